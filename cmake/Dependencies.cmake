@@ -1,0 +1,15 @@
+# Third-party libraries, all from Debian's packages (scripts/setup installs them).
+# Only platform/ links them directly; the layers above see them through platform headers.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(ICU REQUIRED COMPONENTS uc i18n)
+find_package(CURL REQUIRED)
+if(SOVI_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(SOVI_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,51 @@
+# Shared build settings and the helpers that define a layer.
+
+function(sovi_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(SOVI_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+if(SOVI_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# sovi_layer(<name> DIRS <folders...> [DEPS <targets...>] [EXCLUDE <regex>])
+# A layer is one static library made of every .cpp below its folders, except the tests/ folders.
+# Sources are globbed so that adding a file needs no edit of a shared list.
+function(sovi_layer name)
+  cmake_parse_arguments(L "" "EXCLUDE" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir ${L_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  list(FILTER sources EXCLUDE REGEX "/tests/")
+  if(L_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${L_EXCLUDE}")
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${L_DEPS})
+  sovi_warnings(${name})
+endfunction()
+
+# sovi_tests(<name> DIR <tests folder> DEPS <targets...>)
+# One GoogleTest executable per layer; test sources are compiled straight into it so that
+# their static registration is kept. Every case becomes its own ctest test.
+function(sovi_tests name)
+  cmake_parse_arguments(T "" "DIR" "DEPS" ${ARGN})
+  if(NOT SOVI_BUILD_TESTS)
+    return()
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${T_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock)
+  sovi_warnings(${name})
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "SOVI_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
