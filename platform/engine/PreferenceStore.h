@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Platform::Engine {
+
+// The engine's key-value preference store: 32-bit integers, 32-bit floats and texts under text
+// keys. Each key holds one kind of value; reading it as another kind answers the caller's default,
+// and setting it with another kind replaces the value and its kind.
+//
+// The values live in an SQLite database file (normally PreferenceStore::FileName in the data
+// folder). Every change is committed at once (write-ahead log), so what was set survives the death
+// of the process without a Save; Save also folds the log into the database file and syncs it to
+// the disk. Reads are answered from an in-memory copy and never touch the database.
+//
+// When the database cannot be opened (an unreadable folder, a file that is not a database), the
+// store says so through its log and keeps its values in memory only; the file is left untouched.
+// A failed write is logged too, and the value is kept in memory.
+//
+// Not thread-safe: the engine and the system use it from the main thread.
+class PreferenceStore final {
+public:
+    // Receives the store's problems as one line each. The default writes them to stderr.
+    using LogSink = std::function<void(std::string_view message)>;
+
+    static constexpr std::string_view FileName = "prefs.sqlite";
+
+    // A store that keeps its values in memory only.
+    PreferenceStore();
+    // Opens the database at `file`, creating it (and its folder) when missing, and reads it.
+    explicit PreferenceStore(const std::filesystem::path& file, LogSink log = {});
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    void SetInt(std::string_view key, std::int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // Makes every committed change durable in the database file itself. False when that failed or
+    // the store works in memory only.
+    bool Save();
+
+    std::size_t KeyCount() const;
+    // Whether the values reach a database file (false after a failed open, or for a memory store).
+    bool IsPersistent() const;
+    const std::filesystem::path& Path() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Platform::Engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform::Engine {
+
+// The packaged resources: files under the content folder named by their resource path plus an
+// extension ("Levels/English/12" is "<content>/Levels/English/12.json"). Extensions are tried in
+// the order of Extensions; the first file found is the resource. A missing resource, or a path that
+// could leave the content folder, is an ordinary std::nullopt / false answer.
+//
+// The content folder is, in this order, the one set by code, the SOVI_CONTENT_DIR environment
+// variable, or the source tree's content/ folder fixed at build time.
+class Resources final {
+public:
+    Resources();
+    explicit Resources(std::filesystem::path contentFolder);
+
+    const std::filesystem::path& ContentFolder() const { return contentFolder_; }
+    void SetContentFolder(std::filesystem::path contentFolder);
+
+    // Whether the resource exists: at most one file-status query per extension, no read.
+    bool Exists(std::string_view resourcePath) const;
+    // The file that holds the resource.
+    std::optional<std::filesystem::path> Find(std::string_view resourcePath) const;
+    // The resource's content as UTF-8 text (a leading byte-order mark dropped) or as bytes.
+    std::optional<std::string> LoadText(std::string_view resourcePath) const;
+    std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view resourcePath) const;
+
+    // A resource path is relative, "/"-separated, and has no empty, "." or ".." segment, no
+    // backslash and no NUL character. Other paths are refused.
+    static bool IsValidPath(std::string_view resourcePath);
+    // SOVI_CONTENT_DIR when set, else the build's default.
+    static std::filesystem::path DefaultContentFolder();
+
+    static constexpr std::array<std::string_view, 3> Extensions = {".json", ".txt", ".bytes"};
+
+private:
+    std::filesystem::path contentFolder_;
+};
+
+}  // namespace Platform::Engine

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Files.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/tests/support/TempFolder.h"
+
+namespace Platform::Engine {
+namespace {
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    std::filesystem::path File() const { return folder_ / std::string(PreferenceStore::FileName); }
+    // Closes the current store (if any) and opens the file again.
+    PreferenceStore& Reopen() {
+        store_.reset();
+        store_.emplace(File(), [this](std::string_view line) { log_.emplace_back(line); });
+        return *store_;
+    }
+
+    Tests::TempFolder folder_;
+    std::vector<std::string> log_;
+    std::optional<PreferenceStore> store_;
+};
+
+enum class Kind { Int, Float, String };
+
+struct KindCase {
+    Kind set;
+    const char* name;
+    friend void PrintTo(const KindCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class PreferenceKindTest : public PreferenceStoreTest, public ::testing::WithParamInterface<KindCase> {};
+
+// A key answers only the kind it was set with; other kinds read as the caller's default, before and
+// after a reopen.
+TEST_P(PreferenceKindTest, OtherKindsReadAsTheDefault) {
+    auto check = [&](PreferenceStore& store) {
+        Kind kind = GetParam().set;
+        EXPECT_EQ(store.GetInt("key", -7), kind == Kind::Int ? 42 : -7);
+        EXPECT_EQ(store.GetFloat("key", -7.5f), kind == Kind::Float ? 2.5f : -7.5f);
+        EXPECT_EQ(store.GetString("key", "none"), kind == Kind::String ? "42" : "none");
+        EXPECT_TRUE(store.HasKey("key"));
+        EXPECT_EQ(store.KeyCount(), 1u);
+    };
+    PreferenceStore& store = Reopen();
+    switch (GetParam().set) {
+        case Kind::Int: store.SetInt("key", 42); break;
+        case Kind::Float: store.SetFloat("key", 2.5f); break;
+        case Kind::String: store.SetString("key", "42"); break;
+    }
+    check(store);
+    check(Reopen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PreferenceKindTest,
+                         ::testing::Values(KindCase{Kind::Int, "Int"}, KindCase{Kind::Float, "Float"},
+                                           KindCase{Kind::String, "String"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferenceStoreTest, SettingAnotherKindReplacesTheValue) {
+    PreferenceStore& store = Reopen();
+    store.SetInt("key", 5);
+    store.SetString("key", "five");
+    EXPECT_EQ(store.GetInt("key", -1), -1);
+    EXPECT_EQ(store.GetString("key"), "five");
+    store.SetFloat("key", 5.5f);
+    EXPECT_EQ(store.GetString("key", "gone"), "gone");
+
+    PreferenceStore& reopened = Reopen();
+    EXPECT_EQ(reopened.KeyCount(), 1u);
+    EXPECT_EQ(reopened.GetFloat("key"), 5.5f);
+    EXPECT_EQ(reopened.GetInt("key", -1), -1);
+}
+
+TEST_F(PreferenceStoreTest, MissingKeysReadAsTheDefault) {
+    PreferenceStore& store = Reopen();
+    EXPECT_FALSE(store.HasKey("missing"));
+    EXPECT_EQ(store.GetInt("missing"), 0);
+    EXPECT_EQ(store.GetFloat("missing"), 0.0f);
+    EXPECT_EQ(store.GetString("missing"), "");
+    EXPECT_EQ(store.GetInt("missing", 9), 9);
+    EXPECT_EQ(store.GetString("missing", "fallback"), "fallback");
+    EXPECT_EQ(store.KeyCount(), 0u);
+}
+
+TEST_F(PreferenceStoreTest, DeleteKeyAndDeleteAllReachTheFile) {
+    PreferenceStore& store = Reopen();
+    store.SetInt("a", 1);
+    store.SetFloat("b", 2.0f);
+    store.SetString("c", "3");
+    store.DeleteKey("b");
+    store.DeleteKey("never-set");
+    EXPECT_FALSE(store.HasKey("b"));
+    EXPECT_EQ(store.KeyCount(), 2u);
+
+    PreferenceStore& reopened = Reopen();
+    EXPECT_EQ(reopened.KeyCount(), 2u);
+    EXPECT_FALSE(reopened.HasKey("b"));
+    EXPECT_EQ(reopened.GetString("c"), "3");
+    reopened.DeleteAll();
+    EXPECT_EQ(reopened.KeyCount(), 0u);
+    EXPECT_EQ(Reopen().KeyCount(), 0u);
+}
+
+// Values at the edges of their kinds, and keys and texts that would break SQL built by
+// concatenation, come back exactly after a reopen.
+TEST_F(PreferenceStoreTest, ValuesComeBackExactlyAfterAReopen) {
+    const std::string trickyKey = "it's\"; DROP TABLE prefs; --";
+    const std::string text = "naïve 🙂 line\nbreak";
+    PreferenceStore& store = Reopen();
+    store.SetInt("min", std::numeric_limits<std::int32_t>::min());
+    store.SetInt("max", std::numeric_limits<std::int32_t>::max());
+    store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    store.SetFloat("negativeZero", -0.0f);
+    store.SetFloat("infinity", std::numeric_limits<float>::infinity());
+    store.SetFloat("tiny", std::numeric_limits<float>::denorm_min());
+    store.SetFloat("third", 1.0f / 3.0f);
+    store.SetString("empty", "");
+    store.SetString(trickyKey, text);
+    EXPECT_TRUE(store.Save());
+
+    PreferenceStore& reopened = Reopen();
+    EXPECT_TRUE(reopened.IsPersistent());
+    EXPECT_EQ(reopened.KeyCount(), 9u);
+    EXPECT_EQ(reopened.GetInt("min"), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(reopened.GetInt("max"), std::numeric_limits<std::int32_t>::max());
+    EXPECT_TRUE(std::isnan(reopened.GetFloat("nan")));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(reopened.GetFloat("negativeZero")), std::bit_cast<std::uint32_t>(-0.0f));
+    EXPECT_EQ(reopened.GetFloat("infinity"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(reopened.GetFloat("tiny"), std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(reopened.GetFloat("third"), 1.0f / 3.0f);
+    EXPECT_TRUE(reopened.HasKey("empty"));
+    EXPECT_EQ(reopened.GetString("empty", "default"), "");
+    EXPECT_EQ(reopened.GetString(trickyKey), text);
+    EXPECT_TRUE(log_.empty());
+}
+
+// Each write is committed when the call returns: a child process writes, then is killed before it
+// can close anything, and the parent finds every value.
+TEST_F(PreferenceStoreTest, WritesSurviveTheDeathOfTheProcess) {
+    for (int step = 1; step <= 3; ++step) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            PreferenceStore store(File());
+            store.SetInt("step", step);
+            store.SetString("text" + std::to_string(step), "written");
+            store.DeleteKey("text" + std::to_string(step - 1));
+            ::raise(SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        PreferenceStore& store = Reopen();
+        EXPECT_EQ(store.GetInt("step"), step);
+        EXPECT_EQ(store.GetString("text" + std::to_string(step)), "written");
+        EXPECT_FALSE(store.HasKey("text" + std::to_string(step - 1)));
+        store_.reset();
+    }
+}
+
+struct UnusableCase {
+    const char* name;
+    bool makeFolder;  // the path names a folder rather than a file
+    friend void PrintTo(const UnusableCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class PreferenceUnusableFileTest : public PreferenceStoreTest, public ::testing::WithParamInterface<UnusableCase> {};
+
+// A file that is not a database, or a path that cannot hold one, is reported once; the store then
+// works in memory and leaves whatever is at the path alone.
+TEST_P(PreferenceUnusableFileTest, WorksInMemoryAndLeavesTheFileAlone) {
+    const std::string garbage = "this is not a database, and it must stay as it is";
+    if (GetParam().makeFolder) ASSERT_TRUE(Files::CreateDirectory(File()));
+    else ASSERT_TRUE(Files::WriteAllText(File(), garbage));
+
+    PreferenceStore& store = Reopen();
+    EXPECT_FALSE(store.IsPersistent());
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find("kept in memory only"), std::string::npos) << log_[0];
+
+    store.SetInt("key", 3);
+    EXPECT_EQ(store.GetInt("key"), 3);
+    EXPECT_FALSE(store.Save());
+    store_.reset();
+    if (!GetParam().makeFolder) {
+        EXPECT_EQ(Files::ReadAllText(File()), garbage);
+    }
+    EXPECT_EQ(log_.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PreferenceUnusableFileTest,
+                         ::testing::Values(UnusableCase{"NotADatabase", false}, UnusableCase{"Folder", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferenceStoreTest, MemoryStoreKeepsValuesWithoutAFile) {
+    PreferenceStore store;
+    store.SetString("key", "value");
+    EXPECT_EQ(store.GetString("key"), "value");
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_FALSE(store.Save());
+}
+
+}  // namespace
+}  // namespace Platform::Engine
