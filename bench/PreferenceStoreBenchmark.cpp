@@ -47,7 +47,7 @@ void BM_SetInt(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_SetInt);
+BENCHMARK(BM_SetInt)->UseRealTime();  // disk writes: wall-clock time
 
 void BM_SetString(benchmark::State& state) {
     StoreFile file;
@@ -60,7 +60,7 @@ void BM_SetString(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_SetString);
+BENCHMARK(BM_SetString)->UseRealTime();
 
 void BM_GetInt(benchmark::State& state) {
     StoreFile file;
