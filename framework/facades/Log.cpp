@@ -1,0 +1,37 @@
+#include "framework/facades/Log.h"
+
+#include "framework/facades/LogPlaceholder.h"
+#include "framework/facades/detail/FacadeBinding.h"
+
+namespace Lanmere::Tandrel::Corvane {
+namespace {
+
+detail::FacadeBinding<ILogWrapper, LogPlaceholder>& Wrapper() {
+    static detail::FacadeBinding<ILogWrapper, LogPlaceholder> binding("Lanmere.Tandrel.Corvane.LogWrapper");
+    return binding;
+}
+
+}  // namespace
+
+void Log::Any(std::string_view tag, std::string_view message) { Wrapper().Get().Any(tag, message); }
+void Log::AnySilent(std::string_view tag, std::string_view message) { Wrapper().Get().AnySilent(tag, message); }
+void Log::Info(std::string_view tag, std::string_view message) { Wrapper().Get().Info(tag, message); }
+void Log::InfoSilent(std::string_view tag, std::string_view message) { Wrapper().Get().InfoSilent(tag, message); }
+void Log::Warning(std::string_view tag, std::string_view message) { Wrapper().Get().Warning(tag, message); }
+void Log::WarningSilent(std::string_view tag, std::string_view message) {
+    Wrapper().Get().WarningSilent(tag, message);
+}
+void Log::Error(std::string_view tag, std::string_view message) { Wrapper().Get().Error(tag, message); }
+void Log::ErrorSilent(std::string_view tag, std::string_view message) { Wrapper().Get().ErrorSilent(tag, message); }
+void Log::CriticalError(std::string_view tag, std::string_view message) {
+    Wrapper().Get().CriticalError(tag, message);
+}
+void Log::Exception(std::string_view tag, const std::exception& exception) {
+    Wrapper().Get().Exception(tag, exception);
+}
+
+bool Log::IsBound() { return Wrapper().IsBound(); }
+void Log::BindFrom(const Platform::TypeRegistry& registry) { Wrapper().BindFrom(registry); }
+void Log::Unbind() { Wrapper().Unbind(); }
+
+}  // namespace Lanmere::Tandrel::Corvane

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <span>
+#include <string_view>
+#include <type_traits>
+
+#include "framework/listeners/ListenerList.h"
+
+namespace Lanmere::Tandrel::Tools {
+
+// How the framework and the game notify listener lists. Each listener of an action list is called
+// by itself, in order, over the list value as it stood when the call began; a listener that throws
+// is logged through the framework's Log facade with the tag "CTX" ("<method> method is broken.")
+// and, outside debug builds, reported through the Analytics facade, and the next listener runs. In a
+// debug build the exception is rethrown after the log line, nothing is reported and the listeners
+// after the failing one are not called. Exceptions derived from std::exception are caught; anything
+// else passes. A function list is called as a whole and yields the result type's default value
+// when it fails. No state; main thread only.
+class SafeListenerExtensions {
+public:
+    SafeListenerExtensions() = delete;
+
+    // Action lists (zero to three arguments, the same for every listener).
+    template <class... P, class... A>
+    static void SafeInvoke(const ListenerList<void(P...)>& list, A&&... args) {
+        if (list.IsNull()) return;
+        const ListenerList<void(P...)> snapshot = list;  // keeps the entries alive for the whole call
+        SafeInvoke(snapshot.Listeners(), args...);
+    }
+
+    // A sequence of listeners fixed by the caller (the buses' sorted follower lists).
+    template <class... P, class... A>
+    static void SafeInvoke(std::span<const Listener<void(P...)>> listeners, A&&... args) {
+        for (const auto& listener : listeners) {
+            try {
+                listener(args...);
+            } catch (const std::exception& exception) {
+                OnCatch(exception, listener.MethodName());
+            }
+        }
+    }
+
+    // As SafeInvoke, and returns the list without the listeners that failed (each failure removes
+    // the last entry equal to the failing listener); null when none is left. The given list is not
+    // changed: a caller that wants the failing listeners gone stores the result.
+    template <class... P, class... A>
+    [[nodiscard]] static ListenerList<void(P...)> CleanInvoke(const ListenerList<void(P...)>& list, A&&... args) {
+        const ListenerList<void(P...)> snapshot = list;
+        ListenerList<void(P...)> result = snapshot;
+        for (const auto& listener : snapshot.Listeners()) {
+            try {
+                listener(args...);
+            } catch (const std::exception& exception) {
+                result = result.Remove(listener);
+                OnCatch(exception, listener.MethodName());
+            }
+        }
+        return result;
+    }
+
+    // Function lists: the whole list in one call, its last listener's value; the result type's
+    // default value for the null list and on failure (reported under the last listener's name).
+    template <class R, class... P, class... A>
+        requires(!std::is_void_v<R>)
+    static R SafeInvoke(const ListenerList<R(P...)>& function, A&&... args) {
+        static_assert(std::is_default_constructible_v<R>, "a function list's result needs a default value");
+        if (function.IsNull()) return R{};
+        const ListenerList<R(P...)> snapshot = function;
+        try {
+            return snapshot(args...);
+        } catch (const std::exception& exception) {
+            OnCatch(exception, snapshot.Listeners().back().MethodName());
+            return R{};
+        }
+    }
+
+    // The shared failure step. Call it from inside the handler that caught `exception`: in a debug
+    // build it rethrows that exception.
+    static void OnCatch(const std::exception& exception, std::string_view methodName);
+
+    // Whether failures propagate: the platform's development-build flag, read at every failure.
+    static bool IsDebugBuild();
+    // Replaces where the flag is read from (tests); an empty function restores the platform's flag.
+    static void SetDebugBuildSource(std::function<bool()> source);
+};
+
+// Shorthands: Tools::SafeInvoke(list, args…), Tools::CleanInvoke(list, args…).
+template <class L, class... A>
+decltype(auto) SafeInvoke(const L& list, A&&... args) {
+    return SafeListenerExtensions::SafeInvoke(list, std::forward<A>(args)...);
+}
+
+template <class L, class... A>
+[[nodiscard]] auto CleanInvoke(const L& list, A&&... args) {
+    return SafeListenerExtensions::CleanInvoke(list, std::forward<A>(args)...);
+}
+
+}  // namespace Lanmere::Tandrel::Tools
