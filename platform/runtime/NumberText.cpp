@@ -381,7 +381,10 @@ std::string FormatInteger(std::uint64_t magnitude, bool negative, std::uint64_t 
     case 'N': {
         const int decimals = spec.precision < 0 ? 2 : spec.precision;
         std::string text = sign + digits;
-        if (decimals > 0) text += "." + std::string(std::size_t(decimals), '0');
+        if (decimals > 0) {
+            text.push_back('.');
+            text.append(std::size_t(decimals), '0');
+        }
         return Upper(spec.letter) == 'N' ? Group(std::move(text)) : text;
     }
     case 'X': {
