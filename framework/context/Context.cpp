@@ -1,0 +1,191 @@
+#include "framework/context/Context.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "framework/context/AssetInstaller.h"
+#include "framework/context/IInstaller.h"
+#include "framework/context/Installer.h"
+#include "framework/exceptions/ServiceNotFoundException.h"
+#include "framework/exceptions/ServiceResolutionException.h"
+#include "framework/tools/SafeListenerExtensions.h"
+#include "platform/runtime/TypeRegistry.h"
+
+namespace Lanmere::Tandrel {
+namespace {
+
+struct TempDependent {
+    Context* context = nullptr;
+    const Platform::TypeInfo* type = nullptr;
+};
+
+std::unordered_set<Context*>& ActiveSet() {
+    static std::unordered_set<Context*> contexts;
+    return contexts;
+}
+
+std::unordered_map<const void*, TempDependent>& TempDependentObjects() {
+    static std::unordered_map<const void*, TempDependent> objects;
+    return objects;
+}
+
+ListenerList<void(Context&)>& OnContextChange() {
+    static ListenerList<void(Context&)> listeners;
+    return listeners;
+}
+
+}  // namespace
+
+Context::Context(std::string objectName) : objectName_(std::move(objectName)) {}
+
+Context::~Context() {
+    if (destroyed_ || serviceLocator_ == nullptr) {
+        ActiveSet().erase(this);
+        return;
+    }
+    try {
+        Destroy();
+    } catch (const std::exception& exception) {
+        // A destructor cannot pass the failure of a Dismiss() on; report it as a failed listener.
+        try {
+            Tools::SafeListenerExtensions::OnCatch(exception, "Dismiss");
+        } catch (...) {
+        }
+    }
+}
+
+void Context::Register(Context* parent) {
+    serviceLocator_ = std::make_unique<ServiceLocator>(*this);
+    ActiveSet().insert(this);
+    parentContext_ = parent;
+    hasParent_ = parent != nullptr;
+    RegisterItems();
+    RegisterChildContexts();
+}
+
+void Context::RegisterItems() {
+    for (const std::string& name : installers_) {
+        std::unique_ptr<Installer> installer = Platform::TypeRegistry::Global().Create<Installer>(name);
+        if (installer == nullptr) {
+            throw std::invalid_argument("Installer class '" + name + "' of context '" + objectName_ +
+                                        "' is unknown or does not derive from Lanmere.Tandrel.Installer.");
+        }
+        installer->Install(*this);
+    }
+    for (IInstaller* installer : monoInstallers_) installer->Install(*this);
+    for (AssetInstaller* installer : assetInstallers_) installer->Install(*this);
+    serviceLocator_->ProcessInstalls();
+}
+
+void Context::RegisterChildContexts() {
+    for (std::size_t i = 0; i < contextInitializers_.size(); ++i) {
+        ContextInitializer& initializer = *contextInitializers_[i];
+        Context* child = initializer.Initialize();
+        childContexts_.push_back(child);
+        child->Register(this);
+        serviceLocator_->AdoptServices(child->Store(), initializer.exposedServiceTypes);
+    }
+}
+
+IncompleteContextInitializer& Context::RegisterContext() {
+    auto initializer = std::make_unique<IncompleteContextInitializer>();
+    initializer->initializersRef = &contextInitializers_;
+    auto& result = *initializer;
+    contextInitializers_.push_back(std::move(initializer));
+    return result;
+}
+
+void Context::Initialize() {
+    serviceLocator_->Initialize();
+    for (std::size_t i = 0; i < childContexts_.size(); ++i) childContexts_[i]->Initialize();
+}
+
+void Context::LateRegisterContext(Context& context) {
+    childContexts_.push_back(&context);
+    context.Register(this);
+}
+
+void Context::Refresh() {
+    if (!refreshActions_.IsNull()) Tools::SafeInvoke(refreshActions_);
+}
+
+void Context::Destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    std::exception_ptr failure;
+    if (serviceLocator_ != nullptr) {
+        try {
+            serviceLocator_->ResetServices();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    refreshActions_ = {};
+    ActiveSet().erase(this);
+    RaiseContextChange(*this);
+    if (failure) std::rethrow_exception(failure);
+}
+
+void Context::CheckRefresh(IRefreshable* refreshable) {
+    refreshActions_ += MakeListener(refreshable, &IRefreshable::Refresh, "Refresh");
+}
+
+void* Context::Resolve(const Platform::TypeInfo& serviceType, const Platform::TypeInfo* resolverType,
+                       const ServiceType::IdType& id, bool throwIfNotFound) {
+    const ServiceType key(&serviceType, id);
+    for (Context* context = this;; context = context->parentContext_) {
+        if (void* service = context->serviceLocator_->GetService(key)) return service;
+        if (!context->hasParent_) break;
+    }
+    if (throwIfNotFound) throw ServiceResolutionException::Create(key, resolverType, objectName_);
+    return nullptr;
+}
+
+void Context::RunInitialize(IInitializable& object, const void* identity, const Platform::TypeInfo* type) {
+    auto& objects = TempDependentObjects();
+    if (!objects.emplace(identity, TempDependent{this, type}).second) {
+        throw std::invalid_argument("An item with the same key has already been added. Key: " + type->FullName());
+    }
+    // The entry goes whether Initialize() returns or throws.
+    struct Leave {
+        const void* identity;
+        ~Leave() { TempDependentObjects().erase(identity); }
+    } leave{identity};
+    object.Initialize();
+}
+
+void Context::RegisterAdminDeclarations(Injector& in, const void* owner) {
+    (void)in;
+    (void)owner;
+}
+
+Context& Context::GetContextForObject(const void* identity, const Platform::TypeInfo* type,
+                                      const Platform::TypeInfo** resolverType) {
+    for (Context* context : ActiveSet()) {
+        if (context->serviceLocator_ != nullptr && context->serviceLocator_->ContainsServiceInstance(identity)) {
+            if (resolverType != nullptr) *resolverType = context->serviceLocator_->InstanceType(identity);
+            return *context;
+        }
+    }
+    auto& objects = TempDependentObjects();
+    auto it = objects.find(identity);
+    if (it != objects.end()) {
+        if (resolverType != nullptr) *resolverType = it->second.type;
+        return *it->second.context;
+    }
+    throw ServiceNotFoundException::Create(type);
+}
+
+const std::unordered_set<Context*>& Context::ActiveContexts() { return ActiveSet(); }
+
+void Context::AddContextChangeListener(const Listener<void(Context&)>& listener) { OnContextChange() += listener; }
+
+void Context::RemoveContextChangeListener(const Listener<void(Context&)>& listener) {
+    OnContextChange() -= listener;
+}
+
+void Context::RaiseContextChange(Context& context) {
+    if (!OnContextChange().IsNull()) Tools::SafeInvoke(OnContextChange(), context);
+}
+
+}  // namespace Lanmere::Tandrel

@@ -1,0 +1,189 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "framework/context/ContextInitializer.h"
+#include "framework/context/Hooks.h"
+#include "framework/context/ServiceInitializer.h"
+#include "framework/context/ServiceLocator.h"
+#include "framework/core/ServiceType.h"
+#include "framework/injection/IServiceResolver.h"
+#include "framework/injection/InjectHook.h"
+#include "framework/injection/Injector.h"
+#include "framework/listeners/ListenerList.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace Lanmere::Tandrel {
+
+class AssetInstaller;
+class IInstaller;
+
+// The framework's scope of dependency injection. A context owns one service store; when it is
+// registered it runs its installers once (plain installer classes by name, component installers,
+// installer assets, in that order), then registers its child contexts and adopts the services
+// they expose. When it is initialised it creates its eager services in registration order and
+// initialises its children. Every frame it refreshes its refreshable services. A look-up it cannot
+// answer goes on to its parent. When it is destroyed it dismisses its services and forgets them.
+//
+// Ownership: the context owns its store (and through it the services it created). Parent and
+// children are not owned: a parent outlives its children, and a context outlives its services.
+// Main thread only.
+class Context : public IServiceResolver {
+public:
+    explicit Context(std::string objectName = "Context");
+    virtual ~Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    // --- life cycle ---
+
+    // Creates the store, runs the installers and registers the children; once per context.
+    void Register(Context* parent);
+    // Creates the eager services and initialises the children, with the process-wide event pause
+    // held for the whole tree.
+    void Initialize();
+    // Appends an existing context as a child and registers it (no adoption, no initialisation).
+    void LateRegisterContext(Context& context);
+    // The per-frame callback: every refreshable service's Refresh(), each on its own.
+    void Refresh();
+    // The destruction callback: dismisses the services in creation order, forgets them, drops the
+    // context's admin entries and leaves the set of active contexts. Runs once; the destructor
+    // runs it when it has not run.
+    void Destroy();
+
+    // --- configuration (what scene or template data sets) ---
+
+    const std::string& ObjectName() const { return objectName_; }
+    std::vector<std::string>& Installers() { return installers_; }       // full class names
+    std::vector<IInstaller*>& MonoInstallers() { return monoInstallers_; }
+    std::vector<AssetInstaller*>& AssetInstallers() { return assetInstallers_; }
+
+    // --- registration verbs ---
+
+    template <class TService>
+    IncompleteServiceInitializer<TService>& Register(ServiceType::IdType id = ServiceType::DEFAULT_ID) {
+        return Store().template Register<TService>(std::move(id));
+    }
+    IncompleteContextInitializer& RegisterContext();
+
+    // --- look-up ---
+
+    // The service under (serviceType, id) through the chain, as a pointer to serviceType, or null.
+    // With throwIfNotFound a miss throws ServiceResolutionException naming `resolverType` and this
+    // context.
+    void* Resolve(const Platform::TypeInfo& serviceType, const Platform::TypeInfo* resolverType,
+                  const ServiceType::IdType& id, bool throwIfNotFound);
+    template <class T>
+    T* Resolve(const Platform::TypeInfo* resolverType = nullptr, const ServiceType::IdType& id = ServiceType::DEFAULT_ID,
+               bool throwIfNotFound = true) {
+        return static_cast<T*>(Resolve(Platform::TypeOf<T>(), resolverType, id, throwIfNotFound));
+    }
+    void* ResolveService(const Platform::TypeInfo& type, const Platform::TypeInfo* resolverType,
+                         const ServiceType::IdType& id, bool throwIfNotFound) override {
+        return Resolve(type, resolverType, id, throwIfNotFound);
+    }
+
+    // --- injection ---
+
+    // Injects the object's marked members through this context, registers its admin members and
+    // calls its Initialize() when it has one. While Initialize() runs, the object finds this
+    // context through GetContextForObject even when it is no service of any store.
+    template <class T>
+    void FulfillDependencies(T* object);
+    // Registers the object's admin members only.
+    template <class T>
+    void FulfillAdminDependencies(T* object);
+    // Adds the object's Refresh to the per-frame list when it is refreshable.
+    template <class T>
+    void CheckRefresh(T* object) {
+        if constexpr (std::is_convertible_v<T*, IRefreshable*>) {
+            CheckRefresh(static_cast<IRefreshable*>(object));
+        } else if constexpr (std::is_polymorphic_v<T>) {
+            if (auto* refreshable = dynamic_cast<IRefreshable*>(object)) CheckRefresh(refreshable);
+        }
+    }
+    void CheckRefresh(IRefreshable* refreshable);
+
+    // --- process-wide ---
+
+    // The context that owns the object (by identity: its most derived address): the active context
+    // whose store created it, else the context whose injection is running its Initialize().
+    // ServiceNotFoundException (naming `type`) otherwise. `resolverType` receives the object's
+    // registered type when it is a created service.
+    static Context& GetContextForObject(const void* identity, const Platform::TypeInfo* type,
+                                        const Platform::TypeInfo** resolverType = nullptr);
+    template <class T>
+    static Context& GetContextForObject(const T* object) {
+        return GetContextForObject(detail::IdentityOf(object), &Platform::TypeOf<T>());
+    }
+    static const std::unordered_set<Context*>& ActiveContexts();
+    static void AddContextChangeListener(const Listener<void(Context&)>& listener);
+    static void RemoveContextChangeListener(const Listener<void(Context&)>& listener);
+
+    // --- parts ---
+
+    ServiceLocator& Store() { return *serviceLocator_; }
+    bool IsRegistered() const { return serviceLocator_ != nullptr; }
+    Context* Parent() const { return hasParent_ ? parentContext_ : nullptr; }
+    const std::vector<Context*>& ChildContexts() const { return childContexts_; }
+
+private:
+    void RegisterItems();
+    void RegisterChildContexts();
+    void RunInitialize(IInitializable& object, const void* identity, const Platform::TypeInfo* type);
+    void RegisterAdminDeclarations(Injector& in, const void* owner);
+    static void RaiseContextChange(Context& context);
+
+    std::unique_ptr<ServiceLocator> serviceLocator_;
+    std::vector<std::string> installers_;
+    std::vector<IInstaller*> monoInstallers_;
+    std::vector<AssetInstaller*> assetInstallers_;
+    ListenerList<void()> refreshActions_;
+    Context* parentContext_ = nullptr;
+    std::vector<Context*> childContexts_;
+    ContextInitializer::List contextInitializers_;
+    std::string objectName_;
+    bool hasParent_ = false;
+    bool destroyed_ = false;
+};
+
+template <class T>
+void Context::FulfillDependencies(T* object) {
+    detail::CheckInjectHook<T>();
+    if (object == nullptr) return;
+    const Platform::TypeInfo* resolverType = &Platform::TypeOf<T>();
+    const void* identity = detail::IdentityOf(object);
+    if constexpr (HasInjectHook<T>) {
+        Injector in(this, resolverType, identity, Injector::Mode::Inject);
+        object->Inject(in);
+        RegisterAdminDeclarations(in, identity);
+    }
+    if constexpr (std::is_convertible_v<T*, IInitializable*>) {
+        RunInitialize(*object, identity, resolverType);
+    }
+}
+
+template <class T>
+void Context::FulfillAdminDependencies(T* object) {
+    detail::CheckInjectHook<T>();
+    if constexpr (HasInjectHook<T>) {
+        if (object == nullptr) return;
+        const void* identity = detail::IdentityOf(object);
+        Injector in(this, &Platform::TypeOf<T>(), identity, Injector::Mode::AdminOnly);
+        object->Inject(in);
+        RegisterAdminDeclarations(in, identity);
+    }
+}
+
+template <class T>
+void FulfillThunk(Context& context, void* object) {
+    context.FulfillDependencies(static_cast<T*>(object));
+}
+
+}  // namespace Lanmere::Tandrel

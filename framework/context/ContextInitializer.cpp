@@ -1,0 +1,32 @@
+#include "framework/context/ContextInitializer.h"
+
+#include <algorithm>
+
+#include "framework/exceptions/IncompleteContextDefinitionException.h"
+
+namespace Lanmere::Tandrel {
+
+ContextInitializer& ContextInitializer::Replace(ContextInitializer& self, std::unique_ptr<ContextInitializer> next) {
+    List* list = self.initializersRef;
+    next->initializersRef = list;
+    ContextInitializer& result = *next;
+    auto it = std::find_if(list->begin(), list->end(), [&](const auto& entry) { return entry.get() == &self; });
+    std::unique_ptr<ContextInitializer> old;
+    if (it != list->end()) {
+        old = std::move(*it);
+        list->erase(it);
+    }
+    list->push_back(std::move(next));
+    return result;
+}
+
+Context* IncompleteContextInitializer::CreateInstance() {
+    throw IncompleteContextDefinitionException::Create();
+}
+
+InstancedObjectContextInitializer& IncompleteContextInitializer::FromInstance(Context& instance) {
+    return static_cast<InstancedObjectContextInitializer&>(
+        Replace(*this, std::make_unique<InstancedObjectContextInitializer>(instance)));
+}
+
+}  // namespace Lanmere::Tandrel
