@@ -1,9 +1,9 @@
-#include "framework/listeners/Listener.h"
+#include "platform/runtime/Listener.h"
 
 #include <atomic>
 #include <cstdint>
 
-namespace Lanmere::Tandrel {
+namespace Platform {
 namespace {
 struct UniqueListenerTag {};
 }  // namespace
@@ -33,4 +33,4 @@ std::size_t ListenerId::Hash() const {
     return static_cast<std::size_t>(h);
 }
 
-}  // namespace Lanmere::Tandrel
+}  // namespace Platform

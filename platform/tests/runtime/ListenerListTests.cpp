@@ -1,11 +1,11 @@
-#include "framework/listeners/ListenerList.h"
+#include "platform/runtime/ListenerList.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace Lanmere::Tandrel {
+namespace Platform {
 namespace {
 
 struct Receiver {
@@ -20,16 +20,16 @@ using Action = ListenerList<void()>;
 TEST(Listener, MemberListenersAreEqualByReceiverAndMethod) {
     Receiver a;
     Receiver b;
-    EXPECT_EQ(TANDREL_LISTENER(&a, &Receiver::OnFirst), TANDREL_LISTENER(&a, &Receiver::OnFirst));
-    EXPECT_FALSE(TANDREL_LISTENER(&a, &Receiver::OnFirst) == TANDREL_LISTENER(&b, &Receiver::OnFirst));
-    EXPECT_FALSE(TANDREL_LISTENER(&a, &Receiver::OnFirst) == TANDREL_LISTENER(&a, &Receiver::OnSecond));
-    EXPECT_EQ(std::hash<Listener<void()>>{}(TANDREL_LISTENER(&a, &Receiver::OnFirst)),
-              std::hash<Listener<void()>>{}(TANDREL_LISTENER(&a, &Receiver::OnFirst)));
+    EXPECT_EQ(PLATFORM_LISTENER(&a, &Receiver::OnFirst), PLATFORM_LISTENER(&a, &Receiver::OnFirst));
+    EXPECT_FALSE(PLATFORM_LISTENER(&a, &Receiver::OnFirst) == PLATFORM_LISTENER(&b, &Receiver::OnFirst));
+    EXPECT_FALSE(PLATFORM_LISTENER(&a, &Receiver::OnFirst) == PLATFORM_LISTENER(&a, &Receiver::OnSecond));
+    EXPECT_EQ(std::hash<Listener<void()>>{}(PLATFORM_LISTENER(&a, &Receiver::OnFirst)),
+              std::hash<Listener<void()>>{}(PLATFORM_LISTENER(&a, &Receiver::OnFirst)));
 }
 
 TEST(Listener, KeepsTheMethodNameAndCallsTheReceiver) {
     const Receiver r;
-    auto listener = TANDREL_LISTENER(&r, &Receiver::Value);
+    auto listener = PLATFORM_LISTENER(&r, &Receiver::Value);
     EXPECT_EQ(listener.MethodName(), "Value");
     EXPECT_EQ(listener(21), 42);
 }
@@ -49,8 +49,8 @@ TEST(Listener, LambdasGetAnIdentityWhenMade) {
 TEST(ListenerList, AddAppendsAndRemoveDropsTheLastEqualEntry) {
     std::vector<std::string> calls;
     Receiver r{&calls};
-    const auto first = TANDREL_LISTENER(&r, &Receiver::OnFirst);
-    const auto second = TANDREL_LISTENER(&r, &Receiver::OnSecond);
+    const auto first = PLATFORM_LISTENER(&r, &Receiver::OnFirst);
+    const auto second = PLATFORM_LISTENER(&r, &Receiver::OnSecond);
 
     Action list;
     EXPECT_TRUE(list.IsNull());
@@ -66,14 +66,14 @@ TEST(ListenerList, AddAppendsAndRemoveDropsTheLastEqualEntry) {
     EXPECT_EQ(list.Count(), 3u) << "a list value never changes";
 
     Receiver other;
-    EXPECT_EQ(removed.Remove(TANDREL_LISTENER(&other, &Receiver::OnFirst)), removed);
+    EXPECT_EQ(removed.Remove(PLATFORM_LISTENER(&other, &Receiver::OnFirst)), removed);
     EXPECT_TRUE(Action(first).Remove(first).IsNull()) << "an empty list is the null list";
 }
 
 TEST(ListenerList, ListsCompareByTheirEntries) {
     Receiver r;
-    const auto first = TANDREL_LISTENER(&r, &Receiver::OnFirst);
-    const auto second = TANDREL_LISTENER(&r, &Receiver::OnSecond);
+    const auto first = PLATFORM_LISTENER(&r, &Receiver::OnFirst);
+    const auto second = PLATFORM_LISTENER(&r, &Receiver::OnSecond);
     EXPECT_EQ(Action().Add(first).Add(second), Action(first).Add(Action(second)));
     EXPECT_FALSE(Action().Add(first).Add(second) == Action().Add(second).Add(first));
     EXPECT_EQ(Action(), Action(first).Remove(first));
@@ -90,4 +90,4 @@ TEST(ListenerList, CallingTheWholeListYieldsTheLastValue) {
 }
 
 }  // namespace
-}  // namespace Lanmere::Tandrel
+}  // namespace Platform
