@@ -1,0 +1,92 @@
+#include "framework/events/EventBus.h"
+
+#include <deque>
+#include <utility>
+
+namespace Lanmere::Tandrel {
+namespace {
+
+// The process-wide send state shared by every event bus.
+struct SendState {
+    std::deque<std::function<void()>> sentEventList;  // queued sends
+    bool isInvoking = false;                          // a top-level send is being delivered
+    std::size_t invokeCounter = 0;                    // where the next queued send is inserted
+    int pauseCounter = 0;                             // open pauses
+};
+
+SendState& State() {
+    static SendState state;
+    return state;
+}
+
+}  // namespace
+
+EventBus::EventBus() : self_(std::make_shared<EventBus*>(this)) {}
+
+EventBus::~EventBus() = default;
+
+bool EventBus::IsQueuing() {
+    const SendState& state = State();
+    return state.isInvoking || state.pauseCounter > 0;
+}
+
+void EventBus::Queue(std::function<void()> send) {
+    SendState& state = State();
+    const std::size_t at = std::min(state.invokeCounter, state.sentEventList.size());
+    state.sentEventList.insert(state.sentEventList.begin() + static_cast<std::ptrdiff_t>(at), std::move(send));
+    state.invokeCounter = at + 1;
+}
+
+void EventBus::DeliverTopLevel(const std::function<void()>& send) {
+    struct InvokingScope {
+        InvokingScope() { State().isInvoking = true; }
+        ~InvokingScope() { State().isInvoking = false; }
+    } scope;
+    State().invokeCounter = 0;  // sends made during this delivery go ahead of anything queued before
+    send();
+    InvokeQueuedEvents();
+}
+
+void EventBus::InvokeQueuedEvents() {
+    SendState& state = State();
+    // The insertion point restarts only when a queued send is about to be delivered: while a pause
+    // is still open, later sends keep queuing behind the earlier ones.
+    for (;;) {
+        if (state.sentEventList.empty() || state.pauseCounter != 0) return;
+        state.invokeCounter = 0;
+        std::function<void()> send = std::move(state.sentEventList.front());
+        state.sentEventList.pop_front();
+        send();
+    }
+}
+
+void EventBus::PauseSending() { ++State().pauseCounter; }
+
+void EventBus::UnpauseSending() {
+    SendState& state = State();
+    if (state.pauseCounter == 0) return;
+    --state.pauseCounter;
+    if (!state.isInvoking) InvokeQueuedEvents();
+}
+
+bool EventBus::IsSendingPaused() { return State().pauseCounter > 0; }
+
+std::size_t EventBus::QueuedCount() { return State().sentEventList.size(); }
+
+void EventBus::ResetSending() { State() = SendState{}; }
+
+EventBus::ScopedPause::~ScopedPause() {
+    if (open_ && State().pauseCounter > 0) --State().pauseCounter;
+}
+
+void EventBus::ScopedPause::Unpause() {
+    if (!open_) return;
+    open_ = false;
+    UnpauseSending();
+}
+
+void EventBus::ThrowUnregistered(const Platform::TypeInfo& type) {
+    throw std::logic_error("Event '" + type.FullName() + "' is not registered on this bus.");
+}
+
+}  // namespace Lanmere::Tandrel
