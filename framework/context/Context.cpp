@@ -3,6 +3,9 @@
 #include <exception>
 #include <stdexcept>
 
+#include "framework/admin/AdminMethodRegistry.h"
+#include "framework/admin/AdminValueRegistry.h"
+#include "framework/admin/TandrelAdminLateRegistry.h"
 #include "framework/context/AssetInstaller.h"
 #include "framework/context/IInstaller.h"
 #include "framework/context/Installer.h"
@@ -55,6 +58,7 @@ Context::~Context() {
 }
 
 void Context::Register(Context* parent) {
+    TandrelAdminLateRegistry::SetAdjustAction(&Context::AdjustAllAdminAttributes);
     serviceLocator_ = std::make_unique<ServiceLocator>(*this);
     ActiveSet().insert(this);
     parentContext_ = parent;
@@ -121,6 +125,8 @@ void Context::Destroy() {
         }
     }
     refreshActions_ = {};
+    AdminValueRegistry::RemoveByContext(this);
+    AdminMethodRegistry::RemoveByContext(this);
     ActiveSet().erase(this);
     RaiseContextChange(*this);
     if (failure) std::rethrow_exception(failure);
@@ -155,8 +161,32 @@ void Context::RunInitialize(IInitializable& object, const void* identity, const 
 }
 
 void Context::RegisterAdminDeclarations(Injector& in, const void* owner) {
-    (void)in;
-    (void)owner;
+    bool found = false;
+    for (AdminValueDeclaration& d : in.AdminValues()) {
+        found = true;
+        AdminValueRegistry::RegisterMember(
+            AdminMember{in.ResolverType(), d.offset, d.name},
+            AdminValueEntry{std::move(d.path), std::move(d.choices), owner, this, d.valueType, std::move(d.get),
+                            std::move(d.set)});
+    }
+    for (AdminMethodDeclaration& d : in.AdminMethods()) {
+        found = true;
+        AdminMethodRegistry::RegisterMethod(std::move(d.path),
+                                            AdminMethodEntry{owner, std::move(d.arguments), this, std::move(d.invoke)});
+    }
+    if (found) RaiseContextChange(*this);
+}
+
+void Context::AdjustAllAdminAttributes() {
+    // Copied: a re-scan may create or destroy contexts.
+    const std::vector<Context*> contexts(ActiveSet().begin(), ActiveSet().end());
+    for (Context* context : contexts) {
+        if (ActiveSet().contains(context)) context->RescanAdminComponents();
+    }
+}
+
+void Context::RescanAdminComponents() {
+    for (const auto& rescan : adminComponentScans_) rescan(*this);
 }
 
 Context& Context::GetContextForObject(const void* identity, const Platform::TypeInfo* type,

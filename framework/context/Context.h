@@ -99,6 +99,9 @@ public:
     // Registers the object's admin members only.
     template <class T>
     void FulfillAdminDependencies(T* object);
+    // Registers again the admin members of the components under every active context; runs when
+    // admin mode is switched on (services injected while it was off stay unregistered).
+    static void AdjustAllAdminAttributes();
     // Adds the object's Refresh to the per-frame list when it is refreshable.
     template <class T>
     void CheckRefresh(T* object) {
@@ -139,6 +142,7 @@ private:
     void RunInitialize(IInitializable& object, const void* identity, const Platform::TypeInfo* type);
     void RegisterAdminDeclarations(Injector& in, const void* owner);
     static void RaiseContextChange(Context& context);
+    void RescanAdminComponents();
 
     std::unique_ptr<ServiceLocator> serviceLocator_;
     std::vector<std::string> installers_;
@@ -151,6 +155,8 @@ private:
     std::string objectName_;
     bool hasParent_ = false;
     bool destroyed_ = false;
+    // The admin re-scan of the components under this context's object, one per component kind met.
+    std::vector<void (*)(Context&)> adminComponentScans_;
 };
 
 template <class T>
