@@ -1,0 +1,51 @@
+#pragma once
+
+#include "framework/context/Context.h"
+#include "framework/core/ServiceType.h"
+#include "framework/injection/InjectHook.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace Lanmere::Tandrel {
+
+// How a service speaks to the framework: through the context that owns it, never holding it. Each
+// verb finds the caller's context (Context::GetContextForObject: the active context whose store
+// created the object, or the one running the object's Initialize()) and acts on its chain, with
+// the caller's type named in failure messages. Called on `this`, found by argument-dependent
+// look-up from any class built on the framework:
+//     auto* levels = Resolve<LevelService>(this);
+// An object that is no service and whose Initialize() is not running gets ServiceNotFoundException.
+namespace ContextExtensions {
+
+// The caller's context and the caller's type as its store knows it (the registered type when the
+// object is a created service, else the static type of `self`).
+template <class Self>
+Context& ContextOf(const Self* self, const Platform::TypeInfo*& resolverType) {
+    resolverType = &Platform::TypeOf<Self>();
+    const Platform::TypeInfo* known = nullptr;
+    Context& context = Context::GetContextForObject(detail::IdentityOf(self), resolverType, &known);
+    if (known != nullptr) resolverType = known;
+    return context;
+}
+
+}  // namespace ContextExtensions
+
+template <class T, class Self>
+T* Resolve(const Self* self, bool throwIfNotFound = true) {
+    const Platform::TypeInfo* resolverType = nullptr;
+    Context& context = ContextExtensions::ContextOf(self, resolverType);
+    return context.Resolve<T>(resolverType, ServiceType::DEFAULT_ID, throwIfNotFound);
+}
+
+template <class T, class Self>
+T* Resolve(const Self* self, const ServiceType::IdType& id, bool throwIfNotFound = true) {
+    const Platform::TypeInfo* resolverType = nullptr;
+    Context& context = ContextExtensions::ContextOf(self, resolverType);
+    return context.Resolve<T>(resolverType, id, throwIfNotFound);
+}
+
+template <class T, class Self>
+T* Resolve(const Self* self, const char* id, bool throwIfNotFound = true) {
+    return Resolve<T>(self, ServiceType::IdType(id), throwIfNotFound);
+}
+
+}  // namespace Lanmere::Tandrel
