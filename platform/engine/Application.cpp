@@ -1,0 +1,211 @@
+#include "platform/engine/Application.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include "platform/engine/LogConsole.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/detail/World.h"
+
+namespace Platform::Engine {
+namespace {
+
+Application* current = nullptr;
+
+// The real-time loop never hands a frame more than this, like the engine's maximum delta time, so
+// that a stall (a debugger, a suspended process) does not jump the game forward.
+constexpr double kMaximumDeltaTime = 1.0 / 3.0;
+
+double SteadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::int32_t Wrap32(long long milliseconds) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<unsigned long long>(milliseconds)));
+}
+
+}  // namespace
+
+Application::Application(ApplicationSettings settings) : settings_(std::move(settings)) {
+    if (current != nullptr) throw std::logic_error("Only one Application may exist at a time");
+    routines_ = std::make_unique<RoutineScheduler>(*this);
+    world_ = std::make_unique<detail::World>(*this);
+    scenes_ = std::make_unique<SceneManager>(*world_);
+    realStart_ = SteadySeconds();
+    current = this;
+}
+
+Application::~Application() {
+    world_->DestroyAll();
+    routines_->Clear();
+    scenes_.reset();
+    world_.reset();
+    routines_.reset();
+    current = nullptr;
+}
+
+Application& Application::Current() {
+    if (current == nullptr) throw std::logic_error("No Application exists");
+    return *current;
+}
+
+Application* Application::TryCurrent() { return current; }
+
+void Application::AddStartupHook(StartupPhase phase, std::string name, std::function<void()> hook) {
+    checker_.Check("Application");
+    if (static_cast<int>(phase) < phasesRun_) {
+        throw std::logic_error("The start-up hook '" + name + "' was added after its phase had run");
+    }
+    hooks_.push_back(Hook{phase, std::move(name), std::move(hook)});
+}
+
+void Application::RunHooks(StartupPhase phase) {
+    // Hooks may add hooks of later phases; iterate by index over the growing list.
+    for (std::size_t i = 0; i < hooks_.size(); ++i) {
+        if (hooks_[i].phase != phase) continue;
+        auto run = hooks_[i].run;
+        try {
+            run();
+        } catch (...) {
+            LogConsole::Exception(std::current_exception());
+        }
+    }
+    phasesRun_ = static_cast<int>(phase) + 1;
+}
+
+void Application::Start(std::string_view firstScene) {
+    checker_.Check("Application");
+    if (started_) throw std::logic_error("The application has already started");
+    started_ = true;
+    scenes_->NameStartupScene(firstScene);
+    RunHooks(StartupPhase::Splash);
+    RunHooks(StartupPhase::Early);
+    scenes_->LoadStartupScene();
+    RunHooks(StartupPhase::Late);
+    world_->BroadcastFocus(focused_);
+    world_->BroadcastPause(paused_);
+}
+
+void Application::Step(double seconds) {
+    checker_.Check("Application");
+    if (quit_) return;
+    if (!started_) Start();
+    if (quit_) return;
+    seconds = std::max(seconds, 0.0);
+    if (settings_.Clock == ClockMode::Manual) manualClock_ += seconds;
+    Frame(seconds);
+}
+
+void Application::AdvanceClock(double seconds) {
+    checker_.Check("Application");
+    if (settings_.Clock == ClockMode::Manual) manualClock_ += std::max(seconds, 0.0);
+}
+
+void Application::Frame(double unscaledSeconds) {
+    ++frameCount_;
+    unscaledDeltaTime_ = unscaledSeconds;
+    unscaledTime_ += unscaledSeconds;
+    deltaTime_ = unscaledSeconds * timeScale_;
+    time_ += deltaTime_;
+
+    inFrame_ = true;
+    scenes_->SetInFrame(true);
+    world_->RunStart();
+    world_->RunUpdate();
+    routines_->RunFramePhase();
+    world_->RunLateUpdate();
+    routines_->RunEndOfFramePhase();
+    world_->FlushDestroyed();
+    inFrame_ = false;
+    scenes_->SetInFrame(false);
+    scenes_->RunPendingLoad();
+    world_->FlushDestroyed();
+    if (quitRequested_) DoQuit();
+}
+
+int Application::Run() { return Run(RunLimits{}); }
+
+int Application::Run(const RunLimits& limits) {
+    checker_.Check("Application");
+    using Clock = std::chrono::steady_clock;
+    if (!started_) Start();
+    const bool phone = settings_.PlatformKind == RuntimePlatform::Android ||
+                       settings_.PlatformKind == RuntimePlatform::IPhonePlayer;
+    const auto startedAt = Clock::now();
+    auto frameLength = [&] {
+        const int rate = settings_.TargetFrameRate > 0 ? settings_.TargetFrameRate : (phone ? 30 : 60);
+        return std::chrono::duration<double>(1.0 / rate);
+    };
+    auto last = startedAt - std::chrono::duration_cast<Clock::duration>(frameLength());
+    auto next = startedAt;
+    long long frames = 0;
+    while (!quit_) {
+        const auto now = Clock::now();
+        const double delta = std::min(std::chrono::duration<double>(now - last).count(), kMaximumDeltaTime);
+        last = now;
+        if (settings_.Clock == ClockMode::Manual) manualClock_ += delta;
+        Frame(delta);
+        ++frames;
+        const double elapsed = std::chrono::duration<double>(Clock::now() - startedAt).count();
+        if ((limits.Frames > 0 && frames >= limits.Frames) || (limits.Seconds > 0 && elapsed >= limits.Seconds)) {
+            Quit();
+            break;
+        }
+        next += std::chrono::duration_cast<Clock::duration>(frameLength());
+        const auto after = Clock::now();
+        if (next < after) next = after;
+        std::this_thread::sleep_until(next);
+    }
+    return 0;
+}
+
+void Application::Quit() {
+    checker_.Check("Application");
+    if (quit_) return;
+    if (inFrame_) {
+        quitRequested_ = true;
+        return;
+    }
+    DoQuit();
+}
+
+void Application::DoQuit() {
+    if (quit_) return;
+    quit_ = true;
+    world_->BroadcastQuit();
+}
+
+double Application::ClockNow() const {
+    return settings_.Clock == ClockMode::Manual ? manualClock_ : SteadySeconds() - realStart_;
+}
+
+double Application::RealtimeSinceStartup() const { return ClockNow(); }
+
+std::int32_t Application::TickCount() const {
+    if (settings_.Clock == ClockMode::Manual) {
+        return Wrap32(static_cast<long long>(settings_.StartTickCount) + static_cast<long long>(std::floor(manualClock_ * 1000.0 + 1e-6)));
+    }
+    return Wrap32(static_cast<long long>(SteadySeconds() * 1000.0));
+}
+
+void Application::SetPaused(bool paused) {
+    checker_.Check("Application");
+    if (paused_ == paused) return;
+    paused_ = paused;
+    if (started_) world_->BroadcastPause(paused);
+}
+
+void Application::SetFocused(bool focused) {
+    checker_.Check("Application");
+    if (focused_ == focused) return;
+    focused_ = focused;
+    if (started_) world_->BroadcastFocus(focused);
+}
+
+}  // namespace Platform::Engine

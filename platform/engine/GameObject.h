@@ -1,0 +1,209 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+namespace Platform::Engine {
+
+// An object of the engine's world: a name, an own active flag, a parent and children, and the
+// components attached to it. Created in the active scene (Create), or as a template kept out of every
+// scene (CreateTemplate), which the game copies with Instantiate; templates are never awoken or
+// updated. The engine owns every object: hold a GameObject& only while it is alive, or an ObjectRef.
+// Destroy marks the object, its children and their components destroyed at once (handles read as
+// missing, no more hooks run but OnDisable and OnDestroy) and frees them at the end of the frame;
+// between frames that happens at the end of the next frame, DestroyImmediate does it now.
+// Scene membership is the root object's: loading a scene destroys the previous scene's objects,
+// except root objects marked with SurviveSceneLoads (and everything below them).
+// Main thread only; every call needs a live Application.
+class GameObject final : public Object {
+public:
+    // A new, active root object in the active scene.
+    static GameObject& Create(std::string name = "New Game Object");
+    // A new root template object, in no scene; its children and components are template parts too.
+    static GameObject& CreateTemplate(std::string name);
+    // Copies the original (a template or a scene object) with its children and components into the
+    // active scene, or under `parent`. Each part keeps its own active flag and name, except that the
+    // copy's root is named after the original followed by "(Clone)", as the engine names instances.
+    // The copies' components are awoken once the whole copy is built and attached.
+    static GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // The same for the object of a component; returns the copy's corresponding component.
+    template <std::derived_from<Component> T>
+    static T& Instantiate(const T& original, GameObject* parent = nullptr);
+
+    static void Destroy(GameObject& object);
+    static void Destroy(Component& component);
+    static void DestroyImmediate(GameObject& object);
+    static void DestroyImmediate(Component& component);
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    // Parent and children. Children are in sibling order; destroyed ones are left out.
+    GameObject* Parent() const { return parent_; }
+    // Moves the object under `parent` (nullptr: to the top of its scene). Throws std::logic_error when
+    // that would mix templates with scene objects or put an object below itself.
+    void SetParent(GameObject* parent);
+    std::vector<GameObject*> Children() const;
+    std::size_t ChildCount() const;
+    GameObject& Root();
+    // True when this object is `other` or lies below it.
+    bool IsChildOf(const GameObject& other) const;
+
+    bool ActiveSelf() const { return activeSelf_; }
+    // Active itself and every parent active.
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    bool IsTemplate() const;
+    // The name of the object's scene: "DontDestroyOnLoad" once it survives scene loads, "" for a
+    // template or an object of the untitled scene that exists before the first scene loads.
+    const std::string& SceneName() const;
+    // Keeps the object (a root object) and everything below it across scene loads. On a child it
+    // logs a warning and does nothing, as the engine does; on a template it does nothing.
+    void SurviveSceneLoads();
+    bool SurvivesSceneLoads() const;
+
+    template <std::derived_from<Component> T, class... Args>
+    T& AddComponent(Args&&... args) {
+        return static_cast<T&>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+    // Attaches a component made elsewhere (by name through the type registry, for example).
+    Component& AddComponent(std::unique_ptr<Component> component);
+
+    // The first attached component of type T (or derived from it); nullptr when there is none.
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    // Searches this object and then its children depth first; inactive objects only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // Searches this object and then its parents.
+    template <class T>
+    T* GetComponentInParent() const;
+    // The live components, in the order attached.
+    std::vector<Component*> Components() const;
+
+private:
+    friend class Component;
+    friend class detail::World;
+    explicit GameObject(detail::World& world, std::string name);
+
+    template <class T>
+    void Collect(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;
+
+    detail::World* world_;
+    std::string name_;
+    bool activeSelf_ = true;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    int scene_ = 0;             // meaningful on root objects: the scene's id
+    std::uint64_t order_ = 0;   // creation sequence
+    std::size_t slot_ = 0;      // index in the world's object list
+};
+
+// Every live component of type T of the loaded scenes (objects surviving scene loads included, never
+// templates), in creation order; inactive objects only when asked.
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+template <class T>
+T* FindObjectOfType(bool includeInactive = false);
+
+namespace detail {
+// The live components of the loaded scenes in creation order (FindObjectsOfType's source).
+std::vector<Component*> SceneComponents(bool includeInactive);
+// Instantiates the object of `original` and returns the copy of `original` itself.
+Component& InstantiateComponent(const Component& original, GameObject* parent);
+}  // namespace detail
+
+template <std::derived_from<Component> T>
+T& GameObject::Instantiate(const T& original, GameObject* parent) {
+    return static_cast<T&>(detail::InstantiateComponent(original, parent));
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& component : components_) {
+        if (component->IsDestroyed()) continue;
+        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& component : components_) {
+        if (component->IsDestroyed()) continue;
+        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    }
+    return found;
+}
+
+template <class T>
+void GameObject::Collect(std::vector<T*>& found, bool includeInactive, bool firstOnly) const {
+    if (IsDestroyed() || (!includeInactive && !ActiveInHierarchy())) return;
+    for (const auto& component : components_) {
+        if (component->IsDestroyed()) continue;
+        if (auto* match = dynamic_cast<T*>(component.get())) {
+            found.push_back(match);
+            if (firstOnly) return;
+        }
+    }
+    for (const GameObject* child : children_) {
+        child->Collect(found, includeInactive, firstOnly);
+        if (firstOnly && !found.empty()) return;
+    }
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    Collect(found, includeInactive, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    Collect(found, includeInactive, false);
+    return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* object = this; object != nullptr; object = object->parent_) {
+        if (T* found = object->GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> found;
+    for (Component* component : detail::SceneComponents(includeInactive)) {
+        if (auto* match = dynamic_cast<T*>(component)) found.push_back(match);
+    }
+    return found;
+}
+
+template <class T>
+T* FindObjectOfType(bool includeInactive) {
+    for (Component* component : detail::SceneComponents(includeInactive)) {
+        if (auto* match = dynamic_cast<T*>(component)) return match;
+    }
+    return nullptr;
+}
+
+}  // namespace Platform::Engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/engine/MainThreadChecker.h"
+#include "platform/engine/Subscription.h"
+#include "platform/engine/detail/CallbackList.h"
+
+namespace Platform::Engine {
+
+namespace detail {
+class World;
+}
+
+// Scenes by name, owned by the Application (Application::Scenes()). A scene is a registered function
+// that builds its objects with GameObject::Create. Loading is single-scene: the previous scene's
+// objects are destroyed (OnDisable, OnDestroy) except those that survive scene loads, "unloaded" is
+// announced with the old name, the new scene becomes the active one, its builder runs (its
+// components wake as they are added) and "loaded" is announced with the new name; Start and Update
+// follow in the next frame. A load asked for during a frame happens at the end of that frame; a load
+// asked for between frames happens at once; one asked for while a load runs follows it.
+// Main thread only.
+class SceneManager {
+public:
+    using Builder = std::function<void()>;
+
+    explicit SceneManager(detail::World& world);
+
+    // Registers a scene; registering a name twice throws std::logic_error.
+    void Register(std::string name, Builder builder);
+    bool IsRegistered(std::string_view name) const;
+
+    // Loads a registered scene (see above). An unknown name logs an error and changes nothing.
+    void LoadScene(std::string_view name);
+    // The active scene's name: "" before the first scene loads.
+    const std::string& ActiveSceneName() const;
+
+    Subscription OnSceneLoaded(std::function<void(const std::string&)> listener);
+    Subscription OnSceneUnloaded(std::function<void(const std::string&)> listener);
+
+    // Engine side: the application runs the start-up scene and the loads deferred to a frame's end.
+    void SetInFrame(bool inFrame) { inFrame_ = inFrame; }
+    void NameStartupScene(std::string_view name);
+    void LoadStartupScene();
+    void RunPendingLoad();
+
+private:
+    void Load(const std::string& name, bool keepCurrent);
+
+    detail::World& world_;
+    MainThreadChecker checker_;
+    std::unordered_map<std::string, Builder> builders_;
+    detail::CallbackList<std::string> loaded_;
+    detail::CallbackList<std::string> unloaded_;
+    std::string pending_;
+    bool hasPending_ = false;
+    bool inFrame_ = false;
+    bool loading_ = false;
+};
+
+}  // namespace Platform::Engine
