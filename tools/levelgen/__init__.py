@@ -1,0 +1,1 @@
+"""Content generators and checks for the game's packaged levels, sets and daily puzzles."""

@@ -1,0 +1,114 @@
+"""Daily puzzles: one day has 3 stages (4 on weekdays 5 and 6, the weekend). A stage is an
+uncrossed board whose words all have the same length; each stage after the first adds one letter
+to the previous stage's wheel, named in extraLetterFromPreviousStage, and at least one of its
+words needs that letter. Days get harder through the week like the daily difficulty map:
+Monday and Tuesday Medium, Wednesday to Friday Hard, the weekend Very Hard."""
+from . import catalogue
+from .rng import Rng, derive
+from .words import key, spellable
+
+# Per difficulty: letters of stage 1, word length of each stage, most words on one board.
+PLANS = {
+    "Medium": (4, [3, 4, 4], 5),
+    "Hard": (5, [4, 4, 5], 6),
+    "VeryHard": (5, [4, 5, 5, 6], 7),
+}
+DIFFICULTY_BY_WEEKDAY = ["Medium", "Medium", "Hard", "Hard", "Hard", "VeryHard", "VeryHard"]
+MIN_WORDS = 3
+# Letters tried as the carried-over letter, most common first; the generator shuffles within
+# groups so that days differ.
+LETTER_GROUPS = ["EAIORSTN", "LCDUPMHG", "BYFWKV"]
+
+
+def _words_of_length(lexicon, letters, length):
+    return [w for w in lexicon.board_words_from(letters) if len(w) == length]
+
+
+def _letter_order(rng):
+    out = []
+    for group in LETTER_GROUPS:
+        out += rng.shuffle(list(group))
+    return out
+
+
+def _pick_words(rng, words, limit, required=None):
+    """Up to limit words, alphabetical, holding at least one word that needs the new letter."""
+    words = sorted(words)
+    if len(words) <= limit:
+        return words
+    pool = list(words)
+    rng.shuffle(pool)
+    chosen = pool[:limit]
+    if required is not None and not any(w in required for w in chosen):
+        chosen[-1] = sorted(required)[0]
+    return sorted(chosen)
+
+
+def _build_day(week, day, lexicon, rng, used_keys):
+    difficulty = DIFFICULTY_BY_WEEKDAY[day]
+    base_letters, lengths, limit = PLANS[difficulty]
+    stage_total = catalogue.stage_count(day)
+    lengths = lengths[:stage_total]
+    pool = [w for w in lexicon.board if len(w) == base_letters]
+    for _ in range(400):
+        seed = pool[rng.below(len(pool))]
+        if key(seed) in used_keys:
+            continue
+        first = _words_of_length(lexicon, seed, lengths[0])
+        if len(first) < MIN_WORDS:
+            continue
+        letters = list(seed)
+        for _ in range(20):
+            rng.shuffle(letters)
+            if "".join(letters) not in first:
+                break
+        stages = [("".join(letters), "", _pick_words(rng, first, limit))]
+        for length in lengths[1:]:
+            previous = stages[-1][0]
+            found = None
+            for extra in _letter_order(rng):
+                candidate = previous + extra
+                words = _words_of_length(lexicon, candidate, length)
+                needs_extra = {w for w in words if not spellable(w, previous)}
+                if len(words) >= MIN_WORDS and needs_extra:
+                    found = (candidate, extra, _pick_words(rng, words, limit, needs_extra))
+                    break
+            if found is None:
+                break
+            stages.append(found)
+        if len(stages) == stage_total:
+            used_keys.add(key(seed))
+            return stages
+    raise RuntimeError(f"no daily puzzle found for week {week} day {day}")
+
+
+def build_all(lexicon, master_seed):
+    """{(week, day, stage): asset dictionary} for every daily stage, in catalogue order."""
+    out = {}
+    used_keys = set()
+    for week in range(catalogue.WEEKS):
+        for day in range(catalogue.WEEKDAYS):
+            rng = Rng(derive(master_seed, 5, week, day))
+            stages = _build_day(week, day, lexicon, rng, used_keys)
+            for index, (letters, extra, words) in enumerate(stages):
+                stage = index + 1
+                board = set(words)
+                extras = sorted((w for w in lexicon.extra_words_from(letters) if w not in board),
+                                key=lambda w: (len(w), w))
+                level = {
+                    "L": letters,
+                    "Words": [{"V": w, "A": "", "O": 0, "C": row} for row, w in enumerate(words)],
+                    "W": len(words[0]),
+                    "H": len(words),
+                    "O": ",".join(extras),
+                    "Ctlw": True,
+                    "Id": f"{week}_{day}_{stage}",
+                }
+                out[(week, day, stage)] = {
+                    "weekIndex": week,
+                    "stage": stage,
+                    "dayOfWeek": day,
+                    "extraLetterFromPreviousStage": extra,
+                    "level": level,
+                }
+    return out

@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Regenerates the English catalogue under content/ (or another folder):
+
+    python3 tools/make_content.py                 # everything, into content/
+    python3 tools/make_content.py --out /tmp/c    # into another folder
+    python3 tools/make_content.py --only daily    # one part: levels, daily or sets
+
+Same word lists, same seed -> byte-identical files. The files of each part are replaced as a
+whole, so a level that the catalogue no longer has disappears too. See tools/README.md.
+"""
+import argparse
+import multiprocessing
+import os
+import shutil
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from levelgen import catalogue, daily, levels, sets  # noqa: E402
+from levelgen.sdkjson import dumps, loads  # noqa: E402
+from levelgen.words import Lexicon  # noqa: E402
+
+REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+PARTS = ("levels", "daily", "sets")
+
+_lexicon = None
+_seed = None
+
+
+def _init_worker(master_seed):
+    global _lexicon, _seed
+    _lexicon = Lexicon()
+    _seed = master_seed
+
+
+def _build(spec):
+    return spec.id, dumps(levels.build_level(spec, _lexicon, _seed))
+
+
+def _write(root, relative, text):
+    path = os.path.join(root, relative)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+
+
+def _fresh_dir(root, relative):
+    path = os.path.join(root, relative)
+    shutil.rmtree(path, ignore_errors=True)
+    os.makedirs(path)
+
+
+def make_levels(root, lexicon, master_seed, jobs):
+    specs = levels.choose_seeds(levels.all_specs(master_seed), lexicon, master_seed)
+    _fresh_dir(root, os.path.dirname(catalogue.level_path(0)))
+    if jobs > 1:
+        with multiprocessing.Pool(jobs, _init_worker, (master_seed,)) as pool:
+            results = pool.imap(_build, specs, chunksize=64)
+            for level_id, text in results:
+                _write(root, catalogue.level_path(level_id), text)
+    else:
+        _init_worker(master_seed)
+        for spec in specs:
+            level_id, text = _build(spec)
+            _write(root, catalogue.level_path(level_id), text)
+    return len(specs)
+
+
+def make_daily(root, lexicon, master_seed):
+    stages = daily.build_all(lexicon, master_seed)
+    _fresh_dir(root, os.path.dirname(catalogue.daily_path(0, 0, 1)))
+    for (week, day, stage), asset in stages.items():
+        _write(root, catalogue.daily_path(week, day, stage), dumps(asset))
+    return len(stages)
+
+
+def make_sets(root):
+    assets, texts = sets.build_all()
+    _fresh_dir(root, os.path.dirname(catalogue.set_path(0)))
+    for relative, asset in assets.items():
+        _write(root, relative, dumps(asset))
+    table = os.path.join(root, catalogue.LOCALIZATION_PATH)
+    existing = []
+    if os.path.exists(table):
+        with open(table, encoding="utf-8") as f:
+            existing = list(loads(f.read()).get("TextDict", {}).items())
+    os.makedirs(os.path.dirname(table), exist_ok=True)
+    _write(root, catalogue.LOCALIZATION_PATH, sets.localization_text(existing, texts))
+    return len(assets)
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--out", default=os.path.join(REPO, "content"), help="content folder to write")
+    parser.add_argument("--only", choices=PARTS, action="append", help="generate only this part")
+    parser.add_argument("--seed", type=int, default=catalogue.MASTER_SEED, help="master seed")
+    parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1),
+                        help="processes that build levels (the result does not depend on it)")
+    args = parser.parse_args(argv)
+    parts = args.only or PARTS
+    os.makedirs(args.out, exist_ok=True)
+    lexicon = Lexicon()
+    started = time.time()
+    if "levels" in parts:
+        print(f"levels: {make_levels(args.out, lexicon, args.seed, args.jobs)} files")
+    if "daily" in parts:
+        print(f"daily: {make_daily(args.out, lexicon, args.seed)} files")
+    if "sets" in parts:
+        print(f"sets: {make_sets(args.out)} files")
+    print(f"done in {time.time() - started:.1f} s")
+
+
+if __name__ == "__main__":
+    main()
