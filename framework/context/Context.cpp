@@ -32,6 +32,13 @@ std::unordered_map<const void*, TempDependent>& TempDependentObjects() {
     return objects;
 }
 
+// Every context object that exists, so that a context going away can unlink itself from a parent
+// and children that are still there.
+std::unordered_set<Context*>& LivingContexts() {
+    static std::unordered_set<Context*> contexts;
+    return contexts;
+}
+
 ListenerList<void(Context&)>& OnContextChange() {
     static ListenerList<void(Context&)> listeners;
     return listeners;
@@ -39,20 +46,33 @@ ListenerList<void(Context&)>& OnContextChange() {
 
 }  // namespace
 
-Context::Context(std::string objectName) : objectName_(std::move(objectName)) {}
+Context::Context(std::string objectName) : objectName_(std::move(objectName)) { LivingContexts().insert(this); }
 
 Context::~Context() {
-    if (destroyed_ || serviceLocator_ == nullptr) {
-        ActiveSet().erase(this);
-        return;
-    }
-    try {
-        Destroy();
-    } catch (const std::exception& exception) {
-        // A destructor cannot pass the failure of a Dismiss() on; report it as a failed listener.
+    if (!destroyed_ && serviceLocator_ != nullptr) {
         try {
-            Tools::SafeListenerExtensions::OnCatch(exception, "Dismiss");
-        } catch (...) {
+            Destroy();
+        } catch (const std::exception& exception) {
+            // A destructor cannot pass the failure of a Dismiss() on; report it as a failed listener.
+            try {
+                Tools::SafeListenerExtensions::OnCatch(exception, "Dismiss");
+            } catch (...) {
+            }
+        }
+    }
+    ActiveSet().erase(this);
+    LivingContexts().erase(this);
+    // A parent normally outlives its children; when it does not, neither keeps a dangling link.
+    for (Context* child : childContexts_) {
+        if (LivingContexts().contains(child) && child->parentContext_ == this) {
+            child->parentContext_ = nullptr;
+            child->hasParent_ = false;
+        }
+    }
+    if (parentContext_ != nullptr && LivingContexts().contains(parentContext_)) {
+        std::erase(parentContext_->childContexts_, this);
+        if (parentContext_->serviceLocator_ != nullptr && serviceLocator_ != nullptr) {
+            parentContext_->serviceLocator_->ForgetAdoptionsFrom(*serviceLocator_);
         }
     }
 }
@@ -60,6 +80,7 @@ Context::~Context() {
 void Context::Register(Context* parent) {
     TandrelAdminLateRegistry::SetAdjustAction(&Context::AdjustAllAdminAttributes);
     serviceLocator_ = std::make_unique<ServiceLocator>(*this);
+    eventBus_ = std::make_unique<EventBus>();
     ActiveSet().insert(this);
     parentContext_ = parent;
     hasParent_ = parent != nullptr;
@@ -100,8 +121,13 @@ IncompleteContextInitializer& Context::RegisterContext() {
 }
 
 void Context::Initialize() {
+    // One pause for the whole process while the tree initialises: events sent meanwhile reach their
+    // listeners once the outermost initialisation ends. A failure part-way closes this pause (the
+    // queued events wait for the next send or unpause) instead of leaving sending paused for good.
+    EventBus::ScopedPause pause;
     serviceLocator_->Initialize();
     for (std::size_t i = 0; i < childContexts_.size(); ++i) childContexts_[i]->Initialize();
+    pause.Unpause();
 }
 
 void Context::LateRegisterContext(Context& context) {

@@ -13,6 +13,8 @@
 #include "framework/context/ServiceInitializer.h"
 #include "framework/context/ServiceLocator.h"
 #include "framework/core/ServiceType.h"
+#include "framework/events/EventBus.h"
+#include "framework/exceptions/EventResolutionException.h"
 #include "framework/injection/IServiceResolver.h"
 #include "framework/injection/InjectHook.h"
 #include "framework/injection/Injector.h"
@@ -71,6 +73,28 @@ public:
         return Store().template Register<TService>(std::move(id));
     }
     IncompleteContextInitializer& RegisterContext();
+    // Registers an event type on this context's own bus (BusAlreadyRegisteredException when known).
+    template <class TEvent>
+    void RegisterEvent(bool includeInterfaces = false) {
+        eventBus_->template Register<TEvent>(includeInterfaces);
+    }
+
+    // --- bus verbs: on the bus of the nearest context of the chain, starting here, that registered
+    // the type; EventResolutionException (the type, resolverType, this context's name) when none did.
+
+    template <class T>
+    void SendEvent(const T& payload, const Platform::TypeInfo* resolverType) {
+        NearestBus<T>(&Context::eventBus_, resolverType).TrySend(payload);
+    }
+    template <class T, class... A>
+    void FollowEvent(const Listener<void(A...)>& action, const Platform::TypeInfo* resolverType,
+                     int invocationOrder = 0) {
+        NearestBus<T>(&Context::eventBus_, resolverType).template Follow<T>(action, invocationOrder);
+    }
+    template <class T, class S>
+    void UnfollowEvent(const Listener<S>& action, const Platform::TypeInfo* resolverType) {
+        NearestBus<T>(&Context::eventBus_, resolverType).template Unfollow<T>(action);
+    }
 
     // --- look-up ---
 
@@ -132,11 +156,26 @@ public:
     // --- parts ---
 
     ServiceLocator& Store() { return *serviceLocator_; }
+    EventBus& Events() { return *eventBus_; }
     bool IsRegistered() const { return serviceLocator_ != nullptr; }
     Context* Parent() const { return hasParent_ ? parentContext_ : nullptr; }
     const std::vector<Context*>& ChildContexts() const { return childContexts_; }
 
 private:
+    template <class T, class B>
+    B& NearestBus(std::unique_ptr<B> Context::*bus, const Platform::TypeInfo* resolverType) {
+        for (Context* context = this;; context = context->parentContext_) {
+            B* candidate = (context->*bus).get();
+            if (candidate != nullptr && candidate->template HasType<T>()) return *candidate;
+            if (!context->hasParent_) break;
+        }
+        ThrowBusResolution(bus, &Platform::TypeOf<T>(), resolverType);
+    }
+    [[noreturn]] void ThrowBusResolution(std::unique_ptr<EventBus> Context::*, const Platform::TypeInfo* type,
+                                         const Platform::TypeInfo* resolverType) const {
+        throw EventResolutionException::Create(type, resolverType, objectName_);
+    }
+
     void RegisterItems();
     void RegisterChildContexts();
     void RunInitialize(IInitializable& object, const void* identity, const Platform::TypeInfo* type);
@@ -145,6 +184,7 @@ private:
     void RescanAdminComponents();
 
     std::unique_ptr<ServiceLocator> serviceLocator_;
+    std::unique_ptr<EventBus> eventBus_;
     std::vector<std::string> installers_;
     std::vector<IInstaller*> monoInstallers_;
     std::vector<AssetInstaller*> assetInstallers_;

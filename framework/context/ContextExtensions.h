@@ -2,6 +2,7 @@
 
 #include "framework/context/Context.h"
 #include "framework/core/ServiceType.h"
+#include "framework/listeners/Listener.h"
 #include "framework/injection/InjectHook.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -46,6 +47,27 @@ T* Resolve(const Self* self, const ServiceType::IdType& id, bool throwIfNotFound
 template <class T, class Self>
 T* Resolve(const Self* self, const char* id, bool throwIfNotFound = true) {
     return Resolve<T>(self, ServiceType::IdType(id), throwIfNotFound);
+}
+
+// Events: on the bus of the nearest context of the caller's chain that registered T.
+
+template <class T, class Self>
+void SendEvent(const Self* self, const T& eventData) {
+    const Platform::TypeInfo* resolverType = nullptr;
+    ContextExtensions::ContextOf(self, resolverType).SendEvent(eventData, resolverType);
+}
+
+// `action` takes the event (const T&) or nothing.
+template <class T, class Self, class... A>
+void FollowEvent(const Self* self, const Listener<void(A...)>& action, int invocationOrder = 0) {
+    const Platform::TypeInfo* resolverType = nullptr;
+    ContextExtensions::ContextOf(self, resolverType).template FollowEvent<T>(action, resolverType, invocationOrder);
+}
+
+template <class T, class Self, class S>
+void UnfollowEvent(const Self* self, const Listener<S>& action) {
+    const Platform::TypeInfo* resolverType = nullptr;
+    ContextExtensions::ContextOf(self, resolverType).template UnfollowEvent<T>(action, resolverType);
 }
 
 }  // namespace Lanmere::Tandrel

@@ -60,6 +60,10 @@ public:
     // Records the child's store for each key (ServiceAlreadyAdoptedException,
     // ServiceAlreadyRegisteredException).
     void AdoptServices(ServiceLocator& serviceLocator, const std::vector<ServiceType>& adoptedTypes);
+    // Drops the keys adopted from a child's store that is going away.
+    void ForgetAdoptionsFrom(const ServiceLocator& serviceLocator) {
+        std::erase_if(adoptedServices_, [&](const auto& entry) { return entry.second == &serviceLocator; });
+    }
     // Creates the eager services once, in registration order. Registration is closed afterwards.
     void Initialize();
     // Creates, stores, injects and initialises one service.

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include <stdexcept>
+
 #include "framework/context/Context.h"
 #include "framework/context/ContextExtensions.h"
+#include "framework/context/IInstaller.h"
 #include "framework/context/ContextProxy.h"
+#include "framework/exceptions/EventResolutionException.h"
 #include "framework/exceptions/ServiceNotExposedException.h"
 #include "framework/exceptions/ServiceNotFoundException.h"
 #include "framework/exceptions/ServiceResolutionException.h"
@@ -11,6 +17,42 @@ namespace Lanmere::Tandrel::ExtensionSample {
 
 struct Clock {};
 struct Hints {};
+
+struct ScoreEvent : Event {
+    int Score = 0;  // the new score
+};
+struct SharedEvent : Event {
+    int From = 0;  // 1 from the project, 2 from the scene
+};
+struct UnknownEvent : Event {};
+
+// Follows and sends through its own context.
+struct Player final : IInitializable, IDismissible {
+    void Initialize() override {
+        FollowEvent<ScoreEvent>(this, TANDREL_LISTENER(this, &Player::OnScore));
+        FollowEvent<SharedEvent>(this, TANDREL_LISTENER(this, &Player::OnShared));
+    }
+    void Dismiss() override { UnfollowEvent<ScoreEvent>(this, TANDREL_LISTENER(this, &Player::OnScore)); }
+    void OnScore(const ScoreEvent& e) { scores.push_back(e.Score); }
+    void OnShared(const SharedEvent& e) { shared.push_back(e.From); }
+    void Send(int from) const { SendEvent(this, SharedEvent{{}, from}); }
+    void SendUnknown() const { SendEvent(this, UnknownEvent{}); }
+    std::vector<int> scores;
+    std::vector<int> shared;
+};
+
+struct Announcer final : IInitializable {
+    void Initialize() override { SendEvent(this, ScoreEvent{{}, 7}); }
+    void Send(int from) const { SendEvent(this, SharedEvent{{}, from}); }
+};
+
+// A pooled object: no service of any store.
+struct Spawn final : IInitializable {
+    void Initialize() override { Follow(); }
+    void Follow() { FollowEvent<ScoreEvent>(this, TANDREL_LISTENER(this, &Spawn::OnScore)); }
+    void OnScore() { ++heard; }
+    int heard = 0;
+};
 
 // Looks services up through its own context from its methods.
 struct Asker final : IInitializable {
@@ -80,6 +122,83 @@ TEST_F(ContextExtensionsTest, ProxyHandsOutExposedKeysOnly) {
     EXPECT_EQ(proxy.Resolve<Clock>(), project.Resolve<Clock>());  // walks up from the spawned context
     EXPECT_THROW(proxy.Resolve<Hints>("keyed"), ServiceNotExposedException);
     EXPECT_THROW(proxy.Resolve<Asker>("x"), ServiceNotExposedException);
+}
+
+class ContextEventsTest : public ::testing::Test {
+protected:
+    void SetUp() override { EventBus::ResetSending(); }
+    void TearDown() override { EventBus::ResetSending(); }
+};
+
+TEST_F(ContextEventsTest, NearestRegistrationWinsAndSendsDuringInitializationWaitForTheTree) {
+    Context project("ProjectContext");  // outlives its child
+    Context scene("Scene");
+    struct SceneInstaller final : IInstaller {
+        void Install(Context& context) override {
+            context.RegisterEvent<SharedEvent>();
+            context.Register<Player>().FromNew().NonLazy();
+        }
+    } sceneInstaller;
+    scene.MonoInstallers().push_back(&sceneInstaller);
+
+    // The scene is the project's child, so one Initialize() spans both; the project's announcer
+    // sends before the scene's player follows.
+    struct ProjectInstaller final : IInstaller {
+        explicit ProjectInstaller(Context& c) : child(c) {}
+        void Install(Context& context) override {
+            context.RegisterEvent<ScoreEvent>();
+            context.RegisterEvent<SharedEvent>();
+            context.Register<Announcer>().FromNew().NonLazy();
+            context.RegisterContext().FromInstance(child);
+        }
+        Context& child;
+    } projectInstaller(scene);
+    project.MonoInstallers().push_back(&projectInstaller);
+    project.Register(nullptr);
+    project.Initialize();
+
+    Player* player = scene.Resolve<Player>();
+    EXPECT_EQ(player->scores, std::vector<int>{7});  // queued while the tree initialised
+    EXPECT_FALSE(EventBus::IsSendingPaused());
+
+    // SharedEvent is registered on both levels: the scene's player and its sends use the scene bus.
+    player->Send(2);
+    project.Resolve<Announcer>()->Send(1);
+    EXPECT_EQ(player->shared, std::vector<int>{2});
+
+    try {
+        player->SendUnknown();
+        FAIL();
+    } catch (const EventResolutionException& e) {
+        EXPECT_EQ(*e.GetData<const Platform::TypeInfo*>("EventType"), &Platform::TypeOf<UnknownEvent>());
+        EXPECT_EQ(*e.GetData<const Platform::TypeInfo*>("ResolverType"), &Platform::TypeOf<Player>());
+        EXPECT_EQ(*e.GetData<std::string>("ContextName"), "Scene");
+    }
+}
+
+TEST_F(ContextEventsTest, SpawnedObjectFollowsOnlyDuringItsInitialize) {
+    Context context("Scene");
+    context.Register(nullptr);
+    context.RegisterEvent<ScoreEvent>();
+    context.Initialize();
+    Spawn spawn;
+    context.FulfillDependencies(&spawn);
+    context.SendEvent(ScoreEvent{{}, 1}, nullptr);
+    EXPECT_EQ(spawn.heard, 1);
+    EXPECT_THROW(spawn.Follow(), ServiceNotFoundException);
+}
+
+struct Broken final : IInitializable {
+    void Initialize() override { throw std::runtime_error("broken"); }
+};
+
+TEST_F(ContextEventsTest, FailedInitializationLeavesNoPauseBehind) {
+    Context context("Scene");
+    context.Register(nullptr);
+    context.Register<Broken>().FromNew().NonLazy();
+    context.Store().ProcessInstalls();
+    EXPECT_THROW(context.Initialize(), std::runtime_error);
+    EXPECT_FALSE(EventBus::IsSendingPaused());
 }
 
 }  // namespace
