@@ -2,6 +2,11 @@
 
 function(sovi_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # GCC 12 reports false -Wrestrict overlaps inside std::string concatenation at -O2 and above
+  # (GCC bug 105329); the warning has found nothing real in this tree.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(SOVI_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
