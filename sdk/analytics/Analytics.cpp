@@ -1,0 +1,75 @@
+#include "sdk/analytics/Analytics.h"
+
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+
+#include "platform/runtime/TypeRegistry.h"
+#include "sdk/analytics/AnalyticsManagerPlaceholder.h"
+#include "sdk/analytics/BaseAnalyticsManager.h"
+
+namespace Lanmere::Corvane::GameData {
+namespace {
+
+// Creation is guarded because crash reports may be the first use, from a worker thread.
+struct Holder {
+    std::mutex mutex;
+    std::unique_ptr<Internal::BaseAnalyticsManager> instance;
+};
+
+Holder& TheHolder() {
+    static Holder holder;
+    return holder;
+}
+
+}  // namespace
+
+Internal::BaseAnalyticsManager& Analytics::Instance() {
+    Holder& holder = TheHolder();
+    std::lock_guard lock(holder.mutex);
+    if (holder.instance == nullptr) {
+        holder.instance = Platform::TypeRegistry::Global().Create<Internal::BaseAnalyticsManager>(BridgeTypeName);
+        if (holder.instance == nullptr) holder.instance = std::make_unique<Internal::AnalyticsManagerPlaceholder>();
+    }
+    return *holder.instance;
+}
+
+void Analytics::ResetInstance() {
+    Holder& holder = TheHolder();
+    std::lock_guard lock(holder.mutex);
+    holder.instance.reset();
+}
+
+void Analytics::Init() { Instance().Init(); }
+
+void Analytics::LogEvent(std::string_view eventName) { Instance().LogEvent(eventName); }
+
+void Analytics::LogEvent(std::string_view eventName, const std::vector<EventParam>& parameters) {
+    Instance().LogEvent(eventName, parameters);
+}
+
+void Analytics::SetUserProperty(std::string_view name, std::string_view value) {
+    Instance().SetUserProperty(name, value);
+}
+
+void Analytics::SetUserProperty(std::string_view name, std::int64_t value) {
+    Instance().SetUserProperty(name, std::to_string(value));
+}
+
+void Analytics::SetCustomKey(std::string_view key, std::string_view value) { Instance().SetCustomKey(key, value); }
+
+void Analytics::LogException(const std::exception& exception) { Instance().LogException(exception); }
+
+void Analytics::LogException(std::exception_ptr exception) {
+    if (exception == nullptr) return;
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& caught) {
+        LogException(caught);
+    } catch (...) {
+        LogException(std::runtime_error("Unknown exception"));
+    }
+}
+
+}  // namespace Lanmere::Corvane::GameData

@@ -1,0 +1,96 @@
+#include "sdk/analytics/AnalyticsManagerPlaceholder.h"
+
+#include "sdk/analytics/Analytics.h"
+
+namespace Lanmere::Corvane::GameData::Internal {
+namespace {
+
+std::optional<std::string> LastValue(const std::vector<AnalyticsManagerPlaceholder::TextPair>& pairs,
+                                     std::string_view name) {
+    for (auto it = pairs.rbegin(); it != pairs.rend(); ++it) {
+        if (it->first == name) return it->second;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void AnalyticsManagerPlaceholder::InitInternal() { MarkInitialized(); }
+
+void AnalyticsManagerPlaceholder::SetUserProperty(std::string_view name, std::string_view value) {
+    std::lock_guard lock(mutex_);
+    userProperties_.emplace_back(std::string(name), std::string(value));
+}
+
+void AnalyticsManagerPlaceholder::SetCustomKey(std::string_view key, std::string_view value) {
+    std::lock_guard lock(mutex_);
+    customKeys_.emplace_back(std::string(key), std::string(value));
+}
+
+void AnalyticsManagerPlaceholder::LogException(const std::exception& exception) {
+    std::lock_guard lock(mutex_);
+    exceptions_.emplace_back(exception.what());
+}
+
+void AnalyticsManagerPlaceholder::LogEvent(std::string_view eventName) {
+    std::lock_guard lock(mutex_);
+    events_.push_back(Event{std::string(eventName), std::nullopt});
+}
+
+void AnalyticsManagerPlaceholder::LogEvent(std::string_view eventName, const std::vector<EventParam>& parameters) {
+    std::lock_guard lock(mutex_);
+    events_.push_back(Event{std::string(eventName), parameters});
+}
+
+std::vector<AnalyticsManagerPlaceholder::Event> AnalyticsManagerPlaceholder::Events() const {
+    std::lock_guard lock(mutex_);
+    return events_;
+}
+
+std::vector<AnalyticsManagerPlaceholder::TextPair> AnalyticsManagerPlaceholder::UserProperties() const {
+    std::lock_guard lock(mutex_);
+    return userProperties_;
+}
+
+std::vector<AnalyticsManagerPlaceholder::TextPair> AnalyticsManagerPlaceholder::CustomKeys() const {
+    std::lock_guard lock(mutex_);
+    return customKeys_;
+}
+
+std::vector<std::string> AnalyticsManagerPlaceholder::Exceptions() const {
+    std::lock_guard lock(mutex_);
+    return exceptions_;
+}
+
+std::optional<std::string> AnalyticsManagerPlaceholder::UserProperty(std::string_view name) const {
+    std::lock_guard lock(mutex_);
+    return LastValue(userProperties_, name);
+}
+
+std::optional<std::string> AnalyticsManagerPlaceholder::CustomKey(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    return LastValue(customKeys_, key);
+}
+
+std::vector<AnalyticsManagerPlaceholder::Event> AnalyticsManagerPlaceholder::EventsNamed(std::string_view name) const {
+    std::lock_guard lock(mutex_);
+    std::vector<Event> found;
+    for (const Event& event : events_) {
+        if (event.Name == name) found.push_back(event);
+    }
+    return found;
+}
+
+void AnalyticsManagerPlaceholder::ClearRecords() {
+    std::lock_guard lock(mutex_);
+    events_.clear();
+    userProperties_.clear();
+    customKeys_.clear();
+    exceptions_.clear();
+}
+
+AnalyticsManagerPlaceholder* AnalyticsManagerPlaceholder::Current() {
+    return dynamic_cast<AnalyticsManagerPlaceholder*>(&Analytics::Instance());
+}
+
+}  // namespace Lanmere::Corvane::GameData::Internal

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "sdk/analytics/BaseAnalyticsManager.h"
+
+namespace Lanmere::Corvane::GameData::Internal {
+
+// The analytics service of a build without the outside analytics service: nothing is sent and
+// nothing is queued. Every request is written to the SDK log as "… cannot be … Reason:
+// AnalyticsPlaceholder" (a caught exception goes to the log's exception writer), and is also kept
+// in the order it came, so that tests and the admin panel can read what the SDK reported. The
+// records are guarded by a lock because exceptions may be reported from any thread.
+class AnalyticsManagerPlaceholder final : public BaseAnalyticsManager {
+public:
+    struct Event {
+        std::string Name;
+        std::optional<std::vector<EventParam>> Parameters;  // none: logged without parameters
+    };
+    using TextPair = std::pair<std::string, std::string>;
+
+    void SetUserProperty(std::string_view name, std::string_view value) override;
+    void SetCustomKey(std::string_view key, std::string_view value) override;
+    void LogException(const std::exception& exception) override;
+    void LogEvent(std::string_view eventName) override;
+    void LogEvent(std::string_view eventName, const std::vector<EventParam>& parameters) override;
+
+    // What was given so far, oldest first.
+    std::vector<Event> Events() const;
+    std::vector<TextPair> UserProperties() const;
+    std::vector<TextPair> CustomKeys() const;
+    std::vector<std::string> Exceptions() const;  // their what() texts
+    // The last value given for a user property or custom key; none when never given.
+    std::optional<std::string> UserProperty(std::string_view name) const;
+    std::optional<std::string> CustomKey(std::string_view key) const;
+    // The events of that name, oldest first.
+    std::vector<Event> EventsNamed(std::string_view name) const;
+    void ClearRecords();
+
+    // The placeholder serving the Analytics facade, or nullptr when the facade is served by a bridge.
+    static AnalyticsManagerPlaceholder* Current();
+
+protected:
+    void InitInternal() override;
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<Event> events_;
+    std::vector<TextPair> userProperties_;
+    std::vector<TextPair> customKeys_;
+    std::vector<std::string> exceptions_;
+};
+
+}  // namespace Lanmere::Corvane::GameData::Internal

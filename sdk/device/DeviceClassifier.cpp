@@ -1,0 +1,29 @@
+#include "sdk/device/DeviceClassifier.h"
+
+#include <memory>
+
+#include "sdk/device/DeviceClassifierPlaceholder.h"
+
+namespace Lanmere::Corvane::Tools {
+namespace {
+
+std::unique_ptr<BaseDeviceClassifier>& Held() {
+    static std::unique_ptr<BaseDeviceClassifier> instance;
+    return instance;
+}
+
+}  // namespace
+
+BaseDeviceClassifier& DeviceClassifier::Instance() {
+    auto& instance = Held();
+    if (instance == nullptr) instance = std::make_unique<DeviceClassifierPlaceholder>();
+    return *instance;
+}
+
+void DeviceClassifier::ResetInstance() { Held().reset(); }
+
+DeviceClassifierPlaceholder* DeviceClassifierPlaceholder::Current() {
+    return dynamic_cast<DeviceClassifierPlaceholder*>(&DeviceClassifier::Instance());
+}
+
+}  // namespace Lanmere::Corvane::Tools

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "sdk/core/config/Store.h"
+#include "sdk/device/BaseNativeData.h"
+
+namespace Lanmere::Corvane::Tools {
+
+// The SDK's source of facts about the device and the installed app. A static facade over one
+// BaseNativeData object, created on first use and kept for the process. Main thread.
+class NativeData {
+public:
+    NativeData() = delete;
+
+    static Internal::BaseNativeData& Instance();
+
+    // The screen's width and height in pixels, asked on every read.
+    static Internal::BaseNativeData::Size ScreenSize() { return Instance().GetScreenSize(); }
+    // The store that installed the app (Unknown when the platform cannot tell).
+    static Core::Store InstallSource() { return Instance().GetPackageSource(); }
+    // The platform's installer package name; may be empty.
+    static std::string InstallerPackageName() { return Instance().GetInstallerPackageName(); }
+
+    // Test fixtures: drops the service object, so that the next use creates a fresh one.
+    static void ResetInstance();
+};
+
+}  // namespace Lanmere::Corvane::Tools

@@ -1,0 +1,29 @@
+#include "sdk/device/PreciseLocale.h"
+
+#include <memory>
+
+#include "sdk/device/PreciseLocalePlaceholder.h"
+
+namespace Lanmere::Corvane::Tools {
+namespace {
+
+std::unique_ptr<Internal::BasePreciseLocale>& Held() {
+    static std::unique_ptr<Internal::BasePreciseLocale> instance;
+    return instance;
+}
+
+}  // namespace
+
+Internal::BasePreciseLocale& PreciseLocale::Instance() {
+    auto& instance = Held();
+    if (instance == nullptr) instance = std::make_unique<Internal::PreciseLocalePlaceholder>();
+    return *instance;
+}
+
+void PreciseLocale::ResetInstance() { Held().reset(); }
+
+Internal::PreciseLocalePlaceholder* Internal::PreciseLocalePlaceholder::Current() {
+    return dynamic_cast<PreciseLocalePlaceholder*>(&PreciseLocale::Instance());
+}
+
+}  // namespace Lanmere::Corvane::Tools

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "sdk/device/DeviceClassifier.h"
+#include "sdk/device/DeviceClassifierPlaceholder.h"
+#include "sdk/device/GeoLocation.h"
+#include "sdk/device/NativeData.h"
+#include "sdk/device/NativeDataPlaceholder.h"
+#include "sdk/device/PreciseLocale.h"
+#include "sdk/device/PreciseLocalePlaceholder.h"
+
+namespace Lanmere::Corvane::Tools {
+namespace {
+
+class DevicePlaceholderTest : public ::testing::Test {
+protected:
+    DevicePlaceholderTest() { ResetAll(); }
+    ~DevicePlaceholderTest() override { ResetAll(); }
+
+    static void ResetAll() {
+        NativeData::ResetInstance();
+        DeviceClassifier::ResetInstance();
+        PreciseLocale::ResetInstance();
+        GeoLocation::Reset();
+    }
+};
+
+TEST_F(DevicePlaceholderTest, NeutralAnswersWithoutPlatformServices) {
+    EXPECT_EQ(NativeData::ScreenSize(), (Internal::BaseNativeData::Size{0, 0}));
+    EXPECT_EQ(NativeData::InstallSource(), Core::Store::Unknown);
+    EXPECT_EQ(NativeData::InstallerPackageName(), "");
+    EXPECT_EQ(DeviceClassifier::Score(), -1.0);
+    EXPECT_EQ(DeviceClassifier::GetDeviceType(), DeviceClass::Unknown);
+    EXPECT_EQ(PreciseLocale::GetRegion(), "US");
+    EXPECT_FALSE(GeoLocation::IsConfident());
+    EXPECT_EQ(GeoLocation::GetLocationData(), (LocationData{"US", "", false}));
+}
+
+TEST_F(DevicePlaceholderTest, FactsSetOnThePlaceholdersAreAnsweredUntilReset) {
+    Internal::NativeDataPlaceholder::Current()->SetScreenSize({1080, 2400});
+    Internal::NativeDataPlaceholder::Current()->SetInstallSource(Core::Store::PlayStore);
+    DeviceClassifierPlaceholder::Current()->SetDeviceClass(DeviceClass::Tier2);
+    Internal::PreciseLocalePlaceholder::Current()->SetRegion("TR");
+    GeoLocation::SetAnswer({"DE", "BE", true}, true);
+
+    EXPECT_EQ(NativeData::ScreenSize(), (Internal::BaseNativeData::Size{1080, 2400}));
+    EXPECT_EQ(Core::StoreName(NativeData::InstallSource()), "PlayStore");
+    EXPECT_EQ(DeviceClassName(DeviceClassifier::GetDeviceType()), "Tier2");
+    EXPECT_EQ(PreciseLocale::GetRegion(), "TR");
+    EXPECT_TRUE(GeoLocation::IsConfident());
+    EXPECT_EQ(GeoLocation::GetLocationData().CountryCode, "DE");
+
+    ResetAll();
+    EXPECT_EQ(NativeData::ScreenSize(), (Internal::BaseNativeData::Size{0, 0}));
+    EXPECT_EQ(PreciseLocale::GetRegion(), "US");
+}
+
+}  // namespace
+}  // namespace Lanmere::Corvane::Tools
