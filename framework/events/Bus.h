@@ -74,6 +74,7 @@ public:
 
     template <class T>
     void RemoveAllListeners() { core_.RemoveAllListeners(Platform::TypeOf<T>()); }
+    void RemoveAllListeners(const Platform::TypeInfo& type) { core_.RemoveAllListeners(type); }
 
     const CallbackMap* GetCallbackMap(const Platform::TypeInfo& type) const { return core_.GetCallbackMap(type); }
 
