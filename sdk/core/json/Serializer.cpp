@@ -1,0 +1,77 @@
+#include "sdk/core/json/Serializer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace Lanmere::Corvane::Tools {
+namespace {
+
+// A colour channel as 0..255: times 255, rounded to nearest with halves to even, clamped.
+int Channel(float value) {
+    if (std::isnan(value)) return 0;
+    const float scaled = std::nearbyint(value * 255.0f);
+    return static_cast<int>(std::clamp(scaled, 0.0f, 255.0f));
+}
+
+}  // namespace
+
+void Serializer::WriteDate(const Platform::DateTime& value, std::string_view format) {
+    if (format.empty()) {
+        out_ += '"';
+        detail::JsonTextWriter::AppendLong(out_, value.ToBinary());
+        out_ += '"';
+    } else {
+        // The formatted text is escaped like any other string, so a literal in the format cannot
+        // break the document.
+        detail::JsonTextWriter::AppendString(out_, value.ToString(format));
+    }
+}
+
+void Serializer::WriteFloats(std::initializer_list<float> components) {
+    out_ += '[';
+    bool first = true;
+    for (const float component : components) {
+        if (!first) out_ += ',';
+        first = false;
+        detail::JsonTextWriter::AppendFloat(out_, component);
+    }
+    out_ += ']';
+}
+
+void Serializer::WriteMath(const Platform::Engine::Vector2& v) { WriteFloats({v.x, v.y}); }
+void Serializer::WriteMath(const Platform::Engine::Vector3& v) { WriteFloats({v.x, v.y, v.z}); }
+void Serializer::WriteMath(const Platform::Engine::Vector4& v) { WriteFloats({v.x, v.y, v.z, v.w}); }
+void Serializer::WriteMath(const Platform::Engine::Rect& v) { WriteFloats({v.x, v.y, v.width, v.height}); }
+void Serializer::WriteMath(const Platform::Engine::Quaternion& v) { WriteFloats({v.x, v.y, v.z, v.w}); }
+
+void Serializer::WriteMath(const Platform::Engine::Vector2Int& v) {
+    out_ += '[';
+    detail::JsonTextWriter::AppendLong(out_, v.x);
+    out_ += ',';
+    detail::JsonTextWriter::AppendLong(out_, v.y);
+    out_ += ']';
+}
+
+void Serializer::WriteMath(const Platform::Engine::Vector3Int& v) {
+    out_ += '[';
+    detail::JsonTextWriter::AppendLong(out_, v.x);
+    out_ += ',';
+    detail::JsonTextWriter::AppendLong(out_, v.y);
+    out_ += ',';
+    detail::JsonTextWriter::AppendLong(out_, v.z);
+    out_ += ']';
+}
+
+void Serializer::WriteMath(const Platform::Engine::Color& v) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out_ += "\"#";
+    for (const float channel : {v.r, v.g, v.b, v.a}) {
+        const int value = Channel(channel);
+        out_ += kHex[value >> 4];
+        out_ += kHex[value & 0xF];
+    }
+    out_ += '"';
+}
+
+}  // namespace Lanmere::Corvane::Tools

@@ -1,0 +1,150 @@
+#include "sdk/core/json/Serializer.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <list>
+#include <queue>
+#include <set>
+#include <unordered_map>
+
+#include "sdk/core/json/CorvaneJson.h"
+#include "sdk/tests/support/JsonTestRecords.h"
+
+namespace Lanmere::Corvane::Tools {
+namespace {
+
+using namespace JsonTestRecords;
+
+struct Clash {
+    template <class V>
+    void Describe(V& v) {
+        v(JsonSerializable());
+        v("A", a);
+        v("B", b, JsonAlias("A"));
+    }
+    int a = 0;
+    int b = 0;
+};
+
+TEST(Serializer, PrimitivesInTheSystemsTextForms) {
+    EXPECT_EQ(CorvaneJson::Serialize(true), "True");
+    EXPECT_EQ(CorvaneJson::Serialize(false), "False");
+    EXPECT_EQ(CorvaneJson::Serialize(-12), "-12");
+    EXPECT_EQ(CorvaneJson::Serialize(std::uint64_t{18446744073709551615u}), "18446744073709551615");
+    EXPECT_EQ(CorvaneJson::Serialize(-0.0), "0");
+    EXPECT_EQ(CorvaneJson::Serialize(-0.0f), "0");
+    EXPECT_EQ(CorvaneJson::Serialize(1e-5f), "1E-05");
+    EXPECT_EQ(CorvaneJson::Serialize(0.1f), "0.1");
+    EXPECT_EQ(CorvaneJson::Serialize(16777217.0f), "1.677722E+07");
+    EXPECT_EQ(CorvaneJson::Serialize(1e15), "1E+15");
+    EXPECT_EQ(CorvaneJson::Serialize(0.1), "0.1");
+    EXPECT_EQ(CorvaneJson::Serialize(3.0f), "3");
+    EXPECT_EQ(CorvaneJson::Serialize(Suit::Clubs), "7");
+    EXPECT_EQ(CorvaneJson::Serialize(std::numeric_limits<double>::quiet_NaN()), "NaN");
+}
+
+TEST(Serializer, StringsEscapePerUtf16Unit) {
+    EXPECT_EQ(CorvaneJson::Serialize(std::string("a\"\\\t\xC3\xA9")), R"("a\"\\\t\u00e9")");
+    EXPECT_EQ(CorvaneJson::Serialize(std::string("\x7f/\b\f\n\r\x01")), R"("\u007f/\b\f\n\r\u0001")");
+    // Outside the basic plane: each half of the surrogate pair; invalid UTF-8: U+FFFD.
+    EXPECT_EQ(CorvaneJson::Serialize(std::string("\xF0\x9F\x98\x80")), R"("\ud83d\ude00")");
+    EXPECT_EQ(CorvaneJson::Serialize(std::string("a\xFF")), R"("a\ufffd")");
+    EXPECT_EQ(CorvaneJson::Serialize("plain"), R"("plain")");
+}
+
+TEST(Serializer, ColoursRoundHalfToEvenAndClamp) {
+    EXPECT_EQ(CorvaneJson::Serialize(Platform::Engine::Color{1, 0.5f, 0, 1}), R"("#FF8000FF")");
+    EXPECT_EQ(CorvaneJson::Serialize(Platform::Engine::Color{1.2f, -0.5f, 0, 0}), R"("#FF000000")");
+}
+
+TEST(Serializer, EmptyThingsAndNulls) {
+    EXPECT_EQ(CorvaneJson::Serialize(Empty()), "{}");
+    EXPECT_EQ(CorvaneJson::Serialize(std::vector<int>()), "[]");
+    EXPECT_EQ(CorvaneJson::Serialize(std::map<std::string, int>()), "{}");
+    Zoo zoo;
+    EXPECT_EQ(CorvaneJson::Serialize(zoo), R"({"Animals":[],"Keeper":null})");
+}
+
+TEST(Serializer, AliasesIgnoredAndDefaultFields) {
+    Progress progress;
+    progress.targetProgress = 5;
+    progress.Id = 2;
+    EXPECT_EQ(CorvaneJson::Serialize(progress), R"({"Target":5,"Id":2})");
+    progress.Done = true;
+    EXPECT_EQ(CorvaneJson::Serialize(progress), R"({"Target":5,"Id":2,"Done":True})");
+}
+
+TEST(Serializer, ElementOfAnotherTypeThanDeclaredCarriesItsType) {
+    RegisterJsonTestRecords();
+    Zoo zoo;
+    auto dog = std::make_unique<Dog>();
+    dog->Name = "Rex";
+    dog->Barks = 3;
+    zoo.Animals.push_back(std::move(dog));
+    zoo.Animals.push_back(std::make_unique<Animal>());
+    EXPECT_EQ(CorvaneJson::Serialize(zoo),
+              R"({"Animals":[{"__type":{"n":"Lanmere.Corvane.Tools.JsonTestRecords.Dog"},"Barks":3,"Name":"Rex"},)"
+              R"({"Name":""}],"Keeper":null})");
+    // At the top the value never carries its type.
+    std::unique_ptr<Animal> top = std::make_unique<Dog>();
+    EXPECT_EQ(CorvaneJson::Serialize(top), R"({"Barks":0,"Name":""})");
+}
+
+TEST(Serializer, DatesInTheBinaryFormOrTheFieldsFormat) {
+    Kinds kinds;
+    kinds.When = Platform::DateTime(2024, 1, 31, 12, 0, 0, Platform::DateTimeKind::Utc);
+    kinds.Day = Platform::DateTime(2024, 1, 31);
+    const JsonObject written = CorvaneJson::Deserialize(CorvaneJson::Serialize(kinds));
+    const std::string when = written.Find("When")->StringValue();
+    EXPECT_EQ(std::stoll(when), kinds.When.ToBinary());
+    EXPECT_EQ(static_cast<std::uint64_t>(std::stoll(when)) >> 62, 1u);
+    EXPECT_EQ(written.Find("Day")->StringValue(), "20240131");
+
+    // A date format's literal text is escaped like any other string.
+    Serializer serializer;
+    serializer.WriteDate(Platform::DateTime(2024, 1, 31), "yyyy'\"'MM");
+    EXPECT_EQ(serializer.Text(), R"("2024\"01")");
+}
+
+TEST(Serializer, ContainersInTheirEnumerationOrder) {
+    std::stack<int> stack;
+    for (int i : {1, 2, 3}) stack.push(i);
+    EXPECT_EQ(CorvaneJson::Serialize(stack), "[3,2,1]");
+    std::queue<int> queue;
+    for (int i : {1, 2, 3}) queue.push(i);
+    EXPECT_EQ(CorvaneJson::Serialize(queue), "[1,2,3]");
+    EXPECT_EQ(CorvaneJson::Serialize(std::set<std::string>{"b", "a"}), R"(["a","b"])");
+    EXPECT_EQ(CorvaneJson::Serialize(std::vector<std::vector<int>>{{1, 2}, {3, 4}}), "[[1,2],[3,4]]");
+    EXPECT_EQ(CorvaneJson::Serialize(std::map<std::string, std::list<double>>{{"x", {0.5}}}), R"({"x":[0.5]})");
+    EXPECT_EQ(CorvaneJson::Serialize(Platform::Engine::Vector3{1, 0.5f, -2}), "[1,0.5,-2]");
+    EXPECT_EQ(CorvaneJson::Serialize(std::optional<int>()), "null");
+}
+
+TEST(Serializer, RefusesWhatItCannotWrite) {
+    try {
+        CorvaneJson::Serialize(std::map<int, int>{{1, 2}});
+        FAIL();
+    } catch (const JsonException& e) {
+        EXPECT_STREQ(e.what(), "Only dictionaries with string keys are supported.");
+    }
+
+    try {
+        CorvaneJson::Serialize(Clash());
+        FAIL();
+    } catch (const JsonException& e) {
+        EXPECT_NE(std::string(e.what()).find("Field name already in use: "), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("Clash/A"), std::string::npos);
+    }
+}
+
+TEST(Serializer, UnmarkedRecordsAreWrittenAsTheirTextForm) {
+    EXPECT_EQ(CorvaneJson::Serialize(Unmarked()), R"("Lanmere.Corvane.Tools.JsonTestRecords.Unmarked")");
+}
+
+TEST(Serializer, PrettifyOnRequest) {
+    EXPECT_EQ(CorvaneJson::Serialize(std::vector<int>{1}, CorvaneJson::BINDING_FLAGS, true), "[\n\t1\n]");
+}
+
+}  // namespace
+}  // namespace Lanmere::Corvane::Tools
