@@ -9,7 +9,11 @@
 #include "framework/context/AssetInstaller.h"
 #include "framework/context/IInstaller.h"
 #include "framework/context/Installer.h"
+#include "framework/context/MonoInstaller.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
 #include "framework/exceptions/ServiceNotFoundException.h"
+#include "framework/exceptions/SubcontextImpersistenceException.h"
 #include "framework/exceptions/ServiceResolutionException.h"
 #include "framework/tools/SafeListenerExtensions.h"
 #include "platform/runtime/TypeRegistry.h"
@@ -48,6 +52,34 @@ ListenerList<void(Context&)>& OnContextChange() {
 
 Context::Context(std::string objectName) : objectName_(std::move(objectName)) { LivingContexts().insert(this); }
 
+Context::Context(const Context& other)
+    : Cloneable<Context>(other),
+      installers_(other.installers_),
+      monoInstallers_(other.monoInstallers_),
+      prefabInstallers_(other.prefabInstallers_),
+      assetInstallers_(other.assetInstallers_),
+      objectName_(other.objectName_) {
+    LivingContexts().insert(this);
+}
+
+bool Context::IsAttached() const {
+    try {
+        (void)GetGameObject();
+        return true;
+    } catch (const std::logic_error&) {
+        return false;
+    }
+}
+
+void Context::RemapReferences(const Platform::Engine::CloneMap& map) {
+    // Component installers of the copied hierarchy are the copy's own.
+    for (IInstaller*& installer : monoInstallers_) {
+        if (auto* object = dynamic_cast<Platform::Engine::Object*>(installer)) {
+            if (auto* copy = dynamic_cast<IInstaller*>(map.Find(object))) installer = copy;
+        }
+    }
+}
+
 Context::~Context() {
     if (!destroyed_ && serviceLocator_ != nullptr) {
         try {
@@ -84,6 +116,7 @@ void Context::Register(Context* parent) {
     ActiveSet().insert(this);
     parentContext_ = parent;
     hasParent_ = parent != nullptr;
+    if (IsAttached()) objectName_ = GetGameObject().Name();
     RegisterItems();
     RegisterChildContexts();
 }
@@ -98,6 +131,10 @@ void Context::RegisterItems() {
         installer->Install(*this);
     }
     for (IInstaller* installer : monoInstallers_) installer->Install(*this);
+    for (const MonoInstaller* prefab : prefabInstallers_) {
+        MonoInstaller& copy = Platform::Engine::GameObject::Instantiate(*prefab, &GetGameObject());
+        copy.Install(*this);
+    }
     for (AssetInstaller* installer : assetInstallers_) installer->Install(*this);
     serviceLocator_->ProcessInstalls();
 }
@@ -128,6 +165,17 @@ void Context::Initialize() {
     serviceLocator_->Initialize();
     for (std::size_t i = 0; i < childContexts_.size(); ++i) childContexts_[i]->Initialize();
     pause.Unpause();
+}
+
+void Context::CheckPersistence() {
+    for (std::size_t i = 0; i < childContexts_.size(); ++i) {
+        Platform::Engine::GameObject& child = childContexts_[i]->GetGameObject();
+        if (child.Parent() == nullptr) {
+            child.SurviveSceneLoads();
+        } else if (!child.IsChildOf(GetGameObject())) {
+            throw SubcontextImpersistenceException::Create(child.Name());
+        }
+    }
 }
 
 void Context::LateRegisterContext(Context& context) {

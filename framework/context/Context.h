@@ -19,29 +19,36 @@
 #include "framework/injection/InjectHook.h"
 #include "framework/injection/Injector.h"
 #include "framework/listeners/ListenerList.h"
+#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace Lanmere::Tandrel {
 
 class AssetInstaller;
 class IInstaller;
+class MonoInstaller;
 
-// The framework's scope of dependency injection. A context owns one service store; when it is
-// registered it runs its installers once (plain installer classes by name, component installers,
-// installer assets, in that order), then registers its child contexts and adopts the services
-// they expose. When it is initialised it creates its eager services in registration order and
+// The framework's scope of dependency injection: a component on a scene object. A context owns one
+// service store and one event bus; when it is registered it runs its installers once (plain
+// installer classes by name, component installers, copies of installer templates made under its
+// own object, installer assets, in that order), then registers its child contexts and adopts the
+// services they expose. When it is initialised it creates its eager services in registration order and
 // initialises its children. Every frame it refreshes its refreshable services. A look-up it cannot
 // answer goes on to its parent. When it is destroyed it dismisses its services and forgets them.
 //
+// Its name in every message is its object's name, taken at Register; a context made without an
+// object (by code, in tests) uses the name it was given. The engine's per-frame callback refreshes
+// it and its destruction callback destroys it.
+//
 // Ownership: the context owns its store (and through it the services it created). Parent and
 // children are not owned: a parent outlives its children, and a context outlives its services.
-// Main thread only.
-class Context : public IServiceResolver {
+// Copying a context (a template instantiated) copies its configuration only. Main thread only.
+class Context : public Platform::Engine::Cloneable<Context>, public IServiceResolver {
 public:
     explicit Context(std::string objectName = "Context");
-    virtual ~Context();
-    Context(const Context&) = delete;
-    Context& operator=(const Context&) = delete;
+    Context(const Context& other);
+    ~Context() override;
 
     // --- life cycle ---
 
@@ -50,6 +57,10 @@ public:
     // Creates the eager services and initialises the children, with the process-wide event pause
     // held for the whole tree.
     void Initialize();
+    // Keeps a root context's direct children across scene loads: a child at the top of its scene
+    // survives them, one inside this context's object goes with it, any other placement fails with
+    // SubcontextImpersistenceException naming the child's object.
+    void CheckPersistence();
     // Appends an existing context as a child and registers it (no adoption, no initialisation).
     void LateRegisterContext(Context& context);
     // The per-frame callback: every refreshable service's Refresh(), each on its own.
@@ -63,7 +74,8 @@ public:
 
     const std::string& ObjectName() const { return objectName_; }
     std::vector<std::string>& Installers() { return installers_; }       // full class names
-    std::vector<IInstaller*>& MonoInstallers() { return monoInstallers_; }
+    std::vector<IInstaller*>& MonoInstallers() { return monoInstallers_; }    // usually MonoInstaller components
+    std::vector<const MonoInstaller*>& PrefabInstallers() { return prefabInstallers_; }  // templates
     std::vector<AssetInstaller*>& AssetInstallers() { return assetInstallers_; }
 
     // --- registration verbs ---
@@ -158,8 +170,16 @@ public:
     ServiceLocator& Store() { return *serviceLocator_; }
     EventBus& Events() { return *eventBus_; }
     bool IsRegistered() const { return serviceLocator_ != nullptr; }
+    // Whether the context sits on a scene object (a context made by code may not).
+    bool IsAttached() const;
     Context* Parent() const { return hasParent_ ? parentContext_ : nullptr; }
     const std::vector<Context*>& ChildContexts() const { return childContexts_; }
+
+    void RemapReferences(const Platform::Engine::CloneMap& map) override;
+
+protected:
+    void Update() override { Refresh(); }
+    void OnDestroy() override { Destroy(); }
 
 private:
     template <class T, class B>
@@ -187,6 +207,7 @@ private:
     std::unique_ptr<EventBus> eventBus_;
     std::vector<std::string> installers_;
     std::vector<IInstaller*> monoInstallers_;
+    std::vector<const MonoInstaller*> prefabInstallers_;
     std::vector<AssetInstaller*> assetInstallers_;
     ListenerList<void()> refreshActions_;
     Context* parentContext_ = nullptr;

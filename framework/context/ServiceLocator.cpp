@@ -20,6 +20,7 @@ ServiceLocator::~ServiceLocator() {
 }
 
 void ServiceLocator::CheckRegistration(const ServiceType& type, bool isContextType) const {
+    checker_.Check("ServiceLocator");
     if (isInitialized_) throw ContextAlreadyInitializedException::Create(type);
     if (!CanRegister(type, isContextType)) throw ServiceAlreadyRegisteredException::Create(type);
 }
@@ -38,6 +39,7 @@ void ServiceLocator::ProcessInstalls() {
 }
 
 void ServiceLocator::AdoptServices(ServiceLocator& serviceLocator, const std::vector<ServiceType>& adoptedTypes) {
+    checker_.Check("ServiceLocator");
     for (const ServiceType& type : adoptedTypes) {
         if (adoptedServices_.contains(type)) throw ServiceAlreadyAdoptedException::Create(type);
         if (services_.Contains(type) || serviceTargetInitializers_.contains(type)) {
@@ -48,6 +50,7 @@ void ServiceLocator::AdoptServices(ServiceLocator& serviceLocator, const std::ve
 }
 
 void ServiceLocator::Initialize() {
+    checker_.Check("ServiceLocator");
     if (isInitialized_) return;
     isInitialized_ = true;
     for (const ServiceType& key : serviceInitializers_.Keys()) {
@@ -91,6 +94,7 @@ void ServiceLocator::InitializeService(const ServiceType& type, ServiceInitializ
 }
 
 void* ServiceLocator::GetService(const ServiceType& type) {
+    checker_.Check("ServiceLocator");
     if (const Stored* stored = services_.Find(type)) return stored->pointer;
     auto lazy = serviceTargetInitializers_.find(type);
     if (lazy != serviceTargetInitializers_.end()) {
@@ -109,6 +113,7 @@ bool ServiceLocator::Resolve(const ServiceType& serviceType, void*& service) {
 }
 
 void ServiceLocator::ResetServices() {
+    checker_.Check("ServiceLocator");
     // Every dismissible service is dismissed once, in creation order. A failing Dismiss() does not
     // keep the others from being dismissed or the tables from being emptied; the first failure is
     // passed on afterwards.

@@ -8,6 +8,7 @@
 #include "framework/context/ServiceInitializer.h"
 #include "framework/core/OrderedTable.h"
 #include "framework/core/ServiceType.h"
+#include "platform/engine/MainThreadChecker.h"
 
 namespace Lanmere::Tandrel {
 
@@ -39,6 +40,7 @@ public:
     // pending registration of a key fails with the table's duplicate-key failure.
     template <class TInitializer>
     TInitializer& AddInitializer(const ServiceType& type, std::unique_ptr<TInitializer> initializer) {
+        checker_.Check("ServiceLocator");
         initializer->mainInitializerType = type;
         initializer->initializersRef = &serviceInitializers_;
         initializer->targetInitializersRef = &serviceTargetInitializers_;
@@ -105,6 +107,7 @@ private:
     };
 
     Context& owner_;
+    Platform::Engine::MainThreadChecker checker_;
     OrderedTable<Stored> services_;
     std::vector<std::unique_ptr<Created>> created_;  // creation order; owns the instances
     std::unordered_map<const void*, Created*> serviceInstances_;
