@@ -30,7 +30,7 @@ struct FirstParameter<A> { using Type = A; };
 // A payload type that groups itself under interfaces lists them in `using Interfaces =
 // std::tuple<I1, I2>;`; Register<T>(true) links T to those that derive from TInterface (but not to
 // TInterface itself), and following an interface follows every type linked to it so far.
-// Main thread only; not copyable.
+// Main thread only (asserted in debug builds); not copyable.
 template <class TBase, class TInterface>
 class Bus {
 public:
@@ -82,7 +82,8 @@ public:
     void Reset() { core_.Reset(); }
 
 protected:
-    Bus() = default;
+    // `name` names the bus in the debug-build main-thread assertion.
+    explicit Bus(const char* name) : core_(name) {}
     ~Bus() = default;
     Bus(const Bus&) = delete;
     Bus& operator=(const Bus&) = delete;
@@ -92,6 +93,7 @@ protected:
         return core_.SortedListeners(type);
     }
     bool HasTable(const Platform::TypeInfo& type) const { return core_.HasTable(type); }
+    void CheckThread() const { core_.CheckThread(); }
 
     // The follower as the table keeps it: given a pointer to a T, it calls the listener with the
     // T or with nothing.

@@ -3,6 +3,8 @@
 #include <deque>
 #include <utility>
 
+#include "platform/engine/MainThreadChecker.h"
+
 namespace Lanmere::Tandrel {
 namespace {
 
@@ -12,16 +14,18 @@ struct SendState {
     bool isInvoking = false;                          // a top-level send is being delivered
     std::size_t invokeCounter = 0;                    // where the next queued send is inserted
     int pauseCounter = 0;                             // open pauses
+    Platform::Engine::MainThreadChecker thread;       // the send state is the main thread's
 };
 
 SendState& State() {
     static SendState state;
+    state.thread.Check("EventBus send queue");
     return state;
 }
 
 }  // namespace
 
-EventBus::EventBus() : self_(std::make_shared<EventBus*>(this)) {}
+EventBus::EventBus() : Bus("EventBus"), self_(std::make_shared<EventBus*>(this)) {}
 
 EventBus::~EventBus() = default;
 

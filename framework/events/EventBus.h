@@ -22,7 +22,7 @@ namespace Lanmere::Tandrel {
 // delivery go ahead of those queued earlier, in the order they were made (E's listeners send A and
 // B, A's listener sends C: E, A, C, B). Pauses nest; the queue is delivered when the last one ends.
 // A queued send holds a copy of its payload; it is dropped if its bus is destroyed first.
-// Main thread only.
+// Main thread only (asserted in debug builds).
 class EventBus : public Bus<Event, IEvent> {
 public:
     EventBus();
@@ -32,6 +32,7 @@ public:
     template <class TEvent>
     void TrySend(const TEvent& payload) {
         static_assert(std::is_base_of_v<Event, TEvent>, "events derive from Lanmere::Tandrel::Event");
+        CheckThread();
         if (IsQueuing()) {
             Queue([bus = std::weak_ptr<EventBus*>(self_), payload] {
                 if (auto alive = bus.lock()) (*alive)->Send(payload);

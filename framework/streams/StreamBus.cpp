@@ -8,11 +8,12 @@
 
 namespace Lanmere::Tandrel {
 
-StreamBus::StreamBus() : self_(std::make_shared<StreamBus*>(this)) {}
+StreamBus::StreamBus() : Bus("StreamBus"), self_(std::make_shared<StreamBus*>(this)) {}
 
 StreamBus::~StreamBus() = default;
 
 void StreamBus::Play(const Platform::TypeInfo& type, std::shared_ptr<Stream> payload, void* asType) {
+    CheckThread();
     if (!HasTable(type)) throw std::logic_error("Stream '" + type.FullName() + "' is not registered on this bus.");
     if (_streamPayloads.contains(&type)) return;
     payload->State = StreamState::Playing;
@@ -54,6 +55,7 @@ void StreamBus::PlayNext(const Platform::TypeInfo& type) {
 }
 
 void StreamBus::ContinueWithNext(const Platform::TypeInfo& type) {
+    CheckThread();
     auto found = _streamPayloads.find(&type);
     if (found == _streamPayloads.end()) return;
     Stream& stream = *found->second.stream;
@@ -72,6 +74,7 @@ void StreamBus::ContinueWithNext(const Platform::TypeInfo& type) {
 }
 
 void StreamBus::Pause(const Platform::TypeInfo& type) {
+    CheckThread();
     auto found = _streamPayloads.find(&type);
     if (found != _streamPayloads.end() && found->second.stream->State == StreamState::Playing) {
         found->second.stream->State = StreamState::PendingPause;
@@ -79,6 +82,7 @@ void StreamBus::Pause(const Platform::TypeInfo& type) {
 }
 
 void StreamBus::Unpause(const Platform::TypeInfo& type) {
+    CheckThread();
     auto found = _streamPayloads.find(&type);
     if (found == _streamPayloads.end()) return;
     Stream& stream = *found->second.stream;
@@ -91,6 +95,7 @@ void StreamBus::Unpause(const Platform::TypeInfo& type) {
 }
 
 void StreamBus::Stop(const Platform::TypeInfo& type) {
+    CheckThread();
     auto found = _streamPayloads.find(&type);
     if (found == _streamPayloads.end()) return;
     const bool multipleUse = found->second.stream->IsMultipleUse();
@@ -99,6 +104,7 @@ void StreamBus::Stop(const Platform::TypeInfo& type) {
 }
 
 Stream* StreamBus::GetPayload(const Platform::TypeInfo& type) const {
+    CheckThread();
     auto found = _streamPayloads.find(&type);
     return found == _streamPayloads.end() ? nullptr : found->second.stream.get();
 }

@@ -16,7 +16,7 @@ namespace Lanmere::Tandrel {
 // type plays at a time; Play while one plays is ignored. When the steps run out the stream is
 // Finished and, unless it is multiple-use, the type's followers are removed. A failing step is
 // logged and reported through safe invocation (it propagates in debug builds) and the stream waits.
-// Main thread only.
+// Main thread only (asserted in debug builds).
 class StreamBus : public Bus<Stream, IStream> {
 public:
     StreamBus();

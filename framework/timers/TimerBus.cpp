@@ -8,7 +8,7 @@
 
 namespace Lanmere::Tandrel {
 
-TimerBus::TimerBus() = default;
+TimerBus::TimerBus() : Bus("TimerBus") {}
 
 TimerBus::~TimerBus() = default;
 
@@ -18,6 +18,7 @@ TimerBus::Active* TimerBus::Find(const Platform::TypeInfo& type) {
 }
 
 void TimerBus::Start(const Platform::TypeInfo& type, std::shared_ptr<Timer> timer, void* asType) {
+    CheckThread();
     if (!HasTable(type)) throw std::logic_error("Timer '" + type.FullName() + "' is not registered on this bus.");
     if (Find(type) != nullptr) throw TimerAlreadyStartedException::Create(&type);
     timer->InvokeAction = [asType](const ListenerList<void(void*)>& sortedCallbacks) {
@@ -27,14 +28,17 @@ void TimerBus::Start(const Platform::TypeInfo& type, std::shared_ptr<Timer> time
 }
 
 void TimerBus::Stop(const Platform::TypeInfo& type) {
+    CheckThread();
     std::erase_if(_activeTimers, [&](const Active& a) { return a.type == &type; });
 }
 
 void TimerBus::Pause(const Platform::TypeInfo& type) {
+    CheckThread();
     if (Active* active = Find(type)) active->timer->Pause();
 }
 
 void TimerBus::Unpause(const Platform::TypeInfo& type) {
+    CheckThread();
     if (Active* active = Find(type)) active->timer->Unpause();
 }
 
@@ -44,6 +48,7 @@ Timer* TimerBus::GetActiveTimer(const Platform::TypeInfo& type) const {
 }
 
 void TimerBus::Refresh() {
+    CheckThread();
     if (_activeTimers.empty()) return;
     std::vector<const Platform::TypeInfo*> types;
     types.reserve(_activeTimers.size());

@@ -14,7 +14,7 @@ namespace Lanmere::Tandrel {
 // ready and not paused, calling the type's followers in ascending order key (safe invocation: a
 // failing follower is logged and reported, it propagates in debug builds), and forgets those that
 // completed. Followers may start, stop, pause or follow timers during a refresh; a timer stopped
-// before its turn is skipped. Main thread only.
+// before its turn is skipped. Main thread only (asserted in debug builds).
 class TimerBus : public Bus<Timer, ITimer> {
 public:
     TimerBus();

@@ -5,6 +5,7 @@
 
 #include "framework/facades/Analytics.h"
 #include "framework/facades/Log.h"
+#include "platform/engine/Application.h"
 
 namespace Lanmere::Tandrel::Tools {
 namespace {
@@ -14,9 +15,12 @@ std::function<bool()>& DebugBuildSource() {
     return source;
 }
 
-// The platform's development-build flag. The engine layer does not publish one yet, so a build
-// counts as a release build unless a source was set.
-bool PlatformDevelopmentBuild() { return false; }
+// The engine's development-build flag of the live application; without one (code running outside
+// the engine, as in unit tests) no flag is set and the build counts as a release build.
+bool PlatformDevelopmentBuild() {
+    const Platform::Engine::Application* application = Platform::Engine::Application::TryCurrent();
+    return application != nullptr && application->Settings().IsDevelopmentBuild;
+}
 
 }  // namespace
 

@@ -80,9 +80,10 @@ public:
     // build it rethrows that exception.
     static void OnCatch(const std::exception& exception, std::string_view methodName);
 
-    // Whether failures propagate: the platform's development-build flag, read at every failure.
+    // Whether failures propagate: the development-build flag of the engine's live application
+    // (ApplicationSettings::IsDevelopmentBuild), read at every failure; false without an application.
     static bool IsDebugBuild();
-    // Replaces where the flag is read from (tests); an empty function restores the platform's flag.
+    // Replaces where the flag is read from (tests); an empty function restores the engine's flag.
     static void SetDebugBuildSource(std::function<bool()> source);
 };
 

@@ -8,17 +8,20 @@
 namespace Lanmere::Tandrel::detail {
 
 bool BusCore::HasType(const Platform::TypeInfo& type) const {
+    CheckThread();
     return tables_.contains(&type) || links_.contains(&type);
 }
 
 void BusCore::RegisterType(const Platform::TypeInfo& type,
                            const std::vector<std::pair<const Platform::TypeInfo*, InterfaceCast>>& interfaces) {
+    CheckThread();
     if (HasType(type)) throw BusAlreadyRegisteredException::Create(&type);
     for (const auto& [interfaceType, cast] : interfaces) links_[interfaceType].push_back(Link{&type, cast});
     tables_.try_emplace(&type);
 }
 
 void BusCore::Follow(const Platform::TypeInfo& type, const BusListener& callback, int invocationOrder) {
+    CheckThread();
     if (auto table = tables_.find(&type); table != tables_.end()) {
         auto& callbacks = table->second.callbacks;
         std::int64_t key = static_cast<std::int64_t>(invocationOrder) * GAP_FACTOR;
@@ -38,6 +41,7 @@ void BusCore::Follow(const Platform::TypeInfo& type, const BusListener& callback
 }
 
 void BusCore::Unfollow(const Platform::TypeInfo& type, const ListenerId& callback) {
+    CheckThread();
     if (auto table = tables_.find(&type); table != tables_.end()) {
         // Followers compare by identity alone: an uncallable one of that identity finds the entry.
         const BusListener key = BusListener::WithId(callback, {}, [](void*) {});
@@ -51,6 +55,7 @@ void BusCore::Unfollow(const Platform::TypeInfo& type, const ListenerId& callbac
 }
 
 void BusCore::RemoveAllListeners(const Platform::TypeInfo& type) {
+    CheckThread();
     if (auto table = tables_.find(&type); table != tables_.end()) {
         table->second.callbacks.Clear();
         table->second.sortedValid = false;
@@ -58,11 +63,13 @@ void BusCore::RemoveAllListeners(const Platform::TypeInfo& type) {
 }
 
 const BusCore::CallbackMap* BusCore::GetCallbackMap(const Platform::TypeInfo& type) const {
+    CheckThread();
     auto table = tables_.find(&type);
     return table == tables_.end() ? nullptr : &table->second.callbacks;
 }
 
 ListenerList<void(void*)> BusCore::SortedListeners(const Platform::TypeInfo& type) const {
+    CheckThread();
     auto found = tables_.find(&type);
     if (found == tables_.end()) return {};
     const Table& table = found->second;
@@ -78,6 +85,7 @@ ListenerList<void(void*)> BusCore::SortedListeners(const Platform::TypeInfo& typ
 }
 
 void BusCore::Reset() {
+    CheckThread();
     tables_.clear();
     links_.clear();
 }

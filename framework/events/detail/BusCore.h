@@ -6,6 +6,7 @@
 
 #include "framework/listeners/ListenerList.h"
 #include "framework/tools/Map.h"
+#include "platform/engine/MainThreadChecker.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace Lanmere::Tandrel {
@@ -32,7 +33,8 @@ public:
     // 2^31 + 1: the distance between the first keys of two adjacent invocation orders.
     static constexpr std::int64_t GAP_FACTOR = 2147483649LL;
 
-    BusCore() = default;
+    // `name` names the bus in the main-thread assertion ("EventBus").
+    explicit BusCore(const char* name) : name_(name) {}
     BusCore(const BusCore&) = delete;
     BusCore& operator=(const BusCore&) = delete;
 
@@ -59,6 +61,9 @@ public:
 
     void Reset();
 
+    // Debug builds: asserts that the bus is used on the thread that created it.
+    void CheckThread() const { thread_.Check(name_); }
+
 private:
     struct Table {
         CallbackMap callbacks;
@@ -68,6 +73,8 @@ private:
 
     std::unordered_map<const Platform::TypeInfo*, Table> tables_;
     std::unordered_map<const Platform::TypeInfo*, std::vector<Link>> links_;
+    const char* name_;
+    Platform::Engine::MainThreadChecker thread_;
 };
 
 }  // namespace detail

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/tests/support/FacadeCapture.h"
+#include "platform/engine/Application.h"
 
 namespace Lanmere::Tandrel::Tools {
 namespace {
@@ -81,6 +82,21 @@ TEST_F(SafeListenerExtensionsTest, InDebugBuildsTheFailurePropagatesAfterTheLogL
     probe.calls.clear();
     EXPECT_THROW((void)CleanInvoke(list), std::runtime_error);
     EXPECT_EQ(probe.calls, (std::vector<std::string>{"First", "Broken"}));
+}
+
+TEST_F(SafeListenerExtensionsTest, TheEnginesDevelopmentBuildFlagDecides) {
+    EXPECT_FALSE(SafeListenerExtensions::IsDebugBuild()) << "no application, no development build";
+    Platform::Engine::ApplicationSettings settings;
+    settings.IsDevelopmentBuild = true;
+    Platform::Engine::Application app(settings);
+    EXPECT_TRUE(SafeListenerExtensions::IsDebugBuild());
+    EXPECT_THROW(SafeInvoke(ThreeWithBrokenSecond()), std::runtime_error);
+
+    app.Settings().IsDevelopmentBuild = false;  // read at the moment of the failure
+    probe.calls.clear();
+    SafeInvoke(ThreeWithBrokenSecond());
+    EXPECT_EQ(probe.calls, (std::vector<std::string>{"First", "Broken", "Third"}));
+    EXPECT_EQ(capture.Reports().size(), 1u);
 }
 
 TEST_F(SafeListenerExtensionsTest, CleanInvokeRemovesEveryFailingEntry) {
