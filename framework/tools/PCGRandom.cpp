@@ -1,8 +1,9 @@
 #include "framework/tools/PCGRandom.h"
 
-#include <array>
 #include <chrono>
-#include <random>
+#include <cstddef>
+
+#include "platform/runtime/Guid.h"
 
 namespace Lanmere::Tandrel::Tools {
 namespace {
@@ -15,13 +16,17 @@ std::int32_t TickCount() {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(ms));
 }
 
-// The 32-bit hash of a freshly generated random 128-bit identifier: its four 32-bit words combined.
+// The 32-bit hash of a freshly generated random 128-bit identifier: its four 32-bit words (read
+// little-endian from the identifier's bytes) combined with XOR, as the runtime hashes identifiers.
 std::int32_t FreshIdentifierHash() {
-    thread_local std::random_device device;
-    std::array<std::uint32_t, 4> words{};
-    for (auto& word : words) word = device();
-    return static_cast<std::int32_t>(words[0] ^ ((words[1] << 16) | (words[1] >> 16)) ^ words[2] ^
-                                     ((words[3] << 24) | (words[3] >> 8)));
+    const Platform::Guid::Bytes bytes = Platform::Guid::NewGuid().ToByteArray();
+    std::uint32_t hash = 0;
+    for (std::size_t word = 0; word < 4; ++word) {
+        std::uint32_t value = 0;
+        for (std::size_t b = 0; b < 4; ++b) value |= static_cast<std::uint32_t>(bytes[word * 4 + b]) << (8 * b);
+        hash ^= value;
+    }
+    return static_cast<std::int32_t>(hash);
 }
 
 }  // namespace
