@@ -113,6 +113,8 @@ void Context::Register(Context* parent) {
     TandrelAdminLateRegistry::SetAdjustAction(&Context::AdjustAllAdminAttributes);
     serviceLocator_ = std::make_unique<ServiceLocator>(*this);
     eventBus_ = std::make_unique<EventBus>();
+    streamBus_ = std::make_unique<StreamBus>();
+    timerBus_ = std::make_unique<TimerBus>();
     ActiveSet().insert(this);
     parentContext_ = parent;
     hasParent_ = parent != nullptr;
@@ -185,6 +187,7 @@ void Context::LateRegisterContext(Context& context) {
 
 void Context::Refresh() {
     if (!refreshActions_.IsNull()) Tools::SafeInvoke(refreshActions_);
+    if (timerBus_ != nullptr) timerBus_->Refresh();
 }
 
 void Context::Destroy() {

@@ -15,10 +15,14 @@
 #include "framework/core/ServiceType.h"
 #include "framework/events/EventBus.h"
 #include "framework/exceptions/EventResolutionException.h"
+#include "framework/exceptions/StreamResolutionException.h"
+#include "framework/exceptions/TimerResolutionException.h"
 #include "framework/injection/IServiceResolver.h"
 #include "framework/injection/InjectHook.h"
 #include "framework/injection/Injector.h"
 #include "framework/listeners/ListenerList.h"
+#include "framework/streams/StreamBus.h"
+#include "framework/timers/TimerBus.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/runtime/TypeInfo.h"
@@ -30,7 +34,7 @@ class IInstaller;
 class MonoInstaller;
 
 // The framework's scope of dependency injection: a component on a scene object. A context owns one
-// service store and one event bus; when it is registered it runs its installers once (plain
+// service store and one event, one stream and one timer bus; when it is registered it runs its installers once (plain
 // installer classes by name, component installers, copies of installer templates made under its
 // own object, installer assets, in that order), then registers its child contexts and adopts the
 // services they expose. When it is initialised it creates its eager services in registration order and
@@ -63,7 +67,8 @@ public:
     void CheckPersistence();
     // Appends an existing context as a child and registers it (no adoption, no initialisation).
     void LateRegisterContext(Context& context);
-    // The per-frame callback: every refreshable service's Refresh(), each on its own.
+    // The per-frame callback: every refreshable service's Refresh(), each on its own, then the
+    // timer bus.
     void Refresh();
     // The destruction callback: dismisses the services in creation order, forgets them, drops the
     // context's admin entries and leaves the set of active contexts. Runs once; the destructor
@@ -91,8 +96,18 @@ public:
         eventBus_->template Register<TEvent>(includeInterfaces);
     }
 
+    template <class TStream>
+    void RegisterStream(bool includeInterfaces = false) {
+        streamBus_->template Register<TStream>(includeInterfaces);
+    }
+    template <class TTimer>
+    void RegisterTimer(bool includeInterfaces = false) {
+        timerBus_->template Register<TTimer>(includeInterfaces);
+    }
+
     // --- bus verbs: on the bus of the nearest context of the chain, starting here, that registered
-    // the type; EventResolutionException (the type, resolverType, this context's name) when none did.
+    // the type; EventResolutionException, StreamResolutionException or TimerResolutionException
+    // (the type, resolverType, this context's name) when none did.
 
     template <class T>
     void SendEvent(const T& payload, const Platform::TypeInfo* resolverType) {
@@ -106,6 +121,58 @@ public:
     template <class T, class S>
     void UnfollowEvent(const Listener<S>& action, const Platform::TypeInfo* resolverType) {
         NearestBus<T>(&Context::eventBus_, resolverType).template Unfollow<T>(action);
+    }
+
+    template <class T>
+    void PlayStream(std::shared_ptr<T> payload, const Platform::TypeInfo* resolverType) {
+        NearestBus<T>(&Context::streamBus_, resolverType).Play(std::move(payload));
+    }
+    template <class T>
+    void StopStream(const Platform::TypeInfo* resolverType) {
+        NearestBus<T>(&Context::streamBus_, resolverType).template Stop<T>();
+    }
+    template <class T>
+    void PauseStream(const Platform::TypeInfo* resolverType) {
+        NearestBus<T>(&Context::streamBus_, resolverType).template Pause<T>();
+    }
+    template <class T>
+    void UnpauseStream(const Platform::TypeInfo* resolverType) {
+        NearestBus<T>(&Context::streamBus_, resolverType).template Unpause<T>();
+    }
+    template <class T, class... A>
+    void FollowStream(const Listener<void(A...)>& action, const Platform::TypeInfo* resolverType,
+                      int invocationOrder = 0) {
+        NearestBus<T>(&Context::streamBus_, resolverType).template Follow<T>(action, invocationOrder);
+    }
+    template <class T, class S>
+    void UnfollowStream(const Listener<S>& action, const Platform::TypeInfo* resolverType) {
+        NearestBus<T>(&Context::streamBus_, resolverType).template Unfollow<T>(action);
+    }
+
+    template <class T>
+    void StartTimer(std::shared_ptr<T> timer, const Platform::TypeInfo* resolverType) {
+        NearestBus<T>(&Context::timerBus_, resolverType).Start(std::move(timer));
+    }
+    template <class T>
+    void StopTimer(const Platform::TypeInfo* resolverType) {
+        NearestBus<T>(&Context::timerBus_, resolverType).template Stop<T>();
+    }
+    template <class T>
+    void PauseTimer(const Platform::TypeInfo* resolverType) {
+        NearestBus<T>(&Context::timerBus_, resolverType).template Pause<T>();
+    }
+    template <class T>
+    void UnpauseTimer(const Platform::TypeInfo* resolverType) {
+        NearestBus<T>(&Context::timerBus_, resolverType).template Unpause<T>();
+    }
+    template <class T, class... A>
+    void FollowTimer(const Listener<void(A...)>& action, const Platform::TypeInfo* resolverType,
+                     int invocationOrder = 0) {
+        NearestBus<T>(&Context::timerBus_, resolverType).template Follow<T>(action, invocationOrder);
+    }
+    template <class T, class S>
+    void UnfollowTimer(const Listener<S>& action, const Platform::TypeInfo* resolverType) {
+        NearestBus<T>(&Context::timerBus_, resolverType).template Unfollow<T>(action);
     }
 
     // --- look-up ---
@@ -169,6 +236,8 @@ public:
 
     ServiceLocator& Store() { return *serviceLocator_; }
     EventBus& Events() { return *eventBus_; }
+    StreamBus& Streams() { return *streamBus_; }
+    TimerBus& Timers() { return *timerBus_; }
     bool IsRegistered() const { return serviceLocator_ != nullptr; }
     // Whether the context sits on a scene object (a context made by code may not).
     bool IsAttached() const;
@@ -195,6 +264,14 @@ private:
                                          const Platform::TypeInfo* resolverType) const {
         throw EventResolutionException::Create(type, resolverType, objectName_);
     }
+    [[noreturn]] void ThrowBusResolution(std::unique_ptr<StreamBus> Context::*, const Platform::TypeInfo* type,
+                                         const Platform::TypeInfo* resolverType) const {
+        throw StreamResolutionException::Create(type, resolverType, objectName_);
+    }
+    [[noreturn]] void ThrowBusResolution(std::unique_ptr<TimerBus> Context::*, const Platform::TypeInfo* type,
+                                         const Platform::TypeInfo* resolverType) const {
+        throw TimerResolutionException::Create(type, resolverType, objectName_);
+    }
 
     void RegisterItems();
     void RegisterChildContexts();
@@ -205,6 +282,8 @@ private:
 
     std::unique_ptr<ServiceLocator> serviceLocator_;
     std::unique_ptr<EventBus> eventBus_;
+    std::unique_ptr<StreamBus> streamBus_;
+    std::unique_ptr<TimerBus> timerBus_;
     std::vector<std::string> installers_;
     std::vector<IInstaller*> monoInstallers_;
     std::vector<const MonoInstaller*> prefabInstallers_;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+
 #include "framework/context/Context.h"
 #include "framework/core/ServiceType.h"
 #include "framework/listeners/Listener.h"
@@ -68,6 +71,73 @@ template <class T, class Self, class S>
 void UnfollowEvent(const Self* self, const Listener<S>& action) {
     const Platform::TypeInfo* resolverType = nullptr;
     ContextExtensions::ContextOf(self, resolverType).template UnfollowEvent<T>(action, resolverType);
+}
+
+// Streams: on the stream bus of the nearest context of the caller's chain that registered T.
+
+template <class T, class Self>
+void PlayStream(const Self* self, std::shared_ptr<T> streamData) {
+    const Platform::TypeInfo* resolverType = nullptr;
+    ContextExtensions::ContextOf(self, resolverType).PlayStream(std::move(streamData), resolverType);
+}
+template <class T, class Self>
+void StopStream(const Self* self) {
+    const Platform::TypeInfo* resolverType = nullptr;
+    ContextExtensions::ContextOf(self, resolverType).template StopStream<T>(resolverType);
+}
+template <class T, class Self>
+void PauseStream(const Self* self) {
+    const Platform::TypeInfo* resolverType = nullptr;
+    ContextExtensions::ContextOf(self, resolverType).template PauseStream<T>(resolverType);
+}
+template <class T, class Self>
+void UnpauseStream(const Self* self) {
+    const Platform::TypeInfo* resolverType = nullptr;
+    ContextExtensions::ContextOf(self, resolverType).template UnpauseStream<T>(resolverType);
+}
+template <class T, class Self, class... A>
+void FollowStream(const Self* self, const Listener<void(A...)>& action, int invocationOrder = 0) {
+    const Platform::TypeInfo* resolverType = nullptr;
+    ContextExtensions::ContextOf(self, resolverType).template FollowStream<T>(action, resolverType, invocationOrder);
+}
+template <class T, class Self, class S>
+void UnfollowStream(const Self* self, const Listener<S>& action) {
+    const Platform::TypeInfo* resolverType = nullptr;
+    ContextExtensions::ContextOf(self, resolverType).template UnfollowStream<T>(action, resolverType);
+}
+
+// Timers: on the timer bus of the nearest context of the caller's chain that registered T.
+
+template <class T, class Self>
+void StartTimer(const Self* self, std::shared_ptr<T> timerData) {
+    const Platform::TypeInfo* resolverType = nullptr;
+    ContextExtensions::ContextOf(self, resolverType).StartTimer(std::move(timerData), resolverType);
+}
+template <class T, class Self>
+void StopTimer(const Self* self) {
+    const Platform::TypeInfo* resolverType = nullptr;
+    ContextExtensions::ContextOf(self, resolverType).template StopTimer<T>(resolverType);
+}
+template <class T, class Self>
+void PauseTimer(const Self* self) {
+    const Platform::TypeInfo* resolverType = nullptr;
+    ContextExtensions::ContextOf(self, resolverType).template PauseTimer<T>(resolverType);
+}
+template <class T, class Self>
+void UnpauseTimer(const Self* self) {
+    const Platform::TypeInfo* resolverType = nullptr;
+    ContextExtensions::ContextOf(self, resolverType).template UnpauseTimer<T>(resolverType);
+}
+// `action` takes the timer (const T&) or nothing.
+template <class T, class Self, class... A>
+void FollowTimer(const Self* self, const Listener<void(A...)>& action, int invocationOrder = 0) {
+    const Platform::TypeInfo* resolverType = nullptr;
+    ContextExtensions::ContextOf(self, resolverType).template FollowTimer<T>(action, resolverType, invocationOrder);
+}
+template <class T, class Self, class S>
+void UnfollowTimer(const Self* self, const Listener<S>& action) {
+    const Platform::TypeInfo* resolverType = nullptr;
+    ContextExtensions::ContextOf(self, resolverType).template UnfollowTimer<T>(action, resolverType);
 }
 
 }  // namespace Lanmere::Tandrel

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <memory>
 #include <stdexcept>
 
 #include "framework/context/Context.h"
@@ -9,6 +10,11 @@
 #include "framework/context/IInstaller.h"
 #include "framework/context/ContextProxy.h"
 #include "framework/exceptions/EventResolutionException.h"
+#include "framework/exceptions/StreamResolutionException.h"
+#include "framework/exceptions/TimerResolutionException.h"
+#include "framework/streams/Stream.h"
+#include "framework/timers/Timer.h"
+#include "platform/runtime/DateTime.h"
 #include "framework/exceptions/ServiceNotExposedException.h"
 #include "framework/exceptions/ServiceNotFoundException.h"
 #include "framework/exceptions/ServiceResolutionException.h"
@@ -44,6 +50,34 @@ struct Player final : IInitializable, IDismissible {
 struct Announcer final : IInitializable {
     void Initialize() override { SendEvent(this, ScoreEvent{{}, 7}); }
     void Send(int from) const { SendEvent(this, SharedEvent{{}, from}); }
+};
+
+struct IntroStream : Stream {};
+struct UnknownStream : Stream {};
+struct BonusTimer : Timer {};
+struct UnknownTimer : Timer {};
+
+// Plays a stream and starts a timer through its own context.
+struct Opener final : IInitializable {
+    void Initialize() override {
+        FollowStream<IntroStream>(this, TANDREL_LISTENER(this, &Opener::OnIntro));
+        FollowTimer<BonusTimer>(this, TANDREL_LISTENER(this, &Opener::OnBonus));
+    }
+    void OnIntro(const IntroStream& stream) {
+        ++steps;
+        const_cast<IntroStream&>(stream).End();
+    }
+    void OnBonus() { ++fired; }
+    void Play() const { PlayStream(this, std::make_shared<IntroStream>()); }
+    void PlayUnknown() const { PlayStream(this, std::make_shared<UnknownStream>()); }
+    void Start() const {
+        auto timer = std::make_shared<BonusTimer>();
+        timer->Setup(Platform::DateTime::Now().AddSeconds(-1));
+        StartTimer(this, timer);
+    }
+    void StopUnknown() const { StopTimer<UnknownTimer>(this); }
+    int steps = 0;
+    int fired = 0;
 };
 
 // A pooled object: no service of any store.
@@ -186,6 +220,37 @@ TEST_F(ContextEventsTest, SpawnedObjectFollowsOnlyDuringItsInitialize) {
     context.SendEvent(ScoreEvent{{}, 1}, nullptr);
     EXPECT_EQ(spawn.heard, 1);
     EXPECT_THROW(spawn.Follow(), ServiceNotFoundException);
+}
+
+TEST_F(ContextEventsTest, StreamsAndTimersGoThroughTheChain) {
+    Context project("ProjectContext");
+    project.Register(nullptr);
+    project.RegisterStream<IntroStream>();
+    project.RegisterTimer<BonusTimer>();
+    project.Initialize();
+    Context scene("Scene");
+    scene.Register(&project);
+    scene.Register<Opener>().FromNew().NonLazy();
+    scene.Store().ProcessInstalls();
+    scene.Initialize();
+
+    Opener* opener = scene.Resolve<Opener>();
+    opener->Play();
+    EXPECT_EQ(opener->steps, 1);
+    opener->Start();
+    EXPECT_EQ(opener->fired, 0);
+    scene.Refresh();  // the scene's own timer bus knows no timer
+    EXPECT_EQ(opener->fired, 0);
+    project.Refresh();  // the project's per-frame refresh runs its timer bus
+    EXPECT_EQ(opener->fired, 1);
+
+    try {
+        opener->PlayUnknown();
+        FAIL();
+    } catch (const StreamResolutionException& e) {
+        EXPECT_EQ(*e.GetData<std::string>("ContextName"), "Scene");
+    }
+    EXPECT_THROW(opener->StopUnknown(), TimerResolutionException);
 }
 
 struct Broken final : IInitializable {
