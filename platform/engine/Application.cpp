@@ -11,6 +11,7 @@
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/detail/World.h"
+#include "platform/tween/TweenManager.h"
 
 namespace Platform::Engine {
 namespace {
@@ -38,10 +39,14 @@ Application::Application(ApplicationSettings settings) : settings_(std::move(set
     world_ = std::make_unique<detail::World>(*this);
     scenes_ = std::make_unique<SceneManager>(*world_);
     realStart_ = SteadySeconds();
+    Tween::TweenManager::Default().SetLogSink([](std::string_view line) { LogConsole::Warning(line); });
     current = this;
 }
 
 Application::~Application() {
+    // Tweens animate this application's objects: they end with it, without their callbacks.
+    Tween::TweenManager::Default().Reset();
+    Tween::TweenManager::Default().SetLogSink(nullptr);
     world_->DestroyAll();
     routines_->Clear();
     scenes_.reset();
@@ -118,6 +123,7 @@ void Application::Frame(double unscaledSeconds) {
     scenes_->SetInFrame(true);
     world_->RunStart();
     world_->RunUpdate();
+    Tween::TweenManager::Default().Update(static_cast<float>(deltaTime_), static_cast<float>(unscaledDeltaTime_));
     routines_->RunFramePhase();
     world_->RunLateUpdate();
     routines_->RunEndOfFramePhase();

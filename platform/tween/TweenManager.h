@@ -25,8 +25,10 @@ namespace Platform::Tween {
 // log line (again only after the count fell below the capacity) and answer an inactive handle, on
 // which every operation does nothing.
 //
-// Default() is the process's manager, the one the game and the engine use; tests may make their
-// own. Main thread only. Destroying a manager kills its tweens without calling their callbacks.
+// Default() is the process's manager, the one the game and the engine use (the engine's application
+// updates it every frame, after the components' Update, and resets it when it ends); tests may make
+// their own. Main thread only. Destroying a manager kills its tweens without calling their
+// callbacks. The library sits below the engine and knows nothing of it.
 class TweenManager {
 public:
     using LogSink = std::function<void(std::string_view line)>;
@@ -77,7 +79,8 @@ public:
     bool DefaultAutoKill() const { return defaultAutoKill_; }
     void SetDefaultAutoKill(bool autoKill) { defaultAutoKill_ = autoKill; }
 
-    // Where the library's problems go, one line each; null restores the default (stderr).
+    // Where the library's problems go, one line each; null restores the default (stderr). The
+    // engine's application sends them to its log console as warnings while it exists.
     void SetLogSink(LogSink sink);
     void Log(std::string_view line) const;
 

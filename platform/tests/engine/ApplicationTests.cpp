@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
+#include <utility>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/tests/support/EngineFixture.h"
 #include "platform/tests/support/HookRecorder.h"
+#include "platform/tween/TweenManager.h"
 
 namespace Platform::Engine {
 namespace {
@@ -75,6 +78,27 @@ TEST_F(ApplicationTest, TimeScaleSlowsScaledTimeOnly) {
     EXPECT_DOUBLE_EQ(App().Time(), 1.0);
     EXPECT_DOUBLE_EQ(App().UnscaledTime(), 3.5);
     EXPECT_EQ(App().FrameCount(), 3);
+}
+
+// The frame drives the process's tween manager on scaled and unscaled time; the application's end
+// ends its tweens, and the tween library's lines reach the log console meanwhile.
+TEST_F(ApplicationTest, FramesDriveTweensAndTheirEndEndsThem) {
+    CaptureLog();
+    auto values = std::make_shared<std::pair<float, float>>(0.0f, 0.0f);
+    auto& tweens = Tween::TweenManager::Default();
+    tweens.Value<float>(0.0f, 1.0f, 1.0f, [values](float v) { values->first = v; }).SetEase(Tween::Ease::Linear);
+    Tween::Tweener unscaled = tweens.Value<float>(0.0f, 1.0f, 2.0f, [values](float v) { values->second = v; })
+                                  .SetEase(Tween::Ease::Linear)
+                                  .SetUpdate(true);
+    App().SetTimeScale(0.5);
+    Step(1.0);
+    EXPECT_FLOAT_EQ(values->first, 0.5f);
+    EXPECT_FLOAT_EQ(values->second, 0.5f);
+    tweens.Log("a tween line");
+    EXPECT_TRUE(Logged(LogType::Warning, "a tween line"));
+    Restart();
+    EXPECT_FALSE(unscaled.IsActive());
+    EXPECT_EQ(tweens.ActiveCount(), 0);
 }
 
 TEST_F(ApplicationTest, ClockMovesWithoutFramesButFrameTimesDoNot) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/tests/support/TweenFixture.h"
 #include "platform/tween/Tweener.h"
 
@@ -89,16 +91,27 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopCase{"Endless", -1, LoopType::Yoyo, {5, 10, 5, 0, 5, 10, 5, 0}, 4, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TweenerTest, IntegersRoundAndVectorsMoveComponentWise) {
+TEST_F(TweenerTest, IntegersRoundAndVectorsAndColoursMoveComponentWise) {
     int count = 0;
     Vec2 point{0.0f, 10.0f};
+    Engine::Vector3 position{1.0f, 2.0f, 3.0f};
+    Engine::Color colour{1.0f, 1.0f, 1.0f, 0.0f};
     manager.To<int>([&] { return count; }, [&](int v) { count = v; }, 3, 1.0f).SetEase(Ease::Linear);
     manager.To<Vec2>([&] { return point; }, [&](const Vec2& v) { point = v; }, Vec2{4.0f, 0.0f}, 1.0f)
+        .SetEase(Ease::Linear);
+    manager.To<Engine::Vector3>([&] { return position; }, [&](const Engine::Vector3& v) { position = v; },
+                                Engine::Vector3{0.0f, 0.0f, 1.0f}, 1.0f)
+        .SetRelative()
+        .SetEase(Ease::Linear);
+    manager.Value<Engine::Color>(colour, Engine::Color{0.0f, 0.5f, 1.0f, 1.0f}, 1.0f,
+                                 [&](const Engine::Color& c) { colour = c; })
         .SetEase(Ease::Linear);
     Step(0.5f);
     EXPECT_EQ(count, 2);  // 1.5 rounds to 2
     EXPECT_FLOAT_EQ(point.x, 2.0f);
     EXPECT_FLOAT_EQ(point.y, 5.0f);
+    EXPECT_EQ(position, (Engine::Vector3{1.0f, 2.0f, 3.5f}));
+    EXPECT_EQ(colour, (Engine::Color{0.5f, 0.75f, 1.0f, 0.5f}));
 }
 
 TEST_F(TweenerTest, FromAndRelativeTakeTheirValuesAsTheySay) {
