@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/engine/math/Color.h"
+#include "sdk/core/json/JsonMarkers.h"
+
+namespace Game {
+
+// A set's colour table: one colour (with its own alpha) per colour slot, keyed by the slot's
+// ColorType name ("LightPrimary", "GameplayWheelBg" …), since the SDK's JSON keeps only maps with
+// text keys. Colours are written "#RRGGBBAA".
+struct ColorConfig {
+    std::map<std::string, Platform::Engine::Color> setColorDictionary;
+
+    template <class V>
+    void Describe(V& v) {
+        v(Lanmere::Corvane::Tools::JsonSerializable());
+        v("setColorDictionary", setColorDictionary);
+    }
+};
+
+}  // namespace Game
