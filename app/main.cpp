@@ -1,6 +1,160 @@
-#include <cstdio>
+// The game executable: reads its options, registers every layer's types, starts the engine on the
+// "Loader" scene and runs the frame loop until it is told to stop (--frames, --seconds, a quit, or
+// SIGINT/SIGTERM, which quit cleanly at the next frame).
 
-int main() {
-    std::puts("sovi");
-    return 0;
+#include <atomic>
+#include <charconv>
+#include <csignal>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/TandrelTypes.h"
+#include "game/GameTypes.h"
+#include "platform/PlatformTypes.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Cloneable.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LogConsole.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/runtime/TypeRegistry.h"
+#include "sdk/CorvaneTypes.h"
+
+namespace {
+
+using namespace Platform::Engine;
+
+constexpr const char* kUsage =
+    "Usage: sovi [options]\n"
+    "\n"
+    "Options:\n"
+    "  --data-dir DIR    keep the app's files in DIR (default: $XDG_DATA_HOME/sovi or ~/.local/share/sovi)\n"
+    "  --headless        run without a window\n"
+    "  --frames N        run N frames, then quit\n"
+    "  --seconds S       run for S seconds, then quit\n"
+    "  --platform NAME   present the app as NAME: Android (default), IPhonePlayer, LinuxPlayer,\n"
+    "                    WindowsPlayer, OSXPlayer or WebGLPlayer\n"
+    "  --log-file FILE   write the engine's log to FILE as well\n"
+    "  --help            show this text\n";
+
+struct Options {
+    std::string dataDir;
+    bool headless = false;
+    long long frames = 0;
+    double seconds = 0;
+    RuntimePlatform platform = RuntimePlatform::Android;
+    std::string logFile;
+    bool help = false;
+};
+
+std::atomic<bool> stopRequested{false};
+
+void OnSignal(int) { stopRequested.store(true); }
+
+// Quits the application at the first frame after SIGINT or SIGTERM.
+class SignalWatcher : public Cloneable<SignalWatcher> {
+protected:
+    void Update() override {
+        if (stopRequested.load()) Application::Current().Quit();
+    }
+};
+
+bool Fail(const std::string& message) {
+    std::fprintf(stderr, "sovi: %s\n\n%s", message.c_str(), kUsage);
+    return false;
+}
+
+template <class T>
+std::optional<T> ParseNumber(std::string_view text) {
+    T value{};
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+bool Parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) return Fail(std::string(arg) + " needs a value");
+            out = argv[++i];
+            return true;
+        };
+        std::string_view text;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--data-dir") {
+            if (!value(text)) return false;
+            if (text.empty()) return Fail("--data-dir needs a folder");
+            options.dataDir = text;
+        } else if (arg == "--log-file") {
+            if (!value(text)) return false;
+            if (text.empty()) return Fail("--log-file needs a file");
+            options.logFile = text;
+        } else if (arg == "--frames") {
+            if (!value(text)) return false;
+            const auto frames = ParseNumber<long long>(text);
+            if (!frames || *frames <= 0) return Fail("--frames needs a positive whole number");
+            options.frames = *frames;
+        } else if (arg == "--seconds") {
+            if (!value(text)) return false;
+            const auto seconds = ParseNumber<double>(text);
+            if (!seconds || !(*seconds > 0)) return Fail("--seconds needs a positive number");
+            options.seconds = *seconds;
+        } else if (arg == "--platform") {
+            if (!value(text)) return false;
+            const auto platform = ParseRuntimePlatform(text);
+            if (!platform) return Fail("unknown platform '" + std::string(text) + "'");
+            options.platform = *platform;
+        } else {
+            return Fail("unknown option '" + std::string(arg) + "'");
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!Parse(argc, argv, options)) return 2;
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!options.logFile.empty() && !LogConsole::OpenLogFile(options.logFile)) {
+        LogConsole::Error("Cannot open the log file '" + options.logFile + "'; logging to stderr only.");
+    }
+
+    auto& registry = Platform::TypeRegistry::Global();
+    Platform::RegisterTypes(registry);
+    Lanmere::Tandrel::RegisterTypes(registry);
+    Lanmere::Corvane::RegisterTypes(registry);
+    Game::RegisterTypes(registry);
+
+    ApplicationSettings settings;
+    settings.PlatformKind = options.platform;
+    settings.Language = DetectSystemLanguage();
+    settings.Clock = ClockMode::RealTime;
+    settings.DataPath = options.dataDir;
+    Application app(settings);
+    if (!app.Data().EnsureExists()) {
+        LogConsole::Error("Cannot create the data folder '" + app.Data().Path().string() + "'.");
+    }
+    app.Scenes().Register("Loader", [] {});
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    app.AddStartupHook(StartupPhase::Early, "SignalWatcher", [] {
+        auto& watcher = GameObject::Create("SignalWatcher");
+        watcher.SurviveSceneLoads();
+        watcher.AddComponent<SignalWatcher>();
+    });
+
+    if (!options.headless) LogConsole::Info("No window yet: running headless.");
+    app.Start("Loader");
+    return app.Run({.Frames = options.frames, .Seconds = options.seconds});
 }

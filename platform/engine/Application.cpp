@@ -12,6 +12,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/detail/World.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/runtime/TimeSpan.h"
+#include "platform/runtime/WallClock.h"
 
 namespace Platform::Engine {
 namespace {
@@ -31,10 +33,24 @@ std::int32_t Wrap32(long long milliseconds) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<unsigned long long>(milliseconds)));
 }
 
+Engine::DataFolder MakeDataFolder(const ApplicationSettings& settings) {
+    return settings.DataPath.empty() ? Engine::DataFolder() : Engine::DataFolder(settings.DataPath);
+}
+
 }  // namespace
 
-Application::Application(ApplicationSettings settings) : settings_(std::move(settings)) {
+Application::Application(ApplicationSettings settings)
+    : settings_(std::move(settings)), dataFolder_(MakeDataFolder(settings_)) {
     if (current != nullptr) throw std::logic_error("Only one Application may exist at a time");
+    if (settings_.Clock == ClockMode::Manual) {
+        // A start without a kind is taken as UTC.
+        const DateTime start = !settings_.StartUtc                                  ? WallClock::SystemUtcNow()
+                               : settings_.StartUtc->Kind() == DateTimeKind::Local ? settings_.StartUtc->ToUniversalTime()
+                                                                                   : *settings_.StartUtc;
+        wallClockStart_ = start.Ticks();
+        wallClockTicks_ = std::make_shared<std::atomic<std::int64_t>>(wallClockStart_);
+        WallClock::Set([ticks = wallClockTicks_] { return DateTime(ticks->load(), DateTimeKind::Utc); });
+    }
     routines_ = std::make_unique<RoutineScheduler>(*this);
     world_ = std::make_unique<detail::World>(*this);
     scenes_ = std::make_unique<SceneManager>(*world_);
@@ -52,6 +68,7 @@ Application::~Application() {
     scenes_.reset();
     world_.reset();
     routines_.reset();
+    if (wallClockTicks_) WallClock::Reset();
     current = nullptr;
 }
 
@@ -103,13 +120,19 @@ void Application::Step(double seconds) {
     if (!started_) Start();
     if (quit_) return;
     seconds = std::max(seconds, 0.0);
-    if (settings_.Clock == ClockMode::Manual) manualClock_ += seconds;
+    MoveManualClock(seconds);
     Frame(seconds);
 }
 
 void Application::AdvanceClock(double seconds) {
     checker_.Check("Application");
-    if (settings_.Clock == ClockMode::Manual) manualClock_ += std::max(seconds, 0.0);
+    MoveManualClock(std::max(seconds, 0.0));
+}
+
+void Application::MoveManualClock(double seconds) {
+    if (settings_.Clock != ClockMode::Manual) return;
+    manualClock_ += seconds;
+    wallClockTicks_->store(wallClockStart_ + std::llround(manualClock_ * static_cast<double>(TimeSpan::TicksPerSecond)));
 }
 
 void Application::Frame(double unscaledSeconds) {
@@ -155,7 +178,7 @@ int Application::Run(const RunLimits& limits) {
         const auto now = Clock::now();
         const double delta = std::min(std::chrono::duration<double>(now - last).count(), kMaximumDeltaTime);
         last = now;
-        if (settings_.Clock == ClockMode::Manual) manualClock_ += delta;
+        MoveManualClock(delta);
         Frame(delta);
         ++frames;
         const double elapsed = std::chrono::duration<double>(Clock::now() - startedAt).count();

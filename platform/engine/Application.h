@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/ApplicationSettings.h"
+#include "platform/engine/DataFolder.h"
 #include "platform/engine/MainThreadChecker.h"
 #include "platform/engine/StartupPhase.h"
 
@@ -32,6 +34,9 @@ class World;
 // not. With the manual clock, Step(s) makes a frame of s seconds and AdvanceClock(s) moves the clock
 // without a frame (time spent in the background); RealtimeSinceStartup() and TickCount() follow the
 // clock, not the frames. TickCount() is a 32-bit millisecond counter that wraps like the runtime's.
+// While an application on the manual clock lives, it is also the process's wall clock
+// (Platform::WallClock, behind DateTime::UtcNow and Now): it starts at Settings().StartUtc, or at the
+// system's time when none is given, and moves with the manual clock.
 // Main thread only (asserted in debug builds).
 class Application {
 public:
@@ -52,6 +57,8 @@ public:
 
     ApplicationSettings& Settings() { return settings_; }
     const ApplicationSettings& Settings() const { return settings_; }
+    // The folder of the app's persistent files (Settings().DataPath, else the default one).
+    const Engine::DataFolder& Data() const { return dataFolder_; }
 
     // Start-up. A hook is added before Start; one added for a phase that has already run throws
     // std::logic_error. A throwing hook is logged as an exception and the next one runs.
@@ -108,6 +115,7 @@ private:
     void RunHooks(StartupPhase phase);
     void DoQuit();
     double ClockNow() const;
+    void MoveManualClock(double seconds);
 
     struct Hook {
         StartupPhase phase;
@@ -116,6 +124,7 @@ private:
     };
 
     ApplicationSettings settings_;
+    Engine::DataFolder dataFolder_;
     MainThreadChecker checker_;
     std::unique_ptr<RoutineScheduler> routines_;  // outlives the world, which stops routines
     std::unique_ptr<detail::World> world_;
@@ -129,6 +138,8 @@ private:
     bool paused_ = false;
     bool focused_ = true;
     double manualClock_ = 0;
+    std::int64_t wallClockStart_ = 0;
+    std::shared_ptr<std::atomic<std::int64_t>> wallClockTicks_;  // manual clock: UTC ticks of now
     double realStart_ = 0;
     double time_ = 0;
     double deltaTime_ = 0;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/engine/RuntimePlatform.h"
 #include "platform/engine/SystemLanguage.h"
+#include "platform/runtime/DateTime.h"
 
 namespace Platform::Engine {
 
@@ -17,7 +20,8 @@ enum class ClockMode {
 
 // The platform facts the engine reports, and how its clock runs. The system reads these as the
 // engine's constants; here they are settings so that the game's options and the tests can choose them.
-// They may be changed on a live application (Application::Settings()); the clock mode is read once.
+// They may be changed on a live application (Application::Settings()); the clock mode, the start
+// of the manual clock and the data folder are read once, when the application is made.
 struct ApplicationSettings {
     RuntimePlatform PlatformKind = RuntimePlatform::Android;  // the device kind reported
     bool IsEditor = false;                                    // never running inside an editor
@@ -34,6 +38,8 @@ struct ApplicationSettings {
     ClockMode Clock = ClockMode::Manual;         // manual clock (tests) or the machine's clock
     int TargetFrameRate = -1;                    // -1: the platform's default (30 on phones, 60 else)
     std::int32_t StartTickCount = 0;             // manual clock: the tick counter at start-up
+    std::optional<DateTime> StartUtc;            // manual clock: the wall clock at start-up (none: now)
+    std::filesystem::path DataPath;              // the data folder (empty: DataFolder::DefaultPath())
 };
 
 }  // namespace Platform::Engine

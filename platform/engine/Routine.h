@@ -19,8 +19,18 @@ struct NextFrame {};                                  // the next frame
 struct EndOfFrame {};                                 // the end of this frame (of the next one between frames)
 struct WaitSeconds { double Seconds = 0; };           // scaled time, at least one frame
 struct WaitSecondsRealtime { double Seconds = 0; };   // real time, at least one frame
-struct WaitUntil { std::function<bool()> Condition; };  // tested at once, then once per frame
-struct WaitWhile { std::function<bool()> Condition; };  // the same, until the condition is false
+// Condition waits: tested at once, then once per frame in the routine phase. The condition must be
+// trivially copyable (capture `this`, pointers or references, not owning objects): the compiler in
+// use mishandles the destruction of lambda temporaries that own resources inside a co_await
+// expression, so the wait refuses them at compile time.
+template <class F>
+struct WaitUntil { F Condition; };  // goes on once the condition is true
+template <class F>
+struct WaitWhile { F Condition; };  // goes on once the condition is false
+template <class F>
+WaitUntil(F) -> WaitUntil<F>;
+template <class F>
+WaitWhile(F) -> WaitWhile<F>;
 
 namespace detail {
 
@@ -138,16 +148,22 @@ struct Routine::promise_type {
         w.Seconds = wait.Seconds;
         return {State, std::move(w), false};
     }
-    detail::WaitAwaiter await_transform(WaitUntil wait) {
-        const bool ready = wait.Condition();
+    template <class F>
+    detail::WaitAwaiter await_transform(const WaitUntil<F>& wait) {
+        static_assert(std::is_trivially_copyable_v<F>,
+                      "WaitUntil's condition must be trivially copyable: capture this, pointers or references");
         detail::RoutineWait w(detail::WaitKind::Until);
-        w.Condition = std::move(wait.Condition);
+        w.Condition = wait.Condition;
+        const bool ready = w.Condition();
         return {State, std::move(w), ready};
     }
-    detail::WaitAwaiter await_transform(WaitWhile wait) {
-        const bool ready = !wait.Condition();
+    template <class F>
+    detail::WaitAwaiter await_transform(const WaitWhile<F>& wait) {
+        static_assert(std::is_trivially_copyable_v<F>,
+                      "WaitWhile's condition must be trivially copyable: capture this, pointers or references");
         detail::RoutineWait w(detail::WaitKind::While);
-        w.Condition = std::move(wait.Condition);
+        w.Condition = wait.Condition;
+        const bool ready = !w.Condition();
         return {State, std::move(w), ready};
     }
     detail::WaitAwaiter await_transform(const AsyncOperation& operation) {
@@ -157,12 +173,11 @@ struct Routine::promise_type {
     }
     template <class T>
         requires std::is_base_of_v<AsyncOperation, T>
-    detail::WaitAwaiter await_transform(std::shared_ptr<T> operation) {
+    detail::WaitAwaiter await_transform(const std::shared_ptr<T>& operation) {
         detail::RoutineWait w(detail::WaitKind::Operation);
         w.Operation = operation.get();
-        const bool ready = operation == nullptr || operation->IsDone();
-        w.KeepAlive = std::move(operation);
-        return {State, std::move(w), ready};
+        w.KeepAlive = operation;
+        return {State, std::move(w), operation == nullptr || operation->IsDone()};
     }
     detail::WaitAwaiter await_transform(RoutineHandle routine) {
         detail::RoutineWait w(detail::WaitKind::Routine);

@@ -10,6 +10,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/WallClock.h"
 #include "platform/tests/support/EngineFixture.h"
 #include "platform/tests/support/HookRecorder.h"
 #include "platform/tween/TweenManager.h"
@@ -190,6 +192,24 @@ TEST_F(ApplicationTest, PlatformFactsAreSettings) {
     EXPECT_EQ(ParseRuntimePlatform("LinuxPlayer"), RuntimePlatform::LinuxPlayer);
     EXPECT_EQ(ParseRuntimePlatform("linux"), std::nullopt);
     EXPECT_EQ(RuntimePlatformName(RuntimePlatform::Android), "Android");
+}
+
+}  // namespace
+}  // namespace Platform::Engine
+
+namespace Platform::Engine {
+namespace {
+
+TEST_F(ApplicationTest, ManualClockIsTheWallClockAndTheDataFolderIsTheFixtures) {
+    EXPECT_EQ(DateTime::UtcNow(), DateTime(2026, 1, 5, 12, 0, 0, DateTimeKind::Utc));
+    Step(0.5);
+    App().AdvanceClock(3600.0);
+    EXPECT_EQ(DateTime::UtcNow(), DateTime(2026, 1, 5, 13, 0, 0, 500, DateTimeKind::Utc));
+    EXPECT_EQ(App().Data().Path(), DataFolder());
+    auto settings = TestSettings();
+    settings.Clock = ClockMode::RealTime;
+    Restart(settings);
+    EXPECT_FALSE(WallClock::IsReplaced());
 }
 
 }  // namespace

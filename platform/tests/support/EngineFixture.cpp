@@ -21,11 +21,13 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path_, error);
 }
 
-ApplicationSettings EngineFixture::TestSettings() {
+ApplicationSettings EngineFixture::TestSettings() const {
     ApplicationSettings settings;
     settings.PlatformKind = RuntimePlatform::Android;
     settings.Language = SystemLanguage::English;
     settings.Clock = ClockMode::Manual;
+    settings.StartUtc = DateTime(2026, 1, 5, 12, 0, 0, DateTimeKind::Utc);
+    settings.DataPath = dataFolder_.Path();
     return settings;
 }
 
