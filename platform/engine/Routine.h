@@ -75,6 +75,11 @@ struct WaitAwaiter {
 // Stopping destroys its frame and everything the frame owns.
 // Write routines as member functions or free functions taking their arguments by value: a lambda
 // coroutine's captures die with the lambda object.
+// The compiler in use (GCC 12) destroys some temporaries of a co_await expression twice: lambdas that
+// own resources (capturing a shared_ptr or a string by value) and aggregates whose members are built
+// from temporaries. Build such values in a named local before the co_await
+// (`Routine next = Load(name, [owned] {...}); co_await std::move(next);`); function arguments and the
+// awaited Routine itself are safe.
 class [[nodiscard]] Routine {
 public:
     struct promise_type;

@@ -72,8 +72,10 @@ void SceneManager::Load(const std::string& name, bool keepCurrent) {
         // The untitled scene that exists before the first load was never announced as loaded.
         if (!previousName.empty()) unloaded_.Invoke(previousName);
     }
+    // A copy: the builder may register further scenes, which may move the registered one.
+    const Builder builder = builders_.at(name);
     try {
-        builders_.at(name)();
+        builder();
     } catch (...) {
         LogConsole::Exception(std::current_exception());
     }

@@ -242,6 +242,7 @@ void World::Destroy(GameObject& object, bool immediate) {
         Free(&object);
     } else {
         pending_.push_back(&object);
+        pendingSet_.insert(&object);
     }
 }
 
@@ -253,6 +254,7 @@ void World::Destroy(Component& component, bool immediate) {
         Free(&component);
     } else {
         pending_.push_back(&component);
+        pendingSet_.insert(&component);
     }
 }
 
@@ -270,7 +272,7 @@ void World::FreeComponent(Component& component) {
         Guarded([&] { component.OnDisable(); });
     }
     if (component.awoken_) Guarded([&] { component.OnDestroy(); });
-    std::erase(pending_, static_cast<Object*>(&component));
+    Unqueue(&component);
     if (component.inWorldList_) {
         components_[component.slot_] = nullptr;
         needsCompact_ = true;
@@ -287,9 +289,9 @@ void World::FreeObject(GameObject& object) {
     }
     std::vector<Component*> parts;
     for (GameObject* part : subtree) {
-        std::erase(pending_, static_cast<Object*>(part));
+        Unqueue(part);
         for (auto& component : part->components_) {
-            std::erase(pending_, static_cast<Object*>(component.get()));
+            Unqueue(component.get());
             parts.push_back(component.get());
         }
     }
@@ -305,8 +307,8 @@ void World::FreeObject(GameObject& object) {
     }
     // Hooks may have destroyed more of the subtree individually; this free covers them.
     for (GameObject* part : subtree) {
-        std::erase(pending_, static_cast<Object*>(part));
-        for (auto& component : part->components_) std::erase(pending_, static_cast<Object*>(component.get()));
+        Unqueue(part);
+        for (auto& component : part->components_) Unqueue(component.get());
     }
     if (object.parent_ != nullptr) std::erase(object.parent_->children_, &object);
     for (GameObject* part : subtree) {
@@ -332,7 +334,9 @@ void World::FreeObject(GameObject& object) {
 void World::FlushDestroyed() {
     while (!pending_.empty()) {
         Object* next = pending_.front();
-        pending_.erase(pending_.begin());
+        pending_.pop_front();
+        // An entry freed meanwhile with its object is skipped; the pointer is only compared.
+        if (pendingSet_.erase(next) == 0) continue;
         Free(next);
     }
     Compact();
@@ -457,6 +461,7 @@ void World::DestroyAll() {
         FlushDestroyed();
     }
     pending_.clear();
+    pendingSet_.clear();
     components_.clear();
     objects_.clear();
 }

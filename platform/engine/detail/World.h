@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/MainThreadChecker.h"
@@ -90,7 +92,10 @@ private:
     MainThreadChecker checker_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // scene components in creation order; null once freed
-    std::vector<Object*> pending_;         // destroyed, waiting to be freed
+    void Unqueue(const Object* object) { pendingSet_.erase(object); }
+
+    std::deque<Object*> pending_;               // destroyed, waiting to be freed, in order
+    std::unordered_set<const Object*> pendingSet_;  // those of pending_ not yet freed
     std::unordered_map<int, std::string> scenes_;
     int activeScene_ = 0;
     int nextScene_ = 2;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/detail/World.h"
 #include "platform/tests/support/EngineFixture.h"
 #include "platform/tests/support/HookRecorder.h"
 
@@ -143,6 +145,36 @@ TEST_F(ComponentTest, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_THAT(journal_->Take(), ElementsAre("new.Awake", "new.OnEnable"));
     Step();
     EXPECT_THAT(journal_->Take(), ElementsAre("new.Start", "new.Update", "new.LateUpdate"));
+}
+
+// Destroys its partner when destroyed itself.
+class Chain : public Cloneable<Chain> {
+public:
+    ObjectRef<GameObject> Partner;
+
+protected:
+    void OnDestroy() override {
+        if (GameObject* partner = Partner.Get()) GameObject::Destroy(*partner);
+    }
+};
+
+TEST_F(ComponentTest, DestroyFromOnDestroyIsFreedInTheSameFrame) {
+    auto& first = GameObject::Create("first");
+    auto& second = GameObject::Create("second");
+    first.AddComponent<Chain>().Partner = second;
+    second.AddComponent<HookRecorder>(journal_, "second");
+    auto& child = GameObject::Create("child");
+    child.SetParent(&first);
+    child.AddComponent<HookRecorder>(journal_, "child");
+    Step();
+    journal_->Take();
+
+    GameObject::Destroy(child);
+    GameObject::Destroy(first);  // covers the child, which was already queued
+    Step();
+    EXPECT_THAT(journal_->Take(), ElementsAre("second.Update", "second.LateUpdate", "child.OnDisable", "child.OnDestroy",
+                                              "second.OnDisable", "second.OnDestroy"));
+    EXPECT_EQ(App().World().ObjectCount(), 0u);
 }
 
 }  // namespace

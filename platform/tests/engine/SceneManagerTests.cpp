@@ -100,5 +100,17 @@ TEST_F(SceneManagerTest, ReloadingASceneRebuildsItAndCancelledListenersHearNothi
     EXPECT_THAT(journal_->Take(), ElementsAre("menu.OnDisable", "menu.OnDestroy", "unloaded Menu", "menu.Awake", "menu.OnEnable"));
 }
 
+TEST_F(SceneManagerTest, LoadAskedByABuilderFollowsTheRunningLoad) {
+    Scenes().Register("Splash", [this] {
+        Scenes().LoadScene("Menu");
+        Scenes().Register("Late", [] {});  // registering from a builder is harmless
+        journal_->Add("splash built");
+    });
+    App().Start("Splash");
+    EXPECT_EQ(Scenes().ActiveSceneName(), "Menu");
+    EXPECT_THAT(journal_->Take(), ElementsAre("splash built", "loaded Splash", "unloaded Splash", "menu.Awake",
+                                              "menu.OnEnable", "loaded Menu", "menu.Focus(1)", "menu.Pause(0)"));
+}
+
 }  // namespace
 }  // namespace Platform::Engine
