@@ -9,6 +9,8 @@ find_package(ICU REQUIRED COMPONENTS uc i18n)
 find_package(CURL REQUIRED)
 if(SOVI_BUILD_TESTS)
   find_package(GTest REQUIRED)
+  # The loopback HTTP servers of the platform's web request tests.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(SOVI_BUILD_BENCH)
   find_package(benchmark REQUIRED)
