@@ -1,11 +1,30 @@
 #include "sdk/CorvaneTypes.h"
 
+#include "platform/engine/Component.h"
 #include "platform/runtime/TypeRegistry.h"
+#include "sdk/core/engine/MonoManagerPlaceholder.h"
+#include "sdk/core/location/AssemblyLocatorAndroid.h"
+#include "sdk/core/location/AssemblyLocatorPlaceholder.h"
+#include "sdk/core/location/AutoRotationDetectorPlaceholder.h"
+#include "sdk/core/logging/LogPlaceholder.h"
 
 namespace Lanmere::Corvane {
 
 void RegisterTypes(Platform::TypeRegistry& registry) {
-    (void)registry;
+    using namespace Core;
+    using namespace Core::Internal;
+    constexpr std::string_view core = "Corvane";
+
+    // Service location: the locators by platform module, then the service bases and what serves them.
+    registry.Add<BaseAssemblyLocator>(core);
+    registry.Add<AssemblyLocatorPlaceholder, BaseAssemblyLocator>(core);
+    registry.Add<AssemblyLocatorAndroid, BaseAssemblyLocator>("Corvane.Android");
+    registry.Add<BaseLog>(core);
+    registry.Add<LogPlaceholder, BaseLog>(core);
+    registry.Add<BaseAutoRotationDetector>(core);
+    registry.Add<AutoRotationDetectorPlaceholder, BaseAutoRotationDetector>(core);
+    registry.Add<BaseMonoManager, Platform::Engine::Component>(core);
+    registry.Add<MonoManagerPlaceholder, BaseMonoManager>(core);
 }
 
 }  // namespace Lanmere::Corvane

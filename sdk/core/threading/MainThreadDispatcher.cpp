@@ -1,14 +1,24 @@
 #include "sdk/core/threading/MainThreadDispatcher.h"
 
+#include <chrono>
 #include <deque>
+#include <memory>
 #include <mutex>
+#include <stdexcept>
+
+#include "platform/runtime/Listener.h"
+#include "sdk/core/engine/BaseMonoManager.h"
+#include "sdk/core/routines/CoroutineManager.h"
 
 namespace Lanmere::Corvane::Tools::Misc::Internal {
 namespace {
 
+using Core::Internal::CoroutineManager;
+using Tools::Internal::SafeInvoke;
+
 struct Queue {
-    std::recursive_mutex lock;   // re-entrant: an action run by the drain may queue again
-    std::deque<MainThreadDispatcher::Action> actions;
+    std::recursive_mutex lock;  // re-entrant: an action run by the drain may queue again
+    std::deque<Listener<void()>> actions;
 };
 
 Queue& ExecutionQueue() {
@@ -16,23 +26,78 @@ Queue& ExecutionQueue() {
     return queue;
 }
 
+Platform::Engine::Routine AwaitTask(std::shared_future<void> task, std::shared_ptr<std::promise<void>> done) {
+    // A named wait: GCC 12 destroys a temporary with a non-trivial member twice inside co_await.
+    Platform::Engine::WaitUntil ended{
+        [task] { return task.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }};
+    co_await std::move(ended);
+    try {
+        task.get();
+        done->set_value();
+    } catch (...) {
+        done->set_exception(std::current_exception());
+    }
+}
+
 }  // namespace
 
-void MainThreadDispatcher::Enqueue(Action action) {
-    if (!action) return;
-    auto& queue = ExecutionQueue();
-    std::lock_guard guard(queue.lock);
-    queue.actions.push_back(std::move(action));
+void MainThreadDispatcher::Init() {
+    Core::BaseMonoManager::AddUpdateListener(Platform::MakeListener(&MainThreadDispatcher::OnUpdate, "OnUpdate"));
 }
 
 void MainThreadDispatcher::OnUpdate() {
     auto& queue = ExecutionQueue();
     std::lock_guard guard(queue.lock);
     while (!queue.actions.empty()) {
-        Action action = std::move(queue.actions.front());
+        Listener<void()> action = std::move(queue.actions.front());
         queue.actions.pop_front();
-        action();
+        SafeInvoke(action);
     }
+}
+
+void MainThreadDispatcher::Enqueue(Action action) {
+    if (!action) return;
+    Enqueue(Listener<void()>::FromCallable(std::move(action)));
+}
+
+void MainThreadDispatcher::Enqueue(const Listener<void()>& action) {
+    if (action.IsEmpty()) return;
+    auto& queue = ExecutionQueue();
+    std::lock_guard guard(queue.lock);
+    queue.actions.push_back(action);
+}
+
+void MainThreadDispatcher::Enqueue(Platform::Engine::Routine routine) {
+    auto owned = std::make_shared<Platform::Engine::Routine>(std::move(routine));
+    Enqueue(Listener<void()>::FromCallable([owned] { CoroutineManager::Invoke(std::move(*owned)); }, "StartRoutine"));
+}
+
+std::future<void> MainThreadDispatcher::EnqueueAsync(Action action) {
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> result = done->get_future();
+    Enqueue(Listener<void()>::FromCallable(
+        [done, action = std::move(action)] {
+            try {
+                if (action) action();
+                done->set_value();
+            } catch (...) {
+                done->set_exception(std::current_exception());
+            }
+        },
+        "EnqueueAsync"));
+    return result;
+}
+
+std::future<void> MainThreadDispatcher::EnqueueAsync(std::shared_future<void> task) {
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> result = done->get_future();
+    if (!task.valid()) {
+        done->set_exception(std::make_exception_ptr(std::runtime_error("Task failed")));
+        return result;
+    }
+    Enqueue(Listener<void()>::FromCallable(
+        [done, task = std::move(task)] { CoroutineManager::Invoke(AwaitTask(task, done)); }, "EnqueueAsync"));
+    return result;
 }
 
 std::size_t MainThreadDispatcher::PendingCount() {

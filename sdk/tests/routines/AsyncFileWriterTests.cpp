@@ -1,0 +1,52 @@
+#include "sdk/core/routines/AsyncFileWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace Lanmere::Corvane::Core::Tools {
+namespace {
+
+class AsyncFileWriterTest : public ::testing::Test {
+protected:
+    AsyncFileWriterTest() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "sovi-writer-XXXXXX").string();
+        folder_ = ::mkdtemp(pattern.data());
+    }
+    ~AsyncFileWriterTest() override { std::filesystem::remove_all(folder_); }
+
+    static std::string Read(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(AsyncFileWriterTest, ALongerFileEndsWithExactlyTheNewBytes) {
+    const auto path = folder_ / "data.bin";
+    std::ofstream(path) << std::string(10000, 'x');
+    const std::vector<std::uint8_t> bytes(5000, 'n');
+    auto task = AsyncFileWriter::WriteAllBytesAsync(path, bytes);
+    task.Wait();
+    EXPECT_TRUE(task.Succeeded());
+    EXPECT_EQ(Read(path), std::string(5000, 'n'));
+}
+
+TEST_F(AsyncFileWriterTest, AMissingFolderFailsTheTaskAndCreatesNothing) {
+    const auto path = folder_ / "missing" / "data.bin";
+    auto task = AsyncFileWriter::WriteAllBytesAsync(path, {1, 2, 3});
+    task.Wait();
+    EXPECT_FALSE(task.Succeeded());
+    EXPECT_FALSE(task.Result().Error.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
+}
+
+}  // namespace
+}  // namespace Lanmere::Corvane::Core::Tools

@@ -1,0 +1,98 @@
+#include "sdk/tests/support/CorvaneFixture.h"
+
+#include "platform/engine/LogConsole.h"
+#include "sdk/admin/SuperUser.h"
+#include "sdk/analytics/Analytics.h"
+#include "sdk/core/connectivity/ConnectionListener.h"
+#include "sdk/core/engine/BaseMonoManager.h"
+#include "sdk/core/location/ReflectionHelper.h"
+#include "sdk/core/logging/Log.h"
+#include "sdk/core/startup/Initializer.h"
+#include "sdk/core/threading/MainThreadDispatcher.h"
+
+namespace Lanmere::Corvane::Tests {
+
+using Platform::Engine::LogConsole;
+using Platform::Engine::LogEntry;
+using Platform::Engine::LogType;
+
+std::string FirstLine(std::string_view text) { return std::string(text.substr(0, text.find('\n'))); }
+
+Platform::Engine::ApplicationSettings CorvaneFixture::TestSettings() {
+    Platform::Engine::ApplicationSettings settings;
+    settings.PlatformKind = Platform::Engine::RuntimePlatform::Android;
+    settings.Language = Platform::Engine::SystemLanguage::English;
+    settings.Clock = Platform::Engine::ClockMode::Manual;
+    return settings;
+}
+
+void CorvaneFixture::ResetSdk() {
+    Core::Internal::Initializer::IsDebug = false;
+    Admin::SuperUser::ResetForTests();
+    Core::Internal::ReflectionHelper::ResetForTests();
+    Core::Log::ResetForTests();
+    Core::BaseMonoManager::ResetForTests();
+    Core::ConnectionListener::ResetForTests();
+    Tools::Misc::Internal::MainThreadDispatcher::Clear();
+    GameData::Analytics::ResetInstance();
+}
+
+CorvaneFixture::CorvaneFixture() : capture_(std::make_shared<Capture>()) {
+    ResetSdk();
+    LogConsole::SetStderrEnabled(false);
+    sinkId_ = LogConsole::AddSink([capture = capture_](const LogEntry& entry) {
+        std::lock_guard lock(capture->mutex);
+        capture->entries.push_back(entry);
+    });
+    app_ = std::make_unique<Platform::Engine::Application>(TestSettings());
+}
+
+CorvaneFixture::~CorvaneFixture() {
+    app_.reset();
+    ResetSdk();
+    LogConsole::RemoveSink(sinkId_);
+    LogConsole::SetStderrEnabled(true);
+}
+
+void CorvaneFixture::StepFrames(int frames, double seconds) {
+    for (int i = 0; i < frames; ++i) app_->Step(seconds);
+}
+
+void CorvaneFixture::Restart(Platform::Engine::ApplicationSettings settings) {
+    app_.reset();
+    app_ = std::make_unique<Platform::Engine::Application>(std::move(settings));
+}
+
+std::vector<LogEntry> CorvaneFixture::Entries() const {
+    std::lock_guard lock(capture_->mutex);
+    return capture_->entries;
+}
+
+std::vector<std::string> CorvaneFixture::SdkLines(LogType type) const {
+    std::vector<std::string> lines;
+    for (const LogEntry& entry : Entries()) {
+        if (entry.Type == type && entry.Message.rfind("CORVANE/", 0) == 0) lines.push_back(FirstLine(entry.Message));
+    }
+    return lines;
+}
+
+std::vector<std::string> CorvaneFixture::SdkLines() const {
+    std::vector<std::string> lines;
+    for (const LogEntry& entry : Entries()) {
+        if (entry.Message.rfind("CORVANE/", 0) == 0) lines.push_back(FirstLine(entry.Message));
+    }
+    return lines;
+}
+
+int CorvaneFixture::CountEntries(LogType type, std::string_view message) const {
+    int count = 0;
+    for (const LogEntry& entry : Entries()) count += entry.Type == type && entry.Message == message ? 1 : 0;
+    return count;
+}
+
+void CorvaneFixture::ClearLog() {
+    std::lock_guard lock(capture_->mutex);
+    capture_->entries.clear();
+}
+
+}  // namespace Lanmere::Corvane::Tests

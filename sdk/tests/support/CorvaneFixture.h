@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/ApplicationSettings.h"
+#include "platform/engine/LogEntry.h"
+
+namespace Lanmere::Corvane::Tests {
+
+// The base of SDK tests that need the engine: an application on a manual clock (Android, English),
+// the SDK's process-wide state reset before and after each test (service locator, logger, debug
+// flag, admin stand-in, callback hub, routine host, main-thread queue, connectivity flag, pause
+// tracking, analytics records), and the engine's log captured from the start (not echoed to
+// stderr). The application is started by the first Step.
+class CorvaneFixture : public ::testing::Test {
+protected:
+    CorvaneFixture();
+    ~CorvaneFixture() override;
+
+    static Platform::Engine::ApplicationSettings TestSettings();
+    // Clears every SDK static; the next use of a service creates it afresh.
+    static void ResetSdk();
+
+    Platform::Engine::Application& App() { return *app_; }
+    void Step(double seconds = 1.0 / 60.0) { app_->Step(seconds); }
+    void StepFrames(int frames, double seconds = 1.0 / 60.0);
+    // A fresh application (the old one is destroyed first); SDK statics are kept.
+    void Restart(Platform::Engine::ApplicationSettings settings = TestSettings());
+
+    // Every entry of the engine's console so far.
+    std::vector<Platform::Engine::LogEntry> Entries() const;
+    // The first lines ("CORVANE/TAG: message", without the time line) of the SDK's entries of a type.
+    std::vector<std::string> SdkLines(Platform::Engine::LogType type) const;
+    // Every first line of the SDK's entries, whatever their type.
+    std::vector<std::string> SdkLines() const;
+    // Entries of a type with exactly this text.
+    int CountEntries(Platform::Engine::LogType type, std::string_view message) const;
+    void ClearLog();
+
+private:
+    struct Capture {
+        mutable std::mutex mutex;
+        std::vector<Platform::Engine::LogEntry> entries;
+    };
+
+    std::shared_ptr<Capture> capture_;
+    int sinkId_ = 0;
+    std::unique_ptr<Platform::Engine::Application> app_;
+};
+
+// The first line of an entry's text (an SDK line's second line is its time).
+std::string FirstLine(std::string_view text);
+
+}  // namespace Lanmere::Corvane::Tests
