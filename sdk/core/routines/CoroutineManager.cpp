@@ -68,9 +68,7 @@ CoroutineManager::Routine CoroutineManager::InvokeAfterSecondsRealtimeIEnumerato
 }
 
 CoroutineManager::Routine CoroutineManager::InvokeAfterConnectionIEnumerator(std::function<void()> action) {
-    // A named wait: GCC 12 destroys a temporary with a non-trivial member twice inside co_await.
-    Platform::Engine::WaitUntil reachable{[] { return ConnectionListener::Reachable(); }};
-    co_await std::move(reachable);
+    co_await Platform::Engine::WaitUntil{[] { return ConnectionListener::Reachable(); }};
     if (action) action();
 }
 

@@ -27,10 +27,9 @@ Queue& ExecutionQueue() {
 }
 
 Platform::Engine::Routine AwaitTask(std::shared_future<void> task, std::shared_ptr<std::promise<void>> done) {
-    // A named wait: GCC 12 destroys a temporary with a non-trivial member twice inside co_await.
-    Platform::Engine::WaitUntil ended{
-        [task] { return task.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }};
-    co_await std::move(ended);
+    const std::shared_future<void>* watched = &task;  // lives in this routine's frame
+    co_await Platform::Engine::WaitUntil{
+        [watched] { return watched->wait_for(std::chrono::seconds(0)) == std::future_status::ready; }};
     try {
         task.get();
         done->set_value();

@@ -8,7 +8,6 @@
 
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/TimeSpan.h"
-#include "platform/runtime/WallClock.h"
 #include "sdk/admin/SuperUser.h"
 #include "sdk/core/logging/Tag.h"
 #include "sdk/core/startup/Initializer.h"
@@ -22,15 +21,14 @@ using Internal::Tag;
 
 class LogTest : public Tests::CorvaneFixture {
 protected:
-    ~LogTest() override {
-        Platform::WallClock::Reset();
-        Platform::DateTime::SetLocalOffsetForTests(std::nullopt);
-    }
+    ~LogTest() override { Platform::DateTime::SetLocalOffsetForTests(std::nullopt); }
 };
 
 TEST_F(LogTest, LineIsDomainTagSeparatorMessageThenTheLocalTime) {
     Platform::DateTime::SetLocalOffsetForTests(Platform::TimeSpan::FromHours(2));
-    Platform::WallClock::Set([] { return Platform::DateTime(2026, 3, 1, 12, 3, 7, 250, Platform::DateTimeKind::Utc); });
+    auto settings = TestSettings();
+    settings.StartUtc = Platform::DateTime(2026, 3, 1, 12, 3, 7, 250, Platform::DateTimeKind::Utc);
+    Restart(settings);
     Log::Level();  // the logger is made (and announced)
     ClearLog();
     Log::Any(Tag::DATA, "ready");

@@ -1,5 +1,10 @@
 #include "sdk/tests/support/CorvaneFixture.h"
 
+#include <stdlib.h>
+
+#include <stdexcept>
+#include <system_error>
+
 #include "platform/engine/LogConsole.h"
 #include "sdk/admin/SuperUser.h"
 #include "sdk/analytics/Analytics.h"
@@ -18,8 +23,20 @@ using Platform::Engine::LogType;
 
 std::string FirstLine(std::string_view text) { return std::string(text.substr(0, text.find('\n'))); }
 
-Platform::Engine::ApplicationSettings CorvaneFixture::TestSettings() {
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "sovi-sdk-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("Cannot create a temporary folder");
+    path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+}
+
+Platform::Engine::ApplicationSettings CorvaneFixture::TestSettings() const {
     Platform::Engine::ApplicationSettings settings;
+    settings.DataPath = dataFolder_.Path();
     settings.PlatformKind = Platform::Engine::RuntimePlatform::Android;
     settings.Language = Platform::Engine::SystemLanguage::English;
     settings.Clock = Platform::Engine::ClockMode::Manual;
@@ -57,6 +74,8 @@ CorvaneFixture::~CorvaneFixture() {
 void CorvaneFixture::StepFrames(int frames, double seconds) {
     for (int i = 0; i < frames; ++i) app_->Step(seconds);
 }
+
+void CorvaneFixture::Restart() { Restart(TestSettings()); }
 
 void CorvaneFixture::Restart(Platform::Engine::ApplicationSettings settings) {
     app_.reset();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -14,7 +15,22 @@
 
 namespace Lanmere::Corvane::Tests {
 
-// The base of SDK tests that need the engine: an application on a manual clock (Android, English),
+// A folder made fresh under the system's temporary folder and deleted with everything in it.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The base of SDK tests that need the engine: an application on a manual clock (Android, English,
+// a temporary data folder that outlives it),
 // the SDK's process-wide state reset before and after each test (service locator, logger, debug
 // flag, admin stand-in, callback hub, routine host, main-thread queue, connectivity flag, pause
 // tracking, analytics records), and the engine's log captured from the start (not echoed to
@@ -24,7 +40,8 @@ protected:
     CorvaneFixture();
     ~CorvaneFixture() override;
 
-    static Platform::Engine::ApplicationSettings TestSettings();
+    // The settings a fresh fixture application gets (its data folder is the fixture's).
+    Platform::Engine::ApplicationSettings TestSettings() const;
     // Clears every SDK static; the next use of a service creates it afresh.
     static void ResetSdk();
 
@@ -32,7 +49,9 @@ protected:
     void Step(double seconds = 1.0 / 60.0) { app_->Step(seconds); }
     void StepFrames(int frames, double seconds = 1.0 / 60.0);
     // A fresh application (the old one is destroyed first); SDK statics are kept.
-    void Restart(Platform::Engine::ApplicationSettings settings = TestSettings());
+    void Restart();
+    void Restart(Platform::Engine::ApplicationSettings settings);
+    const std::filesystem::path& DataFolder() const { return dataFolder_.Path(); }
 
     // Every entry of the engine's console so far.
     std::vector<Platform::Engine::LogEntry> Entries() const;
@@ -50,6 +69,7 @@ private:
         std::vector<Platform::Engine::LogEntry> entries;
     };
 
+    TemporaryFolder dataFolder_;  // declared first: outlives the application
     std::shared_ptr<Capture> capture_;
     int sinkId_ = 0;
     std::unique_ptr<Platform::Engine::Application> app_;
