@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "platform/engine/LogConsole.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/detail/World.h"
@@ -68,8 +70,25 @@ Application::~Application() {
     scenes_.reset();
     world_.reset();
     routines_.reset();
+    preferences_.reset();
     if (wallClockTicks_) WallClock::Reset();
     current = nullptr;
+}
+
+PreferenceStore& Application::Preferences() {
+    if (!preferences_) {
+        preferences_ = std::make_unique<PreferenceStore>(
+            dataFolder_.Path() / PreferenceStore::FileName, [](std::string_view line) { LogConsole::Warning(line); });
+    }
+    return *preferences_;
+}
+
+Resources& Application::Content() {
+    if (!resources_) {
+        resources_ = settings_.ContentPath.empty() ? std::make_unique<Resources>()
+                                                   : std::make_unique<Resources>(settings_.ContentPath);
+    }
+    return *resources_;
 }
 
 Application& Application::Current() {

@@ -15,6 +15,8 @@
 
 namespace Platform::Engine {
 
+class PreferenceStore;
+class Resources;
 class RoutineScheduler;
 class SceneManager;
 namespace detail {
@@ -59,6 +61,11 @@ public:
     const ApplicationSettings& Settings() const { return settings_; }
     // The folder of the app's persistent files (Settings().DataPath, else the default one).
     const Engine::DataFolder& Data() const { return dataFolder_; }
+    // The key-value preference store of the app, PreferenceStore::FileName in the data folder, opened
+    // at the first call (its problems go to the log console).
+    PreferenceStore& Preferences();
+    // The packaged resources (Settings().ContentPath, else Resources::DefaultContentFolder()).
+    Resources& Content();
 
     // Start-up. A hook is added before Start; one added for a phase that has already run throws
     // std::logic_error. A throwing hook is logged as an exception and the next one runs.
@@ -125,6 +132,8 @@ private:
 
     ApplicationSettings settings_;
     Engine::DataFolder dataFolder_;
+    std::unique_ptr<PreferenceStore> preferences_;
+    std::unique_ptr<Resources> resources_;
     MainThreadChecker checker_;
     std::unique_ptr<RoutineScheduler> routines_;  // outlives the world, which stops routines
     std::unique_ptr<detail::World> world_;

@@ -40,6 +40,7 @@ struct ApplicationSettings {
     std::int32_t StartTickCount = 0;             // manual clock: the tick counter at start-up
     std::optional<DateTime> StartUtc;            // manual clock: the wall clock at start-up (none: now)
     std::filesystem::path DataPath;              // the data folder (empty: DataFolder::DefaultPath())
+    std::filesystem::path ContentPath;           // packaged resources (empty: Resources::DefaultContentFolder())
 };
 
 }  // namespace Platform::Engine

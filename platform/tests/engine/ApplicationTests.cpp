@@ -9,6 +9,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/PreferenceStore.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/WallClock.h"
@@ -210,6 +211,21 @@ TEST_F(ApplicationTest, ManualClockIsTheWallClockAndTheDataFolderIsTheFixtures) 
     settings.Clock = ClockMode::RealTime;
     Restart(settings);
     EXPECT_FALSE(WallClock::IsReplaced());
+}
+
+}  // namespace
+}  // namespace Platform::Engine
+
+namespace Platform::Engine {
+namespace {
+
+using ApplicationStorageTest = Tests::EngineFixture;
+
+TEST_F(ApplicationStorageTest, PreferencesLiveInTheDataFolderAndSurviveARestart) {
+    App().Preferences().SetInt("Counter", 7);
+    EXPECT_TRUE(std::filesystem::exists(DataFolder() / PreferenceStore::FileName));
+    Restart();
+    EXPECT_EQ(App().Preferences().GetInt("Counter", 0), 7);
 }
 
 }  // namespace
