@@ -1,0 +1,87 @@
+#include "framework/inventory/PersistentInventory.h"
+
+#include <cstdlib>
+#include <limits>
+#include <stdexcept>
+
+#include "platform/engine/PreferenceStore.h"
+
+namespace Lanmere::Tandrel::Inventory {
+namespace {
+
+Platform::Engine::PreferenceStore*& DefaultStoreSlot() {
+    static Platform::Engine::PreferenceStore* store = nullptr;
+    return store;
+}
+
+bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// A decimal integer within [min, max], as the runtime's integer parsing reads it.
+std::int64_t ParseInteger(std::string_view text, std::int64_t min, std::int64_t max, const char* typeName) {
+    while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) throw std::invalid_argument("Input string was not in a correct format.");
+    // Accumulate as a negative number, which reaches the minimum of the type.
+    std::int64_t value = 0;
+    bool overflow = false;
+    for (char c : text) {
+        if (c < '0' || c > '9') throw std::invalid_argument("Input string was not in a correct format.");
+        const int digit = c - '0';
+        if (value < (std::numeric_limits<std::int64_t>::min() + digit) / 10) overflow = true;
+        if (!overflow) value = value * 10 - digit;
+    }
+    if (!negative) {
+        if (!overflow && value == std::numeric_limits<std::int64_t>::min()) overflow = true;
+        value = overflow ? 0 : -value;
+    }
+    if (overflow || value < min || value > max) {
+        throw std::out_of_range(std::string("Value was either too large or too small for an ") + typeName + ".");
+    }
+    return value;
+}
+
+}  // namespace
+
+PersistentInventory::PersistentInventory(Platform::Engine::PreferenceStore* store) : store_(store) {}
+
+Platform::Engine::PreferenceStore& PersistentInventory::Store() const {
+    Platform::Engine::PreferenceStore* store = store_ != nullptr ? store_ : DefaultStoreSlot();
+    if (store == nullptr) throw std::logic_error("No preference store is set for persistent inventories");
+    return *store;
+}
+
+void PersistentInventory::SetDefaultStore(Platform::Engine::PreferenceStore* store) { DefaultStoreSlot() = store; }
+
+Platform::Engine::PreferenceStore* PersistentInventory::DefaultStore() { return DefaultStoreSlot(); }
+
+std::string PersistentInventory::FormatAmount(std::int32_t amount) {
+    const std::int64_t value = amount;
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    if (digits.size() < 10) digits.insert(0, 10 - digits.size(), '0');
+    return value < 0 ? "-" + digits : digits;
+}
+
+std::int32_t PersistentInventory::ParseAmount(std::string_view text) {
+    return static_cast<std::int32_t>(ParseInteger(text, std::numeric_limits<std::int32_t>::min(),
+                                                  std::numeric_limits<std::int32_t>::max(), "Int32"));
+}
+
+std::int64_t PersistentInventory::ParseInt64(std::string_view text) {
+    return ParseInteger(text, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
+                        "Int64");
+}
+
+void PersistentInventory::PostCreateItem(Item& item) {
+    item.finalKey = KeyPrefix() + "." + item.key();
+    Platform::Engine::PreferenceStore& store = Store();
+    item.amount = store.HasKey(item.finalKey) ? ParseAmount(store.GetString(item.finalKey)) : 0;
+}
+
+void PersistentInventory::PostAddToItem(Item& item) { Store().SetString(item.finalKey, FormatAmount(item.amount)); }
+
+}  // namespace Lanmere::Tandrel::Inventory

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "framework/inventory/Inventory.h"
+
+namespace Platform::Engine { class PreferenceStore; }
+
+namespace Lanmere::Tandrel::Inventory {
+
+// An inventory kept in the engine's preference store, one text value per item: the key is
+// KeyPrefix(), ".", the item's key (SoviPlayer.SoviCoin); the value the amount as decimal text
+// zero-padded to ten digits, "-" first when negative ("0000000250", "-0000000001"). An item is read
+// once, when it is first requested (0 when never stored, whatever its default; a stored amount
+// outside the bounds stays as it is until the next bounded change) and written at every change. A
+// stored text that is not a decimal integer makes the item's creation fail with the parse error.
+//
+// The store is the one given, else the process's default store (SetDefaultStore, which the
+// application's set-up points at the engine's store). The store must outlive the inventory.
+class PersistentInventory : public Inventory {
+public:
+    explicit PersistentInventory(Platform::Engine::PreferenceStore* store = nullptr);
+
+    virtual std::string KeyPrefix() const = 0;
+
+    // The store in use; std::logic_error when none was given and no default is set.
+    Platform::Engine::PreferenceStore& Store() const;
+
+    static void SetDefaultStore(Platform::Engine::PreferenceStore* store);
+    static Platform::Engine::PreferenceStore* DefaultStore();
+
+    // "0000000250", "-0000000001".
+    static std::string FormatAmount(std::int32_t amount);
+    // A decimal integer (white space around it and a sign allowed); std::invalid_argument for
+    // another text, std::out_of_range beyond 32 bits.
+    static std::int32_t ParseAmount(std::string_view text);
+    // The same for 64 bits (the stored date form).
+    static std::int64_t ParseInt64(std::string_view text);
+
+protected:
+    void PostAddToItem(Item& item) override;
+    void PostCreateItem(Item& item) override;
+
+private:
+    Platform::Engine::PreferenceStore* store_;
+};
+
+}  // namespace Lanmere::Tandrel::Inventory
