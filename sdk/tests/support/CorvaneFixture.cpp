@@ -10,6 +10,7 @@
 #include "sdk/analytics/Analytics.h"
 #include "sdk/core/connectivity/ConnectionListener.h"
 #include "sdk/core/engine/BaseMonoManager.h"
+#include "sdk/core/lifecycle/AppPauseTracker.h"
 #include "sdk/core/location/ReflectionHelper.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/startup/Initializer.h"
@@ -50,6 +51,7 @@ void CorvaneFixture::ResetSdk() {
     Core::Log::ResetForTests();
     Core::BaseMonoManager::ResetForTests();
     Core::ConnectionListener::ResetForTests();
+    Core::AppPauseTracker::ResetForTests();
     Tools::Misc::Internal::MainThreadDispatcher::Clear();
     GameData::Analytics::ResetInstance();
 }
