@@ -1,7 +1,11 @@
 #include "sdk/device/NativeData.h"
 
 #include <memory>
+#include <mutex>
+#include <optional>
 
+#include "platform/engine/Application.h"
+#include "platform/engine/DataFolder.h"
 #include "sdk/device/NativeDataPlaceholder.h"
 
 namespace Lanmere::Corvane::Tools {
@@ -12,7 +16,24 @@ std::unique_ptr<Internal::BaseNativeData>& Held() {
     return instance;
 }
 
+std::optional<std::string>& CachedPersistentDataPath() {
+    static std::optional<std::string> path;
+    return path;
+}
+
 }  // namespace
+
+const std::string& NativeData::PersistentDataPath() {
+    // The persistent data store asks from any thread.
+    static std::mutex lock;
+    std::lock_guard guard(lock);
+    auto& path = CachedPersistentDataPath();
+    if (!path) {
+        const auto* app = Platform::Engine::Application::TryCurrent();
+        path = (app != nullptr ? app->Data().Path() : Platform::Engine::DataFolder().Path()).string();
+    }
+    return *path;
+}
 
 Internal::BaseNativeData& NativeData::Instance() {
     auto& instance = Held();
@@ -20,6 +41,9 @@ Internal::BaseNativeData& NativeData::Instance() {
     return *instance;
 }
 
-void NativeData::ResetInstance() { Held().reset(); }
+void NativeData::ResetInstance() {
+    Held().reset();
+    CachedPersistentDataPath().reset();
+}
 
 }  // namespace Lanmere::Corvane::Tools

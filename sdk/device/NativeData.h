@@ -15,6 +15,9 @@ public:
 
     static Internal::BaseNativeData& Instance();
 
+    // The full path of the folder where the app keeps its persistent files, asked of the platform
+    // once and then cached (until ResetInstance).
+    static const std::string& PersistentDataPath();
     // The screen's width and height in pixels, asked on every read.
     static Internal::BaseNativeData::Size ScreenSize() { return Instance().GetScreenSize(); }
     // The store that installed the app (Unknown when the platform cannot tell).

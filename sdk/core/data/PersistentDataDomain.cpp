@@ -1,0 +1,293 @@
+#include "sdk/core/data/PersistentDataDomain.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/engine/Files.h"
+#include "platform/runtime/Base64.h"
+#include "platform/runtime/GZip.h"
+#include "platform/runtime/Sha.h"
+#include "platform/runtime/Utf.h"
+#include "sdk/core/data/detail/DataDiagnostics.h"
+#include "sdk/core/data/detail/SaveWorker.h"
+#include "sdk/core/json/SafeParser.h"
+#include "sdk/core/json/Serializer.h"
+#include "sdk/core/security/CorvaneEncryption.h"
+#include "sdk/core/threading/MainThreadDispatcher.h"
+
+namespace Lanmere::Corvane::Core {
+namespace {
+
+using Platform::Engine::Files;
+
+bool IsWhiteSpace(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+void ThrowIfFailed(const Platform::Engine::FileResult& result, const char* what) {
+    if (!result) throw std::runtime_error(std::string(what) + ": " + result.Error);
+}
+
+}  // namespace
+
+PersistentDataDomain::PersistentDataDomain(std::string name, std::filesystem::path folder)
+    : name_(std::move(name)),
+      key_(KeyText(name_)),
+      folder_(std::move(folder)),
+      filePath_(folder_ / FileNameFor(name_)),
+      tmpFilePath_(filePath_.string() + ".tmp"),
+      delayCts_(std::make_shared<detail::SaveDelay>()) {
+    if (!Files::DirectoryExists(folder_)) Files::CreateDirectory(folder_);
+    Load();
+}
+
+PersistentDataDomain::~PersistentDataDomain() = default;
+
+// ---- names, keys and the file's layers ----
+
+std::string PersistentDataDomain::FormatFileName(std::string_view name) {
+    std::string kept;
+    kept.reserve(name.size());
+    for (const char c : name) {
+        if (c != '\0' && c != '/') kept += c;
+    }
+    // Trim white space (any Unicode white space) from both ends, by code point.
+    std::u32string points = Platform::Utf::ToUtf32(kept);
+    std::size_t begin = 0;
+    std::size_t end = points.size();
+    while (begin < end && IsWhiteSpace(points[begin])) ++begin;
+    while (end > begin && IsWhiteSpace(points[end - 1])) --end;
+    // At most 100 characters, counted in UTF-16 units as the system counts them.
+    std::u16string units = Platform::Utf::ToUtf16(Platform::Utf::ToUtf8(points.substr(begin, end - begin)));
+    if (units.size() > 100) units.resize(100);
+    if (units.empty()) return "Default";
+    return Platform::Utf::ToUtf8(units);
+}
+
+std::string PersistentDataDomain::FileNameFor(std::string_view name) {
+    std::string cleaned = FormatFileName(name);
+    if (cleaned == name && cleaned != "." && cleaned != "..") return cleaned;
+    return cleaned + "_" + Platform::Sha::Sha256Hex(name).substr(0, 8);
+}
+
+std::string PersistentDataDomain::KeyText(std::string_view name) {
+    std::string text(name);
+    text += KeySuffix;
+    return Platform::Base64::Encode(std::string_view(text));
+}
+
+std::vector<std::uint8_t> PersistentDataDomain::Compress(std::string_view content) {
+    return Platform::GZip::Compress(content);
+}
+
+std::optional<std::string> PersistentDataDomain::Decompress(std::span<const std::uint8_t> buffer) {
+    const auto bytes = Platform::GZip::Decompress(buffer);
+    if (!bytes) return std::nullopt;
+    return Platform::Utf::Sanitize(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+// ---- loading ----
+
+void PersistentDataDomain::Load() {
+    if (!Files::Exists(filePath_)) return;
+    try {
+        const auto bytes = Files::ReadAllBytes(filePath_);
+        if (!bytes) throw std::runtime_error("the domain file cannot be read");
+        const auto plain = Tools::CorvaneEncryption::Decrypt(*bytes, key_);
+        const auto text = Decompress(plain);
+        if (!text) throw std::runtime_error("the domain file holds no GZip stream under this domain's key");
+        const Tools::JsonObject parsed = Tools::SafeParser::Execute(*text);
+        const Tools::JsonMap* members = parsed.AsMap();
+        if (members == nullptr) throw std::runtime_error("the domain file holds no JSON object");
+        std::unique_lock lock(valuesLock_);
+        values_.reserve(members->size());
+        for (const auto& [key, member] : *members) {
+            // Nothing is ever stored as null (setting null deletes), so a null member stands for no value.
+            if (member.IsNull()) continue;
+            values_.insert_or_assign(key, Tools::ToBoxedValue(member));
+        }
+    } catch (const std::exception& error) {
+        {
+            std::unique_lock lock(valuesLock_);
+            values_.clear();
+        }
+        // Kept aside rather than overwritten by the next save, so the data can still be looked at.
+        const std::filesystem::path aside = filePath_.string() + ".corrupt";
+        const auto moved = Files::Exists(aside) ? Files::Replace(filePath_, aside) : Files::Move(filePath_, aside);
+        detail::DataDiagnostics::Error("Domain " + name_ + " could not be read and starts empty (the file is kept as " +
+                                       aside.filename().string() + (moved ? "" : ", which failed") + "): " + error.what());
+        detail::DataDiagnostics::Report(std::current_exception());
+    }
+}
+
+// ---- values ----
+
+void PersistentDataDomain::Set(std::string_view key, Tools::BoxedValue value) {
+    if (value.index() == 0) {
+        Delete(key);
+        return;
+    }
+    std::unique_lock lock(valuesLock_);
+    auto found = values_.find(std::string(key));
+    if (found != values_.end()) {
+        if (found->second == value) return;   // equal in kind and value: no save
+        found->second = std::move(value);
+    } else {
+        values_.emplace(std::string(key), std::move(value));
+    }
+    ScheduleSave();
+}
+
+std::optional<Tools::BoxedValue> PersistentDataDomain::Get(std::string_view key) const {
+    std::shared_lock lock(valuesLock_);
+    const auto found = values_.find(std::string(key));
+    if (found == values_.end()) return std::nullopt;
+    return found->second;
+}
+
+bool PersistentDataDomain::Has(std::string_view key) const {
+    std::shared_lock lock(valuesLock_);
+    return values_.contains(std::string(key));
+}
+
+std::size_t PersistentDataDomain::Count() const {
+    std::shared_lock lock(valuesLock_);
+    return values_.size();
+}
+
+void PersistentDataDomain::Delete(std::string_view key) {
+    bool removed = false;
+    {
+        std::unique_lock lock(valuesLock_);
+        removed = values_.erase(std::string(key)) > 0;
+    }
+    if (removed) ScheduleSave();
+}
+
+void PersistentDataDomain::Clear() {
+    bool hadValues = false;
+    {
+        std::unique_lock lock(valuesLock_);
+        hadValues = !values_.empty();
+        values_.clear();
+    }
+    if (hadValues) ScheduleSave();
+}
+
+// ---- saving ----
+
+PersistentDataDomain::WriteStatus PersistentDataDomain::Status() const {
+    std::lock_guard lock(writeStatusLock_);
+    return writeStatus_;
+}
+
+void PersistentDataDomain::SetBeforeWriteHookForTests(std::function<void()> hook) {
+    std::lock_guard lock(writeStatusLock_);
+    beforeWriteHook_ = std::move(hook);
+}
+
+void PersistentDataDomain::ScheduleSave() {
+    std::shared_ptr<detail::SaveDelay> start;
+    {
+        std::lock_guard lock(writeStatusLock_);
+        dirty_ = true;
+        switch (writeStatus_) {
+            case WriteStatus::Idle:
+                writeStatus_ = WriteStatus::Collecting;
+                start = delayCts_;
+                break;
+            case WriteStatus::Writing: writeStatus_ = WriteStatus::Pending; break;
+            case WriteStatus::Collecting:
+            case WriteStatus::Pending: break;
+        }
+    }
+    if (start) StartSave(std::move(start));
+}
+
+void PersistentDataDomain::StartSave(std::shared_ptr<detail::SaveDelay> delay) {
+    auto self = shared_from_this();
+    detail::SaveWorker::Instance().Schedule(delay, SaveDelay, [self, delay](bool finalFlush) {
+        self->SaveContent(delay, finalFlush);
+    });
+}
+
+void PersistentDataDomain::SaveImmediate() {
+    std::shared_ptr<detail::SaveDelay> delay;
+    bool startNow = false;
+    {
+        std::lock_guard lock(writeStatusLock_);
+        if (writeStatus_ == WriteStatus::Idle) {
+            if (!dirty_) return;
+            // The last save failed: save what is held now.
+            writeStatus_ = WriteStatus::Collecting;
+            startNow = true;
+        }
+        delay = delayCts_;
+    }
+    delay->Cancel();
+    if (startNow) StartSave(delay);
+    else detail::SaveWorker::Instance().Wake();
+}
+
+void PersistentDataDomain::SaveContent(const std::shared_ptr<detail::SaveDelay>& delay, bool finalFlush) {
+    std::function<void()> hook;
+    try {
+        std::optional<std::string> content;
+        {
+            std::shared_lock values(valuesLock_);
+            {
+                std::lock_guard status(writeStatusLock_);
+                writeStatus_ = WriteStatus::Writing;
+                dirty_ = false;
+                hook = beforeWriteHook_;
+            }
+            if (!values_.empty()) content = Tools::Serializer::Execute(values_);
+        }
+        if (!Files::DirectoryExists(folder_)) Files::CreateDirectory(folder_);
+        if (!content) {
+            if (Files::Exists(filePath_)) ThrowIfFailed(Files::Delete(filePath_), "deleting the domain file");
+            if (Files::Exists(tmpFilePath_)) ThrowIfFailed(Files::Delete(tmpFilePath_), "deleting the temp file");
+        } else {
+            const auto compressed = Compress(*content);
+            const auto enciphered = Tools::CorvaneEncryption::Encrypt(compressed, key_);
+            const bool existedBefore = Files::Exists(filePath_);
+            if (hook) hook();
+            ThrowIfFailed(Files::WriteAllBytes(tmpFilePath_, enciphered), "writing the temp file");
+            if (existedBefore && Files::Exists(filePath_)) {
+                ThrowIfFailed(Files::Replace(tmpFilePath_, filePath_), "replacing the domain file");
+            } else if (existedBefore) {
+                // The file vanished meanwhile (the whole store was deleted): keep nothing of this save.
+                ThrowIfFailed(Files::Delete(tmpFilePath_), "deleting the temp file");
+            } else {
+                ThrowIfFailed(Files::Move(tmpFilePath_, filePath_), "moving the temp file");
+            }
+        }
+        completedSaves_.fetch_add(1);
+        EndSave(delay, false, finalFlush);
+    } catch (...) {
+        EndSave(delay, true, finalFlush);
+        if (!finalFlush) detail::DataDiagnostics::Report(std::current_exception());
+    }
+}
+
+void PersistentDataDomain::EndSave(const std::shared_ptr<detail::SaveDelay>& delay, bool failed, bool finalFlush) {
+    bool pending = false;
+    {
+        std::lock_guard lock(writeStatusLock_);
+        pending = writeStatus_ == WriteStatus::Pending;
+        writeStatus_ = WriteStatus::Idle;
+        // The values stay in memory; a failed save leaves them for the next save to write.
+        if (failed) dirty_ = true;
+        if (delay->IsCancelled() && delayCts_ == delay) delayCts_ = std::make_shared<detail::SaveDelay>();
+    }
+    if (pending && !failed && !finalFlush) {
+        // The follow-up save starts from the main thread, with a full wait.
+        std::weak_ptr<PersistentDataDomain> weak = weak_from_this();
+        Tools::Misc::Internal::MainThreadDispatcher::Enqueue([weak] {
+            if (auto domain = weak.lock()) domain->ScheduleSave();
+        });
+    }
+}
+
+}  // namespace Lanmere::Corvane::Core

@@ -1,0 +1,13 @@
+#include "sdk/core/data/detail/DataDiagnostics.h"
+
+#include "sdk/analytics/Analytics.h"
+#include "sdk/core/logging/Log.h"
+#include "sdk/core/logging/Tag.h"
+
+namespace Lanmere::Corvane::Core::detail {
+
+void DataDiagnostics::Error(const std::string& message) { Log::Error(Internal::Tag::DATA, message); }
+
+void DataDiagnostics::Report(std::exception_ptr exception) { GameData::Analytics::LogException(exception); }
+
+}  // namespace Lanmere::Corvane::Core::detail

@@ -1,0 +1,250 @@
+#include "sdk/core/data/PersistentDataDomain.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "platform/engine/Files.h"
+#include "platform/runtime/Base64.h"
+#include "sdk/analytics/Analytics.h"
+#include "sdk/analytics/AnalyticsManagerPlaceholder.h"
+#include "sdk/core/data/PersistentData.h"
+#include "sdk/core/json/SafeParser.h"
+#include "sdk/core/security/CorvaneEncryption.h"
+#include "sdk/core/threading/MainThreadDispatcher.h"
+#include "sdk/tests/support/PersistentDataFixture.h"
+
+namespace Lanmere::Corvane::Core {
+namespace {
+
+using Platform::Engine::Files;
+using Tools::BoxedValue;
+using Tools::Misc::Internal::MainThreadDispatcher;
+
+class PersistentDataDomainTest : public Tests::PersistentDataFixture {
+protected:
+    std::shared_ptr<PersistentDataDomain> Open(const std::string& name) {
+        return std::make_shared<PersistentDataDomain>(name, folder_);
+    }
+    static void Wait() { PersistentData::WaitForSaves(); }
+
+    // The domain file's JSON text, read back through the file's layers.
+    static std::string FileText(const PersistentDataDomain& domain) {
+        const auto bytes = Files::ReadAllBytes(domain.FilePath());
+        if (!bytes) return "<no file>";
+        const auto text = PersistentDataDomain::Decompress(Tools::CorvaneEncryption::Decrypt(*bytes, domain.Key()));
+        return text ? *text : "<not readable>";
+    }
+
+    const std::filesystem::path folder_ = DataFolder() / "domains";
+};
+
+TEST_F(PersistentDataDomainTest, FileHoldsTheCompactJsonObjectGzippedAndEnciphered) {
+    auto domain = Open("LevelData");
+    domain->Set("b", true);
+    domain->Set("n", std::int32_t{5});
+    domain->Set("s", std::string("x\"y"));
+    Wait();
+    EXPECT_EQ(domain->FilePath(), folder_ / "LevelData");
+    const auto bytes = Files::ReadAllBytes(domain->FilePath());
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->size() % 4, 0u);
+    const Tools::JsonObject parsed = Tools::SafeParser::Execute(FileText(*domain));
+    ASSERT_NE(parsed.AsMap(), nullptr);
+    EXPECT_EQ(parsed.DictValue().size(), 3u);
+    EXPECT_NE(FileText(*domain).find("\"b\":True"), std::string::npos);
+    EXPECT_EQ(parsed.Find("s")->StringValue(), "x\"y");
+    EXPECT_FALSE(Files::Exists(domain->TempFilePath()));
+}
+
+TEST_F(PersistentDataDomainTest, KindsSurviveAsTheReaderGivesThem) {
+    auto domain = Open("Kinds");
+    domain->Set("int", std::int32_t{5});
+    const int before = domain->CompletedSaves();
+    domain->Set("int", std::int32_t{5});   // unchanged: nothing to save
+    Wait();
+    EXPECT_EQ(domain->CompletedSaves(), before + 1);
+
+    auto reloaded = Open("Kinds");
+    EXPECT_EQ(reloaded->Get("int"), BoxedValue(std::int64_t{5}));
+    reloaded->Set("int", std::int32_t{5});   // a 32-bit 5 over a 64-bit 5 is a change
+    EXPECT_EQ(reloaded->Status(), PersistentDataDomain::WriteStatus::Collecting);
+}
+
+TEST_F(PersistentDataDomainTest, TenChangesWithinTheWaitGiveOneWrite) {
+    auto domain = Open("Batch");
+    for (int i = 0; i < 10; ++i) domain->Set("k" + std::to_string(i), std::int32_t{i});
+    Wait();
+    EXPECT_EQ(domain->CompletedSaves(), 1);
+    EXPECT_EQ(Open("Batch")->Count(), 10u);
+}
+
+TEST_F(PersistentDataDomainTest, AChangeDuringTheWriteGivesExactlyOneFollowUpFromTheMainThreadQueue) {
+    auto domain = Open("FollowUp");
+    bool once = false;
+    domain->SetBeforeWriteHookForTests([&] {
+        if (once) return;
+        once = true;
+        EXPECT_EQ(domain->Status(), PersistentDataDomain::WriteStatus::Writing);
+        domain->Set("late", std::int32_t{1});
+        domain->Set("later", std::int32_t{2});
+        EXPECT_EQ(domain->Status(), PersistentDataDomain::WriteStatus::Pending);
+    });
+    domain->Set("first", std::int32_t{0});
+    Wait();
+    EXPECT_EQ(domain->CompletedSaves(), 1);
+    EXPECT_EQ(domain->Status(), PersistentDataDomain::WriteStatus::Idle);
+    ASSERT_EQ(MainThreadDispatcher::PendingCount(), 1u);
+    EXPECT_EQ(Open("FollowUp")->Count(), 1u);   // the late changes are not on disk yet
+
+    MainThreadDispatcher::OnUpdate();
+    EXPECT_EQ(domain->Status(), PersistentDataDomain::WriteStatus::Collecting);
+    Wait();
+    EXPECT_EQ(domain->CompletedSaves(), 2);
+    EXPECT_EQ(MainThreadDispatcher::PendingCount(), 0u);
+    EXPECT_EQ(Open("FollowUp")->Count(), 3u);
+}
+
+TEST_F(PersistentDataDomainTest, TheSwapReplacesKeepsOrDropsByWhatHappenedToTheOldFile) {
+    auto domain = Open("Swap");
+    domain->Set("v", std::int32_t{1});   // no old file: the temp file is renamed
+    Wait();
+    ASSERT_TRUE(Files::Exists(domain->FilePath()));
+
+    domain->Set("v", std::int32_t{2});   // old file still there: replaced in one step
+    Wait();
+    EXPECT_EQ(Open("Swap")->Get("v"), BoxedValue(std::int64_t{2}));
+
+    domain->SetBeforeWriteHookForTests([&] { Files::Delete(domain->FilePath()); });
+    domain->Set("v", std::int32_t{3});   // old file gone meanwhile: nothing of this save is kept
+    Wait();
+    EXPECT_FALSE(Files::Exists(domain->FilePath()));
+    EXPECT_FALSE(Files::Exists(domain->TempFilePath()));
+    EXPECT_EQ(domain->CompletedSaves(), 3);
+}
+
+TEST_F(PersistentDataDomainTest, AnEmptiedDomainDeletesItsFileAndTempFile) {
+    auto domain = Open("Emptied");
+    domain->Set("only", std::string("x"));
+    Wait();
+    ASSERT_TRUE(Files::WriteAllText(domain->TempFilePath(), "stale"));
+    domain->Delete("only");
+    Wait();
+    EXPECT_FALSE(Files::Exists(domain->FilePath()));
+    EXPECT_FALSE(Files::Exists(domain->TempFilePath()));
+
+    auto never = Open("Never");
+    never->Delete("absent");   // no value was ever given: nothing to save, no file
+    never->Clear();
+    Wait();
+    EXPECT_EQ(never->CompletedSaves(), 0);
+    EXPECT_FALSE(Files::Exists(never->FilePath()));
+}
+
+TEST_F(PersistentDataDomainTest, AFailedSaveKeepsTheValuesForTheNextSave) {
+    auto domain = Open("Failing");
+    // A folder where the temp file must go makes the write fail.
+    std::filesystem::create_directories(domain->TempFilePath());
+    domain->Set("kept", std::int32_t{7});
+    Wait();
+    EXPECT_EQ(domain->CompletedSaves(), 0);
+    EXPECT_FALSE(Files::Exists(domain->FilePath()));
+    EXPECT_EQ(domain->Status(), PersistentDataDomain::WriteStatus::Idle);
+
+    std::filesystem::remove(domain->TempFilePath());
+    domain->SaveImmediate();
+    Wait();
+    EXPECT_EQ(domain->CompletedSaves(), 1);
+    EXPECT_EQ(Open("Failing")->Get("kept"), BoxedValue(std::int64_t{7}));
+}
+
+TEST_F(PersistentDataDomainTest, AnUnreadableFileIsSetAsideAndTheDomainStartsEmpty) {
+    {
+        auto other = Open("Other");
+        other->Set("secret", std::int32_t{1});
+        Wait();
+    }
+    const auto otherFile = folder_ / "Other";
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> content;
+    };
+    for (const Case& c : {Case{"Garbage", {1, 2, 3, 4, 5, 6, 7, 8}},
+                          Case{"ForeignKey", *Files::ReadAllBytes(otherFile)},   // enciphered under another name
+                          Case{"NotAnObject",
+                               Tools::CorvaneEncryption::Encrypt(PersistentDataDomain::Compress("[1,2]"),
+                                                                 PersistentDataDomain::KeyText("NotAnObject"))}}) {
+        const auto path = folder_ / c.name;
+        ASSERT_TRUE(Files::WriteAllBytes(path, c.content));
+        auto domain = Open(c.name);
+        EXPECT_EQ(domain->Count(), 0u) << c.name;
+        EXPECT_FALSE(Files::Exists(path)) << c.name;
+        EXPECT_EQ(*Files::ReadAllBytes(path.string() + ".corrupt"), c.content) << c.name;
+        domain->Set("fresh", std::int32_t{1});
+        Wait();
+        EXPECT_EQ(Open(c.name)->Count(), 1u) << c.name;
+    }
+    const auto errors = SdkLines(Platform::Engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[0].rfind("CORVANE/DATA: Domain Garbage could not be read and starts empty (the file is kept as "
+                              "Garbage.corrupt): ", 0), 0u);
+    auto& analytics = dynamic_cast<GameData::Internal::AnalyticsManagerPlaceholder&>(GameData::Analytics::Instance());
+    EXPECT_EQ(analytics.Exceptions().size(), 3u);
+}
+
+TEST_F(PersistentDataDomainTest, NamesThatCleanAlikeKeepFilesOfTheirOwn) {
+    for (const char* name : {"ab", "a/b", " ab", "Default", ""}) Open(name)->Set("name", std::string(name));
+    Wait();
+    for (const char* name : {"ab", "a/b", " ab", "Default", ""}) {
+        EXPECT_EQ(Open(name)->Get("name"), BoxedValue(std::string(name))) << name;
+    }
+}
+
+TEST_F(PersistentDataDomainTest, SaveImmediateCutsTheWaitShort) {
+    auto domain = Open("Immediate");
+    domain->Set("v", std::int32_t{1});
+    const auto start = std::chrono::steady_clock::now();
+    domain->SaveImmediate();
+    Wait();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(90));
+    EXPECT_EQ(domain->CompletedSaves(), 1);
+    domain->SaveImmediate();   // idle and written: nothing to do
+    Wait();
+    EXPECT_EQ(domain->CompletedSaves(), 1);
+}
+
+TEST(PersistentDataDomainNames, FileNamesKeepTheMappingAndNeverCollide) {
+    struct Case {
+        const char* name;
+        const char* cleaned;
+        bool ownFile;   // cleaning changed the name: it gets "_" and a hash
+    };
+    for (const Case& c : {Case{"Default", "Default", false}, Case{"LevelData", "LevelData", false},
+                          Case{"CRVPD.SuperUser", "CRVPD.SuperUser", false}, Case{"ab", "ab", false},
+                          Case{"a/b", "ab", true}, Case{" ab\t", "ab", true}, Case{"", "Default", true},
+                          Case{"  ", "Default", true}, Case{"/", "Default", true}, Case{".", ".", true},
+                          Case{"..", "..", true}}) {
+        EXPECT_EQ(PersistentDataDomain::FormatFileName(c.name), c.cleaned) << c.name;
+        const std::string file = PersistentDataDomain::FileNameFor(c.name);
+        if (c.ownFile) {
+            EXPECT_EQ(file.size(), std::string(c.cleaned).size() + 9) << c.name;
+            EXPECT_EQ(file.substr(0, file.size() - 9), c.cleaned) << c.name;
+        } else {
+            EXPECT_EQ(file, c.cleaned) << c.name;
+        }
+    }
+    EXPECT_NE(PersistentDataDomain::FileNameFor("a/b"), PersistentDataDomain::FileNameFor(std::string_view("a\0b", 3)));
+    const std::string longName(150, 'x');
+    EXPECT_EQ(PersistentDataDomain::FormatFileName(longName), std::string(100, 'x'));
+    EXPECT_EQ(PersistentDataDomain::FileNameFor(longName).substr(0, 101), std::string(100, 'x') + "_");
+}
+
+TEST(PersistentDataDomainNames, KeyTextIsTheBase64OfTheNameAndTheFixedNumber) {
+    EXPECT_EQ(PersistentDataDomain::KeyText("Default"), Platform::Base64::Encode(std::string_view("Default7316")));
+    for (const std::string name : {"a", "LevelData", "CRVPD.CloudSave", "\xC3\xA9t\xC3\xA9"}) {
+        EXPECT_EQ(PersistentDataDomain::KeyText(name).size(), 4 * ((name.size() + 4 + 2) / 3)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace Lanmere::Corvane::Core
