@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "platform/engine/Files.h"
+#include "platform/runtime/Listener.h"
 #include "sdk/core/data/detail/DataDiagnostics.h"
+#include "sdk/core/lifecycle/AppPauseTracker.h"
 #include "sdk/core/data/detail/SaveWorker.h"
 #include "sdk/device/NativeData.h"
 
@@ -53,6 +55,11 @@ std::shared_ptr<PersistentDataDomain> PersistentData::GetDomainData(std::string_
     auto made = std::make_shared<PersistentDataDomain>(name, Folder());
     std::lock_guard guard(data.lock);
     return data.byName.try_emplace(name, std::move(made)).first->second;
+}
+
+void PersistentData::Init() {
+    AppPauseTracker::AddPersistentPauseStateChangedListener(
+        Platform::MakeListener(&PersistentData::OnApplicationPause, "OnApplicationPause"));
 }
 
 void PersistentData::OnApplicationPause(bool paused) {

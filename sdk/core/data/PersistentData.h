@@ -19,7 +19,7 @@ namespace Lanmere::Corvane::Core {
 // keys to values, each domain in memory and in one enciphered file of its own under
 // "CRV.Preferences" in the app's persistent data folder (see PersistentDataDomain). Reads come from
 // memory; every change is saved asynchronously, gathered over 100 ms; a pause saves every domain at
-// once (the SDK's pause tracking calls OnApplicationPause). An empty domain name means "Default".
+// once (Init follows the SDK's pause tracking). An empty domain name means "Default".
 //
 // Values: booleans, integers of every width, floats and texts are held as they are (so a 32-bit 5
 // and a 64-bit 5 differ); anything else (records, lists, maps, enumerations, dates) as its compact
@@ -35,6 +35,9 @@ public:
 
     static constexpr std::string_view DEFAULT_DOMAIN = "Default";
 
+    // Start-up step: follows the SDK's pause tracking (a persistent listener), so that every pause
+    // saves every domain at once.
+    static void Init();
     // The pause hook: paused saves every domain at once; resuming does nothing.
     static void OnApplicationPause(bool paused);
 

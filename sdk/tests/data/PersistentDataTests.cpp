@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/engine/Files.h"
+#include "sdk/core/lifecycle/AppPauseTracker.h"
 #include "sdk/tests/support/JsonTestRecords.h"
 #include "sdk/tests/support/PersistentDataFixture.h"
 
@@ -146,9 +147,11 @@ TEST_F(PersistentDataTest, DeleteAllRemovesTheFolderAndALaterSetMakesItAgain) {
 TEST_F(PersistentDataTest, APauseWritesEveryWaitingDomainAtOnce) {
     PersistentData::Set("a", 1, "One");
     PersistentData::Set("b", 2, "Two");
+    AppPauseTracker::Init();
+    PersistentData::Init();
     PersistentData::OnApplicationPause(false);   // resuming does nothing
     const auto start = std::chrono::steady_clock::now();
-    PersistentData::OnApplicationPause(true);
+    AppPauseTracker::NotifyPause(PauseReason::Interstitial);
     PersistentData::WaitForSaves();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(90));
     EXPECT_TRUE(Files::Exists(PersistentData::Folder() / "One"));
