@@ -14,6 +14,9 @@ class TweenHandle {
 public:
     TweenHandle() = default;
 
+    // Refers to no tween at all (default-constructed, or refused at the capacity); a handle of a
+    // tween that has ended is not empty, only inactive.
+    bool IsEmpty() const { return core_ == nullptr; }
     bool IsActive() const;
     // Active, not complete, and not paused (for a tween inside a sequence: its sequence is playing).
     bool IsPlaying() const;
