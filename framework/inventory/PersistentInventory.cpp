@@ -4,15 +4,11 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/PreferenceStore.h"
 
 namespace Lanmere::Tandrel::Inventory {
 namespace {
-
-Platform::Engine::PreferenceStore*& DefaultStoreSlot() {
-    static Platform::Engine::PreferenceStore* store = nullptr;
-    return store;
-}
 
 bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -50,14 +46,10 @@ std::int64_t ParseInteger(std::string_view text, std::int64_t min, std::int64_t 
 PersistentInventory::PersistentInventory(Platform::Engine::PreferenceStore* store) : store_(store) {}
 
 Platform::Engine::PreferenceStore& PersistentInventory::Store() const {
-    Platform::Engine::PreferenceStore* store = store_ != nullptr ? store_ : DefaultStoreSlot();
-    if (store == nullptr) throw std::logic_error("No preference store is set for persistent inventories");
-    return *store;
+    if (store_ != nullptr) return *store_;
+    if (Platform::Engine::Application* app = Platform::Engine::Application::TryCurrent()) return app->Preferences();
+    throw std::logic_error("A persistent inventory needs a preference store: none was given and no application lives");
 }
-
-void PersistentInventory::SetDefaultStore(Platform::Engine::PreferenceStore* store) { DefaultStoreSlot() = store; }
-
-Platform::Engine::PreferenceStore* PersistentInventory::DefaultStore() { return DefaultStoreSlot(); }
 
 std::string PersistentInventory::FormatAmount(std::int32_t amount) {
     const std::int64_t value = amount;

@@ -17,19 +17,16 @@ namespace Lanmere::Tandrel::Inventory {
 // outside the bounds stays as it is until the next bounded change) and written at every change. A
 // stored text that is not a decimal integer makes the item's creation fail with the parse error.
 //
-// The store is the one given, else the process's default store (SetDefaultStore, which the
-// application's set-up points at the engine's store). The store must outlive the inventory.
+// The store is the one given, else the live engine application's (Application::Preferences), read
+// at every use; the store must outlive the inventory.
 class PersistentInventory : public Inventory {
 public:
     explicit PersistentInventory(Platform::Engine::PreferenceStore* store = nullptr);
 
     virtual std::string KeyPrefix() const = 0;
 
-    // The store in use; std::logic_error when none was given and no default is set.
+    // The store in use; std::logic_error when none was given and no application lives.
     Platform::Engine::PreferenceStore& Store() const;
-
-    static void SetDefaultStore(Platform::Engine::PreferenceStore* store);
-    static Platform::Engine::PreferenceStore* DefaultStore();
 
     // "0000000250", "-0000000001".
     static std::string FormatAmount(std::int32_t amount);

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "framework/tests/support/InventoryFixture.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/ApplicationSettings.h"
+#include "platform/tests/support/TempFolder.h"
 
 namespace Lanmere::Tandrel::Inventory::Tests {
 namespace {
@@ -129,15 +132,18 @@ TEST_F(PersistentInventoryTest, AChangeInsideAnAnnouncementRunsInFull) {
     EXPECT_TRUE(inventory.ListenersOf(Inventory::ItemClass<Coin>()).IsNull());
 }
 
-TEST(PersistentInventory, WithoutAStoreItFailsLoudly) {
+// Without a store of its own an inventory uses the live application's, and fails loudly when there
+// is none rather than keeping amounts nowhere.
+TEST(PersistentInventory, WithoutAStoreItUsesTheApplications) {
     TestInventory inventory;
-    ASSERT_EQ(PersistentInventory::DefaultStore(), nullptr);
+    ASSERT_EQ(Platform::Engine::Application::TryCurrent(), nullptr);
     EXPECT_THROW(inventory.Get<Coin>(), std::logic_error);
-    Platform::Engine::PreferenceStore store;
-    PersistentInventory::SetDefaultStore(&store);
+    Platform::Tests::TempFolder folder;
+    Platform::Engine::ApplicationSettings settings;
+    settings.DataPath = folder.Path();
+    Platform::Engine::Application app(settings);
     inventory.Add<Coin>(2, "found");
-    PersistentInventory::SetDefaultStore(nullptr);
-    EXPECT_EQ(store.GetString("Test.Coin"), "0000000002");
+    EXPECT_EQ(app.Preferences().GetString("Test.Coin"), "0000000002");
 }
 
 }  // namespace
