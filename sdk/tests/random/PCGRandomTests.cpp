@@ -43,6 +43,8 @@ struct NextIntCase {
     std::vector<std::int32_t> expected;  // from a fresh PCGRandom(42)
 };
 
+void PrintTo(const NextIntCase& c, std::ostream* out) { *out << "NextInt(" << c.min << ", " << c.max << ")"; }
+
 class PCGRandomNextIntTest : public ::testing::TestWithParam<NextIntCase> {};
 
 TEST_P(PCGRandomNextIntTest, SeededDrawsAreFixed) {

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "sdk/core/json/CorvaneJson.h"
+
+namespace Lanmere::Corvane::Core::detail {
+
+// The packaged resource's text, from the running application's resources (the build's content
+// folder without one); none when it is missing.
+std::optional<std::string> LoadConfigurationText(std::string_view resourcePath);
+// Whether the running application presents itself as an Android device (without one, the
+// engine's default device kind).
+bool RunsOnAndroid();
+// Logs, under "DATA", that a configuration asset could not be read (the reason, never its values).
+void ReportUnreadableAsset(std::string_view resourcePath, std::string_view reason);
+
+// The shared loading of the SDK's configuration assets: the record T is read from the packaged
+// resource T::RESOURCE_PATH with the SDK JSON on first use and kept for the process (_Instance).
+// Fields the JSON does not name keep T's defaults. A missing or unreadable asset answers nullptr
+// and is looked up again at the next call. T may tidy itself after reading (OnLoaded). Main thread.
+template <class T>
+class ConfigurationAsset {
+public:
+    static const T* Instance() {
+        if (!_Instance) _Instance = Load();
+        return _Instance.get();
+    }
+
+    // Test fixtures: replaces the loaded asset (nullptr: the next use loads the resource again).
+    static void SetInstanceForTests(std::unique_ptr<T> asset) { _Instance = std::move(asset); }
+    static void ResetInstance() { _Instance.reset(); }
+
+private:
+    static std::unique_ptr<T> Load() {
+        const std::optional<std::string> text = LoadConfigurationText(T::RESOURCE_PATH);
+        if (!text) return nullptr;
+        auto asset = std::make_unique<T>();
+        try {
+            Tools::CorvaneJson::PartialFill(*asset, *text);
+        } catch (const std::exception& failure) {
+            ReportUnreadableAsset(T::RESOURCE_PATH, failure.what());
+            return nullptr;
+        }
+        if constexpr (requires(T& loaded) { loaded.OnLoaded(); }) asset->OnLoaded();
+        return asset;
+    }
+
+    static inline std::unique_ptr<T> _Instance;
+};
+
+}  // namespace Lanmere::Corvane::Core::detail
