@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Files.h"
+#include "sdk/core/data/PersistentData.h"
 #include "sdk/core/logging/Log.h"
+#include "sdk/tests/support/PersistentDataFixture.h"
 #include "sdk/tests/support/CorvaneFixture.h"
 
 namespace Lanmere::Corvane::Core {
@@ -136,6 +140,20 @@ TEST_F(AppPauseTrackerTest, TheServiceLogNamesStatusAndTimes) {
                               "\ntime since last internal resume: "}) {
         EXPECT_NE(log.find(label), std::string::npos) << label;
     }
+}
+
+using PauseSavesDataTest = Tests::PersistentDataFixture;
+
+TEST_F(PauseSavesDataTest, TheUserLeavingTheAppSavesThePersistentDataAtOnce) {
+    AppPauseTracker::Init();
+    PersistentData::Init();
+    Step();
+    PersistentData::Set("score", 12, "Progress");
+    const auto start = std::chrono::steady_clock::now();
+    App().SetPaused(true);  // through the callback hub and the pause tracker
+    PersistentData::WaitForSaves();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(90));  // not the 100 ms wait
+    EXPECT_TRUE(Platform::Engine::Files::Exists(PersistentData::Folder() / "Progress"));
 }
 
 struct NameCase {
