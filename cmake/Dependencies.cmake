@@ -14,4 +14,6 @@ if(SOVI_BUILD_TESTS)
 endif()
 if(SOVI_BUILD_BENCH)
   find_package(benchmark REQUIRED)
+  # Only the JSON benchmark, which measures the SDK's JSON side by side with it.
+  find_package(nlohmann_json 3 REQUIRED)
 endif()
