@@ -7,6 +7,9 @@
 #include "sdk/core/location/AssemblyLocatorPlaceholder.h"
 #include "sdk/core/location/AutoRotationDetectorPlaceholder.h"
 #include "sdk/core/logging/LogPlaceholder.h"
+#include "sdk/device/DeviceClassifierPlaceholder.h"
+#include "sdk/device/NativeDataPlaceholder.h"
+#include "sdk/device/PreciseLocalePlaceholder.h"
 
 namespace Lanmere::Corvane {
 
@@ -25,6 +28,12 @@ void RegisterTypes(Platform::TypeRegistry& registry) {
     registry.Add<AutoRotationDetectorPlaceholder, BaseAutoRotationDetector>(core);
     registry.Add<BaseMonoManager, Platform::Engine::Component>(core);
     registry.Add<MonoManagerPlaceholder, BaseMonoManager>(core);
+    registry.Add<Tools::Internal::BaseNativeData>(core);
+    registry.Add<Tools::Internal::NativeDataPlaceholder, Tools::Internal::BaseNativeData>(core);
+    registry.Add<Tools::BaseDeviceClassifier>(core);
+    registry.Add<Tools::DeviceClassifierPlaceholder, Tools::BaseDeviceClassifier>(core);
+    registry.Add<Tools::Internal::BasePreciseLocale>(core);
+    registry.Add<Tools::Internal::PreciseLocalePlaceholder, Tools::Internal::BasePreciseLocale>(core);
 }
 
 }  // namespace Lanmere::Corvane

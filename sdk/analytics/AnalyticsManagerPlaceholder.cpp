@@ -1,6 +1,8 @@
 #include "sdk/analytics/AnalyticsManagerPlaceholder.h"
 
 #include "sdk/analytics/Analytics.h"
+#include "sdk/core/logging/Log.h"
+#include "sdk/core/logging/Tag.h"
 
 namespace Lanmere::Corvane::GameData::Internal {
 namespace {
@@ -13,31 +15,43 @@ std::optional<std::string> LastValue(const std::vector<AnalyticsManagerPlacehold
     return std::nullopt;
 }
 
+using Core::Log;
+using Core::Internal::Tag;
+
+void LogNotSent(std::string_view eventName) {
+    Log::Info(Tag::DATA, [eventName] { return "Event " + std::string(eventName) + " cannot be logged. Reason: AnalyticsPlaceholder"; });
+}
+
 }  // namespace
 
 void AnalyticsManagerPlaceholder::InitInternal() { MarkInitialized(); }
 
 void AnalyticsManagerPlaceholder::SetUserProperty(std::string_view name, std::string_view value) {
+    Log::Info(Tag::DATA, [name] { return "User property " + std::string(name) + " cannot be set. Reason: AnalyticsPlaceholder"; });
     std::lock_guard lock(mutex_);
     userProperties_.emplace_back(std::string(name), std::string(value));
 }
 
 void AnalyticsManagerPlaceholder::SetCustomKey(std::string_view key, std::string_view value) {
+    Log::Info(Tag::DATA, [key] { return "Custom key " + std::string(key) + " cannot be set. Reason: AnalyticsPlaceholder"; });
     std::lock_guard lock(mutex_);
     customKeys_.emplace_back(std::string(key), std::string(value));
 }
 
 void AnalyticsManagerPlaceholder::LogException(const std::exception& exception) {
+    Log::Exception(Tag::EXECUTION, exception);
     std::lock_guard lock(mutex_);
     exceptions_.emplace_back(exception.what());
 }
 
 void AnalyticsManagerPlaceholder::LogEvent(std::string_view eventName) {
+    LogNotSent(eventName);
     std::lock_guard lock(mutex_);
     events_.push_back(Event{std::string(eventName), std::nullopt});
 }
 
 void AnalyticsManagerPlaceholder::LogEvent(std::string_view eventName, const std::vector<EventParam>& parameters) {
+    LogNotSent(eventName);
     std::lock_guard lock(mutex_);
     events_.push_back(Event{std::string(eventName), parameters});
 }

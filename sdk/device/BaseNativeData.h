@@ -16,8 +16,8 @@ public:
 
     virtual ~BaseNativeData() = default;
 
-    // The store that installed the app. The base answers the build's store, which is Unknown until
-    // the SDK's configuration assets give one.
+    // The store that installed the app. The base answers the build store of the SDK's build settings
+    // (ResourceData), Unknown without them.
     virtual Core::Store GetPackageSource();
     // The platform's installer package name; the base answers the empty text.
     virtual std::string GetInstallerPackageName();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "sdk/core/location/ReflectionHelper.h"
 #include "sdk/device/DeviceClassifierPlaceholder.h"
 
 namespace Lanmere::Corvane::Tools {
@@ -16,7 +17,7 @@ std::unique_ptr<BaseDeviceClassifier>& Held() {
 
 BaseDeviceClassifier& DeviceClassifier::Instance() {
     auto& instance = Held();
-    if (instance == nullptr) instance = std::make_unique<DeviceClassifierPlaceholder>();
+    if (instance == nullptr) instance = Core::Internal::ReflectionHelper::GetServiceInstance<BaseDeviceClassifier>();
     return *instance;
 }
 

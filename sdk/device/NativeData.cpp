@@ -6,7 +6,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/DataFolder.h"
-#include "sdk/device/NativeDataPlaceholder.h"
+#include "sdk/core/location/ReflectionHelper.h"
 
 namespace Lanmere::Corvane::Tools {
 namespace {
@@ -37,7 +37,7 @@ const std::string& NativeData::PersistentDataPath() {
 
 Internal::BaseNativeData& NativeData::Instance() {
     auto& instance = Held();
-    if (instance == nullptr) instance = std::make_unique<Internal::NativeDataPlaceholder>();
+    if (instance == nullptr) instance = Core::Internal::ReflectionHelper::GetServiceInstance<Internal::BaseNativeData>();
     return *instance;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "sdk/core/location/ReflectionHelper.h"
 #include "sdk/device/PreciseLocalePlaceholder.h"
 
 namespace Lanmere::Corvane::Tools {
@@ -16,7 +17,7 @@ std::unique_ptr<Internal::BasePreciseLocale>& Held() {
 
 Internal::BasePreciseLocale& PreciseLocale::Instance() {
     auto& instance = Held();
-    if (instance == nullptr) instance = std::make_unique<Internal::PreciseLocalePlaceholder>();
+    if (instance == nullptr) instance = Core::Internal::ReflectionHelper::GetServiceInstance<Internal::BasePreciseLocale>();
     return *instance;
 }
 

@@ -184,7 +184,11 @@ TEST_F(PersistentDataDomainTest, AnUnreadableFileIsSetAsideAndTheDomainStartsEmp
         Wait();
         EXPECT_EQ(Open(c.name)->Count(), 1u) << c.name;
     }
-    const auto errors = SdkLines(Platform::Engine::LogType::Error);
+    // Each report also writes its own "EXEC" exception line; the domain's lines are under "DATA".
+    std::vector<std::string> errors;
+    for (const std::string& line : SdkLines(Platform::Engine::LogType::Error)) {
+        if (line.rfind("CORVANE/DATA: ", 0) == 0) errors.push_back(line);
+    }
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_EQ(errors[0].rfind("CORVANE/DATA: Domain Garbage could not be read and starts empty (the file is kept as "
                               "Garbage.corrupt): ", 0), 0u);

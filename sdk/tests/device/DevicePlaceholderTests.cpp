@@ -7,15 +7,13 @@
 #include "sdk/device/NativeDataPlaceholder.h"
 #include "sdk/device/PreciseLocale.h"
 #include "sdk/device/PreciseLocalePlaceholder.h"
+#include "sdk/tests/support/CorvaneFixture.h"
 
 namespace Lanmere::Corvane::Tools {
 namespace {
 
-class DevicePlaceholderTest : public ::testing::Test {
+class DevicePlaceholderTest : public Tests::CorvaneFixture {
 protected:
-    DevicePlaceholderTest() { ResetAll(); }
-    ~DevicePlaceholderTest() override { ResetAll(); }
-
     static void ResetAll() {
         NativeData::ResetInstance();
         DeviceClassifier::ResetInstance();
@@ -25,6 +23,7 @@ protected:
 };
 
 TEST_F(DevicePlaceholderTest, NeutralAnswersWithoutPlatformServices) {
+    using Platform::Engine::LogType;
     EXPECT_EQ(NativeData::ScreenSize(), (Internal::BaseNativeData::Size{0, 0}));
     EXPECT_EQ(NativeData::InstallSource(), Core::Store::Unknown);
     EXPECT_EQ(NativeData::InstallerPackageName(), "");
@@ -33,6 +32,10 @@ TEST_F(DevicePlaceholderTest, NeutralAnswersWithoutPlatformServices) {
     EXPECT_EQ(PreciseLocale::GetRegion(), "US");
     EXPECT_FALSE(GeoLocation::IsConfident());
     EXPECT_EQ(GeoLocation::GetLocationData(), (LocationData{"US", "", false}));
+    // The locator makes each once; Android has no implementation of these in this build.
+    EXPECT_EQ(CountEntries(LogType::Info, "Instance created: NativeDataPlaceholder"), 1);
+    EXPECT_EQ(CountEntries(LogType::Info, "Instance created: DeviceClassifierPlaceholder"), 1);
+    EXPECT_EQ(CountEntries(LogType::Info, "Instance created: PreciseLocalePlaceholder"), 1);
 }
 
 TEST_F(DevicePlaceholderTest, FactsSetOnThePlaceholdersAreAnsweredUntilReset) {

@@ -6,14 +6,22 @@
 #include <system_error>
 
 #include "platform/engine/LogConsole.h"
+#include "platform/engine/Network.h"
 #include "sdk/admin/SuperUser.h"
 #include "sdk/analytics/Analytics.h"
+#include "sdk/analytics/RemoteConfigManager.h"
 #include "sdk/core/connectivity/ConnectionListener.h"
+#include "sdk/core/connectivity/ConnectionTracker.h"
+#include "sdk/core/connectivity/PeriodicUpdater.h"
 #include "sdk/core/engine/BaseMonoManager.h"
 #include "sdk/core/lifecycle/AppPauseTracker.h"
 #include "sdk/core/location/ReflectionHelper.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/startup/Initializer.h"
+#include "sdk/device/DeviceClassifier.h"
+#include "sdk/device/GeoLocation.h"
+#include "sdk/device/NativeData.h"
+#include "sdk/device/PreciseLocale.h"
 #include "sdk/core/threading/MainThreadDispatcher.h"
 
 namespace Lanmere::Corvane::Tests {
@@ -41,6 +49,7 @@ Platform::Engine::ApplicationSettings CorvaneFixture::TestSettings() const {
     settings.PlatformKind = Platform::Engine::RuntimePlatform::Android;
     settings.Language = Platform::Engine::SystemLanguage::English;
     settings.Clock = Platform::Engine::ClockMode::Manual;
+    settings.StartUtc = Platform::DateTime(2024, 3, 4, 10, 0, 0, Platform::DateTimeKind::Utc);
     return settings;
 }
 
@@ -50,10 +59,18 @@ void CorvaneFixture::ResetSdk() {
     Core::Internal::ReflectionHelper::ResetForTests();
     Core::Log::ResetForTests();
     Core::BaseMonoManager::ResetForTests();
+    Core::ConnectionTracker::ResetForTests();
     Core::ConnectionListener::ResetForTests();
+    Core::PeriodicUpdater::ResetForTests();
     Core::AppPauseTracker::ResetForTests();
+    Platform::Engine::Network::SetInternetReachability(Platform::Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     Tools::Misc::Internal::MainThreadDispatcher::Clear();
     GameData::Analytics::ResetInstance();
+    GameData::RemoteConfigManager::ResetInstance();
+    Tools::NativeData::ResetInstance();
+    Tools::DeviceClassifier::ResetInstance();
+    Tools::PreciseLocale::ResetInstance();
+    Tools::GeoLocation::Reset();
 }
 
 CorvaneFixture::CorvaneFixture() : capture_(std::make_shared<Capture>()) {

@@ -30,11 +30,12 @@ private:
 };
 
 // The base of SDK tests that need the engine: an application on a manual clock (Android, English,
-// a temporary data folder that outlives it),
-// the SDK's process-wide state reset before and after each test (service locator, logger, debug
-// flag, admin stand-in, callback hub, routine host, main-thread queue, connectivity flag, pause
-// tracking, analytics records), and the engine's log captured from the start (not echoed to
-// stderr). The application is started by the first Step.
+// a temporary data folder that outlives it, the wall clock starting on Monday 2024-03-04 at
+// 10:00:00 UTC), the SDK's process-wide state reset before and after each test (service locator,
+// logger, debug flag, admin stand-in, callback hub, routine host, main-thread queue, connectivity,
+// periodic updates, pause tracking, analytics and remote-configuration
+// records, device placeholders; the network reads as reachable), and the engine's log captured
+// from the start (not echoed to stderr). The application is started by the first Step.
 class CorvaneFixture : public ::testing::Test {
 protected:
     CorvaneFixture();
@@ -48,6 +49,8 @@ protected:
     Platform::Engine::Application& App() { return *app_; }
     void Step(double seconds = 1.0 / 60.0) { app_->Step(seconds); }
     void StepFrames(int frames, double seconds = 1.0 / 60.0);
+    // Moves the clocks without a frame (time spent with the app away).
+    void AdvanceClock(double seconds) { app_->AdvanceClock(seconds); }
     // A fresh application (the old one is destroyed first); SDK statics are kept.
     void Restart();
     void Restart(Platform::Engine::ApplicationSettings settings);

@@ -51,7 +51,9 @@ TEST_F(MainThreadDispatcherTest, QueuedActionsWaitForTheNextFrameAndRunInOrder) 
     EXPECT_EQ(ran_, "");
     Step();
     EXPECT_EQ(ran_, "ABC");
-    EXPECT_EQ(SdkLines(LogType::Error), std::vector<std::string>{"CORVANE/EXEC: OnB method is broken."});
+    // The failure's line, then the crash report's own exception line.
+    EXPECT_EQ(SdkLines(LogType::Error),
+              (std::vector<std::string>{"CORVANE/EXEC: OnB method is broken.", "CORVANE/EXEC: Exception occurred:"}));
     EXPECT_EQ(ReportCount(), 1u);
     EXPECT_EQ(MainThreadDispatcher::PendingCount(), 0u);
 }

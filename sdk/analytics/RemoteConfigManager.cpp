@@ -1,0 +1,29 @@
+#include "sdk/analytics/RemoteConfigManager.h"
+
+#include <memory>
+
+#include "platform/runtime/TypeRegistry.h"
+#include "sdk/analytics/RemoteConfigManagerPlaceholder.h"
+
+namespace Lanmere::Corvane::GameData {
+namespace {
+
+std::unique_ptr<Internal::BaseRemoteConfigManager>& Held() {
+    static std::unique_ptr<Internal::BaseRemoteConfigManager> instance;
+    return instance;
+}
+
+}  // namespace
+
+Internal::BaseRemoteConfigManager& RemoteConfigManager::Instance() {
+    auto& instance = Held();
+    if (instance == nullptr) {
+        instance = Platform::TypeRegistry::Global().Create<Internal::BaseRemoteConfigManager>(BridgeTypeName);
+        if (instance == nullptr) instance = std::make_unique<Internal::RemoteConfigManagerPlaceholder>();
+    }
+    return *instance;
+}
+
+void RemoteConfigManager::ResetInstance() { Held().reset(); }
+
+}  // namespace Lanmere::Corvane::GameData
