@@ -71,6 +71,15 @@ protected:
         });
     }
 
+    // The information lines of the deep-link service.
+    std::vector<std::string> LinkLines() const {
+        std::vector<std::string> lines;
+        for (const auto& line : SdkLines(LogType::Info)) {
+            if (line.rfind("CORVANE/DLINK: ", 0) == 0) lines.push_back(line);
+        }
+        return lines;
+    }
+
     static std::vector<GameData::Internal::AnalyticsManagerPlaceholder::Event> StoreEvents() {
         return GameData::Internal::AnalyticsManagerPlaceholder::Current()->EventsNamed("store_event_install");
     }
@@ -148,13 +157,13 @@ TEST_F(DeeplinkManagerTest, StoreEventsAreReportedWithTheirNameCutShort) {
     ASSERT_EQ(attribution.size(), 3u);
     EXPECT_EQ(attribution[1].Name, "store_event_install");
     EXPECT_EQ(attribution[1].Parameters, std::vector<GameData::EventParam>{GameData::EventParam("name", "summer")});
-    EXPECT_EQ(SdkLines(LogType::Info)[2], "CORVANE/DLINK: Deeplink activated: path 'store_event', keys name, x");
-    EXPECT_EQ(SdkLines(LogType::Info)[3], "CORVANE/DLINK: Store event install: summer");
+    EXPECT_EQ(LinkLines().at(2), "CORVANE/DLINK: Deeplink activated: path 'store_event', keys name, x");
+    EXPECT_EQ(LinkLines().at(3), "CORVANE/DLINK: Store event install: summer");
 }
 
 TEST_F(DeeplinkManagerTest, TheLogShowsPathAndKeysButNoValue) {
     DeeplinkManager::OnDeeplinkActivated("app://reward?token=S3CRET&user=U7");
-    EXPECT_EQ(SdkLines(LogType::Info), std::vector<std::string>{"CORVANE/DLINK: Deeplink activated: path 'reward', keys token, user"});
+    EXPECT_EQ(LinkLines(), std::vector<std::string>{"CORVANE/DLINK: Deeplink activated: path 'reward', keys token, user"});
     for (const auto& entry : Entries()) {
         EXPECT_EQ(entry.Message.find("S3CRET"), std::string::npos) << entry.Message;
         EXPECT_EQ(entry.Message.find("U7"), std::string::npos) << entry.Message;
