@@ -1,26 +1,160 @@
 #include "sdk/admin/SuperUser.h"
 
+#include <optional>
+#include <string>
+
+#include "platform/engine/Application.h"
+#include "platform/runtime/Guid.h"
+#include "sdk/analytics/RemoteConfigManager.h"
+#include "sdk/core/data/PersistentData.h"
+#include "sdk/core/logging/Log.h"
+#include "sdk/core/logging/Tag.h"
+#include "sdk/core/security/Hash.h"
 #include "sdk/core/startup/Initializer.h"
 
 namespace Lanmere::Corvane::Admin {
 namespace {
 
-bool storedCodeMatches = false;
-bool verboseMode = false;
+using Core::PersistentData;
+
+struct AdminState {
+    bool initialized = false;               // Init has run: the domain may be read
+    std::optional<std::string> adminKey;    // the remote admin key; none when missing or empty
+    std::optional<std::string> expectedCode;  // the key's digest under the stored salt
+    ListenerList<void()> activated;
+    // Test stand-ins for the stored state.
+    std::optional<bool> activeForTests;
+    std::optional<bool> verboseForTests;
+    std::optional<bool> forcedAdsForTests;
+};
+
+AdminState& State() {
+    static AdminState state;
+    return state;
+}
+
+std::string Digest(std::string_view salt, std::string_view key) {
+    return Tools::Hash::GetSHA256Hash(std::string(salt) + ":" + std::string(key));
+}
+
+// Compares without stopping at the first difference.
+bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    unsigned char difference = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return difference == 0;
+}
+
+void ComputeExpectedCode() {
+    AdminState& state = State();
+    state.expectedCode.reset();
+    if (!state.adminKey) return;
+    const std::string salt = PersistentData::Get<std::string>(SuperUser::CODE_SALT_KEY, std::string(), SuperUser::DOMAIN);
+    if (!salt.empty()) state.expectedCode = Digest(salt, *state.adminKey);
+}
+
+bool StoredCodeMatches() {
+    AdminState& state = State();
+    if (state.activeForTests) return *state.activeForTests;
+    if (!state.initialized || !state.expectedCode) return false;
+    const std::string stored = PersistentData::Get<std::string>(SuperUser::CODE_KEY, std::string(), SuperUser::DOMAIN);
+    return !stored.empty() && SameText(stored, *state.expectedCode);
+}
+
+bool RunsInEditor() {
+    const auto* app = Platform::Engine::Application::TryCurrent();
+    return app != nullptr && app->Settings().IsEditor;
+}
+
+void ConfigureAdminTools() {
+    Core::Log::SetLogRate(SuperUser::VerboseModeActive() ? Core::LogLevel::Verbose : Core::LogLevel::Info);
+}
 
 }  // namespace
 
-bool SuperUser::IsActive() { return storedCodeMatches || Core::Internal::Initializer::IsDebug; }
-
-bool SuperUser::VerboseModeActive() { return verboseMode; }
-
-void SuperUser::SetActiveForTests(bool active) { storedCodeMatches = active; }
-
-void SuperUser::SetVerboseModeForTests(bool verbose) { verboseMode = verbose; }
-
-void SuperUser::ResetForTests() {
-    storedCodeMatches = false;
-    verboseMode = false;
+void SuperUser::Init() {
+    AdminState& state = State();
+    (void)Core::Log::Instance();  // the logger's level rule must not read the domain while it loads
+    state.initialized = true;
+    state.adminKey = GameData::RemoteConfigManager::Instance().GetValue(ADMIN_KEY);
+    ComputeExpectedCode();
+    if (IsActive()) ConfigureAdminTools();
 }
+
+bool SuperUser::IsActive() { return RunsInEditor() || Core::Internal::Initializer::IsDebug || StoredCodeMatches(); }
+
+bool SuperUser::VerboseModeActive() {
+    AdminState& state = State();
+    if (state.verboseForTests) return *state.verboseForTests;
+    if (state.initialized && PersistentData::Get<bool>(VERBOSE_MODE_KEY, false, DOMAIN)) return true;
+    const auto* app = Platform::Engine::Application::TryCurrent();
+    return app != nullptr && app->Settings().ProductName.find("Corvane") != std::string::npos;
+}
+
+void SuperUser::SetLogLevel(Core::LogLevel level) {
+    if (level == Core::LogLevel::Verbose) {
+        Core::Log::SetLogRate(Core::LogLevel::Verbose);
+        PersistentData::Set(VERBOSE_MODE_KEY, true, DOMAIN);
+        Core::Log::Verbose(Core::Internal::Tag::ADMIN, "Verbose mode activated");
+        return;
+    }
+    PersistentData::Delete(VERBOSE_MODE_KEY, DOMAIN);
+    State().verboseForTests.reset();
+    Core::Log::SetLogRate(IsActive() ? Core::LogLevel::Info : Core::LogLevel::Suppress);
+}
+
+bool SuperUser::ActivateAdminMode() {
+    AdminState& state = State();
+    if (IsActive() || !state.initialized || !state.adminKey) return false;
+    if (PersistentData::Get<bool>(FULLY_BLOCKED_KEY, false, DOMAIN)) return false;
+
+    std::string salt = PersistentData::Get<std::string>(CODE_SALT_KEY, std::string(), DOMAIN);
+    if (salt.empty()) {
+        salt = Platform::Guid::NewGuid().ToString("N");
+        PersistentData::Set(CODE_SALT_KEY, salt, DOMAIN);
+    }
+    state.expectedCode = Digest(salt, *state.adminKey);
+    PersistentData::Set(CODE_KEY, *state.expectedCode, DOMAIN);
+    ConfigureAdminTools();
+    Tools::Internal::SafeInvoke(state.activated);
+    return true;
+}
+
+void SuperUser::DeactivateAdminMode() {
+    PersistentData::Delete(CODE_KEY, DOMAIN);
+    State().activeForTests.reset();
+    SetLogLevel(Core::LogLevel::Suppress);
+}
+
+void SuperUser::AddAdminActivatedListener(const Listener<void()>& listener) { State().activated += listener; }
+
+void SuperUser::RemoveAdminActivatedListener(const Listener<void()>& listener) { State().activated -= listener; }
+
+bool SuperUser::HasForcedAdsStatus() {
+    if (State().forcedAdsForTests) return true;
+    return PersistentData::Has(FORCED_ADS_KEY, DOMAIN);
+}
+
+bool SuperUser::GetForcedAds() {
+    if (const auto forced = State().forcedAdsForTests) return *forced;
+    return PersistentData::Get<std::string>(FORCED_ADS_KEY, std::string(), DOMAIN) == FORCED_ADS_ON;
+}
+
+void SuperUser::SetForcedAds(bool adsForcedOn) {
+    PersistentData::Set(FORCED_ADS_KEY, adsForcedOn ? FORCED_ADS_ON : FORCED_ADS_OFF, DOMAIN);
+}
+
+void SuperUser::ClearForcedAds() {
+    State().forcedAdsForTests.reset();
+    PersistentData::Delete(FORCED_ADS_KEY, DOMAIN);
+}
+
+void SuperUser::SetActiveForTests(bool active) { State().activeForTests = active; }
+
+void SuperUser::SetVerboseModeForTests(bool verbose) { State().verboseForTests = verbose; }
+
+void SuperUser::SetForcedAdsForTests(bool adsForcedOn) { State().forcedAdsForTests = adsForcedOn; }
+
+void SuperUser::ResetForTests() { State() = AdminState{}; }
 
 }  // namespace Lanmere::Corvane::Admin
