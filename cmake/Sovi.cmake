@@ -2,10 +2,11 @@
 
 function(sovi_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
-  # GCC 12 reports false -Wrestrict overlaps inside std::string concatenation at -O2 and above
-  # (GCC bug 105329); the warning has found nothing real in this tree.
+  # GCC 12 reports false -Wrestrict overlaps inside std::string concatenation (GCC bug 105329) and
+  # false -Wdangling-pointer uses of locals read through a try block at -O2 and above; neither has
+  # found anything real in this tree, and both vanish with newer compilers.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-restrict)
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-dangling-pointer)
   endif()
   if(SOVI_WERROR)
     target_compile_options(${target} PRIVATE -Werror)

@@ -107,7 +107,8 @@ TEST_F(SceneContextCreatorTest, BindingDecidesWhatTheSceneSees) {
 
     App().Scenes().LoadScene("Alone");
     Context& alone = SceneContextCreator::SceneContext();
-    EXPECT_NE(&alone, &boot);  // the new scene's context replaces the old one
+    // The new scene's context replaces the old one (which is freed, so its address may come back:
+    // tell them apart by what they see).
     EXPECT_EQ(alone.Parent(), nullptr);
     EXPECT_EQ(alone.Resolve<ProjectClock>(nullptr, ServiceType::DEFAULT_ID, false), nullptr);
     EXPECT_EQ(MenuService::dismissed, 1);  // the first scene's context went with its scene
