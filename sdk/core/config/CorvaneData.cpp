@@ -4,6 +4,7 @@
 #include "sdk/core/config/ResourceData.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/logging/Tag.h"
+#include "sdk/monetization/FullscreenAdConfig.h"
 
 namespace Lanmere::Corvane::Core {
 namespace {
@@ -130,6 +131,11 @@ std::optional<std::vector<float>> CorvaneData::GetEarlyClassRewardedLevels(std::
     const auto found = levels.find(std::string(country));
     if (found == levels.end()) return std::nullopt;
     return found->second;
+}
+
+bool CorvaneData::GetFirstSessionSkip() const {
+    Monetization::FullscreenAdConfig::Refresh();
+    return Monetization::FullscreenAdConfig::InterstitialConfig::FirstSessionSkip();
 }
 
 std::string CorvaneData::GetAppGroupId() const { return "group.com." + PublisherPrefix(PublisherName) + ".corvane"; }

@@ -184,6 +184,8 @@ public:
     // EarlyClassRewardedLevels read as {country code: [levels]}: the country's list; none when the
     // text gives nothing or the country is absent.
     std::optional<std::vector<float>> GetEarlyClassRewardedLevels(std::string_view country) const;
+    // Refreshes the full-screen ad configuration and answers its interstitial first-session skip.
+    bool GetFirstSessionSkip() const;
     // "group.com." + the publisher name's first word in invariant lower case + ".corvane".
     std::string GetAppGroupId() const;
     // The same with "iCloud.com." in front.
