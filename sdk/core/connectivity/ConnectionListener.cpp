@@ -4,9 +4,9 @@
 #include "platform/engine/Subscription.h"
 #include "sdk/analytics/RemoteConfigManager.h"
 #include "sdk/core/connectivity/PeriodicUpdater.h"
+#include "sdk/core/lifecycle/PauseReason.h"
 #include "sdk/core/listeners/ListenerPair.h"
 #include "sdk/core/listeners/SceneUnload.h"
-#include "sdk/core/lifecycle/PauseReason.h"
 
 namespace Lanmere::Corvane::Core {
 namespace {

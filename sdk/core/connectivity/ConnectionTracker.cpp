@@ -4,13 +4,12 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/LogConsole.h"
+#include "platform/engine/PreferenceStore.h"
 #include "platform/runtime/Listener.h"
 #include "platform/runtime/NumberText.h"
 #include "sdk/analytics/Analytics.h"
 #include "sdk/core/connectivity/ConnectionListener.h"
 #include "sdk/core/lifecycle/AppPauseTracker.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/PreferenceStore.h"
 
 namespace Lanmere::Corvane::Core {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/engine/Application.h"
-#include "sdk/core/lifecycle/AppPauseTracker.h"
 #include "sdk/core/engine/BaseMonoManager.h"
+#include "sdk/core/lifecycle/AppPauseTracker.h"
 #include "sdk/core/listeners/ListenerControlExtensions.h"
 
 namespace Lanmere::Corvane::Core {

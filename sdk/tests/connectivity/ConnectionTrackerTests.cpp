@@ -2,14 +2,14 @@
 
 #include <cmath>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/LogEntry.h"
 #include "platform/engine/Network.h"
+#include "platform/engine/PreferenceStore.h"
 #include "sdk/analytics/AnalyticsManagerPlaceholder.h"
 #include "sdk/core/connectivity/ConnectionListener.h"
 #include "sdk/core/connectivity/ConnectionTracker.h"
 #include "sdk/core/lifecycle/AppPauseTracker.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/PreferenceStore.h"
 #include "sdk/tests/support/CorvaneFixture.h"
 
 namespace Lanmere::Corvane::Core {

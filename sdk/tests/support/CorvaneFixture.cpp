@@ -17,12 +17,13 @@
 #include "sdk/core/lifecycle/AppPauseTracker.h"
 #include "sdk/core/location/ReflectionHelper.h"
 #include "sdk/core/logging/Log.h"
+#include "sdk/core/session/SessionTracker.h"
 #include "sdk/core/startup/Initializer.h"
+#include "sdk/core/threading/MainThreadDispatcher.h"
 #include "sdk/device/DeviceClassifier.h"
 #include "sdk/device/GeoLocation.h"
 #include "sdk/device/NativeData.h"
 #include "sdk/device/PreciseLocale.h"
-#include "sdk/core/threading/MainThreadDispatcher.h"
 
 namespace Lanmere::Corvane::Tests {
 
@@ -59,6 +60,7 @@ void CorvaneFixture::ResetSdk() {
     Core::Internal::ReflectionHelper::ResetForTests();
     Core::Log::ResetForTests();
     Core::BaseMonoManager::ResetForTests();
+    Core::SessionTracker::ResetForTests();
     Core::ConnectionTracker::ResetForTests();
     Core::ConnectionListener::ResetForTests();
     Core::PeriodicUpdater::ResetForTests();
