@@ -5,16 +5,24 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/engine/DeepLinks.h"
 #include "platform/engine/LogConsole.h"
 #include "platform/engine/Network.h"
 #include "sdk/admin/SuperUser.h"
 #include "sdk/analytics/Analytics.h"
+#include "sdk/analytics/AppsFlyer.h"
 #include "sdk/analytics/RemoteConfigManager.h"
+#include "sdk/core/config/CorvaneData.h"
+#include "sdk/core/config/DeveloperData.h"
+#include "sdk/core/config/ResourceData.h"
+#include "sdk/core/config/ScreenShotData.h"
 #include "sdk/core/connectivity/ConnectionListener.h"
 #include "sdk/core/connectivity/ConnectionTracker.h"
 #include "sdk/core/connectivity/PeriodicUpdater.h"
+#include "sdk/core/deeplink/DeeplinkManager.h"
 #include "sdk/core/engine/BaseMonoManager.h"
 #include "sdk/core/lifecycle/AppPauseTracker.h"
+#include "sdk/core/localization/Localization.h"
 #include "sdk/core/location/ReflectionHelper.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/session/SessionTracker.h"
@@ -24,6 +32,7 @@
 #include "sdk/device/GeoLocation.h"
 #include "sdk/device/NativeData.h"
 #include "sdk/device/PreciseLocale.h"
+#include "sdk/monetization/FullscreenAdConfig.h"
 
 namespace Lanmere::Corvane::Tests {
 
@@ -73,6 +82,15 @@ void CorvaneFixture::ResetSdk() {
     Tools::DeviceClassifier::ResetInstance();
     Tools::PreciseLocale::ResetInstance();
     Tools::GeoLocation::Reset();
+    Core::CorvaneData::ResetInstance();
+    Core::ResourceData::ResetInstance();
+    Core::DeveloperData::ResetInstance();
+    Core::ScreenShotData::ResetInstance();
+    Tools::Localization::ResetForTests();
+    Tools::DeeplinkManager::ResetForTests();
+    Platform::Engine::DeepLinks::ResetForTests();
+    GameData::AppsFlyer::ResetForTests();
+    Monetization::FullscreenAdConfig::ResetForTests();
 }
 
 CorvaneFixture::CorvaneFixture() : capture_(std::make_shared<Capture>()) {
