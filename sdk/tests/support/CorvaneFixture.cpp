@@ -28,6 +28,8 @@
 #include "sdk/core/session/SessionTracker.h"
 #include "sdk/core/startup/Initializer.h"
 #include "sdk/core/threading/MainThreadDispatcher.h"
+#include "sdk/core/user/UserData.h"
+#include "sdk/core/user/UserDataSettings.h"
 #include "sdk/device/DeviceClassifier.h"
 #include "sdk/device/GeoLocation.h"
 #include "sdk/device/NativeData.h"
@@ -69,6 +71,8 @@ void CorvaneFixture::ResetSdk() {
     Core::Internal::ReflectionHelper::ResetForTests();
     Core::Log::ResetForTests();
     Core::BaseMonoManager::ResetForTests();
+    Core::UserData::ResetForTests();
+    Core::UserDataSettings::ResetInstance();
     Core::SessionTracker::ResetForTests();
     Core::ConnectionTracker::ResetForTests();
     Core::ConnectionListener::ResetForTests();

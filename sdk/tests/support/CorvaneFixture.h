@@ -33,7 +33,7 @@ private:
 // a temporary data folder that outlives it, the wall clock starting on Monday 2024-03-04 at
 // 10:00:00 UTC), the SDK's process-wide state reset before and after each test (service locator,
 // logger, debug flag, admin mode, callback hub, routine host, main-thread queue, connectivity,
-// periodic updates, pause tracking, sessions, analytics and remote-configuration
+// periodic updates, pause tracking, sessions, user data, analytics and remote-configuration
 // records, device placeholders, configuration assets, localisation, deep links, attribution
 // records, full-screen ad records; the network reads as reachable), and the engine's log captured
 // from the start (not echoed to stderr). The application is started by the first Step.

@@ -1,0 +1,391 @@
+#include "sdk/core/user/UserData.h"
+
+#include <cctype>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/Random.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/ListenerList.h"
+#include "sdk/admin/SuperUser.h"
+#include "sdk/analytics/Analytics.h"
+#include "sdk/core/config/Store.h"
+#include "sdk/core/listeners/ListenerControlExtensions.h"
+#include "sdk/core/logging/Log.h"
+#include "sdk/core/logging/Tag.h"
+#include "sdk/core/routines/CoroutineManager.h"
+#include "sdk/core/startup/Initializer.h"
+#include "sdk/core/user/UserDataSettings.h"
+#include "sdk/device/DeviceClassifier.h"
+#include "sdk/device/GeoLocation.h"
+#include "sdk/device/NativeData.h"
+#include "sdk/device/PreciseLocale.h"
+
+namespace Lanmere::Corvane::Core {
+namespace {
+
+using Admin::SuperUser;
+using GameData::Analytics;
+using GameData::EventParam;
+using Internal::CoroutineManager;
+using Platform::DateTime;
+using Tools::Internal::ListenerControlExtensions;
+
+constexpr std::int32_t kNoCap = 2147483647;
+
+struct State {
+    std::int32_t groupValue = 0;
+    std::string firstVersion;
+    std::int32_t lastLevel = kNoCap;
+    std::optional<CoroutineManager::Handle> noAdsCheck;
+    std::optional<CoroutineManager::Handle> proCheck;
+    Platform::ListenerList<void(std::int32_t)> onUserMadeProgress;
+    Platform::ListenerList<void(bool)> proStatusChanged;
+    Platform::ListenerList<void(bool)> noAdStatusChanged;
+    Platform::ListenerList<void(bool)> noAdPermanentStatusChanged;
+    Platform::ListenerList<void()> lastLevelReached;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+Platform::Engine::PreferenceStore& Prefs() { return Platform::Engine::Application::Current().Preferences(); }
+
+std::int32_t NoAdsMarker() {
+    const UserDataSettings* settings = UserDataSettings::Instance();
+    return settings != nullptr ? settings->NoAdsMarker : 0;
+}
+
+std::int32_t ProMarker() {
+    const UserDataSettings* settings = UserDataSettings::Instance();
+    return settings != nullptr ? settings->ProMarker : 0;
+}
+
+bool IsMarked(std::string_view key, std::int32_t marker) { return marker > 0 && Prefs().GetInt(key, 0) == marker; }
+
+// Stores a permanent marker; false (with an error line that names no value) when the settings give
+// none, in which case nothing changes.
+bool StoreMarker(std::string_view key, std::int32_t marker) {
+    if (marker <= 0) {
+        Log::Error(Internal::Tag::ADS, "The user data settings give no marker; the status cannot be stored.");
+        return false;
+    }
+    Prefs().SetInt(key, marker);
+    return true;
+}
+
+std::optional<DateTime> StoredEnd(std::string_view key) {
+    const std::string text = Prefs().GetString(key);
+    if (text.empty()) return std::nullopt;
+    const std::optional<DateTime> end = DateTime::ParseExact(text, UserData::DATE_FORMAT);
+    if (!end) throw std::runtime_error("String '" + text + "' was not recognized as a valid DateTime.");
+    return end;
+}
+
+std::string AppVersion() {
+    const auto* app = Platform::Engine::Application::TryCurrent();
+    return app != nullptr ? app->Settings().Version : std::string();
+}
+
+std::string LowerInvariant(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Calls a list unguarded: a failing listener's error reaches the caller and the rest do not run.
+template <class... P, class... A>
+void CallDirectly(const Platform::ListenerList<void(P...)>& list, A... args) {
+    const auto snapshot = list;
+    if (!snapshot.IsNull()) snapshot(args...);
+}
+
+template <class... P, class... A>
+void CallSafely(const Platform::ListenerList<void(P...)>& list, A... args) {
+    const auto snapshot = list;
+    ListenerControlExtensions::SafeInvoke(snapshot, args...);
+}
+
+// The new end of a temporary grant of `days` more, or none (with the error line) when it would end
+// before now.
+std::optional<DateTime> ExtendedEnd(std::string_view key, float days, DateTime now) {
+    const DateTime current = StoredEnd(key).value_or(now);
+    const DateTime end = current < now ? now.AddDays(days) : current.AddDays(days);
+    if (end < now) {
+        Log::Error(Internal::Tag::ADS, "End date is in the past. Revoke instead.");
+        return std::nullopt;
+    }
+    return end;
+}
+
+// The routine forgets its own handle before it checks, so the check never stops the routine it runs in.
+void ScheduleCheck(std::optional<CoroutineManager::Handle>& handle, void (*check)(), double seconds) {
+    handle = CoroutineManager::InvokeAfterSecondsRealtime(
+        [&handle, check] {
+            handle.reset();
+            check();
+        },
+        static_cast<float>(seconds));
+}
+
+void StopCheck(std::optional<CoroutineManager::Handle>& handle) {
+    if (handle) CoroutineManager::Stop(*handle);
+    handle.reset();
+}
+
+Platform::Listener<void(bool)> NoAdsHook() {
+    return Platform::MakeListener(&UserData::OnNoAdsStatusChange, "OnNoAdsStatusChange");
+}
+
+Platform::Listener<void(bool)> ProHook() { return Platform::MakeListener(&UserData::OnProStatusChange, "OnProStatusChange"); }
+
+}  // namespace
+
+void UserData::Init() {
+    const auto [width, height] = Tools::NativeData::ScreenSize();
+    const std::string resolution = std::to_string(width) + "x" + std::to_string(height);
+    if (resolution != Prefs().GetString(SCREEN_RESOLUTION_KEY, "0x0")) {
+        Prefs().SetString(SCREEN_RESOLUTION_KEY, resolution);
+        Analytics::LogEvent("screen_resolution",
+                            {EventParam("x", width), EventParam("y", height),
+                             EventParam("ratio", static_cast<float>(height) / static_cast<float>(width))});
+    }
+
+    CheckRemainingNoAds();
+    CheckRemainingPro();
+    AddNoAdsStatusListener(NoAdsHook());
+    AddProStatusListener(ProHook());
+
+    const Store source = Tools::NativeData::InstallSource();
+    Analytics::SetUserProperty("active_store", LowerInvariant(std::string(StoreName(source))));
+    if (source == Store::Unknown && !Prefs().HasKey(INSTALL_SOURCE_KEY)) {
+        const std::string installer = Tools::NativeData::InstallerPackageName();
+        Analytics::LogEvent("unknown_store", {EventParam("installer_package_name", installer)});
+        SetInstallerPackageName(installer);
+    }
+
+    const std::string country = Tools::GeoLocation::IsConfident() ? Tools::GeoLocation::GetLocationData().CountryCode
+                                                                   : Tools::PreciseLocale::GetRegion();
+    Analytics::SetCustomKey("country", LowerInvariant(country));
+
+    const Tools::DeviceClass tier = Tools::DeviceClassifier::GetDeviceType();
+    Analytics::SetUserProperty("device_tier", std::to_string(static_cast<int>(tier)));
+    Analytics::SetCustomKey("device_tier", Tools::DeviceClassName(tier));
+
+    SetFirstVersion();
+    SetUserGroup();
+}
+
+bool UserData::HasNoAds() {
+    if (SuperUser::HasForcedAdsStatus()) return !SuperUser::GetForcedAds();
+    return HasTempNoAds() || HasPermanentNoAds() || HasPro();
+}
+
+bool UserData::HasTempNoAds() { return !Prefs().GetString(TEMP_NO_ADS_KEY).empty(); }
+
+bool UserData::HasPermanentNoAds() { return IsMarked(NO_ADS_KEY, NoAdsMarker()); }
+
+bool UserData::HasPro() { return HasTempPro() || IsMarked(PRO_KEY, ProMarker()); }
+
+bool UserData::HasTempPro() { return !Prefs().GetString(TEMP_PRO_KEY).empty(); }
+
+void UserData::SetNoAds() {
+    const bool before = HasNoAds();
+    const bool hadPermanent = HasPermanentNoAds();
+    if (!StoreMarker(NO_ADS_KEY, NoAdsMarker())) return;
+    if (HasNoAds() != before) {
+        CallSafely(S().noAdStatusChanged, !before);
+        Log::Info(Internal::Tag::ADS, "Status changed: No Ads status set");
+    }
+    if (!hadPermanent) CallSafely(S().noAdPermanentStatusChanged, true);
+}
+
+void UserData::RevokeNoAds() {
+    const bool before = HasNoAds();
+    const bool hadPermanent = HasPermanentNoAds();
+    Prefs().SetInt(NO_ADS_KEY, 0);
+    if (HasNoAds() != before) {
+        CallSafely(S().noAdStatusChanged, !before);
+        Log::Info(Internal::Tag::ADS, "Status changed: No Ads status removed");
+    }
+    if (hadPermanent) CallSafely(S().noAdPermanentStatusChanged, false);
+}
+
+void UserData::SetTempNoAds(float days) {
+    const bool before = HasNoAds();
+    const DateTime now = DateTime::UtcNow();
+    const std::optional<DateTime> end = ExtendedEnd(TEMP_NO_ADS_KEY, days, now);
+    if (!end) return;
+    Prefs().SetString(TEMP_NO_ADS_KEY, end->ToString(DATE_FORMAT));
+    CheckRemainingNoAds();
+    if (HasNoAds() != before) CallSafely(S().noAdStatusChanged, !before);
+    Log::Info(Internal::Tag::ADS, "Temporary no ads status has been granted. Remaining time: " + (*end - now).ToString());
+}
+
+void UserData::RevokeTempNoAds() {
+    if (!HasTempNoAds()) return;
+    const bool before = HasNoAds();
+    Prefs().SetString(TEMP_NO_ADS_KEY, "");
+    if (HasNoAds() != before) CallDirectly(S().noAdStatusChanged, !before);
+    Log::Info(Internal::Tag::ADS, "Status changed: Temp No Ads status removed");
+}
+
+void UserData::SetPro() {
+    const bool proBefore = HasPro();
+    const bool noAdsBefore = HasNoAds();
+    if (!StoreMarker(PRO_KEY, ProMarker())) return;
+    if (HasPro() == proBefore) return;
+    CallDirectly(S().proStatusChanged, !proBefore);
+    if (HasNoAds() != noAdsBefore) CallDirectly(S().noAdStatusChanged, !noAdsBefore);
+    Log::Info(Internal::Tag::ADS, "Status changed: Pro status set");
+}
+
+void UserData::RevokePro() {
+    const bool proBefore = HasPro();
+    const bool noAdsBefore = HasNoAds();
+    Prefs().SetInt(PRO_KEY, 0);
+    if (HasPro() == proBefore) return;
+    CallDirectly(S().proStatusChanged, !proBefore);
+    if (HasNoAds() != noAdsBefore) CallDirectly(S().noAdStatusChanged, !noAdsBefore);
+    Log::Info(Internal::Tag::ADS, "Status changed: Pro status removed");
+}
+
+void UserData::SetTempPro(float days) {
+    const bool proBefore = HasPro();
+    const bool noAdsBefore = HasNoAds();
+    const DateTime now = DateTime::UtcNow();
+    const std::optional<DateTime> end = ExtendedEnd(TEMP_PRO_KEY, days, now);
+    if (!end) return;
+    Prefs().SetString(TEMP_PRO_KEY, end->ToString(DATE_FORMAT));
+    CheckRemainingPro();
+    if (HasPro() != proBefore) {
+        CallDirectly(S().proStatusChanged, !proBefore);
+        if (HasNoAds() != noAdsBefore) CallDirectly(S().noAdStatusChanged, !noAdsBefore);
+    }
+    Log::Info(Internal::Tag::ADS, "Temporary pro status has been granted. Remaining time: " + (*end - now).ToString());
+}
+
+void UserData::RevokeTempPro() {
+    if (!HasTempPro()) return;
+    const bool proBefore = HasPro();
+    const bool noAdsBefore = HasNoAds();
+    Prefs().SetString(TEMP_PRO_KEY, "");
+    if (HasPro() == proBefore) return;
+    CallDirectly(S().proStatusChanged, !proBefore);
+    if (HasNoAds() != noAdsBefore) CallDirectly(S().noAdStatusChanged, !noAdsBefore);
+}
+
+void UserData::CheckRemainingNoAds() {
+    if (!HasTempNoAds()) return;
+    StopCheck(S().noAdsCheck);
+    const DateTime end = *StoredEnd(TEMP_NO_ADS_KEY);
+    const DateTime now = DateTime::UtcNow();
+    if (end < now) {
+        Log::Info(Internal::Tag::ADS, "Temporary no ads status expired");
+        RevokeTempNoAds();
+        return;
+    }
+    Log::Info(Internal::Tag::ADS, "Temporary no ads status remaining time: " + (end - now).ToString());
+    ScheduleCheck(S().noAdsCheck, &UserData::CheckRemainingNoAds, (end - now).TotalSeconds() + 10);
+}
+
+void UserData::CheckRemainingPro() {
+    if (!HasTempPro()) return;
+    StopCheck(S().proCheck);
+    const DateTime end = *StoredEnd(TEMP_PRO_KEY);
+    const DateTime now = DateTime::UtcNow();
+    if (end < now) {
+        Log::Info(Internal::Tag::ADS, "Temporary pro status expired");
+        RevokeTempPro();
+        return;
+    }
+    Log::Info(Internal::Tag::ADS, "Temporary pro status remaining time: " + (end - now).ToString());
+    ScheduleCheck(S().proCheck, &UserData::CheckRemainingPro, (end - now).TotalSeconds() + 10);
+}
+
+void UserData::OnNoAdsStatusChange(bool status) {
+    if (status) CheckRemainingNoAds();
+}
+
+void UserData::OnProStatusChange(bool status) {
+    if (status) CheckRemainingPro();
+}
+
+std::int32_t UserData::GetProgress() { return Prefs().GetInt(PROGRESS_KEY, 0); }
+
+void UserData::SetProgress(std::int32_t progress) {
+    if (progress > S().lastLevel) return;
+    if (progress <= GetProgress() && !SuperUser::IsActive()) return;
+    Prefs().SetInt(PROGRESS_KEY, progress);
+    if (progress == S().lastLevel) {
+        CallSafely(S().lastLevelReached);
+    } else {
+        CallSafely(S().onUserMadeProgress, progress);
+    }
+}
+
+void UserData::SetLastLevel(std::int32_t level) {
+    if (level >= 0) S().lastLevel = level;
+}
+
+std::int32_t UserData::GetGroup() { return S().groupValue; }
+
+bool UserData::GroupIncludes(std::int32_t limit) { return S().groupValue < limit; }
+
+std::string UserData::GetFirstVersion() { return S().firstVersion; }
+
+bool UserData::IsNewUser() {
+    return !Prefs().HasKey(FIRST_VERSION_KEY) || Prefs().GetString(FIRST_VERSION_KEY) == AppVersion();
+}
+
+std::string UserData::GetFBID() { return Prefs().GetString(FACEBOOK_ID_KEY); }
+
+void UserData::SetFBID(std::string_view id) { Prefs().SetString(FACEBOOK_ID_KEY, id); }
+
+std::string UserData::GetInstallerPackageName() { return Prefs().GetString(INSTALL_SOURCE_KEY); }
+
+void UserData::SetInstallerPackageName(std::string_view name) { Prefs().SetString(INSTALL_SOURCE_KEY, name); }
+
+void UserData::AddNoAdsStatusListener(const StatusListener& listener) { S().noAdStatusChanged += listener; }
+void UserData::RemoveNoAdsStatusListener(const StatusListener& listener) { S().noAdStatusChanged -= listener; }
+void UserData::AddProStatusListener(const StatusListener& listener) { S().proStatusChanged += listener; }
+void UserData::RemoveProStatusListener(const StatusListener& listener) { S().proStatusChanged -= listener; }
+void UserData::AddNoAdsPermanentStatusListener(const StatusListener& listener) {
+    S().noAdPermanentStatusChanged += listener;
+}
+void UserData::RemoveNoAdsPermanentStatusListener(const StatusListener& listener) {
+    S().noAdPermanentStatusChanged -= listener;
+}
+void UserData::AddProgressListener(const ProgressListener& listener) { S().onUserMadeProgress += listener; }
+void UserData::RemoveProgressListener(const ProgressListener& listener) { S().onUserMadeProgress -= listener; }
+void UserData::AddLastLevelReachedListener(const Action& listener) { S().lastLevelReached += listener; }
+void UserData::RemoveLastLevelReachedListener(const Action& listener) { S().lastLevelReached -= listener; }
+
+void UserData::SetFirstVersion() {
+    if (!Prefs().HasKey(FIRST_VERSION_KEY)) Prefs().SetString(FIRST_VERSION_KEY, AppVersion());
+    S().firstVersion = Prefs().GetString(FIRST_VERSION_KEY);
+    Analytics::SetUserProperty("first_version", S().firstVersion);
+    Analytics::SetCustomKey("first_version", S().firstVersion);
+}
+
+void UserData::SetUserGroup() {
+    if (!Prefs().HasKey(GROUP_KEY)) {
+        Prefs().SetInt(GROUP_KEY, Internal::Initializer::IsDebug ? 0 : Platform::Engine::Random::Range(0, 10000) % 100);
+    }
+    S().groupValue = Prefs().GetInt(GROUP_KEY);
+    Analytics::SetUserProperty("user_group", std::to_string(S().groupValue));
+}
+
+void UserData::ResetForTests() {
+    if (Platform::Engine::Application::TryCurrent() != nullptr) {  // without one its routines are gone
+        StopCheck(S().noAdsCheck);
+        StopCheck(S().proCheck);
+    }
+    S() = State{};
+}
+
+}  // namespace Lanmere::Corvane::Core
