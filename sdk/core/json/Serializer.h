@@ -142,6 +142,7 @@ private:
 
 template <class T>
 void Serializer::Write(const T& value, bool declared) {
+    if constexpr (std::is_class_v<T>) detail::CheckDescribeShape<T>();
     using detail::JsonTextWriter;
     if constexpr (detail::TextKind<T>) {
         JsonTextWriter::AppendString(out_, value);

@@ -138,6 +138,7 @@ void UnsafeConverter::FillRecord(const JsonMap& members, T& record) {
 
 template <class T>
 void UnsafeConverter::Fill(const JsonObject& raw, T& target, std::string_view dateFormat) {
+    if constexpr (std::is_class_v<T>) detail::CheckDescribeShape<T>();
     if constexpr (std::is_same_v<T, JsonObject>) {
         target = raw;
     } else if constexpr (detail::PointerKind<T>) {

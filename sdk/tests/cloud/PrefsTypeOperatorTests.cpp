@@ -8,6 +8,7 @@
 #include "sdk/core/cloud/PrefsFloatOperator.h"
 #include "sdk/core/cloud/PrefsIntOperator.h"
 #include "sdk/core/cloud/PrefsStringOperator.h"
+#include "sdk/tests/support/CorvaneFixture.h"
 
 namespace Lanmere::Corvane::Tools::Cloud {
 namespace {
@@ -102,6 +103,16 @@ TEST(PrefsTypeOperator, TextsCompareOrdinallyAndMustBeTexts) {
     EXPECT_TRUE(op.SetPrefsIfSuperior("name", {}, BoxedValue(std::string("zed")), ComparisonType::Higher));
     EXPECT_FALSE(op.SetPrefsIfSuperior("name", {}, BoxedValue(std::string("amy")), ComparisonType::Higher));
     EXPECT_EQ(store.GetString("name"), "zed");
+}
+
+class PrefsTypeOperatorTest : public Tests::CorvaneFixture {};
+
+TEST_F(PrefsTypeOperatorTest, WithoutAStoreItWorksOnTheApplicationsStore) {
+    App().Preferences().SetInt("stars", 4);
+    PrefsIntOperator op;
+    EXPECT_EQ(op.GetPrefsUntyped("stars", {}), BoxedValue(std::int32_t{4}));
+    EXPECT_TRUE(op.SetPrefsIfSuperior("stars", {}, BoxedValue(std::int64_t{6}), ComparisonType::Higher));
+    EXPECT_EQ(App().Preferences().GetInt("stars"), 6);
 }
 
 }  // namespace

@@ -206,10 +206,12 @@ TEST(UnsafeConverter, PolymorphicElementsFollowTheirType) {
 
 TEST(UnsafeConverter, TypeNamesOutsideTheDeclaredTypeAreRefusedBeforeCreation) {
     RegisterJsonTestRecords();
+    const int made = Stone::Made();
     EXPECT_THROW(Read<Zoo>(R"({"Keeper":{"__type":{"n":"Lanmere.Corvane.Tools.JsonTestRecords.Stone"},"Weight":1}})"),
                  JsonException);
     EXPECT_THROW(Read<std::unique_ptr<Animal>>(R"({"__type":{"n":"Lanmere.Corvane.Tools.JsonTestRecords.Stone"}})"),
                  JsonException);
+    EXPECT_EQ(Stone::Made(), made);   // refused before anything was made
 }
 
 TEST(UnsafeConverter, UnmarkedRecordsReadAsTheirDefault) {

@@ -65,9 +65,14 @@ struct Dog : Animal {
     int Barks = 0;
 };
 
-// Registered, but no animal.
+// Registered, but no animal. Counts how many were made.
 struct Stone {
+    Stone() { ++Made(); }
     virtual ~Stone() = default;
+    static int& Made() {
+        static int made = 0;
+        return made;
+    }
     template <class V>
     void Describe(V& v) {
         v(JsonSerializable());
