@@ -12,6 +12,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/detail/DeviceState.h"
 #include "platform/engine/detail/World.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/runtime/TimeSpan.h"
@@ -56,6 +57,14 @@ Application::Application(ApplicationSettings settings)
     routines_ = std::make_unique<RoutineScheduler>(*this);
     world_ = std::make_unique<detail::World>(*this);
     scenes_ = std::make_unique<SceneManager>(*world_);
+    device_ = std::make_unique<detail::DeviceState>();
+    device_->width = std::max(settings_.ScreenWidth, 0);
+    device_->height = std::max(settings_.ScreenHeight, 0);
+    device_->safeArea = Rect{0, 0, static_cast<float>(device_->width), static_cast<float>(device_->height)};
+    device_->portrait = settings_.AutorotateToPortrait;
+    device_->portraitUpsideDown = settings_.AutorotateToPortraitUpsideDown;
+    device_->landscapeLeft = settings_.AutorotateToLandscapeLeft;
+    device_->landscapeRight = settings_.AutorotateToLandscapeRight;
     realStart_ = SteadySeconds();
     Tween::TweenManager::Default().SetLogSink([](std::string_view line) { LogConsole::Warning(line); });
     current = this;
@@ -161,6 +170,7 @@ void Application::Frame(double unscaledSeconds) {
     deltaTime_ = unscaledSeconds * timeScale_;
     time_ += deltaTime_;
 
+    device_->BeginFrame();
     inFrame_ = true;
     scenes_->SetInFrame(true);
     world_->RunStart();

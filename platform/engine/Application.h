@@ -20,6 +20,7 @@ class Resources;
 class RoutineScheduler;
 class SceneManager;
 namespace detail {
+struct DeviceState;
 class World;
 }
 
@@ -116,6 +117,8 @@ public:
     SceneManager& Scenes() { return *scenes_; }
     RoutineScheduler& Routines() const { return *routines_; }
     detail::World& World() const { return *world_; }
+    // The screen and keyboard state behind Screen and Input.
+    detail::DeviceState& Device() const { return *device_; }
 
 private:
     void Frame(double unscaledSeconds);
@@ -138,6 +141,7 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;  // outlives the world, which stops routines
     std::unique_ptr<detail::World> world_;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<detail::DeviceState> device_;
     std::vector<Hook> hooks_;
     int phasesRun_ = 0;  // how many start-up phases have run
     bool started_ = false;

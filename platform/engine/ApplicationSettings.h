@@ -41,6 +41,13 @@ struct ApplicationSettings {
     std::optional<DateTime> StartUtc;            // manual clock: the wall clock at start-up (none: now)
     std::filesystem::path DataPath;              // the data folder (empty: DataFolder::DefaultPath())
     std::filesystem::path ContentPath;           // packaged resources (empty: Resources::DefaultContentFolder())
+    int ScreenWidth = 1080;                      // the screen in pixels at start-up (a phone held upright)
+    int ScreenHeight = 1920;
+    // The app's own orientation configuration: the rotations it allows itself at start-up.
+    bool AutorotateToPortrait = true;
+    bool AutorotateToPortraitUpsideDown = true;
+    bool AutorotateToLandscapeLeft = true;
+    bool AutorotateToLandscapeRight = true;
 };
 
 }  // namespace Platform::Engine

@@ -22,7 +22,9 @@ class RoutineHandle;
 // - Update, then LateUpdate: every frame while it is active and enabled;
 // - OnDestroy: when it is destroyed (at the end of the frame of the destroy call), if it was awoken;
 // - OnApplicationPause, OnApplicationFocus, OnApplicationQuit: while it is active and enabled; at
-//   start-up the application sends focus true and pause false (the "not paused" notice).
+//   start-up the application sends focus true and pause false (the "not paused" notice);
+// - OnRectTransformDimensionsChange: while it is active and enabled, when the RectTransform of its
+//   object changes size.
 // A hook that throws is logged to the console as an exception; the engine goes on with the rest.
 // Templates' components get no hooks at all. Every concrete component is copyable through Clone,
 // which Cloneable<Derived, Base> provides; a component that holds references into its own object
@@ -70,9 +72,12 @@ protected:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // The rectangle of the object's RectTransform changed size (UI objects; see RectTransform).
+    virtual void OnRectTransformDimensionsChange() {}
 
 private:
     friend class detail::World;
+    friend class RectTransform;
 
     GameObject* gameObject_ = nullptr;  // owner; set when attached
     bool enabled_ = true;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/engine/math/Rect.h"
+
+namespace Platform::Engine {
+
+// The device's screen as the engine reports it to the game: its size in pixels, the safe area (the
+// part not covered by cut-outs and rounded corners, y counted from the bottom edge) and the four
+// permissions that decide into which orientations the app may turn by itself. The values belong to
+// the running application: they start from its settings and change when the display (or a test)
+// reports a new size or the game sets a permission. A change of size resizes every screen-space
+// canvas at once, which tells the components of the canvas objects that their rectangle changed.
+// Main thread; every call needs a live Application.
+class Screen {
+public:
+    Screen() = delete;
+
+    static int Width();
+    static int Height();
+    // The display (or a test): the screen now has this size. Negative sizes are taken as 0. The safe
+    // area is reset to the whole screen.
+    static void SetResolution(int width, int height);
+
+    static Rect SafeArea();
+    static void SetSafeArea(const Rect& area);
+
+    static bool AutorotateToPortrait();
+    static bool AutorotateToPortraitUpsideDown();
+    static bool AutorotateToLandscapeLeft();
+    static bool AutorotateToLandscapeRight();
+    static void SetAutorotateToPortrait(bool allowed);
+    static void SetAutorotateToPortraitUpsideDown(bool allowed);
+    static void SetAutorotateToLandscapeLeft(bool allowed);
+    static void SetAutorotateToLandscapeRight(bool allowed);
+};
+
+}  // namespace Platform::Engine
