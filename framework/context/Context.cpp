@@ -262,8 +262,22 @@ void Context::AdjustAllAdminAttributes() {
     }
 }
 
+namespace {
+std::unordered_map<std::type_index, void (*)(Context&, Platform::Engine::Component&)>& AdminScans() {
+    static std::unordered_map<std::type_index, void (*)(Context&, Platform::Engine::Component&)> scans;
+    return scans;
+}
+}  // namespace
+
+void Context::RememberAdminScan(const std::type_info& type, AdminScan scan) { AdminScans().emplace(type, scan); }
+
 void Context::RescanAdminComponents() {
-    for (const auto& rescan : adminComponentScans_) rescan(*this);
+    if (!IsAttached() || AdminScans().empty()) return;
+    for (Platform::Engine::Component* component : GetGameObject().GetComponentsInChildren<Platform::Engine::Component>()) {
+        if (!component->Enabled()) continue;
+        auto it = AdminScans().find(typeid(*component));
+        if (it != AdminScans().end()) it->second(*this, *component);
+    }
 }
 
 Context& Context::GetContextForObject(const void* identity, const Platform::TypeInfo* type,

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -279,6 +281,13 @@ private:
     void RegisterAdminDeclarations(Injector& in, const void* owner);
     static void RaiseContextChange(Context& context);
     void RescanAdminComponents();
+    // Remembers how to re-scan components of a type for admin members (types met by injection).
+    using AdminScan = void (*)(Context&, Platform::Engine::Component&);
+    static void RememberAdminScan(const std::type_info& type, AdminScan scan);
+    template <class T>
+    static void AdminScanThunk(Context& context, Platform::Engine::Component& component) {
+        if (auto* object = dynamic_cast<T*>(&component)) context.FulfillAdminDependencies(object);
+    }
 
     std::unique_ptr<ServiceLocator> serviceLocator_;
     std::unique_ptr<EventBus> eventBus_;
@@ -295,8 +304,7 @@ private:
     std::string objectName_;
     bool hasParent_ = false;
     bool destroyed_ = false;
-    // The admin re-scan of the components under this context's object, one per component kind met.
-    std::vector<void (*)(Context&)> adminComponentScans_;
+
 };
 
 template <class T>
@@ -306,6 +314,7 @@ void Context::FulfillDependencies(T* object) {
     const Platform::TypeInfo* resolverType = &Platform::TypeOf<T>();
     const void* identity = detail::IdentityOf(object);
     if constexpr (HasInjectHook<T>) {
+        if constexpr (std::is_base_of_v<Platform::Engine::Component, T>) RememberAdminScan(typeid(T), &AdminScanThunk<T>);
         Injector in(this, resolverType, identity, Injector::Mode::Inject);
         object->Inject(in);
         RegisterAdminDeclarations(in, identity);

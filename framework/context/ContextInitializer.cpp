@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/context/Context.h"
 #include "framework/exceptions/IncompleteContextDefinitionException.h"
+#include "platform/engine/GameObject.h"
 
 namespace Lanmere::Tandrel {
 
@@ -27,6 +29,20 @@ Context* IncompleteContextInitializer::CreateInstance() {
 InstancedObjectContextInitializer& IncompleteContextInitializer::FromInstance(Context& instance) {
     return static_cast<InstancedObjectContextInitializer&>(
         Replace(*this, std::make_unique<InstancedObjectContextInitializer>(instance)));
+}
+
+PrefabObjectContextInitializer& IncompleteContextInitializer::FromPrefab(const Context& prefab) {
+    return static_cast<PrefabObjectContextInitializer&>(
+        Replace(*this, std::make_unique<PrefabObjectContextInitializer>(prefab)));
+}
+
+Context* PrefabObjectContextInitializer::CreateInstance() {
+    return &Platform::Engine::GameObject::Instantiate(*prefab_, parent_.Get());
+}
+
+PrefabObjectContextInitializer& PrefabObjectContextInitializer::WithParent(Platform::Engine::GameObject* parent) {
+    parent_ = parent;
+    return *this;
 }
 
 }  // namespace Lanmere::Tandrel

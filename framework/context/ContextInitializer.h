@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "framework/core/ServiceType.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace Lanmere::Tandrel {
 
 class Context;
 class InstancedObjectContextInitializer;
+class PrefabObjectContextInitializer;
 
 // A child-context registration made by an installer (Context::RegisterContext). The parent creates
 // its children from these records, in list order, when it registers, and adopts the keys each one
@@ -42,6 +45,8 @@ public:
 
     // The given context becomes the child. The caller keeps ownership of it.
     InstancedObjectContextInitializer& FromInstance(Context& instance);
+    // A copy of the context template becomes the child (owned by the scene, like every copy).
+    PrefabObjectContextInitializer& FromPrefab(const Context& prefab);
 };
 
 class InstancedObjectContextInitializer final : public ContextInitializer {
@@ -58,6 +63,24 @@ public:
 
 private:
     Context* instance_;
+};
+
+// Copies its context template under WithParent's object, or at the top of the active scene.
+class PrefabObjectContextInitializer final : public ContextInitializer {
+public:
+    explicit PrefabObjectContextInitializer(const Context& prefab) : prefab_(&prefab) {}
+    Context* CreateInstance() override;
+
+    PrefabObjectContextInitializer& WithParent(Platform::Engine::GameObject* parent);
+    template <class TService>
+    PrefabObjectContextInitializer& Expose(ServiceType::IdType id = ServiceType::DEFAULT_ID) {
+        exposedServiceTypes.push_back(ServiceType::Of<TService>(std::move(id)));
+        return *this;
+    }
+
+private:
+    const Context* prefab_;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> parent_;
 };
 
 }  // namespace Lanmere::Tandrel

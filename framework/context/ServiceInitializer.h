@@ -19,7 +19,11 @@
 #include "framework/exceptions/ServiceAlreadyRegisteredException.h"
 #include "framework/exceptions/ServiceCreationFailureException.h"
 #include "framework/exceptions/ServiceNotAssignableException.h"
+#include "framework/exceptions/ServiceNotFoundInPrefabException.h"
 #include "framework/injection/InjectHook.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace Lanmere::Tandrel {
@@ -186,6 +190,8 @@ template <class TService>
 class ConstructorObjectServiceInitializer;
 template <class TService>
 class InstancedObjectServiceInitializer;
+template <class TService>
+class PrefabObjectServiceInitializer;
 
 // What Context::Register<TService>() returns: a registration still waiting for its completion verb
 // (FromNew, FromInstance). Left incomplete, it fails when its instance is first needed. The
@@ -218,6 +224,20 @@ public:
         requires std::is_invocable_v<F&>
     InstancedObjectServiceInitializer<TService>& FromInstance(F getter, std::string_view getterName = "<lambda>");
 
+    // The instance comes from a copy of a template: a template object (the copy's first TService
+    // component, or the copy itself when TService is the object type) or a template component (the
+    // first TService component on the copy's object). A null template is accepted here and fails
+    // when the instance is needed.
+    PrefabObjectServiceInitializer<TService>& FromPrefab(const Platform::Engine::GameObject* prefab);
+    template <class TComponent>
+        requires std::is_base_of_v<Platform::Engine::Component, TComponent>
+    PrefabObjectServiceInitializer<TService>& FromPrefab(const TComponent* prefab);
+    // The getter (returning a template object or component) is called when the instance is needed;
+    // a null getter fails at once.
+    template <class F>
+        requires std::is_invocable_v<F&>
+    PrefabObjectServiceInitializer<TService>& FromPrefab(F prefabGetter, std::string_view getterName = "<lambda>");
+
 private:
     template <class TNext>
     TNext& Complete(std::unique_ptr<TNext> next);
@@ -236,6 +256,17 @@ const Platform::TypeInfo* ArgumentTypeOf(const A& argument) {
     }
 }
 
+inline Platform::Engine::ObjectRef<Platform::Engine::GameObject> SceneObjectOf(Platform::Engine::GameObject* object) {
+    return object;
+}
+inline Platform::Engine::ObjectRef<Platform::Engine::GameObject> SceneObjectOf(Platform::Engine::GameObject& object) {
+    return &object;
+}
+template <class A>
+Platform::Engine::ObjectRef<Platform::Engine::GameObject> SceneObjectOf(const A&) {
+    return {};  // anything but a scene object
+}
+
 }  // namespace detail
 
 // Builds the service with its constructor, from the arguments given by WithArguments (none by
@@ -245,19 +276,38 @@ template <class TService>
 class ConstructorObjectServiceInitializer final
     : public TypedServiceInitializer<ConstructorObjectServiceInitializer<TService>, TService> {
 public:
-    // The arguments are copied and kept until the instance is created.
+    static constexpr bool IsComponent = std::is_base_of_v<Platform::Engine::Component, TService>;
+
+    // The arguments are copied and kept until the instance is created. A component service takes
+    // exactly one argument, the scene object (GameObject* or GameObject&) it is added to.
     template <class... A>
     ConstructorObjectServiceInitializer& WithArguments(A&&... arguments) {
-        static_assert(std::is_constructible_v<TService, std::decay_t<A>&...>,
-                      "the service has no public constructor taking these arguments");
         argumentTypes_ = {detail::ArgumentTypeOf(arguments)...};
-        construct_ = [args = std::make_tuple(std::decay_t<A>(std::forward<A>(arguments))...)]() mutable {
-            return std::apply([](auto&... a) { return std::make_unique<TService>(a...); }, args);
-        };
+        if constexpr (IsComponent) {
+            sceneObject_ = {};
+            if constexpr (sizeof...(A) == 1) {
+                ((sceneObject_ = detail::SceneObjectOf(arguments)), ...);
+            }
+        } else {
+            static_assert(std::is_constructible_v<TService, std::decay_t<A>&...>,
+                          "the service has no public constructor taking these arguments");
+            construct_ = [args = std::make_tuple(std::decay_t<A>(std::forward<A>(arguments))...)]() mutable {
+                return std::apply([](auto&... a) { return std::make_unique<TService>(a...); }, args);
+            };
+        }
         return *this;
     }
 
     ServiceInstance CreateInstance() override {
+        if constexpr (IsComponent) {
+            Platform::Engine::GameObject* object = sceneObject_.Get();
+            if (object == nullptr) {
+                throw ServiceCreationFailureException::Create(this->mainInitializerType, argumentTypes_);
+            }
+            static_assert(std::is_default_constructible_v<TService>, "a component service needs a default constructor");
+            // The scene object owns the component.
+            return MakeServiceInstance<TService>(nullptr, &object->template AddComponent<TService>());
+        }
         try {
             std::unique_ptr<TService> object;
             if (construct_) {
@@ -281,6 +331,59 @@ private:
 
     std::function<std::unique_ptr<TService>()> construct_;
     std::vector<const Platform::TypeInfo*> argumentTypes_;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> sceneObject_;  // component services
+};
+
+// Builds the service from a copy of a template object. The copy goes under WithParent's object, or
+// to the top of the active scene; it stays in the scene even when it lacks the service's component
+// (ServiceNotFoundInPrefabException).
+template <class TService>
+class PrefabObjectServiceInitializer final
+    : public TypedServiceInitializer<PrefabObjectServiceInitializer<TService>, TService> {
+public:
+    // Either a template object or a template component.
+    struct Template {
+        const Platform::Engine::GameObject* object = nullptr;
+        const Platform::Engine::Component* component = nullptr;
+    };
+
+    PrefabObjectServiceInitializer& WithParent(Platform::Engine::GameObject* parent) {
+        parent_ = parent;
+        return *this;
+    }
+
+    ServiceInstance CreateInstance() override {
+        Template prefab;
+        try {
+            prefab = prefabGetter_();
+        } catch (const std::exception&) {
+            throw ServiceCreationFailureException::Create(this->mainInitializerType, getterName_,
+                                                          std::current_exception());
+        }
+        const Platform::Engine::GameObject* original =
+            prefab.object != nullptr ? prefab.object
+                                     : (prefab.component != nullptr ? &prefab.component->GetGameObject() : nullptr);
+        if (original == nullptr) throw std::invalid_argument("The Object you want to instantiate is null.");
+        Platform::Engine::GameObject& copy = Platform::Engine::GameObject::Instantiate(*original, parent_.Get());
+        TService* service = nullptr;
+        if constexpr (std::is_same_v<TService, Platform::Engine::GameObject>) {
+            service = &copy;
+        } else {
+            service = copy.template GetComponent<TService>();
+        }
+        if (service == nullptr) {
+            throw ServiceNotFoundInPrefabException::Create(original->Name(), &Platform::TypeOf<TService>());
+        }
+        return MakeServiceInstance<TService>(nullptr, service);  // the scene owns the copy
+    }
+
+private:
+    template <class>
+    friend class IncompleteServiceInitializer;
+
+    std::function<Template()> prefabGetter_;
+    std::string getterName_;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> parent_;
 };
 
 // The instance comes from a getter (a given object is wrapped in a getter that returns it). A
@@ -375,6 +478,53 @@ InstancedObjectServiceInitializer<TService>& IncompleteServiceInitializer<TServi
             auto object = std::make_shared<TService>(getter());
             TService* raw = object.get();
             return MakeServiceInstance<TService>(std::move(object), raw);
+        }
+    };
+    return Complete(std::move(next));
+}
+
+template <class TService>
+PrefabObjectServiceInitializer<TService>& IncompleteServiceInitializer<TService>::FromPrefab(
+    const Platform::Engine::GameObject* prefab) {
+    auto next = std::make_unique<PrefabObjectServiceInitializer<TService>>();
+    next->getterName_ = "FromPrefab";
+    next->prefabGetter_ = [prefab] { return typename PrefabObjectServiceInitializer<TService>::Template{prefab, nullptr}; };
+    return Complete(std::move(next));
+}
+
+template <class TService>
+template <class TComponent>
+    requires std::is_base_of_v<Platform::Engine::Component, TComponent>
+PrefabObjectServiceInitializer<TService>& IncompleteServiceInitializer<TService>::FromPrefab(const TComponent* prefab) {
+    auto next = std::make_unique<PrefabObjectServiceInitializer<TService>>();
+    next->getterName_ = "FromPrefab";
+    const Platform::Engine::Component* component = prefab;
+    next->prefabGetter_ = [component] {
+        return typename PrefabObjectServiceInitializer<TService>::Template{nullptr, component};
+    };
+    return Complete(std::move(next));
+}
+
+template <class TService>
+template <class F>
+    requires std::is_invocable_v<F&>
+PrefabObjectServiceInitializer<TService>& IncompleteServiceInitializer<TService>::FromPrefab(
+    F prefabGetter, std::string_view getterName) {
+    if constexpr (std::is_pointer_v<F> || requires(const F& f) { f.operator bool(); }) {
+        if (!static_cast<bool>(prefabGetter)) throw ServiceCreationFailureException::Create(this->mainInitializerType);
+    }
+    auto next = std::make_unique<PrefabObjectServiceInitializer<TService>>();
+    next->getterName_ = std::string(getterName);
+    next->prefabGetter_ = [getter = std::move(prefabGetter)]() mutable {
+        using Template = typename PrefabObjectServiceInitializer<TService>::Template;
+        using R = std::remove_cvref_t<std::remove_pointer_t<std::decay_t<std::invoke_result_t<F&>>>>;
+        auto* result = getter();
+        if constexpr (std::is_same_v<R, Platform::Engine::GameObject>) {
+            return Template{result, nullptr};
+        } else {
+            static_assert(std::is_base_of_v<Platform::Engine::Component, R>,
+                          "the template getter returns a pointer to a template object or component");
+            return Template{nullptr, static_cast<const Platform::Engine::Component*>(result)};
         }
     };
     return Complete(std::move(next));
