@@ -138,6 +138,14 @@ TEST_F(ContextTest, InstallersRunInOrderThenTargetsAreSet) {
     EXPECT_THROW(wrong.Register(nullptr), std::invalid_argument);
 }
 
+TEST_F(ContextTest, ContextsAndInstallersAreKnownByName) {
+    const auto& registry = Platform::TypeRegistry::Global();
+    auto made = registry.Create<Platform::Engine::Component>("Lanmere.Tandrel.Context");
+    EXPECT_NE(dynamic_cast<Context*>(made.get()), nullptr);
+    EXPECT_NE(registry.Find("Lanmere.Tandrel.Installer"), nullptr);
+    EXPECT_FALSE(registry.CanCreate(Platform::TypeOf<Installer>()));  // abstract
+}
+
 TEST_F(ContextTest, LookUpWalksUpAndNamesTheStartingContext) {
     Context root("Bootstrap");
     root.Register(nullptr);
