@@ -5,8 +5,10 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "framework/listeners/ListenerList.h"
+#include "platform/runtime/SafeInvocation.h"
 
 namespace Lanmere::Tandrel::Tools {
 
@@ -25,21 +27,13 @@ public:
     // Action lists (zero to three arguments, the same for every listener).
     template <class... P, class... A>
     static void SafeInvoke(const ListenerList<void(P...)>& list, A&&... args) {
-        if (list.IsNull()) return;
-        const ListenerList<void(P...)> snapshot = list;  // keeps the entries alive for the whole call
-        SafeInvoke(snapshot.Listeners(), args...);
+        Guard::SafeInvoke(list, std::forward<A>(args)...);
     }
 
     // A sequence of listeners fixed by the caller (the buses' sorted follower lists).
     template <class... P, class... A>
     static void SafeInvoke(std::span<const Listener<void(P...)>> listeners, A&&... args) {
-        for (const auto& listener : listeners) {
-            try {
-                listener(args...);
-            } catch (const std::exception& exception) {
-                OnCatch(exception, listener.MethodName());
-            }
-        }
+        Guard::SafeInvoke(listeners, std::forward<A>(args)...);
     }
 
     // As SafeInvoke, and returns the list without the listeners that failed (each failure removes
@@ -47,17 +41,7 @@ public:
     // changed: a caller that wants the failing listeners gone stores the result.
     template <class... P, class... A>
     [[nodiscard]] static ListenerList<void(P...)> CleanInvoke(const ListenerList<void(P...)>& list, A&&... args) {
-        const ListenerList<void(P...)> snapshot = list;
-        ListenerList<void(P...)> result = snapshot;
-        for (const auto& listener : snapshot.Listeners()) {
-            try {
-                listener(args...);
-            } catch (const std::exception& exception) {
-                result = result.Remove(listener);
-                OnCatch(exception, listener.MethodName());
-            }
-        }
-        return result;
+        return Guard::CleanInvoke(list, std::forward<A>(args)...);
     }
 
     // Function lists: the whole list in one call, its last listener's value; the result type's
@@ -65,15 +49,7 @@ public:
     template <class R, class... P, class... A>
         requires(!std::is_void_v<R>)
     static R SafeInvoke(const ListenerList<R(P...)>& function, A&&... args) {
-        static_assert(std::is_default_constructible_v<R>, "a function list's result needs a default value");
-        if (function.IsNull()) return R{};
-        const ListenerList<R(P...)> snapshot = function;
-        try {
-            return snapshot(args...);
-        } catch (const std::exception& exception) {
-            OnCatch(exception, snapshot.Listeners().back().MethodName());
-            return R{};
-        }
+        return Guard::SafeInvoke(function, std::forward<A>(args)...);
     }
 
     // The shared failure step. Call it from inside the handler that caught `exception`: in a debug
@@ -85,6 +61,10 @@ public:
     static bool IsDebugBuild();
     // Replaces where the flag is read from (tests); an empty function restores the engine's flag.
     static void SetDebugBuildSource(std::function<bool()> source);
+
+private:
+    // The loops themselves, shared with the SDK's helpers; this class supplies the failure step.
+    using Guard = Platform::SafeInvocation<SafeListenerExtensions>;
 };
 
 // Shorthands: Tools::SafeInvoke(list, args…), Tools::CleanInvoke(list, args…).

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/runtime/ListenerList.h"
+#include "platform/runtime/SafeInvocation.h"
 
 namespace Lanmere::Corvane {
 
@@ -36,26 +37,13 @@ public:
 
     template <class... P, class... A>
     static void SafeInvoke(const ListenerList<void(P...)>& list, A&&... args) {
-        if (list.IsNull()) return;
-        const ListenerList<void(P...)> snapshot = list;  // keeps the entries alive for the whole call
-        for (const auto& listener : snapshot.Listeners()) {
-            try {
-                listener(args...);
-            } catch (const std::exception& exception) {
-                OnCatch(exception, listener.MethodName());
-            }
-        }
+        Guard::SafeInvoke(list, std::forward<A>(args)...);
     }
 
     // One listener by itself, guarded the same way (the main-thread queue runs its actions so).
     template <class... P, class... A>
     static void SafeInvoke(const Listener<void(P...)>& listener, A&&... args) {
-        if (listener.IsEmpty()) return;
-        try {
-            listener(args...);
-        } catch (const std::exception& exception) {
-            OnCatch(exception, listener.MethodName());
-        }
+        Guard::SafeInvoke(listener, std::forward<A>(args)...);
     }
 
     // As SafeInvoke, and returns the list without the listeners that failed (each failure removes
@@ -63,22 +51,16 @@ public:
     // stores the result if it wants the failing listeners gone.
     template <class... P, class... A>
     [[nodiscard]] static ListenerList<void(P...)> CleanInvoke(const ListenerList<void(P...)>& list, A&&... args) {
-        const ListenerList<void(P...)> snapshot = list;
-        ListenerList<void(P...)> result = snapshot;
-        for (const auto& listener : snapshot.Listeners()) {
-            try {
-                listener(args...);
-            } catch (const std::exception& exception) {
-                result = result.Remove(listener);
-                OnCatch(exception, listener.MethodName());
-            }
-        }
-        return result;
+        return Guard::CleanInvoke(list, std::forward<A>(args)...);
     }
 
     // The shared failure step. Call it from inside the handler that caught `exception`: in a debug
     // build it rethrows that exception.
     static void OnCatch(const std::exception& exception, std::string_view methodName);
+
+private:
+    // The loops themselves, shared with the framework's helpers; this class supplies the failure step.
+    using Guard = Platform::SafeInvocation<ListenerControlExtensions>;
 };
 
 // Shorthands: Tools::Internal::SafeInvoke(list, args…), CleanInvoke(list, args…).
