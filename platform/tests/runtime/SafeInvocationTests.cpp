@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -84,20 +85,15 @@ TEST_F(SafeInvocationTest, CleanInvokeReturnsTheListWithoutTheFailingEntries) {
     EXPECT_TRUE(Guard::CleanInvoke(ListenerList<void(int)>(broken), 0).IsNull());
 }
 
-TEST_F(SafeInvocationTest, ARunningCallKeepsItsListeners) {
-    ListenerList<void()> held;
-    std::string calls;
-    const auto second = Listener<void()>::FromCallable([&] { calls += '2'; });
-    const auto first = Listener<void()>::FromCallable([&] {
-        calls += '1';
-        held -= second;
-        held += Listener<void()>::FromCallable([&] { calls += '3'; });
-    });
-    held = held.Add(first).Add(second);
-    Guard::SafeInvoke(held);
-    EXPECT_EQ(calls, "12");
-    Guard::SafeInvoke(held);
-    EXPECT_EQ(calls, "1213");
+TEST_F(SafeInvocationTest, ARunningCallKeepsItsListenersAlive) {
+    // The first listener destroys the list it is called from, the only other owner of its entries;
+    // the call goes on over its own copy.
+    auto held = std::make_unique<ListenerList<void(int)>>(list);
+    const auto dropAll = Listener<void(int)>::FromCallable([&](int) { held.reset(); });
+    *held = ListenerList<void(int)>(dropAll).Add(*held);
+    Guard::SafeInvoke(*held, 4);
+    EXPECT_EQ(receiver.calls, "A4BC4");
+    EXPECT_EQ(held, nullptr);
 }
 
 TEST_F(SafeInvocationTest, AFunctionListYieldsItsLastValueOrTheDefault) {
