@@ -15,7 +15,9 @@ namespace Internal { class BaseAnalyticsManager; }
 // properties, crash-report custom keys and caught exceptions. A static facade over one service
 // object, created on first use and kept for the process: the bridge registered under
 // "Lanmere.Corvane.Data.FirebaseAnalyticsManager" when the build has one, else
-// AnalyticsManagerPlaceholder. Main thread, except LogException, which any thread may call.
+// AnalyticsManagerPlaceholder. Requests given before the service is ready wait for it and are
+// delivered in order (the placeholder, with nothing to start, takes them at once). Main thread,
+// except LogException, which any thread may call.
 class Analytics {
 public:
     Analytics() = delete;

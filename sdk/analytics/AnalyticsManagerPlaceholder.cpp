@@ -26,31 +26,30 @@ void LogNotSent(std::string_view eventName) {
 
 void AnalyticsManagerPlaceholder::InitInternal() { MarkInitialized(); }
 
-void AnalyticsManagerPlaceholder::SetUserProperty(std::string_view name, std::string_view value) {
+void AnalyticsManagerPlaceholder::SetUserPropertyInternal(std::string_view name, std::string_view value) {
     Log::Info(Tag::DATA, [name] { return "User property " + std::string(name) + " cannot be set. Reason: AnalyticsPlaceholder"; });
     std::lock_guard lock(mutex_);
     userProperties_.emplace_back(std::string(name), std::string(value));
 }
 
-void AnalyticsManagerPlaceholder::SetCustomKey(std::string_view key, std::string_view value) {
+void AnalyticsManagerPlaceholder::SetCustomKeyInternal(std::string_view key, std::string_view value) {
     Log::Info(Tag::DATA, [key] { return "Custom key " + std::string(key) + " cannot be set. Reason: AnalyticsPlaceholder"; });
     std::lock_guard lock(mutex_);
     customKeys_.emplace_back(std::string(key), std::string(value));
 }
 
-void AnalyticsManagerPlaceholder::LogException(const std::exception& exception) {
-    Log::Exception(Tag::EXECUTION, exception);
+void AnalyticsManagerPlaceholder::LogExceptionInternal(const std::exception& exception) {
     std::lock_guard lock(mutex_);
     exceptions_.emplace_back(exception.what());
 }
 
-void AnalyticsManagerPlaceholder::LogEvent(std::string_view eventName) {
+void AnalyticsManagerPlaceholder::LogEventInternal(std::string_view eventName) {
     LogNotSent(eventName);
     std::lock_guard lock(mutex_);
     events_.push_back(Event{std::string(eventName), std::nullopt});
 }
 
-void AnalyticsManagerPlaceholder::LogEvent(std::string_view eventName, const std::vector<EventParam>& parameters) {
+void AnalyticsManagerPlaceholder::LogEventInternal(std::string_view eventName, const std::vector<EventParam>& parameters) {
     LogNotSent(eventName);
     std::lock_guard lock(mutex_);
     events_.push_back(Event{std::string(eventName), parameters});

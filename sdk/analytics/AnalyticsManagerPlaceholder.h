@@ -12,24 +12,21 @@
 
 namespace Lanmere::Corvane::GameData::Internal {
 
-// The analytics service of a build without the outside analytics service: nothing is sent and
-// nothing is queued. Every request is written to the SDK log as "… cannot be … Reason:
-// AnalyticsPlaceholder" (a caught exception goes to the log's exception writer), and is also kept
-// in the order it came, so that tests and the admin panel can read what the SDK reported. The
-// records are guarded by a lock because exceptions may be reported from any thread.
+// The analytics service of a build without the outside analytics service: it has nothing to start,
+// so it takes every request at once, before Init too; nothing is sent and nothing is queued. Every
+// request is written to the SDK log as "… cannot be … Reason: AnalyticsPlaceholder" (a caught
+// exception only by the base's exception line), and is also kept in the order it came, so that
+// tests and the admin panel can read what the SDK reported. The records are guarded by a lock
+// because exceptions may be reported from any thread.
 class AnalyticsManagerPlaceholder final : public BaseAnalyticsManager {
 public:
+    AnalyticsManagerPlaceholder() : BaseAnalyticsManager(false) {}
+
     struct Event {
         std::string Name;
         std::optional<std::vector<EventParam>> Parameters;  // none: logged without parameters
     };
     using TextPair = std::pair<std::string, std::string>;
-
-    void SetUserProperty(std::string_view name, std::string_view value) override;
-    void SetCustomKey(std::string_view key, std::string_view value) override;
-    void LogException(const std::exception& exception) override;
-    void LogEvent(std::string_view eventName) override;
-    void LogEvent(std::string_view eventName, const std::vector<EventParam>& parameters) override;
 
     // What was given so far, oldest first.
     std::vector<Event> Events() const;
@@ -48,6 +45,11 @@ public:
 
 protected:
     void InitInternal() override;
+    void SetUserPropertyInternal(std::string_view name, std::string_view value) override;
+    void SetCustomKeyInternal(std::string_view key, std::string_view value) override;
+    void LogExceptionInternal(const std::exception& exception) override;
+    void LogEventInternal(std::string_view eventName) override;
+    void LogEventInternal(std::string_view eventName, const std::vector<EventParam>& parameters) override;
 
 private:
     mutable std::mutex mutex_;
