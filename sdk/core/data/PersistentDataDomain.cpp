@@ -282,11 +282,10 @@ void PersistentDataDomain::EndSave(const std::shared_ptr<detail::SaveDelay>& del
         if (delay->IsCancelled() && delayCts_ == delay) delayCts_ = std::make_shared<detail::SaveDelay>();
     }
     if (pending && !failed && !finalFlush) {
-        // The follow-up save starts from the main thread, with a full wait.
-        std::weak_ptr<PersistentDataDomain> weak = weak_from_this();
-        Tools::Misc::Internal::MainThreadDispatcher::Enqueue([weak] {
-            if (auto domain = weak.lock()) domain->ScheduleSave();
-        });
+        // The follow-up save starts from the main thread, with a full wait. It holds the domain: a
+        // domain dropped meanwhile (DeleteDomain, DeleteAll, ReloadDomain) must still write what
+        // changed during this write, or a file this save just wrote would outlive its emptying.
+        Tools::Misc::Internal::MainThreadDispatcher::Enqueue([self = shared_from_this()] { self->ScheduleSave(); });
     }
 }
 

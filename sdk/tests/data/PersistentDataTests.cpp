@@ -8,6 +8,7 @@
 
 #include "platform/engine/Files.h"
 #include "sdk/core/lifecycle/AppPauseTracker.h"
+#include "sdk/core/threading/MainThreadDispatcher.h"
 #include "sdk/tests/support/JsonTestRecords.h"
 #include "sdk/tests/support/PersistentDataFixture.h"
 
@@ -128,6 +129,25 @@ TEST_F(PersistentDataTest, DeleteDomainEmptiesDropsAndDeletesTheFile) {
     PersistentData::WaitForSaves();
     EXPECT_FALSE(Files::Exists(file));
     EXPECT_FALSE(PersistentData::Has("k"));
+}
+
+TEST_F(PersistentDataTest, ADomainDroppedWhileItWritesStillSavesWhatChangedMeanwhile) {
+    PersistentData::Set("k", 1, "Dropped");
+    auto domain = PersistentData::GetDomainData("Dropped");
+    bool once = false;
+    domain->SetBeforeWriteHookForTests([&once] {
+        if (once) return;
+        once = true;
+        PersistentData::DeleteDomain("Dropped");   // empties the domain while its first write runs
+    });
+    domain.reset();
+    PersistentData::WaitForSaves();
+    // The write took its snapshot before the emptying and put the file down; the follow-up save,
+    // queued for the main thread, removes it again.
+    Tools::Misc::Internal::MainThreadDispatcher::OnUpdate();
+    PersistentData::WaitForSaves();
+    EXPECT_FALSE(Files::Exists(PersistentData::Folder() / "Dropped"));
+    EXPECT_FALSE(PersistentData::Has("k", "Dropped"));
 }
 
 TEST_F(PersistentDataTest, DeleteAllRemovesTheFolderAndALaterSetMakesItAgain) {
