@@ -23,9 +23,9 @@ namespace Lanmere::Corvane::Core {
 //
 // Values: booleans, integers of every width, floats and texts are held as they are (so a 32-bit 5
 // and a 64-bit 5 differ); anything else (records, lists, maps, enumerations, dates) as its compact
-// JSON text; setting nothing (nullptr, an empty optional) deletes the key. A float that is not finite
-// is refused with a "DATA" error line and changes nothing, since it has no JSON form that would read
-// back. After a reload, whole numbers are 64-bit integers and other numbers 64-bit floats; typed
+// JSON text; setting nothing (nullptr, an empty optional or pointer) deletes the key. A float that
+// is not finite is refused with a "DATA" error line and changes nothing, since it has no JSON form
+// that would read back. After a reload, whole numbers are 64-bit integers and other numbers 64-bit floats; typed
 // reads convert (Get<int> of a 64-bit 5 is 5, Get<std::string> of a record its JSON text).
 //
 // Any thread. Process-wide, as the system has it.
@@ -111,6 +111,10 @@ void PersistentData::Set(std::string_view key, const T& value, std::string_view 
     } else if constexpr (Tools::detail::OptionalKind<T>) {
         if (!value) Delete(key, domain);
         else Set(key, *value, domain);
+    } else if constexpr (Tools::detail::PointerKind<T>) {
+        // A record held through a pointer is stored as its JSON text; no record at all deletes.
+        if (!value) Delete(key, domain);
+        else SetValue(key, Tools::CorvaneJson::Serialize(value), domain);
     } else if constexpr (std::is_convertible_v<const T&, std::string_view> && !std::is_same_v<T, std::string>) {
         SetValue(key, std::string(std::string_view(value)), domain);
     } else if constexpr (detail::IsHeldAsItIs<T>) {

@@ -103,6 +103,12 @@ TEST_F(PersistentDataTest, SettingNothingDeletes) {
     PersistentData::Set("absent", std::optional<int>());   // absent already: no save
     PersistentData::WaitForSaves();
     EXPECT_EQ(domain->CompletedSaves(), saves + 1);
+
+    // A record pointer that holds no record is nothing too, not the text "null".
+    PersistentData::Set("record", std::make_shared<Progress>());
+    ASSERT_TRUE(PersistentData::Has("record"));
+    PersistentData::Set("record", std::shared_ptr<Progress>());
+    EXPECT_FALSE(PersistentData::Has("record"));
 }
 
 TEST_F(PersistentDataTest, NonFiniteFloatsAreRefusedAndChangeNothing) {
