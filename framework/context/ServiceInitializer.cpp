@@ -3,8 +3,9 @@
 namespace Lanmere::Tandrel {
 
 void ServiceInitializer::AddTarget(const ServiceType& key, void* (*cast)(void*)) {
-    registerTargets->push_back({key, cast});
+    // A refused key leaves the record's targets as they were.
     if (targetInitializersRef->contains(key)) ServiceInitializerTable::ThrowDuplicate(key);
+    registerTargets->push_back({key, cast});
     targetInitializersRef->emplace(key, std::make_unique<TargetTypeServiceInitializer>(*this));
 }
 

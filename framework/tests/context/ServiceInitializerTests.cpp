@@ -97,6 +97,10 @@ TEST_F(ServiceInitializerTest, ToChecksAssignabilityAndRepeats) {
     // Another registration of the context taking the same target: the table's duplicate-key failure.
     auto& other = context.Register<Square>("other").FromNew();
     EXPECT_THROW(other.To<IShape>("a"), std::invalid_argument);
+    // The refused key is not one of its targets: it keeps its own key once the installers end.
+    EXPECT_TRUE(other.Targets().empty());
+    Finish();
+    EXPECT_NE(Find<Square>("other"), nullptr);
 }
 
 TEST_F(ServiceInitializerTest, ModifiersBeforeTheCompletionVerbCarryOver) {
