@@ -3,6 +3,8 @@
 #include <vector>
 
 #include <memory>
+#include <optional>
+#include <unordered_set>
 #include <stdexcept>
 
 #include "framework/context/Context.h"
@@ -156,6 +158,29 @@ TEST_F(ContextExtensionsTest, ProxyHandsOutExposedKeysOnly) {
     EXPECT_EQ(proxy.Resolve<Clock>(), project.Resolve<Clock>());  // walks up from the spawned context
     EXPECT_THROW(proxy.Resolve<Hints>("keyed"), ServiceNotExposedException);
     EXPECT_THROW(proxy.Resolve<Asker>("x"), ServiceNotExposedException);
+}
+
+TEST_F(ContextExtensionsTest, AProxyOutlivingItsContextFindsNothing) {
+    std::optional<ContextProxy> proxy;
+    {
+        Context spawned("Spawned");
+        spawned.Register(&scene);
+        spawned.Initialize();
+        proxy.emplace(spawned, std::unordered_set<ServiceType>{ServiceType::Of<Clock>()}, &Platform::TypeOf<Hints>());
+        EXPECT_EQ(proxy->Resolve<Clock>(), project.Resolve<Clock>());
+    }
+    EXPECT_FALSE(proxy->IsContextAlive());
+    EXPECT_EQ(proxy->Resolve<Clock>(false), nullptr);
+    try {
+        proxy->Resolve<Clock>();
+        FAIL();
+    } catch (const ServiceResolutionException& e) {
+        EXPECT_EQ(std::string(e.what()), "Service '" + Platform::TypeOf<Clock>().FullName() +
+                                             "' can not be resolved by service '" +
+                                             Platform::TypeOf<Hints>().FullName() +
+                                             "' located in context 'Spawned'.");
+    }
+    EXPECT_THROW(proxy->Resolve<Hints>(), ServiceNotExposedException);
 }
 
 class ContextEventsTest : public ::testing::Test {
