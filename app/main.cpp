@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "framework/TandrelTypes.h"
+#include "framework/bridge/BridgeTypes.h"
 #include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/engine/Application.h"
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
     Platform::RegisterTypes(registry);
     Lanmere::Tandrel::RegisterTypes(registry);
     Lanmere::Corvane::RegisterTypes(registry);
+    Lanmere::Tandrel::Corvane::RegisterTypes(registry);
     Game::RegisterTypes(registry);
 
     ApplicationSettings settings;

@@ -2,6 +2,9 @@
 
 #include "platform/engine/Component.h"
 #include "platform/runtime/TypeRegistry.h"
+#include "sdk/core/orientation/OrientationManager.h"
+#include "sdk/core/ui/CorvaneTemplates.h"
+#include "sdk/core/ui/PreATTContentSizeFitter.h"
 #include "sdk/core/engine/MonoManagerPlaceholder.h"
 #include "sdk/core/location/AssemblyLocatorAndroid.h"
 #include "sdk/core/location/AssemblyLocatorPlaceholder.h"
@@ -34,6 +37,11 @@ void RegisterTypes(Platform::TypeRegistry& registry) {
     registry.Add<Tools::DeviceClassifierPlaceholder, Tools::BaseDeviceClassifier>(core);
     registry.Add<Tools::Internal::BasePreciseLocale>(core);
     registry.Add<Tools::Internal::PreciseLocalePlaceholder, Tools::Internal::BasePreciseLocale>(core);
+
+    // The SDK's components and its own screen templates.
+    registry.Add<OrientationManager, Platform::Engine::Component>(core);
+    registry.Add<PreATTContentSizeFitter, Platform::Engine::Component>(core);
+    CorvaneTemplates::Register();
 }
 
 }  // namespace Lanmere::Corvane

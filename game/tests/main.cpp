@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/TandrelTypes.h"
+#include "framework/bridge/BridgeTypes.h"
 #include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/runtime/TypeRegistry.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     Platform::RegisterTypes(registry);
     Lanmere::Tandrel::RegisterTypes(registry);
     Lanmere::Corvane::RegisterTypes(registry);
+    Lanmere::Tandrel::Corvane::RegisterTypes(registry);
     Game::RegisterTypes(registry);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,7 @@
 #include "sdk/analytics/AppsFlyer.h"
 
+#include "sdk/core/startup/EntryPoints.h"
+
 namespace Lanmere::Corvane::GameData {
 namespace {
 
@@ -11,6 +13,10 @@ std::vector<AppsFlyer::Event>& Recorded() {
 }
 
 }  // namespace
+
+void AppsFlyer::EarlyInit() { Core::Internal::EntryPoints::Record<AppsFlyer>("EarlyInit"); }
+
+void AppsFlyer::Init() { Core::Internal::EntryPoints::Record<AppsFlyer>("Init"); }
 
 void AppsFlyer::LogEvent(std::string_view eventName, const std::vector<EventParam>& parameters) {
     auto& events = Recorded();

@@ -20,6 +20,11 @@ public:
         std::vector<EventParam> Parameters;
     };
 
+    // The late start-up step (early set-up) and the post-consent step (start) of the attribution
+    // SDK: with none in this build, each only notes its call.
+    static void EarlyInit();
+    static void Init();
+
     static void LogEvent(std::string_view eventName, const std::vector<EventParam>& parameters);
 
     // What was given so far (the last 1000), oldest first.

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/TypeRegistry.h"
 #include "sdk/analytics/RemoteConfigManagerPlaceholder.h"
+#include "sdk/core/startup/EntryPoints.h"
 
 namespace Lanmere::Corvane::GameData {
 namespace {
@@ -22,6 +23,11 @@ Internal::BaseRemoteConfigManager& RemoteConfigManager::Instance() {
         if (instance == nullptr) instance = std::make_unique<Internal::RemoteConfigManagerPlaceholder>();
     }
     return *instance;
+}
+
+void RemoteConfigManager::EarlyInit() {
+    Core::Internal::EntryPoints::Record<RemoteConfigManager>("EarlyInit");
+    (void)Instance();
 }
 
 void RemoteConfigManager::ResetInstance() { Held().reset(); }

@@ -23,6 +23,11 @@ public:
 
     static Internal::BaseRemoteConfigManager& Instance();
 
+    // The splash start-up step: the packaged defaults, conditions and cached values, so that getters
+    // answer from the first frame. This build packages none; the step creates the service object and
+    // notes its call.
+    static void EarlyInit();
+
     // The key's value read as a JSON object into a T (the SDK's JSON reader, with the given
     // field-selection flags); `defaultValue` when the key has no value or the text does not read.
     template <class T>

@@ -21,7 +21,38 @@ std::optional<std::string>& CachedPersistentDataPath() {
     return path;
 }
 
+struct Cached {
+    std::optional<std::string> versionCode;
+    std::optional<std::string> storeUrl;
+    std::optional<bool> isTablet;
+};
+
+Cached& CachedFacts() {
+    static Cached cached;
+    return cached;
+}
+
 }  // namespace
+
+const std::string& NativeData::VersionCode() {
+    auto& cached = CachedFacts().versionCode;
+    if (!cached) cached = Instance().GetVersionCode();
+    return *cached;
+}
+
+const std::string& NativeData::StoreURL() {
+    auto& cached = CachedFacts().storeUrl;
+    if (!cached) cached = Instance().GetStoreURL();
+    return *cached;
+}
+
+bool NativeData::IsTablet() {
+    auto& cached = CachedFacts().isTablet;
+    if (!cached) cached = Instance().GetIsTablet();
+    return *cached;
+}
+
+void NativeData::InitMuteCheck() { Instance().InitMuteCheck(); }
 
 const std::string& NativeData::PersistentDataPath() {
     // The persistent data store asks from any thread.
@@ -44,6 +75,7 @@ Internal::BaseNativeData& NativeData::Instance() {
 void NativeData::ResetInstance() {
     Held().reset();
     CachedPersistentDataPath().reset();
+    CachedFacts() = Cached{};
 }
 
 }  // namespace Lanmere::Corvane::Tools

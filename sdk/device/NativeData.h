@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "sdk/core/config/Store.h"
@@ -24,6 +25,28 @@ public:
     static Core::Store InstallSource() { return Instance().GetPackageSource(); }
     // The platform's installer package name; may be empty.
     static std::string InstallerPackageName() { return Instance().GetInstallerPackageName(); }
+
+    // The app's build version code, its store link and whether the device is a tablet: asked once,
+    // then cached (until ResetInstance).
+    static const std::string& VersionCode();
+    static const std::string& StoreURL();
+    static bool IsTablet();
+    // Asked on every read.
+    static bool IsDarkModeOn() { return Instance().GetIsDarkModeOn(); }
+    static std::int32_t FontSize() { return Instance().GetFontSize(); }
+    static std::int32_t DisplaySize() { return Instance().GetDisplaySize(); }
+    static Platform::Engine::Rect SafeArea() { return Instance().GetSafeArea(); }
+    static float PrefsFileSize() { return Instance().GetPrefsFileSize(); }
+    static float AllPrefsFileSize() { return Instance().GetAllPrefsFileSize(); }
+    static std::int32_t PrefsCount() { return Instance().GetPrefsCount(); }
+    static float AppSize() { return Instance().GetAppSize(); }
+    static float DataSize() { return Instance().GetDataSize(); }
+    static float CacheSize() { return Instance().GetCacheSize(); }
+    static float SubstitutePrefsFileSize() { return Instance().GetSubstitutePrefsFileSize(); }
+    static std::int32_t SubstitutePrefsCount() { return Instance().GetSubstitutePrefsCount(); }
+
+    // Late start-up step: starts the device mute check.
+    static void InitMuteCheck();
 
     // Test fixtures: drops the service object, so that the next use creates a fresh one.
     static void ResetInstance();

@@ -1,5 +1,6 @@
 #include "sdk/device/NativeDataPlaceholder.h"
 
+#include "platform/engine/Screen.h"
 #include "sdk/device/NativeData.h"
 
 namespace Lanmere::Corvane::Tools::Internal {
@@ -12,7 +13,14 @@ std::string NativeDataPlaceholder::GetInstallerPackageName() {
     return installerPackageName_ ? *installerPackageName_ : BaseNativeData::GetInstallerPackageName();
 }
 
-BaseNativeData::Size NativeDataPlaceholder::GetScreenSize() { return screenSize_; }
+BaseNativeData::Size NativeDataPlaceholder::GetScreenSize() {
+    if (screenSize_) return *screenSize_;
+    return {Platform::Engine::Screen::Width(), Platform::Engine::Screen::Height()};
+}
+
+Platform::Engine::Rect NativeDataPlaceholder::GetSafeArea() {
+    return safeArea_ ? *safeArea_ : BaseNativeData::GetSafeArea();
+}
 
 NativeDataPlaceholder* NativeDataPlaceholder::Current() {
     return dynamic_cast<NativeDataPlaceholder*>(&NativeData::Instance());

@@ -24,9 +24,14 @@ protected:
 
 TEST_F(DevicePlaceholderTest, NeutralAnswersWithoutPlatformServices) {
     using Platform::Engine::LogType;
-    EXPECT_EQ(NativeData::ScreenSize(), (Internal::BaseNativeData::Size{0, 0}));
+    EXPECT_EQ(NativeData::ScreenSize(), (Internal::BaseNativeData::Size{1080, 1920}));  // the engine's screen
     EXPECT_EQ(NativeData::InstallSource(), Core::Store::Unknown);
     EXPECT_EQ(NativeData::InstallerPackageName(), "");
+    EXPECT_EQ(NativeData::VersionCode(), "1.0.0");
+    EXPECT_EQ(NativeData::StoreURL(), "https://play.google.com/store/apps/details?id=com.lanmere.sovi");
+    EXPECT_FALSE(NativeData::IsTablet());
+    EXPECT_EQ(NativeData::SafeArea(), (Platform::Engine::Rect{0, 0, 1080, 1920}));
+    EXPECT_EQ(NativeData::PrefsCount(), 0);
     EXPECT_EQ(DeviceClassifier::Score(), -1.0);
     EXPECT_EQ(DeviceClassifier::GetDeviceType(), DeviceClass::Unknown);
     EXPECT_EQ(PreciseLocale::GetRegion(), "US");
@@ -53,7 +58,7 @@ TEST_F(DevicePlaceholderTest, FactsSetOnThePlaceholdersAreAnsweredUntilReset) {
     EXPECT_EQ(GeoLocation::GetLocationData().CountryCode, "DE");
 
     ResetAll();
-    EXPECT_EQ(NativeData::ScreenSize(), (Internal::BaseNativeData::Size{0, 0}));
+    EXPECT_EQ(NativeData::ScreenSize(), (Internal::BaseNativeData::Size{1080, 1920}));  // the engine's screen
     EXPECT_EQ(PreciseLocale::GetRegion(), "US");
 }
 

@@ -25,16 +25,26 @@
 #include "sdk/core/localization/Localization.h"
 #include "sdk/core/location/ReflectionHelper.h"
 #include "sdk/core/logging/Log.h"
+#include "sdk/core/orientation/OrientationManager.h"
 #include "sdk/core/session/SessionTracker.h"
+#include "sdk/core/startup/EntryPoints.h"
 #include "sdk/core/startup/Initializer.h"
 #include "sdk/core/threading/MainThreadDispatcher.h"
+#include "sdk/core/ui/BackButtonHelper.h"
+#include "sdk/core/ui/UIElements.h"
 #include "sdk/core/user/UserData.h"
 #include "sdk/core/user/UserDataSettings.h"
+#include "sdk/device/AssetBundleManager.h"
 #include "sdk/device/DeviceClassifier.h"
 #include "sdk/device/GeoLocation.h"
 #include "sdk/device/NativeData.h"
+#include "sdk/device/PlayPassManager.h"
 #include "sdk/device/PreciseLocale.h"
+#include "sdk/device/UserDataSynchronizer.h"
+#include "sdk/device/UserIdentification.h"
+#include "sdk/monetization/BottomArea.h"
 #include "sdk/monetization/FullscreenAdConfig.h"
+#include "sdk/monetization/PrivacyManager.h"
 
 namespace Lanmere::Corvane::Tests {
 
@@ -66,7 +76,17 @@ Platform::Engine::ApplicationSettings CorvaneFixture::TestSettings() const {
 }
 
 void CorvaneFixture::ResetSdk() {
-    Core::Internal::Initializer::IsDebug = false;
+    Core::Internal::Initializer::ResetForTests();
+    Core::Internal::EntryPoints::Clear();
+    Core::OrientationManager::ResetForTests();
+    Core::Internal::UIElements::ResetForTests();
+    BackButtonHelper::Clear();
+    Tools::AssetBundleManager::ResetForTests();
+    Tools::BottomArea::ResetForTests();
+    Tools::Cloud::UserDataSynchronizer::ResetForTests();
+    Tools::PlayPassManager::SetRequestingForTests({});
+    ::UserIdentification::SetRequestingForTests({});
+    Privacy::PrivacyManager::SetLoaderHoldForTests({});
     Admin::SuperUser::ResetForTests();
     Core::Internal::ReflectionHelper::ResetForTests();
     Core::Log::ResetForTests();

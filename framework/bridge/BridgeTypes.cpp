@@ -1,0 +1,25 @@
+#include "framework/bridge/BridgeTypes.h"
+
+#include <string_view>
+
+#include "framework/bridge/AnalyticsWrapper.h"
+#include "framework/bridge/BottomAreaWrapper.h"
+#include "framework/bridge/InitializerWrapper.h"
+#include "framework/bridge/LogWrapper.h"
+#include "framework/bridge/NativeDataWrapper.h"
+#include "framework/bridge/SuperUserWrapper.h"
+#include "platform/runtime/TypeRegistry.h"
+
+namespace Lanmere::Tandrel::Corvane {
+
+void RegisterTypes(Platform::TypeRegistry& registry) {
+    constexpr std::string_view module = "Tandrel.Corvane";
+    registry.Add<LogWrapper, ILogWrapper>(module);
+    registry.Add<SuperUserWrapper, ISuperUserWrapper>(module);
+    registry.Add<NativeDataWrapper, INativeDataWrapper>(module);
+    registry.Add<BottomAreaWrapper, IBottomAreaWrapper>(module);
+    registry.Add<AnalyticsWrapper, IAnalyticsWrapper>(module);
+    registry.Add<InitializerWrapper, IInitializerWrapper>(module);
+}
+
+}  // namespace Lanmere::Tandrel::Corvane

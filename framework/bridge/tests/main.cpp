@@ -1,0 +1,17 @@
+#include <gtest/gtest.h>
+
+#include "framework/TandrelTypes.h"
+#include "framework/bridge/BridgeTypes.h"
+#include "platform/PlatformTypes.h"
+#include "platform/runtime/TypeRegistry.h"
+#include "sdk/CorvaneTypes.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    auto& registry = Platform::TypeRegistry::Global();
+    Platform::RegisterTypes(registry);
+    Lanmere::Tandrel::RegisterTypes(registry);
+    Lanmere::Corvane::RegisterTypes(registry);
+    Lanmere::Tandrel::Corvane::RegisterTypes(registry);
+    return RUN_ALL_TESTS();
+}

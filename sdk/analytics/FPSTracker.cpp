@@ -1,0 +1,9 @@
+#include "sdk/analytics/FPSTracker.h"
+
+#include "sdk/core/startup/EntryPoints.h"
+
+namespace Lanmere::Corvane::GameData {
+
+void FPSTracker::Init() { Core::Internal::EntryPoints::Record<FPSTracker>("Init"); }
+
+}  // namespace Lanmere::Corvane::GameData

@@ -1,0 +1,9 @@
+#include "sdk/analytics/FastConversionTracker.h"
+
+#include "sdk/core/startup/EntryPoints.h"
+
+namespace Lanmere::Corvane::GameData {
+
+void FastConversionTracker::Init() { Core::Internal::EntryPoints::Record<FastConversionTracker>("Init"); }
+
+}  // namespace Lanmere::Corvane::GameData

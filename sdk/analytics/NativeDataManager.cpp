@@ -1,0 +1,9 @@
+#include "sdk/analytics/NativeDataManager.h"
+
+#include "sdk/core/startup/EntryPoints.h"
+
+namespace Lanmere::Corvane::GameData {
+
+void NativeDataManager::Init() { Core::Internal::EntryPoints::Record<NativeDataManager>("Init"); }
+
+}  // namespace Lanmere::Corvane::GameData

@@ -1,0 +1,9 @@
+#include "sdk/analytics/ProgressiveReportLogger.h"
+
+#include "sdk/core/startup/EntryPoints.h"
+
+namespace Lanmere::Corvane::GameData {
+
+void ProgressiveReportLogger::Init() { Core::Internal::EntryPoints::Record<ProgressiveReportLogger>("Init"); }
+
+}  // namespace Lanmere::Corvane::GameData

@@ -1,0 +1,9 @@
+#include "sdk/analytics/RevenueTracker.h"
+
+#include "sdk/core/startup/EntryPoints.h"
+
+namespace Lanmere::Corvane::GameData {
+
+void RevenueTracker::Init() { Core::Internal::EntryPoints::Record<RevenueTracker>("Init"); }
+
+}  // namespace Lanmere::Corvane::GameData

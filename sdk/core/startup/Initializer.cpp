@@ -1,0 +1,231 @@
+#include "sdk/core/startup/Initializer.h"
+
+#include <exception>
+#include <string>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/DebugConsole.h"
+#include "platform/engine/LogConsole.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/RuntimePlatform.h"
+#include "platform/engine/StartupPhase.h"
+#include "sdk/admin/SuperUser.h"
+#include "sdk/analytics/Analytics.h"
+#include "sdk/analytics/AppsFlyer.h"
+#include "sdk/analytics/CountryTierTracker.h"
+#include "sdk/analytics/EventRate.h"
+#include "sdk/analytics/FPSTracker.h"
+#include "sdk/analytics/FacebookSDK.h"
+#include "sdk/analytics/FastConversionTracker.h"
+#include "sdk/analytics/NativeDataManager.h"
+#include "sdk/analytics/ProgressiveReportLogger.h"
+#include "sdk/analytics/RemoteConfigManager.h"
+#include "sdk/analytics/RevenueTracker.h"
+#include "sdk/analytics/SessionSummarizer.h"
+#include "sdk/analytics/UserClassification.h"
+#include "sdk/core/connectivity/ConnectionListener.h"
+#include "sdk/core/connectivity/ConnectionTracker.h"
+#include "sdk/core/data/PersistentData.h"
+#include "sdk/core/deeplink/DeeplinkManager.h"
+#include "sdk/core/lifecycle/AppPauseTracker.h"
+#include "sdk/core/logging/Log.h"
+#include "sdk/core/logging/Tag.h"
+#include "sdk/core/orientation/OrientationManager.h"
+#include "sdk/core/routines/CoroutineManager.h"
+#include "sdk/core/session/SessionTracker.h"
+#include "sdk/core/startup/EntryPoints.h"
+#include "sdk/core/threading/MainThreadDispatcher.h"
+#include "sdk/core/user/UserData.h"
+#include "sdk/device/ArcadePromotionManager.h"
+#include "sdk/device/AssetBundleManager.h"
+#include "sdk/device/DateTimeAPI.h"
+#include "sdk/device/HelpCenter.h"
+#include "sdk/device/NativeConsentBeggar.h"
+#include "sdk/device/NativeData.h"
+#include "sdk/device/NotificationManager.h"
+#include "sdk/device/PlayPassManager.h"
+#include "sdk/device/QuickActionManager.h"
+#include "sdk/device/Updater.h"
+#include "sdk/device/UserDataSynchronizer.h"
+#include "sdk/device/UserIdentification.h"
+#include "sdk/monetization/Ads.h"
+#include "sdk/monetization/PenaltyManager.h"
+#include "sdk/monetization/PrivacyManager.h"
+
+namespace Lanmere::Corvane::Core::Internal {
+namespace {
+
+using Platform::Engine::Application;
+
+struct State {
+    bool postPrivacySystemsInitialized = false;
+    float passedLoadTime = 0;
+    bool hasTimeToLoad = true;
+    double startLoadTime = 0;
+    bool loadTimerStarted = false;  // a load-timer routine was ever started
+    CoroutineManager::Handle loadTimerCoroutine;
+    std::vector<std::string> stepsRun;
+};
+
+State& TheState() {
+    static State state;
+    return state;
+}
+
+void InitializeDebugConsole() { Platform::Engine::DebugConsole::Initialize(); }
+
+double RealTime() { return Application::Current().RealtimeSinceStartup(); }
+
+void TimeOut() {
+    Log::Info(Tag::PRIVACY, "Load Timer timed out");
+    Tools::Cloud::UserDataSynchronizer::LockUserData();
+    TheState().hasTimeToLoad = false;
+}
+
+Platform::Engine::Routine LoadTimer() {
+    State& state = TheState();
+    Log::Info(Tag::PRIVACY, "Load Timer started");
+    state.passedLoadTime = 0;
+    state.startLoadTime = RealTime();
+    while (state.hasTimeToLoad) {
+        if (!AppPauseTracker::IsPaused()) {
+            state.passedLoadTime = static_cast<float>(RealTime() - state.startLoadTime);
+            if (state.passedLoadTime > Initializer::MAX_INITIAL_WAIT_TIME) {
+                TimeOut();
+                co_return;
+            }
+        }
+        co_await Platform::Engine::NextFrame{};
+    }
+}
+
+}  // namespace
+
+bool Initializer::PostPrivacySystemsInitialized() { return TheState().postPrivacySystemsInitialized; }
+
+void Initializer::SetPostPrivacySystemsInitialized(bool initialized) {
+    TheState().postPrivacySystemsInitialized = initialized;
+}
+
+void Initializer::Try(const Step& step) {
+    TheState().stepsRun.push_back(std::string(step.DeclaringType) + "." + std::string(step.Method));
+    try {
+        step.Action();
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        std::string message(step.DeclaringType);
+        message += '.';
+        message += step.Method;
+        message += " method is broken:\n";
+        message += Platform::Engine::LogConsole::DescribeException(error);
+        Log::Error(Tag::DATA, message);
+        GameData::Analytics::LogException(error);
+    }
+}
+
+void Initializer::SplashInitializeSystems() {
+    IsDebug = Application::Current().Settings().IsDevelopmentBuild;
+    Try(CORVANE_STEP(GameData::RemoteConfigManager, EarlyInit));
+}
+
+void Initializer::EarlyInitializeSystems() {
+    Try(CORVANE_STEP(Tools::Misc::Internal::MainThreadDispatcher, Init));
+    Try(CORVANE_STEP(ConnectionListener, Init));
+    Try(CORVANE_STEP(ConnectionTracker, Init));
+    Try(CORVANE_STEP(Admin::SuperUser, Init));
+    Try(CORVANE_STEP(AppPauseTracker, Init));
+    Try(CORVANE_STEP(PersistentData, Init));
+    Try(CORVANE_STEP(SessionTracker, Init));
+    Try(CORVANE_STEP(Tools::PlayPassManager, Init));
+    Try(CORVANE_STEP(UserData, Init));
+    Try(CORVANE_STEP(Tools::DateTimeAPI, Init));
+    Try(CORVANE_STEP(GameData::Analytics, Init));
+    Try(CORVANE_STEP(GameData::Internal::EventRate, Init));
+    Try(CORVANE_STEP(GameData::CountryTierTracker, Init));
+    Try(CORVANE_STEP(::UserIdentification, Init));
+    Try(CORVANE_STEP(Tools::Cloud::UserDataSynchronizer, Init));
+    Try(CORVANE_STEP(Privacy::PrivacyManager, Init));
+    Try(CORVANE_STEP(OrientationManager, Init));
+    Try(CORVANE_STEP(Monetization::Ads, EarlyInit));
+    Try(CORVANE_STEP(Tools::Updater, Init));
+    Try(CORVANE_STEP(GameData::RevenueTracker, Init));
+    Try(CORVANE_STEP(GameData::FPSTracker, Init));
+    Try(CORVANE_STEP(Tools::AssetBundleManager, Init));
+    Try(CORVANE_STEP(Tools::QuickActionManager, Init));
+}
+
+void Initializer::LateInitializeSystems() {
+    if (Admin::SuperUser::IsActive()) {
+        Try(Step{Platform::TypeOf<Platform::Engine::DebugConsole>().FullName(), "Initialize", &InitializeDebugConsole});
+    }
+    Try(CORVANE_STEP(Tools::ArcadePromotionManager, Init));
+    Try(CORVANE_STEP(Tools::NativeData, InitMuteCheck));
+    Try(CORVANE_STEP(GameData::AppsFlyer, EarlyInit));
+    Try(CORVANE_STEP(Tools::NotificationManager, Init));
+    Try(CORVANE_STEP(Tools::PenaltyManager, Init));
+    Try(CORVANE_STEP(GameData::FastConversionTracker, Init));
+    Try(CORVANE_STEP(Tools::DeeplinkManager, Init));
+    Try(CORVANE_STEP(GameData::SessionSummarizer, Init));
+    Try(CORVANE_STEP(GameData::UserClassification, Init));
+    Try(CORVANE_STEP(GameData::NativeDataManager, Init));
+    Try(CORVANE_STEP(Tools::Support::HelpCenter, Init));
+    Try(CORVANE_STEP(GameData::ProgressiveReportLogger, Init));
+
+    const auto platform = Application::Current().Settings().PlatformKind;
+    if (platform != Platform::Engine::RuntimePlatform::Android &&
+        platform != Platform::Engine::RuntimePlatform::IPhonePlayer) {
+        PostPrivacyInitializeSystems();
+    }
+}
+
+void Initializer::PostPrivacyInitializeSystems() {
+    State& state = TheState();
+    if (state.postPrivacySystemsInitialized) return;
+    state.postPrivacySystemsInitialized = true;  // before any step, so that a nested call does nothing
+    Try(CORVANE_STEP(GameData::AppsFlyer, Init));
+    Try(CORVANE_STEP(GameData::FacebookSDK, Init));
+    Try(CORVANE_STEP(Monetization::Ads, Init));
+    Try(CORVANE_STEP(Tools::NativeConsentBeggar, Init));
+}
+
+bool Initializer::LoaderHoldRequired() {
+    const bool hold = HasTimeToLoad() &&
+                      (Privacy::PrivacyManager::LoaderHoldRequired() || ::UserIdentification::IsRequesting() ||
+                       Tools::Cloud::UserDataSynchronizer::IsRequesting() || Tools::PlayPassManager::IsRequesting());
+    if (!hold) StopLoadTimer();
+    return hold;
+}
+
+void Initializer::StartLoadTimer() {
+    State& state = TheState();
+    if (state.loadTimerStarted) return;
+    state.loadTimerStarted = true;
+    state.loadTimerCoroutine = CoroutineManager::Invoke(LoadTimer());
+}
+
+void Initializer::StopLoadTimer() {
+    State& state = TheState();
+    if (!state.loadTimerStarted) return;
+    CoroutineManager::Stop(state.loadTimerCoroutine);
+    Log::Info(Tag::PRIVACY, "Load Timer stopped");
+}
+
+float Initializer::PassedLoadTime() { return TheState().passedLoadTime; }
+
+bool Initializer::HasTimeToLoad() { return TheState().hasTimeToLoad; }
+
+void Initializer::AddStartupHooks(Application& application) {
+    using Platform::Engine::StartupPhase;
+    application.AddStartupHook(StartupPhase::Splash, "Initializer.SplashInitializeSystems", &SplashInitializeSystems);
+    application.AddStartupHook(StartupPhase::Early, "Initializer.EarlyInitializeSystems", &EarlyInitializeSystems);
+    application.AddStartupHook(StartupPhase::Late, "Initializer.LateInitializeSystems", &LateInitializeSystems);
+}
+
+const std::vector<std::string>& Initializer::StepsRun() { return TheState().stepsRun; }
+
+void Initializer::ResetForTests() {
+    IsDebug = false;
+    TheState() = State{};
+}
+
+}  // namespace Lanmere::Corvane::Core::Internal

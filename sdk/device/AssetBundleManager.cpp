@@ -1,0 +1,86 @@
+#include "sdk/device/AssetBundleManager.h"
+
+#include <cctype>
+#include <map>
+#include <stdexcept>
+
+#include "sdk/core/startup/EntryPoints.h"
+
+namespace Lanmere::Corvane::Tools {
+namespace {
+
+std::map<std::string, AssetBundleManager::Bundle, std::less<>>& Loaded() {
+    static std::map<std::string, AssetBundleManager::Bundle, std::less<>> bundles;
+    return bundles;
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && text.front() == '/') text.remove_prefix(1);
+    while (!text.empty() && text.back() == '/') text.remove_suffix(1);
+    return text;
+}
+
+// The refused part of a name or folder as printable text (a NUL shown as "\0").
+std::string Printable(std::string_view text) {
+    std::string printable;
+    for (char c : text) printable += c == '\0' ? std::string("\\0") : std::string(1, c);
+    return printable;
+}
+
+bool LeavesTheCache(std::string_view text) {
+    if (text.find("..") != std::string_view::npos) return true;
+    if (text.find('\\') != std::string_view::npos) return true;
+    if (text.find('\0') != std::string_view::npos) return true;
+    const std::string_view trimmed = Trim(text);
+    return trimmed.size() >= 2 && std::isalpha(static_cast<unsigned char>(trimmed[0])) != 0 && trimmed[1] == ':';
+}
+
+}  // namespace
+
+void AssetBundleManager::Init() { Core::Internal::EntryPoints::Record<AssetBundleManager>("Init"); }
+
+std::string AssetBundleManager::GetPath(std::string_view bundleName, std::string_view folder) {
+    if (bundleName.find('/') != std::string_view::npos) {
+        throw std::logic_error("Bundle name should not contain '/': " + Printable(bundleName));
+    }
+    if (LeavesTheCache(bundleName)) {
+        throw std::logic_error("Bundle name should stay inside the bundle cache: " + Printable(bundleName));
+    }
+    if (LeavesTheCache(folder)) {
+        throw std::logic_error("Bundle folder should stay inside the bundle cache: " + Printable(folder));
+    }
+    const std::string_view name = Trim(bundleName);
+    const std::string_view trimmed = Trim(folder);
+    if (trimmed.empty()) return std::string(name);
+    std::string path(trimmed);
+    path += '/';
+    path += name;
+    return path;
+}
+
+AssetBundleManager::Bundle AssetBundleManager::LoadSyncFromCache(std::string_view localPath) {
+    const auto& bundles = Loaded();
+    const auto found = bundles.find(localPath);
+    if (found == bundles.end()) return nullptr;
+    Core::Log::Info(Core::Internal::Tag::ASSET, "Retrieved previously loaded bundle: " + std::string(localPath));
+    return found->second;
+}
+
+Platform::Engine::Routine AssetBundleManager::FetchAssetBundleAsync(std::string localPath, int retryCount,
+                                                                    float retryStep,
+                                                                    std::function<void(Bundle)> callback) {
+    (void)retryCount;
+    (void)retryStep;
+    Core::Internal::EntryPoints::Record<AssetBundleManager>("FetchAssetBundleAsync");
+    Bundle bundle = LoadSyncFromCache(localPath);
+    if (callback) callback(bundle);
+    co_return;
+}
+
+void AssetBundleManager::AddLoadedBundle(std::string localPath, Bundle bundle) {
+    Loaded().insert_or_assign(std::move(localPath), std::move(bundle));
+}
+
+void AssetBundleManager::ResetForTests() { Loaded().clear(); }
+
+}  // namespace Lanmere::Corvane::Tools

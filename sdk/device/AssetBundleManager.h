@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/AssetBundle.h"
+#include "platform/engine/Routine.h"
+#include "platform/runtime/TypeInfo.h"
+#include "sdk/core/logging/Log.h"
+#include "sdk/core/logging/Tag.h"
+#include "sdk/core/routines/CoroutineManager.h"
+
+namespace Lanmere::Corvane::Tools {
+
+// Downloadable asset bundles, kept in memory once loaded. This build has no bundle server and no
+// disk cache: Init (the start-up step that would read the bundle configuration when the developer
+// settings enable it) only notes its call, a bundle is known only once something has loaded it into
+// memory, and a download ends at once without a bundle. Bundles are found by their local path, made
+// from the bundle's name and folder (GetPath). Main thread.
+class AssetBundleManager {
+public:
+    using Bundle = std::shared_ptr<Platform::Engine::AssetBundle>;
+
+    AssetBundleManager() = delete;
+
+    static void Init();
+
+    // The local path of a bundle: the name when the folder is empty, else the folder without leading
+    // and trailing "/", then "/", then the name (the name alone when the folder is only slashes).
+    // Fails with std::logic_error, before any path is built, when the name holds "/" ("Bundle name
+    // should not contain '/': " + name), or when the name or the folder holds "..", "\" or a NUL, or
+    // the folder starts with a drive ("C:"): a path must stay inside the bundle cache.
+    static std::string GetPath(std::string_view bundleName, std::string_view folder);
+
+    // The bundle of a known path (logging "Retrieved previously loaded bundle: " + path under
+    // "ASSET" when it is already in memory); none for an unknown path.
+    static Bundle LoadSyncFromCache(std::string_view localPath);
+
+    // The download of a bundle as a routine: with retries as asked, then `callback` (may be empty)
+    // with the bundle or none. Here it answers none at once.
+    static Platform::Engine::Routine FetchAssetBundleAsync(std::string localPath, int retryCount, float retryStep,
+                                                           std::function<void(Bundle)> callback);
+
+    // The asset of that name and type from the bundle at GetPath(bundleName, folder). A bundle that
+    // is not in the cache answers none and, unless onlyFromCache, starts its download with retryCount
+    // retries; an asset that is missing (or any failure while loading) logs the warning "Couldn't
+    // find: " + asset + " (" + T's full name + ") in bundle: " + path under "ASSET" and answers none.
+    // A refused name or folder fails as GetPath does.
+    template <class T>
+    static std::shared_ptr<T> GetAsset(std::string_view assetName, std::string_view bundleName,
+                                       std::string_view folder, bool onlyFromCache = false, int retryCount = 3) {
+        const std::string path = GetPath(bundleName, folder);
+        try {
+            const Bundle bundle = LoadSyncFromCache(path);
+            if (!bundle) {
+                if (!onlyFromCache) Core::Internal::CoroutineManager::Invoke(FetchAssetBundleAsync(path, retryCount, 1.0f, {}));
+                return nullptr;
+            }
+            if (std::shared_ptr<T> asset = bundle->LoadAsset<T>(assetName)) return asset;
+        } catch (const std::exception&) {
+        }
+        Core::Log::Warning(Core::Internal::Tag::ASSET, "Couldn't find: " + std::string(assetName) + " (" +
+                                                           Platform::TypeOf<T>().FullName() + ") in bundle: " + path);
+        return nullptr;
+    }
+
+    // Puts a loaded bundle in memory under its local path (the download, or a test).
+    static void AddLoadedBundle(std::string localPath, Bundle bundle);
+
+    // Test fixtures: no bundles in memory.
+    static void ResetForTests();
+};
+
+}  // namespace Lanmere::Corvane::Tools

@@ -1,0 +1,9 @@
+#include "sdk/device/DateTimeAPI.h"
+
+#include "sdk/core/startup/EntryPoints.h"
+
+namespace Lanmere::Corvane::Tools {
+
+void DateTimeAPI::Init() { Core::Internal::EntryPoints::Record<DateTimeAPI>("Init"); }
+
+}  // namespace Lanmere::Corvane::Tools

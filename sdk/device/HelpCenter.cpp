@@ -1,0 +1,9 @@
+#include "sdk/device/HelpCenter.h"
+
+#include "sdk/core/startup/EntryPoints.h"
+
+namespace Lanmere::Corvane::Tools::Support {
+
+void HelpCenter::Init() { Core::Internal::EntryPoints::Record<HelpCenter>("Init"); }
+
+}  // namespace Lanmere::Corvane::Tools::Support

@@ -1,0 +1,9 @@
+#include "sdk/device/NotificationManager.h"
+
+#include "sdk/core/startup/EntryPoints.h"
+
+namespace Lanmere::Corvane::Tools {
+
+void NotificationManager::Init() { Core::Internal::EntryPoints::Record<NotificationManager>("Init"); }
+
+}  // namespace Lanmere::Corvane::Tools

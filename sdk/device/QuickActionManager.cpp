@@ -1,0 +1,9 @@
+#include "sdk/device/QuickActionManager.h"
+
+#include "sdk/core/startup/EntryPoints.h"
+
+namespace Lanmere::Corvane::Tools {
+
+void QuickActionManager::Init() { Core::Internal::EntryPoints::Record<QuickActionManager>("Init"); }
+
+}  // namespace Lanmere::Corvane::Tools

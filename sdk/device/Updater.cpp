@@ -1,0 +1,9 @@
+#include "sdk/device/Updater.h"
+
+#include "sdk/core/startup/EntryPoints.h"
+
+namespace Lanmere::Corvane::Tools {
+
+void Updater::Init() { Core::Internal::EntryPoints::Record<Updater>("Init"); }
+
+}  // namespace Lanmere::Corvane::Tools

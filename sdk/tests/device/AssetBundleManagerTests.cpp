@@ -1,0 +1,100 @@
+#include "sdk/device/AssetBundleManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "sdk/core/startup/EntryPoints.h"
+#include "sdk/tests/support/CorvaneFixture.h"
+
+namespace Lanmere::Corvane::Tools {
+namespace {
+
+using namespace std::string_literals;
+
+struct CardText {
+    static constexpr std::string_view SystemTypeName = "Game.Daily.CardText";
+    std::string Text;
+};
+
+struct PathCase {
+    std::string name;
+    std::string folder;
+    std::string path;  // empty: refused
+};
+
+class AssetBundlePathTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(AssetBundlePathTest, NameAndFolderMakeALocalPathOrAreRefused) {
+    const auto& c = GetParam();
+    if (c.path.empty()) {
+        EXPECT_THROW(AssetBundleManager::GetPath(c.name, c.folder), std::logic_error);
+    } else {
+        EXPECT_EQ(AssetBundleManager::GetPath(c.name, c.folder), c.path);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, AssetBundlePathTest,
+    ::testing::Values(PathCase{"cards", "", "cards"}, PathCase{"cards", "daily", "daily/cards"},
+                      PathCase{"cards", "/daily/week/", "daily/week/cards"}, PathCase{"cards", "///", "cards"},
+                      PathCase{"a/b", "daily", ""}, PathCase{"..", "daily", ""}, PathCase{"cards", "../../etc", ""},
+                      PathCase{"cards", "daily/../..", ""}, PathCase{"ca\\rds", "", ""}, PathCase{"cards", "C:/games", ""},
+                      PathCase{"cards"s + '\0' + "x", "", ""}, PathCase{"cards", "da"s + '\0' + "ily", ""}));
+
+TEST(AssetBundlePath, ASlashInTheNameIsTheInvalidOperationOfThePathRule) {
+    try {
+        (void)AssetBundleManager::GetPath("daily/cards", "");
+        FAIL();
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "Bundle name should not contain '/': daily/cards");
+    }
+}
+
+class AssetBundleManagerTest : public Tests::CorvaneFixture {
+protected:
+    AssetBundleManagerTest() {
+        Step();
+        Core::Log::SetLogRate(Core::LogLevel::Verbose);
+    }
+    static int Downloads() {
+        return Core::Internal::EntryPoints::Count("Lanmere.Corvane.Tools.AssetBundleManager.FetchAssetBundleAsync");
+    }
+};
+
+TEST_F(AssetBundleManagerTest, ABundleNotInTheCacheAnswersNoneAndIsFetchedUnlessOnlyTheCacheIsAsked) {
+    EXPECT_EQ(AssetBundleManager::GetAsset<CardText>("monday", "cards", "daily", true, 0), nullptr);
+    EXPECT_EQ(Downloads(), 0);
+    EXPECT_EQ(AssetBundleManager::GetAsset<CardText>("monday", "cards", "daily", false, 3), nullptr);
+    EXPECT_EQ(Downloads(), 1);
+}
+
+TEST_F(AssetBundleManagerTest, AnAssetOfACachedBundleIsFoundByNameAndType) {
+    auto bundle = std::make_shared<Platform::Engine::AssetBundle>("cards");
+    bundle->Add("monday", std::make_shared<CardText>(CardText{"Bright start"}));
+    AssetBundleManager::AddLoadedBundle("daily/cards", bundle);
+
+    const auto found = AssetBundleManager::GetAsset<CardText>("monday", "cards", "daily");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Text, "Bright start");
+    EXPECT_EQ(AssetBundleManager::GetAsset<CardText>("tuesday", "cards", "daily"), nullptr);
+    EXPECT_EQ(AssetBundleManager::GetAsset<int>("monday", "cards", "daily"), nullptr) << "another type";
+    const auto warnings = SdkLines(Platform::Engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0], "CORVANE/ASSET: Couldn't find: tuesday (Game.Daily.CardText) in bundle: daily/cards");
+    EXPECT_EQ(warnings[1], "CORVANE/ASSET: Couldn't find: monday (int) in bundle: daily/cards");
+    const auto infos = SdkLines(Platform::Engine::LogType::Info);
+    EXPECT_EQ(std::count(infos.begin(), infos.end(), "CORVANE/ASSET: Retrieved previously loaded bundle: daily/cards"), 3);
+    EXPECT_EQ(Downloads(), 0);
+}
+
+TEST_F(AssetBundleManagerTest, ARefusedNameFailsBeforeAnythingIsLoaded) {
+    EXPECT_THROW(AssetBundleManager::GetAsset<CardText>("monday", "../cards", "daily"), std::logic_error);
+    EXPECT_EQ(Downloads(), 0);
+}
+
+}  // namespace
+}  // namespace Lanmere::Corvane::Tools
