@@ -1,6 +1,8 @@
-// The game executable: reads its options, registers every layer's types, starts the engine on the
+// The game executable: reads its options, registers every layer's types, adds the SDK's start-up
+// phases and the framework's root contexts as the engine's start-up hooks, starts the engine on the
 // "Loader" scene and runs the frame loop until it is told to stop (--frames, --seconds, a quit, or
-// SIGINT/SIGTERM, which quit cleanly at the next frame).
+// SIGINT/SIGTERM, which quit cleanly at the next frame). On the way out the SDK's data domains are
+// saved. A build without its English texts does not start (exit code 1).
 
 #include <atomic>
 #include <charconv>
@@ -12,6 +14,7 @@
 
 #include "framework/TandrelTypes.h"
 #include "framework/bridge/BridgeTypes.h"
+#include "framework/context/RootContextCreator.h"
 #include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/engine/Application.h"
@@ -21,6 +24,9 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/TypeRegistry.h"
 #include "sdk/CorvaneTypes.h"
+#include "sdk/core/data/PersistentData.h"
+#include "sdk/core/localization/Localization.h"
+#include "sdk/core/startup/Initializer.h"
 
 namespace {
 
@@ -146,7 +152,17 @@ int main(int argc, char** argv) {
     if (!app.Data().EnsureExists()) {
         LogConsole::Error("Cannot create the data folder '" + app.Data().Path().string() + "'.");
     }
+    if (!Lanmere::Corvane::Tools::Localization::CheckEnglishTable()) {
+        LogConsole::Error("The build packages no English text table; the game cannot show its texts.");
+        return 1;
+    }
     app.Scenes().Register("Loader", [] {});
+    const auto sceneLog = app.Scenes().OnSceneLoaded([](const std::string& name) { LogConsole::Info("Scene loaded: " + name); });
+
+    // The SDK first (splash, early and late phases), then the framework's root contexts, whose
+    // project context waits for the SDK's hold on the loading screen.
+    Lanmere::Corvane::Core::Internal::Initializer::AddStartupHooks(app);
+    Lanmere::Tandrel::RootContextCreator::AddStartupHook(app);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -158,5 +174,11 @@ int main(int argc, char** argv) {
 
     if (!options.headless) LogConsole::Info("No window yet: running headless.");
     app.Start("Loader");
-    return app.Run({.Frames = options.frames, .Seconds = options.seconds});
+    const int status = app.Run({.Frames = options.frames, .Seconds = options.seconds});
+    Lanmere::Corvane::Core::PersistentData::SaveAll();
+    Lanmere::Corvane::Core::PersistentData::WaitForSaves();
+    if (Lanmere::Tandrel::RootContextCreator::FindProjectContext() == nullptr) {
+        LogConsole::Warning("The run ended before the project context was created.");
+    }
+    return status;
 }

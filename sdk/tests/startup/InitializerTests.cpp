@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "sdk/admin/SuperUser.h"
 #include "sdk/analytics/AnalyticsManagerPlaceholder.h"
 #include "sdk/core/config/ResourceData.h"
+#include "sdk/core/data/PersistentData.h"
 #include "sdk/core/lifecycle/AppPauseTracker.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/startup/EntryPoints.h"
@@ -19,7 +21,7 @@
 #include "sdk/device/UserDataSynchronizer.h"
 #include "sdk/device/UserIdentification.h"
 #include "sdk/monetization/PrivacyManager.h"
-#include "sdk/tests/support/CorvaneFixture.h"
+#include "sdk/tests/support/PersistentDataFixture.h"
 
 namespace Lanmere::Corvane::Core::Internal {
 
@@ -91,7 +93,8 @@ std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<st
     return a;
 }
 
-class InitializerTest : public Tests::CorvaneFixture {
+// The early phase starts the persistent data store: each test begins and ends without data domains.
+class InitializerTest : public Tests::PersistentDataFixture {
 protected:
     InitializerTest() {
         Log::SetLogRate(LogLevel::Verbose);
@@ -118,6 +121,17 @@ protected:
         return *GameData::Internal::AnalyticsManagerPlaceholder::Current();
     }
 };
+
+TEST_F(InitializerTest, AfterStartUpAValueStoredWithoutADomainGetsTheDefaultDomainsFile) {
+    StartWithHooks(TestSettings());
+    Step();
+    const auto file = DataFolder() / "CRV.Preferences" / "Default";
+    EXPECT_FALSE(std::filesystem::exists(file)) << "nothing stored yet";
+    PersistentData::Set("LastLevel", 12);
+    Step(0.2);
+    PersistentData::WaitForSaves();
+    EXPECT_TRUE(std::filesystem::exists(file));
+}
 
 TEST_F(InitializerTest, AFailingStepIsLoggedOnceUnderDataAndReportedAndTheNextRuns) {
     Initializer::Try(CORVANE_STEP(FailingStartupStep, Init));
