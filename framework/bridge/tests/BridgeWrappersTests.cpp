@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "framework/context/Context.h"
+#include "framework/context/RootContextCreator.h"
 #include "framework/facades/Analytics.h"
 #include "framework/facades/BottomArea.h"
 #include "framework/facades/Initializer.h"
@@ -20,11 +22,14 @@
 #include "framework/facades/SuperUser.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/LogConsole.h"
+#include "platform/engine/SceneManager.h"
 #include "sdk/admin/SuperUser.h"
 #include "sdk/analytics/Analytics.h"
 #include "sdk/analytics/AnalyticsManagerPlaceholder.h"
+#include "sdk/core/data/PersistentData.h"
 #include "sdk/core/location/ReflectionHelper.h"
 #include "sdk/core/logging/Log.h"
+#include "sdk/core/startup/EntryPoints.h"
 #include "sdk/core/startup/Initializer.h"
 #include "sdk/device/NativeData.h"
 #include "sdk/device/NativeDataPlaceholder.h"
@@ -67,8 +72,12 @@ protected:
         LogConsole::SetStderrEnabled(true);
     }
 
+    // The SDK's state that these tests touch; a full start-up also starts the persistent data store.
     static void Reset() {
+        Sdk::Core::PersistentData::WaitForSaves();
+        Sdk::Core::PersistentData::ResetForTests();
         Sdk::Core::Internal::Initializer::ResetForTests();
+        Sdk::Core::Internal::EntryPoints::Clear();
         Sdk::Admin::SuperUser::ResetForTests();
         Sdk::Core::Internal::ReflectionHelper::ResetForTests();
         Sdk::Core::Log::ResetForTests();
@@ -77,6 +86,8 @@ protected:
         Sdk::Tools::BottomArea::ResetForTests();
         Sdk::Privacy::PrivacyManager::SetLoaderHoldForTests({});
     }
+
+    Platform::Engine::Application& App() { return *app_; }
 
     std::vector<std::string> TakeLog() {
         std::lock_guard lock(capture_->mutex);
@@ -142,6 +153,38 @@ TEST_F(BridgeTest, BottomAreaListenersAndCrashReportsReachTheSdk) {
     ::Tandrel::Runtime::WrappedCorvane::GameData::Analytics::LogException(std::runtime_error("view failed"));
     EXPECT_EQ(Sdk::GameData::Internal::AnalyticsManagerPlaceholder::Current()->Exceptions(),
               (std::vector<std::string>{"view failed"}));
+}
+
+TEST_F(BridgeTest, TheProjectContextAppearsInTheFirstFrameAfterTheSdkReleasesTheLoader) {
+    bool consentPending = true;
+    Sdk::Privacy::PrivacyManager::SetLoaderHoldForTests([&consentPending] { return consentPending; });
+    App().Scenes().Register("Loader", [] {});
+    Sdk::Core::Internal::Initializer::AddStartupHooks(App());
+    RootContextCreator::AddStartupHook(App());
+    App().Start("Loader");
+    ASSERT_NE(RootContextCreator::FindBootstrapContext(), nullptr);
+    for (int frame = 0; frame < 3; ++frame) {
+        App().Step(0.1);
+        EXPECT_EQ(RootContextCreator::FindProjectContext(), nullptr);
+    }
+    consentPending = false;
+    App().Step(0.1);
+    ASSERT_NE(RootContextCreator::FindProjectContext(), nullptr);
+    EXPECT_EQ(RootContextCreator::FindProjectContext()->Parent(), RootContextCreator::FindBootstrapContext());
+    for (const auto& line : TakeLog()) EXPECT_EQ(line.find("ProjectContext was created sooner"), std::string::npos);
+}
+
+TEST_F(BridgeTest, TheLoadTimerEndsAHoldThatNeverEnds) {
+    Sdk::Privacy::PrivacyManager::SetLoaderHoldForTests([] { return true; });
+    App().Scenes().Register("Loader", [] {});
+    Sdk::Core::Internal::Initializer::AddStartupHooks(App());
+    RootContextCreator::AddStartupHook(App());
+    App().Start("Loader");  // the consent step starts the load timer
+    for (int frame = 0; frame < 50; ++frame) App().Step(0.1);
+    EXPECT_EQ(RootContextCreator::FindProjectContext(), nullptr);
+    App().Step(0.1);
+    App().Step(0.1);
+    EXPECT_NE(RootContextCreator::FindProjectContext(), nullptr) << "more than 5 s of real time have passed";
 }
 
 }  // namespace
