@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -191,6 +192,15 @@ void Serializer::Write(const T& value, bool declared) {
         out_ += ']';
     } else if constexpr (detail::QueueKind<T>) {
         WriteSequence(detail::AdaptorAccess<T>::Container(value));
+    } else if constexpr (detail::TupleKind<T>) {
+        out_ += '[';
+        std::apply(
+            [this](const auto&... items) {
+                bool first = true;
+                ((out_ += first ? "" : ",", first = false, Write(items, true)), ...);
+            },
+            value);
+        out_ += ']';
     } else if constexpr (detail::Describable<T>) {
         WriteRecord(value, nullptr);
     } else if constexpr (detail::SequenceKind<T>) {

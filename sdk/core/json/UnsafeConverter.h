@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <typeindex>
 #include <utility>
 
@@ -205,6 +206,14 @@ void UnsafeConverter::Fill(const JsonObject& raw, T& target, std::string_view da
             Fill(element, value);
             fresh.push(std::move(value));
         }
+        target = std::move(fresh);
+    } else if constexpr (detail::TupleKind<T>) {
+        // A new tuple from the first array elements; items beyond the array's end get their defaults.
+        const JsonList& list = raw.ArrayValue();
+        T fresh{};
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            ((I < list.size() ? Fill(list[I], std::get<I>(fresh)) : void()), ...);
+        }(std::make_index_sequence<std::tuple_size_v<T>>());
         target = std::move(fresh);
     } else if constexpr (detail::Describable<T>) {
         detail::CheckDescribeShape<T>();

@@ -119,6 +119,8 @@ TEST(Serializer, ContainersInTheirEnumerationOrder) {
     EXPECT_EQ(CorvaneJson::Serialize(std::map<std::string, std::list<double>>{{"x", {0.5}}}), R"({"x":[0.5]})");
     EXPECT_EQ(CorvaneJson::Serialize(Platform::Engine::Vector3{1, 0.5f, -2}), "[1,0.5,-2]");
     EXPECT_EQ(CorvaneJson::Serialize(std::optional<int>()), "null");
+    EXPECT_EQ(CorvaneJson::Serialize(std::make_tuple(1, std::string("a"), true)), R"([1,"a",True])");
+    EXPECT_EQ(CorvaneJson::Serialize(std::pair<int, double>{1, 2.5}), "[1,2.5]");
 }
 
 TEST(Serializer, RefusesWhatItCannotWrite) {

@@ -183,6 +183,15 @@ TEST(UnsafeConverter, CollectionsOfEveryShape) {
     EXPECT_THROW((Read<std::map<int, int>>(R"({"1":2})")), JsonException);
 }
 
+TEST(UnsafeConverter, TuplesTakeTheFirstElementsAndDefaultTheRest) {
+    using Triple = std::tuple<int, std::string, bool>;
+    EXPECT_EQ(Read<Triple>(R"([1,"a",True,9])"), Triple(1, "a", true));
+    EXPECT_EQ(Read<Triple>("[1]"), Triple(1, "", false));
+    EXPECT_EQ((Read<std::pair<int, int>>("5")), (std::pair<int, int>{0, 0}));
+    const auto back = Read<std::pair<std::string, double>>(CorvaneJson::Serialize(std::pair<std::string, double>{"x", 0.5}));
+    EXPECT_EQ(back, (std::pair<std::string, double>{"x", 0.5}));
+}
+
 TEST(UnsafeConverter, PolymorphicElementsFollowTheirType) {
     RegisterJsonTestRecords();
     const Zoo zoo = Read<Zoo>(

@@ -9,7 +9,9 @@
 #include <stack>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace Platform {
@@ -74,6 +76,11 @@ template <class T, class Variant>
 struct IsAlternativeOf : std::false_type {};
 template <class T, class... Alternatives>
 struct IsAlternativeOf<T, std::variant<Alternatives...>> : std::bool_constant<(std::is_same_v<T, Alternatives> || ...)> {};
+
+// A pair or a tuple of one to eight items: written as an array of its items in order.
+template <class T>
+concept TupleKind = (IsSpecialization<T, std::pair> || IsSpecialization<T, std::tuple>) &&
+                    std::tuple_size_v<T> >= 1 && std::tuple_size_v<T> <= 8;
 
 template <class T>
 concept TypeReferenceKind = std::same_as<T, const Platform::TypeInfo*>;
