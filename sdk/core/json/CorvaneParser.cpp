@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -40,15 +39,26 @@ std::int64_t ParseNumber(const std::string& digits) {
     return result.ec == std::errc() && result.ptr == digits.data() + digits.size() ? value : 0;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The match of ^(\d*).*?([a-zA-Z]*).*?(\d*)$ worked out directly, in one pass and without
+// recursion, so that a very long version text cannot exhaust the stack: the leading digits, the
+// letters right after them, and the digits that end the part. As in the pattern, "." crosses no line
+// feed and "$" also matches before a final line feed, so a part with any other line feed has no match.
 Part ReadPart(std::string_view text) {
-    static const std::regex pattern(R"(^(\d*).*?([a-zA-Z]*).*?(\d*)$)");
     Part part;
-    std::match_results<std::string_view::const_iterator> match;
-    if (std::regex_match(text.begin(), text.end(), match, pattern)) {
-        part.leading = ParseNumber(match[1].str());
-        part.letters = match[2].str();
-        part.trailing = ParseNumber(match[3].str());
-    }
+    if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+    if (text.find('\n') != std::string_view::npos) return part;
+    std::size_t digitsEnd = 0;
+    while (digitsEnd < text.size() && IsDigit(text[digitsEnd])) ++digitsEnd;
+    std::size_t lettersEnd = digitsEnd;
+    while (lettersEnd < text.size() && IsLetter(text[lettersEnd])) ++lettersEnd;
+    std::size_t trailingStart = text.size();
+    while (trailingStart > lettersEnd && IsDigit(text[trailingStart - 1])) --trailingStart;
+    part.leading = ParseNumber(std::string(text.substr(0, digitsEnd)));
+    part.letters = std::string(text.substr(digitsEnd, lettersEnd - digitsEnd));
+    part.trailing = ParseNumber(std::string(text.substr(trailingStart)));
     return part;
 }
 
