@@ -38,17 +38,21 @@ function(sovi_layer name)
   sovi_warnings(${name})
 endfunction()
 
-# sovi_tests(<name> DIR <tests folder> DEPS <targets...>)
+# sovi_tests(<name> DIR <tests folder> DEPS <targets...> [EXCLUDE <regex>])
 # One GoogleTest executable per layer; test sources are compiled straight into it so that
-# their static registration is kept. Every case becomes its own ctest test.
+# their static registration is kept. Every case becomes its own ctest test. Each links the
+# platform's test support library (sovi_platform_testsupport).
 function(sovi_tests name)
-  cmake_parse_arguments(T "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "DIR;EXCLUDE" "DEPS" ${ARGN})
   if(NOT SOVI_BUILD_TESTS)
     return()
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${T_DIR}/*.cpp)
+  if(T_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${T_EXCLUDE}")
+  endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${T_DEPS} sovi_platform_testsupport GTest::gtest GTest::gmock)
   sovi_warnings(${name})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}

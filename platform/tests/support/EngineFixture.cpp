@@ -1,25 +1,8 @@
 #include "platform/tests/support/EngineFixture.h"
 
-#include <stdlib.h>
-
-#include <stdexcept>
-#include <string>
-#include <system_error>
-
-#include "platform/engine/LogConsole.h"
+#include <utility>
 
 namespace Platform::Engine::Tests {
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sovi-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("Cannot create a temporary folder");
-    path_ = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
-}
 
 ApplicationSettings EngineFixture::TestSettings() const {
     ApplicationSettings settings;
@@ -35,7 +18,7 @@ EngineFixture::EngineFixture() : app_(std::make_unique<Application>(TestSettings
 
 EngineFixture::~EngineFixture() {
     app_.reset();
-    if (sinkId_ != 0) LogConsole::RemoveSink(sinkId_);
+    log_.reset();
 }
 
 void EngineFixture::StepFrames(int frames, double seconds) {
@@ -48,21 +31,13 @@ void EngineFixture::Restart(ApplicationSettings settings) {
 }
 
 const std::vector<LogEntry>& EngineFixture::CaptureLog() {
-    if (!capture_) {
-        capture_ = std::make_shared<Capture>();
-        sinkId_ = LogConsole::AddSink([capture = capture_](const LogEntry& entry) {
-            std::lock_guard lock(capture->mutex);
-            capture->entries.push_back(entry);
-        });
-    }
-    return capture_->entries;
+    if (!log_) log_.emplace();
+    return log_->Live();
 }
 
 bool EngineFixture::Logged(LogType type, const std::string& message) {
-    for (const LogEntry& entry : CaptureLog()) {
-        if (entry.Type == type && entry.Message == message) return true;
-    }
-    return false;
+    CaptureLog();
+    return log_->Count(type, message) > 0;
 }
 
 }  // namespace Platform::Engine::Tests

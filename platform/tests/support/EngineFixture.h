@@ -4,28 +4,17 @@
 
 #include <filesystem>
 #include <memory>
-#include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/ApplicationSettings.h"
 #include "platform/engine/LogEntry.h"
+#include "platform/tests/support/LogCapture.h"
+#include "platform/tests/support/TempFolder.h"
 
 namespace Platform::Engine::Tests {
-
-// A folder made fresh under the system's temporary folder and deleted with everything in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // The base of engine-level tests: an application on a manual clock that starts at
 // 2026-01-05 12:00:00 UTC and is also the wall clock (English, Android unless a test changes
@@ -57,14 +46,8 @@ protected:
     const std::filesystem::path& DataFolder() const { return dataFolder_.Path(); }
 
 private:
-    struct Capture {
-        std::mutex mutex;
-        std::vector<LogEntry> entries;
-    };
-
-    TemporaryFolder dataFolder_;  // declared first: outlives the application
-    std::shared_ptr<Capture> capture_;
-    int sinkId_ = 0;
+    ::Platform::Tests::TempFolder dataFolder_;  // declared first: outlives the application
+    std::optional<LogCapture> log_;             // made by the first CaptureLog
     std::unique_ptr<Application> app_;
 };
 

@@ -1,31 +1,19 @@
 #pragma once
 
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
-#include <string>
-#include <system_error>
+#include <string_view>
 
 namespace Platform::Tests {
 
-// A fresh, empty folder under the system's temporary folder, deleted with everything in it when the
-// object goes. Unique per process and per instance, so tests run in parallel do not meet.
+// A fresh, empty folder under the system's temporary folder ("<prefix>-XXXXXX", made atomically by
+// mkdtemp), deleted with everything in it when the object goes. Unique per instance, so tests run in
+// parallel do not meet. Every layer's tests and fixtures use this one.
 class TempFolder {
 public:
-    TempFolder() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("sovi-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
+    explicit TempFolder(std::string_view prefix = "sovi-test");
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
+    ~TempFolder();
 
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }

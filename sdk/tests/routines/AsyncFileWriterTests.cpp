@@ -2,31 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/tests/support/TempFolder.h"
+
 namespace Lanmere::Corvane::Core::Tools {
 namespace {
 
 class AsyncFileWriterTest : public ::testing::Test {
 protected:
-    AsyncFileWriterTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sovi-writer-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-    }
-    ~AsyncFileWriterTest() override { std::filesystem::remove_all(folder_); }
-
     static std::string Read(const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    std::filesystem::path folder_;
+    Platform::Tests::TempFolder folder_{"sovi-writer"};
 };
 
 TEST_F(AsyncFileWriterTest, ALongerFileEndsWithExactlyTheNewBytes) {

@@ -1,12 +1,6 @@
 #include "sdk/tests/support/CorvaneFixture.h"
 
-#include <stdlib.h>
-
-#include <stdexcept>
-#include <system_error>
-
 #include "platform/engine/DeepLinks.h"
-#include "platform/engine/LogConsole.h"
 #include "platform/engine/Network.h"
 #include "sdk/admin/SuperUser.h"
 #include "sdk/analytics/Analytics.h"
@@ -48,22 +42,10 @@
 
 namespace Lanmere::Corvane::Tests {
 
-using Platform::Engine::LogConsole;
 using Platform::Engine::LogEntry;
 using Platform::Engine::LogType;
 
 std::string FirstLine(std::string_view text) { return std::string(text.substr(0, text.find('\n'))); }
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sovi-sdk-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("Cannot create a temporary folder");
-    path_ = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
-}
 
 Platform::Engine::ApplicationSettings CorvaneFixture::TestSettings() const {
     Platform::Engine::ApplicationSettings settings;
@@ -117,21 +99,16 @@ void CorvaneFixture::ResetSdk() {
     Monetization::FullscreenAdConfig::ResetForTests();
 }
 
-CorvaneFixture::CorvaneFixture() : capture_(std::make_shared<Capture>()) {
+CorvaneFixture::CorvaneFixture() {
     ResetSdk();
-    LogConsole::SetStderrEnabled(false);
-    sinkId_ = LogConsole::AddSink([capture = capture_](const LogEntry& entry) {
-        std::lock_guard lock(capture->mutex);
-        capture->entries.push_back(entry);
-    });
+    log_.emplace(Platform::Engine::Tests::LogCapture::Echo::Off);
     app_ = std::make_unique<Platform::Engine::Application>(TestSettings());
 }
 
 CorvaneFixture::~CorvaneFixture() {
     app_.reset();
     ResetSdk();
-    LogConsole::RemoveSink(sinkId_);
-    LogConsole::SetStderrEnabled(true);
+    log_.reset();
 }
 
 void CorvaneFixture::StepFrames(int frames, double seconds) {
@@ -145,10 +122,7 @@ void CorvaneFixture::Restart(Platform::Engine::ApplicationSettings settings) {
     app_ = std::make_unique<Platform::Engine::Application>(std::move(settings));
 }
 
-std::vector<LogEntry> CorvaneFixture::Entries() const {
-    std::lock_guard lock(capture_->mutex);
-    return capture_->entries;
-}
+std::vector<LogEntry> CorvaneFixture::Entries() const { return log_->Entries(); }
 
 std::vector<std::string> CorvaneFixture::SdkLines(LogType type) const {
     std::vector<std::string> lines;
@@ -167,14 +141,9 @@ std::vector<std::string> CorvaneFixture::SdkLines() const {
 }
 
 int CorvaneFixture::CountEntries(LogType type, std::string_view message) const {
-    int count = 0;
-    for (const LogEntry& entry : Entries()) count += entry.Type == type && entry.Message == message ? 1 : 0;
-    return count;
+    return log_->Count(type, message);
 }
 
-void CorvaneFixture::ClearLog() {
-    std::lock_guard lock(capture_->mutex);
-    capture_->entries.clear();
-}
+void CorvaneFixture::ClearLog() { log_->Clear(); }
 
 }  // namespace Lanmere::Corvane::Tests

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 #include <memory>
-#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,22 +12,13 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/ApplicationSettings.h"
 #include "platform/engine/LogEntry.h"
+#include "platform/tests/support/LogCapture.h"
+#include "platform/tests/support/TempFolder.h"
 
 namespace Lanmere::Corvane::Tests {
 
-// A folder made fresh under the system's temporary folder and deleted with everything in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+// The SDK tests' name for the platform's temporary folder.
+using TemporaryFolder = Platform::Tests::TempFolder;
 
 // The base of SDK tests that need the engine: an application on a manual clock (Android, English,
 // a temporary data folder that outlives it, the wall clock starting on Monday 2024-03-04 at
@@ -68,14 +59,8 @@ protected:
     void ClearLog();
 
 private:
-    struct Capture {
-        mutable std::mutex mutex;
-        std::vector<Platform::Engine::LogEntry> entries;
-    };
-
-    TemporaryFolder dataFolder_;  // declared first: outlives the application
-    std::shared_ptr<Capture> capture_;
-    int sinkId_ = 0;
+    TemporaryFolder dataFolder_{"sovi-sdk-test"};             // declared first: outlives the application
+    std::optional<Platform::Engine::Tests::LogCapture> log_;  // made after the SDK reset, gone after the last
     std::unique_ptr<Platform::Engine::Application> app_;
 };
 
