@@ -45,7 +45,8 @@ public:
     static void Set(std::string_view key, const T& value, std::string_view domain = {});
     static void Set(std::string_view key, std::nullptr_t, std::string_view domain = {}) { Delete(key, domain); }
     static void Set(std::string_view key, const char* value, std::string_view domain = {}) {
-        Set(key, std::string(value), domain);
+        if (value == nullptr) Delete(key, domain);   // no text at all is nothing, as null is
+        else Set(key, std::string(value), domain);
     }
 
     // The held value converted to T, or defaultValue when the key is absent.

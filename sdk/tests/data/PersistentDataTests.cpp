@@ -109,6 +109,9 @@ TEST_F(PersistentDataTest, SettingNothingDeletes) {
     ASSERT_TRUE(PersistentData::Has("record"));
     PersistentData::Set("record", std::shared_ptr<Progress>());
     EXPECT_FALSE(PersistentData::Has("record"));
+    PersistentData::Set("text", "x");
+    PersistentData::Set("text", static_cast<const char*>(nullptr));
+    EXPECT_FALSE(PersistentData::Has("text"));
 }
 
 TEST_F(PersistentDataTest, NonFiniteFloatsAreRefusedAndChangeNothing) {
