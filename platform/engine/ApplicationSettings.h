@@ -43,6 +43,7 @@ struct ApplicationSettings {
     std::filesystem::path ContentPath;           // packaged resources (empty: Resources::DefaultContentFolder())
     int ScreenWidth = 1080;                      // the screen in pixels at start-up (a phone held upright)
     int ScreenHeight = 1920;
+    float ScreenDpi = 420;                       // the screen's dots per inch
     // The app's own orientation configuration: the rotations it allows itself at start-up.
     bool AutorotateToPortrait = true;
     bool AutorotateToPortraitUpsideDown = true;

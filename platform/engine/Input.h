@@ -4,7 +4,8 @@
 
 namespace Platform::Engine {
 
-// Keyboard keys the game reads. Escape doubles as the phone's back key.
+// Keyboard keys, with the engine's numbers (the printable ones are their ASCII codes). Escape
+// doubles as the phone's back key.
 enum class KeyCode : std::int32_t {
     None = 0,
     Backspace = 8,
@@ -12,6 +13,16 @@ enum class KeyCode : std::int32_t {
     Return = 13,
     Escape = 27,
     Space = 32,
+    Alpha0 = 48, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    A = 97, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Delete = 127,
+    UpArrow = 273,
+    DownArrow = 274,
+    RightArrow = 275,
+    LeftArrow = 276,
+    F1 = 282, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    RightShift = 303,
+    LeftShift = 304,
 };
 
 // The keyboard as the engine reports it: which keys are held, and which went down or up in the

@@ -30,6 +30,7 @@ void Screen::SetResolution(int width, int height) {
 
 Rect Screen::SafeArea() { return State().safeArea; }
 void Screen::SetSafeArea(const Rect& area) { State().safeArea = area; }
+float Screen::Dpi() { return Application::Current().Settings().ScreenDpi; }
 
 bool Screen::AutorotateToPortrait() { return State().portrait; }
 bool Screen::AutorotateToPortraitUpsideDown() { return State().portraitUpsideDown; }

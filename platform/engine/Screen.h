@@ -23,6 +23,8 @@ public:
 
     static Rect SafeArea();
     static void SetSafeArea(const Rect& area);
+    // Dots per inch (ApplicationSettings::ScreenDpi).
+    static float Dpi();
 
     static bool AutorotateToPortrait();
     static bool AutorotateToPortraitUpsideDown();

@@ -1,5 +1,7 @@
 #include "platform/engine/ui/RectTransform.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "platform/engine/GameObject.h"
@@ -7,22 +9,178 @@
 
 namespace Platform::Engine {
 
-void RectTransform::SetSizeDelta(Vector2 size) {
-    if (size == size_) return;
-    size_ = size;
-    if (!IsActiveAndEnabled()) return;
-    for (Component* component : GetGameObject().Components()) {
-        if (!component->IsActiveAndEnabled()) continue;
-        try {
-            component->OnRectTransformDimensionsChange();
-        } catch (...) {
-            LogConsole::Exception(std::current_exception());
+RectTransform::RectTransform(const RectTransform& other)
+    : Cloneable<RectTransform>(other),
+      anchorMin_(other.anchorMin_),
+      anchorMax_(other.anchorMax_),
+      pivot_(other.pivot_),
+      anchoredPosition_(other.anchoredPosition_),
+      sizeDelta_(other.sizeDelta_),
+      localZ_(other.localZ_),
+      localScale_(other.localScale_) {}
+
+void RectTransform::SetAnchorMin(Vector2 anchor) {
+    ChangeSize([&] { anchorMin_ = anchor; });
+}
+
+void RectTransform::SetAnchorMax(Vector2 anchor) {
+    ChangeSize([&] { anchorMax_ = anchor; });
+}
+
+void RectTransform::SetAnchors(Vector2 anchorMin, Vector2 anchorMax) {
+    ChangeSize([&] {
+        anchorMin_ = anchorMin;
+        anchorMax_ = anchorMax;
+    });
+}
+
+void RectTransform::SetPivot(Vector2 pivot) { pivot_ = pivot; }
+
+void RectTransform::SetAnchoredPosition(Vector2 position) { anchoredPosition_ = position; }
+
+void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
+    ChangeSize([&] { sizeDelta_ = sizeDelta; });
+}
+
+Vector2 RectTransform::OffsetMin() const {
+    return {anchoredPosition_.x - sizeDelta_.x * pivot_.x, anchoredPosition_.y - sizeDelta_.y * pivot_.y};
+}
+
+Vector2 RectTransform::OffsetMax() const {
+    return {anchoredPosition_.x + sizeDelta_.x * (1 - pivot_.x), anchoredPosition_.y + sizeDelta_.y * (1 - pivot_.y)};
+}
+
+void RectTransform::SetOffsetMin(Vector2 offset) {
+    ChangeSize([&] {
+        const Vector2 current = OffsetMin();
+        const Vector2 shift{offset.x - current.x, offset.y - current.y};
+        sizeDelta_ = {sizeDelta_.x - shift.x, sizeDelta_.y - shift.y};
+        anchoredPosition_ = {anchoredPosition_.x + shift.x * (1 - pivot_.x),
+                             anchoredPosition_.y + shift.y * (1 - pivot_.y)};
+    });
+}
+
+void RectTransform::SetOffsetMax(Vector2 offset) {
+    ChangeSize([&] {
+        const Vector2 current = OffsetMax();
+        const Vector2 shift{offset.x - current.x, offset.y - current.y};
+        sizeDelta_ = {sizeDelta_.x + shift.x, sizeDelta_.y + shift.y};
+        anchoredPosition_ = {anchoredPosition_.x + shift.x * pivot_.x, anchoredPosition_.y + shift.y * pivot_.y};
+    });
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+    const Vector2 parent = ParentSize();
+    ChangeSize([&] {
+        if (axis == 0) {
+            sizeDelta_.x = size - parent.x * (anchorMax_.x - anchorMin_.x);
+        } else {
+            sizeDelta_.y = size - parent.y * (anchorMax_.y - anchorMin_.y);
         }
-    }
+    });
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    const RectTransform* parent = ParentRect();
+    if (parent == nullptr) return {0, 0};
+    const Rect area = parent->GetRect();
+    const float fx = anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x;
+    const float fy = anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y;
+    return {area.x + fx * area.width, area.y + fy * area.height};
+}
+
+Vector3 RectTransform::LocalPosition() const {
+    const Vector2 reference = AnchorReference();
+    return {reference.x + anchoredPosition_.x, reference.y + anchoredPosition_.y, localZ_};
+}
+
+void RectTransform::SetLocalPosition(Vector3 position) {
+    const Vector2 reference = AnchorReference();
+    anchoredPosition_ = {position.x - reference.x, position.y - reference.y};
+    localZ_ = position.z;
+}
+
+Vector2 RectTransform::ParentSize() const {
+    const RectTransform* parent = ParentRect();
+    if (parent == nullptr) return {0, 0};
+    const Rect area = parent->GetRect();
+    return {area.width, area.height};
 }
 
 Rect RectTransform::GetRect() const {
-    return Rect{-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y};
+    const Vector2 parent = ParentSize();
+    const float width = (anchorMax_.x - anchorMin_.x) * parent.x + sizeDelta_.x;
+    const float height = (anchorMax_.y - anchorMin_.y) * parent.y + sizeDelta_.y;
+    return Rect{-pivot_.x * width, -pivot_.y * height, width, height};
+}
+
+RectTransform::Placement RectTransform::LocalToWorld() const {
+    const Vector3 position = LocalPosition();
+    Placement own{{position.x, position.y}, {localScale_.x, localScale_.y}};
+    const RectTransform* parent = ParentRect();
+    if (parent == nullptr) return own;
+    const Placement above = parent->LocalToWorld();
+    return Placement{{above.offset.x + above.scale.x * own.offset.x, above.offset.y + above.scale.y * own.offset.y},
+                     {above.scale.x * own.scale.x, above.scale.y * own.scale.y}};
+}
+
+Rect RectTransform::WorldRect() const {
+    const Rect local = GetRect();
+    const Placement placement = LocalToWorld();
+    const float x0 = placement.offset.x + placement.scale.x * local.x;
+    const float x1 = placement.offset.x + placement.scale.x * (local.x + local.width);
+    const float y0 = placement.offset.y + placement.scale.y * local.y;
+    const float y1 = placement.offset.y + placement.scale.y * (local.y + local.height);
+    return Rect{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+}
+
+bool RectTransform::ContainsWorldPoint(Vector2 point) const {
+    const Rect area = WorldRect();
+    return point.x >= area.x && point.x <= area.x + area.width && point.y >= area.y && point.y <= area.y + area.height;
+}
+
+RectTransform* RectTransform::ParentRect() const {
+    const GameObject* parent = GetGameObject().Parent();
+    return parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+}
+
+void RectTransform::SetParent(GameObject* parent) {
+    ChangeSize([&] { GetGameObject().SetParent(parent); });
+}
+
+Subscription RectTransform::OnSizeChanged(std::function<void()> listener) { return sizeChanged_.Add(std::move(listener)); }
+
+std::vector<std::pair<RectTransform*, Vector2>> RectTransform::SubtreeSizes() const {
+    std::vector<std::pair<RectTransform*, Vector2>> sizes;
+    for (RectTransform* rect : GetGameObject().GetComponentsInChildren<RectTransform>(true)) {
+        const Rect area = rect->GetRect();
+        sizes.emplace_back(rect, Vector2{area.width, area.height});
+    }
+    return sizes;
+}
+
+void RectTransform::ChangeSize(const std::function<void()>& change) {
+    const auto before = SubtreeSizes();
+    change();
+    for (const auto& [rect, size] : before) {
+        if (rect->IsDestroyed()) continue;
+        const Rect area = rect->GetRect();
+        if (area.width != size.x || area.height != size.y) rect->TellSizeChanged();
+    }
+}
+
+void RectTransform::TellSizeChanged() {
+    if (IsActiveAndEnabled()) {
+        for (Component* component : GetGameObject().Components()) {
+            if (!component->IsActiveAndEnabled()) continue;
+            try {
+                component->OnRectTransformDimensionsChange();
+            } catch (...) {
+                LogConsole::Exception(std::current_exception());
+            }
+        }
+    }
+    sizeChanged_.Invoke();
 }
 
 }  // namespace Platform::Engine

@@ -1,29 +1,104 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/Subscription.h"
+#include "platform/engine/detail/CallbackList.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace Platform::Engine {
 
-// The rectangle of a UI object: its size in pixels and its pivot (the point of the rectangle that
-// sits at the object's position, in fractions of the size). A change of size tells every active and
-// enabled component of the object (OnRectTransformDimensionsChange), as the engine does when a
-// layout, a rotation or a new screen size resizes a rectangle. A root screen-space canvas takes its
-// size from the screen (Canvas). Main thread.
+class GameObject;
+
+// The rectangle of a UI object, relative to the rectangle of its parent object (when the parent has
+// one): two anchors (fractions of the parent's rectangle), a pivot (a fraction of its own), the
+// anchored position (of the pivot, from the anchors' reference point) and the size delta (its size
+// less the anchors' span). The offsets are the corners' distances from the anchors. The local
+// position is the pivot's place relative to the parent's pivot; local scale scales the object and
+// everything below it. Without a parent rectangle the anchors refer to a zero-sized rectangle at
+// the origin, so the size is the size delta and the local position is the anchored position.
+//
+// World coordinates are those of the root: for a screen-space canvas, screen pixels with y up from
+// the bottom edge (the canvas sizes and scales its own rectangle). Rotation is not modelled.
+//
+// A change of this rectangle's size made through its own setters, its parents', or SetParent tells
+// the active and enabled components of its object (OnRectTransformDimensionsChange, while the
+// rectangle itself is active and enabled), then its size-changed listeners (OnSizeChanged). Moving
+// an object with GameObject::SetParent tells nobody (call RectTransform::SetParent for UI objects).
+// Copies (Instantiate) keep the placement and none of the listeners. Main thread only.
 class RectTransform final : public Cloneable<RectTransform> {
 public:
-    Vector2 SizeDelta() const { return size_; }
-    void SetSizeDelta(Vector2 size);
-    Vector2 Pivot() const { return pivot_; }
-    void SetPivot(Vector2 pivot) { pivot_ = pivot; }
+    RectTransform() = default;
+    RectTransform(const RectTransform& other);
 
-    // The rectangle in the object's own space: its lower-left corner relative to the pivot and its size.
+    Vector2 AnchorMin() const { return anchorMin_; }
+    void SetAnchorMin(Vector2 anchor);
+    Vector2 AnchorMax() const { return anchorMax_; }
+    void SetAnchorMax(Vector2 anchor);
+    void SetAnchors(Vector2 anchorMin, Vector2 anchorMax);
+    Vector2 Pivot() const { return pivot_; }
+    void SetPivot(Vector2 pivot);
+    Vector2 AnchoredPosition() const { return anchoredPosition_; }
+    void SetAnchoredPosition(Vector2 position);
+    Vector2 SizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vector2 sizeDelta);
+    // The lower-left corner's offset from the lower-left anchor, and the upper-right corner's from
+    // the upper-right anchor. Setting one keeps the other corner in place.
+    Vector2 OffsetMin() const;
+    void SetOffsetMin(Vector2 offset);
+    Vector2 OffsetMax() const;
+    void SetOffsetMax(Vector2 offset);
+    // Sets the size along x (axis 0) or y (axis 1) keeping the anchors.
+    void SetSizeWithCurrentAnchors(int axis, float size);
+
+    Vector3 LocalPosition() const;
+    void SetLocalPosition(Vector3 position);
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+
+    // The computed rectangle in its own space: the pivot is the origin.
     Rect GetRect() const;
+    // The rectangle in world coordinates (see above).
+    Rect WorldRect() const;
+    bool ContainsWorldPoint(Vector2 point) const;
+
+    // The parent object's rectangle, or nullptr.
+    RectTransform* ParentRect() const;
+    // Moves the object under `parent` (nullptr: to the top of its scene), keeping its placement
+    // values, and tells the size-changed listeners below it of the new sizes.
+    void SetParent(GameObject* parent);
+
+    // Runs `listener` after every change of this rectangle's size, until the subscription ends.
+    Subscription OnSizeChanged(std::function<void()> listener);
 
 private:
-    Vector2 size_{100, 100};
+    struct Placement {
+        Vector2 offset;     // world position of the local origin
+        Vector2 scale{1, 1};
+    };
+
+    Placement LocalToWorld() const;
+    Vector2 ParentSize() const;
+    // The local position's x and y for an anchored position of zero.
+    Vector2 AnchorReference() const;
+    // Applies `change`, then tells every rectangle of this object and below it whose size changed.
+    void ChangeSize(const std::function<void()>& change);
+    void TellSizeChanged();
+    std::vector<std::pair<RectTransform*, Vector2>> SubtreeSizes() const;
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
+    Vector2 anchoredPosition_{0, 0};
+    Vector2 sizeDelta_{100, 100};
+    float localZ_ = 0;
+    Vector3 localScale_{1, 1, 1};
+    detail::CallbackList<> sizeChanged_;
 };
 
 }  // namespace Platform::Engine

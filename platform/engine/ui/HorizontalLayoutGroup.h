@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/engine/Cloneable.h"
+#include "platform/engine/ui/LayoutGroup.h"
+
+namespace Platform::Engine {
+
+// Lines its children up from left to right, Spacing() apart.
+class HorizontalLayoutGroup final : public Cloneable<HorizontalLayoutGroup, LayoutGroup> {};
+
+}  // namespace Platform::Engine

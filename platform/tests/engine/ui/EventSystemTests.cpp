@@ -1,0 +1,172 @@
+#include "platform/engine/ui/EventSystem.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/GraphicRaycaster.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Selectable.h"
+#include "platform/tests/support/EngineFixture.h"
+
+namespace Platform::Engine {
+namespace {
+
+using ::testing::ElementsAre;
+using Journal = std::vector<std::string>;
+
+// A selectable control that writes down its events and state transitions.
+class Probe final : public Cloneable<Probe, Selectable>, public IPointerClickHandler, public ISubmitHandler {
+public:
+    void Setup(std::shared_ptr<Journal> journal) { journal_ = std::move(journal); }
+    void OnPointerDown(const PointerEventData& data) override { Add("down"); Selectable::OnPointerDown(data); }
+    void OnPointerUp(const PointerEventData& data) override { Add("up"); Selectable::OnPointerUp(data); }
+    void OnPointerEnter(const PointerEventData& data) override { Add("enter"); Selectable::OnPointerEnter(data); }
+    void OnPointerExit(const PointerEventData& data) override { Add("exit"); Selectable::OnPointerExit(data); }
+    void OnPointerClick(const PointerEventData& data) override {
+        Add(data.button == PointerButton::Left ? "click" : "other click");
+    }
+    void OnSelect() override { Add("select"); Selectable::OnSelect(); }
+    void OnDeselect() override { Add("deselect"); Selectable::OnDeselect(); }
+    void OnSubmit() override { Add("submit"); }
+
+protected:
+    void DoStateTransition(SelectionState state, bool instant) override {
+        states.push_back(state);
+        Selectable::DoStateTransition(state, instant);
+    }
+
+public:
+    std::vector<SelectionState> states;
+
+private:
+    void Add(const std::string& what) {
+        if (journal_) journal_->push_back(Name() + " " + what);
+    }
+    std::shared_ptr<Journal> journal_;
+};
+
+class EventSystemTest : public Tests::EngineFixture {
+protected:
+    EventSystemTest() {
+        App().Start();
+        system_ = &GameObject::Create("EventSystem").AddComponent<EventSystem>();
+        canvas_ = MakeCanvas("Canvas", 0);
+    }
+
+    Canvas* MakeCanvas(const char* name, int order) {
+        GameObject& object = GameObject::Create(name);
+        auto& canvas = object.AddComponent<Canvas>();
+        canvas.SetSortingOrder(order);
+        object.AddComponent<GraphicRaycaster>();
+        return &canvas;
+    }
+
+    // A control of the given screen rectangle (the screen is 1080 × 1920, the canvas at scale 1).
+    Probe& Control(const char* name, Rect area, GameObject* parent = nullptr) {
+        GameObject& object = GameObject::Create(name);
+        object.SetParent(parent != nullptr ? parent : &canvas_->GetGameObject());
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition({area.x, area.y});
+        rect.SetSizeDelta({area.width, area.height});
+        auto& probe = object.AddComponent<Probe>();
+        probe.Setup(journal_);
+        return probe;
+    }
+
+    std::vector<std::string> Take() { return std::exchange(*journal_, {}); }
+
+    EventSystem* system_ = nullptr;
+    Canvas* canvas_ = nullptr;
+    std::shared_ptr<Journal> journal_ = std::make_shared<Journal>();
+};
+
+TEST_F(EventSystemTest, TheTopmostTargetUnderThePointerIsHit) {
+    Probe& back = Control("back", {0, 0, 500, 500});
+    Probe& front = Control("front", {100, 100, 100, 100});  // a later sibling draws on top
+    EXPECT_EQ(system_->ObjectUnder({150, 150}), &front.GetGameObject());
+    EXPECT_EQ(system_->ObjectUnder({50, 50}), &back.GetGameObject());
+    EXPECT_EQ(system_->ObjectUnder({600, 600}), nullptr);
+
+    front.GetGameObject().SetActive(false);
+    EXPECT_EQ(system_->ObjectUnder({150, 150}), &back.GetGameObject());
+
+    Canvas* over = MakeCanvas("Over", 5);  // a higher sorting order wins over hierarchy order
+    Probe& top = Control("top", {0, 0, 200, 200}, &over->GetGameObject());
+    over->SetSortingOrder(-1);
+    EXPECT_EQ(system_->ObjectUnder({150, 150}), &back.GetGameObject());
+    over->SetSortingOrder(5);
+    EXPECT_EQ(system_->ObjectUnder({150, 150}), &top.GetGameObject());
+}
+
+TEST_F(EventSystemTest, AClickNeedsTheReleaseOverThePressedControl) {
+    Control("a", {0, 0, 100, 100});
+    Control("b", {200, 0, 100, 100});
+    system_->PointerMove({50, 50});
+    system_->PointerDown({50, 50});
+    system_->PointerUp({50, 50});
+    EXPECT_THAT(Take(), ElementsAre("a enter", "a down", "a select", "a up", "a click"));
+
+    system_->PointerDown({50, 50});
+    system_->PointerMove({250, 50});
+    system_->PointerUp({250, 50});  // released over b: a hears the release, nobody clicks
+    EXPECT_THAT(Take(), ElementsAre("a down", "a exit", "b enter", "a up"));
+
+    system_->PointerDown({250, 50}, PointerButton::Right);
+    system_->PointerUp({250, 50}, PointerButton::Right);
+    EXPECT_THAT(Take(), ElementsAre("a deselect", "b down", "b up", "b other click"));
+}
+
+TEST_F(EventSystemTest, ATouchEntersOnDownAndExitsOnUp) {
+    Control("a", {0, 0, 100, 100});
+    system_->PointerMove({50, 50}, 0);  // a finger that is not down hovers nothing
+    EXPECT_TRUE(Take().empty());
+    system_->Tap({50, 50}, PointerButton::Left, 0);
+    EXPECT_THAT(Take(), ElementsAre("a enter", "a down", "a select", "a up", "a click", "a exit"));
+}
+
+TEST_F(EventSystemTest, EnterAndExitReachEveryObjectUpToTheCommonParent) {
+    Probe& panel = Control("panel", {0, 0, 600, 600});
+    Control("left", {0, 0, 100, 100}, &panel.GetGameObject());
+    Control("right", {300, 0, 100, 100}, &panel.GetGameObject());
+    system_->PointerMove({50, 50});
+    EXPECT_THAT(Take(), ElementsAre("left enter", "panel enter"));
+    system_->PointerMove({350, 50});
+    EXPECT_THAT(Take(), ElementsAre("left exit", "right enter"));
+    system_->PointerMove({1000, 1000});
+    EXPECT_THAT(Take(), ElementsAre("right exit", "panel exit"));  // the deepest first
+    EXPECT_EQ(system_->HoveredObject(), nullptr);
+}
+
+TEST_F(EventSystemTest, SelectableStatesFollowPointerAndSelection) {
+    Probe& probe = Control("a", {0, 0, 100, 100});
+    probe.states.clear();
+    system_->PointerMove({50, 50});
+    system_->PointerDown({50, 50});
+    system_->PointerUp({50, 50});
+    system_->PointerMove({500, 500});
+    system_->Submit();
+    system_->SetSelectedGameObject(nullptr);
+    using S = SelectionState;
+    EXPECT_THAT(probe.states, ElementsAre(S::Highlighted, S::Selected, S::Pressed, S::Selected, S::Selected, S::Normal));
+    EXPECT_EQ(probe.TintDuration(), 0.1f);
+    EXPECT_EQ(probe.TargetColor(), probe.Colors().normalColor);
+    EXPECT_THAT(Take(), testing::Contains("a submit"));
+
+    probe.states.clear();
+    probe.SetInteractable(false);
+    system_->Tap({50, 50});  // a control that is not interactable is not selected and does not change state
+    EXPECT_THAT(probe.states, ElementsAre(S::Disabled));
+    EXPECT_EQ(system_->CurrentSelectedGameObject(), nullptr);
+    EXPECT_EQ(probe.CurrentSelectionState(), S::Disabled);
+}
+
+}  // namespace
+}  // namespace Platform::Engine
