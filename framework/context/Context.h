@@ -34,6 +34,18 @@ namespace Lanmere::Tandrel {
 class AssetInstaller;
 class IInstaller;
 class MonoInstaller;
+template <class TItem, class TPool>
+class ClassPoolInitializer;
+template <class TItem, class TModel, class TPool>
+class ArgumentClassPoolInitializer;
+template <class TItem, class TPool>
+class ObjectPoolInitializer;
+template <class TFactory>
+class NoArgFactoryInitializer;
+template <class TItem, class TFactory>
+class ObjectFactoryInitializer;
+template <class TFactory>
+class ContextFactoryInitializer;
 
 // The framework's scope of dependency injection: a component on a scene object. A context owns one
 // service store and one event, one stream and one timer bus; when it is registered it runs its installers once (plain
@@ -92,6 +104,52 @@ public:
         return Store().template Register<TService>(std::move(id));
     }
     IncompleteContextInitializer& RegisterContext();
+
+    // Pools, under (TPool, id): of plain objects, of plain objects made from a model, of copies of a
+    // template scene object, of copies of a template component's object. A template is wrapped in a
+    // getter that returns it. Defined in framework/pools/PoolRegistration.h (include it to use them).
+    template <class TItem, class TPool>
+    ClassPoolInitializer<TItem, TPool>& RegisterPool(ServiceType::IdType id = ServiceType::DEFAULT_ID);
+    template <class TItem, class TModel, class TPool>
+    ArgumentClassPoolInitializer<TItem, TModel, TPool>& RegisterPool(TModel defaultModel,
+                                                                     ServiceType::IdType id = ServiceType::DEFAULT_ID);
+    template <class TPool>
+    ObjectPoolInitializer<Platform::Engine::GameObject, TPool>& RegisterPool(
+        const Platform::Engine::GameObject* prefab, ServiceType::IdType id = ServiceType::DEFAULT_ID);
+    template <class TPool, class F>
+        requires std::is_invocable_v<F&>
+    ObjectPoolInitializer<Platform::Engine::GameObject, TPool>& RegisterPool(
+        F prefabGetter, ServiceType::IdType id = ServiceType::DEFAULT_ID);
+    template <class TItem, class TPool>
+    ObjectPoolInitializer<TItem, TPool>& RegisterPool(const TItem* prefab, ServiceType::IdType id = ServiceType::DEFAULT_ID);
+    template <class TItem, class TPool, class F>
+        requires std::is_invocable_v<F&>
+    ObjectPoolInitializer<TItem, TPool>& RegisterPool(F prefabGetter, ServiceType::IdType id = ServiceType::DEFAULT_ID);
+
+    // Factories, under (TFactory, id): of plain objects (with or without a model), of child contexts
+    // copied from a context template, of copies of a template scene object, of copies of a template
+    // component's object. Defined in framework/factories/FactoryRegistration.h.
+    template <class TItem, class TFactory>
+    NoArgFactoryInitializer<TFactory>& RegisterFactory(ServiceType::IdType id = ServiceType::DEFAULT_ID);
+    template <class TItem, class TModel, class TFactory>
+    NoArgFactoryInitializer<TFactory>& RegisterFactory(ServiceType::IdType id = ServiceType::DEFAULT_ID);
+    template <class TFactory>
+    ContextFactoryInitializer<TFactory>& RegisterFactory(const Context* prefab,
+                                                         ServiceType::IdType id = ServiceType::DEFAULT_ID);
+    template <class TFactory>
+    ObjectFactoryInitializer<Platform::Engine::GameObject, TFactory>& RegisterFactory(
+        const Platform::Engine::GameObject* prefab, ServiceType::IdType id = ServiceType::DEFAULT_ID);
+    // A getter of a Context template makes a context factory, one of a scene object an object factory.
+    template <class TFactory, class F>
+        requires std::is_invocable_v<F&>
+    auto& RegisterFactory(F prefabGetter, ServiceType::IdType id = ServiceType::DEFAULT_ID);
+    template <class TItem, class TFactory>
+    ObjectFactoryInitializer<TItem, TFactory>& RegisterFactory(const TItem* prefab,
+                                                               ServiceType::IdType id = ServiceType::DEFAULT_ID);
+    template <class TItem, class TFactory, class F>
+        requires std::is_invocable_v<F&>
+    ObjectFactoryInitializer<TItem, TFactory>& RegisterFactory(F prefabGetter,
+                                                               ServiceType::IdType id = ServiceType::DEFAULT_ID);
     // Registers an event type on this context's own bus (BusAlreadyRegisteredException when known).
     template <class TEvent>
     void RegisterEvent(bool includeInterfaces = false) {
