@@ -58,6 +58,7 @@ Context::Context(const Context& other)
       monoInstallers_(other.monoInstallers_),
       prefabInstallers_(other.prefabInstallers_),
       assetInstallers_(other.assetInstallers_),
+      viewerSetup_(other.viewerSetup_),
       objectName_(other.objectName_) {
     LivingContexts().insert(this);
 }
@@ -138,6 +139,7 @@ void Context::RegisterItems() {
         copy.Install(*this);
     }
     for (AssetInstaller* installer : assetInstallers_) installer->Install(*this);
+    if (viewerSetup_) viewerSetup_->Install(*this);
     serviceLocator_->ProcessInstalls();
 }
 

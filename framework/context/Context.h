@@ -96,6 +96,9 @@ public:
     std::vector<IInstaller*>& MonoInstallers() { return monoInstallers_; }    // usually MonoInstaller components
     std::vector<const MonoInstaller*>& PrefabInstallers() { return prefabInstallers_; }  // templates
     std::vector<AssetInstaller*>& AssetInstallers() { return assetInstallers_; }
+    // The context's viewer, when it has one (a View::ViewerSetup with the viewer's properties): run
+    // after the installer assets. Copies of a context share it.
+    std::shared_ptr<IInstaller>& ViewerSetup() { return viewerSetup_; }
 
     // --- registration verbs ---
 
@@ -355,6 +358,7 @@ private:
     std::vector<IInstaller*> monoInstallers_;
     std::vector<const MonoInstaller*> prefabInstallers_;
     std::vector<AssetInstaller*> assetInstallers_;
+    std::shared_ptr<IInstaller> viewerSetup_;
     ListenerList<void()> refreshActions_;
     Context* parentContext_ = nullptr;
     std::vector<Context*> childContexts_;

@@ -1,0 +1,27 @@
+#include "framework/views/ViewerSetup.h"
+
+#include "framework/context/Context.h"
+#include "framework/views/ViewStream.h"
+#include "framework/views/Viewer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/RectTransform.h"
+
+namespace Lanmere::Tandrel::View {
+
+void ViewerSetup::Install(Context& context) {
+    using namespace Platform::Engine;
+    GameObject& object = GameObject::Create("Viewer");
+    if (context.IsAttached()) object.SetParent(&context.GetGameObject());
+    object.AddComponent<RectTransform>();
+    object.AddComponent<Canvas>();
+    object.AddComponent<CanvasScaler>();
+    Viewer& viewer = object.AddComponent<Viewer>();
+    if (!Properties) Properties = std::make_shared<ViewerProperties>();
+    context.Register<ViewerProperties>().FromInstance(Properties).NonLazy();
+    context.Register<Viewer>().FromInstance(&viewer).NonLazy();
+    context.RegisterStream<ViewStream>();
+}
+
+}  // namespace Lanmere::Tandrel::View
