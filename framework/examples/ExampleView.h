@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/context/Hooks.h"
+#include "platform/engine/Cloneable.h"
+
+// The view of the view example (its Initialize does nothing).
+class ExampleView final : public Platform::Engine::Cloneable<ExampleView>, public Lanmere::Tandrel::IInitializable {
+public:
+    void Initialize() override {}
+};

@@ -1,0 +1,12 @@
+#include "framework/examples/GameExampleMonoInstaller.h"
+
+#include "framework/context/Context.h"
+#include "platform/engine/GameObject.h"
+
+namespace Lanmere::Tandrel::Example {
+
+void GameExampleMonoInstaller::Install(Context& context) {
+    context.RegisterContext().FromPrefab(*_settingsContext).WithParent(&GetGameObject());
+}
+
+}  // namespace Lanmere::Tandrel::Example
