@@ -50,7 +50,7 @@ def main():
                             continue
                         inc = m.group(1)
                         if THIRD_PARTY.match(inc):
-                            if top != "platform" and not (top == "bench" and "json" in inc):
+                            if top != "platform":
                                 failures.append(f"{rel}:{lineno}: third-party header {inc} outside platform/")
                             continue
                         if TEST_LIBS.match(inc):
