@@ -22,7 +22,7 @@ public:
             // A text has no zero value of its own: an absent key reads as nothing.
             if (!Core::PersistentData::Has(key, domain)) return BoxedValue();
         }
-        return BoxedValue(GetPrefs(key, domain));
+        return Box(GetPrefs(key, domain));
     }
 
     bool CheckIfDifferent(std::string_view key, std::string_view domain, const BoxedValue& value) override {

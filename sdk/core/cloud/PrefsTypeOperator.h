@@ -18,7 +18,7 @@ public:
     PrefsTypeOperator() = default;
     explicit PrefsTypeOperator(Platform::Engine::PreferenceStore& store) : store_(&store) {}
 
-    BoxedValue GetPrefsUntyped(std::string_view key, std::string_view) override { return BoxedValue(GetPrefs(key)); }
+    BoxedValue GetPrefsUntyped(std::string_view key, std::string_view) override { return Box(GetPrefs(key)); }
 
     bool CheckIfDifferent(std::string_view key, std::string_view, const BoxedValue& value) override {
         const T typed = GetTypedValue(value);

@@ -22,10 +22,11 @@ namespace Lanmere::Corvane::Core {
 // once (Init follows the SDK's pause tracking). An empty domain name means "Default".
 //
 // Values: booleans, integers of every width, floats and texts are held as they are (so a 32-bit 5
-// and a 64-bit 5 differ); anything else (records, lists, maps, enumerations, dates) as its compact
-// JSON text; setting nothing (nullptr, an empty optional or pointer) deletes the key. A float that
-// is not finite is refused with a "DATA" error line and changes nothing, since it has no JSON form
-// that would read back. After a reload, whole numbers are 64-bit integers and other numbers 64-bit floats; typed
+// and a 64-bit 5 differ; `long long` and its kin as the integer of their width and signedness);
+// anything else (records, lists, maps, enumerations, dates) as its compact JSON text; setting
+// nothing (nullptr, an empty optional or pointer) deletes the key. A float that is not finite is
+// refused with a "DATA" error line and changes nothing, since it has no JSON form that would read
+// back. After a reload, whole numbers are 64-bit integers and other numbers 64-bit floats; typed
 // reads convert (Get<int> of a 64-bit 5 is 5, Get<std::string> of a record its JSON text).
 //
 // Any thread. Process-wide, as the system has it.
@@ -118,11 +119,12 @@ void PersistentData::Set(std::string_view key, const T& value, std::string_view 
         else SetValue(key, Tools::CorvaneJson::Serialize(value), domain);
     } else if constexpr (std::is_convertible_v<const T&, std::string_view> && !std::is_same_v<T, std::string>) {
         SetValue(key, std::string(std::string_view(value)), domain);
-    } else if constexpr (detail::IsHeldAsItIs<T>) {
+    } else if constexpr (detail::IsHeldAsItIs<T> || Tools::detail::IntegerKind<T>) {
         if constexpr (std::is_floating_point_v<T>) {
             if (!std::isfinite(value)) return RefuseNonFinite(key, domain);
         }
-        SetValue(key, Tools::BoxedValue(std::in_place_type<T>, value), domain);
+        // `long long` and its kin are held as the integer of their width and signedness.
+        SetValue(key, Tools::Box(value), domain);
     } else {
         static_assert(!Tools::detail::CharacterKind<T>, "store a character as a text");
         SetValue(key, Tools::CorvaneJson::Serialize(value), domain);
@@ -131,8 +133,7 @@ void PersistentData::Set(std::string_view key, const T& value, std::string_view 
 
 template <class T>
 T PersistentData::ConvertTo(const Tools::BoxedValue& value) {
-    if constexpr (detail::IsHeldAsItIs<T>) {
-        if (const T* exact = std::get_if<T>(&value)) return *exact;
+    if constexpr (detail::IsHeldAsItIs<T> || Tools::detail::IntegerKind<T>) {
         return Tools::CorvaneJson::ConvertTo<T>(value);
     } else {
         if (const auto* text = std::get_if<std::string>(&value)) return Tools::CorvaneJson::Deserialize<T>(*text);

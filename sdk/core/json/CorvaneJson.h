@@ -4,6 +4,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "sdk/core/json/BoxedValue.h"
 #include "sdk/core/json/JsonObject.h"
 #include "sdk/core/json/Prettifier.h"
 #include "sdk/core/json/SafeParser.h"
@@ -63,9 +64,10 @@ public:
         return target;
     }
 
-    // A value of exactly type T is returned as it is (for a general value: when it holds a T); a text
-    // target gets the value's JSON text; anything else goes through JSON: a JsonObject as it is, a
-    // text parsed, any other value written and parsed back. An empty value gives T's default.
+    // A value of exactly type T is returned as it is (for a general value: when it holds a T, or for an
+    // integer type the integer kind of its width and signedness); a text target gets the value's JSON
+    // text; anything else goes through JSON: a JsonObject as it is, a text parsed, any other value
+    // written and parsed back. An empty value gives T's default.
     template <class T, class S>
     static T ConvertTo(const S& value, int bindingFlags = BINDING_FLAGS) {
         (void)bindingFlags;
@@ -75,6 +77,9 @@ public:
             if (value.index() == 0 && std::is_same_v<std::variant_alternative_t<0, S>, std::monostate>) return T{};
             if constexpr (detail::IsAlternativeOf<T, S>::value) {
                 if (std::holds_alternative<T>(value)) return std::get<T>(value);
+            } else if constexpr (detail::IntegerKind<T> && std::is_same_v<S, BoxedValue>) {
+                // `long long` and its kin: a value of the same width and signedness is the same number.
+                if (const auto* same = std::get_if<BoxedInteger<T>>(&value)) return static_cast<T>(*same);
             }
             if constexpr (std::is_same_v<T, std::string>) {
                 return Serializer::Execute(value);

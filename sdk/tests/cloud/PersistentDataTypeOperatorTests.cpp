@@ -65,5 +65,20 @@ TEST_F(PersistentDataTypeOperatorTest, AbsentKeysAndTextsOfNumbers) {
     EXPECT_FALSE(floats.CheckIfDifferent("ratio", kDomain, BoxedValue(0.5)));
 }
 
+// An operator over `long long` keys: local and incoming values are numbers of one kind.
+class LongLongOperator final : public PersistentDataTypeOperator<long long> {
+public:
+    std::int32_t Compare(const long long& a, const long long& b) override { return a < b ? -1 : (a > b ? 1 : 0); }
+};
+
+TEST_F(PersistentDataTypeOperatorTest, LongLongKeysAreNumbersOnBothSides) {
+    LongLongOperator op;
+    EXPECT_TRUE(op.SetPrefsIfSuperior("coins", kDomain, BoxedValue(std::int64_t{40}), ComparisonType::Higher));
+    EXPECT_EQ(PersistentData::GetRaw("coins", kDomain), BoxedValue(std::int64_t{40}));
+    EXPECT_EQ(op.GetPrefsUntyped("coins", kDomain), BoxedValue(std::int64_t{40}));
+    EXPECT_FALSE(op.CheckIfDifferent("coins", kDomain, BoxedValue(std::int64_t{40})));
+    EXPECT_FALSE(op.SetPrefsIfDifferent("coins", kDomain, BoxedValue(std::int64_t{40})));
+}
+
 }  // namespace
 }  // namespace Lanmere::Corvane::Tools::Cloud

@@ -58,6 +58,44 @@ TEST_F(PersistentDataTest, ValuesAreHeldByKindAndReadBackTyped) {
     EXPECT_EQ(PersistentData::Get<std::string>("int", ""), "5");
 }
 
+TEST_F(PersistentDataTest, EveryIntegerTypeIsHeldAsTheNumberOfItsWidthAndKind) {
+    // `long long` and `long` are distinct types of one width: both must be numbers, never texts.
+    PersistentData::Set("ll", -1LL);
+    PersistentData::Set("ull", 18446744073709551615ULL);
+    PersistentData::Set("l", -2L);
+    PersistentData::Set("ul", 3UL);
+    PersistentData::Set("s", short{-4});
+    PersistentData::Set("uc", static_cast<unsigned char>(5));
+    PersistentData::Set("sc", static_cast<signed char>(-6));
+    PersistentData::Set("u", 7U);
+    EXPECT_EQ(PersistentData::GetRaw("ll"), BoxedValue(std::int64_t{-1}));
+    EXPECT_EQ(PersistentData::GetRaw("ull"), BoxedValue(std::numeric_limits<std::uint64_t>::max()));
+    EXPECT_EQ(PersistentData::GetRaw("l"), BoxedValue(std::int64_t{-2}));
+    EXPECT_EQ(PersistentData::GetRaw("ul"), BoxedValue(std::uint64_t{3}));
+    EXPECT_EQ(PersistentData::GetRaw("s"), BoxedValue(std::int16_t{-4}));
+    EXPECT_EQ(PersistentData::GetRaw("uc"), BoxedValue(std::uint8_t{5}));
+    EXPECT_EQ(PersistentData::GetRaw("sc"), BoxedValue(std::int8_t{-6}));
+    EXPECT_EQ(PersistentData::GetRaw("u"), BoxedValue(std::uint32_t{7}));
+    EXPECT_EQ(PersistentData::Get("ll", 0LL), -1LL);
+    EXPECT_EQ(PersistentData::Get("ull", 0ULL), 18446744073709551615ULL);
+
+    // The same number under another spelling of the same width and kind is no change.
+    PersistentData::WaitForSaves();
+    const auto domain = PersistentData::GetDomainData({});
+    const int saves = domain->CompletedSaves();
+    PersistentData::Set("ll", std::int64_t{-1});
+    PersistentData::Set("l", -2LL);
+    PersistentData::WaitForSaves();
+    EXPECT_EQ(domain->CompletedSaves(), saves);
+
+    Reload();
+    EXPECT_EQ(PersistentData::GetRaw("ll"), BoxedValue(std::int64_t{-1}));
+    EXPECT_EQ(PersistentData::GetRaw("ul"), BoxedValue(std::int64_t{3}));
+    EXPECT_EQ(PersistentData::Get("ll", 0LL), -1LL);
+    EXPECT_EQ(PersistentData::Get("s", short{0}), -4);
+    EXPECT_EQ(PersistentData::Get<std::string>("l", ""), "-2");
+}
+
 TEST_F(PersistentDataTest, RecordsReadBackBeforeAndAfterAReload) {
     Progress progress;
     progress.targetProgress = 3;
