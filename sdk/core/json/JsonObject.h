@@ -22,13 +22,15 @@ using JsonList = std::vector<JsonObject>;
 class JsonMap {
 public:
     using Entry = std::pair<std::string, JsonObject>;
+    using const_iterator = std::vector<Entry>::const_iterator;
 
     JsonMap() = default;
 
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    auto begin() const { return entries_.cbegin(); }
-    auto end() const { return entries_.cend(); }
+    // Defined below JsonObject: they need the complete entry type.
+    std::size_t size() const;
+    bool empty() const;
+    const_iterator begin() const;
+    const_iterator end() const;
 
     // The member's value, or nullptr.
     const JsonObject* Find(std::string_view key) const;
@@ -38,7 +40,7 @@ public:
     JsonObject& Set(std::string key, JsonObject value);
     // Removes the key; false when it was absent.
     bool Erase(std::string_view key);
-    void Reserve(std::size_t count) { entries_.reserve(count); }
+    void Reserve(std::size_t count);
 
     bool operator==(const JsonMap& other) const;
 
@@ -114,5 +116,11 @@ public:
 private:
     std::variant<std::monostate, std::string, std::int64_t, double, bool, JsonList, JsonMap> value_;
 };
+
+inline std::size_t JsonMap::size() const { return entries_.size(); }
+inline bool JsonMap::empty() const { return entries_.empty(); }
+inline JsonMap::const_iterator JsonMap::begin() const { return entries_.cbegin(); }
+inline JsonMap::const_iterator JsonMap::end() const { return entries_.cend(); }
+inline void JsonMap::Reserve(std::size_t count) { entries_.reserve(count); }
 
 }  // namespace Lanmere::Corvane::Tools
