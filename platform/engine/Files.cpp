@@ -70,12 +70,23 @@ int WriteFully(int fd, const std::uint8_t* data, std::size_t size, std::size_t c
     return 0;
 }
 
-FileResult WriteWhole(const fs::path& path, const std::uint8_t* data, std::size_t size, std::size_t chunk) {
+// Flushes the descriptor's content to the device; returns 0 or the errno.
+int SyncFully(int fd) {
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR) return errno;
+    }
+    return 0;
+}
+
+FileResult WriteWhole(const fs::path& path, const std::uint8_t* data, std::size_t size, std::size_t chunk,
+                      bool sync = false) {
     FileDescriptor file(OpenForWriting(path));
     if (!file.IsOpen()) return FileResult::Failure(Describe("cannot open", path, errno));
     int writeError = WriteFully(file.Get(), data, size, chunk);
+    int syncError = writeError == 0 && sync ? SyncFully(file.Get()) : 0;
     int closeError = file.Close();  // closed also when the write failed
     if (writeError != 0) return FileResult::Failure(Describe("cannot write", path, writeError));
+    if (syncError != 0) return FileResult::Failure(Describe("cannot flush", path, syncError));
     if (closeError != 0) return FileResult::Failure(Describe("cannot close", path, closeError));
     return FileResult::Success();
 }
@@ -133,10 +144,26 @@ bool Files::DirectoryExists(const fs::path& path) {
 }
 
 std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const fs::path& path) {
+    FileResult ignored;
+    return ReadAllBytes(path, ignored);
+}
+
+std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const fs::path& path, FileResult& outcome) {
+    outcome = FileResult::Success();
     FileDescriptor file(OpenForReading(path));
-    if (!file.IsOpen()) return std::nullopt;
+    if (!file.IsOpen()) {
+        outcome = FileResult::Failure(Describe("cannot open", path, errno));
+        return std::nullopt;
+    }
     struct stat info {};
-    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (::fstat(file.Get(), &info) != 0) {
+        outcome = FileResult::Failure(Describe("cannot examine", path, errno));
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        outcome = FileResult::Failure("'" + path.string() + "' is not a file");
+        return std::nullopt;
+    }
 
     std::vector<std::uint8_t> bytes;
     bytes.reserve(static_cast<std::size_t>(info.st_size));
@@ -145,6 +172,7 @@ std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const fs::path& pat
         ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
+            outcome = FileResult::Failure(Describe("cannot read", path, errno));
             return std::nullopt;
         }
         if (got == 0) break;
@@ -167,6 +195,19 @@ FileResult Files::WriteAllBytes(const fs::path& path, std::span<const std::uint8
 
 FileResult Files::WriteAllText(const fs::path& path, std::string_view text) {
     return WriteAllBytes(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+FileResult Files::WriteAllBytesSynced(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    return WriteWhole(path, bytes.data(), bytes.size(), bytes.size() > 0 ? bytes.size() : 1, true);
+}
+
+FileResult Files::SyncDirectory(const fs::path& folder) {
+    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!directory.IsOpen()) return FileResult::Failure(Describe("cannot open folder", folder, errno));
+    if (const int error = SyncFully(directory.Get()); error != 0) {
+        return FileResult::Failure(Describe("cannot flush folder", folder, error));
+    }
+    return FileResult::Success();
 }
 
 AsyncFileWrite Files::WriteAllBytesAsync(fs::path path, std::vector<std::uint8_t> bytes) {

@@ -26,12 +26,20 @@ public:
     static bool DirectoryExists(const std::filesystem::path& path);
 
     static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path);
+    // The same, with the reason of a failure in `outcome` (a missing file, a refused open, a read
+    // error of the device).
+    static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path, FileResult& outcome);
     // The file as UTF-8 text; a leading UTF-8 byte-order mark is dropped.
     static std::optional<std::string> ReadAllText(const std::filesystem::path& path);
 
     // Creates the file or cuts it to length 0, then writes the whole content. The folder must exist.
     static FileResult WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
     static FileResult WriteAllText(const std::filesystem::path& path, std::string_view text);
+    // WriteAllBytes that also flushes the content to the device (fsync) before it answers, so a
+    // rename that follows cannot leave a short file behind after a power cut.
+    static FileResult WriteAllBytesSynced(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    // Flushes a folder's entries (renames, creations, deletions in it) to the device.
+    static FileResult SyncDirectory(const std::filesystem::path& folder);
     // The same on a thread of its own, through a 4096-byte buffer; the caller does not wait. A
     // failure leaves what was written so far (the file may be cut or partly written).
     static AsyncFileWrite WriteAllBytesAsync(std::filesystem::path path, std::vector<std::uint8_t> bytes);

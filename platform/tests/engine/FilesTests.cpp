@@ -47,6 +47,28 @@ TEST_F(FilesTest, WholeFileRoundTripAndMissingFiles) {
     EXPECT_FALSE(missingFolder.Error.empty());
 }
 
+// The synced write and the folder flush do what the plain ones do; read failures carry their reason,
+// including an error of the device itself (/proc/self/mem answers EIO at offset 0).
+TEST_F(FilesTest, SyncedWritesAndReadFailuresWithTheirReason) {
+    const fs::path file = folder_ / "synced.bin";
+    const auto bytes = Pattern(5000);
+    ASSERT_TRUE(Files::WriteAllBytesSynced(file, bytes));
+    EXPECT_EQ(Files::ReadAllBytes(file), bytes);
+    EXPECT_TRUE(Files::SyncDirectory(folder_.Path()));
+    EXPECT_FALSE(Files::SyncDirectory(folder_ / "missing"));
+    EXPECT_FALSE(Files::WriteAllBytesSynced(folder_ / "missing" / "x", bytes));
+
+    FileResult outcome;
+    EXPECT_EQ(Files::ReadAllBytes(file, outcome), bytes);
+    EXPECT_TRUE(outcome);
+    EXPECT_FALSE(Files::ReadAllBytes(folder_ / "missing.bin", outcome));
+    EXPECT_NE(outcome.Error.find("cannot open"), std::string::npos) << outcome.Error;
+    EXPECT_FALSE(Files::ReadAllBytes(folder_.Path(), outcome));
+    EXPECT_NE(outcome.Error.find("is not a file"), std::string::npos) << outcome.Error;
+    EXPECT_FALSE(Files::ReadAllBytes("/proc/self/mem", outcome));
+    EXPECT_NE(outcome.Error.find("cannot read"), std::string::npos) << outcome.Error;
+}
+
 // Over a longer file the asynchronous write leaves exactly the new bytes, and the caller sees it
 // complete by polling, without waiting.
 TEST_F(FilesTest, AsyncWriteTruncatesAndCompletes) {

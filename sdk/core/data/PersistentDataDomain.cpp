@@ -91,9 +91,15 @@ std::optional<std::string> PersistentDataDomain::Decompress(std::span<const std:
 
 void PersistentDataDomain::Load() {
     if (!Files::Exists(filePath_)) return;
+    // A file that cannot be read now (a device or permission error) may be whole: the domain is not
+    // made, the file stays as it is, and the next operation on the domain tries again.
+    Platform::Engine::FileResult read;
+    const auto bytes = Files::ReadAllBytes(filePath_, read);
+    if (!bytes) {
+        if (!Files::Exists(filePath_)) return;   // deleted between the two looks: no file, no values
+        throw std::runtime_error("Domain " + name_ + " could not read its file: " + read.Error);
+    }
     try {
-        const auto bytes = Files::ReadAllBytes(filePath_);
-        if (!bytes) throw std::runtime_error("the domain file cannot be read");
         const auto plain = Tools::CorvaneEncryption::Decrypt(*bytes, key_);
         const auto text = Decompress(plain);
         if (!text) throw std::runtime_error("the domain file holds no GZip stream under this domain's key");
@@ -112,18 +118,40 @@ void PersistentDataDomain::Load() {
             std::unique_lock lock(valuesLock_);
             values_.clear();
         }
-        // Kept aside rather than overwritten by the next save, so the data can still be looked at.
-        const std::filesystem::path aside = filePath_.string() + ".corrupt";
-        const auto moved = Files::Exists(aside) ? Files::Replace(filePath_, aside) : Files::Move(filePath_, aside);
+        // The bytes were read but do not decode: kept aside rather than overwritten by the next save,
+        // so the data can still be looked at. Every such file keeps a copy of its own.
+        const auto aside = SetAside();
         detail::DataDiagnostics::Error("Domain " + name_ + " could not be read and starts empty (the file is kept as " +
-                                       aside.filename().string() + (moved ? "" : ", which failed") + "): " + error.what());
+                                       (aside ? aside->filename().string() : std::string("nothing, setting it aside failed")) +
+                                       "): " + error.what());
         detail::DataDiagnostics::Report(std::current_exception());
     }
+}
+
+std::optional<std::filesystem::path> PersistentDataDomain::SetAside() {
+    // <file>.corrupt first, then <file>.corrupt.2, .3 …: never over an earlier copy.
+    const std::string base = filePath_.string() + ".corrupt";
+    for (int number = 1; number <= MaxCorruptCopies; ++number) {
+        const std::filesystem::path aside = number == 1 ? base : base + "." + std::to_string(number);
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(aside, error))) continue;
+        if (Files::Move(filePath_, aside)) return aside;
+        // Another copy took that name meanwhile: try the next; any other failure ends the search.
+        if (!Files::Exists(filePath_) || !std::filesystem::exists(std::filesystem::symlink_status(aside, error))) break;
+    }
+    return std::nullopt;
 }
 
 // ---- values ----
 
 void PersistentDataDomain::Set(std::string_view key, Tools::BoxedValue value) {
+    if (!Platform::Utf::IsValid(key)) {
+        // The file holds UTF-8 only: such a key would come back as another (U+FFFD in place of the
+        // bad bytes) and could merge with a second one on reload.
+        detail::DataDiagnostics::Error("PersistentData refused a key that is not valid UTF-8 (\"" +
+                                       Platform::Utf::Sanitize(key) + "\") for domain " + name_);
+        return;
+    }
     if (value.index() == 0) {
         Delete(key);
         return;
@@ -248,12 +276,17 @@ void PersistentDataDomain::SaveContent(const std::shared_ptr<detail::SaveDelay>&
         if (!content) {
             if (Files::Exists(filePath_)) ThrowIfFailed(Files::Delete(filePath_), "deleting the domain file");
             if (Files::Exists(tmpFilePath_)) ThrowIfFailed(Files::Delete(tmpFilePath_), "deleting the temp file");
+            // Flushed, so a power cut cannot bring back a file that was emptied.
+            ThrowIfFailed(Files::SyncDirectory(folder_), "flushing the folder");
         } else {
             const auto compressed = Compress(*content);
             const auto enciphered = Tools::CorvaneEncryption::Encrypt(compressed, key_);
             const bool existedBefore = Files::Exists(filePath_);
             if (hook) hook();
-            ThrowIfFailed(Files::WriteAllBytes(tmpFilePath_, enciphered), "writing the temp file");
+            // The temp file's content reaches the device before the rename, and the rename before the
+            // save counts as done: after a power cut the domain file is the old one or the new one,
+            // never a short one.
+            ThrowIfFailed(Files::WriteAllBytesSynced(tmpFilePath_, enciphered), "writing the temp file");
             if (existedBefore && Files::Exists(filePath_)) {
                 ThrowIfFailed(Files::Replace(tmpFilePath_, filePath_), "replacing the domain file");
             } else if (existedBefore) {
@@ -262,6 +295,7 @@ void PersistentDataDomain::SaveContent(const std::shared_ptr<detail::SaveDelay>&
             } else {
                 ThrowIfFailed(Files::Move(tmpFilePath_, filePath_), "moving the temp file");
             }
+            ThrowIfFailed(Files::SyncDirectory(folder_), "flushing the folder");
         }
         completedSaves_.fetch_add(1);
         EndSave(delay, false, finalFlush);

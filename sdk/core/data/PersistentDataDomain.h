@@ -35,8 +35,14 @@ class SaveDelay;
 // exactly one follow-up save, started from the main-thread queue. A save that fails leaves the file
 // as it was and the domain dirty, so the next SaveImmediate writes it again.
 //
-// A file that cannot be read (deciphered, decompressed, parsed into a JSON object) is logged and
-// reported, set aside under the file name plus ".corrupt", and the domain starts empty.
+// The temp file is flushed to the device before the swap and the folder after it, so a power cut
+// leaves the old file or the new one. A key that is not valid UTF-8 is refused ("DATA" error line,
+// nothing changed): the file holds UTF-8 only, and such a key would come back as another.
+//
+// A file whose bytes do not decode (decipher, decompress, parse into a JSON object) is logged and
+// reported, set aside under the file name plus ".corrupt" (then ".corrupt.2", ".corrupt.3" …, never
+// over an earlier copy), and the domain starts empty. A file that cannot be read at all (an I/O
+// error) makes the constructor throw and is left as it is: the data may well be whole.
 //
 // Any thread. Locks: the values lock (shared for readers) before the write-status lock, never the
 // reverse. Owned through std::shared_ptr: a save on its way keeps a dropped domain alive until done.
@@ -49,8 +55,11 @@ public:
     static constexpr std::string_view KeySuffix = "7316";
     static constexpr std::string_view FolderName = "CRV.Preferences";
     static constexpr std::chrono::milliseconds SaveDelay{100};
+    // Copies of undecodable files kept per domain; a further one is left in place (and reported).
+    static constexpr int MaxCorruptCopies = 1000;
 
-    // Reads the domain's file from `folder` (created when missing) if it exists.
+    // Reads the domain's file from `folder` (created when missing) if it exists. Throws
+    // std::runtime_error when the file exists but cannot be read.
     PersistentDataDomain(std::string name, std::filesystem::path folder);
     ~PersistentDataDomain();
     PersistentDataDomain(const PersistentDataDomain&) = delete;
@@ -94,6 +103,8 @@ public:
 
 private:
     void Load();
+    // Moves the undecodable file to the first free copy name; the name, or nothing when it failed.
+    std::optional<std::filesystem::path> SetAside();
     void ScheduleSave();
     void StartSave(std::shared_ptr<detail::SaveDelay> delay);
     void SaveContent(const std::shared_ptr<detail::SaveDelay>& delay, bool finalFlush);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/engine/Files.h"
@@ -194,6 +195,68 @@ TEST_F(PersistentDataDomainTest, AnUnreadableFileIsSetAsideAndTheDomainStartsEmp
                               "Garbage.corrupt): ", 0), 0u);
     auto& analytics = dynamic_cast<GameData::Internal::AnalyticsManagerPlaceholder&>(GameData::Analytics::Instance());
     EXPECT_EQ(analytics.Exceptions().size(), 3u);
+}
+
+TEST_F(PersistentDataDomainTest, EveryUndecodableFileKeepsACopyOfItsOwn) {
+    const auto path = folder_ / "Repeat";
+    std::filesystem::create_directories(folder_);
+    std::vector<std::vector<std::uint8_t>> contents;
+    for (std::uint8_t round = 1; round <= 3; ++round) {
+        contents.push_back({round, 2, 3, 4, 5, 6, 7, 8});
+        ASSERT_TRUE(Files::WriteAllBytes(path, contents.back()));
+        EXPECT_EQ(Open("Repeat")->Count(), 0u);
+        EXPECT_FALSE(Files::Exists(path));
+    }
+    EXPECT_EQ(*Files::ReadAllBytes(path.string() + ".corrupt"), contents[0]);
+    EXPECT_EQ(*Files::ReadAllBytes(path.string() + ".corrupt.2"), contents[1]);
+    EXPECT_EQ(*Files::ReadAllBytes(path.string() + ".corrupt.3"), contents[2]);
+    const auto lines = SdkLines(Platform::Engine::LogType::Error);
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& line) { return line.find("kept as Repeat.corrupt.3)") != std::string::npos; }),
+              lines.end());
+}
+
+TEST_F(PersistentDataDomainTest, AFileThatCannotBeReadFailsTheOperationAndIsLeftAsItIs) {
+    // A link to a file whose every read fails with an I/O error (/proc/self/mem at offset 0).
+    const auto path = folder_ / "Unreadable";
+    std::filesystem::create_directories(folder_);
+    std::filesystem::create_symlink("/proc/self/mem", path);
+    EXPECT_THROW(Open("Unreadable"), std::runtime_error);
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".corrupt"));
+
+    // Through the store: the operation fails, nothing is registered, and the next one tries again.
+    const auto inStore = PersistentData::Folder() / "Unreadable";
+    std::filesystem::create_directories(PersistentData::Folder());
+    std::filesystem::create_symlink("/proc/self/mem", inStore);
+    EXPECT_THROW(PersistentData::Set("k", 1, "Unreadable"), std::runtime_error);
+    EXPECT_THROW(PersistentData::Has("k", "Unreadable"), std::runtime_error);
+    std::filesystem::remove(inStore);
+    PersistentData::Set("k", 1, "Unreadable");
+    EXPECT_EQ(PersistentData::Get("k", 0, "Unreadable"), 1);
+}
+
+TEST_F(PersistentDataDomainTest, AKeyThatIsNotValidUtf8IsRefusedAndChangesNothing) {
+    auto domain = Open("Keys");
+    domain->Set("kept", std::int32_t{1});
+    Wait();
+    const int saves = domain->CompletedSaves();
+    // Both would have become U+FFFD in the file and merged into one key on reload.
+    for (const std::string& key : {std::string("\xFF"), std::string("\xFE"), std::string("ok\xC3"), std::string("kept\x80")}) {
+        domain->Set(key, std::int32_t{2});
+        EXPECT_FALSE(domain->Has(key));
+    }
+    EXPECT_EQ(domain->Count(), 1u);
+    EXPECT_EQ(domain->Status(), PersistentDataDomain::WriteStatus::Idle);
+    Wait();
+    EXPECT_EQ(domain->CompletedSaves(), saves);
+    std::size_t refused = 0;
+    for (const std::string& line : SdkLines(Platform::Engine::LogType::Error)) {
+        if (line.rfind("CORVANE/DATA: PersistentData refused a key that is not valid UTF-8", 0) == 0) ++refused;
+    }
+    EXPECT_EQ(refused, 4u);
+    domain->Set("\xC3\xA9t\xC3\xA9", std::int32_t{3});   // valid UTF-8 beyond ASCII is a key like any other
+    EXPECT_EQ(domain->Count(), 2u);
 }
 
 TEST_F(PersistentDataDomainTest, NamesThatCleanAlikeKeepFilesOfTheirOwn) {
