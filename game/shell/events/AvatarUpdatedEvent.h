@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/events/Event.h"
+
+namespace Game {
+
+// Sent by ProfileService; followed by ProfileButtonController. Registered app-wide.
+struct AvatarUpdatedEvent : Lanmere::Tandrel::Event {};
+
+}  // namespace Game

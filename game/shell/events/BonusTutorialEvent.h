@@ -1,0 +1,11 @@
+#pragma once
+
+#include "framework/events/Event.h"
+
+namespace Game {
+
+// No service sends or follows it; it exists because installers register it. Registered by the game
+// scene.
+struct BonusTutorialEvent : Lanmere::Tandrel::Event {};
+
+}  // namespace Game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/events/Event.h"
+
+namespace Game {
+
+// Sent by BotanicPopupViewController; followed by MenuButtonConnector. Registered app-wide.
+struct BotanicPopupClosedEvent : Lanmere::Tandrel::Event {};
+
+}  // namespace Game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/events/Event.h"
+
+namespace Game {
+
+// Sent by MenuButtonConnector; followed by BotanicPopupViewController. Registered by the menu
+// scene.
+struct BotanicPopupOpenedEvent : Lanmere::Tandrel::Event {
+    bool IsForcedOpen = false;   // opened by the game rather than by the player
+};
+
+}  // namespace Game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "framework/events/Event.h"
+
+namespace Platform::Engine {
+class RectTransform;
+}  // namespace Platform::Engine
+
+namespace Game {
+
+// Sent by ExtraWordsButtonController; followed by ButtonContextVFXServiceNarrow. Registered
+// app-wide.
+struct CoinGainedEvent : Lanmere::Tandrel::Event {
+    std::int32_t coinCount = 0;         // coins gained
+    Platform::Engine::RectTransform*
+        extraWordButtonRectTransform = nullptr;   // the extra-words button, where the flight starts
+    std::function<void()> OnComplete;   // called when the coins have arrived
+};
+
+}  // namespace Game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "framework/events/Event.h"
+#include "game/shell/events/ConsumableSource.h"
+
+namespace Game {
+
+// An inventory amount changed. Sent by AdminPanelGameConnector, BotanicService,
+// ClaimPopupViewController, DailyGameService, DailyQuestService, ExtraWordsButtonController,
+// GiftBoxClaimPopupViewController, HintController, HintTutorialController, KintsugiService,
+// MatchaDashService, MultipleHintController and MultipleHintTutorialController; followed by
+// AnalyticsEventDispatcher (after all others), ButtonContextVFXServiceWide, DailyQuestService,
+// HintController and MultipleHintController. Registered app-wide.
+struct ConsumableItemChangedEvent : Lanmere::Tandrel::Event {
+    std::string Screen;              // screen name for analytics
+    std::string Item;                // the item's key
+    ConsumableSource Reason{};       // why the amount changed
+    std::int32_t InitialValue = 0;   // amount before the change
+    std::int32_t Final = 0;          // amount after the change
+    std::string ReasonId;            // free-text reason
+    bool DisableLogging = false;     // keeps the change out of analytics
+};
+
+}  // namespace Game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+#include "framework/events/Event.h"
+
+namespace Game {
+
+// Sent by DailyTransitionHelper; followed by DailyTransitionPopupViewController. Registered
+// app-wide.
+struct DailyTransitionPopupEvent : Lanmere::Tandrel::Event {
+    std::function<void()> OnStartCallback;      // called when the transition starts
+    std::function<void()> OnMidCallback;        // called half-way, while the screen is covered
+    std::function<void()> OnCompleteCallback;   // called when the transition has ended
+};
+
+}  // namespace Game

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/events/Event.h"
+
+namespace Game {
+
+// Sent by ExtraWordsController; followed by ExtraWordsButtonController. Registered app-wide.
+struct ExtraWordProgressUpdatedEvent : Lanmere::Tandrel::Event {
+    float Progress = 0.0f;   // progress towards the extra-words reward, 0 to 1
+};
+
+}  // namespace Game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "framework/events/Event.h"
+
+namespace Game {
+
+// Sent by DailyGameBoardController and GameWordController; followed by
+// GameplayFeedbackMessageViewController. Registered app-wide.
+struct FeedbackMessageEvent : Lanmere::Tandrel::Event {
+    std::int32_t wordLength = 0;   // letters of the word found
+    bool isSeedWord = false;       // the word is the level's seed word
+    bool isLastWord = false;       // the word ends the level
+};
+
+}  // namespace Game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/events/Event.h"
+#include "game/core/hints/BaseHintUsageConsumableData.h"
+#include "game/shell/events/HintUsageSource.h"
+
+namespace Platform::Engine {
+class RectTransform;
+}  // namespace Platform::Engine
+
+namespace Game {
+
+// A hint was asked for; the board answers with HintUsedEvent, or not at all when it cannot serve it
+// (which costs nothing).
+// Sent by ExtraWordsButtonController and HintController; followed by GameBoardController,
+// HintIdleAnimationController and HintTutorialController. Registered by the game scene and by the
+// tutorial-level scene: separate channels, each service reaching the nearest one up its own context
+// chain.
+struct HintButtonPressedEvent : Lanmere::Tandrel::Event {
+    Platform::Engine::RectTransform*
+        HintButtonRectTransform = nullptr;   // the pressed button, where the hint flies from
+    HintUsageSource Source{};   // what triggered the hint
+    BaseHintUsageConsumableData
+        baseHintUsageConsumableData;   // the payment, charged once the board has used the hint
+};
+
+}  // namespace Game

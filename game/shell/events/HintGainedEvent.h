@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "framework/events/Event.h"
+
+namespace Platform::Engine {
+class RectTransform;
+}  // namespace Platform::Engine
+
+namespace Game {
+
+// Sent by ExtraWordsButtonController; followed by ButtonContextVFXServiceWide. Registered app-wide.
+struct HintGainedEvent : Lanmere::Tandrel::Event {
+    std::int32_t hintCount = 0;         // hints gained
+    Platform::Engine::RectTransform*
+        extraWordButtonRectTransform = nullptr;   // the extra-words button, where the flight starts
+    std::function<void()> OnComplete;   // called when the hints have arrived
+};
+
+}  // namespace Game

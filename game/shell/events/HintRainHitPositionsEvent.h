@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/events/Event.h"
+#include "platform/engine/math/Vector3.h"
+
+namespace Game {
+
+// Sent by HintButtonController and MultipleHintButtonController; followed by
+// BackgroundAnimationService. Registered app-wide.
+struct HintRainHitPositionsEvent : Lanmere::Tandrel::Event {
+    Platform::Engine::Vector3 CenterPosition;   // world position of the centre hit
+    Platform::Engine::Vector3 EdgePosition;     // world position of the edge hit
+};
+
+}  // namespace Game

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "framework/events/Event.h"
+
+namespace Game {
+
+// Sent by HintTutorialViewController; followed by BackgroundAnimationService and
+// HintIdleAnimationController. Registered app-wide.
+struct HintTutorialAnimStartedEvent : Lanmere::Tandrel::Event {};
+
+}  // namespace Game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+#include "framework/events/Event.h"
+
+namespace Game {
+
+// Sent by KintsugiPopupViewController; followed by KintsugiIntroPopupViewController. Registered by
+// the menu scene.
+struct KintsugiIntroStartEvent : Lanmere::Tandrel::Event {
+    std::function<void(bool)>
+        OnBeforeIntroEnded;   // called before the intro ends with whether it played
+    bool IsFirstKintsugiUnlock = false;   // the feature is unlocked for the first time
+};
+
+}  // namespace Game

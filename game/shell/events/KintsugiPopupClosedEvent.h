@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/events/Event.h"
+
+namespace Game {
+
+// Sent by KintsugiPopupViewController; followed by MenuButtonConnector. Registered app-wide.
+struct KintsugiPopupClosedEvent : Lanmere::Tandrel::Event {};
+
+}  // namespace Game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/events/Event.h"
+
+namespace Platform::Engine {
+class CanvasGroup;
+}  // namespace Platform::Engine
+
+namespace Game {
+
+// Sent by BaseSettingsViewController; followed by LanguageSelectionViewController. Registered
+// app-wide.
+struct LanguageSelectionPopupOpenEvent : Lanmere::Tandrel::Event {
+    Platform::Engine::CanvasGroup*
+        SettingsCanvasGroup = nullptr;   // the settings screen, hidden while the choice shows
+};
+
+}  // namespace Game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/events/Event.h"
+
+namespace Game {
+
+// Sent by MatchaDashPopupViewController; followed by MenuButtonConnector. Registered app-wide.
+struct MatchaDashPopupClosedEvent : Lanmere::Tandrel::Event {};
+
+}  // namespace Game

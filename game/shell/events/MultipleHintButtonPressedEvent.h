@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/events/Event.h"
+#include "game/core/hints/BaseHintUsageConsumableData.h"
+#include "game/shell/events/MultipleHintUsageSource.h"
+
+namespace Platform::Engine {
+class RectTransform;
+}  // namespace Platform::Engine
+
+namespace Game {
+
+// A multiple hint was asked for; the board answers with MultipleHintUsedEvent. Sent by
+// MultipleHintController; followed by GameBoardController and MultipleHintTutorialController.
+// Registered by the game scene and by the tutorial-level scene: separate channels, each service
+// reaching the nearest one up its own context chain.
+struct MultipleHintButtonPressedEvent : Lanmere::Tandrel::Event {
+    Platform::Engine::RectTransform*
+        HintButtonRectTransform = nullptr;   // the pressed button, where the hint flies from
+    MultipleHintUsageSource Source{};   // what triggered the hint
+    BaseHintUsageConsumableData
+        baseHintUsageConsumableData;   // the payment, charged once the board has used the hint
+    bool IsTutorial = false;            // used by the tutorial
+};
+
+}  // namespace Game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "framework/events/Event.h"
+#include "game/core/hints/BaseHintUsageConsumableData.h"
+#include "game/shell/events/MultipleHintUsageSource.h"
+
+namespace Platform::Engine {
+class RectTransform;
+}  // namespace Platform::Engine
+
+namespace Game {
+
+class Cell;
+
+// The board has chosen the cells of a multiple hint; the controller charges on it. Sent by
+// GameBoardController; followed by BaseInGameSaveDataController, BoardContextVFXService,
+// MultipleHintController, TileRewardedController and UserActionLogger. Registered by the game scene
+// and by the tutorial-level scene: separate channels, each service reaching the nearest one up its
+// own context chain.
+struct MultipleHintUsedEvent : Lanmere::Tandrel::Event {
+    std::vector<Cell*> hintCells;       // the cells revealed; owned by the board
+    Platform::Engine::RectTransform*
+        hintButtonRectTransform = nullptr;   // the button the flight starts at
+    std::function<void()> OnComplete;   // called when the first cell is revealed
+    MultipleHintUsageSource source{};   // what triggered the hint
+    BaseHintUsageConsumableData
+        baseHintUsageConsumableData;   // the payment, charged once the board has used the hint
+    bool IsTutorial = false;            // used by the tutorial
+};
+
+}  // namespace Game

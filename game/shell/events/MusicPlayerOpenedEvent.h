@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+#include "framework/events/Event.h"
+
+namespace Game {
+
+// Sent by SerenityPopupViewController; followed by MusicPlayerPopupViewController. Registered by
+// the menu scene.
+struct MusicPlayerOpenedEvent : Lanmere::Tandrel::Event {
+    std::function<void()> OnCloseCallback;          // called when the player closes
+    std::function<void()> OnMusicClickedCallback;   // called when a track is picked
+};
+
+}  // namespace Game

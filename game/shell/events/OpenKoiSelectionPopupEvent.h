@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "framework/events/Event.h"
+
+namespace Game {
+
+// Sent by DailyQuestPopupViewController; followed by KoiSelectionPopupViewController. Registered
+// app-wide.
+struct OpenKoiSelectionPopupEvent : Lanmere::Tandrel::Event {
+    std::function<void(std::int32_t)>
+        OnCloseCallback;   // called with the chosen fish when the popup closes
+};
+
+}  // namespace Game

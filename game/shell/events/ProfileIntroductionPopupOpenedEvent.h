@@ -1,0 +1,11 @@
+#pragma once
+
+#include "framework/events/Event.h"
+
+namespace Game {
+
+// Sent by MenuButtonConnector; followed by ProfileIntroductionPopupViewController. Registered
+// app-wide.
+struct ProfileIntroductionPopupOpenedEvent : Lanmere::Tandrel::Event {};
+
+}  // namespace Game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "framework/events/Event.h"
+
+namespace Game {
+
+// No service sends it; followed by ProgressToastMessageViewController. Registered app-wide.
+struct ProgressToastMessageEvent : Lanmere::Tandrel::Event {
+    std::string HeaderText;         // title line
+    std::string DescriptionText;    // text under the title
+    std::int32_t MaxProgress = 0;   // steps of the bar
+    float InitialProgress = 0.0f;   // steps filled when it appears
+    bool Complete = false;          // shows the bar completed
+};
+
+}  // namespace Game

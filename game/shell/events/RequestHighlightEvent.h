@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/events/Event.h"
+#include "platform/engine/math/Color.h"
+
+namespace Platform::Engine {
+class GameObject;
+}  // namespace Platform::Engine
+
+namespace Game {
+
+// Lifts scene objects above a fade to point the player at them. Sent by
+// BotanicButtonTutorialController, DailyQuestPopupViewController, KintsugiButtonTutorialController,
+// KoiSelectionPopupViewController and MiniGameButtonTutorialController; followed by
+// HighlighterPopupViewController. Registered app-wide.
+struct RequestHighlightEvent : Lanmere::Tandrel::Event {
+    std::vector<Platform::Engine::GameObject*>
+        TransformsToHighlight;   // the scene objects lifted above the fade
+    const void*
+        Requester = nullptr;   // the object asking; the highlight is cancelled with the same one
+    bool HasCustomColor = false;  // use CustomFadeColor instead of the default fade colour
+    Platform::Engine::Color CustomFadeColor;   // the fade colour when HasCustomColor
+};
+
+}  // namespace Game

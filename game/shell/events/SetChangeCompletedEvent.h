@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/events/Event.h"
+
+namespace Game {
+
+// The chapter set has changed. Sent by AdminPanelGameConnector, ArenaExitPopupViewController,
+// BackgroundService, CloudSaveHelper, DailyTransitionHelper and SoviSettingsViewController;
+// followed by BackgroundAnimationService, BackgroundService and SoundManager. Registered app-wide.
+struct SetChangeCompletedEvent : Lanmere::Tandrel::Event {};
+
+}  // namespace Game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "framework/events/Event.h"
+
+namespace Game {
+
+// Sent by DailyQuestPopupViewController; followed by KoiIntroductionPopupViewController. Registered
+// app-wide.
+struct ShowKoiIntroductionPopupEvent : Lanmere::Tandrel::Event {
+    std::int32_t FishId = 0;                 // the fish introduced
+    std::function<void()> OnCloseCallback;   // called when the popup has closed
+};
+
+}  // namespace Game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "framework/events/Event.h"
+
+namespace Game {
+
+// No service sends or follows it; it exists because installers register it. Registered app-wide.
+struct ShowcaseTutorialEvent : Lanmere::Tandrel::Event {
+    std::function<void()> OnComplete;   // called when the tutorial has ended
+    std::int32_t SetIndex = 0;          // the chapter shown
+    bool IsNirvana = false;             // the arena's entry rather than a chapter
+};
+
+}  // namespace Game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/events/Event.h"
+
+namespace Game {
+
+// Sent by BaseSettingsViewController; followed by SupportPopupViewController. Registered app-wide.
+struct SupportOpenedEvent : Lanmere::Tandrel::Event {};
+
+}  // namespace Game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "framework/events/Event.h"
+#include "game/shell/events/ConsumableSource.h"
+
+namespace Game {
+
+// Moves the on-screen counters; carries the first five fields of ConsumableItemChangedEvent. Sent
+// by AnimationInventory, BotanicService, ClaimPopupViewController, DailyQuestService,
+// ExtraWordsButtonController, GiftBoxClaimPopupViewController, HintController, KintsugiService,
+// MatchaDashService, MiniGamePopupViewController, MultipleHintController and
+// OfferPopupViewController; followed by CoinHolderViewController. Registered app-wide.
+struct UpdateConsumableItemVisuallyEvent : Lanmere::Tandrel::Event {
+    std::string Screen;              // screen name for analytics
+    std::string Item;                // the item's key
+    ConsumableSource Reason{};       // why the amount changed
+    std::int32_t InitialValue = 0;   // amount before the change
+    std::int32_t Final = 0;          // amount after the change
+};
+
+}  // namespace Game
