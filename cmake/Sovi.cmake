@@ -25,7 +25,7 @@ function(sovi_layer name)
   cmake_parse_arguments(L "" "EXCLUDE" "DIRS;DEPS" ${ARGN})
   set(sources)
   foreach(dir ${L_DIRS})
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${Sovi_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
   list(FILTER sources EXCLUDE REGEX "/tests/")
@@ -33,8 +33,14 @@ function(sovi_layer name)
     list(FILTER sources EXCLUDE REGEX "${L_EXCLUDE}")
   endif()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_include_directories(${name} PUBLIC ${Sovi_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${L_DEPS})
+  # What a program outside this tree needs to use the library: C++20, and the sanitizers' run-time
+  # libraries when the library is instrumented.
+  target_compile_features(${name} PUBLIC cxx_std_20)
+  if(SOVI_SANITIZE)
+    target_link_options(${name} INTERFACE -fsanitize=address,undefined)
+  endif()
   sovi_warnings(${name})
 endfunction()
 
@@ -47,7 +53,7 @@ function(sovi_tests name)
   if(NOT SOVI_BUILD_TESTS)
     return()
   endif()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${T_DIR}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${Sovi_SOURCE_DIR}/${T_DIR}/*.cpp)
   if(T_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${T_EXCLUDE}")
   endif()
@@ -55,7 +61,7 @@ function(sovi_tests name)
   target_link_libraries(${name} PRIVATE ${T_DEPS} sovi_platform_testsupport GTest::gtest GTest::gmock)
   sovi_warnings(${name})
   gtest_discover_tests(${name}
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "SOVI_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content"
+    WORKING_DIRECTORY ${Sovi_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "SOVI_CONTENT_DIR=${Sovi_SOURCE_DIR}/content"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -16,7 +16,7 @@ namespace Lanmere::Tandrel {
 class ServiceType {
 public:
     using IdType = std::optional<std::string>;
-    static inline const IdType DEFAULT_ID = std::nullopt;
+    static constexpr std::nullopt_t DEFAULT_ID = std::nullopt;
 
     ServiceType() = default;
     explicit ServiceType(const Platform::TypeInfo* type, IdType id = DEFAULT_ID)

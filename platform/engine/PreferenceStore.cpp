@@ -3,8 +3,8 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <limits>
 #include <system_error>
 #include <unordered_map>
@@ -53,7 +53,7 @@ constexpr const char* DeleteAllSql = "DELETE FROM prefs";
 constexpr const char* SelectAllSql = "SELECT key, kind, value FROM prefs";
 
 void WriteToStderr(std::string_view message) {
-    std::cerr << message << '\n';
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
 }
 
 }  // namespace

@@ -10,10 +10,19 @@ namespace Platform {
 namespace {
 
 // The source is swapped as a whole; readers take a reference under the lock and call it outside,
-// so a source may itself read DateTime values. The flag spares the lock while nothing is set.
-std::mutex sourceMutex;
-std::shared_ptr<const WallClock::Source> currentSource;
-std::atomic<bool> replaced{false};
+// so a source may itself read DateTime values. The flag spares the lock while nothing is set. The
+// source slot is made at its first use, so loading the program runs no code for it.
+struct SourceSlot {
+    std::mutex mutex;
+    std::shared_ptr<const WallClock::Source> source;
+};
+
+SourceSlot& Slot() {
+    static SourceSlot slot;
+    return slot;
+}
+
+constinit std::atomic<bool> replaced{false};
 
 }  // namespace
 
@@ -23,15 +32,17 @@ void WallClock::Set(Source source) {
         return;
     }
     auto shared = std::make_shared<const Source>(std::move(source));
-    const std::lock_guard lock(sourceMutex);
-    currentSource = std::move(shared);
+    SourceSlot& slot = Slot();
+    const std::lock_guard lock(slot.mutex);
+    slot.source = std::move(shared);
     replaced.store(true, std::memory_order_release);
 }
 
 void WallClock::Reset() {
     std::shared_ptr<const Source> old;
-    const std::lock_guard lock(sourceMutex);
-    old.swap(currentSource);
+    SourceSlot& slot = Slot();
+    const std::lock_guard lock(slot.mutex);
+    old.swap(slot.source);
     replaced.store(false, std::memory_order_release);
 }
 
@@ -41,8 +52,9 @@ DateTime WallClock::UtcNow() {
     if (!replaced.load(std::memory_order_acquire)) return SystemUtcNow();
     std::shared_ptr<const Source> source;
     {
-        const std::lock_guard lock(sourceMutex);
-        source = currentSource;
+        SourceSlot& slot = Slot();
+        const std::lock_guard lock(slot.mutex);
+        source = slot.source;
     }
     if (!source) return SystemUtcNow();
     const DateTime now = (*source)();

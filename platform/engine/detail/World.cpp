@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/engine/Application.h"
@@ -14,8 +16,13 @@
 namespace Platform::Engine::detail {
 namespace {
 
-const std::string kNoName;
-const std::string kSurvivorSceneName = "DontDestroyOnLoad";
+constexpr std::string_view kSurvivorSceneName = "DontDestroyOnLoad";
+
+// The name answered for an unknown scene; made on first use, so loading the library runs no code.
+const std::string& NoName() {
+    static const std::string name;
+    return name;
+}
 
 template <class F>
 void Guarded(F&& hook) {
@@ -43,8 +50,8 @@ void World::SortByOrder(std::vector<Component*>& components) {
 }
 
 World::World(Application& app) : app_(app) {
-    scenes_[kTemplateScene] = kNoName;
-    scenes_[kSurvivorScene] = kSurvivorSceneName;
+    scenes_[kTemplateScene] = std::string();
+    scenes_[kSurvivorScene] = std::string(kSurvivorSceneName);
     activeScene_ = OpenScene("");
 }
 
@@ -372,7 +379,7 @@ void World::CloseScene(int scene) {
 
 const std::string& World::SceneName(int scene) const {
     const auto found = scenes_.find(scene);
-    return found == scenes_.end() ? kNoName : found->second;
+    return found == scenes_.end() ? NoName() : found->second;
 }
 
 template <class Hook>

@@ -26,15 +26,22 @@ template <class T>
 class ConfigurationAsset {
 public:
     static const T* Instance() {
-        if (!_Instance) _Instance = Load();
-        return _Instance.get();
+        std::unique_ptr<T>& instance = _Instance();
+        if (!instance) instance = Load();
+        return instance.get();
     }
 
     // Test fixtures: replaces the loaded asset (nullptr: the next use loads the resource again).
-    static void SetInstanceForTests(std::unique_ptr<T> asset) { _Instance = std::move(asset); }
-    static void ResetInstance() { _Instance.reset(); }
+    static void SetInstanceForTests(std::unique_ptr<T> asset) { _Instance() = std::move(asset); }
+    static void ResetInstance() { _Instance().reset(); }
 
 private:
+    // The slot is made at its first use rather than when the program loads.
+    static std::unique_ptr<T>& _Instance() {
+        static std::unique_ptr<T> instance;
+        return instance;
+    }
+
     static std::unique_ptr<T> Load() {
         const std::optional<std::string> text = LoadConfigurationText(T::RESOURCE_PATH);
         if (!text) return nullptr;
@@ -48,8 +55,6 @@ private:
         if constexpr (requires(T& loaded) { loaded.OnLoaded(); }) asset->OnLoaded();
         return asset;
     }
-
-    static inline std::unique_ptr<T> _Instance;
 };
 
 }  // namespace Lanmere::Corvane::Core::detail
