@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "bridge/BridgeTypes.h"
 #include "framework/TandrelTypes.h"
-#include "framework/bridge/BridgeTypes.h"
 #include "framework/context/RootContextCreator.h"
 #include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"

@@ -12,22 +12,19 @@ ALLOWED = {
     "platform": ["platform/"],
     "framework": ["platform/", "framework/"],
     "sdk": ["platform/", "sdk/"],
-    "game": ["platform/", "framework/", "sdk/", "game/"],
-    "app": ["platform/", "framework/", "sdk/", "game/", "app/"],
-    "bench": ["platform/", "framework/", "sdk/", "game/", "bench/"],
-    "tools": ["platform/", "framework/", "sdk/", "game/", "tools/"],
+    # The bridge binds the framework's facades to the SDK and may see both.
+    "bridge": ["platform/", "framework/", "sdk/", "bridge/"],
+    "game": ["platform/", "framework/", "sdk/", "bridge/", "game/"],
+    "app": ["platform/", "framework/", "sdk/", "bridge/", "game/", "app/"],
+    "bench": ["platform/", "framework/", "sdk/", "bridge/", "game/", "bench/"],
+    "tools": ["platform/", "framework/", "sdk/", "bridge/", "game/", "tools/"],
 }
-# The bridge module binds the framework to the SDK and may see both.
-SPECIAL = {"framework/bridge/": ["platform/", "framework/", "sdk/"]}
 THIRD_PARTY = re.compile(r"^(SDL|curl/|sqlite3|unicode/|zlib|openssl/|httplib)")
 TEST_LIBS = re.compile(r"^(gtest/|gmock/|benchmark/)")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
 
 
 def allowed_for(rel):
-    for prefix, allowed in SPECIAL.items():
-        if rel.startswith(prefix):
-            return allowed
     return ALLOWED.get(rel.split("/", 1)[0])
 
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "bridge/BridgeTypes.h"
 #include "framework/TandrelTypes.h"
-#include "framework/bridge/BridgeTypes.h"
 #include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/runtime/TypeRegistry.h"

@@ -1,4 +1,4 @@
-#include "framework/bridge/BottomAreaWrapper.h"
+#include "bridge/BottomAreaWrapper.h"
 
 #include "sdk/monetization/BottomArea.h"
 

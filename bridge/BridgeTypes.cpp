@@ -1,13 +1,13 @@
-#include "framework/bridge/BridgeTypes.h"
+#include "bridge/BridgeTypes.h"
 
 #include <string_view>
 
-#include "framework/bridge/AnalyticsWrapper.h"
-#include "framework/bridge/BottomAreaWrapper.h"
-#include "framework/bridge/InitializerWrapper.h"
-#include "framework/bridge/LogWrapper.h"
-#include "framework/bridge/NativeDataWrapper.h"
-#include "framework/bridge/SuperUserWrapper.h"
+#include "bridge/AnalyticsWrapper.h"
+#include "bridge/BottomAreaWrapper.h"
+#include "bridge/InitializerWrapper.h"
+#include "bridge/LogWrapper.h"
+#include "bridge/NativeDataWrapper.h"
+#include "bridge/SuperUserWrapper.h"
 #include "platform/runtime/TypeRegistry.h"
 
 namespace Lanmere::Tandrel::Corvane {

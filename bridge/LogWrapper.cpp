@@ -1,4 +1,4 @@
-#include "framework/bridge/LogWrapper.h"
+#include "bridge/LogWrapper.h"
 
 #include "sdk/core/logging/Log.h"
 

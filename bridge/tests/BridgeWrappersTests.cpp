@@ -1,4 +1,4 @@
-#include "framework/bridge/BridgeTypes.h"
+#include "bridge/BridgeTypes.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

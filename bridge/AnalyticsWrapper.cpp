@@ -1,4 +1,4 @@
-#include "framework/bridge/AnalyticsWrapper.h"
+#include "bridge/AnalyticsWrapper.h"
 
 #include "sdk/analytics/Analytics.h"
 

@@ -1,4 +1,4 @@
-#include "framework/bridge/NativeDataWrapper.h"
+#include "bridge/NativeDataWrapper.h"
 
 #include "sdk/device/NativeData.h"
 

@@ -1,4 +1,4 @@
-#include "framework/bridge/SuperUserWrapper.h"
+#include "bridge/SuperUserWrapper.h"
 
 #include "sdk/admin/SuperUser.h"
 

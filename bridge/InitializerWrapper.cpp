@@ -1,4 +1,4 @@
-#include "framework/bridge/InitializerWrapper.h"
+#include "bridge/InitializerWrapper.h"
 
 #include "sdk/core/startup/Initializer.h"
 
