@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/core/levels/Word.h"
@@ -14,6 +17,7 @@ namespace Game {
 // words O separated by ",", whether three-letter extra words count (Ctlw) and the level's Id (its
 // unique name, optionally "_" and a variant suffix). A level asset stores L, Words, W, H, O, Ctlw
 // and Id; FoundExtras and LongestWordLength are play state, also kept in the level cache.
+// The record a level source hands out is the one it holds: callers keep a pointer, nobody copies.
 struct Level {
     std::string L;
     std::vector<Word> Words;
@@ -24,6 +28,16 @@ struct Level {
     std::string O;
     bool Ctlw = false;
     std::string Id;
+
+    // O split at every "," on the first read (nothing trimmed, empty entries kept), then kept: a
+    // later change of O does not change it.
+    const std::vector<std::string>& OtherWords();
+    void SetOtherWords(std::vector<std::string> words) { _otherWords = std::move(words); }
+    // Whether `text` is one of OtherWords (exact comparison).
+    bool IsOtherWord(std::string_view text);
+    // LongestWordLength := GetValue() of the first strictly longest word (in characters); kept as
+    // it is when there are no words.
+    void Initialize();
 
     template <class V>
     void Describe(V& v) {
@@ -38,6 +52,9 @@ struct Level {
         v("Ctlw", Ctlw);
         v("Id", Id);
     }
+
+private:
+    std::optional<std::vector<std::string>> _otherWords;   // not part of the stored level
 };
 
 }  // namespace Game

@@ -37,6 +37,12 @@ constexpr auto EnumMembers(WordDifficulty) {
 // letter (column * 100 + row, from the top-left). A level asset stores V, A, O and C; the other
 // fields are play state. Cells are the board's pooled cell components, owned by the board: they
 // are set by the board creator, live no longer than the board and are not part of the record.
+//
+// Judging a swiped text: the word controller asks ShouldGoToExtra before IsSameWord for each word.
+// A Default word is found by V only. An Easy word is found by either form while open, and by its
+// settled form only once settled (the other form then counts as an extra word). An open Hard word
+// (Health 2) takes one swipe of either form as an extra word (IsSameWord lowers Health to 1) and
+// is found by the next; once settled it behaves like an Easy one. Texts compare exactly.
 struct Word {
     bool Found = false;
     std::int32_t SettledOn = 0;   // 0 open, 1 settled on V, -1 settled on A
@@ -54,6 +60,23 @@ struct Word {
     bool B() const { return static_cast<std::int32_t>(O) > 1; }
     bool IsHorizontal() const { return (static_cast<std::int32_t>(O) & ~2) == 0; }
     bool IsVertical() const { return (static_cast<std::int32_t>(O) & ~2) == 1; }
+
+    // The form the word shows: A when settled on A, else V.
+    const std::string& GetValue() const { return SettledOn == -1 ? A : V; }
+    // Found through `text` (V when empty): settled on V when the text is V, else on A, Health 0,
+    // and every cell marked found in letter order.
+    void SetFound(std::string_view text);
+    // Default with Health 1 when the word has no A, whatever `difficulty` is; otherwise
+    // `difficulty` with Health 2 for Hard and 1 for the others.
+    void SetWordDifficulty(WordDifficulty difficulty);
+    // Only while open: settles on `value` (1 V, -1 A) with Health 1.
+    void SettleWord(std::int32_t value);
+    // Whether `text` finds the word now; may lower an open Hard word's Health.
+    bool IsSameWord(std::string_view text);
+    // Whether `text`, though it does not find the word, counts as an extra word as one of its forms.
+    bool ShouldGoToExtra(std::string_view text) const;
+    bool HandleDifficultWordCheck(std::string_view text);
+    bool HandleDifficultForExtraWord(std::string_view text) const;
 
     template <class Visitor>
     void Describe(Visitor& v) {

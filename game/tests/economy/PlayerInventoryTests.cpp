@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "game/economy/LevelNumberItem.h"
+#include "game/economy/PlayerInventory.h"
+#include "game/economy/SetNumberItem.h"
+#include "game/economy/TotalFoundWordsNumberItem.h"
+#include "game/tests/support/GameFixture.h"
+#include "platform/engine/PreferenceStore.h"
+
+namespace Game {
+namespace {
+
+using PlayerInventoryTest = Tests::GameFixture;
+
+TEST_F(PlayerInventoryTest, ItemsStartAtTheirDefaultsAndAreStoredUnderThePlayerPrefix) {
+    {
+        PlayerInventory inventory;
+        EXPECT_EQ(inventory.Get<SetNumberItem>(), 1);
+        EXPECT_EQ(inventory.Get<LevelNumberItem>(), 0);
+        EXPECT_FALSE(App().Preferences().HasKey("SoviPlayer.SetNumber"));
+        inventory.Add<SetNumberItem>(2, "set_completed");
+        inventory.Add<TotalFoundWordsNumberItem>(1, "word_found");
+    }
+    EXPECT_EQ(App().Preferences().GetString("SoviPlayer.SetNumber"), "0000000003");
+    Restart();
+    PlayerInventory inventory;
+    EXPECT_EQ(inventory.Get<SetNumberItem>(), 3);
+    EXPECT_EQ(inventory.Get<TotalFoundWordsNumberItem>(), 1);
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,183 @@
+#include "game/tests/support/GameFixture.h"
+
+#include <fstream>
+#include <utility>
+
+#include "framework/context/ContextTemplates.h"
+#include "framework/context/IInstaller.h"
+#include "framework/context/MonoInstaller.h"
+#include "framework/context/RootContextCreator.h"
+#include "framework/events/EventBus.h"
+#include "framework/facades/Analytics.h"
+#include "framework/facades/BottomArea.h"
+#include "framework/facades/Initializer.h"
+#include "framework/facades/Log.h"
+#include "framework/facades/NativeData.h"
+#include "framework/facades/SuperUser.h"
+#include "game/shell/settings/LevelInfo.h"
+#include "platform/engine/Cloneable.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "sdk/core/data/PersistentData.h"
+#include "sdk/core/logging/Log.h"
+#include "sdk/device/NativeData.h"
+#include "sdk/tests/support/CorvaneFixture.h"
+
+namespace Game::Tests {
+namespace {
+
+using Lanmere::Tandrel::Context;
+
+// The project template's installer: runs the fixture's installers (a copy carries the function).
+class ProjectInstaller final : public Platform::Engine::Cloneable<ProjectInstaller, Lanmere::Tandrel::MonoInstaller> {
+public:
+    void Install(Context& context) override {
+        if (install) install(context);
+    }
+    std::function<void(Context&)> install;
+};
+
+// The SDK tests' reset of every SDK static.
+struct SdkReset : Lanmere::Corvane::Tests::CorvaneFixture {
+    using CorvaneFixture::ResetSdk;
+};
+
+// A scene context's installer, kept by the fixture.
+class LambdaInstaller final : public Lanmere::Tandrel::IInstaller {
+public:
+    explicit LambdaInstaller(std::function<void(Context&)> f) : install_(std::move(f)) {}
+    void Install(Context& context) override { install_(context); }
+
+private:
+    std::function<void(Context&)> install_;
+};
+
+}  // namespace
+
+void GameFixture::ResetAll() {
+    Lanmere::Corvane::Core::PersistentData::WaitForSaves();
+    Lanmere::Corvane::Core::PersistentData::ResetForTests();
+    SdkReset::ResetSdk();
+    Lanmere::Tandrel::EventBus::ResetSending();
+    Lanmere::Tandrel::ContextTemplates::Clear();
+    Lanmere::Tandrel::Corvane::Log::Unbind();
+    Lanmere::Tandrel::Corvane::SuperUser::Unbind();
+    Lanmere::Tandrel::Corvane::NativeData::Unbind();
+    Lanmere::Tandrel::Corvane::BottomArea::Unbind();
+    Tandrel::Runtime::WrappedCorvane::GameData::Analytics::Unbind();
+    ::Initializer::Unbind();
+    LevelInfo::SetGameMode(GameMode::Game);
+}
+
+GameFixture::GameFixture() {
+    ResetAll();
+    log_.emplace(Platform::Engine::Tests::LogCapture::Echo::Off);
+    Lanmere::Corvane::Core::Log::SetLogRate(Lanmere::Corvane::Core::LogLevel::Info);
+    app_ = std::make_unique<Platform::Engine::Application>(TestSettings());
+    app_->Start();
+    RegisterProjectTemplate();
+}
+
+GameFixture::~GameFixture() {
+    app_.reset();
+    ResetAll();
+    log_.reset();
+}
+
+Platform::Engine::ApplicationSettings GameFixture::TestSettings() const {
+    Platform::Engine::ApplicationSettings settings;
+    settings.PlatformKind = Platform::Engine::RuntimePlatform::Android;
+    settings.Language = Platform::Engine::SystemLanguage::English;
+    settings.Clock = Platform::Engine::ClockMode::Manual;
+    settings.StartUtc = Platform::DateTime(2026, 1, 5, 12, 0, 0, Platform::DateTimeKind::Utc);
+    settings.DataPath = dataFolder_.Path();
+    if (contentFolder_) settings.ContentPath = contentFolder_->Path();
+    return settings;
+}
+
+void GameFixture::RegisterProjectTemplate() {
+    Lanmere::Tandrel::ContextTemplates::Register("ProjectContext", [this]() -> Context& {
+        auto& root = Platform::Engine::GameObject::CreateTemplate("ProjectContext");
+        auto& installer = root.AddComponent<ProjectInstaller>();
+        installer.install = [this](Context& context) {
+            InstallProject(context);
+            for (const auto& install : projectInstallers_) install(context);
+        };
+        auto& context = root.AddComponent<Context>();
+        context.MonoInstallers().push_back(&installer);
+        return context;
+    });
+}
+
+void GameFixture::AddToProject(std::function<void(Context&)> install) {
+    EXPECT_EQ(Lanmere::Tandrel::RootContextCreator::FindProjectContext(), nullptr)
+        << "AddToProject after the project context was made";
+    projectInstallers_.push_back(std::move(install));
+}
+
+Context& GameFixture::Project() {
+    Lanmere::Tandrel::RootContextCreator::TryCreateProjectContext();
+    return *Lanmere::Tandrel::RootContextCreator::FindProjectContext();
+}
+
+Context& GameFixture::MakeScene(std::function<void(Context&)> install, const std::string& name) {
+    Context& parent = Project();
+    auto& object = Platform::Engine::GameObject::Create(name);
+    Context& context = object.AddComponent<Context>();
+    auto installer = std::make_shared<LambdaInstaller>(std::move(install));
+    keep_.push_back(installer);
+    context.MonoInstallers().push_back(installer.get());
+    context.Register(&parent);
+    context.Initialize();
+    scene_ = &context;
+    return context;
+}
+
+Context& GameFixture::Current() { return scene_ != nullptr ? *scene_ : Project(); }
+
+void GameFixture::Step(double seconds) {
+    Project();
+    app_->Step(seconds);
+}
+
+void GameFixture::StepFrames(int frames, double seconds) {
+    for (int i = 0; i < frames; ++i) Step(seconds);
+}
+
+void GameFixture::Restart() {
+    Lanmere::Corvane::Core::PersistentData::WaitForSaves();
+    scene_ = nullptr;
+    app_.reset();
+    Lanmere::Tandrel::EventBus::ResetSending();
+    app_ = std::make_unique<Platform::Engine::Application>(TestSettings());
+    app_->Start();
+}
+
+std::vector<Platform::Engine::LogEntry> GameFixture::CaptureLog() const { return log_->Entries(); }
+
+std::vector<std::string> GameFixture::SdkLines(Platform::Engine::LogType type) const {
+    std::vector<std::string> lines;
+    for (const auto& entry : log_->Entries()) {
+        if (entry.Type == type && entry.Message.rfind("CORVANE/", 0) == 0) {
+            lines.push_back(Lanmere::Corvane::Tests::FirstLine(entry.Message));
+        }
+    }
+    return lines;
+}
+
+void GameFixture::ClearLog() { log_->Clear(); }
+
+void GameFixture::UseOwnContent() {
+    if (!contentFolder_) contentFolder_.emplace("sovi-game-content");
+    app_->Content().SetContentFolder(contentFolder_->Path());
+}
+
+void GameFixture::WriteContent(std::string_view resourcePath, std::string_view json) {
+    UseOwnContent();
+    const std::filesystem::path file = contentFolder_->Path() / (std::string(resourcePath) + ".json");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out << json;
+}
+
+}  // namespace Game::Tests
