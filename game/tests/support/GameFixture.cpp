@@ -14,6 +14,7 @@
 #include "framework/facades/Log.h"
 #include "framework/facades/NativeData.h"
 #include "framework/facades/SuperUser.h"
+#include "game/shell/scenes/SceneController.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
@@ -67,6 +68,7 @@ void GameFixture::ResetAll() {
     Tandrel::Runtime::WrappedCorvane::GameData::Analytics::Unbind();
     ::Initializer::Unbind();
     LevelInfo::SetGameMode(GameMode::Game);
+    SceneController::ResetForTests();
 }
 
 GameFixture::GameFixture() {

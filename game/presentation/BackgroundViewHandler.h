@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/engine/math/Vector2.h"
+
+namespace Game {
+
+// Stand-in for the scene background's view handler of the presentation, which is not built yet:
+// it shows no picture. It answers the size of the background picture in world units, which tests
+// set (SetBackgroundSize), and counts how often it was asked.
+class BackgroundViewHandler {
+public:
+    virtual ~BackgroundViewHandler() = default;
+
+    Platform::Engine::Vector2 GetBackgroundSize() {
+        ++sizeRequests_;
+        return size_;
+    }
+
+    void SetBackgroundSize(Platform::Engine::Vector2 size) { size_ = size; }
+    int SizeRequests() const { return sizeRequests_; }
+
+private:
+    Platform::Engine::Vector2 size_;
+    int sizeRequests_ = 0;
+};
+
+}  // namespace Game
