@@ -256,6 +256,19 @@ FileResult Files::Replace(const fs::path& source, const fs::path& destination) {
     return FileResult::Success();
 }
 
+std::optional<fs::path> Files::MoveAside(const fs::path& path, std::string_view suffix) {
+    const std::string base = path.string() + std::string(suffix);
+    for (int number = 1; number <= MaxAsideCopies; ++number) {
+        const fs::path aside = number == 1 ? fs::path(base) : fs::path(base + "." + std::to_string(number));
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(aside, error))) continue;
+        if (Move(path, aside)) return aside;
+        // Another copy took that name meanwhile: try the next; any other failure ends the search.
+        if (!IsRegularFile(path) || !fs::exists(fs::symlink_status(aside, error))) break;
+    }
+    return std::nullopt;
+}
+
 FileResult Files::CreateDirectory(const fs::path& path) {
     std::error_code error;
     fs::create_directories(path, error);

@@ -52,6 +52,12 @@ public:
     // backup: the destination holds either the old or the new content, never a mix. Both must exist.
     static FileResult Replace(const std::filesystem::path& source, const std::filesystem::path& destination);
 
+    // Moves a file out of the way, next to itself, under the first free name of <file><suffix>,
+    // <file><suffix>.2, <file><suffix>.3 … (at most MaxAsideCopies), never over an earlier copy.
+    // The name it got, or std::nullopt when it could not be moved (the file stays where it was).
+    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view suffix);
+    static constexpr int MaxAsideCopies = 1000;
+
     // Creates the folder and any missing parents; an existing folder is not an error.
     static FileResult CreateDirectory(const std::filesystem::path& path);
     // Deletes the folder with everything in it (links are removed, not followed); a missing folder

@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <system_error>
 #include <unordered_map>
 #include <variant>
+
+#include "platform/engine/Files.h"
 
 namespace Platform::Engine {
 
@@ -83,7 +86,37 @@ struct PreferenceStore::Impl {
     void Open() {
         std::error_code ignored;
         if (path.has_parent_path()) fs::create_directories(path.parent_path(), ignored);
+        if (TryOpen()) return;
+        const int failure = db ? (sqlite3_errcode(db) & 0xFF) : SQLITE_NOMEM;
+        const std::string reason = LastError();
+        Close();
+        values.clear();
+        // A file that is not a database, or a damaged one, would fail every run: it is set aside (its
+        // log with it) and a fresh store starts. Any other failure leaves the file as it is.
+        if (failure == SQLITE_NOTADB || failure == SQLITE_CORRUPT) {
+            if (const auto aside = SetAside()) {
+                Report("[PreferenceStore] '" + path.string() + "' is not a readable database (" + reason +
+                       "); it is kept as '" + aside->filename().string() + "' and a fresh store starts");
+                if (TryOpen()) return;
+                Close();
+                values.clear();
+            }
+        }
+        Report("[PreferenceStore] cannot open '" + path.string() + "': " + reason + "; preferences are kept in memory only");
+    }
 
+    // Moves the database and its write-ahead log aside; the database's new name, or none.
+    std::optional<fs::path> SetAside() const {
+        const auto aside = Files::MoveAside(path, ".corrupt");
+        if (!aside) return std::nullopt;
+        const fs::path wal = path.string() + "-wal";
+        if (Files::Exists(wal)) Files::Move(wal, aside->string() + "-wal");
+        Files::Delete(path.string() + "-wal");
+        Files::Delete(path.string() + "-shm");   // an index of the log, rebuilt on open
+        return aside;
+    }
+
+    bool TryOpen() {
         bool opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                                       nullptr) == SQLITE_OK;
         // The write-ahead log commits each change with one append to the log file, and NORMAL
@@ -95,12 +128,7 @@ struct PreferenceStore::Impl {
                  sqlite3_prepare_v3(db, DeleteSql, -1, SQLITE_PREPARE_PERSISTENT, &erase, nullptr) == SQLITE_OK &&
                  sqlite3_prepare_v3(db, DeleteAllSql, -1, SQLITE_PREPARE_PERSISTENT, &eraseAll, nullptr) == SQLITE_OK &&
                  Load();
-        if (!opened) {
-            Report("[PreferenceStore] cannot open '" + path.string() + "': " + LastError() +
-                   "; preferences are kept in memory only");
-            Close();
-            values.clear();
-        }
+        return opened;
     }
 
     bool Load() {

@@ -19,8 +19,10 @@ namespace Platform::Engine {
 // of the process without a Save; Save also folds the log into the database file and syncs it to
 // the disk. Reads are answered from an in-memory copy and never touch the database.
 //
-// When the database cannot be opened (an unreadable folder, a file that is not a database), the
-// store says so through its log and keeps its values in memory only; the file is left untouched.
+// A file that is not a database, or a damaged one, is set aside as "<file>.corrupt" (then
+// ".corrupt.2" …, never over an earlier copy; its write-ahead log with it), said so through the
+// log, and a fresh store starts. When the database cannot be opened otherwise (an unreadable
+// folder), the store says so and keeps its values in memory only; the file is left untouched.
 // A failed write is logged too, and the value is kept in memory.
 //
 // Not thread-safe: the engine and the system use it from the main thread.

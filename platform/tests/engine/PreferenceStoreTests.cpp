@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -172,21 +173,10 @@ TEST_F(PreferenceStoreTest, WritesSurviveTheDeathOfTheProcess) {
     }
 }
 
-struct UnusableCase {
-    const char* name;
-    bool makeFolder;  // the path names a folder rather than a file
-    friend void PrintTo(const UnusableCase& c, std::ostream* out) { *out << c.name; }
-};
-
-class PreferenceUnusableFileTest : public PreferenceStoreTest, public ::testing::WithParamInterface<UnusableCase> {};
-
-// A file that is not a database, or a path that cannot hold one, is reported once; the store then
-// works in memory and leaves whatever is at the path alone.
-TEST_P(PreferenceUnusableFileTest, WorksInMemoryAndLeavesTheFileAlone) {
-    const std::string garbage = "this is not a database, and it must stay as it is";
-    if (GetParam().makeFolder) ASSERT_TRUE(Files::CreateDirectory(File()));
-    else ASSERT_TRUE(Files::WriteAllText(File(), garbage));
-
+// A path that cannot hold a database is reported once; the store then works in memory and leaves
+// whatever is at the path alone.
+TEST_F(PreferenceStoreTest, APathThatCannotHoldADatabaseWorksInMemory) {
+    ASSERT_TRUE(Files::CreateDirectory(File()));
     PreferenceStore& store = Reopen();
     EXPECT_FALSE(store.IsPersistent());
     ASSERT_EQ(log_.size(), 1u);
@@ -196,15 +186,39 @@ TEST_P(PreferenceUnusableFileTest, WorksInMemoryAndLeavesTheFileAlone) {
     EXPECT_EQ(store.GetInt("key"), 3);
     EXPECT_FALSE(store.Save());
     store_.reset();
-    if (!GetParam().makeFolder) {
-        EXPECT_EQ(Files::ReadAllText(File()), garbage);
-    }
+    EXPECT_TRUE(Files::DirectoryExists(File()));
     EXPECT_EQ(log_.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, PreferenceUnusableFileTest,
-                         ::testing::Values(UnusableCase{"NotADatabase", false}, UnusableCase{"Folder", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// A file that is not a database, or a damaged one, is set aside with its log (every one keeping a
+// copy of its own) and a fresh store starts, so the next run keeps what is set.
+TEST_F(PreferenceStoreTest, AnUnreadableDatabaseIsSetAsideAndAFreshStoreStarts) {
+    const std::string garbage = "this is not a database, and it must be kept";
+    ASSERT_TRUE(Files::WriteAllText(File(), garbage));
+    PreferenceStore& store = Reopen();
+    EXPECT_TRUE(store.IsPersistent());
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find("kept as 'prefs.sqlite.corrupt' and a fresh store starts"), std::string::npos) << log_[0];
+    EXPECT_EQ(Files::ReadAllText(folder_ / "prefs.sqlite.corrupt"), garbage);
+    store.SetInt("kept", 7);
+    EXPECT_EQ(Reopen().GetInt("kept"), 7);
+
+    // A database whose pages are damaged: the first page past the header overwritten.
+    for (int i = 0; i < 300; ++i) store_->SetString("key" + std::to_string(i), std::string(40, 'x'));
+    ASSERT_TRUE(store_->Save());
+    store_.reset();
+    auto bytes = *Files::ReadAllBytes(File());
+    ASSERT_GT(bytes.size(), 8192u);
+    std::fill(bytes.begin() + 4096, bytes.begin() + 8192, std::uint8_t{0xA5});
+    ASSERT_TRUE(Files::WriteAllBytes(File(), bytes));
+    log_.clear();
+    EXPECT_TRUE(Reopen().IsPersistent());
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find("kept as 'prefs.sqlite.corrupt.2'"), std::string::npos) << log_[0];
+    EXPECT_EQ(Files::ReadAllBytes(folder_ / "prefs.sqlite.corrupt.2"), bytes);
+    EXPECT_EQ(Files::ReadAllText(folder_ / "prefs.sqlite.corrupt"), garbage);
+    EXPECT_EQ(store_->KeyCount(), 0u);
+}
 
 TEST_F(PreferenceStoreTest, MemoryStoreKeepsValuesWithoutAFile) {
     PreferenceStore store;

@@ -120,26 +120,13 @@ void PersistentDataDomain::Load() {
         }
         // The bytes were read but do not decode: kept aside rather than overwritten by the next save,
         // so the data can still be looked at. Every such file keeps a copy of its own.
-        const auto aside = SetAside();
-        detail::DataDiagnostics::Error("Domain " + name_ + " could not be read and starts empty (the file is kept as " +
-                                       (aside ? aside->filename().string() : std::string("nothing, setting it aside failed")) +
+        const auto aside = Files::MoveAside(filePath_, ".corrupt");
+        detail::DataDiagnostics::Error("Domain " + name_ + " could not be read and starts empty (" +
+                                       (aside ? "the file is kept as " + aside->filename().string()
+                                              : std::string("setting the file aside failed")) +
                                        "): " + error.what());
         detail::DataDiagnostics::Report(std::current_exception());
     }
-}
-
-std::optional<std::filesystem::path> PersistentDataDomain::SetAside() {
-    // <file>.corrupt first, then <file>.corrupt.2, .3 …: never over an earlier copy.
-    const std::string base = filePath_.string() + ".corrupt";
-    for (int number = 1; number <= MaxCorruptCopies; ++number) {
-        const std::filesystem::path aside = number == 1 ? base : base + "." + std::to_string(number);
-        std::error_code error;
-        if (std::filesystem::exists(std::filesystem::symlink_status(aside, error))) continue;
-        if (Files::Move(filePath_, aside)) return aside;
-        // Another copy took that name meanwhile: try the next; any other failure ends the search.
-        if (!Files::Exists(filePath_) || !std::filesystem::exists(std::filesystem::symlink_status(aside, error))) break;
-    }
-    return std::nullopt;
 }
 
 // ---- values ----

@@ -55,8 +55,6 @@ public:
     static constexpr std::string_view KeySuffix = "7316";
     static constexpr std::string_view FolderName = "CRV.Preferences";
     static constexpr std::chrono::milliseconds SaveDelay{100};
-    // Copies of undecodable files kept per domain; a further one is left in place (and reported).
-    static constexpr int MaxCorruptCopies = 1000;
 
     // Reads the domain's file from `folder` (created when missing) if it exists. Throws
     // std::runtime_error when the file exists but cannot be read.
@@ -103,8 +101,6 @@ public:
 
 private:
     void Load();
-    // Moves the undecodable file to the first free copy name; the name, or nothing when it failed.
-    std::optional<std::filesystem::path> SetAside();
     void ScheduleSave();
     void StartSave(std::shared_ptr<detail::SaveDelay> delay);
     void SaveContent(const std::shared_ptr<detail::SaveDelay>& delay, bool finalFlush);

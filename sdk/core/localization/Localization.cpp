@@ -184,8 +184,10 @@ void Localization::InvokeCallbacks() {
 
 bool Localization::CheckEnglishTable() {
     if (Table(Language::English) != nullptr) return true;
-    Core::Log::Error(Core::Internal::Tag::LOCALIZATION,
-                     "No English text table: DeveloperData.LocalizationData must name a readable English table");
+    // At every log level: the game does not start without it, and start-up runs before the SDK's
+    // debug flag is known.
+    Core::Log::Instance().ErrorLog(Core::Internal::Tag::LOCALIZATION,
+                                   "No English text table: DeveloperData.LocalizationData must name a readable English table");
     return false;
 }
 

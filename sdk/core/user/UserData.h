@@ -42,6 +42,10 @@ public:
     // Reports the device facts, checks the temporary statuses and settles the first version and the
     // test group.
     static void Init();
+    // Start-up check: the packaged settings give both markers. Without them every buyer would read
+    // as not granted, so the game does not start: an "ADS" error line naming the file (written at
+    // every log level, never showing a value), and false.
+    static bool CheckSettings();
 
     static bool HasNoAds();
     static bool HasTempNoAds();

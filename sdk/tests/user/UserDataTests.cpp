@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/LogEntry.h"
 #include "platform/engine/PreferenceStore.h"
+#include "platform/engine/Resources.h"
 #include "sdk/admin/SuperUser.h"
 #include "sdk/analytics/AnalyticsManagerPlaceholder.h"
 #include "sdk/core/logging/Log.h"
@@ -285,6 +287,36 @@ TEST_F(UserDataTest, TheMarkersComeFromTheSettingsAndNoLineShowsThem) {
     EXPECT_EQ(Prefs().GetInt(UserData::NO_ADS_KEY, -1), 0);
     Prefs().SetInt(UserData::NO_ADS_KEY, 0);
     EXPECT_FALSE(UserData::HasPermanentNoAds());
+}
+
+TEST_F(UserDataTest, WithoutItsSettingsStartUpSaysSoClearlyNamingTheFile) {
+    EXPECT_TRUE(UserData::CheckSettings()) << "the shipped settings";
+    Tests::TemporaryFolder content;
+    const auto file = content.Path() / "UserDataSettings.json";
+    App().Content().SetContentFolder(content.Path());
+    Log::SetLogRate(LogLevel::Suppress);   // a start-up error is written at every level
+    struct Case {
+        const char* text;   // nullptr: no file
+        const char* says;
+    };
+    for (const Case& c : {Case{nullptr, " is missing or unreadable"}, Case{R"({"NoAdsMarker":)", " is missing or unreadable"},
+                          Case{R"({"NoAdsMarker":0,"ProMarker":5})", " gives no positive NoAdsMarker and ProMarker"}}) {
+        if (c.text != nullptr) {
+            ASSERT_TRUE(Platform::Engine::Files::WriteAllText(file, c.text));
+        }
+        UserDataSettings::ResetInstance();
+        ClearLog();
+        EXPECT_FALSE(UserData::CheckSettings());
+        const auto errors = SdkLines(LogType::Error);
+        ASSERT_FALSE(errors.empty());
+        EXPECT_EQ(errors.back(), "CORVANE/ADS: No user-data settings: " + file.string() + c.says +
+                                     ", so no permanent no-ads or pro grant could be read");
+        if (errors.size() > 1) {   // the unreadable file: its own line with the reason and the file
+            EXPECT_EQ(errors.front().rfind("CORVANE/DATA: UserDataSettings configuration can not be read: ", 0), 0u);
+            EXPECT_NE(errors.front().find("(" + file.string() + ")"), std::string::npos) << errors.front();
+        }
+    }
+    UserDataSettings::ResetInstance();
 }
 
 }  // namespace

@@ -19,7 +19,16 @@ bool RunsOnAndroid() {
 }
 
 void ReportUnreadableAsset(std::string_view resourcePath, std::string_view reason) {
-    Log::Error(Internal::Tag::DATA, std::string(resourcePath) + " configuration can not be read: " + std::string(reason));
+    Log::Instance().ErrorLog(Internal::Tag::DATA, std::string(resourcePath) + " configuration can not be read: " +
+                                                      std::string(reason) + " (" + AssetFileName(resourcePath) + ")");
+}
+
+std::string AssetFileName(std::string_view resourcePath) {
+    auto* app = Platform::Engine::Application::TryCurrent();
+    const Platform::Engine::Resources fallback;
+    const Platform::Engine::Resources& content = app != nullptr ? app->Content() : fallback;
+    if (const auto file = content.Find(resourcePath)) return file->string();
+    return (content.ContentFolder() / (std::string(resourcePath) + std::string(Platform::Engine::Resources::Extensions[0]))).string();
 }
 
 }  // namespace Lanmere::Corvane::Core::detail

@@ -15,8 +15,11 @@ std::optional<std::string> LoadConfigurationText(std::string_view resourcePath);
 // Whether the running application presents itself as an Android device (without one, the
 // engine's default device kind).
 bool RunsOnAndroid();
-// Logs, under "DATA", that a configuration asset could not be read (the reason, never its values).
+// Logs, under "DATA", that a configuration asset could not be read: its file and the reason, never
+// its values. Written at every log level: a packaged asset that does not read is a broken build.
 void ReportUnreadableAsset(std::string_view resourcePath, std::string_view reason);
+// The file of a packaged resource, for error lines: the one found, or where it was looked for.
+std::string AssetFileName(std::string_view resourcePath);
 
 // The shared loading of the SDK's configuration assets: the record T is read from the packaged
 // resource T::RESOURCE_PATH with the SDK JSON on first use and kept for the process (_Instance).
