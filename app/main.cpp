@@ -2,10 +2,13 @@
 // phases and the framework's root contexts as the engine's start-up hooks, starts the engine on the
 // "Loader" scene and runs the frame loop until it is told to stop (--frames, --seconds, a quit, or
 // SIGINT/SIGTERM, which quit cleanly at the next frame). On the way out the SDK's data domains are
-// saved. A build without its English texts does not start (exit code 1).
+// saved. A build with a configuration asset that does not read, without its English texts or its
+// user-data settings, or a data folder that cannot be used, does not start (exit code 1, the cause
+// on stderr); a bad argument is exit code 2.
 
 #include <atomic>
 #include <charconv>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -21,12 +24,15 @@
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogConsole.h"
+#include "platform/engine/PreferenceStore.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/TypeRegistry.h"
 #include "sdk/CorvaneTypes.h"
 #include "sdk/core/data/PersistentData.h"
 #include "sdk/core/localization/Localization.h"
+#include "sdk/core/startup/ConfigurationCheck.h"
 #include "sdk/core/startup/Initializer.h"
+#include "sdk/core/user/UserData.h"
 
 namespace {
 
@@ -109,7 +115,7 @@ bool Parse(int argc, char** argv, Options& options) {
         } else if (arg == "--seconds") {
             if (!value(text)) return false;
             const auto seconds = ParseNumber<double>(text);
-            if (!seconds || !(*seconds > 0)) return Fail("--seconds needs a positive number");
+            if (!seconds || !(*seconds > 0) || !std::isfinite(*seconds)) return Fail("--seconds needs a positive number");
             options.seconds = *seconds;
         } else if (arg == "--platform") {
             if (!value(text)) return false;
@@ -133,7 +139,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.logFile.empty() && !LogConsole::OpenLogFile(options.logFile)) {
-        LogConsole::Error("Cannot open the log file '" + options.logFile + "'; logging to stderr only.");
+        Fail("cannot open the log file '" + options.logFile + "'");
+        return 2;
     }
 
     auto& registry = Platform::TypeRegistry::Global();
@@ -149,11 +156,21 @@ int main(int argc, char** argv) {
     settings.Clock = ClockMode::RealTime;
     settings.DataPath = options.dataDir;
     Application app(settings);
-    if (!app.Data().EnsureExists()) {
-        LogConsole::Error("Cannot create the data folder '" + app.Data().Path().string() + "'.");
+    // Nothing could be kept without a data folder that holds the preference store.
+    if (!app.Data().EnsureExists() || !app.Preferences().IsPersistent()) {
+        LogConsole::Error("Cannot use the data folder '" + app.Data().Path().string() + "'; nothing could be saved.");
+        return 1;
+    }
+    if (!Lanmere::Corvane::Core::Internal::ConfigurationCheck::AllReadable()) {
+        LogConsole::Error("The build packages a configuration asset that cannot be read.");
+        return 1;
     }
     if (!Lanmere::Corvane::Tools::Localization::CheckEnglishTable()) {
         LogConsole::Error("The build packages no English text table; the game cannot show its texts.");
+        return 1;
+    }
+    if (!Lanmere::Corvane::Core::UserData::CheckSettings()) {
+        LogConsole::Error("The build packages no readable user-data settings; no purchase could be honoured.");
         return 1;
     }
     app.Scenes().Register("Loader", [] {});

@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""Runs the game with broken arguments, data folders and packaged content, and checks that each run
+stops with the right exit code (2 for a bad argument, 1 for a build or folder it cannot run with) and
+names the cause on stderr: the file and the reason. A corrupt preference database is set aside and
+the run goes on."""
+import os
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+CONTENT = Path(__file__).resolve().parents[2] / "content"
+
+
+def content_with(folder, replaced):
+    """A content folder of links to the real one, with some files replaced (None: removed)."""
+    root = Path(folder) / "content"
+    root.mkdir(parents=True)
+    for entry in CONTENT.iterdir():
+        if entry.name != "Localization":
+            (root / entry.name).symlink_to(entry)
+    (root / "Localization").mkdir()
+    for entry in (CONTENT / "Localization").iterdir():
+        (root / "Localization" / entry.name).symlink_to(entry)
+    for name, text in replaced.items():
+        (root / name).unlink()
+        if text is not None:
+            (root / name).write_text(text)
+    return root
+
+
+def run(sovi, arguments, content=None):
+    env = dict(os.environ)
+    if content is not None:
+        env["SOVI_CONTENT_DIR"] = str(content)
+    return subprocess.run([sovi, *arguments], capture_output=True, text=True, timeout=60, env=env)
+
+
+def main():
+    sovi = sys.argv[1]
+    english = (CONTENT / "Localization" / "English.json").read_text()
+    failures = []
+    with tempfile.TemporaryDirectory(prefix="sovi-startup-test-") as folder:
+        folder = Path(folder)
+        data = folder / "data"
+        a_file = folder / "a-file"
+        a_file.write_text("")
+        cases = [
+            # (name, arguments, replaced content files, exit code, texts stderr must hold)
+            ("seconds inf", ["--seconds", "inf"], None, 2, ["--seconds needs a positive number"]),
+            ("seconds nan", ["--seconds", "nan"], None, 2, ["--seconds needs a positive number"]),
+            ("log file in a missing folder", ["--log-file", str(folder / "missing" / "run.log")], None, 2,
+             ["cannot open the log file", "missing/run.log"]),
+            ("data folder is a file", ["--data-dir", str(a_file)], None, 1, ["Cannot use the data folder", str(a_file)]),
+            ("data folder under a file", ["--data-dir", str(a_file / "data")], None, 1, ["Cannot use the data folder"]),
+            ("no user-data settings", [], {"UserDataSettings.json": None}, 1,
+             ["UserDataSettings.json is missing or unreadable", "no readable user-data settings"]),
+            ("garbage in CorvaneData", [], {"CorvaneData.json": '{"PublisherName":'}, 1,
+             ["CorvaneData configuration can not be read: JSON parse failure", "CorvaneData.json)"]),
+            ("garbage in DeveloperData", [], {"DeveloperData.json": "{\"x\":[1,"}, 1,
+             ["DeveloperData configuration can not be read: JSON parse failure", "DeveloperData.json)"]),
+            ("truncated English table", [], {"Localization/English.json": english[: len(english) // 2]}, 1,
+             ["Localization/English configuration can not be read: JSON parse failure", "English.json)",
+              "No English text table"]),
+        ]
+        for index, (name, arguments, replaced, code, texts) in enumerate(cases):
+            content = content_with(folder / f"case{index}", replaced) if replaced else None
+            base = ["--headless", "--frames", "1"]
+            if "--data-dir" not in arguments:
+                base += ["--data-dir", str(data)]
+            result = run(sovi, base + arguments, content)
+            if result.returncode != code:
+                failures.append(f"{name}: exit code {result.returncode}, expected {code}")
+            for text in texts:
+                if text not in result.stderr:
+                    failures.append(f"{name}: stderr lacks {text!r}")
+            if result.returncode != code or any(text not in result.stderr for text in texts):
+                failures.append(f"--- stderr of {name} ---\n{result.stderr[-3000:]}")
+
+        # A preference database that is not one is set aside, and the run goes on with a fresh one.
+        prefs = folder / "prefs-data"
+        prefs.mkdir()
+        (prefs / "prefs.sqlite").write_text("not a database")
+        result = run(sovi, ["--headless", "--frames", "1", "--data-dir", str(prefs)])
+        if result.returncode != 0:
+            failures.append(f"corrupt preferences: exit code {result.returncode}\n{result.stderr[-3000:]}")
+        if "kept as 'prefs.sqlite.corrupt' and a fresh store starts" not in result.stderr:
+            failures.append(f"corrupt preferences: no warning\n{result.stderr[-3000:]}")
+        aside = prefs / "prefs.sqlite.corrupt"
+        if not aside.exists() or aside.read_text() != "not a database":
+            failures.append("corrupt preferences: the file was not kept")
+    if failures:
+        print("\n".join(failures))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
