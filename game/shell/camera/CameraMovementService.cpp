@@ -22,6 +22,12 @@ Platform::Tween::EaseFunction OrLinear(const Platform::Tween::EaseFunction& curv
 
 }  // namespace
 
+void CameraMovementService::Inject(Lanmere::Tandrel::Injector& in) {
+    in(_camera);
+    in(_backgroundViewHandler);
+    in(_animationConfig);
+}
+
 void CameraMovementService::Initialize() {
     _baseOrthographicSize = _camera->OrthographicSize();
     _baseCameraPosition = Place().LocalPosition();

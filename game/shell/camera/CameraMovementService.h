@@ -32,11 +32,7 @@ class CameraMovementService final : public Lanmere::Tandrel::IInitializable {
 public:
     static constexpr float CAMERA_CALLBACK_DELAY_PERCENT = 0.35f;
 
-    void Inject(Lanmere::Tandrel::Injector& in) {
-        in(_camera);
-        in(_backgroundViewHandler);
-        in(_animationConfig);
-    }
+    void Inject(Lanmere::Tandrel::Injector& in);
     void Initialize() override;
 
     void AnimateCamera(float size, Platform::Engine::Vector3 position, const CameraMovementPreset& preset,

@@ -8,6 +8,8 @@
 
 namespace Game {
 
+void InputBlockerService::Inject(Lanmere::Tandrel::Injector& in) { in(_monoActionService); }
+
 void InputBlockerService::Initialize() {
     SceneController::OnSceneLoadRequest().Add(TANDREL_LISTENER(this, &InputBlockerService::OnSceneLoadRequest));
 }

@@ -26,7 +26,7 @@ class MonoActionService;
 // eager; lives for the process. Main thread only.
 class InputBlockerService final : public Lanmere::Tandrel::IInitializable {
 public:
-    void Inject(Lanmere::Tandrel::Injector& in) { in(_monoActionService); }
+    void Inject(Lanmere::Tandrel::Injector& in);
     void Initialize() override;
 
     void BlockRequest(const void* requester);

@@ -21,6 +21,12 @@ const std::string& CurrentVersion() { return Platform::Engine::Application::Curr
 
 }  // namespace
 
+void VersionUpdaterService::Inject(Lanmere::Tandrel::Injector& in) {
+    in(_playerInventory);
+    in(_backgroundService);
+    in(_exploreConfig);
+}
+
 void VersionUpdaterService::Initialize() {
     LoadLog();
     const std::string& version = CurrentVersion();

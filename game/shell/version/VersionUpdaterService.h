@@ -29,11 +29,7 @@ public:
     static constexpr const char* VERSION_LOG_STORAGE_KEY = "VersionLog";
     static constexpr int OLD_USER_MIN_LEVEL = 100;
 
-    void Inject(Lanmere::Tandrel::Injector& in) {
-        in(_playerInventory);
-        in(_backgroundService);
-        in(_exploreConfig);
-    }
+    void Inject(Lanmere::Tandrel::Injector& in);
     void Initialize() override;
 
     // For the running (or the given) version: true when the log holds it with a status other than
