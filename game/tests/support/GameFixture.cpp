@@ -81,6 +81,7 @@ GameFixture::GameFixture() {
 }
 
 GameFixture::~GameFixture() {
+    DestroyScenes();
     app_.reset();
     ResetAll();
     log_.reset();
@@ -102,6 +103,8 @@ void GameFixture::RegisterProjectTemplate() {
         auto& root = Platform::Engine::GameObject::CreateTemplate("ProjectContext");
         auto& installer = root.AddComponent<ProjectInstaller>();
         installer.install = [this](Context& context) {
+            // App-wide from its installation on (the creator marks it so only after initialising).
+            context.GetGameObject().SurviveSceneLoads();
             InstallProject(context);
             for (const auto& install : projectInstallers_) install(context);
         };
@@ -131,11 +134,21 @@ Context& GameFixture::MakeScene(std::function<void(Context&)> install, const std
     context.MonoInstallers().push_back(installer.get());
     context.Register(&parent);
     context.Initialize();
-    scene_ = &context;
+    scenes_.emplace_back(&context);
     return context;
 }
 
-Context& GameFixture::Current() { return scene_ != nullptr ? *scene_ : Project(); }
+Context& GameFixture::Current() {
+    while (!scenes_.empty() && scenes_.back() == nullptr) scenes_.pop_back();
+    return scenes_.empty() ? Project() : *scenes_.back();
+}
+
+void GameFixture::DestroyScenes() {
+    for (auto scene = scenes_.rbegin(); scene != scenes_.rend(); ++scene) {
+        if (Context* context = scene->Get()) context->Destroy();
+    }
+    scenes_.clear();
+}
 
 void GameFixture::Step(double seconds) {
     Project();
@@ -148,7 +161,7 @@ void GameFixture::StepFrames(int frames, double seconds) {
 
 void GameFixture::Restart() {
     Lanmere::Corvane::Core::PersistentData::WaitForSaves();
-    scene_ = nullptr;
+    DestroyScenes();
     app_.reset();
     Lanmere::Tandrel::EventBus::ResetSending();
     app_ = std::make_unique<Platform::Engine::Application>(TestSettings());

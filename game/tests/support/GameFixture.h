@@ -15,6 +15,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/ApplicationSettings.h"
 #include "platform/engine/LogEntry.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/tests/support/LogCapture.h"
 #include "platform/tests/support/TempFolder.h"
@@ -107,13 +108,15 @@ protected:
 private:
     Platform::Engine::ApplicationSettings TestSettings() const;
     void RegisterProjectTemplate();
+    // Destroys the scene contexts, newest first, while their parent still lives.
+    void DestroyScenes();
 
     Platform::Tests::TempFolder dataFolder_{"sovi-game-test"};   // declared first: outlives the application
     std::optional<Platform::Tests::TempFolder> contentFolder_;
     std::optional<Platform::Engine::Tests::LogCapture> log_;
     std::unique_ptr<Platform::Engine::Application> app_;
     std::vector<std::function<void(Context&)>> projectInstallers_;
-    Context* scene_ = nullptr;
+    std::vector<Platform::Engine::ObjectRef<Context>> scenes_;
     std::shared_ptr<std::vector<std::string>> eventOrder_ = std::make_shared<std::vector<std::string>>();
     std::vector<std::shared_ptr<void>> keep_;
 };
