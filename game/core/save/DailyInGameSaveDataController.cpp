@@ -1,0 +1,13 @@
+#include "game/core/save/DailyInGameSaveDataController.h"
+
+#include "game/core/levels/BaseLevelService.h"
+
+namespace Game {
+
+void DailyInGameSaveDataController::Inject(Lanmere::Tandrel::Injector& in) { in(_baseLevelService); }
+
+void DailyInGameSaveDataController::OnNewGame(const NewGameEvent& /*event*/) {
+    _dailySaveData.DailyId = _baseLevelService->LevelId();
+}
+
+}  // namespace Game

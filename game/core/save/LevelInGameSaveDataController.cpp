@@ -1,0 +1,15 @@
+#include "game/core/save/LevelInGameSaveDataController.h"
+
+#include "game/core/levels/Level.h"
+#include "game/economy/PlayerInventory.h"
+#include "game/shell/events/NewGameEvent.h"
+
+namespace Game {
+
+void LevelInGameSaveDataController::Inject(Lanmere::Tandrel::Injector& in) { in(_playerInventory); }
+
+void LevelInGameSaveDataController::OnNewGame(const NewGameEvent& event) {
+    if (event.Game != nullptr) levelSaveData.LevelId = event.Game->Id;
+}
+
+}  // namespace Game
