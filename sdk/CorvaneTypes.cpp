@@ -1,22 +1,64 @@
 #include "sdk/CorvaneTypes.h"
 
+#include <exception>
+#include <utility>
+
 #include "platform/engine/Component.h"
 #include "platform/runtime/TypeRegistry.h"
-#include "sdk/core/orientation/OrientationManager.h"
-#include "sdk/core/ui/CorvaneTemplates.h"
-#include "sdk/core/ui/PreATTContentSizeFitter.h"
+#include "sdk/admin/SuperUser.h"
+#include "sdk/analytics/Analytics.h"
+#include "sdk/core/base/Reporting.h"
+#include "sdk/core/config/ConfigHooks.h"
+#include "sdk/core/connectivity/ConnectionListener.h"
+#include "sdk/core/data/DataHooks.h"
 #include "sdk/core/engine/MonoManagerPlaceholder.h"
 #include "sdk/core/location/AssemblyLocatorAndroid.h"
 #include "sdk/core/location/AssemblyLocatorPlaceholder.h"
 #include "sdk/core/location/AutoRotationDetectorPlaceholder.h"
+#include "sdk/core/logging/LogHooks.h"
 #include "sdk/core/logging/LogPlaceholder.h"
+#include "sdk/core/orientation/OrientationManager.h"
+#include "sdk/core/routines/CoroutineManager.h"
+#include "sdk/core/routines/RoutineHooks.h"
+#include "sdk/core/startup/Initializer.h"
+#include "sdk/core/ui/CorvaneTemplates.h"
+#include "sdk/core/ui/PreATTContentSizeFitter.h"
 #include "sdk/device/DeviceClassifierPlaceholder.h"
+#include "sdk/device/NativeData.h"
 #include "sdk/device/NativeDataPlaceholder.h"
 #include "sdk/device/PreciseLocalePlaceholder.h"
+#include "sdk/monetization/FullscreenAdConfig.h"
+#include "sdk/monetization/PrivacyHooks.h"
 
 namespace Lanmere::Corvane {
+namespace {
+
+// The lower floors of the SDK ask the upper ones through hooks they own (sdk/README.md gives the
+// floors); this fills them in with the services that answer.
+void FillHooks() {
+    using namespace Core::Internal;
+    LogHooks::AdminModeActive = &Admin::SuperUser::IsActive;
+    LogHooks::AdminVerboseModeActive = &Admin::SuperUser::VerboseModeActive;
+    LogHooks::StartRoutine = [](Platform::Engine::Routine routine) { CoroutineManager::Invoke(std::move(routine)); };
+    Reporting::Fill({
+        static_cast<void (*)(const std::exception&)>(&GameData::Analytics::LogException),
+        static_cast<void (*)(std::exception_ptr)>(&GameData::Analytics::LogException),
+    });
+    RoutineHooks::NetworkReachable = &Core::ConnectionListener::Reachable;
+    DataHooks::PersistentDataPath = &Tools::NativeData::PersistentDataPath;
+    ConfigHooks::InstallSource = &Tools::NativeData::InstallSource;
+    ConfigHooks::FirstSessionSkip = [] {
+        Monetization::FullscreenAdConfig::Refresh();
+        return Monetization::FullscreenAdConfig::InterstitialConfig::FirstSessionSkip();
+    };
+    Privacy::PrivacyHooks::StartLoadTimer = &Initializer::StartLoadTimer;
+    Privacy::PrivacyHooks::PostPrivacyInitializeSystems = &Initializer::PostPrivacyInitializeSystems;
+}
+
+}  // namespace
 
 void RegisterTypes(Platform::TypeRegistry& registry) {
+    FillHooks();
     using namespace Core;
     using namespace Core::Internal;
     constexpr std::string_view core = "Corvane";

@@ -6,11 +6,11 @@
 #include "platform/engine/Application.h"
 #include "platform/runtime/Guid.h"
 #include "sdk/analytics/RemoteConfigManager.h"
+#include "sdk/core/base/BuildFlags.h"
 #include "sdk/core/data/PersistentData.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/logging/Tag.h"
 #include "sdk/core/security/Hash.h"
-#include "sdk/core/startup/Initializer.h"
 
 namespace Lanmere::Corvane::Admin {
 namespace {
@@ -81,7 +81,7 @@ void SuperUser::Init() {
     if (IsActive()) ConfigureAdminTools();
 }
 
-bool SuperUser::IsActive() { return RunsInEditor() || Core::Internal::Initializer::IsDebug || StoredCodeMatches(); }
+bool SuperUser::IsActive() { return RunsInEditor() || Core::Internal::BuildFlags::IsDebug || StoredCodeMatches(); }
 
 bool SuperUser::VerboseModeActive() {
     AdminState& state = State();

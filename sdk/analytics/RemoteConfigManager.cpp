@@ -4,7 +4,7 @@
 
 #include "platform/runtime/TypeRegistry.h"
 #include "sdk/analytics/RemoteConfigManagerPlaceholder.h"
-#include "sdk/core/startup/EntryPoints.h"
+#include "sdk/core/base/EntryPoints.h"
 
 namespace Lanmere::Corvane::GameData {
 namespace {

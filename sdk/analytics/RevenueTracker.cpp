@@ -1,6 +1,6 @@
 #include "sdk/analytics/RevenueTracker.h"
 
-#include "sdk/core/startup/EntryPoints.h"
+#include "sdk/core/base/EntryPoints.h"
 
 namespace Lanmere::Corvane::GameData {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "sdk/core/startup/EntryPoints.h"
+#include "sdk/core/base/EntryPoints.h"
 
 namespace Lanmere::Corvane::Tools {
 namespace {

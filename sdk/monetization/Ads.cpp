@@ -1,7 +1,7 @@
 #include "sdk/monetization/Ads.h"
 
 #include "sdk/analytics/Analytics.h"
-#include "sdk/core/startup/EntryPoints.h"
+#include "sdk/core/base/EntryPoints.h"
 
 namespace Lanmere::Corvane::Monetization {
 

@@ -1,8 +1,8 @@
 #include "sdk/monetization/PrivacyManager.h"
 
+#include "sdk/core/base/EntryPoints.h"
 #include "sdk/core/routines/CoroutineManager.h"
-#include "sdk/core/startup/EntryPoints.h"
-#include "sdk/core/startup/Initializer.h"
+#include "sdk/monetization/PrivacyHooks.h"
 
 namespace Lanmere::Corvane::Privacy {
 namespace {
@@ -19,10 +19,11 @@ bool PrivacyManager::LoaderHoldRequired() { return LoaderHoldAnswer() ? LoaderHo
 void PrivacyManager::SetLoaderHoldForTests(std::function<bool()> answer) { LoaderHoldAnswer() = std::move(answer); }
 
 void PrivacyManager::Init() {
-    using Core::Internal::Initializer;
     Core::Internal::EntryPoints::Record<PrivacyManager>("Init");
-    Initializer::StartLoadTimer();  // no tracking prompt is needed
-    Core::Internal::CoroutineManager::InvokeAfterFrames([] { Initializer::PostPrivacyInitializeSystems(); }, 1);
+    if (PrivacyHooks::StartLoadTimer != nullptr) PrivacyHooks::StartLoadTimer();  // no tracking prompt is needed
+    Core::Internal::CoroutineManager::InvokeAfterFrames([] {
+        if (PrivacyHooks::PostPrivacyInitializeSystems != nullptr) PrivacyHooks::PostPrivacyInitializeSystems();
+    }, 1);
 }
 
 }  // namespace Lanmere::Corvane::Privacy

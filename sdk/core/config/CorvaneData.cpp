@@ -1,10 +1,10 @@
 #include "sdk/core/config/CorvaneData.h"
 
 #include "platform/runtime/Culture.h"
+#include "sdk/core/config/ConfigHooks.h"
 #include "sdk/core/config/ResourceData.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/logging/Tag.h"
-#include "sdk/monetization/FullscreenAdConfig.h"
 
 namespace Lanmere::Corvane::Core {
 namespace {
@@ -134,8 +134,7 @@ std::optional<std::vector<float>> CorvaneData::GetEarlyClassRewardedLevels(std::
 }
 
 bool CorvaneData::GetFirstSessionSkip() const {
-    Monetization::FullscreenAdConfig::Refresh();
-    return Monetization::FullscreenAdConfig::InterstitialConfig::FirstSessionSkip();
+    return Internal::ConfigHooks::FirstSessionSkip != nullptr && Internal::ConfigHooks::FirstSessionSkip();
 }
 
 std::string CorvaneData::GetAppGroupId() const { return "group.com." + PublisherPrefix(PublisherName) + ".corvane"; }

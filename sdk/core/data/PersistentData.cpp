@@ -6,10 +6,10 @@
 
 #include "platform/engine/Files.h"
 #include "platform/runtime/Listener.h"
+#include "sdk/core/data/DataHooks.h"
 #include "sdk/core/data/detail/DataDiagnostics.h"
 #include "sdk/core/lifecycle/AppPauseTracker.h"
 #include "sdk/core/data/detail/SaveWorker.h"
-#include "sdk/device/NativeData.h"
 
 namespace Lanmere::Corvane::Core {
 namespace {
@@ -40,7 +40,7 @@ std::string PersistentData::DomainName(std::string_view domain) {
 }
 
 std::filesystem::path PersistentData::Folder() {
-    return std::filesystem::path(Tools::NativeData::PersistentDataPath()) / std::string(PersistentDataDomain::FolderName);
+    return Internal::DataHooks::PersistentDataRoot() / std::string(PersistentDataDomain::FolderName);
 }
 
 std::shared_ptr<PersistentDataDomain> PersistentData::GetDomainData(std::string_view domain) {

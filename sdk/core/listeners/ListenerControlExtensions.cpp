@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "sdk/analytics/Analytics.h"
+#include "sdk/core/base/BuildFlags.h"
+#include "sdk/core/base/Reporting.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/logging/Tag.h"
-#include "sdk/core/startup/Initializer.h"
 
 namespace Lanmere::Corvane::Tools::Internal {
 
@@ -15,10 +15,10 @@ void ListenerControlExtensions::OnCatch(const std::exception& exception, std::st
         line += " method is broken.";
         return line;
     });
-    if (Core::Internal::Initializer::IsDebug) {
+    if (Core::Internal::BuildFlags::IsDebug) {
         if (std::exception_ptr current = std::current_exception()) std::rethrow_exception(current);
     }
-    GameData::Analytics::LogException(exception);
+    Core::Internal::Reporting::LogException(exception);
 }
 
 }  // namespace Lanmere::Corvane::Tools::Internal

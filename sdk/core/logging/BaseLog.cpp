@@ -10,7 +10,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/runtime/TypeInfo.h"
 #include "sdk/core/logging/Log.h"
-#include "sdk/core/routines/CoroutineManager.h"
+#include "sdk/core/logging/LogHooks.h"
 
 namespace Lanmere::Corvane::Core::Internal {
 namespace {
@@ -83,7 +83,7 @@ void BaseLog::WarningSilent(std::string_view tag, const LogMessage& message) { W
 void BaseLog::ErrorSilent(std::string_view tag, const LogMessage& message) { Error(tag, message); }
 
 void BaseLog::CriticalError(std::string_view tag, const LogMessage& message) {
-    CoroutineManager::Invoke(RepeatCriticalError(std::string(tag), message.Text()));
+    if (LogHooks::StartRoutine != nullptr) LogHooks::StartRoutine(RepeatCriticalError(std::string(tag), message.Text()));
 }
 
 void BaseLog::Exception(std::string_view tag, const std::exception& exception) {

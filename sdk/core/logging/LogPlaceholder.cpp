@@ -1,14 +1,14 @@
 #include "sdk/core/logging/LogPlaceholder.h"
 
 #include "platform/runtime/DateTime.h"
-#include "sdk/admin/SuperUser.h"
-#include "sdk/core/startup/Initializer.h"
+#include "sdk/core/base/BuildFlags.h"
+#include "sdk/core/logging/LogHooks.h"
 
 namespace Lanmere::Corvane::Core::Internal {
 
 LogPlaceholder::LogPlaceholder() {
-    if (Initializer::IsDebug || Admin::SuperUser::IsActive()) {
-        Level = Admin::SuperUser::VerboseModeActive() ? LogLevel::Verbose : LogLevel::Info;
+    if (BuildFlags::IsDebug || LogHooks::IsAdminModeActive()) {
+        Level = LogHooks::IsAdminVerboseModeActive() ? LogLevel::Verbose : LogLevel::Info;
     } else {
         Level = LogLevel::Suppress;
     }

@@ -5,7 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/WebRequest.h"
-#include "sdk/core/connectivity/ConnectionListener.h"
+#include "sdk/core/routines/RoutineHooks.h"
 
 namespace Lanmere::Corvane::Core::Internal {
 namespace {
@@ -68,7 +68,7 @@ CoroutineManager::Routine CoroutineManager::InvokeAfterSecondsRealtimeIEnumerato
 }
 
 CoroutineManager::Routine CoroutineManager::InvokeAfterConnectionIEnumerator(std::function<void()> action) {
-    co_await Platform::Engine::WaitUntil{[] { return ConnectionListener::Reachable(); }};
+    co_await Platform::Engine::WaitUntil{[] { return RoutineHooks::IsNetworkReachable(); }};
     if (action) action();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/runtime/TypeInfo.h"
+#include "sdk/core/base/BuildFlags.h"
 
 namespace Platform::Engine { class Application; }
 
@@ -39,8 +40,9 @@ public:
 
     // The SDK's debug-build flag: false until the splash phase copies the engine's development-build
     // flag into it. The log level, safe invocation, the test group and admin mode read it; a failure
-    // before the splash phase is therefore reported, not rethrown.
-    static inline bool IsDebug = false;
+    // before the splash phase is therefore reported, not rethrown. The flag itself lives on the SDK's
+    // bottom floor (BuildFlags::IsDebug), so that those readers need not include the start-up.
+    static inline bool& IsDebug = BuildFlags::IsDebug;
 
     // Whether the post-consent phase has run.
     static bool PostPrivacySystemsInitialized();

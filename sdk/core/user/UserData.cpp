@@ -12,12 +12,12 @@
 #include "platform/runtime/ListenerList.h"
 #include "sdk/admin/SuperUser.h"
 #include "sdk/analytics/Analytics.h"
+#include "sdk/core/base/BuildFlags.h"
 #include "sdk/core/config/Store.h"
 #include "sdk/core/listeners/ListenerControlExtensions.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/logging/Tag.h"
 #include "sdk/core/routines/CoroutineManager.h"
-#include "sdk/core/startup/Initializer.h"
 #include "sdk/core/user/UserDataSettings.h"
 #include "sdk/device/DeviceClassifier.h"
 #include "sdk/device/GeoLocation.h"
@@ -384,7 +384,7 @@ void UserData::SetFirstVersion() {
 
 void UserData::SetUserGroup() {
     if (!Prefs().HasKey(GROUP_KEY)) {
-        Prefs().SetInt(GROUP_KEY, Internal::Initializer::IsDebug ? 0 : Platform::Engine::Random::Range(0, 10000) % 100);
+        Prefs().SetInt(GROUP_KEY, Internal::BuildFlags::IsDebug ? 0 : Platform::Engine::Random::Range(0, 10000) % 100);
     }
     S().groupValue = Prefs().GetInt(GROUP_KEY);
     Analytics::SetUserProperty("user_group", std::to_string(S().groupValue));

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "sdk/core/startup/EntryPoints.h"
+#include "sdk/core/base/EntryPoints.h"
 #include "sdk/tests/support/CorvaneFixture.h"
 
 namespace Lanmere::Corvane::Tools {

@@ -1,6 +1,6 @@
 #include "sdk/core/data/detail/DataDiagnostics.h"
 
-#include "sdk/analytics/Analytics.h"
+#include "sdk/core/base/Reporting.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/logging/Tag.h"
 
@@ -8,6 +8,6 @@ namespace Lanmere::Corvane::Core::detail {
 
 void DataDiagnostics::Error(const std::string& message) { Log::Error(Internal::Tag::DATA, message); }
 
-void DataDiagnostics::Report(std::exception_ptr exception) { GameData::Analytics::LogException(exception); }
+void DataDiagnostics::Report(std::exception_ptr exception) { Internal::Reporting::LogException(exception); }
 
 }  // namespace Lanmere::Corvane::Core::detail

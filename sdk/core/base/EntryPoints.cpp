@@ -1,4 +1,4 @@
-#include "sdk/core/startup/EntryPoints.h"
+#include "sdk/core/base/EntryPoints.h"
 
 #include <algorithm>
 
