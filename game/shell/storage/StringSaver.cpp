@@ -36,7 +36,9 @@ void StringSaver::SaveString(std::string_view fileName, std::string_view text, b
                              std::string_view password) {
     CheckPassword(useEncryption, password);
     const auto path = FilePath(fileName);
-    std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    // Malformed UTF-8 in the text is written as U+FFFD, as an encoder of text does.
+    const std::string utf8 = Platform::Utf::Sanitize(text);
+    std::vector<std::uint8_t> bytes(utf8.begin(), utf8.end());
     if (useCompression) bytes = Platform::GZip::Compress(bytes);
     if (useEncryption) bytes = Platform::PasswordCipher::Encrypt(bytes, password);
     const auto result = Platform::Engine::Files::WriteAllBytes(path, bytes);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/context/Context.h"
@@ -12,10 +13,17 @@
 #include "framework/events/EventBus.h"
 #include "framework/exceptions/BusAlreadyRegisteredException.h"
 #include "framework/exceptions/EventResolutionException.h"
+#include "game/shell/events/AdBreakType.h"
+#include "game/shell/events/ArenaTrigger.h"
 #include "game/shell/events/CompleteLevelEvent.h"
+#include "game/shell/events/ConsumableSource.h"
 #include "game/shell/events/EventOrder.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/events/FadeUIEvent.h"
+#include "game/shell/events/GameScreen.h"
+#include "game/shell/events/HintUsageSource.h"
+#include "game/shell/events/ItemType.h"
+#include "game/shell/events/MultipleHintUsageSource.h"
 #include "game/shell/events/NoAdPopupOpenedEvent.h"
 #include "game/shell/events/SetGameButtonStatusEvent.h"
 #include "game/shell/events/WheelCreatedEvent.h"
@@ -58,6 +66,25 @@ TEST(EventRegistration, EachScopeListsItsRecordsOnce) {
     const auto& found = Platform::TypeOf<WordFoundEvent>();
     EXPECT_TRUE(Holds(EventScope::Game, found) && Holds(EventScope::TutorialLevel, found));
     EXPECT_FALSE(Holds(EventScope::App, found));
+}
+
+// Members numbered 0, 1, 2, … in order, as many as expected, with the last one's name.
+template <class E>
+void ExpectCounted(std::size_t count, std::string_view last) {
+    const auto members = EnumMembers(E{});
+    ASSERT_EQ(members.size(), count);
+    for (std::size_t i = 0; i < members.size(); ++i) EXPECT_EQ(static_cast<std::size_t>(members[i].first), i);
+    EXPECT_EQ(members.back().second, last);
+}
+
+TEST(EventRegistration, TheRecordsEnumerationsCountFromZero) {
+    ExpectCounted<ItemType>(8, "TempleStone");
+    ExpectCounted<ConsumableSource>(23, "FirstAdReward");
+    ExpectCounted<HintUsageSource>(4, "CellFound");
+    ExpectCounted<MultipleHintUsageSource>(3, "ExtraWordReward");
+    ExpectCounted<ArenaTrigger>(2, "ExitArena");
+    ExpectCounted<GameScreen>(5, "Endgame");
+    ExpectCounted<AdBreakType>(3, "RewardedInter");
 }
 
 TEST(EventRegistration, CompleteLevelEventWithoutArgumentsReadsZero) {

@@ -31,6 +31,9 @@ TEST_F(StringSaverTest, PlainFilesAreTheTextsUtf8BytesAndNothingElse) {
     EXPECT_EQ(FileBytes(DataFolder() / "Accent"), (std::vector<std::uint8_t>{0xC3, 0xA9}));
     EXPECT_EQ(StringSaver::LoadString("Accent"), "\xc3\xa9");
 
+    StringSaver::SaveString("Broken", "a\xff");  // malformed input is written as U+FFFD
+    EXPECT_EQ(FileBytes(DataFolder() / "Broken"), (std::vector<std::uint8_t>{'a', 0xEF, 0xBF, 0xBD}));
+
     StringSaver::SaveString("Accent", "a much longer first text");
     StringSaver::SaveString("Accent", "b");
     EXPECT_EQ(StringSaver::LoadString("Accent"), "b");
