@@ -1,13 +1,23 @@
 #!/usr/bin/env python3
-"""Checks that every source file includes only its own layer and the layers below it, and that
-third-party headers appear only inside platform/. Run by ctest; prints each offending include."""
+"""Checks that the tree keeps its layers. Run by ctest; prints each offence and exits 1 if any.
+
+- Every source file includes only its own layer and the layers below it (ALLOWED), written from the
+  repository root: no relative ("../x.h") and no computed (#include MACRO) includes.
+- Third-party headers appear only inside platform/ (nlohmann/json.hpp also in bench/, where it is
+  measured against), test-library headers only in tests and benchmarks.
+- Inside the SDK, every folder sits on a floor (SDK_FLOORS) and includes only folders on its own
+  floor or below; folders of one floor never include each other in a circle. A new SDK folder gets
+  its floor here before it gets its first file.
+- A CMake file links only targets of its own layer and the layers below it.
+"""
 import os
 import re
 import sys
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.getcwd()
 
-# Include prefixes each top folder may use (besides the standard library).
+# Include prefixes each top folder may use (besides the standard library). The layers, from the
+# bottom: platform; framework and sdk beside each other; the bridge over both; the game; app.
 ALLOWED = {
     "platform": ["platform/"],
     "framework": ["platform/", "framework/"],
@@ -19,46 +29,197 @@ ALLOWED = {
     "bench": ["platform/", "framework/", "sdk/", "bridge/", "game/", "bench/"],
     "tools": ["platform/", "framework/", "sdk/", "bridge/", "game/", "tools/"],
 }
+
+# The SDK's floors, from the bottom. A folder is "core/<name>" for sdk/core/<name>/ and "<name>" for
+# the other folders of sdk/; "" holds the files directly in sdk/. sdk/tests may include every floor.
+SDK_FLOORS = [
+    # Primitives: no other SDK folder. The debug flag, the start-up call record and the reporting
+    # hook (base), the JSON reader and writer, digests and encryption, random numbers, service lookup.
+    ["core/base", "core/json", "core/security", "core/random", "core/location"],
+    # The logger; it asks for admin mode and its routine host through its own hooks.
+    ["core/logging"],
+    # Guarded listener lists (a failing listener is logged and reported).
+    ["core/listeners"],
+    # The engine callback hub, the routine host, the main-thread queue, pause tracking.
+    ["core/engine", "core/routines", "core/threading", "core/lifecycle"],
+    # Persistent data, configuration assets, the cloud value operators.
+    ["core/data", "core/config", "core/cloud"],
+    # The services.
+    ["core/session", "core/user", "core/connectivity", "core/deeplink", "core/localization",
+     "core/orientation", "core/ui", "device", "analytics", "monetization", "admin"],
+    # The start-up that wires them.
+    ["core/startup"],
+    # The registration of the SDK's types and hooks; the developer tools (a library of their own).
+    ["", "devtools"],
+]
+
+SOURCE_EXTENSIONS = (".h", ".hpp", ".hh", ".hxx", ".inl", ".ipp", ".tpp", ".cpp", ".cc", ".cxx")
 THIRD_PARTY = re.compile(r"^(SDL|curl/|sqlite3|unicode/|zlib|openssl/|httplib)")
+NLOHMANN = re.compile(r"^nlohmann/")
 TEST_LIBS = re.compile(r"^(gtest/|gmock/|benchmark/)")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
+COMPUTED_INCLUDE = re.compile(r"^\s*#\s*include\s+[A-Za-z_]")
+
+# CMake: commands that define a target (first argument) and the link lists they or others carry.
+CMAKE_DEFINES = re.compile(r"\b(sovi_layer|sovi_tests|sovi_bench|add_library|add_executable)\s*\(\s*([A-Za-z0-9_.-]+)")
+CMAKE_CALL = re.compile(r"\b([A-Za-z_][A-Za-z0-9_]*)\s*\(([^()]*)\)", re.S)
+CMAKE_KEYWORD = re.compile(r"^[A-Z][A-Z0-9_]*$")
 
 
-def allowed_for(rel):
-    return ALLOWED.get(rel.split("/", 1)[0])
+def layer_of(rel):
+    top = rel.split("/", 1)[0]
+    return top if top in ALLOWED else None
+
+
+def sdk_folder(rel):
+    """The SDK folder of a path below sdk/ ("core/logging", "analytics", "" for sdk/ itself), or None
+    for sdk/tests and for paths outside the SDK."""
+    parts = rel.split("/")
+    if parts[0] != "sdk" or len(parts) < 2:
+        return None
+    if parts[1] == "tests":
+        return None
+    if len(parts) == 2:
+        return ""
+    if parts[1] == "core":
+        return "core/" + parts[2] if len(parts) > 3 else "core"
+    return parts[1]
+
+
+FLOOR = {folder: i for i, floor in enumerate(SDK_FLOORS) for folder in floor}
+
+
+def describe(folder):
+    return "sdk/" + folder if folder else "sdk/ itself"
+
+
+def check_sources(failures, sdk_edges):
+    for top in ALLOWED:
+        for dirpath, _, files in os.walk(os.path.join(ROOT, top)):
+            for name in sorted(files):
+                if not name.endswith(SOURCE_EXTENSIONS):
+                    continue
+                path = os.path.join(dirpath, name)
+                rel = os.path.relpath(path, ROOT).replace(os.sep, "/")
+                check_file(path, rel, top, failures, sdk_edges)
+
+
+def check_file(path, rel, top, failures, sdk_edges):
+    allowed = ALLOWED[top]
+    in_tests = "/tests/" in rel or top == "bench"
+    source_folder = sdk_folder(rel)
+    if source_folder is not None and source_folder not in FLOOR:
+        failures.append(f"{rel}: {describe(source_folder)} is on no floor of the SDK; give it one in SDK_FLOORS")
+        source_folder = None
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for lineno, line in enumerate(f, 1):
+            where = f"{rel}:{lineno}"
+            if COMPUTED_INCLUDE.match(line):
+                failures.append(f"{where}: computed include ({line.strip()}); name the header itself")
+                continue
+            m = INCLUDE.match(line)
+            if not m:
+                continue
+            inc = m.group(1)
+            if inc.startswith(("../", "./")) or "/../" in inc:
+                failures.append(f"{where}: relative include {inc}; write it from the repository root")
+                continue
+            if THIRD_PARTY.match(inc):
+                if top != "platform":
+                    failures.append(f"{where}: third-party header {inc} outside platform/")
+                continue
+            if NLOHMANN.match(inc):
+                if top not in ("platform", "bench"):
+                    failures.append(f"{where}: third-party header {inc} outside platform/ and bench/")
+                continue
+            if TEST_LIBS.match(inc):
+                if not in_tests:
+                    failures.append(f"{where}: test library header {inc} outside tests")
+                continue
+            if "/" not in inc:
+                continue  # standard library or a system header
+            if inc.split("/", 1)[0] in ALLOWED and not any(inc.startswith(p) for p in allowed):
+                failures.append(f"{where}: {inc} is above this layer")
+                continue
+            if source_folder is None:
+                continue
+            target = sdk_folder(inc)
+            if target is None or target == source_folder:
+                continue
+            if target not in FLOOR:
+                failures.append(f"{where}: {inc} is in {describe(target)}, which is on no floor of the SDK")
+            elif FLOOR[target] > FLOOR[source_folder]:
+                failures.append(f"{where}: {inc} is on a higher floor of the SDK than {describe(source_folder)} "
+                                f"({FLOOR[target]} above {FLOOR[source_folder]})")
+            elif FLOOR[target] == FLOOR[source_folder]:
+                sdk_edges.setdefault(source_folder, {}).setdefault(target, where)
+
+
+def check_floor_cycles(failures, sdk_edges):
+    """Folders of one floor may include each other, but never in a circle."""
+    reported = set()
+
+    def visit(folder, path):
+        for target in sorted(sdk_edges.get(folder, {})):
+            if target in path:
+                circle = path[path.index(target):] + [target]
+                key = frozenset(circle)
+                if key not in reported:
+                    reported.add(key)
+                    steps = ", ".join(sdk_edges[a][b] for a, b in zip(circle, circle[1:]))
+                    failures.append("SDK folders on one floor include each other in a circle: "
+                                    + " -> ".join(describe(c) for c in circle) + f" ({steps})")
+            else:
+                visit(target, path + [target])
+
+    for folder in sorted(sdk_edges):
+        visit(folder, [folder])
+
+
+def cmake_files():
+    for top in ALLOWED:
+        for dirpath, _, files in os.walk(os.path.join(ROOT, top)):
+            for name in files:
+                if name == "CMakeLists.txt" or name.endswith(".cmake"):
+                    path = os.path.join(dirpath, name)
+                    rel = os.path.relpath(path, ROOT).replace(os.sep, "/")
+                    with open(path, encoding="utf-8", errors="replace") as f:
+                        text = re.sub(r"#[^\n]*", "", f.read())
+                    yield rel, top, text
+
+
+def check_cmake(failures):
+    files = list(cmake_files())
+    target_layer = {}
+    for _, top, text in files:
+        for m in CMAKE_DEFINES.finditer(text):
+            target_layer.setdefault(m.group(2), top)
+    for rel, top, text in files:
+        allowed = {p.rstrip("/") for p in ALLOWED[top]}
+        for m in CMAKE_CALL.finditer(text):
+            command, args = m.group(1), m.group(2).split()
+            if command == "target_link_libraries":
+                links = args[1:]
+            else:
+                links, taking = [], False
+                for arg in args:
+                    if CMAKE_KEYWORD.match(arg):
+                        taking = arg == "DEPS"
+                    elif taking:
+                        links.append(arg)
+            lineno = text.count("\n", 0, m.start()) + 1
+            for link in links:
+                layer = target_layer.get(link)
+                if layer is not None and layer not in allowed:
+                    failures.append(f"{rel}:{lineno}: links {link} of {layer}/, which is above this layer")
 
 
 def main():
     failures = []
-    for top in ALLOWED:
-        base = os.path.join(ROOT, top)
-        for dirpath, _, files in os.walk(base):
-            for name in files:
-                if not name.endswith((".h", ".hpp", ".cpp", ".cc")):
-                    continue
-                path = os.path.join(dirpath, name)
-                rel = os.path.relpath(path, ROOT).replace(os.sep, "/")
-                allowed = allowed_for(rel)
-                in_tests = "/tests/" in rel or rel.startswith("bench/")
-                with open(path, encoding="utf-8", errors="replace") as f:
-                    for lineno, line in enumerate(f, 1):
-                        m = INCLUDE.match(line)
-                        if not m:
-                            continue
-                        inc = m.group(1)
-                        if THIRD_PARTY.match(inc):
-                            if top != "platform":
-                                failures.append(f"{rel}:{lineno}: third-party header {inc} outside platform/")
-                            continue
-                        if TEST_LIBS.match(inc):
-                            if not in_tests:
-                                failures.append(f"{rel}:{lineno}: test library header {inc} outside tests")
-                            continue
-                        if "/" not in inc:
-                            continue  # standard library or a system header
-                        layer = inc.split("/", 1)[0] + "/"
-                        if layer.rstrip("/") in ALLOWED and not any(inc.startswith(p) for p in allowed):
-                            failures.append(f"{rel}:{lineno}: {inc} is above this layer")
+    sdk_edges = {}
+    check_sources(failures, sdk_edges)
+    check_floor_cycles(failures, sdk_edges)
+    check_cmake(failures)
     for f in failures:
         print(f)
     return 1 if failures else 0

@@ -1,4 +1,4 @@
-#include "sdk/core/ui/PreATTContentSizeFitter.h"
+#include "sdk/core/orientation/PreATTContentSizeFitter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,2 @@
+#include "framework/events/Bus.h"
+#include "sdk/core/logging/Log.h"

@@ -1,0 +1,2 @@
+#include "sdk/core/base/Flags.h"
+#include "sdk/core/json/Reader.h"

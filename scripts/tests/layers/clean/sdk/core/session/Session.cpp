@@ -1,0 +1,2 @@
+#include "sdk/core/user/User.h"
+#include "sdk/core/logging/Log.h"

@@ -1,0 +1,1 @@
+#include "sdk/core/session/Session.h"

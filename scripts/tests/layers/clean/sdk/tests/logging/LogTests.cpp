@@ -1,0 +1,2 @@
+#include <gtest/gtest.h>
+#include "sdk/core/startup/Start.h"

@@ -1,0 +1,1 @@
+#include "sdk/core/user/User.h"

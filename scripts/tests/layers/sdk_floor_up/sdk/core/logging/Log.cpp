@@ -1,0 +1,2 @@
+#include "sdk/core/logging/Log.h"
+#include "sdk/core/startup/Initializer.h"

@@ -1,0 +1,2 @@
+#pragma once
+#include "sdk/core/json/Reader.h"
