@@ -1,38 +1,137 @@
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <nlohmann/json.hpp>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/core/levels/LevelAsset.h"
+#include "game/core/levels/SetAsset.h"
 #include "platform/engine/Resources.h"
 #include "sdk/core/json/CorvaneJson.h"
+#include "sdk/core/localization/Localization.h"
 
-// SDK JSON parse and write throughput, side by side with nlohmann/json on the same texts:
-// - a packaged level (the longest English level's record, about 0.9 kB): the SDK's typed read into
-//   the level record and its write back, next to both libraries' parse into their value trees;
-// - a remote-configuration document of about 1 MB made here: parameters with default and
-//   conditional values (numbers, flags and JSON held in strings, as remote configuration sends
-//   them), descriptions with escapes and non-ASCII letters, and a list of conditions.
-// Bytes processed are the compact text's bytes, so the rates are MB/s of JSON.
+// The SDK's JSON side by side with RapidJSON and nlohmann/json on the same texts:
+// - Level: the longest English level (about 0.9 kB);
+// - Set: one English set, mostly colours keyed by slot name (about 2 kB);
+// - Levels: an array of the first 2,400 English levels (about 1 MB);
+// - Strings: the English text table, short keys to sentences (about 42 kB);
+// - Mixed: a made remote-configuration document of about 1 MB (numbers, flags, JSON held in texts,
+//   escapes and non-ASCII letters).
+// For each: the parse into each library's tree ("Tree"), the SDK's typed read into the game's record
+// ("Read"), each library writing its tree and the SDK writing the record ("Write"), and the peak heap
+// a parse takes, as a multiple of the text's size ("Memory", counter PeakPerByte).
+// Rates are MB/s of JSON text: the text read, or the text written.
 namespace {
 
 using Lanmere::Corvane::Tools::CorvaneJson;
 using Lanmere::Corvane::Tools::JsonObject;
 
-// The level's text in standard JSON: the SDK writes booleans "True"/"False", which the SDK reads
-// but nlohmann/json does not, so both parse the same lower-case form.
-std::string LevelText() {
-    Platform::Engine::Resources resources;
-    std::string text = resources.LoadText("Levels/English/9104").value_or("");
+// ---- heap accounting: every allocation while `tracking` is on counts toward the peak ----
+
+struct HeapCounter {
+    bool tracking = false;
+    std::size_t current = 0;
+    std::size_t peak = 0;
+
+    void Start() {
+        current = 0;
+        peak = 0;
+        tracking = true;
+    }
+    std::size_t Stop() {
+        tracking = false;
+        return peak;
+    }
+    void Allocated(void* block) {
+        if (!tracking || block == nullptr) return;
+        current += malloc_usable_size(block);
+        if (current > peak) peak = current;
+    }
+    void Freed(void* block) {
+        if (!tracking || block == nullptr) return;
+        const std::size_t size = malloc_usable_size(block);
+        current = size > current ? 0 : current - size;
+    }
+};
+
+HeapCounter heap;
+
+// RapidJSON allocates through its own allocator: this one counts like the global operator new.
+struct CountingAllocator {
+    static const bool kNeedFree = true;
+    void* Malloc(std::size_t size) {
+        if (size == 0) return nullptr;
+        void* block = std::malloc(size);
+        heap.Allocated(block);
+        return block;
+    }
+    void* Realloc(void* block, std::size_t, std::size_t newSize) {
+        if (newSize == 0) {
+            Free(block);
+            return nullptr;
+        }
+        heap.Freed(block);
+        void* moved = std::realloc(block, newSize);
+        heap.Allocated(moved);
+        return moved;
+    }
+    static void Free(void* block) {
+        heap.Freed(block);
+        std::free(block);
+    }
+};
+
+using CountedDocument = rapidjson::GenericDocument<rapidjson::UTF8<>, rapidjson::MemoryPoolAllocator<CountingAllocator>,
+                                                   CountingAllocator>;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (block == nullptr) throw std::bad_alloc();
+    heap.Allocated(block);
+    return block;
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void operator delete(void* block) noexcept {
+    heap.Freed(block);
+    std::free(block);
+}
+void operator delete[](void* block) noexcept { ::operator delete(block); }
+void operator delete(void* block, std::size_t) noexcept { ::operator delete(block); }
+void operator delete[](void* block, std::size_t) noexcept { ::operator delete(block); }
+
+namespace {
+
+// ---- the documents ----
+
+// The SDK writes booleans "True"/"False", which the SDK reads but the other two do not: every
+// library reads the same lower-case form.
+std::string Standard(std::string text) {
     for (const auto& [from, to] : {std::pair{":True", ":true"}, std::pair{":False", ":false"}}) {
-        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at)) text.replace(at, std::string_view(from).size(), to);
+        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+            text.replace(at, std::string_view(from).size(), to);
+        }
     }
     return text;
 }
 
-// A fixed pseudo-random sequence, so every run parses the same document.
+std::string Resource(const std::string& path) {
+    static const Platform::Engine::Resources resources;
+    return resources.LoadText(path).value_or("");
+}
+
+// A fixed pseudo-random sequence, so every run reads the same document.
 struct Sequence {
     std::uint32_t state = 12345;
     std::uint32_t Next() {
@@ -41,158 +140,222 @@ struct Sequence {
     }
 };
 
-std::string RemoteConfigText() {
-    static const std::string text = [] {
-        Sequence random;
-        std::string out = R"({"version":{"versionNumber":"1842","updateTime":"2025-11-03T09:14:27.551Z"},"parameters":{)";
-        const char* words[] = {"daily", "quest", "offer", "arena", "koi", "streak", "gift", "hint", "coins", "ads"};
-        const char* conditions[] = {"tier_1", "android_new_users", "level_over_100", "lapsed_players"};
-        int index = 0;
-        while (out.size() < 1'000'000) {
-            if (index > 0) out += ',';
-            const std::string key = std::string(words[random.Next() % 10]) + "_" + words[random.Next() % 10] + "_config_v" +
-                                    std::to_string(index++);
-            std::string value;
-            switch (random.Next() % 4) {
-                case 0: value = std::to_string(random.Next() % 100000); break;
-                case 1: value = random.Next() % 2 ? "true" : "false"; break;
-                case 2: value = "0." + std::to_string(random.Next() % 1000); break;
-                default: {
-                    value = R"({\"active\":1,\"minLevel\":)" + std::to_string(random.Next() % 500) +
-                            R"(,\"rewards\":[)";
-                    for (int r = 0; r < 6; ++r) {
-                        if (r > 0) value += ',';
-                        value += R"({\"type\":\"coins\",\"amount\":)" + std::to_string(random.Next() % 1000) + "}";
-                    }
-                    value += R"(],\"title\":\"Caf\u00e9 \u2605 r\u00e9compense\"})";
+std::string MixedText() {
+    Sequence random;
+    std::string out = R"({"version":{"versionNumber":"1842","updateTime":"2025-11-03T09:14:27.551Z"},"parameters":{)";
+    const char* words[] = {"daily", "quest", "offer", "arena", "koi", "streak", "gift", "hint", "coins", "ads"};
+    const char* conditions[] = {"tier_1", "android_new_users", "level_over_100", "lapsed_players"};
+    int index = 0;
+    while (out.size() < 1'000'000) {
+        if (index > 0) out += ',';
+        const std::string key = std::string(words[random.Next() % 10]) + "_" + words[random.Next() % 10] + "_config_v" +
+                                std::to_string(index++);
+        std::string value;
+        switch (random.Next() % 4) {
+            case 0: value = std::to_string(random.Next() % 100000); break;
+            case 1: value = random.Next() % 2 ? "true" : "false"; break;
+            case 2: value = "0." + std::to_string(random.Next() % 1000); break;
+            default: {
+                value = R"({\"active\":1,\"minLevel\":)" + std::to_string(random.Next() % 500) + R"(,\"rewards\":[)";
+                for (int r = 0; r < 6; ++r) {
+                    if (r > 0) value += ',';
+                    value += R"({\"type\":\"coins\",\"amount\":)" + std::to_string(random.Next() % 1000) + "}";
                 }
+                value += R"(],\"title\":\"Caf\u00e9 \u2605 r\u00e9compense\"})";
             }
-            out += '"' + key + R"(":{"defaultValue":{"value":")" + value + R"("},"conditionalValues":{")" +
-                   conditions[random.Next() % 4] + R"(":{"value":")" + value + R"("}},"description":"Tuning for )" + key +
-                   R"( \u2014 see the \"live ops\" sheet","valueType":")" + (value[0] == '{' ? "JSON" : "STRING") + R"("})";
         }
-        out += R"(},"conditions":[)";
-        for (int c = 0; c < 4; ++c) {
-            if (c > 0) out += ',';
-            out += R"({"name":")" + std::string(conditions[c]) +
-                   R"(","expression":"app.userProperty['tier'] == '1' && device.os == 'android'","tagColor":"BLUE"})";
+        out += '"' + key + R"(":{"defaultValue":{"value":")" + value + R"("},"conditionalValues":{")" +
+               conditions[random.Next() % 4] + R"(":{"value":")" + value + R"("}},"description":"Tuning for )" + key +
+               R"( \u2014 see the \"live ops\" sheet","valueType":")" + (value[0] == '{' ? "JSON" : "STRING") + R"(",)" +
+               R"("weight":)" + std::to_string(random.Next() % 1000) + "." + std::to_string(random.Next() % 100) + "}";
+    }
+    out += R"(},"conditions":[)";
+    for (int c = 0; c < 4; ++c) {
+        if (c > 0) out += ',';
+        out += R"({"name":")" + std::string(conditions[c]) +
+               R"(","expression":"app.userProperty['tier'] == '1' && device.os == 'android'","tagColor":"BLUE"})";
+    }
+    out += "]}";
+    return out;
+}
+
+enum class Document { Level, Set, Levels, Strings, Mixed };
+
+const std::string& Text(Document document) {
+    static const std::string level = Standard(Resource("Levels/English/9104"));
+    static const std::string set = Standard(Resource("Sets/English/English372"));
+    static const std::string levels = [] {
+        std::string out = "[";
+        for (int n = 0; n < 2400; ++n) {
+            if (n > 0) out += ',';
+            out += Resource("Levels/English/" + std::to_string(n));
         }
-        out += "]}";
-        return out;
+        return Standard(out + "]");
     }();
-    return text;
-}
-
-void SetBytes(benchmark::State& state, const std::string& text) {
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
-}
-
-// ---- the level record ----
-
-void BM_Level_Corvane_ReadRecord(benchmark::State& state) {
-    const std::string text = LevelText();
-    for (auto _ : state) {
-        auto asset = CorvaneJson::Deserialize<Game::LevelAsset>(text);
-        benchmark::DoNotOptimize(asset.level.Words.size());
+    static const std::string strings = Resource("Localization/English");
+    static const std::string mixed = MixedText();
+    switch (document) {
+        case Document::Level: return level;
+        case Document::Set: return set;
+        case Document::Levels: return levels;
+        case Document::Strings: return strings;
+        case Document::Mixed: break;
     }
-    SetBytes(state, text);
+    return mixed;
 }
-BENCHMARK(BM_Level_Corvane_ReadRecord);
 
-void BM_Level_Corvane_WriteRecord(benchmark::State& state) {
-    const auto asset = CorvaneJson::Deserialize<Game::LevelAsset>(LevelText());
-    const std::string written = CorvaneJson::Serialize(asset);
+void SetBytes(benchmark::State& state, std::size_t bytes) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
+}
+
+// ---- parse into a tree ----
+
+void TreeCorvane(benchmark::State& state, Document document) {
+    const std::string& text = Text(document);
+    for (auto _ : state) benchmark::DoNotOptimize(CorvaneJson::Deserialize(text));
+    SetBytes(state, text.size());
+}
+
+void TreeRapid(benchmark::State& state, Document document) {
+    const std::string& text = Text(document);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(CorvaneJson::Serialize(asset));
+        rapidjson::Document tree;
+        tree.Parse(text.data(), text.size());
+        if (tree.HasParseError()) state.SkipWithError("RapidJSON refused the text");
+        benchmark::DoNotOptimize(tree.IsObject());
     }
-    SetBytes(state, written);
+    SetBytes(state, text.size());
 }
-BENCHMARK(BM_Level_Corvane_WriteRecord);
 
-void BM_Level_Corvane_ParseTree(benchmark::State& state) {
-    const std::string text = LevelText();
+void TreeNlohmann(benchmark::State& state, Document document) {
+    const std::string& text = Text(document);
+    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+    SetBytes(state, text.size());
+}
+
+// ---- typed read into the records ----
+
+template <class Record>
+void ReadCorvane(benchmark::State& state, Document document) {
+    const std::string& text = Text(document);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(CorvaneJson::Deserialize(text));
+        auto record = CorvaneJson::Deserialize<Record>(text);
+        benchmark::DoNotOptimize(&record);
     }
-    SetBytes(state, text);
+    SetBytes(state, text.size());
 }
-BENCHMARK(BM_Level_Corvane_ParseTree);
 
-void BM_Level_Nlohmann_ParseTree(benchmark::State& state) {
-    const std::string text = LevelText();
+// ---- writing ----
+
+template <class Record>
+void WriteCorvaneRecord(benchmark::State& state, Document document) {
+    const auto record = CorvaneJson::Deserialize<Record>(Text(document));
+    std::size_t bytes = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(nlohmann::json::parse(text));
+        const std::string written = CorvaneJson::Serialize(record);
+        bytes = written.size();
+        benchmark::DoNotOptimize(written.data());
     }
-    SetBytes(state, text);
+    SetBytes(state, bytes);
 }
-BENCHMARK(BM_Level_Nlohmann_ParseTree);
 
-void BM_Level_Nlohmann_WriteTree(benchmark::State& state) {
-    const auto tree = nlohmann::json::parse(LevelText());
-    const std::string written = tree.dump();
+void WriteCorvaneTree(benchmark::State& state, Document document) {
+    const JsonObject tree = CorvaneJson::Deserialize(Text(document));
+    std::size_t bytes = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(tree.dump());
+        const std::string written = CorvaneJson::Serialize(tree);
+        bytes = written.size();
+        benchmark::DoNotOptimize(written.data());
     }
-    SetBytes(state, written);
+    SetBytes(state, bytes);
 }
-BENCHMARK(BM_Level_Nlohmann_WriteTree);
 
-// ---- the remote-configuration document ----
-
-void BM_RemoteConfig_Corvane_Parse(benchmark::State& state) {
-    const std::string& text = RemoteConfigText();
+void WriteRapid(benchmark::State& state, Document document) {
+    rapidjson::Document tree;
+    tree.Parse(Text(document).data(), Text(document).size());
+    std::size_t bytes = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(CorvaneJson::Deserialize(text));
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        tree.Accept(writer);
+        bytes = buffer.GetSize();
+        benchmark::DoNotOptimize(buffer.GetString());
     }
-    SetBytes(state, text);
+    SetBytes(state, bytes);
 }
-BENCHMARK(BM_RemoteConfig_Corvane_Parse)->Unit(benchmark::kMillisecond);
 
-void BM_RemoteConfig_Nlohmann_Parse(benchmark::State& state) {
-    const std::string& text = RemoteConfigText();
+void WriteNlohmann(benchmark::State& state, Document document) {
+    const auto tree = nlohmann::json::parse(Text(document));
+    std::size_t bytes = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(nlohmann::json::parse(text));
+        const std::string written = tree.dump();
+        bytes = written.size();
+        benchmark::DoNotOptimize(written.data());
     }
-    SetBytes(state, text);
+    SetBytes(state, bytes);
 }
-BENCHMARK(BM_RemoteConfig_Nlohmann_Parse)->Unit(benchmark::kMillisecond);
 
-void BM_RemoteConfig_Corvane_Write(benchmark::State& state) {
-    const JsonObject tree = CorvaneJson::Deserialize(RemoteConfigText());
-    const std::string written = CorvaneJson::Serialize(tree);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(CorvaneJson::Serialize(tree));
-    }
-    SetBytes(state, written);
-}
-BENCHMARK(BM_RemoteConfig_Corvane_Write)->Unit(benchmark::kMillisecond);
+// ---- peak heap of one parse, per byte of text ----
 
-void BM_RemoteConfig_Nlohmann_Write(benchmark::State& state) {
-    const auto tree = nlohmann::json::parse(RemoteConfigText());
-    const std::string written = tree.dump();
+template <class Parse>
+void Memory(benchmark::State& state, Document document, Parse parse) {
+    const std::string& text = Text(document);
+    std::size_t peak = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(tree.dump());
+        heap.Start();
+        parse(text);
+        peak = heap.Stop();
     }
-    SetBytes(state, written);
+    state.counters["PeakPerByte"] = static_cast<double>(peak) / static_cast<double>(text.size());
+    state.counters["PeakKiB"] = static_cast<double>(peak) / 1024.0;
 }
-BENCHMARK(BM_RemoteConfig_Nlohmann_Write)->Unit(benchmark::kMillisecond);
 
-// Reading one parameter's JSON value the way the game does: the parameter's text parsed again.
-void BM_RemoteConfig_Corvane_ReadEveryParameterValue(benchmark::State& state) {
-    const JsonObject tree = CorvaneJson::Deserialize(RemoteConfigText());
-    const auto& parameters = tree.Find("parameters")->DictValue();
-    std::int64_t bytes = 0;
-    for (const auto& [key, parameter] : parameters) bytes += static_cast<std::int64_t>(
-        parameter.Find("defaultValue")->Find("value")->AsString()->size());
-    for (auto _ : state) {
-        std::size_t members = 0;
-        for (const auto& [key, parameter] : parameters) {
-            members += CorvaneJson::Deserialize(*parameter.Find("defaultValue")->Find("value")->AsString()).DictValue().size();
-        }
-        benchmark::DoNotOptimize(members);
+template <class Record>
+void RegisterDocument(const char* name, Document document) {
+    const std::string n = name;
+    const auto unit = document == Document::Level || document == Document::Set ? benchmark::kMicrosecond
+                                                                                : benchmark::kMillisecond;
+    benchmark::RegisterBenchmark(("Tree/" + n + "/Corvane").c_str(), TreeCorvane, document)->Unit(unit);
+    benchmark::RegisterBenchmark(("Tree/" + n + "/RapidJSON").c_str(), TreeRapid, document)->Unit(unit);
+    benchmark::RegisterBenchmark(("Tree/" + n + "/nlohmann").c_str(), TreeNlohmann, document)->Unit(unit);
+    if constexpr (!std::is_void_v<Record>) {
+        benchmark::RegisterBenchmark(("Read/" + n + "/Corvane").c_str(), ReadCorvane<Record>, document)->Unit(unit);
+        benchmark::RegisterBenchmark(("Write/" + n + "/CorvaneRecord").c_str(), WriteCorvaneRecord<Record>, document)
+            ->Unit(unit);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes);
+    benchmark::RegisterBenchmark(("Write/" + n + "/Corvane").c_str(), WriteCorvaneTree, document)->Unit(unit);
+    benchmark::RegisterBenchmark(("Write/" + n + "/RapidJSON").c_str(), WriteRapid, document)->Unit(unit);
+    benchmark::RegisterBenchmark(("Write/" + n + "/nlohmann").c_str(), WriteNlohmann, document)->Unit(unit);
+    benchmark::RegisterBenchmark(("Memory/" + n + "/Corvane").c_str(), [document](benchmark::State& state) {
+        Memory(state, document, [](const std::string& text) { benchmark::DoNotOptimize(CorvaneJson::Deserialize(text)); });
+    })->Iterations(3);
+    if constexpr (!std::is_void_v<Record>) {
+        benchmark::RegisterBenchmark(("Memory/" + n + "/CorvaneRead").c_str(), [document](benchmark::State& state) {
+            Memory(state, document, [](const std::string& text) {
+                auto record = CorvaneJson::Deserialize<Record>(text);
+                benchmark::DoNotOptimize(&record);
+            });
+        })->Iterations(3);
+    }
+    benchmark::RegisterBenchmark(("Memory/" + n + "/RapidJSON").c_str(), [document](benchmark::State& state) {
+        Memory(state, document, [](const std::string& text) {
+            CountedDocument tree;
+            tree.Parse(text.data(), text.size());
+            benchmark::DoNotOptimize(tree.IsObject());
+        });
+    })->Iterations(3);
+    benchmark::RegisterBenchmark(("Memory/" + n + "/nlohmann").c_str(), [document](benchmark::State& state) {
+        Memory(state, document, [](const std::string& text) { benchmark::DoNotOptimize(nlohmann::json::parse(text)); });
+    })->Iterations(3);
 }
-BENCHMARK(BM_RemoteConfig_Corvane_ReadEveryParameterValue)->Unit(benchmark::kMillisecond);
+
+const bool registered = [] {
+    RegisterDocument<Game::LevelAsset>("Level", Document::Level);
+    RegisterDocument<Game::SetAsset>("Set", Document::Set);
+    RegisterDocument<std::vector<Game::LevelAsset>>("Levels", Document::Levels);
+    RegisterDocument<Lanmere::Corvane::Tools::Localization>("Strings", Document::Strings);
+    RegisterDocument<void>("Mixed", Document::Mixed);
+    return true;
+}();
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "sdk/core/json/Serializer.h"
 #include "sdk/core/json/Uglifier.h"
 #include "sdk/core/json/UnsafeConverter.h"
+#include "sdk/core/json/detail/JsonTextFiller.h"
 
 namespace Lanmere::Corvane::Tools {
 
@@ -49,10 +50,7 @@ public:
     template <class T>
     static T Deserialize(std::string_view text, int bindingFlags = BINDING_FLAGS) {
         (void)bindingFlags;
-        T result{};
-        UnsafeConverter converter;
-        converter.Fill(SafeParser::Execute(text), result);
-        return result;
+        return FromText<T>(text);
     }
 
     // The text parsed and converted into the existing target; returns it.
@@ -94,13 +92,23 @@ public:
         } else if constexpr (std::is_same_v<T, std::string>) {
             return Serializer::Execute(value);
         } else if constexpr (std::is_convertible_v<const S&, std::string_view>) {
-            return FromTree<T>(SafeParser::Execute(std::string_view(value)));
+            return FromText<T>(std::string_view(value));
         } else {
             return FromTree<T>(SafeParser::Execute(Serializer::Execute(value)));
         }
     }
 
 private:
+    // Read straight from the text where that gives the tree's result, else through the tree.
+    template <class T>
+    static T FromText(std::string_view text) {
+        if (!text.empty()) {
+            T result{};
+            if (detail::JsonTextFiller(text).Read(result)) return result;
+        }
+        return FromTree<T>(SafeParser::Execute(text));
+    }
+
     template <class T>
     static T FromTree(const JsonObject& tree) {
         T result{};

@@ -1,6 +1,7 @@
 #include "sdk/core/json/Prettifier.h"
 
-#include "sdk/core/json/detail/EscapedQuote.h"
+#include "sdk/core/json/JsonException.h"
+#include "sdk/core/json/SafeParser.h"
 
 namespace Lanmere::Corvane::Tools {
 
@@ -8,17 +9,18 @@ std::string Prettifier::Execute(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 2);
     bool inString = false;
+    std::size_t backslashes = 0;   // the run of backslashes right before the current character
     int indent = 0;
     const auto newLine = [&out, &indent] {
         out += '\n';
-        for (int i = 0; i < indent; ++i) out += '\t';
+        if (indent > 0) out.append(static_cast<std::size_t>(indent), '\t');
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         switch (c) {
             case '"':
                 out += c;
-                if (!detail::IsEscapedQuote(text, i)) inString = !inString;
+                if (backslashes % 2 == 0) inString = !inString;
                 break;
             case ',':
                 out += c;
@@ -32,7 +34,9 @@ std::string Prettifier::Execute(std::string_view text) {
             case '[':
                 out += c;
                 if (!inString) {
-                    ++indent;
+                    // Every line repeats the indent, so an unbounded depth would make the output grow
+                    // with its square: deeper than the reader goes is refused like the reader does.
+                    if (++indent > SafeParser::MaxDepth) throw JsonException("JSON prettify failure: nesting too deep");
                     newLine();
                 }
                 break;
@@ -47,6 +51,7 @@ std::string Prettifier::Execute(std::string_view text) {
             default:
                 out += c;
         }
+        backslashes = c == '\\' ? backslashes + 1 : 0;
     }
     return out;
 }

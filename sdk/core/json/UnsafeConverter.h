@@ -353,16 +353,20 @@ template <class E>
 E UnsafeConverter::ToEnum(const JsonObject& raw) {
     using U = std::underlying_type_t<E>;
     std::int64_t value = 0;
-    const std::string text = raw.StringValue();
     bool parsed = false;
-    if constexpr (detail::HasEnumMembers<E>) {
+    if (const std::int64_t* number = raw.AsLong()) {
+        // An integer's decimal text reads back as itself.
+        value = *number;
+        parsed = true;
+    } else if constexpr (detail::HasEnumMembers<E>) {
+        const std::string text = raw.StringValue();
         constexpr auto members = EnumMembers(E{});
         detail::EnumName names[members.size() > 0 ? members.size() : 1] = {};
         std::size_t i = 0;
         for (const auto& [member, name] : members) names[i++] = {static_cast<std::int64_t>(member), name};
         parsed = detail::ParseEnum(text, names, members.size(), value);
     } else {
-        parsed = detail::ParseEnum(text, nullptr, 0, value);
+        parsed = detail::ParseEnum(raw.StringValue(), nullptr, 0, value);
     }
     if (!parsed) return E{};
     if (value < static_cast<std::int64_t>(std::numeric_limits<U>::min()) ||
