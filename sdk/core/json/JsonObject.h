@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
+#include <memory>
+#include <new>
 #include <vector>
 
 namespace Lanmere::Corvane::Tools {
@@ -24,9 +25,14 @@ public:
     using Entry = std::pair<std::string, JsonObject>;
     using const_iterator = std::vector<Entry>::const_iterator;
 
-    JsonMap() = default;
-
     // Defined below JsonObject: they need the complete entry type.
+    JsonMap();
+    JsonMap(const JsonMap& other);
+    JsonMap(JsonMap&& other) noexcept;
+    JsonMap& operator=(const JsonMap& other);
+    JsonMap& operator=(JsonMap&& other) noexcept;
+    ~JsonMap();
+
     std::size_t size() const;
     bool empty() const;
     const_iterator begin() const;
@@ -38,6 +44,8 @@ public:
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
     // Stores the value under the key: replaces the value of a present key, else appends.
     JsonObject& Set(std::string key, JsonObject value);
+    // Set for each entry in order, moving from them.
+    void SetAll(Entry* first, Entry* last);
     // Removes the key; false when it was absent.
     bool Erase(std::string_view key);
     void Reserve(std::size_t count);
@@ -46,11 +54,14 @@ public:
 
 private:
     std::ptrdiff_t IndexOf(std::string_view key) const;
+    JsonObject& Append(std::string&& key, JsonObject&& value);
     void Rehash(std::size_t slotCount);
     void IndexEntry(std::size_t index);
 
     std::vector<Entry> entries_;
-    std::vector<std::int32_t> slots_;   // open addressing over entries_ indices, -1 empty; unused while small
+    // Open addressing over entries_ indices, -1 empty, after the slot count in the first element;
+    // none while the map is small.
+    std::unique_ptr<std::int32_t[]> slots_;
 };
 
 // One value of a parsed JSON text. It holds exactly one raw kind: nothing (null), a text, a 64-bit
@@ -62,31 +73,37 @@ class JsonObject {
 public:
     enum class Kind : std::uint8_t { Null, String, Long, Double, Bool, List, Map };
 
-    JsonObject() = default;
-    JsonObject(std::nullptr_t) {}
-    JsonObject(bool value) : value_(value) {}
+    JsonObject() noexcept : long_(0) {}
+    JsonObject(std::nullptr_t) noexcept : long_(0) {}
+    JsonObject(bool value) noexcept : bool_(value), kind_(Kind::Bool) {}
     template <std::integral I>
         requires(!std::same_as<I, bool> && !std::same_as<I, char>)
-    JsonObject(I value) : value_(static_cast<std::int64_t>(value)) {}
-    JsonObject(double value) : value_(value) {}
-    JsonObject(std::string value) : value_(std::move(value)) {}
-    JsonObject(std::string_view value) : value_(std::string(value)) {}
-    JsonObject(const char* value) : value_(std::string(value)) {}
-    JsonObject(JsonList value) : value_(std::move(value)) {}
-    JsonObject(JsonMap value) : value_(std::move(value)) {}
+    JsonObject(I value) noexcept : long_(static_cast<std::int64_t>(value)), kind_(Kind::Long) {}
+    JsonObject(double value) noexcept : double_(value), kind_(Kind::Double) {}
+    JsonObject(std::string value) noexcept : string_(std::move(value)), kind_(Kind::String) {}
+    JsonObject(std::string_view value) : string_(value), kind_(Kind::String) {}
+    JsonObject(const char* value) : string_(value), kind_(Kind::String) {}
+    // Defined below: they need the complete type.
+    JsonObject(JsonList value) noexcept;
+    JsonObject(JsonMap value) noexcept;
+    JsonObject(const JsonObject& other);
+    JsonObject(JsonObject&& other) noexcept;
+    JsonObject& operator=(const JsonObject& other);
+    JsonObject& operator=(JsonObject&& other) noexcept;
+    ~JsonObject();
 
-    Kind GetKind() const { return static_cast<Kind>(value_.index()); }
-    bool IsNull() const { return value_.index() == 0; }
+    Kind GetKind() const { return kind_; }
+    bool IsNull() const { return kind_ == Kind::Null; }
 
     // The raw value, for callers that switch on the kind.
-    const std::string* AsString() const { return std::get_if<std::string>(&value_); }
-    const std::int64_t* AsLong() const { return std::get_if<std::int64_t>(&value_); }
-    const double* AsDouble() const { return std::get_if<double>(&value_); }
-    const bool* AsBool() const { return std::get_if<bool>(&value_); }
-    const JsonList* AsList() const { return std::get_if<JsonList>(&value_); }
-    const JsonMap* AsMap() const { return std::get_if<JsonMap>(&value_); }
-    JsonList* AsList() { return std::get_if<JsonList>(&value_); }
-    JsonMap* AsMap() { return std::get_if<JsonMap>(&value_); }
+    const std::string* AsString() const { return kind_ == Kind::String ? &string_ : nullptr; }
+    const std::int64_t* AsLong() const { return kind_ == Kind::Long ? &long_ : nullptr; }
+    const double* AsDouble() const { return kind_ == Kind::Double ? &double_ : nullptr; }
+    const bool* AsBool() const { return kind_ == Kind::Bool ? &bool_ : nullptr; }
+    const JsonList* AsList() const { return kind_ == Kind::List ? &list_ : nullptr; }
+    const JsonMap* AsMap() const { return kind_ == Kind::Map ? &map_ : nullptr; }
+    JsonList* AsList() { return kind_ == Kind::List ? &list_ : nullptr; }
+    JsonMap* AsMap() { return kind_ == Kind::Map ? &map_ : nullptr; }
 
     // Text: itself; integer: decimal; float: 15 significant digits; boolean: "True"/"False";
     // list or map: its compact JSON text; null: the empty text (see IsNull).
@@ -111,12 +128,83 @@ public:
     // Member access on a map (nullptr when this is no map or the key is absent).
     const JsonObject* Find(std::string_view key) const;
 
-    bool operator==(const JsonObject& other) const { return value_ == other.value_; }
+    // Same kind and same value (a NaN float equals nothing).
+    bool operator==(const JsonObject& other) const;
 
 private:
-    std::variant<std::monostate, std::string, std::int64_t, double, bool, JsonList, JsonMap> value_;
+    // Takes over the other's value, leaving it null.
+    void MoveFrom(JsonObject& other) noexcept;
+    void CopyFrom(const JsonObject& other);
+    void Destroy() noexcept;
+
+    // A tagged union rather than a std::variant: values are moved many times while a text is read,
+    // and a move here is one switch on the kind.
+    union {
+        std::int64_t long_;
+        double double_;
+        bool bool_;
+        std::string string_;
+        JsonList list_;
+        JsonMap map_;
+    };
+    Kind kind_ = Kind::Null;
 };
 
+// ---- JsonObject: the members that need the complete type ----
+
+inline JsonObject::JsonObject(JsonList value) noexcept : list_(std::move(value)), kind_(Kind::List) {}
+inline JsonObject::JsonObject(JsonMap value) noexcept : map_(std::move(value)), kind_(Kind::Map) {}
+inline JsonObject::JsonObject(const JsonObject& other) : long_(0) { CopyFrom(other); }
+inline JsonObject::JsonObject(JsonObject&& other) noexcept : long_(0) { MoveFrom(other); }
+inline JsonObject::~JsonObject() { Destroy(); }
+
+inline JsonObject& JsonObject::operator=(const JsonObject& other) {
+    if (this != &other) {
+        JsonObject copy(other);
+        Destroy();
+        MoveFrom(copy);
+    }
+    return *this;
+}
+
+inline JsonObject& JsonObject::operator=(JsonObject&& other) noexcept {
+    if (this != &other) {
+        Destroy();
+        MoveFrom(other);
+    }
+    return *this;
+}
+
+inline void JsonObject::Destroy() noexcept {
+    switch (kind_) {
+        case Kind::String: string_.~basic_string(); break;
+        case Kind::List: list_.~JsonList(); break;
+        case Kind::Map: map_.~JsonMap(); break;
+        default: break;
+    }
+    kind_ = Kind::Null;
+}
+
+inline void JsonObject::MoveFrom(JsonObject& other) noexcept {
+    switch (other.kind_) {
+        case Kind::Null: return;
+        case Kind::String: new (&string_) std::string(std::move(other.string_)); break;
+        case Kind::Long: long_ = other.long_; break;
+        case Kind::Double: double_ = other.double_; break;
+        case Kind::Bool: bool_ = other.bool_; break;
+        case Kind::List: new (&list_) JsonList(std::move(other.list_)); break;
+        case Kind::Map: new (&map_) JsonMap(std::move(other.map_)); break;
+    }
+    kind_ = other.kind_;
+    other.Destroy();
+}
+
+// ---- JsonMap: the members that need the complete entry type ----
+
+inline JsonMap::JsonMap() = default;
+inline JsonMap::JsonMap(JsonMap&& other) noexcept = default;
+inline JsonMap& JsonMap::operator=(JsonMap&& other) noexcept = default;
+inline JsonMap::~JsonMap() = default;
 inline std::size_t JsonMap::size() const { return entries_.size(); }
 inline bool JsonMap::empty() const { return entries_.empty(); }
 inline JsonMap::const_iterator JsonMap::begin() const { return entries_.cbegin(); }

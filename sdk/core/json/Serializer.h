@@ -93,10 +93,45 @@ private:
 
 
 // Walks a record's Describe list and writes its members.
+namespace detail {
+
+// Collects the names a record's fields are written under (ignored fields have none).
+struct WrittenNameCollector {
+    std::vector<std::string_view> names;
+
+    void operator()(const JsonSerializable&) {}
+    template <class F, class... Options>
+    void operator()(std::string_view name, F&, const Options&... options) {
+        if constexpr (!HasOption<JsonIgnore, Options...>) names.push_back(MemberName(name, options...));
+    }
+};
+
+// Whether two fields of the record type, or a field and "__type", can be written under one name; only
+// then does the writer have to watch the names it writes.
+template <class T>
+bool WrittenNamesCanCollide(T& instance) {
+    static const bool collide = [&instance] {
+        WrittenNameCollector collector;
+        instance.Describe(collector);
+        auto& names = collector.names;
+        names.push_back("__type");
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            for (std::size_t j = i + 1; j < names.size(); ++j) {
+                if (names[i] == names[j]) return true;
+            }
+        }
+        return false;
+    }();
+    return collide;
+}
+
+}  // namespace detail
+
 template <class T>
 class Serializer::RecordWriter {
 public:
-    RecordWriter(Serializer& serializer, bool first) : serializer_(serializer), first_(first) {}
+    RecordWriter(Serializer& serializer, bool first, bool watchNames)
+        : serializer_(serializer), first_(first), watchNames_(watchNames) {}
     RecordWriter(const RecordWriter&) = delete;
     RecordWriter& operator=(const RecordWriter&) = delete;
 
@@ -111,7 +146,7 @@ public:
                           "JsonDate belongs on a Platform::DateTime field");
             if (detail::SkipAsDefault(field, options...)) return;
             const std::string_view memberName = detail::MemberName(name, options...);
-            Claim(memberName);
+            if (watchNames_) Claim(memberName);
             auto& out = serializer_.out_;
             if (!first_) out += ',';
             first_ = false;
@@ -138,6 +173,7 @@ public:
 private:
     Serializer& serializer_;
     bool first_;
+    bool watchNames_;
     std::vector<std::string_view> used_;
 };
 
@@ -224,7 +260,7 @@ void Serializer::WriteRecord(const T& record, const Platform::TypeInfo* overridi
         return;
     }
     out_ += '{';
-    RecordWriter<T> writer(*this, overridingType == nullptr);
+    RecordWriter<T> writer(*this, overridingType == nullptr, detail::WrittenNamesCanCollide(mutableRecord));
     if (overridingType != nullptr) {
         writer.Claim("__type");
         out_ += "\"__type\":{\"n\":";

@@ -215,10 +215,14 @@ Platform::DateTime ToDate(const JsonObject& raw, std::string_view format) {
 }
 
 Platform::Engine::Color ToColor(const JsonObject& raw) {
-    const std::string text = raw.StringValue();
+    if (const std::string* text = raw.AsString()) return TextToColor(*text);
+    return TextToColor(raw.StringValue());
+}
+
+Platform::Engine::Color TextToColor(std::string_view text) {
     Platform::Engine::Color color;
     if (TryParseHtmlColor(text, color)) return color;
-    if (TryParseHtmlColor("#" + text, color)) return color;
+    if (TryParseHtmlColor("#" + std::string(text), color)) return color;
     return {0, 0, 0, 0};
 }
 

@@ -48,6 +48,7 @@ bool ParseEnum(std::string_view text, const EnumName* names, std::size_t count, 
 Platform::DateTime ToDate(const JsonObject& raw, std::string_view format);
 // "#" and 3, 4, 6 or 8 hex digits, or a colour name; tried again with "#" in front.
 Platform::Engine::Color ToColor(const JsonObject& raw);
+Platform::Engine::Color TextToColor(std::string_view text);   // ToColor of a text value
 Platform::Engine::Quaternion ToQuaternion(const JsonObject& raw);
 const Platform::TypeInfo* ToTypeReference(const JsonObject& raw);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "sdk/core/json/SafeParser.h"
 
 namespace Lanmere::Corvane::Tools {
@@ -46,6 +48,33 @@ TEST(JsonObject, ContainersAnswerEmptyForOtherKinds) {
     EXPECT_TRUE(map.ArrayValue().empty());
     EXPECT_TRUE(JsonObject(5).ArrayValue().empty());
     EXPECT_EQ(JsonObject(std::int64_t{1} << 40).IntValue(), 0);   // the low 32 bits
+}
+
+// Copies are deep, moves leave null behind, and a hashed map keeps finding its members after either.
+TEST(JsonObject, CopiesAndMovesOfEveryKind) {
+    const JsonObject tree = SafeParser::Execute(
+        R"({"t":"a text longer than the short form","n":-3,"d":0.5,"b":true,"z":null,"l":[1,["x"]],"m":{"k":{}},)"
+        R"("1":1,"2":2,"3":3,"4":4,"5":5,"6":6})");
+    ASSERT_EQ(tree.DictValue().size(), 13u);
+    JsonObject copy = tree;
+    EXPECT_EQ(copy, tree);
+    EXPECT_EQ(copy.Find("6")->LongValue(), 6);
+    JsonObject moved = std::move(copy);
+    EXPECT_TRUE(copy.IsNull());   // NOLINT(bugprone-use-after-move): a moved-from value is null
+    EXPECT_EQ(moved, tree);
+    EXPECT_EQ(moved.Find("t")->StringValue(), "a text longer than the short form");
+    for (const auto& [key, member] : tree.DictValue()) {
+        JsonObject value = member;
+        value = moved;   // every kind overwritten by a map
+        EXPECT_EQ(value, tree) << key;
+        value = member;   // and back
+        EXPECT_EQ(value, member) << key;
+        const JsonObject& self = value;
+        value = self;
+        EXPECT_EQ(value, member) << key;
+    }
+    EXPECT_NE(JsonObject(std::nan("")), JsonObject(std::nan("")));
+    EXPECT_NE(JsonObject(1), JsonObject(1.0));
 }
 
 TEST(JsonMap, KeepsFirstPositionAndLastValueAtAnySize) {

@@ -51,6 +51,15 @@ TEST(Serializer, StringsEscapePerUtf16Unit) {
     EXPECT_EQ(CorvaneJson::Serialize(std::string("\xF0\x9F\x98\x80")), R"("\ud83d\ude00")");
     EXPECT_EQ(CorvaneJson::Serialize(std::string("a\xFF")), R"("a\ufffd")");
     EXPECT_EQ(CorvaneJson::Serialize("plain"), R"("plain")");
+    // Long texts are scanned eight bytes at a time: a character to escape is seen at any place.
+    for (const auto& [raw, escaped] : {std::pair{"\"", "\\\""}, std::pair{"\\", "\\\\"}, std::pair{"\x1f", "\\u001f"},
+                                       std::pair{"\x7f", "\\u007f"}, std::pair{"\xC3\xA9", "\\u00e9"}, std::pair{" ", " "}}) {
+        for (std::size_t at = 0; at < 20; ++at) {
+            const std::string text = std::string(at, 'a') + raw + std::string(19 - at, '~');
+            EXPECT_EQ(CorvaneJson::Serialize(text), "\"" + std::string(at, 'a') + escaped + std::string(19 - at, '~') + "\"")
+                << at;
+        }
+    }
 }
 
 TEST(Serializer, ColoursRoundHalfToEvenAndClamp) {

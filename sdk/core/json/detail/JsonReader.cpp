@@ -223,9 +223,7 @@ JsonObject JsonReader::ParseObject() {
             case Token::CurlyClose: {
                 JsonMap map;
                 map.Reserve(members_.size() - first);
-                for (std::size_t i = first; i < members_.size(); ++i) {
-                    map.Set(std::move(members_[i].first), std::move(members_[i].second));
-                }
+                map.SetAll(members_.data() + first, members_.data() + members_.size());
                 return JsonObject(std::move(map));
             }
             default: break;

@@ -133,6 +133,12 @@ private:
                 reader_.ReadString(target);
                 return true;
             }
+        } else if constexpr (std::is_same_v<T, Platform::Engine::Color>) {
+            if (token == JsonToken::String) {
+                reader_.ReadString(text_);
+                target = TextToColor(text_);
+                return true;
+            }
         } else if constexpr (TextRecordKind<T>) {
             if (token == JsonToken::CurlyOpen && FieldTableOf(target).usable) return FillRecord(target);
         } else if constexpr (TextListKind<T>) {
@@ -263,7 +269,8 @@ private:
 
     JsonReader reader_;
     UnsafeConverter converter_;
-    std::string key_;
+    std::string key_;    // the member name being looked up
+    std::string text_;   // a text read on its way to a conversion
 };
 
 // Fills the one field a member named, found by its place among the record's fields.

@@ -1,6 +1,8 @@
 #include "sdk/core/json/detail/JsonTextWriter.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Utf.h"
@@ -17,6 +19,16 @@ void AppendUnit(std::string& out, unsigned unit) {
     out.append(escape, 6);
 }
 
+// Eight bytes at a time: whether any of them is written other than as itself (below 32, a double
+// quote, a backslash, 127 or any byte of a multi-byte character).
+bool NeedsEscape(std::uint64_t bytes) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    const std::uint64_t quotes = bytes ^ (ones * '"'), slashes = bytes ^ (ones * '\\'), deletes = bytes ^ (ones * 0x7F);
+    const std::uint64_t controls = (bytes - ones * 0x20) & ~bytes;
+    const std::uint64_t matches = ((quotes - ones) & ~quotes) | ((slashes - ones) & ~slashes) | ((deletes - ones) & ~deletes);
+    return ((controls | matches | bytes) & highs) != 0;
+}
+
 }  // namespace
 
 void JsonTextWriter::AppendString(std::string& out, std::string_view text) {
@@ -25,6 +37,11 @@ void JsonTextWriter::AppendString(std::string& out, std::string_view text) {
     std::size_t i = 0;
     const std::size_t size = text.size();
     while (i < size) {
+        for (std::uint64_t bytes = 0; i + 8 <= size; i += 8) {
+            std::memcpy(&bytes, text.data() + i, 8);
+            if (NeedsEscape(bytes)) break;
+        }
+        if (i >= size) break;
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x20 && c <= 0x7E && c != '"' && c != '\\') {
             ++i;
