@@ -165,8 +165,12 @@ void JsonReader::Enter() {
 }
 
 JsonToken JsonReader::NextToken() {
-    EatWhitespace();
-    if (AtEnd()) return Token::None;
+    if (AtEnd()) Fail("unexpected end of text");
+    // Only a byte up to the space or one that may start a non-ASCII space can begin white space.
+    if (const auto c = static_cast<unsigned char>(text_[pos_]); c <= ' ' || c >= 0xC2) {
+        EatWhitespace();
+        if (AtEnd()) return Token::None;
+    }
     switch (text_[pos_]) {
         case '{': return Token::CurlyOpen;
         case '}': ++pos_; return Token::CurlyClose;

@@ -67,7 +67,10 @@ struct TextFieldTable {
     // The field a member's name denotes, or -1.
     int Find(std::string_view key) const {
         for (const auto& entry : names) {
-            if (entry.name.size() == key.size() && entry.name == key) return static_cast<int>(entry.field);
+            if (entry.name.size() == key.size() && (key.empty() || entry.name[0] == key[0]) &&
+                std::char_traits<char>::compare(entry.name.data(), key.data(), key.size()) == 0) {
+                return static_cast<int>(entry.field);
+            }
         }
         return -1;
     }
@@ -258,7 +261,9 @@ private:
             }
             reader_.Skip();
             const JsonToken valueToken = reader_.NextToken();
-            if (!Fill(valueToken, target[key], {})) {
+            // target[key], moving the key into a new entry.
+            auto& value = target.try_emplace(std::move(key)).first->second;
+            if (!Fill(valueToken, value, {})) {
                 ok = false;
                 break;
             }
