@@ -1,6 +1,21 @@
 #include "game/GameTypes.h"
 
+#include "framework/inventory/Item.h"
+#include "game/core/board/Cell.h"
+#include "game/economy/BonusWordTutorialItem.h"
+#include "game/economy/FoundExtraWordsNumberItem.h"
+#include "game/economy/HintTutorialItem.h"
+#include "game/economy/LevelNumberItem.h"
+#include "game/economy/MultipleHintTutorialItem.h"
+#include "game/economy/SetNumberItem.h"
+#include "game/economy/ShuffleTutorialItem.h"
+#include "game/economy/TotalFoundExtraWordsNumberItem.h"
+#include "game/economy/TotalFoundWordsNumberItem.h"
 #include "game/shell/MonoActionService.h"
+#include "game/shell/settings/DailyProgressLastSeenLevelItem.h"
+#include "game/shell/settings/ExploreTutorialItem.h"
+#include "game/shell/settings/InGameRewardedFirstShowItem.h"
+#include "game/shell/settings/InGameRewardedPopupShownCountItem.h"
 #include "platform/engine/Component.h"
 #include "platform/runtime/TypeRegistry.h"
 
@@ -9,6 +24,23 @@ namespace Game {
 void RegisterTypes(Platform::TypeRegistry& registry) {
     // The frame hub sits on the project context's template as a component.
     registry.Add<MonoActionService, Platform::Engine::Component>();
+    // Board cells are pooled copies of a cell template.
+    registry.Add<Cell, Platform::Engine::Component>();
+    // Player inventory items, found by name by the inventory's text forms.
+    using Lanmere::Tandrel::Inventory::Item;
+    registry.Add<LevelNumberItem, Item>();
+    registry.Add<SetNumberItem, Item>();
+    registry.Add<FoundExtraWordsNumberItem, Item>();
+    registry.Add<TotalFoundExtraWordsNumberItem, Item>();
+    registry.Add<TotalFoundWordsNumberItem, Item>();
+    registry.Add<HintTutorialItem, Item>();
+    registry.Add<MultipleHintTutorialItem, Item>();
+    registry.Add<BonusWordTutorialItem, Item>();
+    registry.Add<ShuffleTutorialItem, Item>();
+    registry.Add<DailyProgressLastSeenLevelItem, Item>();
+    registry.Add<InGameRewardedFirstShowItem, Item>();
+    registry.Add<InGameRewardedPopupShownCountItem, Item>();
+    registry.Add<ExploreTutorialItem, Item>();
 }
 
 }  // namespace Game

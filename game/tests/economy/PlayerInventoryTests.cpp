@@ -28,5 +28,12 @@ TEST_F(PlayerInventoryTest, ItemsStartAtTheirDefaultsAndAreStoredUnderThePlayerP
     EXPECT_EQ(inventory.Get<TotalFoundWordsNumberItem>(), 1);
 }
 
+TEST_F(PlayerInventoryTest, ItemsAreFoundByTheirFullNames) {
+    PlayerInventory inventory;
+    inventory.Add("Game.TotalFoundExtraWordsNumberItem", 4, "extra_word_found");
+    EXPECT_EQ(App().Preferences().GetString("SoviPlayer.TotalFoundExtraWordsNumber"), "0000000004");
+    EXPECT_EQ(inventory.Get("Game.ExploreTutorialItem"), 0);
+}
+
 }  // namespace
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/core/levels/Level.h"
+#include "sdk/core/json/CorvaneJson.h"
 
 namespace Game {
 namespace {
@@ -54,6 +55,17 @@ TEST(Level, InitializeKeepsTheFirstStrictlyLongestForm) {
     level.Words[2].SettledOn = -1;
     level.Initialize();
     EXPECT_EQ(level.LongestWordLength, "CRÄTEN");
+}
+
+TEST(Level, MissingOrNullTextsReadAsEmpty) {
+    using Lanmere::Corvane::Tools::CorvaneJson;
+    for (const char* text : {R"({"Words":[{"V":"CAT"}]})", R"({"Words":[{"V":"CAT","A":null}],"O":null})"}) {
+        auto level = CorvaneJson::Deserialize<Level>(text);
+        ASSERT_EQ(level.Words.size(), 1u) << text;
+        EXPECT_EQ(level.Words[0].A, "") << text;
+        EXPECT_EQ(level.O, "") << text;
+        EXPECT_EQ(level.OtherWords(), std::vector<std::string>{""});
+    }
 }
 
 }  // namespace

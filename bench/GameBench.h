@@ -1,0 +1,76 @@
+#pragma once
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "framework/context/Context.h"
+#include "framework/context/IInstaller.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/ApplicationSettings.h"
+#include "platform/engine/GameObject.h"
+#include "sdk/core/data/PersistentData.h"
+
+// What the game benchmarks run in: an application on a manual clock with a temporary data folder
+// (the packaged content of the source tree), a project context and a game scene context below it,
+// each with the registrations given. Everything goes when the object goes.
+class GameBench {
+public:
+    using Installation = std::function<void(Lanmere::Tandrel::Context&)>;
+
+    GameBench(Installation project, Installation scene) {
+        std::string folder = (std::filesystem::temp_directory_path() / "sovi-bench-XXXXXX").string();
+        if (::mkdtemp(folder.data()) == nullptr) throw std::runtime_error("Cannot create a temporary folder");
+        folder_ = folder;
+        Platform::Engine::ApplicationSettings settings;
+        settings.Clock = Platform::Engine::ClockMode::Manual;
+        settings.DataPath = folder_;
+        app_ = std::make_unique<Platform::Engine::Application>(settings);
+        app_->Start();
+        project_ = &Make("ProjectContext", std::move(project), nullptr);
+        scene_ = &Make("Game", std::move(scene), project_);
+    }
+    ~GameBench() {
+        scene_->Destroy();
+        app_.reset();
+        Lanmere::Corvane::Core::PersistentData::WaitForSaves();
+        Lanmere::Corvane::Core::PersistentData::ResetForTests();
+        std::error_code error;
+        std::filesystem::remove_all(folder_, error);
+    }
+
+    Lanmere::Tandrel::Context& Project() { return *project_; }
+    Lanmere::Tandrel::Context& Scene() { return *scene_; }
+    template <class T>
+    T& Resolve() { return *scene_->Resolve<T>(); }
+
+private:
+    struct LambdaInstaller final : Lanmere::Tandrel::IInstaller {
+        explicit LambdaInstaller(Installation f) : install(std::move(f)) {}
+        void Install(Lanmere::Tandrel::Context& context) override { install(context); }
+        Installation install;
+    };
+
+    Lanmere::Tandrel::Context& Make(const char* name, Installation install, Lanmere::Tandrel::Context* parent) {
+        auto& context = Platform::Engine::GameObject::Create(name).AddComponent<Lanmere::Tandrel::Context>();
+        installers_.push_back(std::make_unique<LambdaInstaller>(std::move(install)));
+        context.MonoInstallers().push_back(installers_.back().get());
+        if (parent == nullptr) context.GetGameObject().SurviveSceneLoads();   // app-wide from the start
+        context.Register(parent);
+        context.Initialize();
+        return context;
+    }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<Platform::Engine::Application> app_;
+    std::vector<std::unique_ptr<LambdaInstaller>> installers_;
+    Lanmere::Tandrel::Context* project_ = nullptr;
+    Lanmere::Tandrel::Context* scene_ = nullptr;
+};
