@@ -23,7 +23,7 @@ struct AdBreakEvent : Lanmere::Tandrel::Event {
         OnRewardedResult;   // called with the result when a rewarded ad was asked for
     ::Game::AdBreakType AdBreakType{};   // the kind of ad the break shows
     const Lanmere::Corvane::GameData::ScreenName*
-        Screen = nullptr;   // the screen the ad is shown from (a shared instance)
+        Screen = nullptr;   // the screen of the ad (shared)
 };
 
 }  // namespace Game

@@ -20,24 +20,22 @@ namespace Game {
 // SoviSettingsViewController, StoreItemService, TimedOfferService and WelcomeBackService; followed
 // by ClaimPopupViewController. Registered app-wide.
 struct ClaimPopupOpenEvent : Lanmere::Tandrel::Event {
-    std::vector<std::pair<ItemType, std::int32_t>>
-        ItemList;   // the goods to show: item type and amount
-    std::function<void()> OnClose;               // called when the popup has closed
-    std::string TitleTextKey;                    // localisation key of the title
-    std::string ClaimReasonId;                   // free-text reason passed on with the grant
-    std::string Screen;                          // screen name for analytics
-    std::string DescriptionTextKey;              // localisation key of the description
-    Platform::Engine::Color DescriptionColor;    // colour of the description text
-    bool HasFade = false;                        // shows a fade panel behind the popup
-    bool FadeGame = false;                       // fades the game UI while the popup shows
+    std::vector<std::pair<ItemType, std::int32_t>> ItemList;   // goods: item type and amount
+    std::function<void()> OnClose;                             // called when the popup has closed
+    std::string TitleTextKey;                                  // localisation key of the title
+    std::string ClaimReasonId;  // free-text reason passed on with the grant
+    std::string Screen;                                        // screen name for analytics
+    std::string DescriptionTextKey;  // localisation key of the description
+    Platform::Engine::Color DescriptionColor;                  // colour of the description text
+    bool HasFade = false;  // shows a fade panel behind the popup
+    bool FadeGame = false;  // fades the game UI while the popup shows
     bool OnTop = false;  // opens at once above everything instead of queueing on the scene stream
-    ::Game::ConsumableSource
-        ConsumableSource{};   // where the goods come from, for the inventory change
-    std::int32_t Order = 0;                      // the popup's priority on the scene stream
-    Platform::Engine::Color FadeColor;           // colour of the screen fade
-    Platform::Engine::Color FadePanelColor;      // colour of the popup's own fade panel
-    Platform::Engine::Color PreviousFadeColor;   // fade colour restored when the popup closes
-    bool IsAfterIntro = false;                   // the popup follows an intro animation
+    ::Game::ConsumableSource ConsumableSource{};               // where the goods come from
+    std::int32_t Order = 0;  // the popup's priority on the scene stream
+    Platform::Engine::Color FadeColor;                         // colour of the screen fade
+    Platform::Engine::Color FadePanelColor;  // colour of the popup's own fade panel
+    Platform::Engine::Color PreviousFadeColor;  // fade colour restored when the popup closes
+    bool IsAfterIntro = false;  // the popup follows an intro animation
 };
 
 }  // namespace Game

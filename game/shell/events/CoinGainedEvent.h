@@ -16,7 +16,7 @@ namespace Game {
 struct CoinGainedEvent : Lanmere::Tandrel::Event {
     std::int32_t coinCount = 0;         // coins gained
     Platform::Engine::RectTransform*
-        extraWordButtonRectTransform = nullptr;   // the extra-words button, where the flight starts
+        extraWordButtonRectTransform = nullptr;   // the extra-words button (flight start)
     std::function<void()> OnComplete;   // called when the coins have arrived
 };
 

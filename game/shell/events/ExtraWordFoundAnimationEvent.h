@@ -13,7 +13,7 @@ namespace Game {
 // separate channels, each service reaching the nearest one up its own context chain.
 struct ExtraWordFoundAnimationEvent : Lanmere::Tandrel::Event {
     Platform::Engine::RectTransform*
-        PreviewRectTransform = nullptr;   // the word preview's rectangle, where the flight starts
+        PreviewRectTransform = nullptr;   // the word preview (flight start)
 };
 
 }  // namespace Game

@@ -18,10 +18,10 @@ namespace Game {
 // chain.
 struct HintButtonPressedEvent : Lanmere::Tandrel::Event {
     Platform::Engine::RectTransform*
-        HintButtonRectTransform = nullptr;   // the pressed button, where the hint flies from
+        HintButtonRectTransform = nullptr;   // the pressed button (flight start)
     HintUsageSource Source{};   // what triggered the hint
     BaseHintUsageConsumableData
-        baseHintUsageConsumableData;   // the payment, charged once the board has used the hint
+        baseHintUsageConsumableData;   // the price, paid once the board used it
 };
 
 }  // namespace Game

@@ -15,7 +15,7 @@ namespace Game {
 struct HintGainedEvent : Lanmere::Tandrel::Event {
     std::int32_t hintCount = 0;         // hints gained
     Platform::Engine::RectTransform*
-        extraWordButtonRectTransform = nullptr;   // the extra-words button, where the flight starts
+        extraWordButtonRectTransform = nullptr;   // the extra-words button (flight start)
     std::function<void()> OnComplete;   // called when the hints have arrived
 };
 

@@ -25,11 +25,11 @@ struct HintUsedEvent : Lanmere::Tandrel::Event {
     std::int32_t y = 0;                 // board row of the hinted cell
     Cell* hintCell = nullptr;           // the cell revealed; owned by the board
     Platform::Engine::RectTransform*
-        hintButtonRectTransform = nullptr;   // the button the flight starts at
+        hintButtonRectTransform = nullptr;   // the button (flight start)
     std::function<void()> OnComplete;   // called when the hint has reached the cell
     HintUsageSource source{};           // what triggered the hint
     BaseHintUsageConsumableData
-        baseHintUsageConsumableData;   // the payment, charged once the board has used the hint
+        baseHintUsageConsumableData;   // the price, paid once the board used it
 };
 
 }  // namespace Game

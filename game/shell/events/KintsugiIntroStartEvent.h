@@ -9,9 +9,8 @@ namespace Game {
 // Sent by KintsugiPopupViewController; followed by KintsugiIntroPopupViewController. Registered by
 // the menu scene.
 struct KintsugiIntroStartEvent : Lanmere::Tandrel::Event {
-    std::function<void(bool)>
-        OnBeforeIntroEnded;   // called before the intro ends with whether it played
-    bool IsFirstKintsugiUnlock = false;   // the feature is unlocked for the first time
+    std::function<void(bool)> OnBeforeIntroEnded;   // called before the intro ends
+    bool IsFirstKintsugiUnlock = false;             // the feature is unlocked for the first time
 };
 
 }  // namespace Game

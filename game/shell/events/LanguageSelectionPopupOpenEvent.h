@@ -12,7 +12,7 @@ namespace Game {
 // app-wide.
 struct LanguageSelectionPopupOpenEvent : Lanmere::Tandrel::Event {
     Platform::Engine::CanvasGroup*
-        SettingsCanvasGroup = nullptr;   // the settings screen, hidden while the choice shows
+        SettingsCanvasGroup = nullptr;   // the settings screen, hidden meanwhile
 };
 
 }  // namespace Game

@@ -16,10 +16,10 @@ namespace Game {
 // reaching the nearest one up its own context chain.
 struct MultipleHintButtonPressedEvent : Lanmere::Tandrel::Event {
     Platform::Engine::RectTransform*
-        HintButtonRectTransform = nullptr;   // the pressed button, where the hint flies from
+        HintButtonRectTransform = nullptr;   // the pressed button (flight start)
     MultipleHintUsageSource Source{};   // what triggered the hint
     BaseHintUsageConsumableData
-        baseHintUsageConsumableData;   // the payment, charged once the board has used the hint
+        baseHintUsageConsumableData;   // the price, paid once the board used it
     bool IsTutorial = false;            // used by the tutorial
 };
 

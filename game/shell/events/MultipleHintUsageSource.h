@@ -17,7 +17,8 @@ enum class MultipleHintUsageSource : std::int32_t {
 // The names the JSON reader accepts and analytics sends.
 constexpr auto EnumMembers(MultipleHintUsageSource) {
     return std::array{
-        std::pair{MultipleHintUsageSource::MultipleHintButton, std::string_view("MultipleHintButton")},
+        std::pair{MultipleHintUsageSource::MultipleHintButton,
+                  std::string_view("MultipleHintButton")},
         std::pair{MultipleHintUsageSource::BoosterTutorial, std::string_view("BoosterTutorial")},
         std::pair{MultipleHintUsageSource::ExtraWordReward, std::string_view("ExtraWordReward")}};
 }

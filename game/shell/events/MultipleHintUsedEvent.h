@@ -23,11 +23,11 @@ class Cell;
 struct MultipleHintUsedEvent : Lanmere::Tandrel::Event {
     std::vector<Cell*> hintCells;       // the cells revealed; owned by the board
     Platform::Engine::RectTransform*
-        hintButtonRectTransform = nullptr;   // the button the flight starts at
+        hintButtonRectTransform = nullptr;   // the button (flight start)
     std::function<void()> OnComplete;   // called when the first cell is revealed
     MultipleHintUsageSource source{};   // what triggered the hint
     BaseHintUsageConsumableData
-        baseHintUsageConsumableData;   // the payment, charged once the board has used the hint
+        baseHintUsageConsumableData;   // the price, paid once the board used it
     bool IsTutorial = false;            // used by the tutorial
 };
 

@@ -11,8 +11,7 @@ namespace Game {
 // Registered app-wide and by the game scene: separate channels, each service reaching the nearest
 // one up its own context chain.
 struct NoAdPopupOpenedEvent : Lanmere::Tandrel::Event {
-    std::function<void()>
-        OnCloseCallback;   // called when the offer closes without a purchase, or does not show
+    std::function<void()> OnCloseCallback;      // called when closed unbought, or not shown
     std::function<void()> OnPurchaseCallback;   // called when ad removal was bought
 };
 

@@ -10,8 +10,7 @@ namespace Game {
 // Sent by DailyQuestPopupViewController; followed by KoiSelectionPopupViewController. Registered
 // app-wide.
 struct OpenKoiSelectionPopupEvent : Lanmere::Tandrel::Event {
-    std::function<void(std::int32_t)>
-        OnCloseCallback;   // called with the chosen fish when the popup closes
+    std::function<void(std::int32_t)> OnCloseCallback;   // called with the chosen fish
 };
 
 }  // namespace Game

@@ -17,9 +17,8 @@ namespace Game {
 // HighlighterPopupViewController. Registered app-wide.
 struct RequestHighlightEvent : Lanmere::Tandrel::Event {
     std::vector<Platform::Engine::GameObject*>
-        TransformsToHighlight;   // the scene objects lifted above the fade
-    const void*
-        Requester = nullptr;   // the object asking; the highlight is cancelled with the same one
+        TransformsToHighlight;   // objects lifted above the fade
+    const void* Requester = nullptr;           // who asks; the same object cancels it
     bool HasCustomColor = false;  // use CustomFadeColor instead of the default fade colour
     Platform::Engine::Color CustomFadeColor;   // the fade colour when HasCustomColor
 };

@@ -28,8 +28,7 @@ struct ShowPopoverPopupEvent : Lanmere::Tandrel::Event {
     bool hasTapToSkip = false;                               // shows the tap-to-skip line
     bool isPermanent = false;                                // stays until closed by code
     std::function<void()> onCloseAction;                     // called when the bubble has closed
-    Platform::Engine::Canvas*
-        customCanvas = nullptr;   // canvas to show the bubble on; null for the popover's own
+    Platform::Engine::Canvas* customCanvas = nullptr;  // canvas to use; null: the popover's own
     Platform::Engine::Color textColor;                       // colour of the message
     Platform::Engine::Color tapToSkipColor;                  // colour of the tap-to-skip line
     Platform::Engine::Color panelColor;                      // colour of the bubble

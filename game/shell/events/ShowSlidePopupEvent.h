@@ -13,13 +13,12 @@ class BaseSlidePopupModel;
 // Opens a bottom sheet with the given content. Sent by SoviSettingsViewController; followed by
 // SlidePopupController. Registered app-wide.
 struct ShowSlidePopupEvent : Lanmere::Tandrel::Event {
-    std::string ContentTypeId;               // which content template the sheet shows
-    std::shared_ptr<BaseSlidePopupModel>
-        SlidePopupModel;   // the content's model, shared with the content view
-    bool IsFollowingLocalKeyboard = false;   // the sheet moves up with the on-screen keyboard
-    float PanelHeight = 0.0f;                // height of the sheet
-    std::function<void()> CloseAction;       // called when the sheet closes; may be empty
-    bool ShowFadePanel = false;              // shows a fade panel behind the sheet
+    std::string ContentTypeId;  // which content template the sheet shows
+    std::shared_ptr<BaseSlidePopupModel> SlidePopupModel;   // the content's model, shared
+    bool IsFollowingLocalKeyboard = false;  // the sheet moves up with the on-screen keyboard
+    float PanelHeight = 0.0f;                               // height of the sheet
+    std::function<void()> CloseAction;  // called when the sheet closes; may be empty
+    bool ShowFadePanel = false;                             // shows a fade panel behind the sheet
 };
 
 }  // namespace Game

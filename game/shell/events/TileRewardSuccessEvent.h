@@ -20,7 +20,7 @@ struct TileRewardSuccessEvent : Lanmere::Tandrel::Event {
     std::int32_t y = 0;                 // board row of the rewarded cell
     Cell* rewardedCell = nullptr;       // the cell revealed; owned by the board
     Platform::Engine::RectTransform*
-        hintButtonRectTransform = nullptr;   // the button the flight starts at
+        hintButtonRectTransform = nullptr;   // the button (flight start)
     std::function<void()> OnComplete;   // called when the reveal has ended
 };
 

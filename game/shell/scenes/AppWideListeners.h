@@ -11,7 +11,9 @@ namespace Game {
 
 // A listener list without removal, for process-wide notices (a scene load about to happen, a scene
 // change) that app-wide services follow for their whole life. Each listener must be bound to a
-// service of an app-wide context (one whose object survives scene loads): in debug builds adding
+// service of an app-wide context (one whose object survives scene loads), the service itself as its
+// receiver (TANDREL_LISTENER(this, &Service::Method) in the service's own class, whose address the
+// context knows the service by): in debug builds adding
 // any other listener throws std::logic_error, because nothing could take it out again before its
 // receiver dies. The owner's context is remembered through the engine's weak handle, and a listener
 // whose context has been destroyed (with its services) is dropped instead of called, also in
