@@ -38,7 +38,7 @@ SDK_FLOORS = [
     ["core/base", "core/json", "core/security", "core/random", "core/location"],
     # The logger; it asks for admin mode and its routine host through its own hooks.
     ["core/logging"],
-    # Guarded listener lists (a failing listener is logged and reported).
+    # Guarded listener lists and guarded steps (a failure is logged and reported).
     ["core/listeners"],
     # The engine callback hub, the routine host, the main-thread queue, pause tracking.
     ["core/engine", "core/routines", "core/threading", "core/lifecycle"],

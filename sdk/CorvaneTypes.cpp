@@ -1,12 +1,15 @@
 #include "sdk/CorvaneTypes.h"
 
+#include <cstdint>
 #include <exception>
+#include <string_view>
 #include <utility>
 
 #include "platform/engine/Component.h"
 #include "platform/runtime/TypeRegistry.h"
 #include "sdk/admin/SuperUser.h"
 #include "sdk/analytics/Analytics.h"
+#include "sdk/analytics/AppsFlyer.h"
 #include "sdk/core/base/Reporting.h"
 #include "sdk/core/config/ConfigHooks.h"
 #include "sdk/core/connectivity/ConnectionListener.h"
@@ -40,9 +43,18 @@ void FillHooks() {
     LogHooks::AdminModeActive = &Admin::SuperUser::IsActive;
     LogHooks::AdminVerboseModeActive = &Admin::SuperUser::VerboseModeActive;
     LogHooks::StartRoutine = [](Platform::Engine::Routine routine) { CoroutineManager::Invoke(std::move(routine)); };
+    using GameData::Analytics;
     Reporting::Fill({
-        static_cast<void (*)(const std::exception&)>(&GameData::Analytics::LogException),
-        static_cast<void (*)(std::exception_ptr)>(&GameData::Analytics::LogException),
+        [](std::string_view name) { Analytics::LogEvent(name); },
+        [](std::string_view name, const Reporting::Parameters& parameters) { Analytics::LogEvent(name, parameters); },
+        [](std::string_view name, std::string_view value) { Analytics::SetUserProperty(name, value); },
+        [](std::string_view name, std::int64_t value) { Analytics::SetUserProperty(name, value); },
+        [](std::string_view key, std::string_view value) { Analytics::SetCustomKey(key, value); },
+        [](const std::exception& exception) { Analytics::LogException(exception); },
+        [](std::exception_ptr exception) { Analytics::LogException(std::move(exception)); },
+        [](std::string_view name, const Reporting::Parameters& parameters) {
+            GameData::AppsFlyer::LogEvent(name, parameters);
+        },
     });
     RoutineHooks::NetworkReachable = &Core::ConnectionListener::Reachable;
     DataHooks::PersistentDataPath = &Tools::NativeData::PersistentDataPath;

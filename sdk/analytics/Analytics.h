@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sdk/analytics/EventParam.h"
+#include "sdk/core/base/EventParam.h"
 
 namespace Lanmere::Corvane::GameData {
 

@@ -1,13 +1,13 @@
 #include "sdk/monetization/Ads.h"
 
-#include "sdk/analytics/Analytics.h"
 #include "sdk/core/base/EntryPoints.h"
+#include "sdk/core/base/Reporting.h"
 
 namespace Lanmere::Corvane::Monetization {
 
 void Ads::EarlyInit() {
     Core::Internal::EntryPoints::Record<Ads>("EarlyInit");
-    GameData::Analytics::SetCustomKey(LAST_EVENT_KEY, "ads_early_init");
+    Core::Internal::Reporting::SetCustomKey(LAST_EVENT_KEY, "ads_early_init");
 }
 
 void Ads::Init() { Core::Internal::EntryPoints::Record<Ads>("Init"); }

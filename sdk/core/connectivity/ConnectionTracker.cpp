@@ -7,7 +7,7 @@
 #include "platform/engine/PreferenceStore.h"
 #include "platform/runtime/Listener.h"
 #include "platform/runtime/NumberText.h"
-#include "sdk/analytics/Analytics.h"
+#include "sdk/core/base/Reporting.h"
 #include "sdk/core/connectivity/ConnectionListener.h"
 #include "sdk/core/lifecycle/AppPauseTracker.h"
 
@@ -46,7 +46,7 @@ void OnPauseStateChanged(bool paused) {
 void OnConnectionStatusChanged(bool reachable) {
     if (SharesFlag(AppPauseTracker::GetPauseReason(), PauseReason::Unknown)) return;
     ConnectionTracker::UpdateTimes(!reachable);
-    GameData::Analytics::SetCustomKey("network_connection", reachable ? "connected" : "not connected");
+    Internal::Reporting::SetCustomKey("network_connection", reachable ? "connected" : "not connected");
     TheState().lastUpdateTime = Now();
 }
 

@@ -6,8 +6,7 @@
 #include "platform/engine/DeepLinks.h"
 #include "platform/engine/Subscription.h"
 #include "platform/runtime/Utf.h"
-#include "sdk/analytics/Analytics.h"
-#include "sdk/analytics/AppsFlyer.h"
+#include "sdk/core/base/Reporting.h"
 #include "sdk/core/listeners/ListenerPair.h"
 #include "sdk/core/listeners/SceneUnload.h"
 #include "sdk/core/logging/Log.h"
@@ -196,8 +195,8 @@ void DeeplinkManager::CheckStoreEvent(const Values& values) {
     const std::string name = given != values.end() ? Shorten(given->second, MAX_STORE_EVENT_NAME) : "unknown";
     Core::Log::Info(Tag::DEEPLINK, "Store event install: " + name);
     const std::vector<GameData::EventParam> parameters{GameData::EventParam("name", name)};
-    GameData::Analytics::LogEvent(STORE_EVENT_NAME, parameters);
-    GameData::AppsFlyer::LogEvent(STORE_EVENT_NAME, parameters);
+    Core::Internal::Reporting::LogEvent(STORE_EVENT_NAME, parameters);
+    Core::Internal::Reporting::LogAttributionEvent(STORE_EVENT_NAME, parameters);
 }
 
 const std::optional<Values>& DeeplinkManager::LatestDeeplinkData() { return State().latestData; }

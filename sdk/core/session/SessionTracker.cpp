@@ -16,7 +16,7 @@
 #include "platform/engine/Subscription.h"
 #include "platform/runtime/ListenerList.h"
 #include "platform/runtime/NumberText.h"
-#include "sdk/analytics/Analytics.h"
+#include "sdk/core/base/Reporting.h"
 #include "sdk/core/connectivity/PeriodicUpdater.h"
 #include "sdk/core/lifecycle/AppPauseTracker.h"
 #include "sdk/core/listeners/ListenerControlExtensions.h"
@@ -29,7 +29,7 @@ namespace {
 using Platform::DateTime;
 using Platform::DayOfWeek;
 using Platform::TimeSpan;
-using GameData::Analytics;
+using Internal::Reporting;
 using GameData::EventParam;
 using Tools::Internal::ListenerControlExtensions;
 
@@ -211,10 +211,10 @@ void CheckDailyActivity() {
     SessionTracker::SaveDailyTimeSpent(0);
     SessionTracker::SetLastUserDay(day);
     for (const int retentionDay : kRetentionDays) {
-        if (retentionDay == day) Analytics::LogEvent("retention_" + std::to_string(day));
+        if (retentionDay == day) Reporting::LogEvent("retention_" + std::to_string(day));
     }
     if (day <= 7) {
-        Analytics::LogEvent("first_week_daily_login", {EventParam("day", day), EventParam("active_day", activeDays)});
+        Reporting::LogEvent("first_week_daily_login", {EventParam("day", day), EventParam("active_day", activeDays)});
     }
     const auto listeners = s.onNewDayStarted;
     ListenerControlExtensions::SafeInvoke(listeners);
@@ -223,14 +223,14 @@ void CheckDailyActivity() {
 void ResetSession() {
     State& s = S();
     const std::int32_t count = SessionTracker::IncreaseSessionCount();
-    Analytics::SetUserProperty("sessionCount", std::int64_t{count});
+    Reporting::SetUserProperty("sessionCount", std::int64_t{count});
     if (SessionTracker::HasCurrentSessionStart()) {
         s.previousSessionStart = s.sessionStart;
         SessionTracker::SavePreviousSessionStart(s.previousSessionStart);
         s.previousSessionLength = s.sessionLength;
         SessionTracker::SavePreviousSessionLength(s.previousSessionLength);
         SaveAvgSessionStartData(s.previousSessionStart, static_cast<std::int32_t>(s.previousSessionLength / 60));
-        Analytics::SetUserProperty("lastSessionTime", s.previousSessionStart.AddHours(3).ToString("yyyyMMdd"));
+        Reporting::SetUserProperty("lastSessionTime", s.previousSessionStart.AddHours(3).ToString("yyyyMMdd"));
     }
     s.sessionStart = DateTime::UtcNow();
     SessionTracker::SaveCurrentSessionStart(s.sessionStart);
@@ -262,13 +262,13 @@ void StartNewSubsession() {
 
 void TryLogForceQuitEvent() {
     if (!SessionTracker::HasForceQuitRecord()) return;
-    Analytics::LogEvent("user_force_quit", {EventParam("screen", Prefs().GetString(SessionTracker::LAST_SCENE_KEY))});
+    Reporting::LogEvent("user_force_quit", {EventParam("screen", Prefs().GetString(SessionTracker::LAST_SCENE_KEY))});
     SessionTracker::DeleteForceQuitRecord();
 }
 
 void CheckDailyTimeSpent(float before, float after) {
-    if (before < 900 && after >= 900) Analytics::LogEvent("Active_Day_15");
-    if (before < 3600 && after >= 3600) Analytics::LogEvent("Active_Day_60");
+    if (before < 900 && after >= 900) Reporting::LogEvent("Active_Day_15");
+    if (before < 3600 && after >= 3600) Reporting::LogEvent("Active_Day_60");
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
 #include "sdk/core/startup/Initializer.h"
 
-#include <exception>
 #include <string>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/DebugConsole.h"
-#include "platform/engine/LogConsole.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RuntimePlatform.h"
 #include "platform/engine/StartupPhase.h"
@@ -29,6 +27,7 @@
 #include "sdk/core/data/PersistentData.h"
 #include "sdk/core/deeplink/DeeplinkManager.h"
 #include "sdk/core/lifecycle/AppPauseTracker.h"
+#include "sdk/core/listeners/GuardedStep.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/logging/Tag.h"
 #include "sdk/core/orientation/OrientationManager.h"
@@ -109,18 +108,7 @@ void Initializer::SetPostPrivacySystemsInitialized(bool initialized) {
 
 void Initializer::Try(const Step& step) {
     TheState().stepsRun.push_back(std::string(step.DeclaringType) + "." + std::string(step.Method));
-    try {
-        step.Action();
-    } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        std::string message(step.DeclaringType);
-        message += '.';
-        message += step.Method;
-        message += " method is broken:\n";
-        message += Platform::Engine::LogConsole::DescribeException(error);
-        Log::Error(Tag::DATA, message);
-        GameData::Analytics::LogException(error);
-    }
+    GuardedStep::Run(step.DeclaringType, step.Method, step.Action);
 }
 
 void Initializer::SplashInitializeSystems() {

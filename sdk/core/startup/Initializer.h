@@ -57,6 +57,7 @@ public:
     // Runs the step. When it throws, logs under "DATA", as an error, "<type>.<method> method is
     // broken:\n" followed by the exception as the engine renders a caught one, reports the exception to
     // crash reporting, and returns: nothing is rethrown.
+    // Notes the step in StepsRun and runs it as a GuardedStep.
     static void Try(const Step& step);
     template <class T>
     static Step StepOf(std::string_view method, void (*action)()) {

@@ -11,8 +11,8 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/ListenerList.h"
 #include "sdk/admin/SuperUser.h"
-#include "sdk/analytics/Analytics.h"
 #include "sdk/core/base/BuildFlags.h"
+#include "sdk/core/base/Reporting.h"
 #include "sdk/core/config/Store.h"
 #include "sdk/core/listeners/ListenerControlExtensions.h"
 #include "sdk/core/logging/Log.h"
@@ -28,7 +28,7 @@ namespace Lanmere::Corvane::Core {
 namespace {
 
 using Admin::SuperUser;
-using GameData::Analytics;
+using Internal::Reporting;
 using GameData::EventParam;
 using Internal::CoroutineManager;
 using Platform::DateTime;
@@ -160,7 +160,7 @@ void UserData::Init() {
     const std::string resolution = std::to_string(width) + "x" + std::to_string(height);
     if (resolution != Prefs().GetString(SCREEN_RESOLUTION_KEY, "0x0")) {
         Prefs().SetString(SCREEN_RESOLUTION_KEY, resolution);
-        Analytics::LogEvent("screen_resolution",
+        Reporting::LogEvent("screen_resolution",
                             {EventParam("x", width), EventParam("y", height),
                              EventParam("ratio", static_cast<float>(height) / static_cast<float>(width))});
     }
@@ -171,20 +171,20 @@ void UserData::Init() {
     AddProStatusListener(ProHook());
 
     const Store source = Tools::NativeData::InstallSource();
-    Analytics::SetUserProperty("active_store", LowerInvariant(std::string(StoreName(source))));
+    Reporting::SetUserProperty("active_store", LowerInvariant(std::string(StoreName(source))));
     if (source == Store::Unknown && !Prefs().HasKey(INSTALL_SOURCE_KEY)) {
         const std::string installer = Tools::NativeData::InstallerPackageName();
-        Analytics::LogEvent("unknown_store", {EventParam("installer_package_name", installer)});
+        Reporting::LogEvent("unknown_store", {EventParam("installer_package_name", installer)});
         SetInstallerPackageName(installer);
     }
 
     const std::string country = Tools::GeoLocation::IsConfident() ? Tools::GeoLocation::GetLocationData().CountryCode
                                                                    : Tools::PreciseLocale::GetRegion();
-    Analytics::SetCustomKey("country", LowerInvariant(country));
+    Reporting::SetCustomKey("country", LowerInvariant(country));
 
     const Tools::DeviceClass tier = Tools::DeviceClassifier::GetDeviceType();
-    Analytics::SetUserProperty("device_tier", std::to_string(static_cast<int>(tier)));
-    Analytics::SetCustomKey("device_tier", Tools::DeviceClassName(tier));
+    Reporting::SetUserProperty("device_tier", std::to_string(static_cast<int>(tier)));
+    Reporting::SetCustomKey("device_tier", Tools::DeviceClassName(tier));
 
     SetFirstVersion();
     SetUserGroup();
@@ -378,8 +378,8 @@ void UserData::RemoveLastLevelReachedListener(const Action& listener) { S().last
 void UserData::SetFirstVersion() {
     if (!Prefs().HasKey(FIRST_VERSION_KEY)) Prefs().SetString(FIRST_VERSION_KEY, AppVersion());
     S().firstVersion = Prefs().GetString(FIRST_VERSION_KEY);
-    Analytics::SetUserProperty("first_version", S().firstVersion);
-    Analytics::SetCustomKey("first_version", S().firstVersion);
+    Reporting::SetUserProperty("first_version", S().firstVersion);
+    Reporting::SetCustomKey("first_version", S().firstVersion);
 }
 
 void UserData::SetUserGroup() {
@@ -387,7 +387,7 @@ void UserData::SetUserGroup() {
         Prefs().SetInt(GROUP_KEY, Internal::BuildFlags::IsDebug ? 0 : Platform::Engine::Random::Range(0, 10000) % 100);
     }
     S().groupValue = Prefs().GetInt(GROUP_KEY);
-    Analytics::SetUserProperty("user_group", std::to_string(S().groupValue));
+    Reporting::SetUserProperty("user_group", std::to_string(S().groupValue));
 }
 
 void UserData::ResetForTests() {
