@@ -2,7 +2,8 @@
 """Checks that the tree keeps its layers. Run by ctest; prints each offence and exits 1 if any.
 
 - Every source file includes only its own layer and the layers below it (ALLOWED), written from the
-  repository root: no relative ("../x.h") and no computed (#include MACRO) includes.
+  repository root: no relative ("../x.h", "x.h" beside the file) and no computed (#include MACRO)
+  includes.
 - Third-party headers appear only inside platform/ (nlohmann/json.hpp also in bench/, where it is
   measured against), test-library headers only in tests and benchmarks.
 - Inside the SDK, every folder sits on a floor (SDK_FLOORS) and includes only folders on its own
@@ -57,7 +58,7 @@ SOURCE_EXTENSIONS = (".h", ".hpp", ".hh", ".hxx", ".inl", ".ipp", ".tpp", ".cpp"
 THIRD_PARTY = re.compile(r"^(SDL|curl/|sqlite3|unicode/|zlib|openssl/|httplib)")
 NLOHMANN = re.compile(r"^nlohmann/")
 TEST_LIBS = re.compile(r"^(gtest/|gmock/|benchmark/)")
-INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 COMPUTED_INCLUDE = re.compile(r"^\s*#\s*include\s+[A-Za-z_]")
 
 # CMake: commands that define a target (first argument) and the link lists they or others carry.
@@ -120,7 +121,7 @@ def check_file(path, rel, top, failures, sdk_edges):
             m = INCLUDE.match(line)
             if not m:
                 continue
-            inc = m.group(1)
+            quoted, inc = m.group(1) == '"', m.group(2)
             if inc.startswith(("../", "./")) or "/../" in inc:
                 failures.append(f"{where}: relative include {inc}; write it from the repository root")
                 continue
@@ -135,6 +136,10 @@ def check_file(path, rel, top, failures, sdk_edges):
             if TEST_LIBS.match(inc):
                 if not in_tests:
                     failures.append(f"{where}: test library header {inc} outside tests")
+                continue
+            if quoted and inc.split("/", 1)[0] not in ALLOWED:
+                # A quoted header is looked up beside the including file first.
+                failures.append(f"{where}: relative include {inc}; write it from the repository root")
                 continue
             if "/" not in inc:
                 continue  # standard library or a system header

@@ -1,0 +1,3 @@
+#include "game/core/Level.h"
+
+#include "LevelSet.h"
