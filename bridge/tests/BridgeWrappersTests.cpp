@@ -150,7 +150,7 @@ TEST_F(BridgeTest, BottomAreaListenersAndCrashReportsReachTheSdk) {
     EXPECT_EQ(heard, (std::vector<std::pair<float, float>>{{0.0f, 0.0f}}));
     EXPECT_EQ(BottomArea::RelativeSafeHeight(), 0.0f);
 
-    ::Tandrel::Runtime::WrappedCorvane::GameData::Analytics::LogException(std::runtime_error("view failed"));
+    ::Lanmere::Tandrel::Runtime::WrappedCorvane::GameData::Analytics::LogException(std::runtime_error("view failed"));
     EXPECT_EQ(Sdk::GameData::Internal::AnalyticsManagerPlaceholder::Current()->Exceptions(),
               (std::vector<std::string>{"view failed"}));
 }

@@ -12,7 +12,9 @@
 
 #include "framework/context/ContextInitializer.h"
 #include "framework/context/Hooks.h"
+#include "framework/context/IncompleteServiceInitializer.h"
 #include "framework/context/ServiceInitializer.h"
+#include "framework/context/ServiceInstance.h"
 #include "framework/context/ServiceLocator.h"
 #include "framework/core/ServiceType.h"
 #include "framework/events/EventBus.h"

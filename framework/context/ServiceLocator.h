@@ -5,7 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/context/IncompleteServiceInitializer.h"
 #include "framework/context/ServiceInitializer.h"
+#include "framework/context/TargetTypeServiceInitializer.h"
 #include "framework/core/OrderedTable.h"
 #include "framework/core/ServiceType.h"
 #include "platform/engine/MainThreadChecker.h"

@@ -93,6 +93,10 @@ protected:
         return core_.SortedListeners(type);
     }
     bool HasTable(const Platform::TypeInfo& type) const { return core_.HasTable(type); }
+    // Throws the bus's "… is not registered on this bus." failure when the type has no table.
+    void CheckRegistered(const char* kind, const Platform::TypeInfo& type) const {
+        if (!core_.HasTable(type)) detail::BusCore::ThrowUnregistered(kind, type);
+    }
     void CheckThread() const { core_.CheckThread(); }
 
     // The follower as the table keeps it: given a pointer to a T, it calls the listener with the

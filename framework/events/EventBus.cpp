@@ -89,8 +89,6 @@ void EventBus::ScopedPause::Unpause() {
     UnpauseSending();
 }
 
-void EventBus::ThrowUnregistered(const Platform::TypeInfo& type) {
-    throw std::logic_error("Event '" + type.FullName() + "' is not registered on this bus.");
-}
+void EventBus::ThrowUnregistered(const Platform::TypeInfo& type) { detail::BusCore::ThrowUnregistered("Event", type); }
 
 }  // namespace Lanmere::Tandrel

@@ -3,7 +3,7 @@
 #include "framework/facades/AnalyticsPlaceholder.h"
 #include "framework/facades/detail/FacadeBinding.h"
 
-namespace Tandrel::Runtime::WrappedCorvane::GameData {
+namespace Lanmere::Tandrel::Runtime::WrappedCorvane::GameData {
 namespace {
 
 using Lanmere::Tandrel::Corvane::AnalyticsPlaceholder;
@@ -23,4 +23,4 @@ bool Analytics::IsBound() { return Wrapper().IsBound(); }
 void Analytics::BindFrom(const Platform::TypeRegistry& registry) { Wrapper().BindFrom(registry); }
 void Analytics::Unbind() { Wrapper().Unbind(); }
 
-}  // namespace Tandrel::Runtime::WrappedCorvane::GameData
+}  // namespace Lanmere::Tandrel::Runtime::WrappedCorvane::GameData

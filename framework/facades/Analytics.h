@@ -4,7 +4,7 @@
 
 namespace Platform { class TypeRegistry; }
 
-namespace Tandrel::Runtime::WrappedCorvane::GameData {
+namespace Lanmere::Tandrel::Runtime::WrappedCorvane::GameData {
 
 // The framework's way to the SDK's crash reporting of handled exceptions. Forwards to the bridge's
 // "Lanmere.Tandrel.Corvane.AnalyticsWrapper" when registered, else to AnalyticsPlaceholder (nothing
@@ -22,4 +22,4 @@ public:
     static void Unbind();
 };
 
-}  // namespace Tandrel::Runtime::WrappedCorvane::GameData
+}  // namespace Lanmere::Tandrel::Runtime::WrappedCorvane::GameData

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "framework/context/Context.h"
-#include "framework/context/ServiceInitializer.h"
+#include "framework/context/ServiceInstance.h"
+#include "framework/context/TypedServiceInitializer.h"
 #include "framework/factories/ObjectFactoryModel.h"
 
 namespace Lanmere::Tandrel {

@@ -3,7 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "framework/context/ServiceInitializer.h"
+#include "framework/context/ServiceInstance.h"
+#include "framework/context/TypedServiceInitializer.h"
 #include "framework/factories/ObjectFactoryModel.h"
 
 namespace Lanmere::Tandrel {

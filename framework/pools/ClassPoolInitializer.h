@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "framework/context/ServiceInitializer.h"
+#include "framework/context/ServiceInstance.h"
+#include "framework/context/TypedServiceInitializer.h"
 #include "framework/pools/ClassPoolModel.h"
 
 namespace Lanmere::Tandrel {

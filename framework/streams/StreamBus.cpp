@@ -1,7 +1,6 @@
 #include "framework/streams/StreamBus.h"
 
 #include <limits>
-#include <stdexcept>
 
 #include "framework/exceptions/StreamStateException.h"
 #include "framework/tools/SafeListenerExtensions.h"
@@ -14,7 +13,7 @@ StreamBus::~StreamBus() = default;
 
 void StreamBus::Play(const Platform::TypeInfo& type, std::shared_ptr<Stream> payload, void* asType) {
     CheckThread();
-    if (!HasTable(type)) throw std::logic_error("Stream '" + type.FullName() + "' is not registered on this bus.");
+    CheckRegistered("Stream", type);
     if (_streamPayloads.contains(&type)) return;
     payload->State = StreamState::Playing;
     payload->EndAction = [bus = std::weak_ptr<StreamBus*>(self_), type = &type] {

@@ -1,7 +1,6 @@
 #include "framework/timers/TimerBus.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "framework/exceptions/TimerAlreadyStartedException.h"
 #include "framework/tools/SafeListenerExtensions.h"
@@ -12,14 +11,14 @@ TimerBus::TimerBus() : Bus("TimerBus") {}
 
 TimerBus::~TimerBus() = default;
 
-TimerBus::Active* TimerBus::Find(const Platform::TypeInfo& type) {
+const TimerBus::Active* TimerBus::Find(const Platform::TypeInfo& type) const {
     auto it = std::find_if(_activeTimers.begin(), _activeTimers.end(), [&](const Active& a) { return a.type == &type; });
     return it == _activeTimers.end() ? nullptr : &*it;
 }
 
 void TimerBus::Start(const Platform::TypeInfo& type, std::shared_ptr<Timer> timer, void* asType) {
     CheckThread();
-    if (!HasTable(type)) throw std::logic_error("Timer '" + type.FullName() + "' is not registered on this bus.");
+    CheckRegistered("Timer", type);
     if (Find(type) != nullptr) throw TimerAlreadyStartedException::Create(&type);
     timer->InvokeAction = [asType](const ListenerList<void(void*)>& sortedCallbacks) {
         Tools::SafeInvoke(sortedCallbacks, asType);
@@ -34,17 +33,17 @@ void TimerBus::Stop(const Platform::TypeInfo& type) {
 
 void TimerBus::Pause(const Platform::TypeInfo& type) {
     CheckThread();
-    if (Active* active = Find(type)) active->timer->Pause();
+    if (const Active* active = Find(type)) active->timer->Pause();
 }
 
 void TimerBus::Unpause(const Platform::TypeInfo& type) {
     CheckThread();
-    if (Active* active = Find(type)) active->timer->Unpause();
+    if (const Active* active = Find(type)) active->timer->Unpause();
 }
 
 Timer* TimerBus::GetActiveTimer(const Platform::TypeInfo& type) const {
-    auto it = std::find_if(_activeTimers.begin(), _activeTimers.end(), [&](const Active& a) { return a.type == &type; });
-    return it == _activeTimers.end() ? nullptr : it->timer.get();
+    const Active* active = Find(type);
+    return active != nullptr ? active->timer.get() : nullptr;
 }
 
 void TimerBus::Refresh() {
@@ -55,7 +54,7 @@ void TimerBus::Refresh() {
     for (const Active& active : _activeTimers) types.push_back(active.type);
 
     for (const Platform::TypeInfo* type : types) {
-        Active* active = Find(*type);
+        const Active* active = Find(*type);
         if (active == nullptr) continue;  // stopped by a listener earlier in this refresh
         const std::shared_ptr<Timer> timer = active->timer;  // alive through its listeners
         if (timer->IsPaused() || !timer->IsReady()) continue;

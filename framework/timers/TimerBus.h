@@ -52,7 +52,8 @@ private:
         std::shared_ptr<Timer> timer;
     };
 
-    Active* Find(const Platform::TypeInfo& type);
+    // The active entry of the type, or nullptr (its timer stays changeable through the pointer).
+    const Active* Find(const Platform::TypeInfo& type) const;
 
     std::vector<Active> _activeTimers;  // in start order
 };

@@ -31,7 +31,7 @@ void SafeListenerExtensions::OnCatch(const std::exception& exception, std::strin
     if (IsDebugBuild()) {
         if (std::exception_ptr current = std::current_exception()) std::rethrow_exception(current);
     }
-    ::Tandrel::Runtime::WrappedCorvane::GameData::Analytics::LogException(exception);
+    ::Lanmere::Tandrel::Runtime::WrappedCorvane::GameData::Analytics::LogException(exception);
 }
 
 bool SafeListenerExtensions::IsDebugBuild() {

@@ -10,7 +10,7 @@
 namespace Lanmere::Tandrel::Animation {
 namespace {
 
-using ::Tandrel::Runtime::WrappedCorvane::GameData::Analytics;
+using ::Lanmere::Tandrel::Runtime::WrappedCorvane::GameData::Analytics;
 
 void Report(const std::string& message) { Analytics::LogException(std::invalid_argument(message)); }
 

@@ -1,11 +1,17 @@
 #include "framework/events/detail/BusCore.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "framework/exceptions/BusAlreadyRegisteredException.h"
 
 namespace Lanmere::Tandrel::detail {
+
+void BusCore::ThrowUnregistered(const char* kind, const Platform::TypeInfo& type) {
+    throw std::logic_error(std::string(kind) + " '" + type.FullName() + "' is not registered on this bus.");
+}
 
 bool BusCore::HasType(const Platform::TypeInfo& type) const {
     CheckThread();

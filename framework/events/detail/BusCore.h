@@ -41,6 +41,9 @@ public:
     // True when the type has a listener table or is an interface with links.
     bool HasType(const Platform::TypeInfo& type) const;
     bool HasTable(const Platform::TypeInfo& type) const { return tables_.contains(&type); }
+    // The failure of a send, play or start of a type the bus does not know: std::logic_error
+    // "<kind> '<full name>' is not registered on this bus." (kind: "Event", "Stream", "Timer").
+    [[noreturn]] static void ThrowUnregistered(const char* kind, const Platform::TypeInfo& type);
 
     // Registers a payload type and links it to the interfaces given (already filtered). A known
     // type throws BusAlreadyRegisteredException.

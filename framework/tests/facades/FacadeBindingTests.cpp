@@ -15,7 +15,7 @@
 namespace Lanmere::Tandrel::Corvane {
 namespace {
 
-using Analytics = ::Tandrel::Runtime::WrappedCorvane::GameData::Analytics;
+using Analytics = ::Lanmere::Tandrel::Runtime::WrappedCorvane::GameData::Analytics;
 
 void UnbindAll() {
     Log::Unbind();

@@ -49,7 +49,7 @@ public:
     const std::vector<std::string>& Reports() const { return Store().reports; }
 
 private:
-    using Analytics = ::Tandrel::Runtime::WrappedCorvane::GameData::Analytics;
+    using Analytics = ::Lanmere::Tandrel::Runtime::WrappedCorvane::GameData::Analytics;
 
     struct Records {
         std::vector<Line> lines;

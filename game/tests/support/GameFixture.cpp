@@ -65,7 +65,7 @@ void GameFixture::ResetAll() {
     Lanmere::Tandrel::Corvane::SuperUser::Unbind();
     Lanmere::Tandrel::Corvane::NativeData::Unbind();
     Lanmere::Tandrel::Corvane::BottomArea::Unbind();
-    Tandrel::Runtime::WrappedCorvane::GameData::Analytics::Unbind();
+    ::Lanmere::Tandrel::Runtime::WrappedCorvane::GameData::Analytics::Unbind();
     ::Initializer::Unbind();
     LevelInfo::SetGameMode(GameMode::Game);
     SceneController::ResetForTests();
