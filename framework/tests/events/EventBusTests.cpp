@@ -1,5 +1,6 @@
 #include "framework/events/EventBus.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -252,7 +253,9 @@ TEST_F(EventBusTest, AQueuedSendOfADestroyedBusIsDropped) {
 
 TEST_F(EventBusTest, SendingAnUnregisteredTypeFails) {
     struct Unknown : Event {};
-    EXPECT_THROW(bus.TrySend(Unknown{}), std::logic_error);
+    EXPECT_THAT([&] { bus.TrySend(Unknown{}); },
+                ::testing::ThrowsMessage<std::logic_error>(
+                    ::testing::AllOf(::testing::StartsWith("Event '"), ::testing::EndsWith("' is not registered on this bus."))));
     EXPECT_FALSE(bus.HasType<Unknown>());
     bus.Follow<Unknown>(Note<Unknown>("ignored"));  // unknown types are ignored when followed
     bus.TrySend(AEvent{});

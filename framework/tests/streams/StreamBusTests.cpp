@@ -1,5 +1,6 @@
 #include "framework/streams/StreamBus.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -155,7 +156,9 @@ TEST_F(StreamBusTest, MisuseFails) {
     EXPECT_THROW(stream->End(), StreamStateException);
 
     struct Unregistered : Stream {};
-    EXPECT_THROW(bus.Play(std::make_shared<Unregistered>()), std::logic_error);
+    EXPECT_THAT([&] { bus.Play(std::make_shared<Unregistered>()); },
+                ::testing::ThrowsMessage<std::logic_error>(
+                    ::testing::AllOf(::testing::StartsWith("Stream '"), ::testing::EndsWith("' is not registered on this bus."))));
 }
 
 TEST_F(StreamBusTest, AFailingStepIsReportedAndTheStreamWaits) {

@@ -1,5 +1,6 @@
 #include "framework/timers/TimerBus.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -85,7 +86,9 @@ TEST_F(TimerBusTest, StartingAnActiveTypeOrSettingUpTwiceFails) {
         EXPECT_STREQ(e.what(), "This timer has already completed setting up.");
     }
     struct Unregistered : Timer {};
-    EXPECT_THROW(bus.Start(std::make_shared<Unregistered>()), std::logic_error);
+    EXPECT_THAT([&] { bus.Start(std::make_shared<Unregistered>()); },
+                ::testing::ThrowsMessage<std::logic_error>(
+                    ::testing::AllOf(::testing::StartsWith("Timer '"), ::testing::EndsWith("' is not registered on this bus."))));
 }
 
 TEST_F(TimerBusTest, PausingMovesTheEndLater) {

@@ -149,10 +149,13 @@ TEST_F(PauseSavesDataTest, TheUserLeavingTheAppSavesThePersistentDataAtOnce) {
     PersistentData::Init();
     Step();
     PersistentData::Set("score", 12, "Progress");
+    // Timed to the start of the write, not to the end of its flush (which takes what the disk takes).
+    std::chrono::steady_clock::time_point writing;
+    PersistentData::GetDomainData("Progress")->SetBeforeWriteHookForTests([&] { writing = std::chrono::steady_clock::now(); });
     const auto start = std::chrono::steady_clock::now();
     App().SetPaused(true);  // through the callback hub and the pause tracker
     PersistentData::WaitForSaves();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(90));  // not the 100 ms wait
+    EXPECT_LT(writing - start, std::chrono::milliseconds(90));  // not the 100 ms wait
     EXPECT_TRUE(Platform::Engine::Files::Exists(PersistentData::Folder() / "Progress"));
 }
 
