@@ -34,6 +34,10 @@ def _init_worker(master_seed):
     _seed = master_seed
 
 
+def _seed_infos(words_caps):
+    return [((w, cap), levels.seed_info(_lexicon, w, cap)) for (w, cap) in words_caps]
+
+
 def _build(spec):
     return spec.id, dumps(levels.build_level(spec, _lexicon, _seed))
 
@@ -51,17 +55,16 @@ def _fresh_dir(root, relative):
 
 
 def make_levels(root, lexicon, master_seed, jobs):
-    specs = levels.choose_seeds(levels.all_specs(master_seed), lexicon, master_seed)
+    # What each candidate seed spells is worked out on all processes first; the choice of
+    # seeds and board words then runs in catalogue order, the layouts on all processes again.
+    candidates = [(w, cap) for w in lexicon.board if 5 <= len(w) <= 8 for cap in levels.seed_caps(len(w))]
+    chunks = [candidates[i:i + 512] for i in range(0, len(candidates), 512)]
     _fresh_dir(root, os.path.dirname(catalogue.level_path(0)))
-    if jobs > 1:
-        with multiprocessing.Pool(jobs, _init_worker, (master_seed,)) as pool:
-            results = pool.imap(_build, specs, chunksize=64)
-            for level_id, text in results:
-                _write(root, catalogue.level_path(level_id), text)
-    else:
-        _init_worker(master_seed)
-        for spec in specs:
-            level_id, text = _build(spec)
+    with multiprocessing.Pool(max(1, jobs), _init_worker, (master_seed,)) as pool:
+        infos = dict(item for chunk in pool.imap(_seed_infos, chunks) for item in chunk)
+        specs = levels.choose_seeds(levels.all_specs(master_seed), lexicon, master_seed, infos)
+        specs = levels.choose_words(specs, lexicon, master_seed)
+        for level_id, text in pool.imap(_build, specs, chunksize=64):
             _write(root, catalogue.level_path(level_id), text)
     return len(specs)
 

@@ -14,16 +14,9 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from levelgen import catalogue, checks  # noqa: E402
-from levelgen.words import Lexicon, key  # noqa: E402
+from levelgen.words import Lexicon, inflected, key, plural_pairs  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-
-# Growth across the catalogue: the mean letter count (word count) of a block of sets may fall
-# below the block before by at most this much.
-BLOCK_SETS = 12
-LETTER_SLACK = 0.2
-WORD_SLACK = 0.5
-
 
 def _file_faults(folder, expected, what):
     present = checks.list_json(folder)
@@ -38,7 +31,6 @@ def validate_levels(root, lexicon, stats):
     ids = list(range(0, catalogue.last_level() + 1))
     ids += list(range(catalogue.ARENA_FIRST_ID, catalogue.ARENA_LAST_ID + 1))
     faults = _file_faults(folder, {f"{i}.json" for i in ids}, "levels")
-    seeds = {}
     for level_id in ids:
         path = os.path.join(root, catalogue.level_path(level_id))
         if not os.path.exists(path):
@@ -48,22 +40,14 @@ def validate_levels(root, lexicon, stats):
         faults += found
         if found:
             continue
-        level = asset["level"]
-        seed = level["Words"][0]["V"]
-        for mark in (seed, "key:" + key(seed)):
-            if mark in seeds:
-                faults.append(("seed-repeat", f"level {level_id}: seed {seed} repeats level {seeds[mark]}"))
-            seeds[mark] = level_id
-        stats[level_id] = (len(level["L"]), len(level["Words"]), level)
-    faults += _tutorial_faults(stats.get(catalogue.TUTORIAL_LEVEL))
-    faults += _difficulty_faults(stats)
+        stats[level_id] = checks.level_summary(asset["level"])
+        if level_id == catalogue.TUTORIAL_LEVEL:
+            faults += _tutorial_faults(asset["level"])
+    faults += checks.check_catalogue(stats, lexicon)
     return faults
 
 
-def _tutorial_faults(entry):
-    if entry is None:
-        return []
-    level = entry[2]
+def _tutorial_faults(level):
     horizontal = [w for w in level["Words"] if (w["O"] & ~2) == 0]
     vertical = [w for w in level["Words"] if (w["O"] & ~2) == 1]
     faults = []
@@ -71,30 +55,6 @@ def _tutorial_faults(entry):
         faults.append(("tutorial", "level 0: its first horizontal word must use every letter"))
     if not vertical:
         faults.append(("tutorial", "level 0: the swipe tutorial needs a vertical word"))
-    return faults
-
-
-def _difficulty_faults(stats):
-    faults = []
-    for n in range(1, 13):
-        if n in stats:
-            letters, words, _ = stats[n]
-            limit = (3, 3) if n <= 3 else (5, 4)
-            if letters > limit[0] or words > limit[1]:
-                faults.append(("difficulty", f"level {n}: {letters} letters and {words} words is too hard this early"))
-    previous = None
-    ranges = catalogue.set_ranges()
-    for block in range(0, len(ranges), BLOCK_SETS):
-        part = ranges[block:block + BLOCK_SETS]
-        first, last = part[0][1], part[-1][1] + part[-1][2] - 1
-        entries = [stats[i] for i in range(first, last + 1) if i in stats]
-        if not entries:
-            continue
-        mean = (sum(e[0] for e in entries) / len(entries), sum(e[1] for e in entries) / len(entries))
-        if previous and (mean[0] < previous[0] - LETTER_SLACK or mean[1] < previous[1] - WORD_SLACK):
-            faults.append(("difficulty", f"levels {first}-{last}: mean {mean[0]:.2f} letters, {mean[1]:.2f} words "
-                                         f"after {previous[0]:.2f}, {previous[1]:.2f}"))
-        previous = mean
     return faults
 
 
@@ -148,16 +108,20 @@ def validate_daily(root, lexicon):
     faults = _file_faults(folder, {os.path.basename(catalogue.daily_path(*s)) for s in stages}, "daily")
     previous = None
     seeds = {}
+    earlier = set()
     for (week, day, stage) in stages:
         path = os.path.join(root, catalogue.daily_path(week, day, stage))
+        if stage == 1:
+            earlier = set()
         if not os.path.exists(path):
             previous = None
             continue
         asset = checks.read_json(path)
         if stage > 1 and previous is None:
             continue  # the stage before is broken or missing: reported already
-        found = checks.check_daily(asset, lexicon, week, day, stage, previous)
+        found = checks.check_daily(asset, lexicon, week, day, stage, previous, earlier)
         faults += found
+        earlier |= {w["V"] for w in asset["level"]["Words"]}
         previous = None if found else asset["level"]["L"]
         if not found and stage == 1:
             k = key(previous)
@@ -180,10 +144,53 @@ def validate(root, lexicon=None):
     return faults, stats
 
 
+def report(stats, lexicon):
+    """The figures of the catalogue: board words by SCOWL size, alternative spellings, blocked
+    words, repeats, plural pairs, seed forms, the ramp per 500 levels and ten sample boards."""
+    lines = []
+    board = [w for e in stats.values() for w in e["words"]]
+    by_size = {}
+    for w in board:
+        by_size[lexicon.size.get(w, 0)] = by_size.get(lexicon.size.get(w, 0), 0) + 1
+    lines.append(f"board words: {len(board)}, by SCOWL size: " +
+                 ", ".join(f"{size}: {count / len(board):.1%}" for size, count in sorted(by_size.items())))
+    lines.append(f"everyday (10-20): {sum(by_size.get(s, 0) for s in (10, 20)) / len(board):.1%}; "
+                 f"distinct board words {len(set(board))}")
+    alternatives = [e for e in stats.values() if e["alternatives"]]
+    lines.append(f"levels with an alternative spelling: {len(alternatives)} "
+                 f"({sum(e['alternatives'] for e in alternatives)} words)")
+    recorded = checks.recorded_board_words()
+    lines.append(f"board list: {len(recorded)} recorded, {len(recorded - lexicon.board_set)} kept off boards "
+                 f"(never-on-board, never-accepted, no vowel, Roman numerals); "
+                 f"never-accepted words: {len(lexicon.blocked)}")
+    ids = sorted(stats)
+    runs = [[i for i in ids if i < catalogue.ARENA_FIRST_ID], [i for i in ids if i >= catalogue.ARENA_FIRST_ID]]
+    repeating = 0
+    for run in runs:
+        for n, i in enumerate(run):
+            before = set().union(*(stats[j]["words"] for j in run[max(0, n - 10):n])) if n else set()
+            repeating += 1 if before.intersection(stats[i]["words"]) else 0
+    lines.append(f"levels repeating a word of the ten before: {repeating} ({repeating / len(ids):.2%})")
+    lines.append(f"levels with a word and its plural: "
+                 f"{sum(1 for e in stats.values() if plural_pairs(e['words']))}")
+    seeds = [e["words"][0] for e in stats.values()]
+    lines.append(f"seeds ending in -ING, -ED or -S: {sum(map(inflected, seeds)) / len(seeds):.1%}")
+    lines.append("levels      letters words grid  letter counts")
+    for first, last, letters, words, grid, counts in checks.ramp_table(stats):
+        mix = " ".join(f"{n}:{counts[n]}" for n in sorted(counts))
+        lines.append(f"{first:>5}-{last:<5} {letters:5.2f} {words:5.2f} {grid:5.1f}  {mix}")
+    for i in (1, 4, 20, 150, 800, 2000, 4000, 6500, 9104, 12000):
+        if i in stats:
+            e = stats[i]
+            lines.append(f"level {i}: {e['L']} {e['W']}x{e['H']} " + " ".join(e["words"]))
+    return lines
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--content", default=os.path.join(REPO, "content"))
     parser.add_argument("--limit", type=int, default=50, help="faults printed at most")
+    parser.add_argument("--report", action="store_true", help="also print the catalogue's figures")
     args = parser.parse_args(argv)
     started = time.time()
     faults, stats = validate(args.content)
@@ -191,6 +198,8 @@ def main(argv=None):
         print(f"{code}: {message}")
     if len(faults) > args.limit:
         print(f"… and {len(faults) - args.limit} more")
+    if args.report and stats:
+        print("\n".join(report(stats, Lexicon())))
     levels = len(stats)
     print(f"validate_content: {levels} levels checked, {len(faults)} faults, {time.time() - started:.1f} s")
     return 1 if faults else 0

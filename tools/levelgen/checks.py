@@ -3,10 +3,11 @@ an empty list means the record is sound. The codes are stable: the fixture table
 tools/tests/ names the fault each of its levels must raise."""
 import os
 import re
+from dataclasses import dataclass
 
 from . import catalogue, palette
 from .sdkjson import loads
-from .words import MAX_LENGTH, MIN_LENGTH, key, spellable
+from .words import MAX_LENGTH, MIN_LENGTH, differing, inflected, key, plural_pairs, spellable
 
 LEVEL_FIELDS = ["L", "Words", "W", "H", "O", "Ctlw", "Id"]
 WORD_FIELDS = ["V", "A", "O", "C"]
@@ -47,8 +48,9 @@ def _cells(word):
 
 
 def check_level(asset, lexicon, expected_id, crossed=True, seed_first=True):
-    """Checks one level asset: fields and types, letters, words, extra words, and for a crossed
-    board the crossword rules."""
+    """Checks one level asset: fields and types, letters, words, alternative spellings, extra
+    words, and for a crossed board the crossword rules. Only a crossed board carries alternative
+    spellings (the daily puzzle plays none)."""
     where = f"level {expected_id}"
     faults = _fields(asset, ["level"], where)
     if faults:
@@ -90,17 +92,27 @@ def check_level(asset, lexicon, expected_id, crossed=True, seed_first=True):
         seen.add(v)
         if not _LETTERS.fullmatch(v) or not spellable(v, letters):
             faults.append(("unspellable", f"{where}: {v} from {letters}"))
+        elif v in lexicon.blocked:
+            faults.append(("never-accepted", f"{where}: {v} is on the never-accepted list"))
+        elif v in lexicon.off_board:
+            faults.append(("never-on-board", f"{where}: {v} is on the never-on-board list"))
         elif v not in lexicon.board_set:
-            faults.append(("not-in-list", f"{where}: {v} is not a playable board word"))
-        if word["A"]:
-            faults.append(("alternative", f"{where}: {v} has an alternative form {word['A']!r}"))
+            faults.append(("not-in-list", f"{where}: {v} is not a common board word"))
+    faults += _alternative_faults(words, letters, lexicon, where, crossed)
+    pairs = plural_pairs(seen)
+    if pairs:
+        faults.append(("plural-pair", f"{where}: a word and its plural {pairs[:3]}"))
     if seed_first and key(words[0]["V"]) != key(letters):
         faults.append(("seed", f"{where}: first word {words[0]['V']} does not use every letter of {letters}"))
 
     extras = level["O"].split(",") if level["O"] else []
     if len(set(extras)) != len(extras):
         faults.append(("extra-words", f"{where}: an extra word comes twice"))
-    bad = [e for e in extras if e not in lexicon.extra_set or not spellable(e, letters) or e in seen]
+    blocked = [e for e in extras if e in lexicon.blocked]
+    if blocked:
+        faults.append(("never-accepted", f"{where}: extra words on the never-accepted list {blocked[:5]}"))
+    bad = [e for e in extras if e not in lexicon.blocked and
+           (e not in lexicon.extra_set or not spellable(e, letters) or e in seen)]
     if bad:
         faults.append(("extra-words", f"{where}: extra words {bad[:5]}"))
     expected = {w for w in lexicon.extra_words_from(letters) if w not in seen}
@@ -110,6 +122,45 @@ def check_level(asset, lexicon, expected_id, crossed=True, seed_first=True):
 
     if crossed:
         faults += check_crossword(words, level["W"], level["H"], where)
+    return faults
+
+
+def _alternative_faults(words, letters, lexicon, where, crossed):
+    """A word's alternative form is its recorded British spelling, which the wheel spells; a
+    crossed board gives it to every word that has one and never crosses a word where its two
+    forms differ; no board holds both forms of a pair as words of their own."""
+    faults = []
+    values = {w["V"] for w in words}
+    for american, british in lexicon.pairs:
+        if american in values and british in values:
+            faults.append(("both-forms", f"{where}: {american} and {british} are both board words"))
+    for word in words:
+        v, a = word["V"], word["A"]
+        if not crossed:
+            if a:
+                faults.append(("alternative", f"{where}: {v} has an alternative form {a!r} on an uncrossed board"))
+            continue
+        partner = lexicon.alternative(v, letters)
+        if a and a != partner:
+            faults.append(("alternative", f"{where}: {a!r} is no alternative spelling of {v} from {letters}"))
+        elif not a and partner:
+            faults.append(("alternative-missing", f"{where}: {v} lacks its alternative spelling {partner}"))
+        if a and a in values:
+            faults.append(("both-forms", f"{where}: the alternative {a} of {v} is a board word too"))
+    if crossed:
+        cells = {}
+        for word in words:
+            for cell, _ in _cells(word)[0]:
+                cells[cell] = cells.get(cell, 0) + 1
+        for word in words:
+            if not word["A"] or len(word["A"]) != len(word["V"]):
+                continue
+            own = _cells(word)[0]
+            for i in differing(word["V"], word["A"]):
+                if i < len(own) and cells.get(own[i][0], 0) > 1:
+                    faults.append(("alternative-crossing",
+                                   f"{where}: {word['V']} is crossed where it differs from {word['A']}"))
+                    break
     return faults
 
 
@@ -178,7 +229,160 @@ def _within(span, start, end, horizontal):
     return (a[other] == start[other] and start[axis] <= a[axis] and b[axis] <= end[axis])
 
 
-def check_daily(asset, lexicon, week, day, stage, previous_letters):
+@dataclass
+class CatalogueRules:
+    """The rules over the whole run of levels (see tools/README.md). The fixture table sets
+    smaller figures to show a fault on a handful of levels."""
+    everyday_share: float = 0.70       # board words from the everyday sizes, at least
+    everyday_levels: int = 100         # levels 1 … this use everyday words only
+    repeat_share: float = 0.02         # levels repeating a board word of the ten before, at most
+    recent: int = 10
+    inflected_share: float = 0.25      # seeds ending in -ING, -ED or -S, at most
+    alternative_levels: int = 300      # levels with an alternative spelling, at least
+    small_levels: int = 12             # levels 4 … this: at most five letters and four words
+    early_levels: int = 300            # five- and six-letter wheels up to here: 4 or 5 words
+    seven_from: int = 3000             # no seven-letter wheel before this level (the middle game)
+    eight_from: int = 6000             # no eight-letter wheel before this level
+    eight_share: float = 0.10          # normal levels with eight letters, at most
+    block: int = 500                   # the ramp is measured per block of this many levels
+    word_slack: float = 0.25           # a block's mean word count may fall back this much
+    plateau_blocks: int = 2            # within so many blocks the mean word count or grid grows
+    plateau_words: float = 0.15
+    plateau_grid: float = 2.0
+    reuse_gap: int = 3000              # a seed's letters come back at most once, this far on
+
+
+def recorded_board_words():
+    """Every word of the recorded board list, before our own lists are applied."""
+    from .words import BOARD_LIST, WORDLIST_DIR
+    with open(os.path.join(WORDLIST_DIR, BOARD_LIST), encoding="ascii") as f:
+        return {line.split()[0] for line in f if line.strip() and not line.startswith("#")}
+
+
+def level_summary(level):
+    """What the catalogue rules read of one level record."""
+    return {"L": level["L"], "words": [w["V"] for w in level["Words"]],
+            "alternatives": sum(1 for w in level["Words"] if w["A"]), "W": level["W"], "H": level["H"]}
+
+
+def check_catalogue(entries, lexicon, rules=None, arena_first=None):
+    """The rules over the whole catalogue. entries: {level id: level_summary}; the normal levels
+    (from 0) and the arena levels (from arena_first) are two runs, each read in id order."""
+    rules = rules or CatalogueRules()
+    arena_first = catalogue.ARENA_FIRST_ID if arena_first is None else arena_first
+    faults = []
+    ids = sorted(entries)
+    runs = [[i for i in ids if i < arena_first], [i for i in ids if i >= arena_first]]
+    normal = [i for i in runs[0] if i >= 1]
+
+    # Commonness: the share of everyday words, the earliest levels from them alone.
+    board = [w for i in ids for w in entries[i]["words"]]
+    if board:
+        share = sum(1 for w in board if lexicon.everyday(w)) / len(board)
+        if share < rules.everyday_share:
+            faults.append(("everyday-share", f"{share:.1%} of the board words are everyday words"))
+    for i in runs[0]:
+        if i <= rules.everyday_levels:
+            rare = [w for w in entries[i]["words"] if not lexicon.everyday(w)]
+            if rare:
+                faults.append(("early-everyday", f"level {i}: {rare[:3]} are no everyday words"))
+
+    # Variety: repeats of the ten levels before, seed forms, letters that come back.
+    repeating = 0
+    for run in runs:
+        for n, i in enumerate(run):
+            before = set()
+            for j in run[max(0, n - rules.recent):n]:
+                before.update(entries[j]["words"])
+            if before.intersection(entries[i]["words"]):
+                repeating += 1
+    if ids and repeating / len(ids) > rules.repeat_share:
+        faults.append(("repeats", f"{repeating} of {len(ids)} levels repeat a word of the {rules.recent} before"))
+    seeds = [entries[i]["words"][0] for i in ids if entries[i]["words"]]
+    bent = sum(1 for w in seeds if inflected(w))
+    if seeds and bent / len(seeds) > rules.inflected_share:
+        faults.append(("seed-forms", f"{bent} of {len(seeds)} seeds end in -ING, -ED or -S"))
+    for run in runs:
+        last_use = {}
+        for n, i in enumerate(run):
+            if not entries[i]["words"]:
+                continue
+            k = key(entries[i]["words"][0])
+            if k in last_use:
+                count, where = last_use[k]
+                if count >= 2 or n - where < rules.reuse_gap:
+                    faults.append(("seed-repeat", f"level {i}: the letters of {entries[i]['words'][0]} come back "
+                                                  f"too soon or too often"))
+                last_use[k] = (count + 1, n)
+            else:
+                last_use[k] = (1, n)
+
+    # Alternative spellings in use.
+    with_alternative = sum(1 for i in ids if entries[i]["alternatives"])
+    if with_alternative < rules.alternative_levels:
+        faults.append(("alternatives", f"only {with_alternative} levels carry an alternative spelling"))
+
+    faults += _ramp_faults(entries, normal, lexicon, rules)
+    return faults
+
+
+def _ramp_faults(entries, normal, lexicon, rules):
+    faults = []
+    eights = 0
+    for i in normal:
+        e = entries[i]
+        letters, count = len(e["L"]), len(e["words"])
+        if i <= 3:
+            allowed = len(lexicon.board_words_from(e["L"]))
+            if letters != 3 or count < min(3, allowed):
+                faults.append(("ramp", f"level {i}: {letters} letters and {count} words, not three and three"))
+        elif i <= rules.small_levels and (letters > 5 or count > 4):
+            faults.append(("ramp", f"level {i}: {letters} letters and {count} words is too hard this early"))
+        if i <= rules.early_levels and letters in (5, 6) and not 4 <= count <= 5:
+            faults.append(("ramp", f"level {i}: {letters} letters with {count} words, not four or five"))
+        if letters == 7 and i < rules.seven_from:
+            faults.append(("ramp", f"level {i}: seven letters before level {rules.seven_from}"))
+        if letters == 8:
+            eights += 1
+            if i < rules.eight_from:
+                faults.append(("ramp", f"level {i}: eight letters before level {rules.eight_from}"))
+    if normal and eights / len(normal) > rules.eight_share:
+        faults.append(("ramp", f"{eights} of {len(normal)} levels have eight letters"))
+    means = []
+    for b in range(0, len(normal), rules.block):
+        part = [entries[i] for i in normal[b:b + rules.block]]
+        means.append((sum(len(e["words"]) for e in part) / len(part),
+                      sum(e["W"] * e["H"] for e in part) / len(part)))
+    for n in range(1, len(means)):
+        if means[n][0] < means[n - 1][0] - rules.word_slack:
+            faults.append(("ramp", f"block {n + 1}: mean word count {means[n][0]:.2f} after {means[n - 1][0]:.2f}"))
+    for n in range(rules.plateau_blocks, len(means)):
+        words, grid = means[n][0] - means[n - rules.plateau_blocks][0], means[n][1] - means[n - rules.plateau_blocks][1]
+        if words < rules.plateau_words and grid < rules.plateau_grid:
+            faults.append(("plateau", f"block {n + 1}: nothing grows over {rules.plateau_blocks} blocks "
+                                      f"(words {words:+.2f}, grid {grid:+.1f})"))
+    return faults
+
+
+def ramp_table(entries, block=500):
+    """Per block of normal levels: (first, last, mean letters, mean words, mean grid cells,
+    letter counts), for the report of the content tools."""
+    normal = [i for i in sorted(entries) if 1 <= i < catalogue.ARENA_FIRST_ID]
+    rows = []
+    for b in range(0, len(normal), block):
+        part = normal[b:b + block]
+        es = [entries[i] for i in part]
+        counts = {}
+        for e in es:
+            counts[len(e["L"])] = counts.get(len(e["L"]), 0) + 1
+        rows.append((part[0], part[-1], sum(len(e["L"]) for e in es) / len(es),
+                     sum(len(e["words"]) for e in es) / len(es), sum(e["W"] * e["H"] for e in es) / len(es),
+                     counts))
+    return rows
+
+
+def check_daily(asset, lexicon, week, day, stage, previous_letters, earlier_words=()):
+    """One daily stage; earlier_words are the board words of the day's stages before it."""
     where = f"daily {week}_{day}_{stage}"
     faults = _fields(asset, DAILY_FIELDS, where)
     if faults:
@@ -197,6 +401,9 @@ def check_daily(asset, lexicon, week, day, stage, previous_letters):
         faults.append(("daily-length", f"{where}: words of other lengths than {length}"))
     if any(w["O"] != 0 for w in words):
         faults.append(("daily-layout", f"{where}: a word of an uncrossed board is not a row"))
+    again = sorted({w["V"] for w in words} & set(earlier_words))
+    if again:
+        faults.append(("daily-reuse", f"{where}: {again[:3]} stood on an earlier stage of the day"))
     extra = asset["extraLetterFromPreviousStage"]
     if stage == 1:
         if extra != "":

@@ -1,6 +1,8 @@
 """Lays out words as a connected crossword: every word after the first crosses a word already
 placed, crossing words share their letter, and no word touches another or runs on into it
-(every maximal run of letters in a row or a column is exactly one word)."""
+(every maximal run of letters in a row or a column is exactly one word). A word with an
+alternative spelling is never crossed where its two forms differ: the board writes the settled
+form's letters into the word's cells, so such a cell must belong to that word alone."""
 
 HORIZONTAL = 0
 VERTICAL = 1
@@ -9,7 +11,9 @@ _BIT = (1, 2)
 
 
 class Board:
-    def __init__(self):
+    def __init__(self, locked=None):
+        self.locked = locked or {}  # word -> letter positions that no other word may cross
+        self.private = set()        # cells no second word may use
         self.cells = {}      # (x, y) -> letter
         self.mask = {}       # (x, y) -> 1 horizontal word, 2 vertical word, 3 both
         self.by_letter = {}  # letter -> cells holding it
@@ -39,11 +43,14 @@ class Board:
         crossings = 0
         bit = _BIT[d]
         px, py = dy, dx  # the perpendicular step
+        own = self.locked.get(word, ())
         for i in range(n):
             cx, cy = x + i * dx, y + i * dy
             letter = cells.get((cx, cy))
             if letter is not None:
                 if letter != word[i] or self.mask[(cx, cy)] & bit:
+                    return -1
+                if i in own or (cx, cy) in self.private:
                     return -1
                 crossings += 1
             elif (cx - px, cy - py) in cells or (cx + px, cy + py) in cells:
@@ -53,6 +60,8 @@ class Board:
     def place(self, word, x, y, d):
         dx, dy = _STEP[d]
         bit = _BIT[d]
+        for i in self.locked.get(word, ()):
+            self.private.add((x + i * dx, y + i * dy))
         for i, letter in enumerate(word):
             cell = (x + i * dx, y + i * dy)
             if cell not in self.cells:
@@ -92,8 +101,8 @@ class Board:
         return [(w, x - self.min_x, y - self.min_y, d) for (w, x, y, d) in self.words]
 
 
-def _attempt(seed, seed_direction, candidates, target, max_w, max_h, rng):
-    board = Board()
+def _attempt(seed, seed_direction, candidates, target, max_w, max_h, rng, locked):
+    board = Board(locked)
     board.place(seed, 0, 0, seed_direction)
     order = sorted(candidates, key=lambda w: (-(len(w) + 1.6 * rng.unit()), w))
     for _ in range(2):  # a word that fits nowhere yet may fit once others are placed
@@ -123,14 +132,15 @@ def _attempt(seed, seed_direction, candidates, target, max_w, max_h, rng):
     return board
 
 
-def layout(seed, candidates, target, max_w, max_h, rng, tries=6, seed_direction=None):
+def layout(seed, candidates, target, max_w, max_h, rng, tries=6, seed_direction=None, locked=None):
     """The best of a few randomised greedy layouts: most words (up to target), then the
-    smallest grid, then the most crossings. The seed word is placed first."""
+    smallest grid, then the most crossings. The seed word is placed first. locked maps a word
+    to the letter positions where no other word may cross it."""
     best = None
     best_key = None
     for attempt in range(tries):
         d = seed_direction if seed_direction is not None else (VERTICAL if rng.chance(0.3) else HORIZONTAL)
-        board = _attempt(seed, d, candidates, target, max_w, max_h, rng)
+        board = _attempt(seed, d, candidates, target, max_w, max_h, rng, locked)
         crossings = sum(bin(m).count("1") - 1 for m in board.mask.values())
         score_key = (len(board.words), -max(board.width(), board.height()),
                      -board.width() * board.height(), crossings)

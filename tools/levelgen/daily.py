@@ -2,7 +2,8 @@
 uncrossed board whose words all have the same length; each stage after the first adds one letter
 to the previous stage's wheel, named in extraLetterFromPreviousStage, and at least one of its
 words needs that letter. Days get harder through the week like the daily difficulty map:
-Monday and Tuesday Medium, Wednesday to Friday Hard, the weekend Very Hard."""
+Monday and Tuesday Medium, Wednesday to Friday Hard, the weekend Very Hard. Board words are the
+common ones first, and no stage repeats a board word of an earlier stage of its day."""
 from . import catalogue
 from .rng import Rng, derive
 from .words import key, spellable
@@ -20,8 +21,8 @@ MIN_WORDS = 3
 LETTER_GROUPS = ["EAIORSTN", "LCDUPMHG", "BYFWKV"]
 
 
-def _words_of_length(lexicon, letters, length):
-    return [w for w in lexicon.board_words_from(letters) if len(w) == length]
+def _words_of_length(lexicon, letters, length, taken=()):
+    return [w for w in lexicon.board_words_from(letters) if len(w) == length and w not in taken]
 
 
 def _letter_order(rng):
@@ -31,16 +32,18 @@ def _letter_order(rng):
     return out
 
 
-def _pick_words(rng, words, limit, required=None):
-    """Up to limit words, alphabetical, holding at least one word that needs the new letter."""
+def _pick_words(rng, lexicon, words, limit, required=None):
+    """Up to limit words, the more common first, alphabetical, holding at least one word that
+    needs the new letter."""
     words = sorted(words)
     if len(words) <= limit:
         return words
     pool = list(words)
     rng.shuffle(pool)
+    pool.sort(key=lambda w: lexicon.size[w])
     chosen = pool[:limit]
     if required is not None and not any(w in required for w in chosen):
-        chosen[-1] = sorted(required)[0]
+        chosen[-1] = min(required, key=lambda w: (lexicon.size[w], w))
     return sorted(chosen)
 
 
@@ -49,7 +52,7 @@ def _build_day(week, day, lexicon, rng, used_keys):
     base_letters, lengths, limit = PLANS[difficulty]
     stage_total = catalogue.stage_count(day)
     lengths = lengths[:stage_total]
-    pool = [w for w in lexicon.board if len(w) == base_letters]
+    pool = [w for w in lexicon.board if len(w) == base_letters and lexicon.everyday(w)]
     for _ in range(400):
         seed = pool[rng.below(len(pool))]
         if key(seed) in used_keys:
@@ -62,16 +65,17 @@ def _build_day(week, day, lexicon, rng, used_keys):
             rng.shuffle(letters)
             if "".join(letters) not in first:
                 break
-        stages = [("".join(letters), "", _pick_words(rng, first, limit))]
+        stages = [("".join(letters), "", _pick_words(rng, lexicon, first, limit))]
         for length in lengths[1:]:
             previous = stages[-1][0]
+            taken = {w for stage in stages for w in stage[2]}
             found = None
             for extra in _letter_order(rng):
                 candidate = previous + extra
-                words = _words_of_length(lexicon, candidate, length)
+                words = _words_of_length(lexicon, candidate, length, taken)
                 needs_extra = {w for w in words if not spellable(w, previous)}
                 if len(words) >= MIN_WORDS and needs_extra:
-                    found = (candidate, extra, _pick_words(rng, words, limit, needs_extra))
+                    found = (candidate, extra, _pick_words(rng, lexicon, words, limit, needs_extra))
                     break
             if found is None:
                 break

@@ -1,16 +1,21 @@
-"""The recorded word lists, the blocklist and the letter arithmetic the generators and the
-validator share: which words a set of wheel letters can spell."""
+"""The recorded word lists, our own never-on-board and never-accepted lists, the spelling pairs
+and the letter arithmetic the generators and the validator share: which words a set of wheel
+letters can spell, how common a word is, which words are plurals of each other."""
 import itertools
 import os
 import re
 
 WORDLIST_DIR = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "wordlists")
-BOARD_LIST = "board-words.txt"
-EXTRA_LIST = "extra-words.txt"
-BLOCKLIST = "blocklist.txt"
+BOARD_LIST = "board-words.txt"          # "WORD SIZE": English and American words, sizes 10-35
+EXTRA_LIST = "extra-words.txt"          # "WORD": the accepted extra words
+PAIR_LIST = "spelling-pairs.txt"        # "AMERICAN BRITISH"
+NEVER_ON_BOARD = "never-on-board.txt"
+NEVER_ACCEPTED = "never-accepted.txt"
 
 MIN_LENGTH = 3
 MAX_LENGTH = 8  # the wheel holds 3 to 8 letters
+EVERYDAY_SIZE = 20  # sizes 10 and 20 are the everyday words
+SIZES = (10, 20, 35)
 
 # Lower-case Roman numerals ("xiv", "lii") are in the lists but are no words to play.
 _ROMAN = re.compile(r"M{0,4}(CM|CD|D?C{0,3})(XC|XL|L?X{0,3})(IX|IV|V?I{0,3})")
@@ -20,7 +25,7 @@ _VOWELS = set("AEIOUY")
 
 def _read_list(name, directory):
     with open(os.path.join(directory, name), encoding="ascii") as f:
-        return [line.strip() for line in f if line.strip() and not line.startswith("#")]
+        return [line.split() for line in f if line.strip() and not line.startswith("#")]
 
 
 def _inflections(stem):
@@ -34,15 +39,16 @@ def _inflections(stem):
     return forms
 
 
-def read_blocklist(directory=WORDLIST_DIR):
-    blocked = set()
-    for entry in _read_list(BLOCKLIST, directory):
+def read_wordset(name, directory=WORDLIST_DIR):
+    """The words one of our lists names, with the inflections of its "+" entries."""
+    out = set()
+    for (entry, *_) in _read_list(name, directory):
         entry = entry.upper()
         if entry.endswith("+"):
-            blocked |= _inflections(entry[:-1])
+            out |= _inflections(entry[:-1])
         else:
-            blocked.add(entry)
-    return blocked
+            out.add(entry)
+    return out
 
 
 def playable(word, blocked):
@@ -50,7 +56,7 @@ def playable(word, blocked):
     if word in blocked:
         return False
     if not (_VOWELS & set(word)):
-        return False  # "hmm", "nth", "rpm"
+        return False  # "hmm", "nth", "shh"
     if word not in _ROMAN_WORDS and _ROMAN.fullmatch(word):
         return False
     return True
@@ -81,15 +87,75 @@ def spellable(word, letters):
     return True
 
 
+def inflected(word):
+    """Whether a word ends like an inflected form: -ING, -ED or -S (not -SS)."""
+    return word.endswith(("ING", "ED")) or (word.endswith("S") and not word.endswith("SS"))
+
+
+def plural_forms(word):
+    """The forms that would be this word's plural (or -s form): BOOK BOOKS, BOX BOXES,
+    HERO HEROES, CITY CITIES."""
+    if word.endswith(("S", "X", "Z", "CH", "SH")):
+        return {word + "ES"}
+    forms = {word + "S"}
+    if word.endswith("O"):
+        forms.add(word + "ES")
+    if len(word) > 1 and word.endswith("Y") and word[-2] not in _VOWELS:
+        forms.add(word[:-1] + "IES")
+    return forms
+
+
+class PluralGuard:
+    """Words taken so far, answering whether a further word is one's plural or singular."""
+
+    def __init__(self, words=()):
+        self.words = set()
+        self.plurals = set()
+        for w in words:
+            self.add(w)
+
+    def add(self, word):
+        self.words.add(word)
+        self.plurals |= plural_forms(word)
+
+    def clashes(self, word):
+        return word in self.plurals or not self.words.isdisjoint(plural_forms(word))
+
+
+def plural_pairs(words):
+    """(word, plural) for every word of the collection whose plural is in it too."""
+    present = set(words)
+    return sorted((w, p) for w in present for p in plural_forms(w) if p in present)
+
+
+def differing(word, other):
+    """The letter positions where two forms of a word differ."""
+    return [i for i, (a, b) in enumerate(zip(word, other)) if a != b]
+
+
 class Lexicon:
-    """The playable board words and accepted extra words, indexed by key."""
+    """The playable board words with their SCOWL size, the accepted extra words, the spelling
+    partners, all indexed by key."""
 
     def __init__(self, directory=WORDLIST_DIR):
-        self.blocked = read_blocklist(directory)
-        self.board = [w for w in _read_list(BOARD_LIST, directory) if playable(w, self.blocked)]
+        self.blocked = read_wordset(NEVER_ACCEPTED, directory)
+        self.off_board = read_wordset(NEVER_ON_BOARD, directory) | self.blocked
+        recorded = {w: int(s) for (w, s) in _read_list(BOARD_LIST, directory)}
+        self.size = {w: s for w, s in recorded.items()
+                     if playable(w, self.blocked) and w not in self.off_board}
+        self.board = sorted(self.size)
         self.board_set = set(self.board)
-        self.extra_set = {w for w in _read_list(EXTRA_LIST, directory) if playable(w, self.blocked)}
+        self.kept_off = sorted(w for w in recorded if w not in self.board_set)
+        self.extra_set = {w for (w, *_) in _read_list(EXTRA_LIST, directory) if playable(w, self.blocked)}
         self.extra_set |= self.board_set
+        # American board word -> its British spelling, where both may be played.
+        self.partner = {}
+        self.pairs = []
+        for (american, british) in _read_list(PAIR_LIST, directory):
+            if playable(american, self.blocked) and british in self.extra_set and british not in self.off_board:
+                self.pairs.append((american, british))
+                if american in self.board_set and british not in self.board_set:
+                    self.partner[american] = british
         self.board_by_key = _index(self.board)
         self.extra_by_key = _index(sorted(self.extra_set))
 
@@ -100,6 +166,14 @@ class Lexicon:
     def extra_words_from(self, letters):
         """Accepted words (either list) the letters spell, longest first, then alphabetical."""
         return _lookup(self.extra_by_key, letters)
+
+    def everyday(self, word):
+        return self.size.get(word, 99) <= EVERYDAY_SIZE
+
+    def alternative(self, word, letters):
+        """The British spelling of a board word when the wheel letters spell it, else ""."""
+        other = self.partner.get(word, "")
+        return other if other and spellable(other, letters) else ""
 
 
 def _index(words):

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The validator's checks against the fixture table tools/tests/fixtures.json: each small level,
-daily stage and set range there must raise exactly the faults it names (none for the sound ones).
-Also a few set assets derived from the generator's own, each broken in one way."""
+daily stage, set range and run of levels there must raise exactly the faults it names (none for
+the sound ones). Also a few set assets derived from the generator's own, each broken in one way."""
 import copy
 import json
 import os
@@ -34,13 +34,27 @@ class LevelFixtures(unittest.TestCase):
         for case in FIXTURES["daily"]:
             with self.subTest(case["name"]):
                 week, day, stage = (int(p) for p in case["asset"]["level"]["Id"].split("_"))
-                faults = checks.check_daily(case["asset"], LEXICON, week, day, stage, case["previous"])
+                faults = checks.check_daily(case["asset"], LEXICON, week, day, stage, case["previous"],
+                                            case.get("earlier", ()))
                 self.assertEqual(codes(faults), sorted(case["expect"]), faults)
 
     def test_each_set_range_table_raises_its_faults(self):
         for case in FIXTURES["setRanges"]:
             with self.subTest(case["name"]):
                 faults = checks.check_set_ranges([tuple(r) for r in case["ranges"]], case["last"])
+                self.assertEqual(codes(faults), sorted(case["expect"]), faults)
+
+
+    def test_each_run_of_levels_raises_its_faults(self):
+        # A run of levels is a table of rows: id, wheel letters, board words, words with an
+        # alternative spelling, grid width and height. The rules are scaled down to a handful
+        # of levels by the table's catalogueRules.
+        for case in FIXTURES["catalogues"]:
+            with self.subTest(case["name"]):
+                rules = checks.CatalogueRules(**{**FIXTURES["catalogueRules"], **case["rules"]})
+                entries = {i: {"L": letters, "words": words.split(), "alternatives": alternatives, "W": w, "H": h}
+                           for i, letters, words, alternatives, w, h in case["levels"]}
+                faults = checks.check_catalogue(entries, LEXICON, rules)
                 self.assertEqual(codes(faults), sorted(case["expect"]), faults)
 
 
