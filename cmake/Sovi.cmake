@@ -13,9 +13,25 @@ function(sovi_warnings target)
   endif()
 endfunction()
 
+if(SOVI_FUZZ AND NOT SOVI_SANITIZE)
+  message(FATAL_ERROR "SOVI_FUZZ needs SOVI_SANITIZE (the fuzz targets run under the sanitizers)")
+endif()
 if(SOVI_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # With the fuzz targets every library is built with the fuzzer's coverage counters, so the
+  # fuzzer sees its way through them; only the fuzz targets link libFuzzer itself.
+  if(SOVI_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      message(FATAL_ERROR "SOVI_FUZZ needs clang (the clang preset)")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+  endif()
+  # clang 14 cannot emit the function-type check's prologue for the split parts of a coroutine
+  # ("Cannot represent a difference across sections"); the check is left out there.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 15)
+    add_compile_options(-fno-sanitize=function)
+  endif()
 endif()
 
 # sovi_layer(<name> DIRS <folders...> [DEPS <targets...>] [EXCLUDE <regex>])

@@ -29,6 +29,7 @@ ALLOWED = {
     "app": ["platform/", "framework/", "sdk/", "bridge/", "game/", "app/"],
     "bench": ["platform/", "framework/", "sdk/", "bridge/", "game/", "bench/"],
     "tools": ["platform/", "framework/", "sdk/", "bridge/", "game/", "tools/"],
+    "fuzz": ["platform/", "framework/", "sdk/", "bridge/", "game/", "fuzz/"],
 }
 
 # The SDK's floors, from the bottom. A folder is "core/<name>" for sdk/core/<name>/ and "<name>" for

@@ -1,21 +1,17 @@
 #include "platform/engine/WebRequest.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <cctype>
-#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "platform/engine/detail/CurlLibrary.h"
+
 namespace Platform::Engine {
 namespace {
 
-void EnsureCurl() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+using detail::CurlLibrary;
 
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -24,26 +20,27 @@ std::string Lower(std::string text) {
 
 // The URL's scheme and host (lower case), or false when it does not parse.
 bool SplitUrl(std::string_view url, std::string& scheme, std::string& host) {
-    EnsureCurl();
-    CURLU* parsed = curl_url();
+    const CurlLibrary* curl = CurlLibrary::Get();
+    if (curl == nullptr) return false;
+    CURLU* parsed = curl->url();
     if (parsed == nullptr) return false;
     const std::string text(url);
-    bool ok = curl_url_set(parsed, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK;
+    bool ok = curl->urlSet(parsed, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK;
     char* part = nullptr;
-    if (ok && curl_url_get(parsed, CURLUPART_SCHEME, &part, 0) == CURLUE_OK) {
+    if (ok && curl->urlGet(parsed, CURLUPART_SCHEME, &part, 0) == CURLUE_OK) {
         scheme = Lower(part);
-        curl_free(part);
+        curl->free(part);
     } else {
         ok = false;
     }
     part = nullptr;
-    if (ok && curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
+    if (ok && curl->urlGet(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
         host = Lower(part);
-        curl_free(part);
+        curl->free(part);
     } else {
         ok = false;
     }
-    curl_url_cleanup(parsed);
+    curl->urlCleanup(parsed);
     return ok;
 }
 
@@ -101,7 +98,13 @@ struct WebRequest::Impl {
 };
 
 void WebRequest::Impl::Perform(const std::stop_token& stop) {
-    CURL* curl = curl_easy_init();
+    const CurlLibrary* library = CurlLibrary::Get();
+    if (library == nullptr) {
+        Finish(WebRequestResult::ConnectionError, "Cannot load libcurl");
+        return;
+    }
+    const CurlLibrary& api = *library;
+    CURL* curl = api.easyInit();
     if (curl == nullptr) {
         Finish(WebRequestResult::ConnectionError, "Cannot create the request");
         return;
@@ -112,38 +115,38 @@ void WebRequest::Impl::Perform(const std::stop_token& stop) {
     } progress{&stop, &aborted};
 
     curl_slist* headerList = nullptr;
-    for (const auto& [name, value] : headers) headerList = curl_slist_append(headerList, (name + ": " + value).c_str());
+    for (const auto& [name, value] : headers) headerList = api.slistAppend(headerList, (name + ": " + value).c_str());
 
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 32L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    if (timeout > 0) curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeout));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &received);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION,
+    api.easySetopt(curl, CURLOPT_URL, url.c_str());
+    api.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    api.easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    api.easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    api.easySetopt(curl, CURLOPT_MAXREDIRS, 32L);
+    api.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    if (timeout > 0) api.easySetopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeout));
+    api.easySetopt(curl, CURLOPT_WRITEFUNCTION, &OnBody);
+    api.easySetopt(curl, CURLOPT_WRITEDATA, &received);
+    api.easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    api.easySetopt(curl, CURLOPT_XFERINFODATA, &progress);
+    api.easySetopt(curl, CURLOPT_XFERINFOFUNCTION,
                      +[](void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t) -> int {
                          const auto* p = static_cast<const Progress*>(data);
                          return p->stop->stop_requested() || p->aborted->load() ? 1 : 0;
                      });
-    if (headerList != nullptr) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList);
+    if (headerList != nullptr) api.easySetopt(curl, CURLOPT_HTTPHEADER, headerList);
     if (method != "GET") {
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+        api.easySetopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
         if (method != "HEAD" && method != "DELETE") {
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+            api.easySetopt(curl, CURLOPT_POSTFIELDS, body.data());
+            api.easySetopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
         }
-        if (method == "HEAD") curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        if (method == "HEAD") api.easySetopt(curl, CURLOPT_NOBODY, 1L);
     }
 
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_slist_free_all(headerList);
-    curl_easy_cleanup(curl);
+    const CURLcode code = api.easyPerform(curl);
+    api.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    api.slistFreeAll(headerList);
+    api.easyCleanup(curl);
 
     switch (code) {
         case CURLE_OK:
@@ -163,10 +166,10 @@ void WebRequest::Impl::Perform(const std::stop_token& stop) {
         case CURLE_RECV_ERROR:
         case CURLE_PARTIAL_FILE:
         case CURLE_BAD_CONTENT_ENCODING:
-            Finish(WebRequestResult::DataProcessingError, curl_easy_strerror(code));
+            Finish(WebRequestResult::DataProcessingError, api.easyStrerror(code));
             return;
         default:
-            Finish(WebRequestResult::ConnectionError, curl_easy_strerror(code));
+            Finish(WebRequestResult::ConnectionError, api.easyStrerror(code));
             return;
     }
 }
@@ -206,7 +209,6 @@ void WebRequest::Send() {
                     scheme == "http" ? "Insecure connection not allowed" : "Unsupported protocol");
         return;
     }
-    EnsureCurl();
     try {
         impl.worker = std::jthread([&impl](std::stop_token stop) { impl.Perform(stop); });
     } catch (const std::system_error& error) {

@@ -207,7 +207,7 @@ void Serializer::Write(const T& value, bool declared) {
     } else if constexpr (std::is_same_v<T, std::monostate> || std::is_same_v<T, std::nullptr_t>) {
         out_ += "null";
     } else if constexpr (detail::VariantKind<T>) {
-        std::visit([this, declared](const auto& alternative) { Write(alternative, declared); }, value);
+        std::visit([this, declared](const auto& alternative) { this->Write(alternative, declared); }, value);
     } else if constexpr (detail::OptionalKind<T>) {
         if (!value) out_ += "null";
         else Write(*value, declared);

@@ -202,9 +202,11 @@ TEST(UnsafeConverter, PolymorphicElementsFollowTheirType) {
     ASSERT_NE(dog, nullptr);
     EXPECT_EQ(dog->Barks, 2);
     EXPECT_EQ(dog->Name, "Rex");
-    EXPECT_EQ(typeid(*zoo.Animals[1]), typeid(Animal));
-    EXPECT_EQ(zoo.Animals[1]->Name, "Tom");
-    EXPECT_EQ(typeid(*zoo.Animals[2]), typeid(Animal));   // unknown names fall back to the declared type
+    const Animal& tom = *zoo.Animals[1];
+    const Animal& kit = *zoo.Animals[2];
+    EXPECT_EQ(typeid(tom), typeid(Animal));
+    EXPECT_EQ(tom.Name, "Tom");
+    EXPECT_EQ(typeid(kit), typeid(Animal));   // unknown names fall back to the declared type
     EXPECT_EQ(zoo.Animals[3], nullptr);                   // a "__type" without a name reads as null
     EXPECT_EQ(zoo.Animals[4], nullptr);
 
