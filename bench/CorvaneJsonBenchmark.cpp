@@ -68,7 +68,7 @@ HeapCounter heap;
 
 // RapidJSON allocates through its own allocator: this one counts like the global operator new.
 struct CountingAllocator {
-    static const bool kNeedFree = true;
+    [[maybe_unused]] static const bool kNeedFree = true;   // part of the allocator concept
     void* Malloc(std::size_t size) {
         if (size == 0) return nullptr;
         void* block = std::malloc(size);
