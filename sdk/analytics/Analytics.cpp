@@ -57,7 +57,13 @@ void Analytics::SetUserProperty(std::string_view name, std::int64_t value) {
     Instance().SetUserProperty(name, std::to_string(value));
 }
 
+std::optional<std::string> Analytics::GetUserProperty(std::string_view name) { return Instance().GetUserProperty(name); }
+
 void Analytics::SetCustomKey(std::string_view key, std::string_view value) { Instance().SetCustomKey(key, value); }
+
+void Analytics::CrashlyticsLog(std::string_view message) { Instance().CrashlyticsLog(message); }
+
+std::string Analytics::GetAppId() { return Instance().GetAppId(); }
 
 void Analytics::LogException(const std::exception& exception) { Instance().LogException(exception); }
 

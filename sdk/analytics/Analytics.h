@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,7 +34,13 @@ public:
     static void SetUserProperty(std::string_view name, std::string_view value);
     // The integer's decimal text.
     static void SetUserProperty(std::string_view name, std::int64_t value);
+    // The last value kept for a user property in this process; none when it has none.
+    static std::optional<std::string> GetUserProperty(std::string_view name);
     static void SetCustomKey(std::string_view key, std::string_view value);
+    // One line of the crash report's log.
+    static void CrashlyticsLog(std::string_view message);
+    // The outside service's application id ("" without one).
+    static std::string GetAppId();
     // Hands a caught exception to crash reporting; raises nothing of its own. The second form takes
     // an exception of any kind (a non-standard one is reported as "Unknown exception").
     static void LogException(const std::exception& exception);

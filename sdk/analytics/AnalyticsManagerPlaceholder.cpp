@@ -28,8 +28,30 @@ void AnalyticsManagerPlaceholder::InitInternal() { MarkInitialized(); }
 
 void AnalyticsManagerPlaceholder::SetUserPropertyInternal(std::string_view name, std::string_view value) {
     Log::Info(Tag::DATA, [name] { return "User property " + std::string(name) + " cannot be set. Reason: AnalyticsPlaceholder"; });
+    KeepUserProperty(name, value);
     std::lock_guard lock(mutex_);
     userProperties_.emplace_back(std::string(name), std::string(value));
+}
+
+void AnalyticsManagerPlaceholder::CrashlyticsLogInternal(std::string_view message) {
+    Log::Info(Tag::DATA, "Message cannot be logged. Reason: AnalyticsPlaceholder");
+    std::lock_guard lock(mutex_);
+    crashLogs_.emplace_back(message);
+}
+
+std::string AnalyticsManagerPlaceholder::GetAppId() const {
+    std::lock_guard lock(mutex_);
+    return appId_;
+}
+
+void AnalyticsManagerPlaceholder::SetAppIdForTests(std::string appId) {
+    std::lock_guard lock(mutex_);
+    appId_ = std::move(appId);
+}
+
+std::vector<std::string> AnalyticsManagerPlaceholder::CrashLogs() const {
+    std::lock_guard lock(mutex_);
+    return crashLogs_;
 }
 
 void AnalyticsManagerPlaceholder::SetCustomKeyInternal(std::string_view key, std::string_view value) {
@@ -100,6 +122,7 @@ void AnalyticsManagerPlaceholder::ClearRecords() {
     userProperties_.clear();
     customKeys_.clear();
     exceptions_.clear();
+    crashLogs_.clear();
 }
 
 AnalyticsManagerPlaceholder* AnalyticsManagerPlaceholder::Current() {

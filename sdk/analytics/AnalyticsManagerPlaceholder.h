@@ -33,6 +33,7 @@ public:
     std::vector<TextPair> UserProperties() const;
     std::vector<TextPair> CustomKeys() const;
     std::vector<std::string> Exceptions() const;  // their what() texts
+    std::vector<std::string> CrashLogs() const;
     // The last value given for a user property or custom key; none when never given.
     std::optional<std::string> UserProperty(std::string_view name) const;
     std::optional<std::string> CustomKey(std::string_view key) const;
@@ -43,10 +44,15 @@ public:
     // The placeholder serving the Analytics facade, or nullptr when the facade is served by a bridge.
     static AnalyticsManagerPlaceholder* Current();
 
+    // "" as the Part of a build without the service has it; tests may give an id.
+    std::string GetAppId() const override;
+    void SetAppIdForTests(std::string appId);
+
 protected:
     void InitInternal() override;
     void SetUserPropertyInternal(std::string_view name, std::string_view value) override;
     void SetCustomKeyInternal(std::string_view key, std::string_view value) override;
+    void CrashlyticsLogInternal(std::string_view message) override;
     void LogExceptionInternal(const std::exception& exception) override;
     void LogEventInternal(std::string_view eventName) override;
     void LogEventInternal(std::string_view eventName, const std::vector<EventParam>& parameters) override;
@@ -57,6 +63,8 @@ private:
     std::vector<TextPair> userProperties_;
     std::vector<TextPair> customKeys_;
     std::vector<std::string> exceptions_;
+    std::vector<std::string> crashLogs_;
+    std::string appId_;
 };
 
 }  // namespace Lanmere::Corvane::GameData::Internal

@@ -82,6 +82,23 @@ void BaseAnalyticsManager::SetCustomKey(std::string_view key, std::string_view v
     SetCustomKeyInternal(key, value);
 }
 
+std::optional<std::string> BaseAnalyticsManager::GetUserProperty(std::string_view name) const {
+    std::lock_guard lock(mutex_);
+    const auto found = userProperties_.find(name);
+    if (found == userProperties_.end()) return std::nullopt;
+    return found->second;
+}
+
+void BaseAnalyticsManager::KeepUserProperty(std::string_view name, std::string_view value) {
+    std::lock_guard lock(mutex_);
+    userProperties_.insert_or_assign(std::string(name), std::string(value));
+}
+
+void BaseAnalyticsManager::CrashlyticsLog(std::string_view message) {
+    if (Defer([this, message = std::string(message)] { CrashlyticsLogInternal(message); })) return;
+    CrashlyticsLogInternal(message);
+}
+
 void BaseAnalyticsManager::LogException(const std::exception& exception) {
     Core::Log::Exception(Core::Internal::Tag::EXECUTION, exception);
     const bool deferred = Defer([this, kept = Keep(exception)] {

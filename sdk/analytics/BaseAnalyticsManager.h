@@ -3,6 +3,9 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <map>
+#include <optional>
+#include <string>
 #include <mutex>
 #include <string_view>
 #include <vector>
@@ -31,7 +34,11 @@ public:
     bool IsInitialized() const;
 
     void SetUserProperty(std::string_view name, std::string_view value);
+    // The value last kept for the property (KeepUserProperty); none when it has none.
+    std::optional<std::string> GetUserProperty(std::string_view name) const;
     void SetCustomKey(std::string_view key, std::string_view value);
+    void CrashlyticsLog(std::string_view message);
+    virtual std::string GetAppId() const = 0;
     void LogException(const std::exception& exception);
     void LogEvent(std::string_view eventName);
     void LogEvent(std::string_view eventName, const std::vector<EventParam>& parameters);
@@ -54,9 +61,13 @@ protected:
     // message.
     virtual void SetUserPropertyInternal(std::string_view name, std::string_view value) = 0;
     virtual void SetCustomKeyInternal(std::string_view key, std::string_view value) = 0;
+    virtual void CrashlyticsLogInternal(std::string_view message) = 0;
     virtual void LogExceptionInternal(const std::exception& exception) = 0;
     virtual void LogEventInternal(std::string_view eventName) = 0;
     virtual void LogEventInternal(std::string_view eventName, const std::vector<EventParam>& parameters) = 0;
+
+    // The service keeps the property's value for GetUserProperty. Any thread.
+    void KeepUserProperty(std::string_view name, std::string_view value);
 
 private:
     // Queues the request while the service is not ready; false when it should be handed over now.
@@ -64,6 +75,7 @@ private:
 
     mutable std::mutex mutex_;
     std::deque<std::function<void()>> pending_;
+    std::map<std::string, std::string, std::less<>> userProperties_;
     const bool queuesUntilReady_;
     bool initialized_ = false;
 };

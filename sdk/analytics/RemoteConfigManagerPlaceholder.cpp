@@ -1,13 +1,19 @@
 #include "sdk/analytics/RemoteConfigManagerPlaceholder.h"
 
+#include <utility>
+#include <vector>
+
 #include "sdk/analytics/RemoteConfigManager.h"
 
 namespace Lanmere::Corvane::GameData::Internal {
 
 std::string RemoteConfigManagerPlaceholder::GetValueInternal(std::string_view key) {
-    asked_.emplace_back(key);
-    const auto found = values_.find(key);
-    return found != values_.end() ? found->second : std::string();
+    return GetDefaultValue(key).value_or(std::string());
+}
+
+std::string RemoteConfigManagerPlaceholder::SerializeLastFetchedValues() {
+    const Values& cache = LastFetched();
+    return SerializeValues(std::vector<std::pair<std::string, std::string>>(cache.begin(), cache.end()));
 }
 
 RemoteConfigManagerPlaceholder* RemoteConfigManagerPlaceholder::Current() {

@@ -1,33 +1,26 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "sdk/analytics/BaseRemoteConfigManager.h"
 
 namespace Lanmere::Corvane::GameData::Internal {
 
-// Remote configuration in a build without the remote-configuration service: no value is ever
-// fetched, so every read gives the caller's default, unless a test (or the headless game) has given
-// the key a value, which then answers as a packaged default would. Every key asked for is kept in
-// the order asked. Main thread.
+// Remote configuration in a build without the remote-configuration service: nothing is ever fetched.
+// Init sets the fetch status to false, so reads answer from the cache of an earlier fetch and the
+// packaged defaults; the "service's" value of a key is its packaged default, and its values are the
+// cache as loaded. Fetch and the periodic refetch do nothing. Main thread.
 class RemoteConfigManagerPlaceholder final : public BaseRemoteConfigManager {
 public:
-    void SetValue(std::string key, std::string value) { values_[std::move(key)] = std::move(value); }
-    void ClearValues() { values_.clear(); }
-    const std::vector<std::string>& AskedKeys() const { return asked_; }
+    void Init() override { SetFetchStatus(false); }
+    void Fetch() override {}
+    std::string GetValueInternal(std::string_view key) override;
+    std::string SerializeLastFetchedValues() override;
+    void PeriodicFetch(bool pauseStatus) override { (void)pauseStatus; }
 
     // The placeholder serving the RemoteConfigManager facade, or nullptr when a bridge serves it.
     static RemoteConfigManagerPlaceholder* Current();
-
-protected:
-    std::string GetValueInternal(std::string_view key) override;
-
-private:
-    std::map<std::string, std::string, std::less<>> values_;
-    std::vector<std::string> asked_;
 };
 
 }  // namespace Lanmere::Corvane::GameData::Internal

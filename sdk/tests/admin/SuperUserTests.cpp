@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "sdk/analytics/RemoteConfigManager.h"
-#include "sdk/analytics/RemoteConfigManagerPlaceholder.h"
 #include "sdk/core/data/PersistentData.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/security/Hash.h"
@@ -24,11 +23,7 @@ protected:
     SuperUserTest() { Core::Log::SetLogRate(LogLevel::Suppress); }
 
     static void GiveAdminKey(const char* key) {
-        GameData::Internal::RemoteConfigManagerPlaceholder* remote = nullptr;
-        (void)GameData::RemoteConfigManager::Instance();
-        remote = GameData::Internal::RemoteConfigManagerPlaceholder::Current();
-        ASSERT_NE(remote, nullptr);
-        remote->SetValue(std::string(SuperUser::ADMIN_KEY), key);
+        GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests(std::string(SuperUser::ADMIN_KEY), key);
     }
 
     // A later run of the app: the stored state stays, the remote key is read again.

@@ -21,6 +21,7 @@ public:
     std::function<void()> duringFirstEvent;
 
     void BecomeReady() { MarkInitialized(); }
+    std::string GetAppId() const override { return {}; }
 
 protected:
     void InitInternal() override { handed.push_back("init"); }
@@ -30,6 +31,7 @@ protected:
     void SetCustomKeyInternal(std::string_view key, std::string_view value) override {
         handed.push_back("key " + std::string(key) + "=" + std::string(value));
     }
+    void CrashlyticsLogInternal(std::string_view message) override { handed.push_back("log " + std::string(message)); }
     void LogExceptionInternal(const std::exception& exception) override {
         const bool kept = dynamic_cast<const std::invalid_argument*>(&exception) != nullptr;
         handed.push_back(std::string("exception ") + exception.what() + (kept ? " (its type)" : ""));

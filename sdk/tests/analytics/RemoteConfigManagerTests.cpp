@@ -5,12 +5,9 @@
 
 #include "sdk/analytics/RemoteConfigManager.h"
 #include "sdk/core/json/JsonMarkers.h"
-#include "sdk/analytics/RemoteConfigManagerPlaceholder.h"
 
 namespace Lanmere::Corvane::GameData {
 namespace {
-
-using Internal::RemoteConfigManagerPlaceholder;
 
 struct Params {
     std::int32_t interval = 5;
@@ -40,11 +37,10 @@ protected:
 
 TEST_P(RemoteConfigJsonTest, AValueThatDoesNotReadGivesTheDefault) {
     const JsonCase& c = GetParam();
-    if (c.value != nullptr) RemoteConfigManagerPlaceholder::Current()->SetValue("CRV_test", c.value);
+    if (c.value != nullptr) Internal::BaseRemoteConfigManager::SetLastFetchedForTests("CRV_test", c.value);
     const Params read = RemoteConfigManager::GetJsonClass("CRV_test", Params{9, "default"}, 60);
     EXPECT_EQ(read.interval, c.interval);
     EXPECT_EQ(read.name, c.name);
-    EXPECT_EQ(RemoteConfigManagerPlaceholder::Current()->AskedKeys(), (std::vector<std::string>{"CRV_test"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RemoteConfigJsonTest,

@@ -6,7 +6,6 @@
 #include "sdk/core/config/ResourceData.h"
 #include "sdk/core/config/ScreenShotData.h"
 #include "sdk/analytics/RemoteConfigManager.h"
-#include "sdk/analytics/RemoteConfigManagerPlaceholder.h"
 #include "sdk/device/NativeData.h"
 #include "sdk/monetization/FullscreenAdConfig.h"
 #include "sdk/device/NativeDataPlaceholder.h"
@@ -151,14 +150,15 @@ TEST_F(CorvaneDataTest, GroupAndContainerIdsUseThePublishersFirstWord) {
 
 TEST_F(CorvaneDataTest, FirstSessionSkipIsReadFreshFromTheInterstitialRecord) {
     EXPECT_FALSE(data_.GetFirstSessionSkip()) << "no remote value: the default";
-    (void)GameData::RemoteConfigManager::Instance();
-    auto* remote = GameData::Internal::RemoteConfigManagerPlaceholder::Current();
-    remote->SetValue("CRV_inter_config", R"({"first_session_skip":True,"min_level":3})");
+    const auto remote = [](std::string key, std::string value) {
+        GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests(std::move(key), std::move(value));
+    };
+    remote("CRV_inter_config", R"({"first_session_skip":True,"min_level":3})");
     EXPECT_TRUE(data_.GetFirstSessionSkip());
-    remote->SetValue("CRV_inter_config", R"({"first_session_skip":True,"firstSessionSkip":False})");
+    remote("CRV_inter_config", R"({"first_session_skip":True,"firstSessionSkip":False})");
     EXPECT_FALSE(data_.GetFirstSessionSkip()) << "the field's own name wins";
-    remote->SetValue("CRV_background_interstitial", R"({"timeout":30})");
-    remote->SetValue("CRV_inter_config", "not json");
+    remote("CRV_background_interstitial", R"({"timeout":30})");
+    remote("CRV_inter_config", "not json");
     EXPECT_FALSE(data_.GetFirstSessionSkip());
     EXPECT_EQ(Monetization::FullscreenAdConfig::BackgroundInterConfig::Timeout(), 30);
     Monetization::FullscreenAdConfig::ResetForTests();

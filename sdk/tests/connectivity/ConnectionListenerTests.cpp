@@ -5,7 +5,7 @@
 
 #include "platform/engine/Network.h"
 #include "platform/engine/SceneManager.h"
-#include "sdk/analytics/RemoteConfigManagerPlaceholder.h"
+#include "sdk/analytics/RemoteConfigManager.h"
 #include "sdk/core/connectivity/ConnectionListener.h"
 #include "sdk/core/connectivity/PeriodicUpdater.h"
 #include "sdk/core/lifecycle/AppPauseTracker.h"
@@ -45,8 +45,6 @@ TEST_F(ConnectionListenerTest, InitTakesTheStateTellsEveryListenerAndPollsOnTheD
     EXPECT_FALSE(ConnectionListener::Reachable());
     EXPECT_EQ(heard.calls, (std::vector<std::string>{"ordinary:off", "persistent:off"}));
     EXPECT_EQ(ConnectionListener::Params().interval, 5);
-    EXPECT_EQ(GameData::Internal::RemoteConfigManagerPlaceholder::Current()->AskedKeys(),
-              (std::vector<std::string>{"CRV_network_connectivity"}));
     const UpdateData* poll =
         PeriodicUpdater::Find(Platform::MakeListener(&ConnectionListener::PeriodicCheck, "PeriodicCheck"));
     ASSERT_NE(poll, nullptr);
@@ -77,8 +75,7 @@ TEST_F(ConnectionListenerTest, AChangeIsHeardOnceAtTheNextPollAndAFlickerBetween
 }
 
 TEST_F(ConnectionListenerTest, TheRemoteIntervalSetsThePolling) {
-    GameData::Internal::RemoteConfigManagerPlaceholder::Current()->SetValue("CRV_network_connectivity",
-                                                                            "{\"interval\":2}");
+    GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests("CRV_network_connectivity", "{\"interval\":2}");
     ConnectionListener::Init();
     Follow();
     SetOnline(false);
