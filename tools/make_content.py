@@ -38,6 +38,10 @@ def _seed_infos(words_caps):
     return [((w, cap), levels.seed_info(_lexicon, w, cap)) for (w, cap) in words_caps]
 
 
+def _spelled(word):
+    return _lexicon.board_words_from(word)
+
+
 def _build(spec):
     return spec.id, dumps(levels.build_level(spec, _lexicon, _seed))
 
@@ -63,7 +67,9 @@ def make_levels(root, lexicon, master_seed, jobs):
     with multiprocessing.Pool(max(1, jobs), _init_worker, (master_seed,)) as pool:
         infos = dict(item for chunk in pool.imap(_seed_infos, chunks) for item in chunk)
         specs = levels.choose_seeds(levels.all_specs(master_seed), lexicon, master_seed, infos)
-        specs = levels.choose_words(specs, lexicon, master_seed)
+        seeds = [spec.seed for spec in specs]
+        spelled = dict(zip(seeds, pool.imap(_spelled, seeds, chunksize=256)))
+        specs = levels.choose_words(specs, lexicon, master_seed, spelled)
         for level_id, text in pool.imap(_build, specs, chunksize=64):
             _write(root, catalogue.level_path(level_id), text)
     return len(specs)

@@ -102,9 +102,12 @@ class Board:
 
 
 def _attempt(seed, seed_direction, candidates, target, max_w, max_h, rng, locked):
+    locked = locked or {}
     board = Board(locked)
     board.place(seed, 0, 0, seed_direction)
-    order = sorted(candidates, key=lambda w: (-(len(w) + 1.6 * rng.unit()), w))
+    # Longer words first, with some noise; a word with an alternative spelling is tried early so
+    # that it finds a place before the board is full.
+    order = sorted(candidates, key=lambda w: (-(len(w) + 1.6 * rng.unit() + (2.5 if w in locked else 0)), w))
     for _ in range(2):  # a word that fits nowhere yet may fit once others are placed
         remaining = []
         for word in order:

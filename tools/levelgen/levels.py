@@ -13,7 +13,7 @@ from dataclasses import dataclass, field
 from . import catalogue
 from .crossword import HORIZONTAL, layout
 from .rng import Rng, derive
-from .words import PluralGuard, differing, inflected, key
+from .words import EVERYDAY_SIZE, PluralGuard, differing, inflected, key
 
 TUTORIAL_SEED = "EAT"
 
@@ -35,7 +35,7 @@ INFLECTED_SHARE = 0.22     # at most this share of seeds ends in -ING, -ED or -S
 RECENT_LEVELS = 10         # a board word of the ten levels before is the last choice
 REUSE_GAP = 3000           # a set of wheel letters comes back at most once, this many levels on
 SEED_SCAN = 12             # seed candidates compared per level
-ALTERNATIVE_SHARE = 0.08   # share of levels that look further for such letters
+ALTERNATIVE_SHARE = 0.10   # share of levels that look further for such letters
 ALTERNATIVE_BONUS = 5      # seed score for letters that spell a word with an alternative spelling
 SEED_LOOK = 1500           # words looked at per level before settling for fewer board words
 
@@ -271,26 +271,28 @@ def choose_seeds(specs, lexicon, master_seed, infos=None):
     return specs
 
 
-def choose_words(specs, lexicon, master_seed):
+def choose_words(specs, lexicon, master_seed, spelled=None):
     """Chooses each level's board words in catalogue order: the words its seed spells, the
     more common before the rarer (a word with an alternative spelling first among equals), a
     word used in the ten levels before only when nothing else is left, never a word and its
-    plural, at most three_cap words of three letters."""
+    plural, at most three_cap words of three letters. spelled may hold each seed's
+    board_words_from list, worked out beforehand."""
     recent = [deque(maxlen=RECENT_LEVELS), deque(maxlen=RECENT_LEVELS)]
     for spec in specs:
         rng = Rng(derive(master_seed, 6, spec.id))
         seed = spec.seed
         history = recent[chain(spec.id)]
         avoid = set().union(*history) if history else set()
-        pool = [w for w in lexicon.board_words_from(seed) if w != seed]
+        found = spelled.get(seed) if spelled else None
+        pool = [w for w in (found if found is not None else lexicon.board_words_from(seed)) if w != seed]
         if spec.everyday:
             pool = [w for w in pool if lexicon.everyday(w)]
         # An everyday word with an alternative spelling the letters spell comes first among the
         # everyday words, so that the alternative-spelling rules have boards to work on.
-        ranked = sorted(pool, key=lambda w: (w in avoid,
-                                             0 if lexicon.everyday(w) and lexicon.alternative(w, seed) else 1,
-                                             lexicon.size[w],
-                                             0 if lexicon.alternative(w, seed) else 1, rng.unit()))
+        alternative = {w for w in pool if w in lexicon.partner and lexicon.alternative(w, seed)}
+        size = lexicon.size
+        ranked = sorted(pool, key=lambda w: (w in avoid, 0 if w in alternative and size[w] <= EVERYDAY_SIZE else 1,
+                                             size[w], 0 if w in alternative else 1, rng.unit()))
         wanted = spec.target - 1
         spare = max(2, wanted // 2)
         chosen, more = [], []
