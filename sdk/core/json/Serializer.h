@@ -46,6 +46,7 @@ public:
     template <class T>
     static std::string Execute(const T& value) {
         Serializer serializer;
+        serializer.out_.reserve(kInitialCapacity);
         serializer.Write(value, false);
         return std::move(serializer.out_);
     }
@@ -85,6 +86,9 @@ private:
     void WriteMath(const Platform::Engine::Quaternion& v);
     void WriteMath(const Platform::Engine::Color& v);
     void WriteFloats(std::initializer_list<float> components);
+
+    // Room for a small record's text, so it is not grown several times from nothing.
+    static constexpr std::size_t kInitialCapacity = 256;
 
     std::string out_;
 };

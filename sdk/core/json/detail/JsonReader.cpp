@@ -36,12 +36,6 @@ constexpr auto kClasses = [] {
     return classes;
 }();
 
-// Eight bytes at a time: whether any of them is a double quote or a backslash.
-bool HasQuoteOrBackslash(std::uint64_t bytes) {
-    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
-    const std::uint64_t quotes = bytes ^ (ones * '"'), slashes = bytes ^ (ones * '\\');
-    return (((quotes - ones) & ~quotes) | ((slashes - ones) & ~slashes)) & highs;
-}
 
 // Text of \u escapes arrives in UTF-16 code units; pairs are joined, a lone half becomes U+FFFD.
 class UnitSink {
@@ -110,6 +104,19 @@ bool IsPlainFloat(std::string_view word) {
     return i == word.size();
 }
 
+// One object or array being read: whatever way it ends, what it put on the stack leaves it and the
+// depth is restored.
+template <class Stack>
+struct Nesting {
+    JsonReader& reader;
+    Stack& stack;
+    std::size_t first;
+    ~Nesting() {
+        stack.resize(first);
+        reader.Leave();
+    }
+};
+
 }  // namespace
 
 // Byte length of the Unicode white-space character at the position, 0 for any other.
@@ -164,7 +171,7 @@ void JsonReader::Enter() {
     if (++depth_ > MaxDepth) Fail("nesting too deep");
 }
 
-JsonToken JsonReader::NextToken() {
+JsonToken JsonReader::NextTokenAfterSpace() {
     if (AtEnd()) Fail("unexpected end of text");
     // Only a byte up to the space or one that may start a non-ASCII space can begin white space.
     if (const auto c = static_cast<unsigned char>(text_[pos_]); c <= ' ' || c >= 0xC2) {
@@ -210,15 +217,7 @@ JsonObject JsonReader::ParseObject() {
     Enter();
     ++pos_;   // the "{"
     const std::size_t first = members_.size();
-    // Whatever way the object ends, its members leave the stack and the depth is restored.
-    struct Unwind {
-        JsonReader& reader;
-        std::size_t first;
-        ~Unwind() {
-            reader.members_.resize(first);
-            reader.Leave();
-        }
-    } unwind{*this, first};
+    const Nesting<decltype(members_)> nesting{*this, members_, first};
     for (;;) {
         const Token token = NextToken();
         switch (token) {
@@ -245,14 +244,7 @@ JsonObject JsonReader::ParseArray() {
     Enter();
     ++pos_;   // the "["
     const std::size_t first = elements_.size();
-    struct Unwind {
-        JsonReader& reader;
-        std::size_t first;
-        ~Unwind() {
-            reader.elements_.resize(first);
-            reader.Leave();
-        }
-    } unwind{*this, first};
+    const Nesting<decltype(elements_)> nesting{*this, elements_, first};
     for (;;) {
         const Token token = NextToken();
         switch (token) {
@@ -272,7 +264,7 @@ JsonObject JsonReader::ParseArray() {
     }
 }
 
-void JsonReader::ReadString(std::string& out) {
+void JsonReader::ReadEscapedString(std::string& out) {
     ++pos_;
     out.clear();
     UnitSink units(out);

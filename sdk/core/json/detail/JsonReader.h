@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,14 +30,48 @@ public:
 
     explicit JsonReader(std::string_view text) : text_(text) {}
 
-    JsonToken NextToken();
+    // The structural characters and numbers are told at once; white space, words and the end of the
+    // text take the longer way.
+    JsonToken NextToken() {
+        if (pos_ < text_.size()) {
+            switch (text_[pos_]) {
+                case '{': return JsonToken::CurlyOpen;
+                case '}': ++pos_; return JsonToken::CurlyClose;
+                case '[': return JsonToken::SquaredOpen;
+                case ']': ++pos_; return JsonToken::SquaredClose;
+                case ',': ++pos_; return JsonToken::Comma;
+                case '"': return JsonToken::String;
+                case ':': return JsonToken::Colon;
+                case '-': case '0': case '1': case '2': case '3': case '4':
+                case '5': case '6': case '7': case '8': case '9': return JsonToken::Number;
+                default: break;
+            }
+        }
+        return NextTokenAfterSpace();
+    }
     // The value the token starts (null for a token that starts none).
     JsonObject ParseByToken(JsonToken token);
     JsonObject ParseValue() { return ParseByToken(NextToken()); }
 
     // Reads a text from the character after the current one to an unescaped double quote or the end
     // of the text, into `out` (replacing what it held).
-    void ReadString(std::string& out);
+    void ReadString(std::string& out) {
+        // A text without escapes is taken whole; any other goes character by character.
+        const char* data = text_.data();
+        const std::size_t size = text_.size();
+        std::size_t at = pos_ + 1;
+        for (std::uint64_t bytes = 0; at + 8 <= size; at += 8) {
+            std::memcpy(&bytes, data + at, 8);
+            if (HasQuoteOrBackslash(bytes)) break;
+        }
+        while (at < size && data[at] != '"' && data[at] != '\\') ++at;
+        if (at < size && data[at] == '"') {
+            out.assign(data + pos_ + 1, at - pos_ - 1);
+            pos_ = at + 1;
+            return;
+        }
+        ReadEscapedString(out);
+    }
     // Steps over the current character (the "{", "[" or ":" a token stands on).
     void Skip() { ++pos_; }
 
@@ -45,6 +80,15 @@ public:
     void Leave() { --depth_; }
 
 private:
+    // Eight bytes at a time: whether any of them is a double quote or a backslash.
+    static bool HasQuoteOrBackslash(std::uint64_t bytes) {
+        constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+        const std::uint64_t quotes = bytes ^ (ones * '"'), slashes = bytes ^ (ones * '\\');
+        return ((((quotes - ones) & ~quotes) | ((slashes - ones) & ~slashes)) & highs) != 0;
+    }
+
+    JsonToken NextTokenAfterSpace();
+    void ReadEscapedString(std::string& out);
     bool AtEnd() const { return pos_ >= text_.size(); }
     std::size_t WhitespaceLength(std::size_t at) const;
     bool IsWordBreak(std::size_t at) const;

@@ -226,11 +226,20 @@ private:
                 target = std::move(fresh);
                 break;
             }
-            // The element is made fresh and filled where it stays.
-            fresh.emplace_back();
-            if (!Fill(token, fresh.back(), {})) {
-                ok = false;
-                break;
+            if constexpr (requires { fresh.emplace_back(); }) {
+                // The element is made fresh and filled where it stays.
+                fresh.emplace_back();
+                if (!Fill(token, fresh.back(), {})) {
+                    ok = false;
+                    break;
+                }
+            } else {
+                typename T::value_type value{};
+                if (!Fill(token, value, {})) {
+                    ok = false;
+                    break;
+                }
+                fresh.push_back(std::move(value));
             }
         }
         reader_.Leave();
