@@ -167,6 +167,38 @@ std::string_view JsonReader::NextWord() {
     return text_.substr(start, pos_ - start);
 }
 
+std::size_t JsonReader::CountElements() const {
+    const char* data = text_.data();
+    const std::size_t size = text_.size();
+    std::size_t commas = 0;
+    bool anything = false;
+    int depth = 0;
+    for (std::size_t at = pos_ + 1; at < size; ++at) {
+        switch (data[at]) {
+            case '"':
+                anything = true;
+                for (++at; at < size; ++at) {
+                    for (std::uint64_t bytes = 0; at + 8 <= size; at += 8) {
+                        std::memcpy(&bytes, data + at, 8);
+                        if (HasQuoteOrBackslash(bytes)) break;
+                    }
+                    if (at >= size || data[at] == '"') break;
+                    if (data[at] == '\\') ++at;
+                }
+                break;
+            case '[': case '{': anything = true; ++depth; break;
+            case ']': case '}':
+                if (depth == 0) return anything ? commas + 1 : 0;
+                --depth;
+                break;
+            case ',': if (depth == 0) ++commas; break;
+            case ' ': case '\t': case '\n': case '\r': break;
+            default: anything = true;
+        }
+    }
+    return commas + 1;
+}
+
 void JsonReader::Enter() {
     if (++depth_ > MaxDepth) Fail("nesting too deep");
 }

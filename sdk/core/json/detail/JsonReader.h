@@ -72,6 +72,9 @@ public:
         }
         ReadEscapedString(out);
     }
+    // A quick count of the elements of the array whose "[" the position stands on, for reserving room
+    // (a hint only: it does not read the elements the way the reader does).
+    std::size_t CountElements() const;
     // Steps over the current character (the "{", "[" or ":" a token stands on).
     void Skip() { ++pos_; }
 

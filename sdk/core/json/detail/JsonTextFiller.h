@@ -211,9 +211,14 @@ private:
     // null, an empty collection.
     template <class T>
     bool FillList(T& target) {
+        T fresh;
+        // Elements that are copied rather than moved when the collection grows get their room first.
+        if constexpr (requires { fresh.reserve(std::size_t{}); } &&
+                      !std::is_nothrow_move_constructible_v<typename T::value_type>) {
+            fresh.reserve(reader_.CountElements());
+        }
         reader_.Enter();
         reader_.Skip();
-        T fresh;
         bool ok = true;
         for (;;) {
             const JsonToken token = reader_.NextToken();

@@ -57,6 +57,14 @@ struct Sheet {
     int Hidden = 3;
 };
 
+// Its declared destructor leaves it without a move: a list of them is given its room before reading.
+struct CopiedSheet : Sheet {
+    virtual ~CopiedSheet() = default;
+    template <class V>
+    void Describe(V& v) { Sheet::Describe(v); }
+};
+static_assert(!std::is_nothrow_move_constructible_v<CopiedSheet>);
+
 // Two fields under one name: the text reader leaves such a record to the tree.
 struct Colliding {
     template <class V>
@@ -97,6 +105,7 @@ class TextFillerDocuments : public ::testing::TestWithParam<const char*> {};
 TEST_P(TextFillerDocuments, ReadAsThroughTheTree) {
     ExpectSameBothWays<Sheet>(GetParam());
     ExpectSameBothWays<std::vector<Sheet>>(std::string("[") + GetParam() + "," + GetParam() + "]");
+    ExpectSameBothWays<std::vector<CopiedSheet>>(std::string("[") + GetParam() + ",\"]\"," + GetParam() + "]");
     ExpectSameBothWays<std::map<std::string, Sheet>>(std::string("{\"a\":") + GetParam() + "}");
 }
 
