@@ -17,3 +17,8 @@ if(SOVI_BUILD_BENCH)
   # Only the JSON benchmark, which measures the SDK's JSON side by side with it.
   find_package(nlohmann_json 3 REQUIRED)
 endif()
+# Drawing: SDL2's 2D renderer (software surfaces off-screen, a window in platform/window), fonts
+# through SDL2_ttf and PNG files through SDL2_image.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)

@@ -170,6 +170,7 @@ void Application::Frame(double unscaledSeconds) {
     deltaTime_ = unscaledSeconds * timeScale_;
     time_ += deltaTime_;
 
+    frameBegin_.Invoke();
     device_->BeginFrame();
     inFrame_ = true;
     scenes_->SetInFrame(true);
@@ -184,6 +185,7 @@ void Application::Frame(double unscaledSeconds) {
     scenes_->SetInFrame(false);
     scenes_->RunPendingLoad();
     world_->FlushDestroyed();
+    frameEnd_.Invoke();
     if (quitRequested_) DoQuit();
 }
 

@@ -12,6 +12,8 @@
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/MainThreadChecker.h"
 #include "platform/engine/StartupPhase.h"
+#include "platform/engine/Subscription.h"
+#include "platform/engine/detail/CallbackList.h"
 
 namespace Platform::Engine {
 
@@ -114,6 +116,11 @@ public:
     bool IsFocused() const { return focused_; }
     bool IsInFrame() const { return inFrame_; }
 
+    // The display's hooks: called at the beginning of every frame, before its input is read (the
+    // window hands over its events), and at its end, after everything moved (the window draws).
+    Subscription OnFrameBegin(std::function<void()> listener) { return frameBegin_.Add(std::move(listener)); }
+    Subscription OnFrameEnd(std::function<void()> listener) { return frameEnd_.Add(std::move(listener)); }
+
     SceneManager& Scenes() { return *scenes_; }
     RoutineScheduler& Routines() const { return *routines_; }
     detail::World& World() const { return *world_; }
@@ -143,6 +150,8 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<detail::DeviceState> device_;
     std::vector<Hook> hooks_;
+    detail::CallbackList<> frameBegin_;
+    detail::CallbackList<> frameEnd_;
     int phasesRun_ = 0;  // how many start-up phases have run
     bool started_ = false;
     bool inFrame_ = false;

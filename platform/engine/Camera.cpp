@@ -1,6 +1,7 @@
 #include "platform/engine/Camera.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Platform::Engine {
 
@@ -12,6 +13,11 @@ Camera* Camera::Main() {
         if (first == nullptr) first = camera;
     }
     return first;
+}
+
+Vector2 Camera::ViewCentre() const {
+    const auto* rect = GetGameObject().GetComponent<RectTransform>();
+    return rect != nullptr ? rect->WorldPosition() : Vector2{};
 }
 
 }  // namespace Platform::Engine

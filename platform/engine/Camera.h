@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace Platform::Engine {
 
@@ -16,6 +17,8 @@ public:
     void SetMainCamera(bool isMain) { isMain_ = isMain; }
     float OrthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float size) { orthographicSize_ = size; }
+    // The world point at the centre of the view: the camera object's world position.
+    Vector2 ViewCentre() const;
 
 private:
     bool isMain_ = true;

@@ -26,4 +26,48 @@ void Input::ReleaseKey(KeyCode key) {
     state.pendingUp.insert(key);
 }
 
+int Input::TouchCount() { return State().touchActive ? 1 : 0; }
+
+Touch Input::GetTouch(int index) {
+    const auto& state = State();
+    if (index != 0 || !state.touchActive) return Touch{0, {}, {}, TouchPhase::Canceled};
+    return state.touch;
+}
+
+Vector2 Input::MousePosition() { return State().pointerPosition; }
+
+bool Input::GetMouseButton(int button) { return button == 0 && State().pointerHeld; }
+
+bool Input::GetMouseButtonDown(int button) {
+    const auto& state = State();
+    return button == 0 && state.touchActive && state.touch.phase == TouchPhase::Began;
+}
+
+bool Input::GetMouseButtonUp(int button) {
+    const auto& state = State();
+    return button == 0 && state.touchActive && state.touch.phase == TouchPhase::Ended;
+}
+
+const std::string& Input::InputString() { return State().text; }
+
+void Input::PointerPressed(Vector2 position) {
+    auto& state = State();
+    state.pointerPosition = position;
+    if (state.pointerHeld) return;
+    state.pointerHeld = true;
+    state.pointerPendingDown = true;
+}
+
+void Input::PointerMoved(Vector2 position) { State().pointerPosition = position; }
+
+void Input::PointerReleased(Vector2 position) {
+    auto& state = State();
+    state.pointerPosition = position;
+    if (!state.pointerHeld) return;
+    state.pointerHeld = false;
+    state.pointerPendingUp = true;
+}
+
+void Input::TypeText(std::string_view text) { State().pendingText += text; }
+
 }  // namespace Platform::Engine

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/math/Vector2.h"
 
 namespace Platform::Engine {
 
@@ -25,13 +29,52 @@ enum class KeyCode : std::int32_t {
     LeftShift = 304,
 };
 
-// The keyboard as the engine reports it: which keys are held, and which went down or up in the
-// current frame. The display (or a test) reports presses and releases between or during frames; each
-// shows as "down" or "up" for the whole of the next frame, as the engine's input does. The state
-// belongs to the running application. Main thread; every call needs a live Application.
+// The phase of a touch in the current frame, with the engine's numbers.
+enum class TouchPhase {
+    Began = 0,
+    Moved = 1,
+    Stationary = 2,
+    Ended = 3,
+    Canceled = 4,
+};
+
+// One finger on the screen as the current frame sees it; positions in screen pixels, y up.
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;
+    Vector2 deltaPosition;  // moved since the last frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// The keyboard, the primary pointer and typed text as the engine reports them: which keys are held,
+// and which went down or up in the current frame. The display (or a test) reports presses and
+// releases between or during frames; each shows as "down" or "up" for the whole of the next frame,
+// as the engine's input does. The primary pointer (the mouse's left button, or the first finger) is
+// touch 0 while it is down: Began in the frame after the press, then Moved or Stationary, Ended in
+// the frame after the release (a press and release between two frames give Began, then Ended).
+// Text typed since the last frame is the frame's InputString ("\b" for Backspace and "\n" for
+// Return, as the engine reports them). The state belongs to the running application. Main thread;
+// every call needs a live Application.
 class Input {
 public:
     Input() = delete;
+
+    static int TouchCount();
+    // The touch of that index; an index out of range gives a touch with phase Canceled.
+    static Touch GetTouch(int index);
+    static Vector2 MousePosition();
+    // Button 0 is the primary pointer; other buttons are never down.
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static const std::string& InputString();
+
+    // The display or a test: the primary pointer went down, moved (held or hovering) or came up.
+    static void PointerPressed(Vector2 position);
+    static void PointerMoved(Vector2 position);
+    static void PointerReleased(Vector2 position);
+    // The display or a test: text was typed (UTF-8).
+    static void TypeText(std::string_view text);
 
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);

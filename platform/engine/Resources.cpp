@@ -51,6 +51,14 @@ std::optional<fs::path> Resources::Find(std::string_view resourcePath) const {
     return std::nullopt;
 }
 
+std::optional<fs::path> Resources::Find(std::string_view resourcePath, std::string_view extension) const {
+    if (!IsValidPath(resourcePath)) return std::nullopt;
+    fs::path candidate = contentFolder_ / fs::path(resourcePath);
+    candidate += extension;
+    if (Files::Exists(candidate)) return candidate;
+    return std::nullopt;
+}
+
 bool Resources::Exists(std::string_view resourcePath) const {
     return Find(resourcePath).has_value();
 }

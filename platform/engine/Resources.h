@@ -29,6 +29,8 @@ public:
     bool Exists(std::string_view resourcePath) const;
     // The file that holds the resource.
     std::optional<std::filesystem::path> Find(std::string_view resourcePath) const;
+    // The file of a resource of another kind, with its own extension (".png", ".ttf").
+    std::optional<std::filesystem::path> Find(std::string_view resourcePath, std::string_view extension) const;
     // The resource's content as UTF-8 text (a leading byte-order mark dropped) or as bytes.
     std::optional<std::string> LoadText(std::string_view resourcePath) const;
     std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view resourcePath) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <string>
 
 #include "platform/engine/Input.h"
 #include "platform/engine/math/Rect.h"
@@ -23,12 +24,44 @@ struct DeviceState {
     std::set<KeyCode> down;  // what the current frame reports
     std::set<KeyCode> up;
 
+    // The primary pointer: where it is, whether it is held, what was reported since the last frame,
+    // and the touch the current frame reports.
+    Vector2 pointerPosition;
+    bool pointerHeld = false;
+    bool pointerPendingDown = false;
+    bool pointerPendingUp = false;
+    bool touchActive = false;
+    Touch touch;
+    Vector2 touchFramePosition;
+
+    std::string pendingText;
+    std::string text;
+
     // A frame begins: what was reported since the last one becomes this frame's.
     void BeginFrame() {
         down = std::move(pendingDown);
         up = std::move(pendingUp);
         pendingDown.clear();
         pendingUp.clear();
+        text = std::move(pendingText);
+        pendingText.clear();
+
+        if (touchActive && touch.phase == TouchPhase::Ended) touchActive = false;
+        const Vector2 delta{pointerPosition.x - touchFramePosition.x, pointerPosition.y - touchFramePosition.y};
+        if (pointerPendingDown && !touchActive) {
+            pointerPendingDown = false;
+            touchActive = true;
+            touch = Touch{0, pointerPosition, {}, TouchPhase::Began};
+        } else if (touchActive && pointerPendingUp) {
+            pointerPendingUp = false;
+            touch = Touch{0, pointerPosition, delta, TouchPhase::Ended};
+        } else if (touchActive) {
+            const bool moved = delta.x != 0 || delta.y != 0;
+            touch = Touch{0, pointerPosition, delta, moved ? TouchPhase::Moved : TouchPhase::Stationary};
+        } else {
+            pointerPendingUp = false;
+        }
+        touchFramePosition = pointerPosition;
     }
 };
 

@@ -4,7 +4,10 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/EventHandlers.h"
+#include "platform/engine/ui/Mask.h"
+#include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace Platform::Engine {
@@ -29,10 +32,20 @@ void Collect(GameObject& object, Canvas& canvas, Vector2 point, int& depth, std:
     }
     Canvas& nearest = own != nullptr && own->Enabled() ? *own : canvas;
     const int place = depth++;
+    // A group that lets raycasts through hides its whole subtree from the pointer.
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        if (group->Enabled() && !group->BlocksRaycasts()) return;
+    }
     const RectTransform* rect = object.GetComponent<RectTransform>();
-    if (rect != nullptr && IsTarget(object) && rect->ContainsWorldPoint(point)) {
+    const bool inside = rect != nullptr && rect->ContainsWorldPoint(point);
+    if (inside && IsTarget(object)) {
         hits.push_back({&object, &nearest, nearest.EffectiveSortingLayerValue(), nearest.EffectiveSortingOrder(), place});
     }
+    // Outside a mask, nothing below it can be hit.
+    const auto* mask = object.GetComponent<Mask>();
+    const auto* rectMask = object.GetComponent<RectMask2D>();
+    const bool clips = (mask != nullptr && mask->Enabled()) || (rectMask != nullptr && rectMask->Enabled());
+    if (clips && !inside) return;
     for (GameObject* child : object.Children()) Collect(*child, nearest, point, depth, hits, false);
 }
 

@@ -17,7 +17,8 @@ RectTransform::RectTransform(const RectTransform& other)
       anchoredPosition_(other.anchoredPosition_),
       sizeDelta_(other.sizeDelta_),
       localZ_(other.localZ_),
-      localScale_(other.localScale_) {}
+      localScale_(other.localScale_),
+      localRotationZ_(other.localRotationZ_) {}
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {
     ChangeSize([&] { anchorMin_ = anchor; });
@@ -116,27 +117,72 @@ Rect RectTransform::GetRect() const {
 
 RectTransform::Placement RectTransform::LocalToWorld() const {
     const Vector3 position = LocalPosition();
-    Placement own{{position.x, position.y}, {localScale_.x, localScale_.y}};
+    const double radians = static_cast<double>(localRotationZ_) * 3.14159265358979323846 / 180.0;
+    const float cosine = localRotationZ_ == 0 ? 1.0f : static_cast<float>(std::cos(radians));
+    const float sine = localRotationZ_ == 0 ? 0.0f : static_cast<float>(std::sin(radians));
+    Placement own{{position.x, position.y}, cosine * localScale_.x, -sine * localScale_.y, sine * localScale_.x,
+                  cosine * localScale_.y};
     const RectTransform* parent = ParentRect();
     if (parent == nullptr) return own;
     const Placement above = parent->LocalToWorld();
-    return Placement{{above.offset.x + above.scale.x * own.offset.x, above.offset.y + above.scale.y * own.offset.y},
-                     {above.scale.x * own.scale.x, above.scale.y * own.scale.y}};
+    return Placement{above.Apply(own.offset), above.a * own.a + above.b * own.c, above.a * own.b + above.b * own.d,
+                     above.c * own.a + above.d * own.c, above.c * own.b + above.d * own.d};
+}
+
+float RectTransform::WorldRotationZ() const {
+    float degrees = localRotationZ_;
+    for (const RectTransform* parent = ParentRect(); parent != nullptr; parent = parent->ParentRect()) {
+        degrees += parent->localRotationZ_;
+    }
+    return degrees;
+}
+
+Vector2 RectTransform::TransformPoint(Vector2 local) const { return LocalToWorld().Apply(local); }
+
+Vector2 RectTransform::InverseTransformPoint(Vector2 world) const {
+    const Placement placement = LocalToWorld();
+    const float determinant = placement.a * placement.d - placement.b * placement.c;
+    if (determinant == 0) return {0, 0};
+    const float x = world.x - placement.offset.x;
+    const float y = world.y - placement.offset.y;
+    return {(placement.d * x - placement.b * y) / determinant, (placement.a * y - placement.c * x) / determinant};
+}
+
+void RectTransform::GetWorldPlacement(Vector2& origin, Vector2& axisX, Vector2& axisY) const {
+    const Placement placement = LocalToWorld();
+    origin = placement.offset;
+    axisX = {placement.a, placement.c};
+    axisY = {placement.b, placement.d};
+}
+
+void RectTransform::GetWorldCorners(Vector2 (&corners)[4]) const {
+    const Rect local = GetRect();
+    const Placement placement = LocalToWorld();
+    corners[0] = placement.Apply({local.x, local.y});
+    corners[1] = placement.Apply({local.x, local.y + local.height});
+    corners[2] = placement.Apply({local.x + local.width, local.y + local.height});
+    corners[3] = placement.Apply({local.x + local.width, local.y});
 }
 
 Rect RectTransform::WorldRect() const {
-    const Rect local = GetRect();
-    const Placement placement = LocalToWorld();
-    const float x0 = placement.offset.x + placement.scale.x * local.x;
-    const float x1 = placement.offset.x + placement.scale.x * (local.x + local.width);
-    const float y0 = placement.offset.y + placement.scale.y * local.y;
-    const float y1 = placement.offset.y + placement.scale.y * (local.y + local.height);
-    return Rect{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+    Vector2 corners[4];
+    GetWorldCorners(corners);
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (const Vector2& corner : corners) {
+        x0 = std::min(x0, corner.x);
+        x1 = std::max(x1, corner.x);
+        y0 = std::min(y0, corner.y);
+        y1 = std::max(y1, corner.y);
+    }
+    return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
 bool RectTransform::ContainsWorldPoint(Vector2 point) const {
-    const Rect area = WorldRect();
-    return point.x >= area.x && point.x <= area.x + area.width && point.y >= area.y && point.y <= area.y + area.height;
+    const Placement placement = LocalToWorld();
+    if (placement.a * placement.d - placement.b * placement.c == 0) return false;
+    const Rect area = GetRect();
+    const Vector2 local = InverseTransformPoint(point);
+    return local.x >= area.x && local.x <= area.x + area.width && local.y >= area.y && local.y <= area.y + area.height;
 }
 
 RectTransform* RectTransform::ParentRect() const {

@@ -24,7 +24,9 @@ class GameObject;
 // the origin, so the size is the size delta and the local position is the anchored position.
 //
 // World coordinates are those of the root: for a screen-space canvas, screen pixels with y up from
-// the bottom edge (the canvas sizes and scales its own rectangle). Rotation is not modelled.
+// the bottom edge (the canvas sizes and scales its own rectangle). Each object turns about its pivot
+// by its rotation about z (degrees, counter-clockwise) and scales by its local scale, and so does
+// everything below it.
 //
 // A change of this rectangle's size made through its own setters, its parents', or SetParent tells
 // the active and enabled components of its object (OnRectTransformDimensionsChange, while the
@@ -60,11 +62,28 @@ public:
     void SetLocalPosition(Vector3 position);
     Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    // Rotation about z in degrees, counter-clockwise; the world rotation adds the parents'.
+    float LocalRotationZ() const { return localRotationZ_; }
+    void SetLocalRotationZ(float degrees) { localRotationZ_ = degrees; }
+    float WorldRotationZ() const;
+
+    // A point of this rectangle's own space (pivot at the origin) in world coordinates, and back
+    // (a zero scale maps every world point to the origin).
+    Vector2 TransformPoint(Vector2 local) const;
+    Vector2 InverseTransformPoint(Vector2 world) const;
+    // The world position of the pivot.
+    Vector2 WorldPosition() const { return TransformPoint({0, 0}); }
+    // Where this rectangle's own space lies in the world: the world point of its origin (the pivot)
+    // and the world vectors of one unit along its x and y.
+    void GetWorldPlacement(Vector2& origin, Vector2& axisX, Vector2& axisY) const;
+    // The rectangle's corners in world coordinates: lower-left, upper-left, upper-right, lower-right.
+    void GetWorldCorners(Vector2 (&corners)[4]) const;
 
     // The computed rectangle in its own space: the pivot is the origin.
     Rect GetRect() const;
-    // The rectangle in world coordinates (see above).
+    // The axis-aligned box of the rectangle in world coordinates (see above).
     Rect WorldRect() const;
+    // Whether the point lies in the rectangle as it is placed, turned and scaled.
     bool ContainsWorldPoint(Vector2 point) const;
 
     // The parent object's rectangle, or nullptr.
@@ -77,9 +96,11 @@ public:
     Subscription OnSizeChanged(std::function<void()> listener);
 
 private:
+    // world = offset + (a, c) * local.x + (b, d) * local.y
     struct Placement {
-        Vector2 offset;     // world position of the local origin
-        Vector2 scale{1, 1};
+        Vector2 offset;  // world position of the local origin
+        float a = 1, b = 0, c = 0, d = 1;
+        Vector2 Apply(Vector2 p) const { return {offset.x + a * p.x + b * p.y, offset.y + c * p.x + d * p.y}; }
     };
 
     Placement LocalToWorld() const;
@@ -98,6 +119,7 @@ private:
     Vector2 sizeDelta_{100, 100};
     float localZ_ = 0;
     Vector3 localScale_{1, 1, 1};
+    float localRotationZ_ = 0;
     detail::CallbackList<> sizeChanged_;
 };
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/math/Color.h"
+
+struct SDL_Renderer;
+
+namespace Platform::Display {
+
+// Draws what the running application's canvases show, on one SDL2 2D renderer (an off-screen
+// software surface or a window's; the renderer is not owned and must outlive this object).
+// A frame: the target is cleared to the background colour, then every active, enabled root canvas
+// and every nested canvas that overrides sorting is drawn by sorting layer, then sorting order, then
+// the order in which they were found; inside a canvas, objects in hierarchy order (parents before
+// children, siblings in order). Images, raw images and texts are drawn with their colour times the
+// canvas groups' alpha, turned and scaled as their rectangles are; masks clip what lies below them
+// to their rectangle's screen box. Screen-space canvases are in screen pixels; a world-space canvas
+// is seen through its camera (or the main camera), orthographic. Textures (font atlases too) are
+// uploaded once per version and kept while the texture lives. Main thread only.
+class Renderer final {
+public:
+    explicit Renderer(SDL_Renderer* target);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws one frame of `width` × `height` pixels (does not present it).
+    void DrawFrame(int width, int height, Engine::Color background = {0, 0, 0, 1});
+
+    // Draw calls made by the last frame (one per image, one per text and atlas page).
+    int DrawCalls() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Platform::Display

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/engine/Cloneable.h"
+
+namespace Platform::Engine {
+
+class GameObject;
+
+// Fades and gates a whole subtree: its alpha multiplies the colours of every graphic below it, and
+// so do the groups above it up to one that ignores its parents. A group that does not block
+// raycasts lets the pointer through its subtree; one that is not interactable makes the selectable
+// controls below it not interactable. Disabled groups have no effect. Main thread only.
+class CanvasGroup final : public Cloneable<CanvasGroup> {
+public:
+    float Alpha() const { return alpha_; }
+    // Clamped to 0..1.
+    void SetAlpha(float alpha);
+    bool Interactable() const { return interactable_; }
+    void SetInteractable(bool interactable) { interactable_ = interactable; }
+    bool BlocksRaycasts() const { return blocksRaycasts_; }
+    void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+    bool IgnoreParentGroups() const { return ignoreParentGroups_; }
+    void SetIgnoreParentGroups(bool ignore) { ignoreParentGroups_ = ignore; }
+
+    // What the groups from `object` upwards make of it: the product of their alphas, and whether
+    // all of them let interaction and raycasts through.
+    static float GroupAlpha(const GameObject& object);
+    static bool GroupsAllowInteraction(const GameObject& object);
+    static bool GroupsBlockRaycasts(const GameObject& object);
+
+private:
+    float alpha_ = 1;
+    bool interactable_ = true;
+    bool blocksRaycasts_ = true;
+    bool ignoreParentGroups_ = false;
+};
+
+}  // namespace Platform::Engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/Cloneable.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/ui/Graphic.h"
+
+namespace Platform::Engine {
+
+// How an image fills its rectangle, with the toolkit's numbers.
+enum class ImageType {
+    Simple = 0,  // the sprite stretched over the rectangle
+    Sliced = 1,  // the sprite's border kept unscaled, its middle stretched
+    Tiled = 2,   // drawn as Simple here
+    Filled = 3,  // a part of the sprite, by FillMethod and FillAmount
+};
+
+enum class FillMethod {
+    Horizontal = 0,
+    Vertical = 1,
+    Radial90 = 2,
+    Radial180 = 3,
+    Radial360 = 4,
+};
+
+// Fill origins: Horizontal Left = 0 / Right = 1; Vertical Bottom = 0 / Top = 1; Radial360 Bottom = 0,
+// Right = 1, Top = 2, Left = 3 (where the sweep starts).
+enum class OriginHorizontal { Left = 0, Right = 1 };
+enum class OriginVertical { Bottom = 0, Top = 1 };
+enum class Origin360 { Bottom = 0, Right = 1, Top = 2, Left = 3 };
+
+// A sprite drawn over the object's rectangle, tinted by the colour; without a sprite, a plain
+// rectangle of the colour. Filled images show FillAmount (0 to 1) of themselves: a horizontal or
+// vertical strip from the origin's side, or a radial sweep (clockwise unless told otherwise) from
+// the origin's direction about the centre. Sliced images keep the sprite's border, scaled by
+// 1 / PixelsPerUnitMultiplier, and shrink it where the rectangle is smaller than both borders.
+// Main thread only.
+class Image final : public Cloneable<Image, Graphic> {
+public:
+    const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
+    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+
+    ImageType Type() const { return type_; }
+    void SetType(ImageType type) { type_ = type; }
+    FillMethod GetFillMethod() const { return fillMethod_; }
+    void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+    int FillOrigin() const { return fillOrigin_; }
+    void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+    float FillAmount() const { return fillAmount_; }
+    // Clamped to 0..1.
+    void SetFillAmount(float amount);
+    bool FillClockwise() const { return fillClockwise_; }
+    void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
+    bool FillCenter() const { return fillCenter_; }
+    void SetFillCenter(bool fill) { fillCenter_ = fill; }
+    bool PreserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
+    float PixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
+    // Values below 0.01 are taken as 0.01.
+    void SetPixelsPerUnitMultiplier(float multiplier);
+
+    // Sizes the rectangle to the sprite's pixels (nothing without a sprite or a rectangle).
+    void SetNativeSize();
+
+private:
+    std::shared_ptr<Sprite> sprite_;
+    ImageType type_ = ImageType::Simple;
+    FillMethod fillMethod_ = FillMethod::Radial360;
+    int fillOrigin_ = 0;
+    float fillAmount_ = 1;
+    bool fillClockwise_ = true;
+    bool fillCenter_ = true;
+    bool preserveAspect_ = false;
+    float pixelsPerUnitMultiplier_ = 1;
+};
+
+}  // namespace Platform::Engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector2.h"
+
+namespace Platform::Engine {
+
+class Font;
+
+// Where a text lies in its rectangle, with the toolkit's numbers.
+enum class TextAnchor {
+    UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
+    MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
+    LowerLeft = 6, LowerCenter = 7, LowerRight = 8,
+};
+// Wrap lines at the rectangle's width, or let them run past it.
+enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
+// Drop the lines that do not fit the rectangle's height, or let them run past it.
+enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
+
+// What a text is laid out from.
+struct TextSettings {
+    Font* font = nullptr;
+    int fontSize = 14;
+    bool bold = false;                 // the whole text bold
+    bool richText = true;              // read <b>, <color=#RRGGBB[AA]> and <size=N> tags
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    float lineSpacing = 1;             // a multiple of the font's line height
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    bool bestFit = false;              // the largest size from minSize to maxSize that fits
+    int minSize = 10;
+    int maxSize = 40;
+    Vector2 extents;                   // the rectangle's size
+    Color color{1, 1, 1, 1};
+};
+
+// One glyph placed in the rectangle: its box in the rectangle's space (origin at the lower-left
+// corner, y up) and where its pixels are in the font's atlas.
+struct PlacedGlyph {
+    Rect box;
+    Rect atlas;
+    int page = 0;
+    int size = 0;
+    bool bold = false;
+    Color color;
+};
+
+// A laid-out text: the glyphs with pixels, the size used (bestFit picks it), the preferred size
+// (widest line without wrapping; height of the lines wrapped at the rectangle's width) and the
+// number of lines kept.
+struct TextLayoutResult {
+    std::vector<PlacedGlyph> glyphs;
+    int fontSize = 0;
+    float preferredWidth = 0;
+    float preferredHeight = 0;
+    int lineCount = 0;
+};
+
+// Lays out a UTF-8 text with the font's own glyph metrics; the display draws exactly these glyphs,
+// so measurement and picture agree. Tags that are not one of the three, or are malformed, are shown
+// as text; a tag left open runs to the end; malformed UTF-8 shows U+FFFD. Lines break at "\n" and,
+// when wrapping, at spaces (a word wider than the rectangle breaks between letters). Without a
+// font nothing is placed and the sizes are 0.
+TextLayoutResult LayoutText(std::string_view text, const TextSettings& settings);
+
+}  // namespace Platform::Engine
