@@ -16,6 +16,7 @@
 #include "framework/facades/SuperUser.h"
 #include "game/shell/scenes/SceneController.h"
 #include "game/shell/settings/LevelInfo.h"
+#include "game/shell/time/DateExtension.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -69,6 +70,7 @@ void GameFixture::ResetAll() {
     ::Initializer::Unbind();
     LevelInfo::SetGameMode(GameMode::Game);
     SceneController::ResetForTests();
+    DateExtension::ResetForTests();
 }
 
 GameFixture::GameFixture() {
