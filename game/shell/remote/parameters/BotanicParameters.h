@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "sdk/core/json/JsonMarkers.h"
+
+namespace Game {
+
+// One plant-growing good.
+struct BotanicReward {
+    std::int32_t RewardType = 0;
+    std::int32_t Amount = 0;
+
+    template <class V>
+    void Describe(V& v) {
+        v(Lanmere::Corvane::Tools::JsonSerializable());
+        v("RewardType", RewardType, Lanmere::Corvane::Tools::JsonAlias("reward_type"));
+        v("Amount", Amount);
+    }
+};
+
+// One plant-growing stage.
+struct BotanicStage {
+    std::int32_t StageIndex = 0;
+    std::int32_t RequiredLevelProgress = 0;
+    std::vector<BotanicReward> Rewards;
+
+    template <class V>
+    void Describe(V& v) {
+        v(Lanmere::Corvane::Tools::JsonSerializable());
+        v("StageIndex", StageIndex, Lanmere::Corvane::Tools::JsonAlias("stage_index"));
+        v("RequiredLevelProgress", RequiredLevelProgress, Lanmere::Corvane::Tools::JsonAlias("level_progress_required"));
+        v("Rewards", Rewards);
+    }
+};
+
+// The plant-growing event: switch, first and last weekday (Monday-based, wrapping over the week's
+// end when the last is below the first), first level and stages. Read from "botanic_parameters".
+struct BotanicParameters {
+    std::int32_t IsActive = 0;
+    std::vector<std::int32_t> ActiveDays;
+    std::int32_t MinLevel = 0;
+    std::vector<BotanicStage> Stages;
+
+    template <class V>
+    void Describe(V& v) {
+        v(Lanmere::Corvane::Tools::JsonSerializable());
+        v("IsActive", IsActive, Lanmere::Corvane::Tools::JsonAlias("isActive"));
+        v("ActiveDays", ActiveDays, Lanmere::Corvane::Tools::JsonAlias("activeDays"));
+        v("MinLevel", MinLevel, Lanmere::Corvane::Tools::JsonAlias("minLevel"));
+        v("Stages", Stages, Lanmere::Corvane::Tools::JsonAlias("stages"));
+    }
+};
+
+}  // namespace Game

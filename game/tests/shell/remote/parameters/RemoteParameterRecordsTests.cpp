@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/shell/remote/parameters/AccuracySegmentationEconomyMultipliersParameters.h"
+#include "game/shell/remote/parameters/CellFoundHintParameters.h"
+#include "game/shell/remote/parameters/DailyGiftParameters.h"
+#include "game/shell/remote/parameters/DailyQuestParameters.h"
+#include "game/shell/remote/parameters/ExtraWordsConfig.h"
+#include "game/shell/remote/parameters/FirstAdRewardParameters.h"
+#include "game/shell/remote/parameters/InGameRewardedParameters.h"
+#include "game/shell/remote/parameters/KintsugiParameters.h"
+#include "game/shell/remote/parameters/MilestoneReachParameters.h"
+#include "game/shell/remote/parameters/SegmentationParameters.h"
+#include "game/shell/remote/parameters/WelcomeBackParameters.h"
+#include "sdk/core/json/CorvaneJson.h"
+
+namespace Game {
+namespace {
+
+using Lanmere::Corvane::Tools::CorvaneJson;
+
+TEST(RemoteParameterRecords, FieldNameOrJsonAliasAndTheNameWins) {
+    const auto byAlias = CorvaneJson::Deserialize<CellFoundHintParameters>(R"({"NormalActive":1,"MinLevel":5})");
+    const auto byName = CorvaneJson::Deserialize<CellFoundHintParameters>(R"({"isActiveNormal":1,"minLevel":5})");
+    EXPECT_EQ(byAlias.isActiveNormal, 1);
+    EXPECT_EQ(byAlias.minLevel, 5);
+    EXPECT_EQ(byName.isActiveNormal, 1);
+    EXPECT_EQ(byName.minLevel, 5);
+
+    const auto both = CorvaneJson::Deserialize<CellFoundHintParameters>(
+        R"({"MinLevel":9,"minLevel":5,"normalactive":4,"Unknown":[1,2]})");
+    EXPECT_EQ(both.minLevel, 5);
+    EXPECT_EQ(both.isActiveNormal, 0);   // matching is case-sensitive
+    EXPECT_FALSE(both.bypassParameters.has_value());
+
+    const auto nested = CorvaneJson::Deserialize<CellFoundHintParameters>(
+        R"({"BypassParameters":{"WordThreshold":100,"ThreeLetterWordCount":2,"BypassDistribution":30}})");
+    ASSERT_TRUE(nested.bypassParameters.has_value());
+    EXPECT_EQ(nested.bypassParameters->wordThreshold, 100);
+    EXPECT_EQ(nested.bypassParameters->threeLetterWordCount, 2);
+    EXPECT_EQ(nested.bypassParameters->bypassDistribution, 30);
+}
+
+TEST(RemoteParameterRecords, AnEmptyObjectGivesTheDefaults) {
+    const auto firstAd = CorvaneJson::Deserialize<FirstAdRewardParameters>("{}");
+    EXPECT_TRUE(firstAd.IsActive);
+    EXPECT_TRUE(firstAd.Rewards.empty());
+
+    const auto multipliers = CorvaneJson::Deserialize<AccuracySegmentationEconomyMultipliersParameters>("{}");
+    EXPECT_FLOAT_EQ(multipliers.Low, 0.8f);
+    EXPECT_FLOAT_EQ(multipliers.Mid, 1.0f);
+    EXPECT_FLOAT_EQ(multipliers.High, 1.2f);
+
+    const auto segmentation = CorvaneJson::Deserialize<SegmentationParameters>("{}");
+    EXPECT_EQ(segmentation.KoiProgressTop, 140);
+    EXPECT_EQ(segmentation.KoiProgressTopMid, 120);
+    EXPECT_EQ(segmentation.KoiProgressDefault, 100);
+    EXPECT_EQ(segmentation.KoiProgressLowMid, 80);
+    EXPECT_EQ(segmentation.KoiProgressLow, 60);
+    EXPECT_FALSE(segmentation.KintsugiProgressTop.has_value());
+
+    const auto extra = CorvaneJson::Deserialize<ExtraWordsConfig>("{}");
+    EXPECT_FALSE(extra.IsEnabled);
+    EXPECT_EQ(extra.ExtraWordCount, 0);
+    EXPECT_FALSE(extra.rewards.has_value());
+}
+
+TEST(RemoteParameterRecords, NestedListsAndRecordsReadThroughTheirAliases) {
+    const auto extra = CorvaneJson::Deserialize<ExtraWordsConfig>(
+        R"({"IsEnabled":true,"ExtraWordCount":10,"UseHint":false,"Reward":{"Type":3,"Amount":25}})");
+    ASSERT_TRUE(extra.rewards.has_value());
+    EXPECT_EQ(extra.rewards->ItemType(), ItemType::Coin);
+    EXPECT_EQ(extra.rewards->RewardCount, 25);
+
+    const auto quest = CorvaneJson::Deserialize<DailyQuestParameters>(
+        R"({"IsActive":1,"TopRow":[{"Target":3,"Rewards":[{"Type":0,"Amount":2}],"Tokens":5}],)"
+        R"("MidRow":[{"StartLevel":10,"QuestData":[{"Length":5,"Target":4}]}],"KoiRequiredProgress":[10,20]})");
+    EXPECT_EQ(quest.isActive, 1);
+    ASSERT_EQ(quest.topQuestRow.size(), 1u);
+    EXPECT_EQ(quest.topQuestRow[0].Count, 3);
+    EXPECT_EQ(quest.topQuestRow[0].Tokens, 5);
+    ASSERT_EQ(quest.topQuestRow[0].Rewards.size(), 1u);
+    EXPECT_EQ(quest.topQuestRow[0].Rewards[0].Amount, 2);
+    ASSERT_EQ(quest.midQuestRow.size(), 1u);
+    EXPECT_EQ(quest.midQuestRow[0].QuestData[0].Length, 5);
+    EXPECT_EQ(quest.koiRequiredProgress, (std::vector<std::int32_t>{10, 20}));
+
+    const auto vase = CorvaneJson::Deserialize<KintsugiParameters>(
+        R"({"isActive":1,"beginDayIndex":5,"endDayIndex":1,"stages":[{"stage_index":0,"level_progress_required":4,)"
+        R"("Rewards":[{"reward_type":7,"Amount":3}]}]})");
+    EXPECT_EQ(vase.BeginDayIndex, 5);
+    ASSERT_EQ(vase.Stages.size(), 1u);
+    EXPECT_EQ(vase.Stages[0].RequiredLevelProgress, 4);
+    EXPECT_EQ(vase.Stages[0].Rewards[0].RewardTypeIndex, 7);
+}
+
+TEST(RemoteParameterRecords, InGameRewardedRewardKinds) {
+    const auto coins = CorvaneJson::Deserialize<InGameRewardedRewards>(R"({"t":3,"v":50,"w":10})");
+    EXPECT_EQ(coins.ItemType(), ItemType::Coin);
+    EXPECT_EQ(coins.amount, 50);
+    EXPECT_EQ(coins.weight, 10);
+    EXPECT_EQ(CorvaneJson::Deserialize<InGameRewardedRewards>(R"({"t":7})").ItemType(), ItemType::Hint);
+    EXPECT_EQ(InGameRewardedRewards::GetItemType(4), ItemType::MultipleHint);
+    EXPECT_EQ(InGameRewardedRewards::GetItemType(0), ItemType::Hint);
+}
+
+TEST(RemoteParameterRecords, MilestonesAreAnArrayOfSeries) {
+    const auto series = CorvaneJson::Deserialize<std::vector<MilestoneReachParameters>>(
+        R"([{"milestoneType":0,"defaultStepSize":50,"milestoneReachPointList":[10,25],"milestoneIsOn":1},)"
+        R"({"milestoneType":2,"milestoneIsOn":0}])");
+    ASSERT_EQ(series.size(), 2u);
+    EXPECT_EQ(series[0].DefaultStepSize, 50);
+    EXPECT_EQ(series[0].milestoneReachPointList, (std::vector<std::int32_t>{10, 25}));
+    EXPECT_EQ(series[1].MilestoneType, 2);
+    EXPECT_EQ(series[1].MilestoneIsOn, 0);
+}
+
+TEST(RemoteParameterRecords, DailyGiftAlternativeOnlyWithAnAmount) {
+    DailyGiftReward gift;
+    gift.type = 0;
+    gift.amount = 2;
+    gift.alternativeType = 7;
+    gift.alternativeAmount = 0;
+    EXPECT_FALSE(gift.HasAlternative());
+    EXPECT_EQ(gift.GetEffectiveType(true), 0);
+    EXPECT_EQ(gift.GetEffectiveAmount(true), 2);
+    gift.alternativeAmount = 5;
+    EXPECT_TRUE(gift.HasAlternative());
+    EXPECT_EQ(gift.GetEffectiveType(true), 7);
+    EXPECT_EQ(gift.GetEffectiveAmount(true), 5);
+    EXPECT_EQ(gift.GetEffectiveType(false), 0);
+    EXPECT_EQ(gift.GetEffectiveAmount(false), 2);
+}
+
+TEST(RemoteParameterRecords, WelcomeBackTierIsTheLargestNotAboveTheDaysAway) {
+    const auto welcome = CorvaneJson::Deserialize<WelcomeBackParameters>(
+        R"({"Tiers":[{"RequiredDays":3},{"RequiredDays":14,"Rewards":[{"Type":3,"Amount":1}]},{"RequiredDays":7},)"
+        R"({"RequiredDays":14,"Rewards":[{"Type":3,"Amount":2}]}]})");
+    EXPECT_EQ(welcome.GetMatchingTier(2), nullptr);
+    ASSERT_NE(welcome.GetMatchingTier(10), nullptr);
+    EXPECT_EQ(welcome.GetMatchingTier(10)->RequiredDays, 7);
+    ASSERT_NE(welcome.GetMatchingTier(30), nullptr);
+    EXPECT_EQ(welcome.GetMatchingTier(30)->Rewards[0].Amount, 1);   // the first of equals
+}
+
+}  // namespace
+}  // namespace Game
