@@ -3,12 +3,17 @@
 #include "framework/inventory/Item.h"
 #include "game/core/board/Cell.h"
 #include "game/economy/BonusWordTutorialItem.h"
+#include "game/economy/CoinItem.h"
 #include "game/economy/FoundExtraWordsNumberItem.h"
+#include "game/economy/HintItem.h"
 #include "game/economy/HintTutorialItem.h"
+#include "game/economy/KoiTokenItem.h"
 #include "game/economy/LevelNumberItem.h"
+#include "game/economy/MultipleHintItem.h"
 #include "game/economy/MultipleHintTutorialItem.h"
 #include "game/economy/SetNumberItem.h"
 #include "game/economy/ShuffleTutorialItem.h"
+#include "game/economy/TempleStoneItem.h"
 #include "game/economy/TotalFoundExtraWordsNumberItem.h"
 #include "game/economy/TotalFoundWordsNumberItem.h"
 #include "game/shell/MonoActionService.h"
@@ -41,6 +46,11 @@ void RegisterTypes(Platform::TypeRegistry& registry) {
     registry.Add<InGameRewardedFirstShowItem, Item>();
     registry.Add<InGameRewardedPopupShownCountItem, Item>();
     registry.Add<ExploreTutorialItem, Item>();
+    registry.Add<HintItem, Item>();
+    registry.Add<CoinItem, Item>();
+    registry.Add<MultipleHintItem, Item>();
+    registry.Add<KoiTokenItem, Item>();
+    registry.Add<TempleStoneItem, Item>();
 }
 
 }  // namespace Game

@@ -1,0 +1,43 @@
+#include "game/core/constants/GameConstants.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/inventory/Inventory.h"
+#include "game/economy/CoinItem.h"
+#include "game/economy/HintItem.h"
+#include "game/economy/KoiTokenItem.h"
+#include "game/economy/MultipleHintItem.h"
+#include "game/economy/TempleStoneItem.h"
+
+namespace Game {
+namespace {
+
+using Lanmere::Tandrel::Inventory::Inventory;
+
+TEST(GameConstants, ItemTypeMapNamesTheInventoryItemsOfFiveTypes) {
+    const auto& map = GameConstants::ItemTypeMap();
+    ASSERT_EQ(map.size(), 5u);
+    EXPECT_EQ(map.at(ItemType::Hint), &Inventory::ItemClass<HintItem>());
+    EXPECT_EQ(map.at(ItemType::Coin), &Inventory::ItemClass<CoinItem>());
+    EXPECT_EQ(map.at(ItemType::MultipleHint), &Inventory::ItemClass<MultipleHintItem>());
+    EXPECT_EQ(map.at(ItemType::KoiToken), &Inventory::ItemClass<KoiTokenItem>());
+    EXPECT_EQ(map.at(ItemType::TempleStone), &Inventory::ItemClass<TempleStoneItem>());
+    EXPECT_FALSE(map.contains(ItemType::NoAd));
+    EXPECT_EQ(CoinItem().key(), "SoviCoin");
+}
+
+TEST(GameConstants, AnalyticsNamesOfEveryItemType) {
+    const auto& map = GameConstants::AnalyticsItemTypeMap();
+    const std::pair<ItemType, AnalyticsItemType> expected[] = {
+        {ItemType::Hint, AnalyticsItemType::Hint},           {ItemType::NoAd, AnalyticsItemType::NoAd},
+        {ItemType::DailyProgress, AnalyticsItemType::DailyProgress}, {ItemType::Coin, AnalyticsItemType::MainCurrency},
+        {ItemType::MultipleHint, AnalyticsItemType::MultipleHint}, {ItemType::NoAdV2, AnalyticsItemType::NoAdV2},
+        {ItemType::KoiToken, AnalyticsItemType::KoiToken},   {ItemType::TempleStone, AnalyticsItemType::TempleStone}};
+    ASSERT_EQ(map.size(), 8u);
+    for (const auto& [item, analytics] : expected) EXPECT_EQ(map.at(item), analytics);
+    EXPECT_EQ(GameConstants::AvatarSubtitleLocalizationMap[8], "Lotus");
+    EXPECT_EQ(GameConstants::UNICODE_THIN_SPACE, "\xE2\x80\x89");
+}
+
+}  // namespace
+}  // namespace Game
