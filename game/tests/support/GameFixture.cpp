@@ -14,6 +14,7 @@
 #include "framework/facades/Log.h"
 #include "framework/facades/NativeData.h"
 #include "framework/facades/SuperUser.h"
+#include "game/shell/remote/RemoteConfigController.h"
 #include "game/shell/scenes/SceneController.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/shell/time/DateExtension.h"
@@ -71,6 +72,7 @@ void GameFixture::ResetAll() {
     LevelInfo::SetGameMode(GameMode::Game);
     SceneController::ResetForTests();
     DateExtension::ResetForTests();
+    RemoteConfigController::ResetForTests();
 }
 
 GameFixture::GameFixture() {

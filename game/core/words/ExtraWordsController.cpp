@@ -1,0 +1,64 @@
+#include "game/core/words/ExtraWordsController.h"
+
+#include "framework/context/ContextExtensions.h"
+#include "game/economy/FoundExtraWordsNumberItem.h"
+#include "game/economy/PlayerInventory.h"
+#include "game/economy/TotalFoundExtraWordsNumberItem.h"
+#include "game/shell/events/ExtraWordFoundEvent.h"
+#include "game/shell/events/ExtraWordProgressUpdatedEvent.h"
+#include "game/shell/remote/RemoteConfigController.h"
+#include "game/shell/remote/parameters/ExtraWordsConfig.h"
+
+namespace Game {
+
+void ExtraWordsController::Initialize() {
+    _extraWordsConfig =
+        RemoteConfigController::GetExtraWordsConfig(TANDREL_LISTENER(this, &ExtraWordsController::OnConfigUpdated));
+    Lanmere::Tandrel::FollowEvent<ExtraWordFoundEvent>(this,
+                                                       TANDREL_LISTENER(this, &ExtraWordsController::OnExtraWordFound));
+}
+
+void ExtraWordsController::Dismiss() {
+    Lanmere::Tandrel::UnfollowEvent<ExtraWordFoundEvent>(this,
+                                                         TANDREL_LISTENER(this, &ExtraWordsController::OnExtraWordFound));
+}
+
+void ExtraWordsController::OnConfigUpdated() { _extraWordsConfig = RemoteConfigController::GetExtraWordsConfig(); }
+
+void ExtraWordsController::OnExtraWordFound(const ExtraWordFoundEvent& /*event*/) {
+    AddExtraWord();
+    CheckHintReward();
+}
+
+std::int32_t ExtraWordsController::Threshold() const {
+    return _extraWordsConfig != nullptr ? _extraWordsConfig->ExtraWordCount : 0;
+}
+
+float ExtraWordsController::ExtraWordProgress() const {
+    const std::int32_t threshold = Threshold();
+    if (threshold <= 0) return 0.0f;
+    return static_cast<float>(_playerInventory->Get<FoundExtraWordsNumberItem>()) / static_cast<float>(threshold);
+}
+
+std::int32_t ExtraWordsController::RemainingExtraWords() const {
+    return Threshold() - _playerInventory->Get<FoundExtraWordsNumberItem>();
+}
+
+void ExtraWordsController::AddExtraWord() {
+    _playerInventory->Add<FoundExtraWordsNumberItem>(1, "extra_word_found");
+    _playerInventory->Add<TotalFoundExtraWordsNumberItem>(1, "extra_word_found");
+}
+
+void ExtraWordsController::CheckHintReward() {
+    const std::int32_t count = _playerInventory->Get<FoundExtraWordsNumberItem>();
+    const std::int32_t threshold = Threshold();
+    float progress = 0.0f;
+    // Without a positive threshold there is nothing to fill (and nothing to divide by).
+    if (threshold > 0) {
+        if (count >= threshold) _playerInventory->Add<FoundExtraWordsNumberItem>(-threshold, "extra_word_hint_used");
+        progress = static_cast<float>(count) / static_cast<float>(threshold);
+    }
+    Lanmere::Tandrel::SendEvent(this, ExtraWordProgressUpdatedEvent{{}, progress});
+}
+
+}  // namespace Game
