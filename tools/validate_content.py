@@ -171,6 +171,10 @@ def report(stats, lexicon):
             before = set().union(*(stats[j]["words"] for j in run[max(0, n - 10):n])) if n else set()
             repeating += 1 if before.intersection(stats[i]["words"]) else 0
     lines.append(f"levels repeating a word of the ten before: {repeating} ({repeating / len(ids):.2%})")
+    passed = [m for code, m in checks.check_catalogue(stats, lexicon, checks.CatalogueRules(passed_over_share=0))
+              if code == "common-first"]
+    lines.append("levels showing a rarer word while a free everyday word of its length is left out: " +
+                 (passed[0].split(" levels")[0] if passed else "0"))
     lines.append(f"levels with a word and its plural: "
                  f"{sum(1 for e in stats.values() if plural_pairs(e['words']))}")
     seeds = [e["words"][0] for e in stats.values()]

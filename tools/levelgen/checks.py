@@ -7,7 +7,7 @@ from dataclasses import dataclass
 
 from . import catalogue, palette
 from .sdkjson import loads
-from .words import MAX_LENGTH, MIN_LENGTH, differing, inflected, key, plural_pairs, spellable
+from .words import MAX_LENGTH, MIN_LENGTH, PluralGuard, differing, inflected, key, plural_pairs, spellable
 
 LEVEL_FIELDS = ["L", "Words", "W", "H", "O", "Ctlw", "Id"]
 WORD_FIELDS = ["V", "A", "O", "C"]
@@ -235,6 +235,7 @@ class CatalogueRules:
     smaller figures to show a fault on a handful of levels."""
     everyday_share: float = 0.70       # board words from the everyday sizes, at least
     everyday_levels: int = 100         # levels 1 … this use everyday words only
+    passed_over_share: float = 0.06    # levels where a rarer word stands before a free common one
     repeat_share: float = 0.02         # levels repeating a board word of the ten before, at most
     recent: int = 10
     inflected_share: float = 0.25      # seeds ending in -ING, -ED or -S, at most
@@ -287,15 +288,29 @@ def check_catalogue(entries, lexicon, rules=None, arena_first=None):
             if rare:
                 faults.append(("early-everyday", f"level {i}: {rare[:3]} are no everyday words"))
 
-    # Variety: repeats of the ten levels before, seed forms, letters that come back.
+    # Variety: repeats of the ten levels before, seed forms, letters that come back. The more
+    # common word first: a rarer word should not stand while an everyday word of the same
+    # length that the letters spell is left out although it is free (not on the ten levels
+    # before, no plural or singular of a board word).
     repeating = 0
+    passed_over = 0
     for run in runs:
         for n, i in enumerate(run):
             before = set()
             for j in run[max(0, n - rules.recent):n]:
                 before.update(entries[j]["words"])
-            if before.intersection(entries[i]["words"]):
+            words = entries[i]["words"]
+            if before.intersection(words):
                 repeating += 1
+            rare = {len(w) for w in words[1:] if not lexicon.everyday(w)}
+            if rare:
+                guard = PluralGuard(words)
+                if any(len(w) in rare and lexicon.everyday(w) and w not in words and w not in before
+                       and not guard.clashes(w) for w in lexicon.board_words_from(entries[i]["L"])):
+                    passed_over += 1
+    if ids and passed_over / len(ids) > rules.passed_over_share:
+        faults.append(("common-first", f"{passed_over} of {len(ids)} levels show a rarer word and leave out "
+                                       f"a free everyday word of its length"))
     if ids and repeating / len(ids) > rules.repeat_share:
         faults.append(("repeats", f"{repeating} of {len(ids)} levels repeat a word of the {rules.recent} before"))
     seeds = [entries[i]["words"][0] for i in ids if entries[i]["words"]]

@@ -101,13 +101,16 @@ class Board:
         return [(w, x - self.min_x, y - self.min_y, d) for (w, x, y, d) in self.words]
 
 
-def _attempt(seed, seed_direction, candidates, target, max_w, max_h, rng, locked):
+def _attempt(seed, seed_direction, candidates, target, max_w, max_h, rng, locked, rank):
     locked = locked or {}
+    rank = rank or {}
     board = Board(locked)
     board.place(seed, 0, 0, seed_direction)
-    # Longer words first, with some noise; a word with an alternative spelling is tried early so
-    # that it finds a place before the board is full.
-    order = sorted(candidates, key=lambda w: (-(len(w) + 1.6 * rng.unit() + (2.5 if w in locked else 0)), w))
+    # The more common words first (the lower rank), within a rank the longer words first, with
+    # some noise; a word with an alternative spelling is tried early so that it finds a place
+    # before the board is full.
+    order = sorted(candidates, key=lambda w: (rank.get(w, 0),
+                                              -(len(w) + 1.6 * rng.unit() + (2.5 if w in locked else 0)), w))
     for _ in range(2):  # a word that fits nowhere yet may fit once others are placed
         remaining = []
         for word in order:
@@ -135,15 +138,17 @@ def _attempt(seed, seed_direction, candidates, target, max_w, max_h, rng, locked
     return board
 
 
-def layout(seed, candidates, target, max_w, max_h, rng, tries=6, seed_direction=None, locked=None):
+def layout(seed, candidates, target, max_w, max_h, rng, tries=6, seed_direction=None, locked=None,
+           rank=None):
     """The best of a few randomised greedy layouts: most words (up to target), then the
     smallest grid, then the most crossings. The seed word is placed first. locked maps a word
-    to the letter positions where no other word may cross it."""
+    to the letter positions where no other word may cross it; rank a word to its commonness
+    (lower first)."""
     best = None
     best_key = None
     for attempt in range(tries):
         d = seed_direction if seed_direction is not None else (VERTICAL if rng.chance(0.3) else HORIZONTAL)
-        board = _attempt(seed, d, candidates, target, max_w, max_h, rng, locked)
+        board = _attempt(seed, d, candidates, target, max_w, max_h, rng, locked, rank)
         crossings = sum(bin(m).count("1") - 1 for m in board.mask.values())
         score_key = (len(board.words), -max(board.width(), board.height()),
                      -board.width() * board.height(), crossings)

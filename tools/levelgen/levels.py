@@ -331,12 +331,13 @@ def build_level(spec, lexicon, master_seed):
         # alphabetical order, laid out by the same draws.
         candidates = sorted(spec.words)
         rng.shuffle(list(candidates))
+    rank = {w: 0 if lexicon.everyday(w) else 1 for w in spec.words + spec.more}
     board = layout(seed, candidates, spec.target, spec.grid, spec.grid, rng,
-                   seed_direction=direction, locked=locked)
+                   seed_direction=direction, locked=locked, rank=rank)
     if len(board.words) < min(spec.target, 1 + len(spec.words)) - 1 or len(board.words) < spec.target - 1:
         # Too few words fit: try harder with the further words and a larger grid.
         board = layout(seed, spec.words + spec.more, spec.target, spec.grid + 1, spec.grid + 1, rng,
-                       tries=12, seed_direction=direction, locked=locked)
+                       tries=12, seed_direction=direction, locked=locked, rank=rank)
     placed = board.normalised()
     words = []
     for (word, x, y, d) in placed:
