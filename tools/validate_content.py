@@ -144,7 +144,7 @@ def validate(root, lexicon=None):
     return faults, stats
 
 
-def report(stats, lexicon):
+def report(stats, lexicon, daily_words=()):
     """The figures of the catalogue: board words by SCOWL size, alternative spellings, blocked
     words, repeats, plural pairs, seed forms, the ramp per 500 levels and ten sample boards."""
     lines = []
@@ -179,14 +179,22 @@ def report(stats, lexicon):
                  f"{sum(1 for e in stats.values() if plural_pairs(e['words']))}")
     seeds = [e["words"][0] for e in stats.values()]
     lines.append(f"seeds ending in -ING, -ED or -S: {sum(map(inflected, seeds)) / len(seeds):.1%}")
+    for name, run in (("normal levels", runs[0]), ("arena levels", runs[1])):
+        keys = [key(stats[i]["words"][0]) for i in run]
+        lines.append(f"{name}: {len(keys)}, wheels whose letters came before: {len(keys) - len(set(keys))}")
+    if daily_words:
+        everyday = sum(1 for w in daily_words if lexicon.everyday(w))
+        lines.append(f"daily board words: {len(daily_words)}, everyday {everyday / len(daily_words):.1%}")
     lines.append("levels      letters words grid  letter counts")
     for first, last, letters, words, grid, counts in checks.ramp_table(stats):
         mix = " ".join(f"{n}:{counts[n]}" for n in sorted(counts))
         lines.append(f"{first:>5}-{last:<5} {letters:5.2f} {words:5.2f} {grid:5.1f}  {mix}")
-    for i in (1, 4, 20, 150, 800, 2000, 4000, 6500, 9104, 12000):
+    with_forms = [i for i in ids if stats[i]["alternatives"] and 3000 < i < catalogue.ARENA_FIRST_ID]
+    for i in sorted({1, 4, 20, 150, 800, 2000, 6500, 9104, 12000} | set(with_forms[:1])):
         if i in stats:
             e = stats[i]
-            lines.append(f"level {i}: {e['L']} {e['W']}x{e['H']} " + " ".join(e["words"]))
+            shown = [w + ("/" + e["forms"][w] if w in e["forms"] else "") for w in e["words"]]
+            lines.append(f"level {i}: {e['L']} {e['W']}x{e['H']} " + " ".join(shown))
     return lines
 
 
@@ -203,7 +211,12 @@ def main(argv=None):
     if len(faults) > args.limit:
         print(f"… and {len(faults) - args.limit} more")
     if args.report and stats:
-        print("\n".join(report(stats, Lexicon())))
+        daily_words = []
+        for stage in catalogue.daily_stages():
+            path = os.path.join(args.content, catalogue.daily_path(*stage))
+            if os.path.exists(path):
+                daily_words += [w["V"] for w in checks.read_json(path)["level"]["Words"]]
+        print("\n".join(report(stats, Lexicon(), daily_words)))
     levels = len(stats)
     print(f"validate_content: {levels} levels checked, {len(faults)} faults, {time.time() - started:.1f} s")
     return 1 if faults else 0

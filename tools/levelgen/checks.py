@@ -263,7 +263,8 @@ def recorded_board_words():
 def level_summary(level):
     """What the catalogue rules read of one level record."""
     return {"L": level["L"], "words": [w["V"] for w in level["Words"]],
-            "alternatives": sum(1 for w in level["Words"] if w["A"]), "W": level["W"], "H": level["H"]}
+            "alternatives": sum(1 for w in level["Words"] if w["A"]), "W": level["W"], "H": level["H"],
+            "forms": {w["V"]: w["A"] for w in level["Words"] if w["A"]}}
 
 
 def check_catalogue(entries, lexicon, rules=None, arena_first=None):
