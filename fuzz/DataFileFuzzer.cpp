@@ -20,6 +20,7 @@
 #include "platform/PlatformTypes.h"
 #include "platform/runtime/TypeRegistry.h"
 #include "sdk/CorvaneTypes.h"
+#include "sdk/analytics/Analytics.h"
 #include "sdk/core/data/PersistentDataDomain.h"
 #include "sdk/core/security/CorvaneEncryption.h"
 
@@ -67,6 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const auto domain = std::make_shared<PersistentDataDomain>(kDomain, folder);
         (void)domain->Count();
+        // The analytics stand-in keeps every reported exception: dropped, so runs do not pile up.
+        Lanmere::Corvane::GameData::Analytics::ResetInstance();
     } catch (const std::exception& error) {
         // A file that was read never makes the domain throw.
         std::fprintf(stderr, "the domain threw: %s\n", error.what());

@@ -1,11 +1,14 @@
-// The SDK's JSON reader on any text: it gives a tree or throws JsonException, nothing else. A tree
-// it gives is written back and read again to the same tree's text.
+// The SDK's JSON reader on any text: it gives a tree or throws JsonException, nothing else. A list
+// or map it gives from valid UTF-8 is written back and read again to the same text. (Texts keep
+// malformed UTF-8 as it came and the writer puts U+FFFD in its place, so two member names that
+// differ only in malformed bytes become one on the second read: such input is only parsed.)
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "fuzz/FuzzInput.h"
+#include "platform/runtime/Utf.h"
 #include "sdk/core/json/CorvaneJson.h"
 #include "sdk/core/json/JsonException.h"
 
@@ -25,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)tree.ArrayValue().size();
     (void)tree.DictValue().size();
     if (tree.AsList() == nullptr && tree.AsMap() == nullptr) return 0;
+    if (!Platform::Utf::IsValid(Fuzz::Text(data, size))) return 0;
     const std::string written = tree.StringValue();
     JsonObject again;
     try {
