@@ -8,6 +8,9 @@
 #include "game/economy/KoiTokenItem.h"
 #include "game/economy/MultipleHintItem.h"
 #include "game/economy/TempleStoneItem.h"
+#include "game/tests/support/GameFixture.h"
+#include "platform/engine/Resources.h"
+#include "sdk/core/json/CorvaneJson.h"
 
 namespace Game {
 namespace {
@@ -37,6 +40,23 @@ TEST(GameConstants, AnalyticsNamesOfEveryItemType) {
     for (const auto& [item, analytics] : expected) EXPECT_EQ(map.at(item), analytics);
     EXPECT_EQ(GameConstants::AvatarSubtitleLocalizationMap[8], "Lotus");
     EXPECT_EQ(GameConstants::UNICODE_THIN_SPACE, "\xE2\x80\x89");
+}
+
+using GameConstantsContentTest = Tests::GameFixture;
+
+TEST_F(GameConstantsContentTest, EveryAvatarHasAnEnglishDescription) {
+    const auto text = App().Content().LoadText("Localization/English");
+    ASSERT_TRUE(text.has_value());
+    const auto table = Lanmere::Corvane::Tools::CorvaneJson::Deserialize(*text);
+    const auto* texts = table.Find("TextDict");
+    ASSERT_NE(texts, nullptr);
+    for (const std::string_view word : GameConstants::AvatarSubtitleLocalizationMap) {
+        const std::string key = "AvatarsDesc" + std::string(word);
+        const auto* entry = texts->Find(key);
+        ASSERT_NE(entry, nullptr) << key;
+        ASSERT_NE(entry->AsString(), nullptr) << key;
+        EXPECT_FALSE(entry->AsString()->empty()) << key;
+    }
 }
 
 }  // namespace
