@@ -7,7 +7,11 @@
 
 #include "platform/engine/Component.h"
 #include "platform/runtime/TypeRegistry.h"
+#include "sdk/admin/RemoteConfigPanel.h"
 #include "sdk/admin/SuperUser.h"
+#include "sdk/analytics/FirebaseRemoteConfigManager.h"
+#include "sdk/analytics/RemoteConfigHooks.h"
+#include "sdk/analytics/RemoteConfigManagerPlaceholder.h"
 #include "sdk/analytics/Analytics.h"
 #include "sdk/analytics/AppsFlyer.h"
 #include "sdk/core/base/Reporting.h"
@@ -63,6 +67,7 @@ void FillHooks() {
         Monetization::FullscreenAdConfig::Refresh();
         return Monetization::FullscreenAdConfig::InterstitialConfig::FirstSessionSkip();
     };
+    GameData::Internal::RemoteConfigHooks::AdminOverrides = &Admin::RemoteConfigPanel::ActiveOverrides;
     Privacy::PrivacyHooks::StartLoadTimer = &Initializer::StartLoadTimer;
     Privacy::PrivacyHooks::PostPrivacyInitializeSystems = &Initializer::PostPrivacyInitializeSystems;
 }
@@ -91,6 +96,9 @@ void RegisterTypes(Platform::TypeRegistry& registry) {
     registry.Add<Tools::DeviceClassifierPlaceholder, Tools::BaseDeviceClassifier>(core);
     registry.Add<Tools::Internal::BasePreciseLocale>(core);
     registry.Add<Tools::Internal::PreciseLocalePlaceholder, Tools::Internal::BasePreciseLocale>(core);
+    registry.Add<GameData::Internal::BaseRemoteConfigManager>(core);
+    registry.Add<GameData::Internal::RemoteConfigManagerPlaceholder, GameData::Internal::BaseRemoteConfigManager>(core);
+    registry.Add<Data::FirebaseRemoteConfigManager, GameData::Internal::BaseRemoteConfigManager>("Corvane.Data.Core");
 
     // The SDK's components and its own screen templates.
     registry.Add<OrientationManager, Platform::Engine::Component>(core);

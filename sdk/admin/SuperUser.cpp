@@ -5,6 +5,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/runtime/Guid.h"
+#include "sdk/admin/RemoteConfigPanel.h"
 #include "sdk/analytics/RemoteConfigManager.h"
 #include "sdk/core/base/BuildFlags.h"
 #include "sdk/core/data/PersistentData.h"
@@ -68,6 +69,7 @@ bool RunsInEditor() {
 
 void ConfigureAdminTools() {
     Core::Log::SetLogRate(SuperUser::VerboseModeActive() ? Core::LogLevel::Verbose : Core::LogLevel::Info);
+    RemoteConfigPanel::LoadModifiedParameters();
 }
 
 }  // namespace
@@ -123,6 +125,7 @@ bool SuperUser::ActivateAdminMode() {
 void SuperUser::DeactivateAdminMode() {
     PersistentData::Delete(CODE_KEY, DOMAIN);
     State().activeForTests.reset();
+    RemoteConfigPanel::ClearModifiedParameters();
     SetLogLevel(Core::LogLevel::Suppress);
 }
 

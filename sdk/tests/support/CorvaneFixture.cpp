@@ -2,6 +2,8 @@
 
 #include "platform/engine/DeepLinks.h"
 #include "platform/engine/Network.h"
+#include "platform/services/RemoteConfigService.h"
+#include "sdk/admin/RemoteConfigPanel.h"
 #include "sdk/admin/SuperUser.h"
 #include "sdk/analytics/Analytics.h"
 #include "sdk/analytics/AppsFlyer.h"
@@ -58,6 +60,7 @@ Platform::Engine::ApplicationSettings CorvaneFixture::TestSettings() const {
 }
 
 void CorvaneFixture::ResetSdk() {
+    Platform::Services::RemoteConfigService::ResetForTests();  // first: no completion arrives afterwards
     Core::Internal::Initializer::ResetForTests();
     Core::Internal::EntryPoints::Clear();
     Core::OrientationManager::ResetForTests();
@@ -84,6 +87,7 @@ void CorvaneFixture::ResetSdk() {
     Tools::Misc::Internal::MainThreadDispatcher::Clear();
     GameData::Analytics::ResetInstance();
     GameData::RemoteConfigManager::ResetInstance();
+    Admin::RemoteConfigPanel::ResetForTests();
     Tools::NativeData::ResetInstance();
     Tools::DeviceClassifier::ResetInstance();
     Tools::PreciseLocale::ResetInstance();

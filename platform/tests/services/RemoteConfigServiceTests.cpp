@@ -1,0 +1,51 @@
+#include "platform/services/RemoteConfigService.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace Platform::Services {
+namespace {
+
+class RemoteConfigServiceTest : public ::testing::Test {
+protected:
+    RemoteConfigServiceTest() { RemoteConfigService::ResetForTests(); }
+    ~RemoteConfigServiceTest() override { RemoteConfigService::ResetForTests(); }
+    RemoteConfigService& service = RemoteConfigService::DefaultInstance();
+};
+
+TEST_F(RemoteConfigServiceTest, WithoutAServiceAFetchFailsAndActivatesNothing) {
+    service.SetServerValues({{"a", "1"}});
+    std::atomic<int> calls = 0;
+    service.FetchAndActivateAsync([&](bool activated) { calls += activated ? 10 : 1; });
+    service.WaitForIdle();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(service.Info().LastFetchStatus, LastFetchStatus::Failure);
+    EXPECT_EQ(service.Info().LastFetchFailureReason, FetchFailureReason::Error);
+    EXPECT_TRUE(service.Keys().empty());
+}
+
+TEST_F(RemoteConfigServiceTest, ASuccessfulFetchActivatesTheServerValuesOnTheClientsOwnThread) {
+    service.SetServerValues({{"b", "2"}, {"a", ""}});
+    service.SetFetchOutcome(LastFetchStatus::Success);
+    service.SetLatency(std::chrono::milliseconds(5));
+    std::atomic<bool> activated = false;
+    std::thread::id completedOn;
+    service.FetchAndActivateAsync([&](bool changed) {
+        completedOn = std::this_thread::get_id();
+        activated = changed;
+    });
+    service.WaitForIdle();
+    EXPECT_TRUE(activated);
+    EXPECT_NE(completedOn, std::this_thread::get_id());
+    EXPECT_EQ(service.Keys(), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(service.GetValue("b"), "2");
+    EXPECT_EQ(service.GetValue("missing"), "");
+    service.SetInfoFailure("boom");
+    EXPECT_THROW((void)service.Info(), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace Platform::Services
