@@ -21,9 +21,9 @@
 #include "sdk/core/localization/Localization.h"
 
 // The SDK's JSON side by side with RapidJSON and nlohmann/json on the same texts:
-// - Level: the longest English level (about 0.9 kB);
+// - Level: one of the longest English levels (about 1.9 kB);
 // - Set: one English set, mostly colours keyed by slot name (about 2 kB);
-// - Levels: an array of the first 2,400 English levels (about 1 MB);
+// - Levels: an array of 2,400 consecutive English levels from level 2600 on (about 1 MB);
 // - Strings: the English text table, short keys to sentences (about 42 kB);
 // - Mixed: a made remote-configuration document of about 1 MB (numbers, flags, JSON held in texts,
 //   escapes and non-ASCII letters).
@@ -182,12 +182,12 @@ std::string MixedText() {
 enum class Document { Level, Set, Levels, Strings, Mixed };
 
 const std::string& Text(Document document) {
-    static const std::string level = Standard(Resource("Levels/English/9104"));
+    static const std::string level = Standard(Resource("Levels/English/9071"));
     static const std::string set = Standard(Resource("Sets/English/English372"));
     static const std::string levels = [] {
         std::string out = "[";
-        for (int n = 0; n < 2400; ++n) {
-            if (n > 0) out += ',';
+        for (int n = 2600; n < 2600 + 2400; ++n) {
+            if (n > 2600) out += ',';
             out += Resource("Levels/English/" + std::to_string(n));
         }
         return Standard(out + "]");
@@ -308,6 +308,7 @@ void Memory(benchmark::State& state, Document document, Parse parse) {
     }
     state.counters["PeakPerByte"] = static_cast<double>(peak) / static_cast<double>(text.size());
     state.counters["PeakKiB"] = static_cast<double>(peak) / 1024.0;
+    state.counters["TextKiB"] = static_cast<double>(text.size()) / 1024.0;
 }
 
 template <class Record>

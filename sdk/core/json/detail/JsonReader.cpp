@@ -346,6 +346,17 @@ char32_t JsonReader::ReadHexUnit() {
     return unit;
 }
 
+bool JsonReader::ReadPlainInteger(std::int64_t& value) {
+    const std::size_t start = pos_;
+    const std::string_view word = NextWord();
+    if (!IsPlainInteger(word)) {
+        pos_ = start;
+        return false;
+    }
+    value = PlainInteger(word);
+    return true;
+}
+
 JsonObject JsonReader::ParseNumber() {
     const std::string_view word = NextWord();
     if (IsPlainInteger(word)) return JsonObject(PlainInteger(word));

@@ -72,6 +72,9 @@ public:
         }
         ReadEscapedString(out);
     }
+    // At a number token: reads a plain integer (what ParseNumber reads as that integer) and returns
+    // true; any other number is left unread (false).
+    bool ReadPlainInteger(std::int64_t& value);
     // A quick count of the elements of the array whose "[" the position stands on, for reserving room
     // (a hint only: it does not read the elements the way the reader does).
     std::size_t CountElements() const;

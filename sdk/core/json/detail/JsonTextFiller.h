@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -136,6 +137,19 @@ private:
                 reader_.ReadString(target);
                 return true;
             }
+        } else if constexpr (std::is_same_v<T, bool>) {
+            // The tree's true and false convert to themselves.
+            if (token == JsonToken::True || token == JsonToken::False) {
+                target = token == JsonToken::True;
+                return true;
+            }
+        } else if constexpr (IntegerKind<T> || EnumKind<T>) {
+            // A plain integer: the tree's integer value, which fits the target or gives its default.
+            std::int64_t value = 0;
+            if (token == JsonToken::Number && reader_.ReadPlainInteger(value)) {
+                target = FitsOrDefault<T>(value);
+                return true;
+            }
         } else if constexpr (std::is_same_v<T, Platform::Engine::Color>) {
             if (token == JsonToken::String) {
                 reader_.ReadString(text_);
@@ -152,6 +166,29 @@ private:
         // Any other value: its own tree, converted.
         converter_.Fill(reader_.ParseByToken(token), target, dateFormat);
         return true;
+    }
+
+    // What the converter makes of an integer for an integer or enumeration target: the value when it
+    // lies in the target's range (an enumeration's underlying type), else the default.
+    template <class T>
+    static T FitsOrDefault(std::int64_t value) {
+        if constexpr (EnumKind<T>) {
+            using U = std::underlying_type_t<T>;
+            if (value < static_cast<std::int64_t>(std::numeric_limits<U>::min()) ||
+                (value > 0 && static_cast<std::uint64_t>(value) > static_cast<std::uint64_t>(std::numeric_limits<U>::max()))) {
+                return T{};
+            }
+            return static_cast<T>(static_cast<U>(value));
+        } else if constexpr (std::is_signed_v<T>) {
+            if (value < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
+                value > static_cast<std::int64_t>(std::numeric_limits<T>::max())) {
+                return T{};
+            }
+            return static_cast<T>(value);
+        } else {
+            if (value < 0 || static_cast<std::uint64_t>(value) > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return T{};
+            return static_cast<T>(value);
+        }
     }
 
     // The tree converter's record step on the object the tree would read here: a record that is not

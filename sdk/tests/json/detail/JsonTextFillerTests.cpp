@@ -26,6 +26,7 @@ struct Sheet {
         v(JsonSerializable());
         v("Name", Name);
         v("Count", Count);
+        v("Small", Small);
         v("On", On);
         v("Suit", Suit);
         v("Ratio", Ratio);
@@ -42,6 +43,7 @@ struct Sheet {
     }
     std::string Name = "unnamed";
     int Count = 5;
+    std::uint8_t Small = 9;
     bool On = false;
     JsonTestRecords::Suit Suit = Suit::Spades;
     double Ratio = 0;
@@ -123,6 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
         R"({"Name":null,"Main":null,"Items":null,"Tags":null,"Tints":null,"Texts":null,"Numbers":null,"Maybe":null})",
         R"({"Name":2.5,"Count":"7","On":"true","Suit":"Clubs","Ratio":"1,000.5","Items":[null,7,"x",[]]})",
         R"({"Count":2.5,"Suit":"Spades, Clubs","Ratio":1e400,"Numbers":[99999999999999999999,-0,1E2]})",
+        R"({"Count":3000000000,"Small":256,"Suit":99999999999,"On":false,"Items":[{"Id":-2147483648,"Done":false}]})",
+        R"({"Count":-0,"Small":-1,"Suit":-3,"On":1,"Items":[{"Id":007,"_targetProgress":2147483647}]})",
+        R"({"Count":"12","Small":255,"Suit":3,"On":"True","Items":[{"Id":-2147483649,"Done":"false"}]})",
         // a name given twice, a field under its alias and its own name
         R"({"Name":"a","Name":"b","Count":1,"Count":2})", R"({"Main":{"Id":1},"Main":{"Done":true}})",
         R"({"Main":{"Target":1,"_targetProgress":2}})", R"({"Main":{"_targetProgress":2,"Target":1}})",
