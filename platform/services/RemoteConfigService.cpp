@@ -1,5 +1,6 @@
 #include "platform/services/RemoteConfigService.h"
 
+#include <map>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -13,6 +14,7 @@ struct RemoteConfigService::State {
     RemoteConfigSettings settings;
     Entries server;
     Entries active;
+    std::map<std::string, std::string, std::less<>> activeByKey;  // the active values, for look-ups
     LastFetchStatus outcome = LastFetchStatus::Failure;
     FetchFailureReason reason = FetchFailureReason::Error;
     RemoteConfigInfo info;
@@ -65,6 +67,8 @@ void RemoteConfigService::FetchAndActivateAsync(Completion completed) {
         if (state_->outcome == LastFetchStatus::Success) {
             activated = state_->active != state_->server;
             state_->active = state_->server;
+            state_->activeByKey.clear();
+            for (const auto& [key, value] : state_->active) state_->activeByKey.emplace(key, value);
             state_->info.FetchTime = DateTime::Now();
         }
         unreachable = !state_->outcomeSet;
@@ -94,10 +98,8 @@ std::vector<std::string> RemoteConfigService::Keys() const {
 
 std::string RemoteConfigService::GetValue(std::string_view key) const {
     std::lock_guard lock(state_->mutex);
-    for (const auto& [name, value] : state_->active) {
-        if (name == key) return value;
-    }
-    return {};
+    const auto found = state_->activeByKey.find(key);
+    return found != state_->activeByKey.end() ? found->second : std::string();
 }
 
 RemoteConfigService::Entries RemoteConfigService::AllValues() const {
@@ -162,6 +164,7 @@ void RemoteConfigService::ResetForTests() {
     state.settings = {};
     state.server.clear();
     state.active.clear();
+    state.activeByKey.clear();
     state.outcome = LastFetchStatus::Failure;
     state.reason = FetchFailureReason::Error;
     state.info = {};
