@@ -84,6 +84,9 @@ struct WheelComboAnimationParameters;
 class RemoteConfigController {
 public:
     using Callback = Lanmere::Tandrel::Listener<void()>;
+    // A shared record; null when there is none.
+    template <class T>
+    using Record = std::shared_ptr<T>;
 
     RemoteConfigController() = delete;
 
@@ -119,88 +122,90 @@ public:
     static std::string awsBackgroundFolder();
 
     // Records cached once.
-    static std::shared_ptr<FidelityTierConfig> GetFidelityTierConfig();
-    static std::shared_ptr<EventLogParameters> GetWordLogParameters();
-    static std::shared_ptr<InterstitialParameters> GetInterstitialParameters();
-    static std::shared_ptr<HintTutorialParameters> GetHintTutorialParameters();
-    static std::shared_ptr<BannerParameters> GetBannerParameters();
-    static std::shared_ptr<RateUsConfig> GetRateUsConfig();
-    static std::shared_ptr<FeedbackMessageConfig> GetFeedbackMessageConfig();
-    static std::shared_ptr<HintCoinValueAdaptiveParameters> GetHintCoinValueAdaptiveParameters();
-    static std::shared_ptr<FirstAdRewardParameters> GetFirstAdRewardParameters();
-    static std::shared_ptr<MiniGameParameters> GetMiniGameParameters();
+    static Record<FidelityTierConfig> GetFidelityTierConfig();
+    static Record<EventLogParameters> GetWordLogParameters();
+    static Record<InterstitialParameters> GetInterstitialParameters();
+    static Record<HintTutorialParameters> GetHintTutorialParameters();
+    static Record<BannerParameters> GetBannerParameters();
+    static Record<RateUsConfig> GetRateUsConfig();
+    static Record<FeedbackMessageConfig> GetFeedbackMessageConfig();
+    static Record<HintCoinValueAdaptiveParameters> GetHintCoinValueAdaptiveParameters();
+    static Record<FirstAdRewardParameters> GetFirstAdRewardParameters();
+    static Record<MiniGameParameters> GetMiniGameParameters();
 
     // Records read on every call.
-    static std::shared_ptr<SetRewardParameters> GetSetRewardParameters();
-    static std::shared_ptr<StreakConfig> GetStreakConfig();
-    static std::shared_ptr<DailyStartingHintParameters> GetDailyStartingHintParameters();
-    static std::shared_ptr<AccentPopupParameters> GetAccentPopupParameters();
-    static std::shared_ptr<EndgamePopupParameters> GetEndgamePopupParameters();
-    static std::shared_ptr<RewardedOfferConfig> GetRewardedOfferConfig();
-    static std::shared_ptr<ButtonLockParameters> GetButtonLockParameters();
-    static std::shared_ptr<MultipleHintParameters> GetMultipleHintParameters();
-    static std::shared_ptr<DailyQuestMainRewardConfig> GetDailyQuestMainRewardConfig();
-    static std::shared_ptr<DailyQuestCollectionConfig> GetDailyQuestCollectionConfig();
-    static std::shared_ptr<PopoverParameters> GetPopoverParameters();
-    static std::shared_ptr<ProfilePageParameters> GetProfilePageParameters();
-    static std::shared_ptr<ArenaParameters> GetArenaData();
-    static std::shared_ptr<TileRewardedParameters> GetTileRewardedParameters();
-    static std::shared_ptr<DifficultyBadgeConfigParameters> GetDifficultyBadgeSetParameters();
-    static std::shared_ptr<DifficultyBadgeConfigParametersV2> GetDifficultyBadgeParametersV2();
-    static std::shared_ptr<KintsugiParameters> GetKintsugiConfig();
-    static std::shared_ptr<SegmentationParameters> GetSegmentationConfig();
-    static std::shared_ptr<MatchaDashParameters> GetMatchaDashParameters();
-    static std::shared_ptr<BotanicParameters> GetBotanicParameters();
-    static std::shared_ptr<WelcomeBackParameters> GetWelcomeBackParameters();
-    static std::shared_ptr<AlternativeAssetBundleParameters> GetAlternativeAssetBundleParameters();
+    static Record<SetRewardParameters> GetSetRewardParameters();
+    static Record<StreakConfig> GetStreakConfig();
+    static Record<DailyStartingHintParameters> GetDailyStartingHintParameters();
+    static Record<AccentPopupParameters> GetAccentPopupParameters();
+    static Record<EndgamePopupParameters> GetEndgamePopupParameters();
+    static Record<RewardedOfferConfig> GetRewardedOfferConfig();
+    static Record<ButtonLockParameters> GetButtonLockParameters();
+    static Record<MultipleHintParameters> GetMultipleHintParameters();
+    static Record<DailyQuestMainRewardConfig> GetDailyQuestMainRewardConfig();
+    static Record<DailyQuestCollectionConfig> GetDailyQuestCollectionConfig();
+    static Record<PopoverParameters> GetPopoverParameters();
+    static Record<ProfilePageParameters> GetProfilePageParameters();
+    static Record<ArenaParameters> GetArenaData();
+    static Record<TileRewardedParameters> GetTileRewardedParameters();
+    static Record<DifficultyBadgeConfigParameters> GetDifficultyBadgeSetParameters();
+    static Record<DifficultyBadgeConfigParametersV2> GetDifficultyBadgeParametersV2();
+    static Record<KintsugiParameters> GetKintsugiConfig();
+    static Record<SegmentationParameters> GetSegmentationConfig();
+    static Record<MatchaDashParameters> GetMatchaDashParameters();
+    static Record<BotanicParameters> GetBotanicParameters();
+    static Record<WelcomeBackParameters> GetWelcomeBackParameters();
+    static Record<AlternativeAssetBundleParameters> GetAlternativeAssetBundleParameters();
     static std::vector<MilestoneReachParameters> GetMilestoneConfig();   // a JSON array; empty when none
     // The record GetTimedOfferConfig read last; reads nothing.
-    static std::shared_ptr<TimedOfferConfigParameters> timedOfferConfig();
+    static Record<TimedOfferConfigParameters> timedOfferConfig();
 
     // Records read on every call; the callback joins the fetch-callback list.
-    static std::shared_ptr<PushOfferConfig> GetPushOfferConfig(const Callback& callback = {});
-    static std::shared_ptr<NoAdsButtonConfig> GetNoAdsButtonConfig(const Callback& callback = {});
-    static std::shared_ptr<NoAdConfig> GetNoAdConfig(const Callback& callback = {});
-    static std::shared_ptr<DailyParameters> GetDailyParameters(const Callback& callback = {});
-    static std::shared_ptr<InterstitialBannerDayConfig> GetInterBannerLevelConfig(const Callback& callback = {});
-    static std::shared_ptr<DailyGiftParameters> GetDailyGiftParameters(const Callback& callback = {});
-    static std::shared_ptr<DailyGiftHourlyParameters> GetDailyGiftHourlyParameters(const Callback& callback = {});
-    static std::shared_ptr<StreakNotificationParameters> GetStreakNotificationConfig(const Callback& callback = {});
-    static std::shared_ptr<InGameRewardedParameters> GetInGameRewardedParameters(const Callback& callback = {});
-    static std::shared_ptr<InterstitialIntervalParameters> GetInterstitialIntervalParameters(const Callback& callback = {});
-    static std::shared_ptr<AlternativeWordParameters> GetAlternativeWordParameters(const Callback& callback = {});
-    static std::shared_ptr<AccuracySegmentationParameters> GetAccuracySegmentationParameters(const Callback& callback = {});
-    static std::shared_ptr<AccuracySegmentationParametersV2> GetAccuracySegmentationParametersV2(const Callback& callback = {});
-    static std::shared_ptr<AccuracySegmentationEconomyMultipliersParameters> GetAccuracySegmentationEconomyMultipliersParameters(const Callback& callback = {});
-    static std::shared_ptr<SuperAccurateUserParameters> GetSuperAccurateUserParameters(const Callback& callback = {});
-    static std::shared_ptr<DailyQuestParameters> GetDailyQuestParameters(const Callback& callback = {});
-    static std::shared_ptr<TimedOfferConfigParameters> GetTimedOfferConfig(const Callback& callback = {});
+    static Record<PushOfferConfig> GetPushOfferConfig(const Callback& callback = {});
+    static Record<NoAdsButtonConfig> GetNoAdsButtonConfig(const Callback& callback = {});
+    static Record<NoAdConfig> GetNoAdConfig(const Callback& callback = {});
+    static Record<DailyParameters> GetDailyParameters(const Callback& callback = {});
+    static Record<InterstitialBannerDayConfig> GetInterBannerLevelConfig(const Callback& callback = {});
+    static Record<DailyGiftParameters> GetDailyGiftParameters(const Callback& callback = {});
+    static Record<DailyGiftHourlyParameters> GetDailyGiftHourlyParameters(const Callback& callback = {});
+    static Record<StreakNotificationParameters> GetStreakNotificationConfig(const Callback& callback = {});
+    static Record<InGameRewardedParameters> GetInGameRewardedParameters(const Callback& callback = {});
+    static Record<InterstitialIntervalParameters> GetInterstitialIntervalParameters(const Callback& callback = {});
+    static Record<AlternativeWordParameters> GetAlternativeWordParameters(const Callback& callback = {});
+    static Record<AccuracySegmentationParameters> GetAccuracySegmentationParameters(const Callback& callback = {});
+    static Record<AccuracySegmentationParametersV2> GetAccuracySegmentationParametersV2(const Callback& callback = {});
+    static Record<AccuracySegmentationEconomyMultipliersParameters> GetAccuracySegmentationEconomyMultipliersParameters(
+        const Callback& callback = {});
+    static Record<SuperAccurateUserParameters> GetSuperAccurateUserParameters(const Callback& callback = {});
+    static Record<DailyQuestParameters> GetDailyQuestParameters(const Callback& callback = {});
+    static Record<TimedOfferConfigParameters> GetTimedOfferConfig(const Callback& callback = {});
     // Never null: a record with its defaults when the key gives none.
-    static std::shared_ptr<WheelComboAnimationParameters> GetWheelComboAnimationParameters(const Callback& callback = {});
+    static Record<WheelComboAnimationParameters> GetWheelComboAnimationParameters(const Callback& callback = {});
     // With the accuracy override.
-    static std::shared_ptr<ExtraWordsConfig> GetExtraWordsConfig(const Callback& callback = {});
-    static std::shared_ptr<CellFoundHintParameters> GetCellFoundHintParameters(const Callback& callback = {});
-    static std::shared_ptr<LevelABParameters> GetLevelABParameters(const Callback& callback = {});
+    static Record<ExtraWordsConfig> GetExtraWordsConfig(const Callback& callback = {});
+    static Record<CellFoundHintParameters> GetCellFoundHintParameters(const Callback& callback = {});
+    static Record<LevelABParameters> GetLevelABParameters(const Callback& callback = {});
     static std::int32_t GetHintDifficulty(const Callback& callback = {});
 
     // Read-only views that do what the getter of the same record does.
-    static std::shared_ptr<FidelityTierConfig> fidelityTierConfig() { return GetFidelityTierConfig(); }
-    static std::shared_ptr<EventLogParameters> eventLogParameters() { return GetWordLogParameters(); }
-    static std::shared_ptr<SetRewardParameters> setRewardParameters() { return GetSetRewardParameters(); }
-    static std::shared_ptr<StreakConfig> streakConfig() { return GetStreakConfig(); }
-    static std::shared_ptr<InterstitialParameters> interstitialParameters() { return GetInterstitialParameters(); }
-    static std::shared_ptr<HintTutorialParameters> hintTutorialParameters() { return GetHintTutorialParameters(); }
-    static std::shared_ptr<BannerParameters> bannerParameters() { return GetBannerParameters(); }
-    static std::shared_ptr<RateUsConfig> rateUsConfig() { return GetRateUsConfig(); }
-    static std::shared_ptr<FeedbackMessageConfig> feedbackMessageConfig() { return GetFeedbackMessageConfig(); }
-    static std::shared_ptr<DailyStartingHintParameters> dailyStartingHintParameters() { return GetDailyStartingHintParameters(); }
-    static std::shared_ptr<AccentPopupParameters> accentPopupParameters() { return GetAccentPopupParameters(); }
-    static std::shared_ptr<EndgamePopupParameters> endgamePopupParameters() { return GetEndgamePopupParameters(); }
-    static std::shared_ptr<RewardedOfferConfig> rewardedOfferConfig() { return GetRewardedOfferConfig(); }
-    static std::shared_ptr<ButtonLockParameters> buttonLockParameters() { return GetButtonLockParameters(); }
-    static std::shared_ptr<MultipleHintParameters> multipleHintParameters() { return GetMultipleHintParameters(); }
-    static std::shared_ptr<DailyQuestMainRewardConfig> dailyQuestMainRewardConfig() { return GetDailyQuestMainRewardConfig(); }
-    static std::shared_ptr<DailyQuestCollectionConfig> dailyQuestCollectionConfig() { return GetDailyQuestCollectionConfig(); }
+    static Record<FidelityTierConfig> fidelityTierConfig() { return GetFidelityTierConfig(); }
+    static Record<EventLogParameters> eventLogParameters() { return GetWordLogParameters(); }
+    static Record<SetRewardParameters> setRewardParameters() { return GetSetRewardParameters(); }
+    static Record<StreakConfig> streakConfig() { return GetStreakConfig(); }
+    static Record<InterstitialParameters> interstitialParameters() { return GetInterstitialParameters(); }
+    static Record<HintTutorialParameters> hintTutorialParameters() { return GetHintTutorialParameters(); }
+    static Record<BannerParameters> bannerParameters() { return GetBannerParameters(); }
+    static Record<RateUsConfig> rateUsConfig() { return GetRateUsConfig(); }
+    static Record<FeedbackMessageConfig> feedbackMessageConfig() { return GetFeedbackMessageConfig(); }
+    static Record<DailyStartingHintParameters> dailyStartingHintParameters(
+        ) { return GetDailyStartingHintParameters(); }
+    static Record<AccentPopupParameters> accentPopupParameters() { return GetAccentPopupParameters(); }
+    static Record<EndgamePopupParameters> endgamePopupParameters() { return GetEndgamePopupParameters(); }
+    static Record<RewardedOfferConfig> rewardedOfferConfig() { return GetRewardedOfferConfig(); }
+    static Record<ButtonLockParameters> buttonLockParameters() { return GetButtonLockParameters(); }
+    static Record<MultipleHintParameters> multipleHintParameters() { return GetMultipleHintParameters(); }
+    static Record<DailyQuestMainRewardConfig> dailyQuestMainRewardConfig() { return GetDailyQuestMainRewardConfig(); }
+    static Record<DailyQuestCollectionConfig> dailyQuestCollectionConfig() { return GetDailyQuestCollectionConfig(); }
     static std::int32_t upcomingChapterTextMode() { return GetUpcomingChapterTextMode(); }
 
     // What tests and the admin panel look at.

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "framework/listeners/Listener.h"
 #include "platform/engine/Random.h"
@@ -27,15 +28,17 @@ public:
     // no weights or a zero sum.
     static int GetWeightedRandomIndex(std::span<const std::int32_t> weights);
 
-    // Fisher–Yates from the end with the engine's shared generator; lists of one element or none are
-    // left as they are.
-    template <class T>
-    static std::vector<T>& Shuffle(std::vector<T>& list) {
-        for (int n = static_cast<int>(list.size()); n > 1; --n) {
+    // Fisher–Yates from the end with the engine's shared generator, in place (a vector, an array or
+    // any other random-access container); one element or none is left as it is. Returns the same
+    // container.
+    template <class Container>
+    static Container& Shuffle(Container& items) {
+        for (int n = static_cast<int>(std::size(items)); n > 1; --n) {
             const int j = Platform::Engine::Random::Range(0, n);
-            std::swap(list[static_cast<std::size_t>(j)], list[static_cast<std::size_t>(n - 1)]);
+            using std::swap;
+            swap(items[static_cast<std::size_t>(j)], items[static_cast<std::size_t>(n - 1)]);
         }
-        return list;
+        return items;
     }
 
     // Groups of three digits joined by `separator` (1234567 with "." is "1.234.567"); values below 1

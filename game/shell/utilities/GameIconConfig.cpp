@@ -44,7 +44,8 @@ const GameIcon& GameIconConfig::GetIcon(ItemType type) const {
     if (const auto found = gameIconSerializableDictionary.find(type); found != gameIconSerializableDictionary.end()) {
         return found->second;
     }
-    Platform::Engine::LogConsole::Error("No icon found with type: " + std::string(NameOf(type)) + " in the dictionary.");
+    Platform::Engine::LogConsole::Error("No icon found with type: " + std::string(NameOf(type)) +
+                                        " in the dictionary.");
     return fallbackIcon;
 }
 

@@ -126,7 +126,9 @@ RecordCheck Record(std::string_view key) {
 
 template <class T>
 RecordCheck RecordList(std::string_view key) {
-    return {key, [key] { return CheckText<std::vector<T>>(key, BaseRemoteConfigManager::GetDefaultValue(key).value_or("")); }};
+    return {key, [key] {
+                return CheckText<std::vector<T>>(key, BaseRemoteConfigManager::GetDefaultValue(key).value_or(""));
+            }};
 }
 
 class PackagedDefaultsTest : public Tests::GameFixture {
@@ -189,7 +191,8 @@ TEST_F(PackagedDefaultsTest, EveryGameRecordReadsFromItsDefaultWithOnlyKnownMemb
         Record<AccuracySegmentationParameters>("accuracy_segmentation_parameters"),
         Record<SuperAccurateUserParameters>("superaccurate_user_parameter"),
         Record<AccuracySegmentationParametersV2>("accuracy_segmentation_parameters_v2"),
-        Record<AccuracySegmentationEconomyMultipliersParameters>("accuracy_segmentation_economy_multipliers_parameters"),
+        Record<AccuracySegmentationEconomyMultipliersParameters>(
+            "accuracy_segmentation_economy_multipliers_parameters"),
         Record<SegmentationParameters>("segmentation_paramaters"),
         Record<DailyParameters>("meta_collection_config_v2"),
         Record<DailyGiftParameters>("daily_gift_parameters_v3"),

@@ -42,6 +42,9 @@ TEST(Extensions, ShuffleKeepsTheElementsAndLeavesShortListsAlone) {
     std::vector<int> one{7};
     EXPECT_EQ(&Extensions::Shuffle(one), &one);
     EXPECT_EQ(one, std::vector<int>{7});
+    std::array<int, 1> single{3};
+    EXPECT_EQ(&Extensions::Shuffle(single), &single);
+    EXPECT_EQ(single[0], 3);
     std::vector<int> none;
     EXPECT_TRUE(Extensions::Shuffle(none).empty());
 
