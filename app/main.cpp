@@ -27,6 +27,7 @@
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/TypeRegistry.h"
+#include "platform/services/OutsideServices.h"
 #include "sdk/CorvaneTypes.h"
 #include "sdk/core/data/PersistentData.h"
 #include "sdk/core/localization/Localization.h"
@@ -161,6 +162,8 @@ int main(int argc, char** argv) {
         LogConsole::Error("Cannot use the data folder '" + app.Data().Path().string() + "'; nothing could be saved.");
         return 1;
     }
+    // The outside services' stand-ins record what the game sends them in the data folder.
+    Platform::Services::OutsideServices::InstallAll(app.Data().Path());
     if (!Lanmere::Corvane::Core::Internal::ConfigurationCheck::AllReadable()) {
         LogConsole::Error("The build packages a configuration asset that cannot be read.");
         return 1;
@@ -194,6 +197,7 @@ int main(int argc, char** argv) {
     const int status = app.Run({.Frames = options.frames, .Seconds = options.seconds});
     Lanmere::Corvane::Core::PersistentData::SaveAll();
     Lanmere::Corvane::Core::PersistentData::WaitForSaves();
+    Platform::Services::OutsideServices::UninstallAll();
     if (Lanmere::Tandrel::RootContextCreator::FindProjectContext() == nullptr) {
         LogConsole::Warning("The run ended before the project context was created.");
     }

@@ -13,6 +13,7 @@
 #include "sdk/analytics/RemoteConfigHooks.h"
 #include "sdk/analytics/RemoteConfigManagerPlaceholder.h"
 #include "sdk/analytics/Analytics.h"
+#include "sdk/analytics/AnalyticsRegistration.h"
 #include "sdk/analytics/AppsFlyer.h"
 #include "sdk/core/base/Reporting.h"
 #include "sdk/core/config/ConfigHooks.h"
@@ -104,6 +105,7 @@ void RegisterTypes(Platform::TypeRegistry& registry) {
     registry.Add<OrientationManager, Platform::Engine::Component>(core);
     registry.Add<PreATTContentSizeFitter, Platform::Engine::Component>(core);
     CorvaneTemplates::Register();
+    GameData::RegisterAnalyticsTypes(registry);
 }
 
 }  // namespace Lanmere::Corvane

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/runtime/TypeRegistry.h"
+#include "platform/services/AnalyticsClient.h"
 #include "sdk/analytics/AnalyticsManagerPlaceholder.h"
 #include "sdk/analytics/BaseAnalyticsManager.h"
 
@@ -29,7 +30,9 @@ Internal::BaseAnalyticsManager& Analytics::Instance() {
     Holder& holder = TheHolder();
     std::lock_guard lock(holder.mutex);
     if (holder.instance == nullptr) {
-        holder.instance = Platform::TypeRegistry::Global().Create<Internal::BaseAnalyticsManager>(BridgeTypeName);
+        if (Platform::Services::AnalyticsClient::IsPresent()) {
+            holder.instance = Platform::TypeRegistry::Global().Create<Internal::BaseAnalyticsManager>(BridgeTypeName);
+        }
         if (holder.instance == nullptr) holder.instance = std::make_unique<Internal::AnalyticsManagerPlaceholder>();
     }
     return *holder.instance;
@@ -43,27 +46,45 @@ void Analytics::ResetInstance() {
 
 void Analytics::Init() { Instance().Init(); }
 
+void Analytics::SubmitQueuedObjects() { Instance().SubmitQueuedObjects(); }
+
 void Analytics::LogEvent(std::string_view eventName) { Instance().LogEvent(eventName); }
 
-void Analytics::LogEvent(std::string_view eventName, const std::vector<EventParam>& parameters) {
+void Analytics::LogEvent(std::string_view eventName, const Parameters& parameters) {
     Instance().LogEvent(eventName, parameters);
+}
+
+void Analytics::LogEvent(const std::pair<std::string, std::optional<Parameters>>& event) { Instance().LogEvent(event); }
+
+void Analytics::AddEventSentListener(std::string_view eventName, const EventSentListener& listener) {
+    Instance().AddEventSentListener(eventName, listener);
+}
+
+void Analytics::RemoveEventSentListener(std::string_view eventName, const EventSentListener& listener) {
+    Instance().RemoveEventSentListener(eventName, listener);
 }
 
 void Analytics::SetUserProperty(std::string_view name, std::string_view value) {
     Instance().SetUserProperty(name, value);
 }
 
-void Analytics::SetUserProperty(std::string_view name, std::int64_t value) {
-    Instance().SetUserProperty(name, std::to_string(value));
-}
+void Analytics::SetUserProperty(std::string_view name, std::int64_t value) { Instance().SetUserProperty(name, value); }
+
+void Analytics::SetUserProperty(std::string_view name, double value) { Instance().SetUserProperty(name, value); }
 
 std::optional<std::string> Analytics::GetUserProperty(std::string_view name) { return Instance().GetUserProperty(name); }
+
+void Analytics::AddUserPropertyChangeListener(const PropertyChangeListener& listener) {
+    Instance().AddUserPropertyChangeListener(listener);
+}
+
+void Analytics::RemoveUserPropertyChangeListener(const PropertyChangeListener& listener) {
+    Instance().RemoveUserPropertyChangeListener(listener);
+}
 
 void Analytics::SetCustomKey(std::string_view key, std::string_view value) { Instance().SetCustomKey(key, value); }
 
 void Analytics::CrashlyticsLog(std::string_view message) { Instance().CrashlyticsLog(message); }
-
-std::string Analytics::GetAppId() { return Instance().GetAppId(); }
 
 void Analytics::LogException(const std::exception& exception) { Instance().LogException(exception); }
 
@@ -77,5 +98,9 @@ void Analytics::LogException(std::exception_ptr exception) {
         LogException(std::runtime_error("Unknown exception"));
     }
 }
+
+std::string Analytics::GetServiceLog() { return Instance().GetServiceLog(); }
+
+std::string Analytics::GetAppId() { return Instance().GetAppId(); }
 
 }  // namespace Lanmere::Corvane::GameData

@@ -28,30 +28,8 @@ void AnalyticsManagerPlaceholder::InitInternal() { MarkInitialized(); }
 
 void AnalyticsManagerPlaceholder::SetUserPropertyInternal(std::string_view name, std::string_view value) {
     Log::Info(Tag::DATA, [name] { return "User property " + std::string(name) + " cannot be set. Reason: AnalyticsPlaceholder"; });
-    KeepUserProperty(name, value);
     std::lock_guard lock(mutex_);
     userProperties_.emplace_back(std::string(name), std::string(value));
-}
-
-void AnalyticsManagerPlaceholder::CrashlyticsLogInternal(std::string_view message) {
-    Log::Info(Tag::DATA, "Message cannot be logged. Reason: AnalyticsPlaceholder");
-    std::lock_guard lock(mutex_);
-    crashLogs_.emplace_back(message);
-}
-
-std::string AnalyticsManagerPlaceholder::GetAppId() const {
-    std::lock_guard lock(mutex_);
-    return appId_;
-}
-
-void AnalyticsManagerPlaceholder::SetAppIdForTests(std::string appId) {
-    std::lock_guard lock(mutex_);
-    appId_ = std::move(appId);
-}
-
-std::vector<std::string> AnalyticsManagerPlaceholder::CrashLogs() const {
-    std::lock_guard lock(mutex_);
-    return crashLogs_;
 }
 
 void AnalyticsManagerPlaceholder::SetCustomKeyInternal(std::string_view key, std::string_view value) {
@@ -60,7 +38,30 @@ void AnalyticsManagerPlaceholder::SetCustomKeyInternal(std::string_view key, std
     customKeys_.emplace_back(std::string(key), std::string(value));
 }
 
+void AnalyticsManagerPlaceholder::SetUserIdInternal(std::string_view id) {
+    Log::Info(Tag::DATA, "User ID cannot be set. Reason: AnalyticsPlaceholder");
+    std::lock_guard lock(mutex_);
+    userIds_.emplace_back(id);
+}
+
+void AnalyticsManagerPlaceholder::CrashlyticsLogInternal(std::string_view message) {
+    Log::Info(Tag::DATA, "Message cannot be logged. Reason: AnalyticsPlaceholder");
+    std::lock_guard lock(mutex_);
+    crashLogs_.emplace_back(message);
+}
+
+void AnalyticsManagerPlaceholder::LogIAPEvent(std::string_view, std::string_view, float, std::string_view, float,
+                                              std::int32_t) {
+    Log::Info(Tag::DATA, "IAP Event cannot be logged. Reason: AnalyticsPlaceholder");
+}
+
+void AnalyticsManagerPlaceholder::LogAdImpressionEvent(std::string_view, std::string_view, std::string_view,
+                                                       std::string_view, std::optional<double>, std::string_view) {
+    Log::Info(Tag::DATA, "Ad Impression Event cannot be logged. Reason: AnalyticsPlaceholder");
+}
+
 void AnalyticsManagerPlaceholder::LogExceptionInternal(const std::exception& exception) {
+    Log::Exception(Tag::EXECUTION, exception);
     std::lock_guard lock(mutex_);
     exceptions_.emplace_back(exception.what());
 }
@@ -97,6 +98,16 @@ std::vector<std::string> AnalyticsManagerPlaceholder::Exceptions() const {
     return exceptions_;
 }
 
+std::vector<std::string> AnalyticsManagerPlaceholder::CrashLogs() const {
+    std::lock_guard lock(mutex_);
+    return crashLogs_;
+}
+
+std::vector<std::string> AnalyticsManagerPlaceholder::UserIds() const {
+    std::lock_guard lock(mutex_);
+    return userIds_;
+}
+
 std::optional<std::string> AnalyticsManagerPlaceholder::UserProperty(std::string_view name) const {
     std::lock_guard lock(mutex_);
     return LastValue(userProperties_, name);
@@ -123,6 +134,7 @@ void AnalyticsManagerPlaceholder::ClearRecords() {
     customKeys_.clear();
     exceptions_.clear();
     crashLogs_.clear();
+    userIds_.clear();
 }
 
 AnalyticsManagerPlaceholder* AnalyticsManagerPlaceholder::Current() {

@@ -15,12 +15,12 @@ namespace Lanmere::Corvane::GameData::Internal {
 // The analytics service of a build without the outside analytics service: it has nothing to start,
 // so it takes every request at once, before Init too; nothing is sent and nothing is queued. Every
 // request is written to the SDK log as "… cannot be … Reason: AnalyticsPlaceholder" (a caught
-// exception only by the base's exception line), and is also kept in the order it came, so that
-// tests and the admin panel can read what the SDK reported. The records are guarded by a lock
+// exception by the log's exception writer under "EXEC"), and is also kept in the order it came, so
+// that tests and the admin panel can read what the SDK reported. The records are guarded by a lock
 // because exceptions may be reported from any thread.
 class AnalyticsManagerPlaceholder final : public BaseAnalyticsManager {
 public:
-    AnalyticsManagerPlaceholder() : BaseAnalyticsManager(false) {}
+    AnalyticsManagerPlaceholder() = default;
 
     struct Event {
         std::string Name;
@@ -34,6 +34,7 @@ public:
     std::vector<TextPair> CustomKeys() const;
     std::vector<std::string> Exceptions() const;  // their what() texts
     std::vector<std::string> CrashLogs() const;
+    std::vector<std::string> UserIds() const;
     // The last value given for a user property or custom key; none when never given.
     std::optional<std::string> UserProperty(std::string_view name) const;
     std::optional<std::string> CustomKey(std::string_view key) const;
@@ -44,15 +45,19 @@ public:
     // The placeholder serving the Analytics facade, or nullptr when the facade is served by a bridge.
     static AnalyticsManagerPlaceholder* Current();
 
-    // "" as the Part of a build without the service has it; tests may give an id.
-    std::string GetAppId() const override;
-    void SetAppIdForTests(std::string appId);
+    std::string GetServiceLog() const override { return "AnalyticsPlaceholder"; }
+    std::string GetAppId() const override { return {}; }
+    void LogIAPEvent(std::string_view transactionId, std::string_view name, float localRevenue,
+                     std::string_view localCurrency, float usdRevenue, std::int32_t purchaseCount) override;
+    void LogAdImpressionEvent(std::string_view platform, std::string_view source, std::string_view adUnitName,
+                              std::string_view format, std::optional<double> value, std::string_view currency) override;
 
 protected:
     void InitInternal() override;
+    void SetUserIdInternal(std::string_view id) override;
+    void CrashlyticsLogInternal(std::string_view message) override;
     void SetUserPropertyInternal(std::string_view name, std::string_view value) override;
     void SetCustomKeyInternal(std::string_view key, std::string_view value) override;
-    void CrashlyticsLogInternal(std::string_view message) override;
     void LogExceptionInternal(const std::exception& exception) override;
     void LogEventInternal(std::string_view eventName) override;
     void LogEventInternal(std::string_view eventName, const std::vector<EventParam>& parameters) override;
@@ -64,7 +69,7 @@ private:
     std::vector<TextPair> customKeys_;
     std::vector<std::string> exceptions_;
     std::vector<std::string> crashLogs_;
-    std::string appId_;
+    std::vector<std::string> userIds_;
 };
 
 }  // namespace Lanmere::Corvane::GameData::Internal

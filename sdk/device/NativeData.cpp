@@ -1,5 +1,7 @@
 #include "sdk/device/NativeData.h"
 
+#include "platform/services/LaunchIntent.h"
+
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -76,6 +78,10 @@ void NativeData::ResetInstance() {
     Held().reset();
     CachedPersistentDataPath().reset();
     CachedFacts() = Cached{};
+}
+
+std::optional<std::map<std::string, std::string>> NativeData::IntentData() {
+    return Platform::Services::LaunchIntent::Extras();
 }
 
 }  // namespace Lanmere::Corvane::Tools

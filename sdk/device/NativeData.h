@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <optional>
+
 #include <cstdint>
 #include <string>
 
@@ -32,6 +35,8 @@ public:
     static const std::string& StoreURL();
     static bool IsTablet();
     // Asked on every read.
+    // The extras of the intent that launched (or brought back) the app; none without one.
+    static std::optional<std::map<std::string, std::string>> IntentData();
     static bool IsDarkModeOn() { return Instance().GetIsDarkModeOn(); }
     static std::int32_t FontSize() { return Instance().GetFontSize(); }
     static std::int32_t DisplaySize() { return Instance().GetDisplaySize(); }

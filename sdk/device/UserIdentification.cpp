@@ -1,6 +1,7 @@
 #include "sdk/device/UserIdentification.h"
 
 #include "sdk/core/base/EntryPoints.h"
+#include "sdk/core/listeners/ListenerControlExtensions.h"
 
 namespace {
 
@@ -9,7 +10,22 @@ std::function<bool()>& RequestingAnswer() {
     return answer;
 }
 
+Platform::ListenerList<void(std::string_view, bool)>& IdListeners() {
+    static Platform::ListenerList<void(std::string_view, bool)> listeners;
+    return listeners;
+}
+
 }  // namespace
+
+void UserIdentification::AddUserIDListener(const UserIdListener& listener) { IdListeners() += listener; }
+
+void UserIdentification::RemoveUserIDListener(const UserIdListener& listener) { IdListeners() -= listener; }
+
+void UserIdentification::SetUserIdForTests(std::string_view id, bool verified) {
+    Lanmere::Corvane::Tools::Internal::SafeInvoke(IdListeners(), id, verified);
+}
+
+void UserIdentification::ResetForTests() { IdListeners() = {}; }
 
 bool UserIdentification::IsRequesting() { return RequestingAnswer() ? RequestingAnswer()() : false; }
 

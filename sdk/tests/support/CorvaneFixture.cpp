@@ -2,11 +2,16 @@
 
 #include "platform/engine/DeepLinks.h"
 #include "platform/engine/Network.h"
+#include "platform/services/LaunchIntent.h"
+#include "platform/services/OutsideServices.h"
 #include "platform/services/RemoteConfigService.h"
 #include "sdk/admin/RemoteConfigPanel.h"
 #include "sdk/admin/SuperUser.h"
 #include "sdk/analytics/Analytics.h"
 #include "sdk/analytics/AppsFlyer.h"
+#include "sdk/analytics/EventRate.h"
+#include "sdk/analytics/FacebookSDK.h"
+#include "sdk/analytics/FirebaseAnalyticsManager.h"
 #include "sdk/analytics/RemoteConfigManager.h"
 #include "sdk/core/base/EntryPoints.h"
 #include "sdk/core/config/CorvaneData.h"
@@ -36,6 +41,7 @@
 #include "sdk/device/NativeData.h"
 #include "sdk/device/PlayPassManager.h"
 #include "sdk/device/PreciseLocale.h"
+#include "sdk/device/PushNotificationManager.h"
 #include "sdk/device/UserDataSynchronizer.h"
 #include "sdk/device/UserIdentification.h"
 #include "sdk/monetization/BottomArea.h"
@@ -100,6 +106,13 @@ void CorvaneFixture::ResetSdk() {
     Tools::DeeplinkManager::ResetForTests();
     Platform::Engine::DeepLinks::ResetForTests();
     GameData::AppsFlyer::ResetForTests();
+    GameData::FacebookSDK::ResetInstance();
+    GameData::Internal::EventRate::ResetForTests();
+    Data::FirebaseSDK::ResetForTests();
+    Tools::PushNotificationManager::ResetInstance();
+    ::UserIdentification::ResetForTests();
+    Platform::Services::OutsideServices::UninstallAll();
+    Platform::Services::LaunchIntent::SetExtras(std::nullopt);
     Monetization::FullscreenAdConfig::ResetForTests();
 }
 

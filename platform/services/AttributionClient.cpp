@@ -1,0 +1,169 @@
+#include "platform/services/AttributionClient.h"
+
+#include <mutex>
+
+namespace Platform::Services {
+namespace {
+
+struct State {
+    std::mutex mutex;
+    bool present = false;
+    bool setUp = false;
+    bool started = false;
+    std::pair<std::string, std::string> host;
+    std::optional<std::string> outOfStore;
+    std::string installId;
+    std::function<void(AttributionClient::ConversionMap)> receiver;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+std::string MapJson(const AttributionClient::TextMap& values) {
+    std::string json = "{";
+    for (const auto& [key, value] : values) {
+        if (json.size() > 1) json += ',';
+        json += JsonLine::Quote(key) + ":" + JsonLine::Quote(value);
+    }
+    return json + "}";
+}
+
+}  // namespace
+
+ServiceRecord& AttributionClient::Record() {
+    static ServiceRecord record("attribution.jsonl");
+    return record;
+}
+
+void AttributionClient::Install(const std::filesystem::path& dataFolder) {
+    {
+        std::lock_guard lock(S().mutex);
+        S().present = true;
+    }
+    Record().Open(dataFolder);
+}
+
+void AttributionClient::Uninstall() {
+    {
+        std::lock_guard lock(S().mutex);
+        S().present = false;
+        S().setUp = false;
+        S().started = false;
+        S().host = {};
+        S().outOfStore.reset();
+        S().installId.clear();
+        S().receiver = nullptr;
+    }
+    Record().Open(std::nullopt);
+}
+
+bool AttributionClient::IsPresent() {
+    std::lock_guard lock(S().mutex);
+    return S().present;
+}
+
+void AttributionClient::SetHost(std::string_view prefix, std::string_view name) {
+    {
+        std::lock_guard lock(S().mutex);
+        S().host = {std::string(prefix), std::string(name)};
+    }
+    Record().Write(JsonLine("set_host").Text("prefix", prefix).Text("name", name));
+}
+
+void AttributionClient::SetDebug(bool on) { Record().Write(JsonLine("set_debug").Boolean("on", on)); }
+
+void AttributionClient::Setup(std::string_view devKey, std::string_view appId,
+                              std::function<void(ConversionMap)> receiver) {
+    {
+        std::lock_guard lock(S().mutex);
+        S().setUp = true;
+        S().receiver = std::move(receiver);
+    }
+    Record().Write(JsonLine("setup").Boolean("dev_key_given", !devKey.empty()).Boolean("app_id_given", !appId.empty()));
+}
+
+void AttributionClient::EnableTCFDataCollection(bool on) {
+    Record().Write(JsonLine("tcf_data_collection").Boolean("on", on));
+}
+
+void AttributionClient::SetOutOfStore(std::string_view storeName) {
+    {
+        std::lock_guard lock(S().mutex);
+        S().outOfStore = std::string(storeName);
+    }
+    Record().Write(JsonLine("out_of_store").Text("store", storeName));
+}
+
+void AttributionClient::WaitForATTUserAuthorization(int seconds) {
+    Record().Write(JsonLine("wait_for_tracking_authorization").Integer("seconds", seconds));
+}
+
+void AttributionClient::Start() {
+    {
+        std::lock_guard lock(S().mutex);
+        S().started = true;
+    }
+    Record().Write(JsonLine("start"));
+}
+
+std::string AttributionClient::GetInstallId() {
+    std::lock_guard lock(S().mutex);
+    return S().installId;
+}
+
+void AttributionClient::SendEvent(std::string_view name, const std::optional<TextMap>& values) {
+    JsonLine line("event");
+    line.Text("name", name);
+    if (values) line.Raw("values", MapJson(*values));
+    else line.Null("values");
+    Record().Write(line);
+}
+
+void AttributionClient::LogAdRevenue(std::string_view network, int mediationCode, std::string_view currency,
+                                     double revenue, const TextMap& extra) {
+    Record().Write(JsonLine("ad_revenue")
+                       .Text("network", network)
+                       .Integer("mediation", mediationCode)
+                       .Text("currency", currency)
+                       .Real("revenue", revenue)
+                       .Raw("extra", MapJson(extra)));
+}
+
+void AttributionClient::SetInstallId(std::string id) {
+    std::lock_guard lock(S().mutex);
+    S().installId = std::move(id);
+}
+
+void AttributionClient::DeliverConversionData(ConversionMap data) {
+    std::function<void(ConversionMap)> receiver;
+    {
+        std::lock_guard lock(S().mutex);
+        receiver = S().receiver;
+    }
+    Record().Write(JsonLine("conversion_data_delivered"));
+    if (receiver) receiver(std::move(data));
+}
+
+std::pair<std::string, std::string> AttributionClient::Host() {
+    std::lock_guard lock(S().mutex);
+    return S().host;
+}
+
+bool AttributionClient::IsStarted() {
+    std::lock_guard lock(S().mutex);
+    return S().started;
+}
+
+bool AttributionClient::IsSetUp() {
+    std::lock_guard lock(S().mutex);
+    return S().setUp;
+}
+
+std::optional<std::string> AttributionClient::OutOfStore() {
+    std::lock_guard lock(S().mutex);
+    return S().outOfStore;
+}
+
+}  // namespace Platform::Services

@@ -1,0 +1,59 @@
+#pragma once
+
+// Stand-in for the client of an install-attribution service. Nothing leaves the machine: every call
+// is written to "attribution.jsonl" in the data folder. The developer key and app id are taken for
+// set-up but never written: the record only says whether each was given.
+//
+// Like the real client it reports the campaign that brought the install (conversion data) to the
+// receiver named at set-up; the receiver is called on the caller's thread, as the real client's
+// messages reach the app's main thread.
+//
+// What tests can set: the install id (SetInstallId), DeliverConversionData (the map as the client
+// parses it: value texts, none for null), Install/Uninstall. Record() gives the lines written;
+// Host(), IsStarted() and friends give what the client was told.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/services/ServiceRecord.h"
+
+namespace Platform::Services {
+
+class AttributionClient {
+public:
+    AttributionClient() = delete;
+
+    using ConversionMap = std::map<std::string, std::optional<std::string>>;
+    using TextMap = std::map<std::string, std::string>;
+
+    static void Install(const std::filesystem::path& dataFolder);
+    static void Uninstall();
+    static bool IsPresent();
+
+    static void SetHost(std::string_view prefix, std::string_view name);
+    static void SetDebug(bool on);
+    static void Setup(std::string_view devKey, std::string_view appId, std::function<void(ConversionMap)> receiver);
+    static void EnableTCFDataCollection(bool on);
+    static void SetOutOfStore(std::string_view storeName);
+    static void WaitForATTUserAuthorization(int seconds);
+    static void Start();
+    static std::string GetInstallId();
+    static void SendEvent(std::string_view name, const std::optional<TextMap>& values);
+    static void LogAdRevenue(std::string_view network, int mediationCode, std::string_view currency, double revenue,
+                             const TextMap& extra);
+
+    // Tests.
+    static void SetInstallId(std::string id);
+    static void DeliverConversionData(ConversionMap data);
+    static std::pair<std::string, std::string> Host();
+    static bool IsStarted();
+    static bool IsSetUp();
+    static std::optional<std::string> OutOfStore();
+    static ServiceRecord& Record();
+};
+
+}  // namespace Platform::Services

@@ -1,0 +1,24 @@
+#include "platform/services/OutsideServices.h"
+
+#include "platform/services/AnalyticsClient.h"
+#include "platform/services/AttributionClient.h"
+#include "platform/services/MessagingClient.h"
+#include "platform/services/SocialClient.h"
+
+namespace Platform::Services {
+
+void OutsideServices::InstallAll(const std::filesystem::path& dataFolder) {
+    AnalyticsClient::Install(dataFolder);
+    MessagingClient::Install(dataFolder);
+    AttributionClient::Install(dataFolder);
+    SocialClient::Install(dataFolder);
+}
+
+void OutsideServices::UninstallAll() {
+    AnalyticsClient::Uninstall();
+    MessagingClient::Uninstall();
+    AttributionClient::Uninstall();
+    SocialClient::Uninstall();
+}
+
+}  // namespace Platform::Services
