@@ -15,6 +15,7 @@
 #include "sdk/analytics/Analytics.h"
 #include "sdk/analytics/AnalyticsRegistration.h"
 #include "sdk/analytics/AppsFlyer.h"
+#include "sdk/core/base/AnalyticsHooks.h"
 #include "sdk/core/base/Reporting.h"
 #include "sdk/core/config/ConfigHooks.h"
 #include "sdk/core/connectivity/ConnectionListener.h"
@@ -29,8 +30,10 @@
 #include "sdk/core/orientation/PreATTContentSizeFitter.h"
 #include "sdk/core/routines/CoroutineManager.h"
 #include "sdk/core/routines/RoutineHooks.h"
+#include "sdk/core/session/SessionTracker.h"
 #include "sdk/core/startup/Initializer.h"
 #include "sdk/core/ui/CorvaneTemplates.h"
+#include "sdk/core/user/UserData.h"
 #include "sdk/device/DeviceClassifierPlaceholder.h"
 #include "sdk/device/NativeData.h"
 #include "sdk/device/NativeDataPlaceholder.h"
@@ -61,6 +64,14 @@ void FillHooks() {
             GameData::AppsFlyer::LogEvent(name, parameters);
         },
     });
+    AnalyticsHooks::GroupIncludes = &Core::UserData::GroupIncludes;
+    AnalyticsHooks::Progress = &Core::UserData::GetProgress;
+    AnalyticsHooks::AddProgressListener = [](const Platform::Listener<void(std::int32_t)>& listener) {
+        Core::UserData::AddProgressListener(listener);
+    };
+    AnalyticsHooks::IsFirstOpen = &Core::SessionTracker::IsFirstOpen;
+    AnalyticsHooks::GetSocialId = &Core::UserData::GetFBID;
+    AnalyticsHooks::SetSocialId = &Core::UserData::SetFBID;
     RoutineHooks::NetworkReachable = &Core::ConnectionListener::Reachable;
     DataHooks::PersistentDataPath = &Tools::NativeData::PersistentDataPath;
     ConfigHooks::InstallSource = &Tools::NativeData::InstallSource;

@@ -8,7 +8,7 @@
 #include "sdk/core/config/CorvaneData.h"
 #include "sdk/core/config/ResourceData.h"
 #include "sdk/core/config/Store.h"
-#include "sdk/core/user/UserData.h"
+#include "sdk/core/base/AnalyticsHooks.h"
 
 namespace Lanmere::Corvane::GameData {
 namespace {
@@ -51,7 +51,7 @@ void Analytics::LogLevelEndEvent(std::string_view mode, std::int32_t levelId, bo
 }
 
 void Analytics::LogLastLevelPlayedEvent(const Parameters& extraParams) {
-    LogEvent("last_level_played", With({EventParam("level", Core::UserData::GetProgress())}, extraParams));
+    LogEvent("last_level_played", With({EventParam("level", Core::Internal::AnalyticsHooks::UserProgress())}, extraParams));
     AppsFlyer::LogEvent("Last_Level_Played");
 }
 

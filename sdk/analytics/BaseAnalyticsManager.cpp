@@ -13,7 +13,7 @@
 #include "sdk/core/config/CorvaneData.h"
 #include "sdk/core/json/CorvaneJson.h"
 #include "sdk/core/listeners/ListenerControlExtensions.h"
-#include "sdk/core/user/UserData.h"
+#include "sdk/core/base/AnalyticsHooks.h"
 #include "sdk/device/UserIdentification.h"
 
 namespace Lanmere::Corvane::GameData::Internal {
@@ -49,7 +49,7 @@ void BaseAnalyticsManager::Init() {
     }
     UserIdentification::AddUserIDListener(UserIdentification::UserIdListener::FromCallable(
         [this](std::string_view id, bool /*verified*/) { SetUserIdInternal(id); }, "SetUserId"));
-    Core::UserData::AddProgressListener(Core::UserData::ProgressListener::FromCallable(
+    Core::Internal::AnalyticsHooks::FollowProgress(Platform::Listener<void(std::int32_t)>::FromCallable(
         [this](std::int32_t progress) { LogUserMadeProgressEvent(progress); }, "LogUserMadeProgressEvent"));
     InitInternal();
 }

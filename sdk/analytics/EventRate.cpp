@@ -6,7 +6,7 @@
 #include "sdk/analytics/EventParamText.h"
 #include "sdk/analytics/RemoteConfigManager.h"
 #include "sdk/core/json/CorvaneJson.h"
-#include "sdk/core/user/UserData.h"
+#include "sdk/core/base/AnalyticsHooks.h"
 
 namespace Lanmere::Corvane::GameData::Internal {
 namespace {
@@ -75,15 +75,15 @@ void ReadParamRates(EventRate::ParamRateTable& table) {
 
 bool CheckTable(const EventRate::RateTable& table, std::string_view eventName) {
     for (const auto& [name, rate] : table) {
-        if (name == eventName) return Core::UserData::GroupIncludes(rate);
+        if (name == eventName) return Core::Internal::AnalyticsHooks::UserGroupIncludes(rate);
     }
     for (const auto& [name, rate] : table) {
-        if (name != "default" && EventRate::CheckMatch(eventName, name)) return Core::UserData::GroupIncludes(rate);
+        if (name != "default" && EventRate::CheckMatch(eventName, name)) return Core::Internal::AnalyticsHooks::UserGroupIncludes(rate);
     }
     for (const auto& [name, rate] : table) {
-        if (name == "default") return Core::UserData::GroupIncludes(rate);
+        if (name == "default") return Core::Internal::AnalyticsHooks::UserGroupIncludes(rate);
     }
-    return Core::UserData::GroupIncludes(100);
+    return Core::Internal::AnalyticsHooks::UserGroupIncludes(100);
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ bool EventRate::CheckEventParams(std::string_view eventName, const std::vector<E
         const std::string text = ValueText(parameter.Value());
         for (const ParamRate& rate : list->second) {
             if (CheckMatch(text, rate.value) || rate.value == text) {
-                if (!Core::UserData::GroupIncludes(rate.rate)) return false;
+                if (!Core::Internal::AnalyticsHooks::UserGroupIncludes(rate.rate)) return false;
                 break;
             }
         }

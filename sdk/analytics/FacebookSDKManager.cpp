@@ -9,7 +9,7 @@
 #include "sdk/core/listeners/ListenerControlExtensions.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/logging/Tag.h"
-#include "sdk/core/user/UserData.h"
+#include "sdk/core/base/AnalyticsHooks.h"
 
 namespace Lanmere::Corvane::Data {
 namespace {
@@ -62,7 +62,7 @@ void FacebookSDKManager::Login(GameData::FacebookLoginFlags flags, LoginCallback
         permissions.emplace_back("user_friends");
     }
     loginCallback_ = std::move(callback);
-    const std::string stored = Core::UserData::GetFBID();
+    const std::string stored = Core::Internal::AnalyticsHooks::SocialId();
     if (!stored.empty()) {
         // The stored id answers only while the client holds a live login of that same user; a stored
         // id alone (a copied data file, an expired or revoked login) is no proof of a login.
@@ -72,7 +72,7 @@ void FacebookSDKManager::Login(GameData::FacebookLoginFlags flags, LoginCallback
             if (loginCallback_) loginCallback_(stored);
             return;
         }
-        Core::UserData::SetFBID("");
+        Core::Internal::AnalyticsHooks::StoreSocialId("");
     }
     Client::LogInWithReadPermissions(permissions, [this](const std::optional<Client::AccessToken>& token) {
         OnAuthenticated(token ? std::optional(token->UserId) : std::nullopt);
@@ -82,7 +82,7 @@ void FacebookSDKManager::Login(GameData::FacebookLoginFlags flags, LoginCallback
 void FacebookSDKManager::OnAuthenticated(const std::optional<std::string>& userId) {
     if (userId) {
         accessTokenUser_ = *userId;
-        Core::UserData::SetFBID(*userId);
+        Core::Internal::AnalyticsHooks::StoreSocialId(*userId);
         GameData::Analytics::LogEvent("facebook_login", {EventParam("status", std::int32_t{1}), EventParam("id", *userId)});
         if (loginCallback_) loginCallback_(*userId);
         Log::Info(Tag::FB, [&userId] { return "Facebook login succeeded" + *userId; });
@@ -90,15 +90,15 @@ void FacebookSDKManager::OnAuthenticated(const std::optional<std::string>& userI
         return;
     }
     GameData::Analytics::LogEvent("facebook_login",
-                                  {EventParam("status", std::int32_t{-1}), EventParam("id", Core::UserData::GetFBID())});
-    Core::UserData::SetFBID("");
+                                  {EventParam("status", std::int32_t{-1}), EventParam("id", Core::Internal::AnalyticsHooks::SocialId())});
+    Core::Internal::AnalyticsHooks::StoreSocialId("");
     if (loginCallback_) loginCallback_(std::string());
     Log::Info(Tag::FB, "Facebook login failed");
 }
 
 void FacebookSDKManager::Logout(std::function<void()> callback) {
-    GameData::Analytics::LogEvent("facebook_logout", {EventParam("id", Core::UserData::GetFBID())});
-    Core::UserData::SetFBID("");
+    GameData::Analytics::LogEvent("facebook_logout", {EventParam("id", Core::Internal::AnalyticsHooks::SocialId())});
+    Core::Internal::AnalyticsHooks::StoreSocialId("");
     if (callback) callback();
     Client::LogOut();
     accessTokenUser_.clear();

@@ -19,7 +19,7 @@
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/logging/Tag.h"
 #include "sdk/core/security/Hash.h"
-#include "sdk/core/session/SessionTracker.h"
+#include "sdk/core/base/AnalyticsHooks.h"
 #include "sdk/core/threading/MainThreadDispatcher.h"
 #include "sdk/device/PushNotificationManager.h"
 
@@ -58,7 +58,7 @@ void OnDependencies(Client::DependencyStatus answer, const std::string& hashedId
     } else {
         Log::InfoSilent(Tag::DATA, "Successfully initialized Firebase");
         // Straight to the service: no sampling, log line, debug-build rule or listeners.
-        if (Core::SessionTracker::IsFirstOpen()) Client::LogEvent("device_id_hash", {{"id", hashedId}});
+        if (Core::Internal::AnalyticsHooks::FirstOpen()) Client::LogEvent("device_id_hash", {{"id", hashedId}});
         S().status = true;
         GameData::RemoteConfigManager::Init();
         GameData::Analytics::SubmitQueuedObjects();
