@@ -20,7 +20,7 @@
 #include "sdk/analytics/EventRate.h"
 #include "sdk/analytics/FirebaseAnalyticsManager.h"
 #include "sdk/analytics/RemoteConfigManager.h"
-#include "sdk/analytics/RemoteConfigManagerPlaceholder.h"
+#include "sdk/analytics/BaseRemoteConfigManager.h"
 #include "sdk/core/threading/MainThreadDispatcher.h"
 
 namespace {
@@ -40,12 +40,10 @@ public:
         settings.DataPath = folder_.string();
         app_ = std::make_unique<Platform::Engine::Application>(settings);
         Platform::Services::OutsideServices::InstallAll(folder_);
-        using Lanmere::Corvane::GameData::RemoteConfigManager;
-        (void)RemoteConfigManager::Instance();
-        auto* remote = Lanmere::Corvane::GameData::Internal::RemoteConfigManagerPlaceholder::Current();
-        remote->SetValue("CRV_event_sample_rate", R"({"ad_*":50,"level_*":100,"default":100})");
-        remote->SetValue("CRV_event_param_rate_test_config", R"({"level_advanced":{"mode":[{"value":"daily*","rate":0}]}})");
-        remote->SetValue("CRV_user_property_configs", R"({"user_group":{"isProperty":true,"targetEvents":["level_*"]}})");
+        using Remote = Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager;
+        Remote::SetLastFetchedForTests("CRV_event_sample_rate", R"({"ad_*":50,"level_*":100,"default":100})");
+        Remote::SetLastFetchedForTests("CRV_event_param_rate_test_config", R"({"level_advanced":{"mode":[{"value":"daily*","rate":0}]}})");
+        Remote::SetLastFetchedForTests("CRV_user_property_configs", R"({"user_group":{"isProperty":true,"targetEvents":["level_*"]}})");
         Analytics::Init();
         Lanmere::Corvane::GameData::Internal::EventRate::Init();
         for (int i = 0; i < 3; ++i) {

@@ -60,11 +60,15 @@ void AppsflyerAttributionManager::CheckHostData() {
 void AppsflyerAttributionManager::EarlyInit() {
     // 1-2. The host: from remote configuration only when the last successful fetch was made by this
     // app version (an older fetch may name a host this version no longer speaks to).
-    if (GameData::RemoteConfigManager::LastSuccessfulFetchVersion() == AppVersion() && !AppVersion().empty()) {
+    if (GameData::RemoteConfigManager::LastSuccessfulFetchVersion() == AppVersion()) {
         CheckHostData();
     } else {
         SetHost(AppsflyerHostData{});
     }
+    GameData::RemoteConfigManager::AddFetchListener(Platform::Listener<void(bool)>::FromCallable(
+        [](bool success) {
+            if (success) CheckHostData();
+        }, "CheckHostData"));
     // 3-6. The client's set-up; its conversion callback arrives on the main thread.
     Client::SetDebug(Core::Internal::LogHooks::IsAdminModeActive());
     const Core::CorvaneData* data = Core::CorvaneData::Instance();

@@ -43,6 +43,9 @@ bool Contains(const std::vector<std::int32_t>& list, std::int32_t value) {
 
 void BaseAnalyticsManager::Init() {
     ConfigureUserProperties();
+    // Read once more after the first fetch of the process (dropped when a result already exists).
+    RemoteConfigManager::AddFetchListener(Platform::Listener<void()>::FromCallable(
+        [this] { ConfigureUserProperties(); }, "ConfigureUserProperties"));
     for (const auto& [name, value] : GetSavedUserProperties()) {
         const std::string* text = value.AsString();
         SetUserPropertyInternal(name, text != nullptr ? *text : value.StringValue());

@@ -91,6 +91,7 @@ bool CheckTable(const EventRate::RateTable& table, std::string_view eventName) {
 void EventRate::Init() {
     if (Platform::Engine::Application::Current().Settings().IsEditor) return;
     SetRates();
+    RemoteConfigManager::AddFetchListener(Platform::Listener<void()>::FromCallable(&EventRate::SetRates, "SetRates"));
 }
 
 void EventRate::SetRates() {

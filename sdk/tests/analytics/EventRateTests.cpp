@@ -4,7 +4,7 @@
 
 #include "platform/engine/PreferenceStore.h"
 #include "sdk/analytics/RemoteConfigManager.h"
-#include "sdk/analytics/RemoteConfigManagerPlaceholder.h"
+#include "sdk/analytics/BaseRemoteConfigManager.h"
 #include "sdk/core/user/UserData.h"
 #include "sdk/tests/support/CorvaneFixture.h"
 
@@ -41,8 +41,7 @@ protected:
     EventRateTest() { EventRate::ResetForTests(); }
 
     void SetRemote(std::string key, std::string value) {
-        (void)RemoteConfigManager::Instance();
-        RemoteConfigManagerPlaceholder::Current()->SetValue(std::move(key), std::move(value));
+        BaseRemoteConfigManager::SetLastFetchedForTests(std::move(key), std::move(value));
     }
     void SetGroup(std::int32_t group) {
         App().Preferences().SetInt(Core::UserData::GROUP_KEY, group);

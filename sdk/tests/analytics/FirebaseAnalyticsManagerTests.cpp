@@ -35,8 +35,7 @@ protected:
     }
 
     void SetRemote(std::string key, std::string value) {
-        (void)GameData::RemoteConfigManager::Instance();
-        GameData::Internal::RemoteConfigManagerPlaceholder::Current()->SetValue(std::move(key), std::move(value));
+        GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests(std::move(key), std::move(value));
     }
     static void Drain() {
         for (int i = 0; i < 3; ++i) {
@@ -83,7 +82,7 @@ TEST_F(FirebaseAnalyticsManagerTest, TheBridgeServesTheFacadeWhenTheClientIsPres
     EXPECT_NE(std::find(lines.begin(), lines.end(), "CORVANE/DATA: Firebase trying to initialize"), lines.end());
     const std::string hashed = "CORVANE/DATA: Firebase hashed device ID: ";
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(hashed, 0) == 0 && l.size() == hashed.size() + 64; }));
-    EXPECT_EQ(Core::Internal::EntryPoints::Count("Lanmere.Corvane.GameData.RemoteConfigManager.Init"), 1);
+    EXPECT_EQ(GameData::RemoteConfigManager::FetchStatus(), false);  // started (nothing to fetch here)
     EXPECT_EQ(Analytics::GetUserProperty("installation_id"), std::nullopt);  // not configured
     EXPECT_EQ(Count(LogType::Info, "CORVANE/DATA: Setting Firebase installation ID: stand-in-installation"), 1);
 }
@@ -130,7 +129,7 @@ TEST_F(FirebaseAnalyticsManagerTest, AFailedStartKeepsQueueingForTheRestOfThePro
     Analytics::SetCustomKey("k", "v");
     EXPECT_EQ(Analytics::Instance().PendingCount(), 2u);
     EXPECT_TRUE(Sent("event").empty());
-    EXPECT_EQ(Core::Internal::EntryPoints::Count("Lanmere.Corvane.GameData.RemoteConfigManager.Init"), 0);
+    EXPECT_EQ(GameData::RemoteConfigManager::FetchStatus(), std::nullopt);  // never started
     EXPECT_EQ(Analytics::GetServiceLog(), "Firebase Analytics initialized: False");
 }
 
