@@ -137,6 +137,16 @@ void AnalyticsManagerPlaceholder::ClearRecords() {
     userIds_.clear();
 }
 
+std::string AnalyticsManagerPlaceholder::GetAppId() const {
+    std::lock_guard lock(mutex_);
+    return appId_;
+}
+
+void AnalyticsManagerPlaceholder::SetAppIdForTests(std::string appId) {
+    std::lock_guard lock(mutex_);
+    appId_ = std::move(appId);
+}
+
 AnalyticsManagerPlaceholder* AnalyticsManagerPlaceholder::Current() {
     return dynamic_cast<AnalyticsManagerPlaceholder*>(&Analytics::Instance());
 }

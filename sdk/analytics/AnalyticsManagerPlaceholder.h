@@ -46,7 +46,9 @@ public:
     static AnalyticsManagerPlaceholder* Current();
 
     std::string GetServiceLog() const override { return "AnalyticsPlaceholder"; }
-    std::string GetAppId() const override { return {}; }
+    // "" as a build without the service has it; tests may give an id.
+    std::string GetAppId() const override;
+    void SetAppIdForTests(std::string appId);
     void LogIAPEvent(std::string_view transactionId, std::string_view name, float localRevenue,
                      std::string_view localCurrency, float usdRevenue, std::int32_t purchaseCount) override;
     void LogAdImpressionEvent(std::string_view platform, std::string_view source, std::string_view adUnitName,
@@ -70,6 +72,7 @@ private:
     std::vector<std::string> exceptions_;
     std::vector<std::string> crashLogs_;
     std::vector<std::string> userIds_;
+    std::string appId_;
 };
 
 }  // namespace Lanmere::Corvane::GameData::Internal
