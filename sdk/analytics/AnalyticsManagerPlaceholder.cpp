@@ -28,6 +28,8 @@ void AnalyticsManagerPlaceholder::InitInternal() { MarkInitialized(); }
 
 void AnalyticsManagerPlaceholder::SetUserPropertyInternal(std::string_view name, std::string_view value) {
     Log::Info(Tag::DATA, [name] { return "User property " + std::string(name) + " cannot be set. Reason: AnalyticsPlaceholder"; });
+    // Kept for this process, so that remote-configuration variants chosen by user property still work.
+    RememberUserProperty(name, value);
     std::lock_guard lock(mutex_);
     userProperties_.emplace_back(std::string(name), std::string(value));
 }

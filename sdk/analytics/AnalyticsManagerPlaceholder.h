@@ -16,7 +16,8 @@ namespace Lanmere::Corvane::GameData::Internal {
 // so it takes every request at once, before Init too; nothing is sent and nothing is queued. Every
 // request is written to the SDK log as "… cannot be … Reason: AnalyticsPlaceholder" (a caught
 // exception by the log's exception writer under "EXEC"), and is also kept in the order it came, so
-// that tests and the admin panel can read what the SDK reported. The records are guarded by a lock
+// that tests and the admin panel can read what the SDK reported; the last value of each user
+// property is also kept for the process (GetUserProperty), so variants chosen by user property work. The records are guarded by a lock
 // because exceptions may be reported from any thread.
 class AnalyticsManagerPlaceholder final : public BaseAnalyticsManager {
 public:

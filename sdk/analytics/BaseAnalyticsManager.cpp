@@ -229,6 +229,18 @@ void BaseAnalyticsManager::KeepUserProperty(std::string_view name, std::string_v
     SaveUserProperties();
 }
 
+void BaseAnalyticsManager::RememberUserProperty(std::string_view name, std::string_view value) {
+    auto found = std::find_if(userProperties_.begin(), userProperties_.end(),
+                              [name](const TextPair& kept) { return kept.first == name; });
+    if (value.empty()) {
+        if (found != userProperties_.end()) userProperties_.erase(found);
+    } else if (found != userProperties_.end()) {
+        found->second = std::string(value);
+    } else {
+        userProperties_.emplace_back(std::string(name), std::string(value));
+    }
+}
+
 bool BaseAnalyticsManager::DropUserProperty(std::string_view name) {
     auto found = std::find_if(userProperties_.begin(), userProperties_.end(),
                               [name](const TextPair& kept) { return kept.first == name; });

@@ -127,6 +127,8 @@ protected:
     // keeping or dropping one (the store is rewritten).
     const UserPropertyConfig* FindUserPropertyConfig(std::string_view name) const;
     void KeepUserProperty(std::string_view name, std::string_view value);
+    // The same for this process only (the store is not written); an empty value drops it.
+    void RememberUserProperty(std::string_view name, std::string_view value);
     bool DropUserProperty(std::string_view name);
     void NotifyUserPropertyChanged(std::string_view name) const;
     // The event's listeners, called safely (a failing one is logged and reported).

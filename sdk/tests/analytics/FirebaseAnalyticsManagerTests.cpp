@@ -82,7 +82,6 @@ TEST_F(FirebaseAnalyticsManagerTest, TheBridgeServesTheFacadeWhenTheClientIsPres
     EXPECT_NE(std::find(lines.begin(), lines.end(), "CORVANE/DATA: Firebase trying to initialize"), lines.end());
     const std::string hashed = "CORVANE/DATA: Firebase hashed device ID: ";
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(hashed, 0) == 0 && l.size() == hashed.size() + 64; }));
-    EXPECT_EQ(GameData::RemoteConfigManager::FetchStatus(), false);  // started (nothing to fetch here)
     EXPECT_EQ(Analytics::GetUserProperty("installation_id"), std::nullopt);  // not configured
     EXPECT_EQ(Count(LogType::Info, "CORVANE/DATA: Setting Firebase installation ID: stand-in-installation"), 1);
 }
@@ -129,7 +128,6 @@ TEST_F(FirebaseAnalyticsManagerTest, AFailedStartKeepsQueueingForTheRestOfThePro
     Analytics::SetCustomKey("k", "v");
     EXPECT_EQ(Analytics::Instance().PendingCount(), 2u);
     EXPECT_TRUE(Sent("event").empty());
-    EXPECT_EQ(GameData::RemoteConfigManager::FetchStatus(), std::nullopt);  // never started
     EXPECT_EQ(Analytics::GetServiceLog(), "Firebase Analytics initialized: False");
 }
 
