@@ -11,7 +11,7 @@ namespace Game {
 
 namespace {
 
-bool IsAppWide(Lanmere::Tandrel::Context& context) {
+[[maybe_unused]] bool IsAppWide(Lanmere::Tandrel::Context& context) {
     return !context.IsAttached() || context.GetGameObject().Root().SurvivesSceneLoads();
 }
 

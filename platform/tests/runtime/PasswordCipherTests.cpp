@@ -32,9 +32,13 @@ TEST(PasswordCipher, FreshSaltsAndRefusedInput) {
 
     EXPECT_EQ(Decrypt(std::vector<std::uint8_t>(SaltSize + 15), "pw"), std::nullopt);  // not whole blocks
     EXPECT_EQ(Decrypt(std::vector<std::uint8_t>(SaltSize), "pw"), std::nullopt);
-    auto tampered = a;
-    tampered.back() ^= 0x5a;  // the last block's padding no longer holds
-    EXPECT_EQ(Decrypt(tampered, "pw"), std::nullopt);
+    // Without a message authentication code a changed last block is refused only when its padding
+    // no longer holds (about 255 times in 256); it never gives back the original text.
+    for (std::uint8_t mask = 1; mask != 0; mask = static_cast<std::uint8_t>(mask << 1)) {
+        auto tampered = a;
+        tampered.back() ^= mask;
+        EXPECT_NE(Decrypt(tampered, "pw"), Bytes("same text")) << int{mask};
+    }
 }
 
 }  // namespace
