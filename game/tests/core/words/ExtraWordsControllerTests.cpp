@@ -12,7 +12,10 @@
 #include "game/shell/events/ExtraWordProgressUpdatedEvent.h"
 #include "game/shell/remote/RemoteConfigController.h"
 #include "game/tests/support/GameFixture.h"
+#include "platform/services/RemoteConfigService.h"
 #include "sdk/analytics/BaseRemoteConfigManager.h"
+#include "sdk/analytics/RemoteConfigManager.h"
+#include "sdk/core/threading/MainThreadDispatcher.h"
 
 namespace Game {
 namespace {
@@ -96,6 +99,27 @@ TEST_F(ExtraWordsControllerTest, CheckHintRewardPaysACountAlreadyAtTheThreshold)
     EXPECT_EQ(Found(), 0);
     EXPECT_FLOAT_EQ(progress_->back().Progress, 1.0f);
     EXPECT_EQ(Total(), 0);   // only found words count in the lifetime total
+}
+
+TEST_F(ExtraWordsControllerTest, AFetchedThresholdHoldsFromTheFirstFetchOn) {
+    RemoteConfigController::Init();   // as the composition root does, before any service
+    Start(10, 3);
+    auto& service = Platform::Services::RemoteConfigService::DefaultInstance();
+    service.SetServerValues({{"extra_words_config_v2", R"({"IsEnabled":true,"ExtraWordCount":4})"}});
+    service.SetFetchOutcome(Platform::Services::LastFetchStatus::Success,
+                            Platform::Services::FetchFailureReason::Error);
+    Step();
+    Lanmere::Corvane::Tools::Misc::Internal::MainThreadDispatcher::Init();
+    Lanmere::Corvane::GameData::RemoteConfigManager::Init();
+    for (int i = 0; i < 3; ++i) {
+        service.WaitForIdle();
+        Step();
+    }
+    ASSERT_EQ(Lanmere::Corvane::GameData::RemoteConfigManager::FetchStatus(), true);
+    EXPECT_EQ(Resolve<ExtraWordsController>().RemainingExtraWords(), 1);
+    FindExtraWord();
+    EXPECT_EQ(Found(), 0);
+    EXPECT_FLOAT_EQ(progress_->back().Progress, 1.0f);
 }
 
 }  // namespace
