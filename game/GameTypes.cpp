@@ -1,7 +1,9 @@
 #include "game/GameTypes.h"
 
 #include "framework/inventory/Item.h"
+#include "game/core/board/BoardView.h"
 #include "game/core/board/Cell.h"
+#include "game/core/board/CellHintIndicatorView.h"
 #include "game/economy/BonusWordTutorialItem.h"
 #include "game/economy/CoinItem.h"
 #include "game/economy/FoundExtraWordsNumberItem.h"
@@ -21,6 +23,7 @@
 #include "game/shell/settings/ExploreTutorialItem.h"
 #include "game/shell/settings/InGameRewardedFirstShowItem.h"
 #include "game/shell/settings/InGameRewardedPopupShownCountItem.h"
+#include "game/ui/layout/StandardNarrowScreenScript.h"
 #include "platform/engine/Component.h"
 #include "platform/runtime/TypeRegistry.h"
 
@@ -31,6 +34,9 @@ void RegisterTypes(Platform::TypeRegistry& registry) {
     registry.Add<MonoActionService, Platform::Engine::Component>();
     // Board cells are pooled copies of a cell template.
     registry.Add<Cell, Platform::Engine::Component>();
+    registry.Add<CellHintIndicatorView, Platform::Engine::Component>();
+    registry.Add<BoardView, Platform::Engine::Component>();
+    registry.Add<StandardNarrowScreenScript, Platform::Engine::Component>();
     // Player inventory items, found by name by the inventory's text forms.
     using Lanmere::Tandrel::Inventory::Item;
     registry.Add<LevelNumberItem, Item>();

@@ -5,7 +5,7 @@
 
 namespace Game {
 
-// Stand-in of the sound manager, as far as word checking uses it: one named operation per one-shot
+// Stand-in of the sound manager, as far as word checking and the board use it: one named operation per one-shot
 // sound effect. Nothing is played here; each call is recorded by the operation's name (in call
 // order), so callers and tests see which sound was asked for when. The audio clips, volumes and
 // ambience come with the presentation layer.
@@ -15,6 +15,12 @@ public:
     void PlayWordAlready() { played.push_back("PlayWordAlready"); }
     void PlayExtraWord() { played.push_back("PlayExtraWord"); }
     void PlayWrongWord() { played.push_back("PlayWrongWord"); }
+    // The board's sounds: a letter placed in its cell, the level's start and end, the last word's
+    // highlight.
+    void PlayLetterFit() { played.push_back("PlayLetterFit"); }
+    void PlayLevelStart() { played.push_back("PlayLevelStart"); }
+    void PlayLevelEnd() { played.push_back("PlayLevelEnd"); }
+    void PlayLastWordHighlight() { played.push_back("PlayLastWordHighlight"); }
 
     std::vector<std::string_view> played;
 };

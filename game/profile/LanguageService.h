@@ -5,7 +5,7 @@
 
 namespace Game {
 
-// Stand-in of the language service, as far as the level sources use it: the level-set name of the
+// Stand-in of the language service, as far as the level sources and the board use it: the level-set name of the
 // current language ("English" unless set), which names the folders of level and set assets, and
 // the clearing of the three level caches on a language change (the cached records carry no
 // language). Language choice, cultures and the selection popup come with the profile screens.
@@ -22,8 +22,13 @@ public:
     // the "LevelData" domain, each only when present, so that no level id matches them.
     void DeleteCachedLevels();
 
+    // The current language's culture tag, by which texts are sorted ("en-US" unless set).
+    const std::string& GetCultureName() const { return cultureName_; }
+    void SetCultureName(std::string name) { cultureName_ = std::move(name); }
+
 private:
     std::string languageName_;
+    std::string cultureName_ = "en-US";
 };
 
 }  // namespace Game

@@ -1,13 +1,27 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "framework/pools/IDespawnable.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector3.h"
+
+namespace Platform::Engine {
+class CloneMap;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace Platform::Engine
 
 namespace Game {
 
+class CellHintIndicatorView;
+class ColorProvider;
 struct Word;
 
 // One letter square of the board, a pooled scene component: its place in the grid (column x, row
@@ -16,6 +30,11 @@ struct Word;
 // creator sets x, y, intersectionCount and words when it spawns the cell; the word model, the
 // board controller and the hints change the flags. Despawning resets every field.
 // `words` points at Word records of the level in play, which outlive the board's cells.
+//
+// The view: the cell's object carries its rectangle; `bg` (the tile, with `bgRt`), `text` (the
+// letter) and `strokeImage` (the last-word outline) are images of its template, found again in each
+// copy. Empty and pre-hinted cells show the empty tile and a transparent letter; hinted and found
+// ones the letter in the filled text colour on the filled tile.
 class Cell : public Platform::Engine::Cloneable<Cell>, public Lanmere::Tandrel::Pool::IDespawnable {
 public:
     std::int32_t x = 0;
@@ -25,7 +44,25 @@ public:
     bool preHinted = false;
     bool cellFoundHintHolder = false;
     std::int32_t intersectionCount = 0;   // board words through the cell
+    Platform::Engine::RectTransform* bgRt = nullptr;
+    Platform::Engine::Image* bg = nullptr;
+    Platform::Engine::Text* text = nullptr;
+    Platform::Engine::Color _filledBgColor;
+    Platform::Engine::Color _filledTextColor;
+    Platform::Engine::Color _emptyBgColor;
+    Platform::Engine::Color _emptyTextColor;
+    Platform::Engine::Color _highlightColor;
+    Platform::Engine::Color _highlightTextColor;
+    float _fontSize = 0;
+    Platform::Engine::Image* strokeImage = nullptr;
+    CellHintIndicatorView* cellHintIndicatorView = nullptr;
+    std::optional<Platform::Engine::Vector3> originalPosition;
     std::vector<Word*> words;             // in the order the board creator placed them
+    std::function<void()> _foundSound;
+    ColorProvider* _colorProvider = nullptr;   // app-wide, outlives the cell
+
+    // The cell's own rectangle (its object's).
+    Platform::Engine::RectTransform& rect() const;
 
     // None of found, hinted, preHinted.
     bool IsHintable() const { return !found && !hinted && !preHinted; }
@@ -38,8 +75,37 @@ public:
     void SetCellFoundHintHolder(bool holder) { cellFoundHintHolder = holder; }
     // Clears found, hinted, preHinted and the holder flag.
     void SetBoolDefaults();
+    void SetHintIndicator(CellHintIndicatorView* indicator) { cellHintIndicatorView = indicator; }
 
-    void OnDespawn() override;
+    void InitializeCell(std::function<void()> foundSound, ColorProvider& colorProvider);
+    void InitializeCellColors(ColorProvider& colorProvider);
+    void SetText(const std::string& letter, float fontSize);
+    float CellFontSize() const { return _fontSize; }
+    Platform::Engine::Image* StrokeImage() const { return strokeImage; }
+    // Shows the letter object, in transparent black, on the empty tile.
+    void EnableLetter();
+    // Nothing on a found cell; otherwise hinted, and the letter revealed at once or by the hint
+    // animation.
+    void HintUsed(bool instant);
+    void HintUsedInstant();
+    void PlaceLetter(bool instant);
+    // The letter in the filled text colour, the tile at the colour with alpha 0 (the level-begin
+    // animation brings it in), the letter shown.
+    void CellFoundInstant(Platform::Engine::Color color);
+    // Drops the hint indicator, letting it fade out.
+    void FoundWordHintAnim();
+    void SetCellBgColor(Platform::Engine::Color color);
+    void SetTextColor(Platform::Engine::Color color);
+    void SetBgAlpha(float alpha);
+    // The letter on screen: its text and whether its object is shown.
+    std::string Letter() const;
+    bool LetterShown() const;
+
+    void OnDespawn() override { SetDefault(); }
+    void RemapReferences(const Platform::Engine::CloneMap& map) override;
+
+private:
+    void SetDefault();
 };
 
 }  // namespace Game

@@ -77,8 +77,10 @@ void GameWordController::WordFound(Word& word, bool fromLinkedWord, std::string_
 
 void GameWordController::CheckOtherLinkedWords(const std::vector<std::string>& texts) {
     for (const std::string& text : texts) {
+        // NeighboringWords holds main forms: a crossing word settled on its alternative form is
+        // found by its V too.
         const auto linked = std::find_if(game->Words.begin(), game->Words.end(),
-                                         [&text](const Word& w) { return w.GetValue() == text; });
+                                         [&text](const Word& w) { return w.V == text; });
         if (linked != game->Words.end() && IsCompletedByCells(*linked)) {
             const std::string value = linked->GetValue();
             CheckWord(value, true);

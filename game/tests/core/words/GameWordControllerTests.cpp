@@ -174,6 +174,23 @@ TEST_F(GameWordControllerTest, AWordCompletingItsCrossingWordFindsItToo) {
     EXPECT_FALSE(found[1].FromLinkedWord);
 }
 
+TEST_F(GameWordControllerTest, ACrossingWordSettledOnItsAlternativeFormIsCompletedToo) {
+    Level level = MakeLevel(WordDifficulty::Easy);
+    auto& trace = level.Words[0];
+    auto& grey = level.Words[2];
+    GiveCells(trace, 5);
+    for (Cell* cell : GiveCells(grey, 4)) cell->hinted = true;
+    grey.SettleWord(-1);
+    trace.NeighboringWords = {"GREY"};   // crossing words are listed by their main form
+    auto& words = Start(level);
+    const auto& found = RecordEvents<WordFoundEvent>();
+    words.CheckWord("TRACE", false);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].Word, &grey);
+    EXPECT_TRUE(found[0].FromLinkedWord);
+    EXPECT_EQ(grey.SettledOn, -1);
+}
+
 TEST_F(GameWordControllerTest, WordsFoundWithinTheSoundPausePlayOneSound) {
     Level level = MakeLevel();
     auto& words = Start(level);

@@ -1,0 +1,14 @@
+#include "game/core/board/ArenaBoardCreator.h"
+
+#include "game/events/ArenaService.h"
+
+namespace Game {
+
+void ArenaBoardCreator::Inject(Lanmere::Tandrel::Injector& in) {
+    BaseBoardCreator::Inject(in);
+    in(_arenaService);
+}
+
+std::int32_t ArenaBoardCreator::LevelRandomSeed() const { return _arenaService->ArenaLevelNumber; }
+
+}  // namespace Game

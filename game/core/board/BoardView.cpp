@@ -1,0 +1,89 @@
+#include "game/core/board/BoardView.h"
+
+#include "game/core/board/BoardAnimationController.h"
+#include "game/core/board/Cell.h"
+#include "game/core/levels/Word.h"
+#include "game/shell/settings/LevelInfo.h"
+#include "game/ui/colors/ColorProvider.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "game/core/board/Letters.h"
+
+namespace Game {
+
+void BoardView::Inject(Lanmere::Tandrel::Injector& in) {
+    in(_animationController, false);
+    in(_colorProvider, false);
+    in(_levelInfo, false);
+}
+
+void BoardView::OnBoardCreated(const BoardGrid& grid) {
+    _board = grid;
+    if (boardRT != nullptr) boardRT->SetLocalScale({1, 1, 1});
+    if (_animationController != nullptr) {
+        _animationController->PrepareLevelLoad(_board, _levelInfo != nullptr && _levelInfo->IsTutorialLevel());
+    }
+}
+
+void BoardView::PlayLevelBegin() {}
+
+void BoardView::ReplaceLetters(Word& word) {
+    if (word.SettledOn != -1) return;
+    const std::vector<std::string> letters = SplitLetters(word.GetValue());
+    for (std::size_t i = 0; i < word.Cells.size() && i < letters.size(); ++i) {
+        Cell* cell = word.Cells[i];
+        if (cell != nullptr) cell->SetText(letters[i], cell->CellFontSize());
+    }
+}
+
+void BoardView::EnableWordInstant(Word& word) {
+    ReplaceLetters(word);
+    for (Cell* cell : word.Cells) {
+        if (cell == nullptr) continue;
+        cell->cellFoundHintHolder = false;
+        cell->found = true;
+        cell->CellFoundInstant(cell->_filledBgColor);
+        cell->SetFound();
+    }
+}
+
+void BoardView::EnableLettersAnimation(Word& word) {
+    ReplaceLetters(word);
+    for (Cell* cell : word.Cells) {
+        if (cell == nullptr) continue;
+        cell->PlaceLetter(false);
+        cell->SetFoundBools();
+    }
+}
+
+Platform::Engine::Vector2 BoardView::GetNormalizedCellCoordinates(const Cell& cell) const {
+    const float columns = static_cast<float>(_board.Width() - 1);
+    const float rows = static_cast<float>(_board.Height() - 1);
+    return {static_cast<float>(cell.x) / columns, static_cast<float>(cell.y) / rows};
+}
+
+Platform::Engine::Vector2 BoardView::GetBoardSize() const {
+    if (boardRT == nullptr) return {0, 0};
+    const float width = boardRT->SizeDelta().x;
+    if (_environmentRT == nullptr || _safeAreaAdjusterRectTransform == nullptr) return {width, boardRT->GetRect().height};
+    const float band = _safeAreaAdjusterRectTransform->AnchorMax().y - _safeAreaAdjusterRectTransform->AnchorMin().y;
+    const float share = boardRT->AnchorMax().y - boardRT->AnchorMin().y;
+    return {width, _environmentRT->SizeDelta().y * band * share};
+}
+
+Platform::Engine::Color BoardView::GetColor() const {
+    return _colorProvider != nullptr ? _colorProvider->GetColor(ColorType::LightOnPrimaryContainer)
+                                     : Platform::Engine::Color{1, 1, 1, 1};
+}
+
+void BoardView::OnLevelEnd(const std::vector<Platform::Engine::Vector2>& /*wordPositions*/, std::int32_t /*wordCount*/) {}
+
+void BoardView::RemapReferences(const Platform::Engine::CloneMap& map) {
+    map.Remap(boardRT);
+    map.Remap(_environmentRT);
+    map.Remap(_safeAreaAdjusterRectTransform);
+    map.Remap(cellHolder);
+}
+
+}  // namespace Game

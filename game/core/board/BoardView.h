@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/injection/Injector.h"
+#include "game/core/board/BoardGrid.h"
+#include "platform/engine/Cloneable.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector2.h"
+
+namespace Platform::Engine {
+class CloneMap;
+class GameObject;
+class RectTransform;
+}  // namespace Platform::Engine
+
+namespace Game {
+
+class BoardAnimationController;
+class ColorProvider;
+class LevelInfo;
+struct Word;
+
+// The board on the game canvas, a scene component of the board scene: it holds the grid the board
+// creator built, answers the layout questions (the board area, the cells' parent), reveals found
+// words and starts the board's level-begin and level-end animations. `boardRT` is the board's
+// rectangle, `_environmentRT` the game environment's and `_safeAreaAdjusterRectTransform` the
+// usable screen band's; `cellHolder` is the parent of every cell. All of them belong to the board
+// scene and outlive this view; the grid's cells are pooled and live as long as the board.
+class BoardView : public Platform::Engine::Cloneable<BoardView> {
+public:
+    void Inject(Lanmere::Tandrel::Injector& in);
+
+    Platform::Engine::RectTransform* boardRT = nullptr;
+    Platform::Engine::RectTransform* _environmentRT = nullptr;
+    Platform::Engine::RectTransform* _safeAreaAdjusterRectTransform = nullptr;
+    Platform::Engine::GameObject* cellHolder = nullptr;
+
+    // Stores the grid, sets the board's scale to 1 and prepares the tiles (all invisible).
+    void OnBoardCreated(const BoardGrid& grid);
+    // The tiles appear (nothing before a grid is stored).
+    void PlayLevelBegin();
+    // A found word restored: its cells show the settled form's letters at once, found.
+    void EnableWordInstant(Word& word);
+    // A word just found: its letters replaced by the settled form's, then revealed one by one.
+    void EnableLettersAnimation(Word& word);
+    // (x / (columns - 1), y / (rows - 1)).
+    Platform::Engine::Vector2 GetNormalizedCellCoordinates(const Cell& cell) const;
+    // The board area: the board's width and the height of the usable band the board takes.
+    Platform::Engine::Vector2 GetBoardSize() const;
+    Platform::Engine::RectTransform* BoardRT() const { return boardRT; }
+    Platform::Engine::GameObject* CellHolder() const { return cellHolder; }
+    Platform::Engine::Color GetColor() const;
+    // The level-end animation from each word's centre.
+    void OnLevelEnd(const std::vector<Platform::Engine::Vector2>& wordPositions, std::int32_t wordCount);
+
+    const BoardGrid& Board() const { return _board; }
+
+    void RemapReferences(const Platform::Engine::CloneMap& map) override;
+
+private:
+    static void ReplaceLetters(Word& word);
+
+    BoardAnimationController* _animationController = nullptr;
+    ColorProvider* _colorProvider = nullptr;
+    LevelInfo* _levelInfo = nullptr;
+    BoardGrid _board;
+};
+
+}  // namespace Game
