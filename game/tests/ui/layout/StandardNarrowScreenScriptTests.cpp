@@ -24,7 +24,7 @@ TEST_F(StandardNarrowScreenScriptTest, TheRatioToNineBySixteenNamesTheScreenAndS
         {1080, 1920, ScreenType::Standard, false, 1.0f},
         {1080, 2400, ScreenType::Narrow, true, 0.8f},
         {1536, 2048, ScreenType::Wide, false, 1.0f},
-        {1194, 2400, ScreenType::Standard, false, 0.995f},   // ratio 0.995: Standard, still scaled
+        {1791, 3200, ScreenType::Standard, false, 0.995f},   // ratio 0.995: Standard, still scaled
     };
     for (const Case& c : cases) {
         Platform::Engine::Screen::SetResolution(c.width, c.height);
