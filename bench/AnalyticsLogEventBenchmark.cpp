@@ -3,7 +3,7 @@
 // default, and a parameter test for the event), the attached user property, the conversion of the
 // parameters for the service, and the stand-in client, which writes the event as one JSON line to
 // its record file and flushes it. BM_LogLevelEventRecordClosed is the same call with the stand-in's
-// file closed, which leaves the SDK's own cost and the building of the record line.
+// record closed (it then builds no line), which leaves the SDK's own cost.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

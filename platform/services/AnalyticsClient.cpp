@@ -133,6 +133,7 @@ std::string AnalyticsClient::DeviceUniqueIdentifier() {
 }
 
 void AnalyticsClient::LogEvent(std::string_view name, const std::vector<Parameter>& parameters) {
+    if (!Record().IsOpen()) return;  // nothing to write: the line is not built
     Record().Write(JsonLine("event").Text("name", name).Raw("parameters", ParametersJson(parameters)));
 }
 

@@ -99,6 +99,21 @@ void Analytics::LogException(std::exception_ptr exception) {
     }
 }
 
+void Analytics::LogCommonEventJson(std::string_view eventName, std::string_view json, const Parameters& extraParameters) {
+    Parameters parameters;
+    const Tools::JsonObject tree = Tools::CorvaneJson::Deserialize(json);
+    if (const Tools::JsonMap* members = tree.AsMap()) {
+        for (const auto& [name, value] : *members) {
+            if (value.IsNull()) parameters.emplace_back(name, nullptr);
+            else if (const std::int64_t* whole = value.AsLong()) parameters.emplace_back(name, *whole);
+            else if (const double* real = value.AsDouble()) parameters.emplace_back(name, *real);
+            else parameters.emplace_back(name, value.StringValue());
+        }
+    }
+    parameters.insert(parameters.end(), extraParameters.begin(), extraParameters.end());
+    LogEvent(eventName, parameters);
+}
+
 std::string Analytics::GetServiceLog() { return Instance().GetServiceLog(); }
 
 std::string Analytics::GetAppId() { return Instance().GetAppId(); }

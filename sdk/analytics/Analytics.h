@@ -5,16 +5,26 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "platform/runtime/Listener.h"
 #include "sdk/analytics/AnalyticsTypes.h"
 #include "sdk/core/base/EventParam.h"
+#include "sdk/core/json/CorvaneJson.h"
 
 namespace Lanmere::Corvane::GameData {
 
 namespace Internal { class BaseAnalyticsManager; }
+
+// A common event offered to callers: a record whose fields become the event's parameters, in their
+// written order (LogCommonEvent). The record describes its fields for the SDK's JSON writer.
+class CommonEventBase {
+public:
+    virtual ~CommonEventBase() = default;
+    virtual std::string eventName() const = 0;
+};
 
 // The SDK's one door to the analytics and crash-reporting service: events with parameters, user
 // properties, the user id, crash-report custom keys, crash-log lines and caught exceptions, and the
@@ -68,6 +78,15 @@ public:
     // an exception of any kind (a non-standard one is reported as "Unknown exception").
     static void LogException(const std::exception& exception);
     static void LogException(std::exception_ptr exception);
+
+    // The event's fields as parameters (written with the SDK's JSON writer and read back: numbers as
+    // numbers, texts as texts, true/false, lists and maps as their JSON text), then `extraParameters`.
+    template <class E>
+    static void LogCommonEvent(const E& event, const Parameters& extraParameters) {
+        static_assert(std::is_base_of_v<CommonEventBase, E>, "a common event derives from CommonEventBase");
+        LogCommonEventJson(event.eventName(), Tools::CorvaneJson::Serialize(event), extraParameters);
+    }
+    static void LogCommonEventJson(std::string_view eventName, std::string_view json, const Parameters& extraParameters);
 
     static std::string GetServiceLog();
     // The outside service's application id ("" without one).

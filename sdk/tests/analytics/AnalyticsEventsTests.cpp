@@ -117,3 +117,31 @@ TEST_F(AnalyticsEventsTest, LastLevelPlayedSendsTheStoredProgressAndTellsAttribu
 
 }  // namespace
 }  // namespace Lanmere::Corvane::GameData
+
+namespace Lanmere::Corvane::GameData {
+namespace {
+
+struct ShopVisit final : CommonEventBase {
+    std::string screen = "shop";
+    std::int32_t visits = 3;
+    bool first = true;
+    std::string eventName() const override { return "shop_visit"; }
+
+    template <class V>
+    void Describe(V& v) {
+        v(Tools::JsonSerializable());
+        v("screen", screen);
+        v("visits", visits);
+        v("first", first);
+    }
+};
+
+TEST_F(AnalyticsEventsTest, ACommonEventSendsItsFieldsInOrderThenTheExtraParameters) {
+    Analytics::LogCommonEvent(ShopVisit{}, {EventParam("extra", 1.5)});
+    EXPECT_EQ(Sent().Events().back().Name, "shop_visit");
+    EXPECT_EQ(Last(), (Parameters{EventParam("screen", "shop"), EventParam("visits", std::int64_t{3}),
+                                  EventParam("first", "True"), EventParam("extra", 1.5)}));
+}
+
+}  // namespace
+}  // namespace Lanmere::Corvane::GameData
