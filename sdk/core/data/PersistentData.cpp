@@ -128,6 +128,7 @@ void PersistentData::ReloadDomain(std::string_view domain) {
 void PersistentData::WaitForSaves() { detail::SaveWorker::Instance().WaitUntilIdle(); }
 
 void PersistentData::ResetForTests() {
+    PersistentDataDomain::SetSaveDelayForTests(PersistentDataDomain::SaveDelay);
     auto& domains = Data();
     std::lock_guard guard(domains.lock);
     domains.byName.clear();

@@ -1,6 +1,7 @@
 #include "sdk/core/data/PersistentDataDomain.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "platform/engine/Files.h"
@@ -220,9 +221,19 @@ void PersistentDataDomain::ScheduleSave() {
     if (start) StartSave(std::move(start));
 }
 
+namespace {
+constinit std::atomic<std::int64_t> saveDelayMs{PersistentDataDomain::SaveDelay.count()};
+}  // namespace
+
+void PersistentDataDomain::SetSaveDelayForTests(std::chrono::milliseconds delay) { saveDelayMs = delay.count(); }
+
+std::chrono::milliseconds PersistentDataDomain::CurrentSaveDelay() {
+    return std::chrono::milliseconds(saveDelayMs.load());
+}
+
 void PersistentDataDomain::StartSave(std::shared_ptr<detail::SaveDelay> delay) {
     auto self = shared_from_this();
-    detail::SaveWorker::Instance().Schedule(delay, SaveDelay, [self, delay](bool finalFlush) {
+    detail::SaveWorker::Instance().Schedule(delay, CurrentSaveDelay(), [self, delay](bool finalFlush) {
         self->SaveContent(delay, finalFlush);
     });
 }

@@ -86,6 +86,10 @@ public:
 
     // Called on the save thread once a save has taken its snapshot, just before it writes (tests).
     void SetBeforeWriteHookForTests(std::function<void()> hook);
+    // The gathering wait of saves scheduled from now on (SaveDelay unless a test sets another, e.g. a
+    // long one to tell a save made at once from one that waited, whatever the disk's speed).
+    static void SetSaveDelayForTests(std::chrono::milliseconds delay);
+    static std::chrono::milliseconds CurrentSaveDelay();
 
     // The specified cleaning: without NUL and "/", trimmed of white space, at most 100 characters,
     // "Default" when nothing is left.

@@ -268,15 +268,14 @@ TEST_F(PersistentDataDomainTest, NamesThatCleanAlikeKeepFilesOfTheirOwn) {
 }
 
 TEST_F(PersistentDataDomainTest, SaveImmediateCutsTheWaitShort) {
+    // A gathering wait far longer than any disk takes: only a save made at once ends within it.
+    PersistentDataDomain::SetSaveDelayForTests(std::chrono::minutes(1));
     auto domain = Open("Immediate");
-    // When the write begins, not when it ends: the flush to the device takes what the disk takes.
-    std::chrono::steady_clock::time_point writing;
-    domain->SetBeforeWriteHookForTests([&] { writing = std::chrono::steady_clock::now(); });
     domain->Set("v", std::int32_t{1});
     const auto start = std::chrono::steady_clock::now();
     domain->SaveImmediate();
     Wait();
-    EXPECT_LT(writing - start, std::chrono::milliseconds(90));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
     EXPECT_EQ(domain->CompletedSaves(), 1);
     domain->SaveImmediate();   // idle and written: nothing to do
     Wait();

@@ -214,23 +214,17 @@ TEST_F(PersistentDataTest, DeleteAllRemovesTheFolderAndALaterSetMakesItAgain) {
 }
 
 TEST_F(PersistentDataTest, APauseWritesEveryWaitingDomainAtOnce) {
+    // A gathering wait far longer than any disk takes: only a save made at once ends within it.
+    PersistentDataDomain::SetSaveDelayForTests(std::chrono::minutes(1));
     PersistentData::Set("a", 1, "One");
     PersistentData::Set("b", 2, "Two");
     AppPauseTracker::Init();
     PersistentData::Init();
     PersistentData::OnApplicationPause(false);   // resuming does nothing
-    // Timed to the start of each write, not to the end of its flush (which takes what the disk takes).
-    std::atomic<std::int64_t> lastWriteStart{0};
-    for (const char* name : {"One", "Two"}) {
-        PersistentData::GetDomainData(name)->SetBeforeWriteHookForTests([&] {
-            lastWriteStart = std::chrono::steady_clock::now().time_since_epoch().count();
-        });
-    }
     const auto start = std::chrono::steady_clock::now();
     AppPauseTracker::NotifyPause(PauseReason::Interstitial);
     PersistentData::WaitForSaves();
-    EXPECT_LT(std::chrono::steady_clock::duration(lastWriteStart.load()) - start.time_since_epoch(),
-              std::chrono::milliseconds(90));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
     EXPECT_TRUE(Files::Exists(PersistentData::Folder() / "One"));
     EXPECT_TRUE(Files::Exists(PersistentData::Folder() / "Two"));
 }

@@ -148,14 +148,13 @@ TEST_F(PauseSavesDataTest, TheUserLeavingTheAppSavesThePersistentDataAtOnce) {
     AppPauseTracker::Init();
     PersistentData::Init();
     Step();
+    // A gathering wait far longer than any disk takes: only a save made at once ends within it.
+    PersistentDataDomain::SetSaveDelayForTests(std::chrono::minutes(1));
     PersistentData::Set("score", 12, "Progress");
-    // Timed to the start of the write, not to the end of its flush (which takes what the disk takes).
-    std::chrono::steady_clock::time_point writing;
-    PersistentData::GetDomainData("Progress")->SetBeforeWriteHookForTests([&] { writing = std::chrono::steady_clock::now(); });
     const auto start = std::chrono::steady_clock::now();
     App().SetPaused(true);  // through the callback hub and the pause tracker
     PersistentData::WaitForSaves();
-    EXPECT_LT(writing - start, std::chrono::milliseconds(90));  // not the 100 ms wait
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
     EXPECT_TRUE(Platform::Engine::Files::Exists(PersistentData::Folder() / "Progress"));
 }
 
