@@ -49,6 +49,8 @@ SDK_FLOORS = [
     # The services.
     ["core/session", "core/user", "core/connectivity", "core/deeplink", "core/localization",
      "core/orientation", "core/ui", "device", "analytics", "monetization", "admin"],
+    # The trackers that watch the services (revenue, frame rate, sessions, user classes).
+    ["trackers"],
     # The start-up that wires them.
     ["core/startup"],
     # The registration of the SDK's types and hooks; the developer tools (a library of their own).

@@ -40,6 +40,7 @@
 #include "sdk/device/PreciseLocalePlaceholder.h"
 #include "sdk/monetization/FullscreenAdConfig.h"
 #include "sdk/monetization/PrivacyHooks.h"
+#include "sdk/trackers/CountryTierTracker.h"
 
 namespace Lanmere::Corvane {
 namespace {
@@ -111,6 +112,8 @@ void RegisterTypes(Platform::TypeRegistry& registry) {
     registry.Add<GameData::Internal::BaseRemoteConfigManager>(core);
     registry.Add<GameData::Internal::RemoteConfigManagerPlaceholder, GameData::Internal::BaseRemoteConfigManager>(core);
     registry.Add<Data::FirebaseRemoteConfigManager, GameData::Internal::BaseRemoteConfigManager>("Corvane.Data.Core");
+    registry.Add<GameData::Internal::BaseCountryTierTracker>(core);
+    registry.Add<GameData::Internal::CountryTierTrackerPlaceholder, GameData::Internal::BaseCountryTierTracker>(core);
 
     // The SDK's components and its own screen templates.
     registry.Add<OrientationManager, Platform::Engine::Component>(core);

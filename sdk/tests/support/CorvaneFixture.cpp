@@ -47,6 +47,7 @@
 #include "sdk/monetization/BottomArea.h"
 #include "sdk/monetization/FullscreenAdConfig.h"
 #include "sdk/monetization/PrivacyManager.h"
+#include "sdk/tests/support/TrackerReset.h"
 
 namespace Lanmere::Corvane::Tests {
 
@@ -114,6 +115,7 @@ void CorvaneFixture::ResetSdk() {
     Platform::Services::OutsideServices::UninstallAll();
     Platform::Services::LaunchIntent::SetExtras(std::nullopt);
     Monetization::FullscreenAdConfig::ResetForTests();
+    GameData::Tests::ResetTrackers();
 }
 
 CorvaneFixture::CorvaneFixture() {

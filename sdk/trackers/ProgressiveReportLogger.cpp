@@ -1,4 +1,4 @@
-#include "sdk/analytics/ProgressiveReportLogger.h"
+#include "sdk/trackers/ProgressiveReportLogger.h"
 
 #include "sdk/core/base/EntryPoints.h"
 

@@ -1,4 +1,4 @@
-#include "sdk/analytics/SessionSummarizer.h"
+#include "sdk/trackers/SessionSummarizer.h"
 
 #include "sdk/core/base/EntryPoints.h"
 

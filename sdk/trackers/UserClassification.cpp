@@ -1,4 +1,4 @@
-#include "sdk/analytics/UserClassification.h"
+#include "sdk/trackers/UserClassification.h"
 
 #include "sdk/core/base/EntryPoints.h"
 
