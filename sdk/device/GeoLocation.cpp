@@ -6,6 +6,7 @@ namespace {
 struct Answer {
     LocationData location{"US", "", false};
     bool confident = false;
+    bool fresh = false;
 };
 
 Answer& Current() {
@@ -17,10 +18,12 @@ Answer& Current() {
 
 bool GeoLocation::IsConfident() { return Current().confident; }
 
+bool GeoLocation::IsFresh() { return Current().fresh; }
+
 LocationData GeoLocation::GetLocationData() { return Current().location; }
 
-void GeoLocation::SetAnswer(const LocationData& location, bool confident) {
-    Current() = Answer{location, confident};
+void GeoLocation::SetAnswer(const LocationData& location, bool confident, bool fresh) {
+    Current() = Answer{location, confident, fresh};
 }
 
 void GeoLocation::Reset() { Current() = Answer{}; }

@@ -13,10 +13,13 @@ public:
 
     // The last look-up is less than 30 days old.
     static bool IsConfident();
+    // The last look-up is less than 7 days old.
+    static bool IsFresh();
     static LocationData GetLocationData();
 
-    // Tests: answer as if a look-up had given `location` (confident or not); Reset forgets it.
-    static void SetAnswer(const LocationData& location, bool confident);
+    // Tests: answer as if a look-up had given `location` (confident or not, fresh or not); Reset
+    // forgets it.
+    static void SetAnswer(const LocationData& location, bool confident, bool fresh = false);
     static void Reset();
 };
 

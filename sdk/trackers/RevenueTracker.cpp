@@ -163,7 +163,7 @@ void CheckAllRevenueEvents(float added, float eq0, float eq3) {
 }
 
 void Notify(RevenueType type, float newTotal, float revenue) {
-    State& state = Loaded();
+    State& state = Raw();
     Tools::Internal::SafeInvoke(state.onRevenueChanged, type, newTotal, revenue);
     Tools::Internal::SafeInvoke(state.onRevenueAdded, type, revenue);
 }
@@ -231,16 +231,16 @@ void RevenueTracker::AddIAPRevenue(float revenue) {
 }
 
 void RevenueTracker::AddRevenueChangedListener(const RevenueChangedListener& listener) {
-    Loaded().onRevenueChanged += listener;
+    Raw().onRevenueChanged += listener;
 }
 void RevenueTracker::RemoveRevenueChangedListener(const RevenueChangedListener& listener) {
-    Loaded().onRevenueChanged -= listener;
+    Raw().onRevenueChanged -= listener;
 }
 void RevenueTracker::AddRevenueAddedListener(const RevenueAddedListener& listener) {
-    Loaded().onRevenueAdded += listener;
+    Raw().onRevenueAdded += listener;
 }
 void RevenueTracker::RemoveRevenueAddedListener(const RevenueAddedListener& listener) {
-    Loaded().onRevenueAdded -= listener;
+    Raw().onRevenueAdded -= listener;
 }
 
 float RevenueTracker::GetTotalRevenue() { return Sum(Loaded().ad[0], Loaded().purchase[0]); }

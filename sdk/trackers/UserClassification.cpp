@@ -1,9 +1,263 @@
 #include "sdk/trackers/UserClassification.h"
 
-#include "sdk/core/base/EntryPoints.h"
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/runtime/NumberText.h"
+#include "sdk/analytics/Analytics.h"
+#include "sdk/core/config/CorvaneData.h"
+#include "sdk/core/json/CorvaneJson.h"
+#include "sdk/core/lifecycle/AppPauseTracker.h"
+#include "sdk/core/session/SessionTracker.h"
+#include "sdk/device/GeoLocation.h"
+#include "sdk/device/PreciseLocale.h"
+#include "sdk/monetization/AdCallbacks.h"
+#include "sdk/monetization/Purchaser.h"
 
 namespace Lanmere::Corvane::GameData {
+namespace {
 
-void UserClassification::Init() { Core::Internal::EntryPoints::Record<UserClassification>("Init"); }
+using Monetization::AdCallbacks;
+
+struct State {
+    EarlyUserClass earlyClass = EarlyUserClass::None;
+    UserEcpmClass ecpmClass = UserEcpmClass::Low;
+    std::vector<float> revenues;
+    std::vector<std::int32_t> days;
+    bool rewardedListening = false;
+    bool interListening = false;
+    bool following = false;       // revenue and pause listeners
+    bool sessionListening = false;
+};
+
+State& TheState() {
+    static State state;
+    return state;
+}
+
+Platform::Engine::PreferenceStore& Prefs() { return Platform::Engine::Application::Current().Preferences(); }
+
+constexpr float kAbsentFill = std::numeric_limits<float>::lowest();
+
+void SetEarlyClass(EarlyUserClass value) {
+    State& state = TheState();
+    if (state.earlyClass == value) return;
+    state.earlyClass = value;
+    Prefs().SetInt(UserClassification::EARLY_CLASS_KEY, static_cast<std::int32_t>(value));
+    Analytics::SetUserProperty("e_class", static_cast<std::int64_t>(value));
+}
+
+void SetEcpmClass(UserEcpmClass value) {
+    State& state = TheState();
+    if (state.ecpmClass == value) return;
+    state.ecpmClass = value;
+    Analytics::SetUserProperty("ecpm_class", static_cast<std::int64_t>(value));
+}
+
+EarlyUserClass PurchaseClass() {
+    return Monetization::Purchaser::IsSubscribed() ? EarlyUserClass::Subscriber : EarlyUserClass::Buyer;
+}
+
+void LogFirstFill(std::string_view type, float ecpm) {
+    Analytics::LogEvent("first_ad_fill", {EventParam("value", ecpm), EventParam("type", type)});
+}
+
+void EvaluateFirstRewardedFill(float ecpm);
+void EvaluateFirstInterFill(float ecpm);
+void AddRevenue(RevenueType type, float revenue);
+void SaveDataOrEvaluateNewDay(bool paused);
+void CheckSessionLimit();
+
+AdCallbacks::EcpmListener RewardedHook() {
+    return Platform::MakeListener(&EvaluateFirstRewardedFill, "EvaluateFirstRewardedFill");
+}
+AdCallbacks::EcpmListener InterHook() { return Platform::MakeListener(&EvaluateFirstInterFill, "EvaluateFirstInterFill"); }
+RevenueTracker::RevenueAddedListener RevenueHook() { return Platform::MakeListener(&AddRevenue, "AddRevenue"); }
+Listener<void(bool)> PauseHook() { return Platform::MakeListener(&SaveDataOrEvaluateNewDay, "SaveDataOrEvaluateNewDay"); }
+Core::SessionTracker::Action SessionHook() { return Platform::MakeListener(&CheckSessionLimit, "CheckSessionLimit"); }
+
+std::string CountryCode() {
+    const std::string code = Tools::GeoLocation::IsFresh() ? Tools::GeoLocation::GetLocationData().CountryCode
+                                                           : Tools::PreciseLocale::GetRegion();
+    std::string lower = code;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return lower;
+}
+
+void EvaluateFirstRewardedFill(float ecpm) {
+    const auto* config = Core::CorvaneData::Instance();
+    std::optional<std::vector<float>> levels;
+    if (config != nullptr) levels = config->GetEarlyClassRewardedLevels(CountryCode());
+    const float threshold = UserClassification::GetThreshold(ecpm, levels ? &*levels : nullptr);
+    const EarlyUserClass current = TheState().earlyClass;
+    if (ecpm > threshold) {
+        if (current == EarlyUserClass::None || current == EarlyUserClass::Normal) SetEarlyClass(EarlyUserClass::Potential);
+    } else if (current == EarlyUserClass::None) {
+        SetEarlyClass(EarlyUserClass::Normal);
+    }
+    Prefs().SetFloat(UserClassification::FIRST_REWARDED_FILL_KEY, ecpm);
+    LogFirstFill("Rewarded", ecpm);
+    AdCallbacks::RemovePersistentRewardedAdLoadListener(RewardedHook());
+    TheState().rewardedListening = false;
+}
+
+void EvaluateFirstInterFill(float ecpm) {
+    Prefs().SetFloat(UserClassification::FIRST_INTER_FILL_KEY, ecpm);
+    LogFirstFill("Inter", ecpm);
+    AdCallbacks::RemovePersistentInterstitialAdLoadListener(InterHook());
+    TheState().interListening = false;
+}
+
+void AddRevenue(RevenueType type, float revenue) {
+    State& state = TheState();
+    if (type == RevenueType::IAP) {
+        SetEarlyClass(PurchaseClass());
+    } else if (!state.revenues.empty()) {
+        state.revenues.back() += revenue;
+    }
+}
+
+void EvaluateNewDay() {
+    State& state = TheState();
+    const std::int32_t today = Core::SessionTracker::DaysSinceFirstOpen();
+    if (state.days.empty()) {
+        state.days.push_back(today);
+        state.revenues.push_back(0);
+        return;
+    }
+    if (state.days.back() >= today) return;
+    state.days.push_back(today);
+    state.revenues.push_back(0);
+    std::vector<std::int32_t> days;
+    std::vector<float> revenues;
+    for (std::size_t i = 0; i < state.days.size(); ++i) {
+        if (state.days[i] < today - UserClassification::KEPT_DAYS) continue;
+        days.push_back(state.days[i]);
+        revenues.push_back(i < state.revenues.size() ? state.revenues[i] : 0);
+    }
+    state.days = std::move(days);
+    state.revenues = std::move(revenues);
+}
+
+void SaveDataOrEvaluateNewDay(bool paused) {
+    if (!paused) {
+        EvaluateNewDay();
+        return;
+    }
+    const State& state = TheState();
+    auto& prefs = Prefs();
+    prefs.SetString(UserClassification::DAYS_KEY, Tools::CorvaneJson::Serialize(state.days));
+    prefs.SetString(UserClassification::REVENUE_KEY, Tools::CorvaneJson::Serialize(state.revenues));
+}
+
+void CheckSessionLimit() {
+    if (Core::SessionTracker::GetSessionCount() > UserClassification::SESSION_LIMIT) SetEarlyClass(EarlyUserClass::Normal);
+}
+
+template <class T>
+std::vector<T> LoadList(std::string_view key) {
+    const std::string text = Prefs().GetString(key);
+    if (text.empty()) return {};
+    return Tools::CorvaneJson::Deserialize<std::vector<T>>(text);
+}
+
+}  // namespace
+
+void UserClassification::Init() {
+    State& state = TheState();
+    if (GetFirstRewardedRevenue() < 0 && !state.rewardedListening) {
+        state.rewardedListening = true;
+        AdCallbacks::AddPersistentRewardedAdLoadListener(RewardedHook());
+    }
+    if (GetFirstInterRevenue() < 0 && !state.interListening) {
+        state.interListening = true;
+        AdCallbacks::AddPersistentInterstitialAdLoadListener(InterHook());
+    }
+    if (RevenueTracker::GetTotalPurchased() > 0) {
+        // A buyer keeps the class for the process; it is not stored and no daily tracking runs.
+        state.earlyClass = PurchaseClass();
+        Analytics::SetUserProperty("e_class", static_cast<std::int64_t>(state.earlyClass));
+        return;
+    }
+    state.days = LoadList<std::int32_t>(DAYS_KEY);
+    state.revenues = LoadList<float>(REVENUE_KEY);
+    state.earlyClass = static_cast<EarlyUserClass>(Prefs().GetInt(EARLY_CLASS_KEY, 0));
+    if (!state.following) {
+        state.following = true;
+        RevenueTracker::AddRevenueAddedListener(RevenueHook());
+        Core::AppPauseTracker::AddPersistentPauseStateChangedListener(PauseHook());
+    }
+    if (Core::SessionTracker::GetSessionCount() < SESSION_LIMIT) {
+        // The attribution campaign reaches CheckCampaign through the attribution service's
+        // conversion-data listener.
+        if (!state.sessionListening) {
+            state.sessionListening = true;
+            Core::SessionTracker::AddSessionStartListener(SessionHook());
+        }
+    } else {
+        SetEarlyClass(EarlyUserClass::Normal);
+    }
+    EvaluateNewDay();
+}
+
+EarlyUserClass UserClassification::EarlyClass() { return TheState().earlyClass; }
+UserEcpmClass UserClassification::EcpmClass() { return TheState().ecpmClass; }
+
+float UserClassification::GetFirstRewardedRevenue() { return Prefs().GetFloat(FIRST_REWARDED_FILL_KEY, kAbsentFill); }
+float UserClassification::GetFirstInterRevenue() { return Prefs().GetFloat(FIRST_INTER_FILL_KEY, kAbsentFill); }
+
+std::string UserClassification::GetServiceLog() {
+    using Platform::NumberText::ToString;
+    return "early class: " + std::string(ToString(EarlyClass())) + "\nfirst rewarded fill: " +
+           ToString(GetFirstRewardedRevenue()) + "\nfirst interstitial fill: " + ToString(GetFirstInterRevenue()) +
+           "\ndaily revenues: " + Tools::CorvaneJson::Serialize(TheState().revenues);
+}
+
+void UserClassification::CheckCampaign(std::string_view campaignName) {
+    if (!campaignName.empty() && campaignName.find("purchase") != std::string_view::npos) {
+        SetEarlyClass(EarlyUserClass::Potential);
+    }
+}
+
+float UserClassification::GetThreshold(float ecpm, const std::vector<float>* thresholds) {
+    if (thresholds == nullptr || thresholds->empty()) return DEFAULT_THRESHOLD;
+    if (thresholds->size() == 1) return (*thresholds)[0];
+    const float low = (*thresholds)[0];
+    const float high = (*thresholds)[1];
+    if (ecpm >= high) {
+        SetEcpmClass(UserEcpmClass::High);
+        return high;
+    }
+    SetEcpmClass(ecpm >= low ? UserEcpmClass::Mid : UserEcpmClass::Low);
+    return low;
+}
+
+void UserClassification::ResetForTests() {
+    State& state = TheState();
+    if (state.rewardedListening) AdCallbacks::RemovePersistentRewardedAdLoadListener(RewardedHook());
+    if (state.interListening) AdCallbacks::RemovePersistentInterstitialAdLoadListener(InterHook());
+    if (state.following) {
+        RevenueTracker::RemoveRevenueAddedListener(RevenueHook());
+        Core::AppPauseTracker::RemovePersistentPauseStateChangedListener(PauseHook());
+    }
+    if (state.sessionListening) Core::SessionTracker::RemoveSessionStartListener(SessionHook());
+    state = State{};
+}
+
+std::string_view ToString(EarlyUserClass value) {
+    switch (value) {
+        case EarlyUserClass::None: return "None";
+        case EarlyUserClass::Normal: return "Normal";
+        case EarlyUserClass::Potential: return "Potential";
+        case EarlyUserClass::Buyer: return "Buyer";
+        case EarlyUserClass::Subscriber: return "Subscriber";
+    }
+    return "Unknown";
+}
 
 }  // namespace Lanmere::Corvane::GameData

@@ -115,7 +115,7 @@ void CorvaneFixture::ResetSdk() {
     Platform::Services::OutsideServices::UninstallAll();
     Platform::Services::LaunchIntent::SetExtras(std::nullopt);
     Monetization::FullscreenAdConfig::ResetForTests();
-    GameData::Tests::ResetTrackers();
+    ResetTrackers();
 }
 
 CorvaneFixture::CorvaneFixture() {

@@ -1,9 +1,44 @@
 #pragma once
 
-namespace Lanmere::Corvane::GameData::Tests {
+#include <string>
+#include <vector>
 
-// Resets the trackers and the ad, purchase, consent and social stand-ins they read, as a new
-// process would start (the stored keys stay). Part of the SDK fixture's reset.
-void ResetTrackers();
+#include "sdk/analytics/FacebookSDK.h"
+#include "sdk/monetization/AdCallbacks.h"
+#include "sdk/monetization/NativeConsentManager.h"
+#include "sdk/monetization/PenaltyManager.h"
+#include "sdk/monetization/Purchaser.h"
+#include "sdk/trackers/CountryTierTracker.h"
+#include "sdk/trackers/FPSTracker.h"
+#include "sdk/trackers/FastConversionTracker.h"
+#include "sdk/trackers/NativeDataManager.h"
+#include "sdk/trackers/ProgressiveReportLogger.h"
+#include "sdk/trackers/RevenueTracker.h"
+#include "sdk/trackers/SessionSummarizer.h"
+#include "sdk/trackers/UserClassification.h"
 
-}  // namespace Lanmere::Corvane::GameData::Tests
+// Resets the trackers and the ad, purchase, consent and social stand-ins they read, as a new process
+// would start (the stored keys stay): part of the SDK fixture's reset. Header-only, so that every
+// test program that compiles the fixture gets it.
+namespace Lanmere::Corvane::Tests {
+
+using namespace GameData;
+
+inline void ResetTrackers() {
+    FPSTracker::ResetForTests();
+    RevenueTracker::ResetForTests();
+    FastConversionTracker::ResetForTests();
+    NativeDataManager::ResetForTests();
+    UserClassification::ResetForTests();
+    CountryTierTracker::ResetInstance();
+    FacebookSDK::ResetForTests();
+    Monetization::AdCallbacks::ResetForTests();
+    Monetization::Purchaser::ResetForTests();
+    Privacy::NativeConsentManager::ResetForTests();
+    Tools::PenaltyManager::ResetForTests();
+}
+
+// The names of the events the social SDK was given, oldest first.
+inline const std::vector<std::string>& SocialEvents() { return FacebookSDK::Events(); }
+
+}  // namespace Lanmere::Corvane::Tests

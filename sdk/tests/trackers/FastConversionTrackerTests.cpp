@@ -8,12 +8,12 @@
 #include "platform/engine/PreferenceStore.h"
 #include "sdk/analytics/AnalyticsManagerPlaceholder.h"
 #include "sdk/analytics/AppsFlyer.h"
-#include "sdk/analytics/FacebookSDK.h"
 #include "sdk/core/config/CorvaneData.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/user/UserData.h"
 #include "sdk/monetization/NativeConsentManager.h"
 #include "sdk/tests/support/CorvaneFixture.h"
+#include "sdk/tests/support/TrackerReset.h"
 #include "sdk/trackers/FastConversionTracker.h"
 #include "sdk/trackers/RevenueTracker.h"
 
@@ -55,7 +55,7 @@ TEST_F(FastConversionTrackerTest, APurchaseReachingTheThresholdSendsFirstIapComp
     RevenueTracker::AddIAPRevenue(1);  // the total equals the threshold
     RevenueTracker::AddIAPRevenue(5);
     EXPECT_EQ(FirstIapEvents(), 1u);
-    EXPECT_EQ(FacebookSDK::Events(), (std::vector<std::string>{"first_iap_completed"}));
+    EXPECT_EQ(Tests::SocialEvents(), (std::vector<std::string>{"first_iap_completed"}));
     ASSERT_EQ(AppsFlyer::Events().size(), 1u);
     EXPECT_EQ(AppsFlyer::Events()[0].Name, "first_iap_completed");
     EXPECT_TRUE(NativeConsentManager::ConversionValues().empty());  // not iOS

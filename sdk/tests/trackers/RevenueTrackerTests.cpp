@@ -7,9 +7,9 @@
 #include "platform/engine/PreferenceStore.h"
 #include "sdk/analytics/AnalyticsManagerPlaceholder.h"
 #include "sdk/analytics/AppsFlyer.h"
-#include "sdk/analytics/FacebookSDK.h"
 #include "sdk/core/config/CorvaneData.h"
 #include "sdk/tests/support/CorvaneFixture.h"
+#include "sdk/tests/support/TrackerReset.h"
 #include "sdk/trackers/RevenueTracker.h"
 
 namespace Lanmere::Corvane::GameData {
@@ -78,7 +78,7 @@ TEST_F(RevenueTrackerTest, LevelsCrossedByAnAdditionAreSentInListOrderToEachServ
     RevenueTracker::AddAdRevenue(1500, AdType::Banner);  // 0.5 → 2.0: 0.5 is the old total, 2 the new
 
     EXPECT_EQ(AnalyticsNames(), (std::vector<std::string>{"Revenue_Reached_100", "Revenue_Reached_200"}));
-    EXPECT_EQ(FacebookSDK::Events(), (std::vector<std::string>{"Revenue_Reached_200"}));
+    EXPECT_EQ(Tests::SocialEvents(), (std::vector<std::string>{"Revenue_Reached_200"}));
     EXPECT_EQ(AttributionNames(), (std::vector<std::string>{"Revenue_Reached_100"}));
 }
 
