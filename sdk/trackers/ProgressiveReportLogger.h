@@ -1,15 +1,29 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 namespace Lanmere::Corvane::GameData {
 
-// Installation health reports at progress milestones. This build sends none; Init (the late start-up
-// step) only notes its call.
-// Main thread.
+// Sends a snapshot of the installation's health, "progressive_report", when the player's progress
+// reaches one of the configuration's ProgressiveReportLevels: the storage of the app and of its
+// preference files, the ad counts, the time spent, and the offline and watched-interstitial
+// ratios. Nothing is sent while the device gives no sizes. Main thread.
 class ProgressiveReportLogger {
 public:
+    // Where the analytics service counts each ad kind's impressions.
+    static constexpr std::string_view IMPRESSION_COUNT_PREFIX = "CRV.ImpressionCount.";
+
     ProgressiveReportLogger() = delete;
 
+    // Start-up step (late phase): follows the progress.
     static void Init();
+    static void OnProgressAction(std::int32_t progress);
+    // Builds and sends the report (14 parameters, 16 with a substitute preference file).
+    static void LogSummary();
+
+    // Test fixtures: stops following the progress.
+    static void ResetForTests();
 };
 
 }  // namespace Lanmere::Corvane::GameData

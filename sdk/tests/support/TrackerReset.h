@@ -30,6 +30,8 @@ inline void ResetTrackers() {
     FastConversionTracker::ResetForTests();
     NativeDataManager::ResetForTests();
     UserClassification::ResetForTests();
+    SessionSummarizer::ResetForTests();
+    ProgressiveReportLogger::ResetForTests();
     CountryTierTracker::ResetInstance();
     FacebookSDK::ResetForTests();
     Monetization::AdCallbacks::ResetForTests();
