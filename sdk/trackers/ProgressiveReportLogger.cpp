@@ -26,10 +26,6 @@ Core::UserData::ProgressListener ProgressHook() {
     return Platform::MakeListener(&ProgressiveReportLogger::OnProgressAction, "OnProgressAction");
 }
 
-std::int32_t ImpressionCount(std::string_view adKind) {
-    return Platform::Engine::Application::Current().Preferences().GetInt(
-        std::string(ProgressiveReportLogger::IMPRESSION_COUNT_PREFIX) + std::string(adKind), 0);
-}
 
 }  // namespace
 
@@ -68,9 +64,9 @@ void ProgressiveReportLogger::LogSummary() {
         EventParam("active_day_count", Core::SessionTracker::GetActiveDayCount()),
         EventParam("total_time_spent", Core::SessionTracker::TotalTimeSpent()),
         EventParam("progress", Core::UserData::GetProgress()),
-        EventParam("banner_ad_count", ImpressionCount("Banner")),
-        EventParam("inter_ad_count", ImpressionCount("Inter")),
-        EventParam("rewarded_ad_count", ImpressionCount("Rewarded")),
+        EventParam("banner_ad_count", Analytics::GetImpressionCount(AdType::Banner)),
+        EventParam("inter_ad_count", Analytics::GetImpressionCount(AdType::Inter)),
+        EventParam("rewarded_ad_count", Analytics::GetImpressionCount(AdType::Rewarded)),
         EventParam("no_internet_ratio", Core::ConnectionTracker::GetOfflineRatio()),
     };
     const float substituteBytes = NativeData::SubstitutePrefsFileSize();

@@ -11,9 +11,6 @@ namespace Lanmere::Corvane::GameData {
 // ratios. Nothing is sent while the device gives no sizes. Main thread.
 class ProgressiveReportLogger {
 public:
-    // Where the analytics service counts each ad kind's impressions.
-    static constexpr std::string_view IMPRESSION_COUNT_PREFIX = "CRV.ImpressionCount.";
-
     ProgressiveReportLogger() = delete;
 
     // Start-up step (late phase): follows the progress.

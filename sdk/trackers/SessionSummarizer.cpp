@@ -65,6 +65,9 @@ Listener<void(PauseReason, bool)> PauseReasonHook() {
 FPSTracker::StabilityListener StabilityHook() {
     return Platform::MakeListener(&SavePerformanceMetrics, "SavePerformanceMetrics");
 }
+Analytics::EventSentListener LevelHook() {
+    return Platform::MakeListener(&SessionSummarizer::AddLevelDuration, "AddLevelDuration");
+}
 SessionTracker::Action SessionHook() { return Platform::MakeListener(&SessionSummarizer::LogSummary, "LogSummary"); }
 
 // The value rounded to five decimals, ties to the even neighbour.
@@ -94,7 +97,7 @@ void SessionSummarizer::Init() {
         RevenueTracker::AddRevenueAddedListener(RevenueHook());
         AppPauseTracker::AddPersistentPauseReasonChangedListener(PauseReasonHook());
         FPSTracker::AddStabilityChangedListener(StabilityHook());
-        // "level_advanced" reaches AddLevelDuration through the analytics service's event-sent listener.
+        Analytics::AddEventSentListener(LEVEL_ADVANCED_EVENT, LevelHook());
         SessionTracker::AddSessionStartListener(SessionHook());
     }
     if (SessionTracker::IsNewSession()) LogSummary();
@@ -142,7 +145,7 @@ void SessionSummarizer::LogSummary() {
 
 void SessionSummarizer::AddLevelDuration(const std::vector<EventParam>& parameters) {
     const auto it = std::find_if(parameters.begin(), parameters.end(),
-                                 [](const EventParam& p) { return p.Key() == LEVEL_DURATION_PARAM_KEY; });
+                                 [](const EventParam& p) { return p.Key() == Analytics::LEVEL_DURATION_PARAM_KEY; });
     if (it != parameters.end()) SetLevelDuration(LevelDuration() + ParamAsFloat(it->Value()));
 }
 
@@ -183,6 +186,7 @@ void SessionSummarizer::ResetForTests() {
         RevenueTracker::RemoveRevenueAddedListener(RevenueHook());
         AppPauseTracker::RemovePersistentPauseReasonChangedListener(PauseReasonHook());
         FPSTracker::RemoveStabilityChangedListener(StabilityHook());
+        Analytics::RemoveEventSentListener(LEVEL_ADVANCED_EVENT, LevelHook());
         SessionTracker::RemoveSessionStartListener(SessionHook());
     }
     Following() = false;

@@ -32,7 +32,7 @@ public:
     static constexpr float MAX_REWARDED_DURATION = 180;
     static constexpr float MAX_INTERSTITIAL_DURATION = 120;
     static constexpr float ATTRIBUTION_DELAY = 5;
-    static constexpr std::string_view LEVEL_DURATION_PARAM_KEY = "dur";
+    static constexpr std::string_view LEVEL_ADVANCED_EVENT = "level_advanced";
 
     SessionSummarizer() = delete;
 

@@ -9,6 +9,7 @@
 #include "platform/engine/PreferenceStore.h"
 #include "platform/runtime/NumberText.h"
 #include "sdk/analytics/Analytics.h"
+#include "sdk/analytics/AppsFlyer.h"
 #include "sdk/core/config/CorvaneData.h"
 #include "sdk/core/json/CorvaneJson.h"
 #include "sdk/core/lifecycle/AppPauseTracker.h"
@@ -31,7 +32,7 @@ struct State {
     bool rewardedListening = false;
     bool interListening = false;
     bool following = false;       // revenue and pause listeners
-    bool sessionListening = false;
+    bool sessionListening = false;  // session starts and attribution campaigns
 };
 
 State& TheState() {
@@ -79,6 +80,8 @@ AdCallbacks::EcpmListener InterHook() { return Platform::MakeListener(&EvaluateF
 RevenueTracker::RevenueAddedListener RevenueHook() { return Platform::MakeListener(&AddRevenue, "AddRevenue"); }
 Listener<void(bool)> PauseHook() { return Platform::MakeListener(&SaveDataOrEvaluateNewDay, "SaveDataOrEvaluateNewDay"); }
 Core::SessionTracker::Action SessionHook() { return Platform::MakeListener(&CheckSessionLimit, "CheckSessionLimit"); }
+void OnConversionData(const ConversionData& data) { UserClassification::CheckCampaign(data.CampaignName); }
+AppsFlyer::ConversionListener CampaignHook() { return Platform::MakeListener(&OnConversionData, "CheckCampaign"); }
 
 std::string CountryCode() {
     const std::string code = Tools::GeoLocation::IsFresh() ? Tools::GeoLocation::GetLocationData().CountryCode
@@ -193,10 +196,9 @@ void UserClassification::Init() {
         Core::AppPauseTracker::AddPersistentPauseStateChangedListener(PauseHook());
     }
     if (Core::SessionTracker::GetSessionCount() < SESSION_LIMIT) {
-        // The attribution campaign reaches CheckCampaign through the attribution service's
-        // conversion-data listener.
         if (!state.sessionListening) {
             state.sessionListening = true;
+            AppsFlyer::AddConversionListener(CampaignHook());
             Core::SessionTracker::AddSessionStartListener(SessionHook());
         }
     } else {
@@ -245,6 +247,7 @@ void UserClassification::ResetForTests() {
         RevenueTracker::RemoveRevenueAddedListener(RevenueHook());
         Core::AppPauseTracker::RemovePersistentPauseStateChangedListener(PauseHook());
     }
+    // The attribution service's own reset drops its conversion listeners.
     if (state.sessionListening) Core::SessionTracker::RemoveSessionStartListener(SessionHook());
     state = State{};
 }

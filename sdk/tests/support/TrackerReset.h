@@ -17,7 +17,7 @@
 #include "sdk/trackers/SessionSummarizer.h"
 #include "sdk/trackers/UserClassification.h"
 
-// Resets the trackers and the ad, purchase, consent and social stand-ins they read, as a new process
+// Resets the trackers and the ad, purchase and consent stand-ins they read, as a new process
 // would start (the stored keys stay): part of the SDK fixture's reset. Header-only, so that every
 // test program that compiles the fixture gets it.
 namespace Lanmere::Corvane::Tests {
@@ -33,7 +33,6 @@ inline void ResetTrackers() {
     SessionSummarizer::ResetForTests();
     ProgressiveReportLogger::ResetForTests();
     CountryTierTracker::ResetInstance();
-    FacebookSDK::ResetForTests();
     Monetization::AdCallbacks::ResetForTests();
     Monetization::Purchaser::ResetForTests();
     Privacy::NativeConsentManager::ResetForTests();
@@ -41,6 +40,9 @@ inline void ResetTrackers() {
 }
 
 // The names of the events the social SDK was given, oldest first.
-inline const std::vector<std::string>& SocialEvents() { return FacebookSDK::Events(); }
+inline std::vector<std::string> SocialEvents() {
+    auto* placeholder = dynamic_cast<GameData::Internal::FacebookManagerPlaceholder*>(&FacebookSDK::Instance());
+    return placeholder != nullptr ? placeholder->Events() : std::vector<std::string>{};
+}
 
 }  // namespace Lanmere::Corvane::Tests
