@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -33,6 +34,8 @@ using GameData::EventParam;
 
 struct SdkState {
     std::optional<bool> status;
+    // Whether status is true, for LogException from other threads; written on the main thread.
+    std::atomic<bool> ready{false};
     Platform::ListenerList<void(bool)> onInitialized;
 };
 
@@ -60,6 +63,7 @@ void OnDependencies(Client::DependencyStatus answer, const std::string& hashedId
         // Straight to the service: no sampling, log line, debug-build rule or listeners.
         if (Core::Internal::AnalyticsHooks::FirstOpen()) Client::LogEvent("device_id_hash", {{"id", hashedId}});
         S().status = true;
+        S().ready.store(true, std::memory_order_release);
         GameData::RemoteConfigManager::Init();
         GameData::Analytics::SubmitQueuedObjects();
         FirebaseSDK::SetInstallationId();
@@ -73,7 +77,11 @@ void OnDependencies(Client::DependencyStatus answer, const std::string& hashedId
 
 std::optional<bool> FirebaseSDK::InitializationStatus() { return S().status; }
 
-void FirebaseSDK::ResetForTests() { S() = SdkState{}; }
+void FirebaseSDK::ResetForTests() {
+    S().status.reset();
+    S().ready.store(false, std::memory_order_release);
+    S().onInitialized = {};
+}
 
 void FirebaseSDK::Init() {
     Log::InfoSilent(Tag::DATA, "Firebase trying to initialize");
@@ -106,7 +114,7 @@ void FirebaseSDK::SetInstallationId() {
     });
 }
 
-bool FirebaseAnalyticsManager::Initialized() { return S().status == true; }
+bool FirebaseAnalyticsManager::Initialized() { return S().ready.load(std::memory_order_acquire); }
 
 std::optional<Client::Parameter> FirebaseAnalyticsManager::ToFirebaseParameter(const EventParam& parameter) {
     return std::visit(
