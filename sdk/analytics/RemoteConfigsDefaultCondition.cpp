@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/engine/Application.h"
-#include "platform/runtime/NumberText.h"
 #include "sdk/analytics/Analytics.h"
 #include "sdk/analytics/detail/VersionNumber.h"
 #include "sdk/core/json/CorvaneJson.h"

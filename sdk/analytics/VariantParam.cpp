@@ -40,8 +40,7 @@ bool VariantParam::CheckCorvaneVersionCondition(std::string_view corvaneVersion)
     const std::int32_t sdkEdition = data != nullptr ? data->CorvaneEdition : 0;
     if (sdkVersion < *version) return false;
     if (slash == std::string_view::npos) return true;
-    const std::string_view rest = corvaneVersion.substr(slash + 1);
-    const auto edition = Platform::NumberText::TryParseInt32(rest.substr(0, rest.find('/')));
+    const auto edition = Platform::NumberText::TryParseInt32(corvaneVersion.substr(slash + 1));
     return edition && sdkEdition >= *edition;
 }
 
