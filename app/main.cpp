@@ -2,7 +2,9 @@
 // phases and the framework's root contexts as the engine's start-up hooks, starts the engine on the
 // "Loader" scene and runs the frame loop until it is told to stop (--frames, --seconds, a quit, or
 // SIGINT/SIGTERM, which quit cleanly at the next frame). On the way out the SDK's data domains are
-// saved. A build with a configuration asset that does not read, without its English texts or its
+// saved. The game shows itself in a window (390x844 logical pixels unless --window says otherwise)
+// unless --headless; --screenshot saves the last frame drawn off-screen. A window that cannot be
+// opened is exit code 1 with the cause on stderr. A build with a configuration asset that does not read, without its English texts or its
 // user-data settings, or a data folder that cannot be used, does not start (exit code 1, the cause
 // on stderr); a bad argument is exit code 2.
 
@@ -11,11 +13,13 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "bridge/BridgeTypes.h"
+#include "app/StartupScreen.h"
 #include "framework/TandrelTypes.h"
 #include "framework/context/RootContextCreator.h"
 #include "game/GameTypes.h"
@@ -28,6 +32,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/TypeRegistry.h"
 #include "platform/services/OutsideServices.h"
+#include "platform/window/Window.h"
 #include "sdk/CorvaneTypes.h"
 #include "sdk/core/data/PersistentData.h"
 #include "sdk/core/localization/Localization.h"
@@ -45,6 +50,8 @@ constexpr const char* kUsage =
     "Options:\n"
     "  --data-dir DIR    keep the app's files in DIR (default: $XDG_DATA_HOME/sovi or ~/.local/share/sovi)\n"
     "  --headless        run without a window\n"
+    "  --window WxH      the window's size in logical pixels (default 390x844, scaled to fit the desktop)\n"
+    "  --screenshot FILE save the last frame as a PNG file (with --frames N: the frame after N frames)\n"
     "  --frames N        run N frames, then quit\n"
     "  --seconds S       run for S seconds, then quit\n"
     "  --platform NAME   present the app as NAME: Android (default), IPhonePlayer, LinuxPlayer,\n"
@@ -55,6 +62,10 @@ constexpr const char* kUsage =
 struct Options {
     std::string dataDir;
     bool headless = false;
+    int windowWidth = 390;
+    int windowHeight = 844;
+    bool windowSize = false;
+    std::string screenshot;
     long long frames = 0;
     double seconds = 0;
     RuntimePlatform platform = RuntimePlatform::Android;
@@ -100,6 +111,21 @@ bool Parse(int argc, char** argv, Options& options) {
             options.help = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--window") {
+            if (!value(text)) return false;
+            const auto x = text.find('x');
+            const auto width = x == std::string_view::npos ? std::nullopt : ParseNumber<int>(text.substr(0, x));
+            const auto height = x == std::string_view::npos ? std::nullopt : ParseNumber<int>(text.substr(x + 1));
+            if (!width || !height || *width <= 0 || *height <= 0 || *width > 16384 || *height > 16384) {
+                return Fail("--window needs a size WIDTHxHEIGHT, such as 390x844");
+            }
+            options.windowWidth = *width;
+            options.windowHeight = *height;
+            options.windowSize = true;
+        } else if (arg == "--screenshot") {
+            if (!value(text)) return false;
+            if (text.empty()) return Fail("--screenshot needs a file");
+            options.screenshot = text;
         } else if (arg == "--data-dir") {
             if (!value(text)) return false;
             if (text.empty()) return Fail("--data-dir needs a folder");
@@ -156,6 +182,10 @@ int main(int argc, char** argv) {
     settings.Language = DetectSystemLanguage();
     settings.Clock = ClockMode::RealTime;
     settings.DataPath = options.dataDir;
+    if (options.windowSize) {
+        settings.ScreenWidth = options.windowWidth;
+        settings.ScreenHeight = options.windowHeight;
+    }
     Application app(settings);
     // Nothing could be kept without a data folder that holds the preference store.
     if (!app.Data().EnsureExists() || !app.Preferences().IsPersistent()) {
@@ -176,7 +206,6 @@ int main(int argc, char** argv) {
         LogConsole::Error("The build packages no readable user-data settings; no purchase could be honoured.");
         return 1;
     }
-    app.Scenes().Register("Loader", [] {});
     const auto sceneLog = app.Scenes().OnSceneLoaded([](const std::string& name) { LogConsole::Info("Scene loaded: " + name); });
 
     // The SDK first (splash, early and late phases), then the framework's root contexts, whose
@@ -192,9 +221,20 @@ int main(int argc, char** argv) {
         watcher.AddComponent<SignalWatcher>();
     });
 
-    if (!options.headless) LogConsole::Info("No window yet: running headless.");
+    std::unique_ptr<Platform::Window::Window> window;
+    if (!options.headless) {
+        std::string error;
+        window = Platform::Window::Window::Open({.width = options.windowWidth, .height = options.windowHeight}, error);
+        if (window == nullptr) {
+            std::fprintf(stderr, "sovi: %s (use --headless to run without a window)\n", error.c_str());
+            return 1;
+        }
+        window->Attach(app);
+    }
+    app.Scenes().Register("Loader", [] { Sovi::ShowStartupScreen(); });
     app.Start("Loader");
-    const int status = app.Run({.Frames = options.frames, .Seconds = options.seconds});
+    int status = app.Run({.Frames = options.frames, .Seconds = options.seconds});
+    if (!options.screenshot.empty() && !Sovi::SaveScreenshot(options.screenshot)) status = 1;
     Lanmere::Corvane::Core::PersistentData::SaveAll();
     Lanmere::Corvane::Core::PersistentData::WaitForSaves();
     Platform::Services::OutsideServices::UninstallAll();

@@ -37,7 +37,16 @@ PrefabObjectContextInitializer& IncompleteContextInitializer::FromPrefab(const C
 }
 
 Context* PrefabObjectContextInitializer::CreateInstance() {
-    return &Platform::Engine::GameObject::Instantiate(*prefab_, parent_.Get());
+    Context& copy = Platform::Engine::GameObject::Instantiate(*prefab_, parent_.Get());
+    if (position_ && rotation_) copy.GetGameObject().SetPositionAndRotation(*position_, *rotation_);
+    return &copy;
+}
+
+PrefabObjectContextInitializer& PrefabObjectContextInitializer::WithPositionAndRotation(
+    Platform::Engine::Vector3 position, Platform::Engine::Quaternion rotation) {
+    position_ = position;
+    rotation_ = rotation;
+    return *this;
 }
 
 PrefabObjectContextInitializer& PrefabObjectContextInitializer::WithParent(Platform::Engine::GameObject* parent) {

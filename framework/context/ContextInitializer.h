@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/core/ServiceType.h"
@@ -65,13 +66,16 @@ private:
     Context* instance_;
 };
 
-// Copies its context template under WithParent's object, or at the top of the active scene.
+// Copies its context template under WithParent's object, or at the top of the active scene, at the
+// world position and rotation WithPositionAndRotation gives (else with the template's placement).
 class PrefabObjectContextInitializer final : public ContextInitializer {
 public:
     explicit PrefabObjectContextInitializer(const Context& prefab) : prefab_(&prefab) {}
     Context* CreateInstance() override;
 
     PrefabObjectContextInitializer& WithParent(Platform::Engine::GameObject* parent);
+    PrefabObjectContextInitializer& WithPositionAndRotation(Platform::Engine::Vector3 position,
+                                                            Platform::Engine::Quaternion rotation);
     template <class TService>
     PrefabObjectContextInitializer& Expose(ServiceType::IdType id = ServiceType::DEFAULT_ID) {
         exposedServiceTypes.push_back(ServiceType::Of<TService>(std::move(id)));
@@ -81,6 +85,8 @@ public:
 private:
     const Context* prefab_;
     Platform::Engine::ObjectRef<Platform::Engine::GameObject> parent_;
+    std::optional<Platform::Engine::Vector3> position_;
+    std::optional<Platform::Engine::Quaternion> rotation_;
 };
 
 }  // namespace Lanmere::Tandrel

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -13,13 +14,16 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace Lanmere::Tandrel {
 
 // Builds the service from a copy of a template object. The copy goes under WithParent's object, or
-// to the top of the active scene; it stays in the scene even when it lacks the service's component
-// (ServiceNotFoundInPrefabException).
+// to the top of the active scene, keeping the template's local placement unless
+// WithPositionAndRotation gives its world position and rotation; it stays in the scene even when it
+// lacks the service's component (ServiceNotFoundInPrefabException).
 template <class TService>
 class PrefabObjectServiceInitializer final
     : public TypedServiceInitializer<PrefabObjectServiceInitializer<TService>, TService> {
@@ -32,6 +36,13 @@ public:
 
     PrefabObjectServiceInitializer& WithParent(Platform::Engine::GameObject* parent) {
         parent_ = parent;
+        return *this;
+    }
+
+    PrefabObjectServiceInitializer& WithPositionAndRotation(Platform::Engine::Vector3 position,
+                                                            Platform::Engine::Quaternion rotation) {
+        position_ = position;
+        rotation_ = rotation;
         return *this;
     }
 
@@ -48,6 +59,7 @@ public:
                                      : (prefab.component != nullptr ? &prefab.component->GetGameObject() : nullptr);
         if (original == nullptr) throw std::invalid_argument("The Object you want to instantiate is null.");
         Platform::Engine::GameObject& copy = Platform::Engine::GameObject::Instantiate(*original, parent_.Get());
+        if (position_ && rotation_) copy.SetPositionAndRotation(*position_, *rotation_);
         TService* service = nullptr;
         if constexpr (std::is_same_v<TService, Platform::Engine::GameObject>) {
             service = &copy;
@@ -67,6 +79,8 @@ private:
     std::function<Template()> prefabGetter_;
     std::string getterName_;
     Platform::Engine::ObjectRef<Platform::Engine::GameObject> parent_;
+    std::optional<Platform::Engine::Vector3> position_;
+    std::optional<Platform::Engine::Quaternion> rotation_;
 };
 
 }  // namespace Lanmere::Tandrel

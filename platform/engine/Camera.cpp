@@ -1,7 +1,6 @@
 #include "platform/engine/Camera.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ui/RectTransform.h"
 
 namespace Platform::Engine {
 
@@ -16,8 +15,8 @@ Camera* Camera::Main() {
 }
 
 Vector2 Camera::ViewCentre() const {
-    const auto* rect = GetGameObject().GetComponent<RectTransform>();
-    return rect != nullptr ? rect->WorldPosition() : Vector2{};
+    const Vector3 position = GetGameObject().Position();
+    return {position.x, position.y};
 }
 
 }  // namespace Platform::Engine

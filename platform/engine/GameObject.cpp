@@ -1,7 +1,10 @@
 #include "platform/engine/GameObject.h"
 
+#include <cmath>
+
 #include "platform/engine/Application.h"
 #include "platform/engine/detail/World.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Platform::Engine {
 namespace {
@@ -26,6 +29,161 @@ void GameObject::DestroyImmediate(GameObject& object) { object.world_->Destroy(o
 void GameObject::DestroyImmediate(Component& component) { component.GetGameObject().world_->Destroy(component, true); }
 
 void GameObject::SetParent(GameObject* parent) { world_->SetParent(*this, parent); }
+
+namespace {
+
+RectTransform* RectOf(const GameObject& object) { return object.GetComponent<RectTransform>(); }
+
+float ZDegrees(Quaternion rotation) {
+    return static_cast<float>(2.0 * std::atan2(static_cast<double>(rotation.z), static_cast<double>(rotation.w)) * 180.0 /
+                              3.14159265358979323846);
+}
+
+}  // namespace
+
+void GameObject::MoveUnder(GameObject* parent) {
+    if (RectTransform* rect = RectOf(*this)) {
+        rect->SetParent(parent);
+    } else {
+        SetParent(parent);
+    }
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+    if (!worldPositionStays) {
+        MoveUnder(parent);
+        return;
+    }
+    const Vector3 position = Position();
+    const float rotation = RotationZ();
+    const Vector3 scale = LossyScale();
+    MoveUnder(parent);
+    if (parent_ != parent) return;  // refused
+    const Vector3 above = parent != nullptr ? parent->LossyScale() : Vector3{1, 1, 1};
+    auto share = [](float value, float by) { return by == 0 ? value : value / by; };
+    SetLocalScale({share(scale.x, above.x), share(scale.y, above.y), share(scale.z, above.z)});
+    SetRotationZ(rotation);
+    SetPosition(position);
+}
+
+int GameObject::SiblingIndex() const {
+    if (parent_ == nullptr) return 0;
+    int index = 0;
+    for (const GameObject* child : parent_->children_) {
+        if (child == this) return index;
+        if (!child->IsDestroyed()) ++index;
+    }
+    return index;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    if (parent_ == nullptr || IsDestroyed()) return;
+    auto& siblings = parent_->children_;
+    std::erase(siblings, this);
+    auto at = siblings.begin();
+    for (int live = 0; at != siblings.end() && live < index; ++at) {
+        if (!(*at)->IsDestroyed()) ++live;
+    }
+    siblings.insert(at, this);
+}
+
+void GameObject::SetAsLastSibling() {
+    if (parent_ == nullptr || IsDestroyed()) return;
+    std::erase(parent_->children_, this);
+    parent_->children_.push_back(this);
+}
+
+Vector3 GameObject::LocalPosition() const {
+    if (const RectTransform* rect = RectOf(*this)) return rect->LocalPosition();
+    return placement_.position;
+}
+
+void GameObject::SetLocalPosition(Vector3 position) {
+    if (RectTransform* rect = RectOf(*this)) {
+        rect->SetLocalPosition(position);
+    } else {
+        placement_.position = position;
+    }
+}
+
+float GameObject::LocalRotationZ() const {
+    if (const RectTransform* rect = RectOf(*this)) return rect->LocalRotationZ();
+    return placement_.rotationZ;
+}
+
+void GameObject::SetLocalRotationZ(float degrees) {
+    if (RectTransform* rect = RectOf(*this)) {
+        rect->SetLocalRotationZ(degrees);
+    } else {
+        placement_.rotationZ = degrees;
+    }
+}
+
+Quaternion GameObject::LocalRotation() const { return Quaternion::Euler(0, 0, LocalRotationZ()); }
+void GameObject::SetLocalRotation(Quaternion rotation) { SetLocalRotationZ(ZDegrees(rotation)); }
+
+Vector3 GameObject::LocalScale() const {
+    if (const RectTransform* rect = RectOf(*this)) return rect->LocalScale();
+    return placement_.scale;
+}
+
+void GameObject::SetLocalScale(Vector3 scale) {
+    if (RectTransform* rect = RectOf(*this)) {
+        rect->SetLocalScale(scale);
+    } else {
+        placement_.scale = scale;
+    }
+}
+
+Affine2D GameObject::WorldPlacement() const {
+    const Vector3 position = LocalPosition();
+    const Vector3 scale = LocalScale();
+    const Affine2D own = Affine2D::From({position.x, position.y}, LocalRotationZ(), {scale.x, scale.y});
+    return parent_ != nullptr ? parent_->WorldPlacement() * own : own;
+}
+
+Vector3 GameObject::Position() const {
+    const Affine2D world = WorldPlacement();
+    float z = 0;
+    for (const GameObject* object = this; object != nullptr; object = object->parent_) z += object->LocalPosition().z;
+    return {world.offset.x, world.offset.y, z};
+}
+
+void GameObject::SetPosition(Vector3 position) {
+    if (parent_ == nullptr) {
+        SetLocalPosition(position);
+        return;
+    }
+    const Vector2 local = parent_->WorldPlacement().Invert({position.x, position.y});
+    SetLocalPosition({local.x, local.y, position.z - parent_->Position().z});
+}
+
+float GameObject::RotationZ() const {
+    float degrees = 0;
+    for (const GameObject* object = this; object != nullptr; object = object->parent_) degrees += object->LocalRotationZ();
+    return degrees;
+}
+
+void GameObject::SetRotationZ(float degrees) {
+    SetLocalRotationZ(degrees - (parent_ != nullptr ? parent_->RotationZ() : 0.0f));
+}
+
+Quaternion GameObject::Rotation() const { return Quaternion::Euler(0, 0, RotationZ()); }
+void GameObject::SetRotation(Quaternion rotation) { SetRotationZ(ZDegrees(rotation)); }
+
+void GameObject::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
+    SetRotation(rotation);
+    SetPosition(position);
+}
+
+Vector3 GameObject::LossyScale() const {
+    Vector3 scale{1, 1, 1};
+    for (const GameObject* object = this; object != nullptr; object = object->parent_) {
+        const Vector3 own = object->LocalScale();
+        scale = {scale.x * own.x, scale.y * own.y, scale.z * own.z};
+    }
+    return scale;
+}
 
 std::vector<GameObject*> GameObject::Children() const {
     std::vector<GameObject*> live;

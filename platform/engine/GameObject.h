@@ -10,6 +10,9 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/math/Affine2D.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace Platform::Engine {
 
@@ -22,6 +25,10 @@ namespace Platform::Engine {
 // between frames that happens at the end of the next frame, DestroyImmediate does it now.
 // Scene membership is the root object's: loading a scene destroys the previous scene's objects,
 // except root objects marked with SurviveSceneLoads (and everything below them).
+// Every object has a placement relative to its parent: a local position, a rotation about z (degrees,
+// counter-clockwise) and a scale; the world placement composes the parents' (rotations add, scales
+// multiply). On a UI object these are its RectTransform's (the anchors and pivot decide its local
+// position). Rotations given as quaternions keep only their part about z.
 // Main thread only; every call needs a live Application.
 class GameObject final : public Object {
 public:
@@ -51,11 +58,40 @@ public:
     // Moves the object under `parent` (nullptr: to the top of its scene). Throws std::logic_error when
     // that would mix templates with scene objects or put an object below itself.
     void SetParent(GameObject* parent);
+    // The same, keeping the world position, rotation and scale when `worldPositionStays`.
+    void SetParent(GameObject* parent, bool worldPositionStays);
     std::vector<GameObject*> Children() const;
+    // The place among the parent's children (0 for a root object); moving a root object does nothing.
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);  // clamped to the children there are
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
     std::size_t ChildCount() const;
     GameObject& Root();
     // True when this object is `other` or lies below it.
     bool IsChildOf(const GameObject& other) const;
+
+    Vector3 LocalPosition() const;
+    void SetLocalPosition(Vector3 position);
+    float LocalRotationZ() const;
+    void SetLocalRotationZ(float degrees);
+    Quaternion LocalRotation() const;
+    void SetLocalRotation(Quaternion rotation);
+    Vector3 LocalScale() const;
+    void SetLocalScale(Vector3 scale);
+    Vector3 Position() const;
+    void SetPosition(Vector3 position);
+    float RotationZ() const;
+    void SetRotationZ(float degrees);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion rotation);
+    void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+    // The product of the scales from the root down (x and y; z likewise).
+    Vector3 LossyScale() const;
+    // The world placement of the object's own space.
+    Affine2D WorldPlacement() const;
+    Vector2 TransformPoint(Vector2 local) const { return WorldPlacement().Apply(local); }
+    Vector2 InverseTransformPoint(Vector2 world) const { return WorldPlacement().Invert(world); }
 
     bool ActiveSelf() const { return activeSelf_; }
     // Active itself and every parent active.
@@ -104,7 +140,16 @@ private:
 
     detail::World* world_;
     std::string name_;
+    // The placement of an object without a RectTransform.
+    struct LocalPlacement {
+        Vector3 position;
+        float rotationZ = 0;
+        Vector3 scale{1, 1, 1};
+    };
+    void MoveUnder(GameObject* parent);
+
     bool activeSelf_ = true;
+    LocalPlacement placement_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

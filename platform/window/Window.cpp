@@ -55,7 +55,8 @@ struct Window::Impl {
         drawer.reset();
         if (renderer != nullptr) SDL_DestroyRenderer(renderer);
         if (window != nullptr) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The video subsystem stays up for the process: quitting it unloads the display's libraries,
+        // which later windows would load again.
     }
 
     void PixelSize(int& width, int& height) const {
@@ -142,6 +143,13 @@ Window::~Window() = default;
 std::unique_ptr<Window> Window::Open(const Options& options, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    // SDL falls back to drivers that show nothing when no display server answers.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "cannot open a window: no display found (is DISPLAY or WAYLAND_DISPLAY set?)";
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();

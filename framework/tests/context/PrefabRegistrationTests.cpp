@@ -106,6 +106,29 @@ TEST_F(PrefabRegistrationTest, TemplateCopiesProvideTheService) {
     EXPECT_EQ(parent.ChildCount(), before);  // the copy stays, at the top of the scene
 }
 
+TEST_F(PrefabRegistrationTest, PositionAndRotationPlaceTheCopyInTheWorld) {
+    GameObject& prefab = GameObject::CreateTemplate("SpinnerPrefab");
+    prefab.AddComponent<Spinner>();
+    prefab.SetLocalPosition({1, 2, 0});
+    GameObject& parent = GameObject::Create("Parent");
+    parent.SetLocalPosition({100, 0, 0});
+    const auto turn = Platform::Engine::Quaternion::Euler(0, 0, 90);
+    context->Register<Spinner>("top").FromPrefab(&prefab).WithPositionAndRotation({5, 6, 0}, turn);
+    context->Register<Spinner>("under").FromPrefab(&prefab).WithParent(&parent).WithPositionAndRotation({5, 6, 0}, turn);
+    context->Register<Spinner>("kept").FromPrefab(&prefab).WithParent(&parent);
+    Finish();
+
+    GameObject& top = Find<Spinner>("top")->GetGameObject();
+    EXPECT_EQ(top.Parent(), nullptr);
+    EXPECT_EQ(top.LocalPosition(), (Platform::Engine::Vector3{5, 6, 0}));
+    EXPECT_NEAR(top.RotationZ(), 90, 1e-3f);
+    GameObject& under = Find<Spinner>("under")->GetGameObject();
+    EXPECT_EQ(under.Parent(), &parent);
+    EXPECT_NEAR(under.Position().x, 5, 1e-3f);
+    EXPECT_NEAR(under.LocalPosition().x, -95, 1e-3f);
+    EXPECT_EQ(Find<Spinner>("kept")->GetGameObject().LocalPosition(), (Platform::Engine::Vector3{1, 2, 0}));
+}
+
 TEST_F(PrefabRegistrationTest, NullTemplateGetterFailsAtOnce) {
     EXPECT_THROW(context->Register<Spinner>().FromPrefab(std::function<GameObject*()>()),
                  ServiceCreationFailureException);

@@ -187,6 +187,7 @@ GameObject& World::CopyTree(const GameObject& source, GameObject& copy, CloneMap
                             std::vector<Component*>& copied) {
     map.Add(source, copy);
     copy.activeSelf_ = source.activeSelf_;
+    copy.placement_ = source.placement_;
     for (const auto& part : source.components_) {
         if (part->IsDestroyed()) continue;
         auto clone = part->Clone();

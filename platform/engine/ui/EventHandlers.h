@@ -37,6 +37,33 @@ public:
     virtual void OnPointerClick(const PointerEventData& eventData) = 0;
 };
 
+// Dragging: a press on an object that handles drags (IDragHandler, from the hit upwards) first tells
+// it that a drag may follow; once the pointer has moved the event system's drag threshold from the
+// press, the drag begins, goes on with every move and ends at the release.
+class IInitializePotentialDragHandler {
+public:
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
+};
+
+class IBeginDragHandler {
+public:
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(const PointerEventData& eventData) = 0;
+};
+
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(const PointerEventData& eventData) = 0;
+};
+
+class IEndDragHandler {
+public:
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(const PointerEventData& eventData) = 0;
+};
+
 // Selection by the event system (a press, or code).
 class ISelectHandler {
 public:

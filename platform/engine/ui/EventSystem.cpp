@@ -1,6 +1,7 @@
 #include "platform/engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/ui/EventHandlers.h"
 
@@ -95,19 +96,49 @@ void EventSystem::HandleEnterAndExit(Pointer& pointer, PointerEventData& data, G
 
 void EventSystem::PointerMove(Vector2 position, int pointerId) {
     Pointer& pointer = pointers_[pointerId];
-    PointerEventData data{pointerId, PointerButton::Left, position, position, pointer.entered.Get(), nullptr};
+    PointerEventData data{pointerId, PointerButton::Left, position, position, pointer.entered.Get(), nullptr, {}, nullptr, false};
     // A touch hovers only while it is down.
     const bool touching = std::any_of(pointer.presses.begin(), pointer.presses.end(),
-                                      [](const Press& press) { return press.eligibleForClick || press.pressed; });
+                                      [](const Press& press) { return press.eligibleForClick || press.pressed || press.held; });
     if (pointerId >= 0 && !touching) return;
-    HandleEnterAndExit(pointer, data, ObjectUnder(position));
+    GameObject* over = ObjectUnder(position);
+    HandleEnterAndExit(pointer, data, over);
+    for (std::size_t button = 0; button < pointer.presses.size(); ++button) {
+        HandleDrag(pointer.presses[button], static_cast<PointerButton>(button), position, pointerId, over);
+    }
+}
+
+void EventSystem::HandleDrag(Press& press, PointerButton button, Vector2 position, int pointerId, GameObject* over) {
+    GameObject* drag = press.drag.Get();
+    if (!press.held || drag == nullptr) return;
+    PointerEventData data{pointerId, button, position, press.position, over, press.pressed.Get(), {}, nullptr, false};
+    data.delta = {position.x - press.lastPosition.x, position.y - press.lastPosition.y};
+    data.pointerDrag = drag;
+    press.lastPosition = position;
+    if (!press.dragging) {
+        const float dx = position.x - press.position.x;
+        const float dy = position.y - press.position.y;
+        if (std::sqrt(dx * dx + dy * dy) < static_cast<float>(dragThreshold_)) return;
+        press.dragging = true;
+        data.dragging = true;
+        Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+        // The press gives way to the drag.
+        GameObject* pressed = press.pressed.Get();
+        if (pressed != nullptr && pressed != drag) {
+            Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            press.pressed.Reset();
+        }
+        press.eligibleForClick = false;
+    }
+    data.dragging = true;
+    Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
 void EventSystem::PointerDown(Vector2 position, PointerButton button, int pointerId) {
     Pointer& pointer = pointers_[pointerId];
     Press& press = pointer.presses[static_cast<std::size_t>(button)];
     GameObject* over = ObjectUnder(position);
-    PointerEventData data{pointerId, button, position, position, pointer.entered.Get(), nullptr};
+    PointerEventData data{pointerId, button, position, position, pointer.entered.Get(), nullptr, {}, nullptr, false};
     HandleEnterAndExit(pointer, data, over);
 
     press.eligibleForClick = true;
@@ -117,6 +148,15 @@ void EventSystem::PointerDown(Vector2 position, PointerButton button, int pointe
         ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (pressed == nullptr) pressed = GetEventHandler<IPointerClickHandler>(over);
     press.pressed = pressed;
+    press.held = true;
+    press.lastPosition = position;
+    GameObject* drag = GetEventHandler<IDragHandler>(over);
+    press.drag = drag;
+    if (drag != nullptr) {
+        data.pointerPress = pressed;
+        data.pointerDrag = drag;
+        Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+    }
 }
 
 void EventSystem::PointerUp(Vector2 position, PointerButton button, int pointerId) {
@@ -124,9 +164,13 @@ void EventSystem::PointerUp(Vector2 position, PointerButton button, int pointerI
     Press& press = pointer.presses[static_cast<std::size_t>(button)];
     GameObject* over = ObjectUnder(position);
     GameObject* pressed = press.pressed.Get();
-    PointerEventData data{pointerId, button, position, press.position, over, pressed};
+    PointerEventData data{pointerId, button, position, press.position, over, pressed, {}, nullptr, false};
+    data.delta = {position.x - press.lastPosition.x, position.y - press.lastPosition.y};
+    data.pointerDrag = press.drag.Get();
+    data.dragging = press.dragging;
 
     Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    if (press.dragging) Execute<IEndDragHandler>(press.drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     if (pressed != nullptr && press.eligibleForClick && GetEventHandler<IPointerClickHandler>(over) == pressed) {
         Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     }

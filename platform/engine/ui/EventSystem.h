@@ -22,6 +22,10 @@ namespace Platform::Engine {
 //   selected deselects the selected object;
 // - up goes to the object that took the press; a click follows when that object is also the first
 //   click handler above the object under the pointer at release.
+// - drags: a press finds the first drag handler from the hit upwards and tells it a drag may follow;
+//   a move of PixelDragThreshold pixels or more from the press begins the drag (the pressed object,
+//   when it is another, hears the pointer go up and gets no click), later moves drag, the release
+//   ends it.
 // Every pointer button is dispatched; the handlers decide which buttons they answer. Submit sends a
 // submit to the selected object. Handlers are the enabled components of an object implementing the
 // event's interface (EventHandlers.h). The scene's event system is Current(). Main thread only.
@@ -46,6 +50,9 @@ public:
     GameObject* ObjectUnder(Vector2 screenPosition) const;
     // The object the pointer is over, as enter and exit last left it.
     GameObject* HoveredObject(int pointerId = MousePointerId) const;
+
+    int PixelDragThreshold() const { return dragThreshold_; }
+    void SetPixelDragThreshold(int pixels) { dragThreshold_ = pixels < 0 ? 0 : pixels; }
 
     void PointerMove(Vector2 position, int pointerId = MousePointerId);
     void PointerDown(Vector2 position, PointerButton button = PointerButton::Left, int pointerId = MousePointerId);
@@ -95,6 +102,10 @@ private:
         ObjectRef<GameObject> pressed;
         Vector2 position;
         bool eligibleForClick = false;
+        bool held = false;
+        ObjectRef<GameObject> drag;
+        bool dragging = false;
+        Vector2 lastPosition;
     };
     struct Pointer {
         ObjectRef<GameObject> entered;
@@ -103,9 +114,11 @@ private:
     };
 
     void HandleEnterAndExit(Pointer& pointer, PointerEventData& data, GameObject* target);
+    void HandleDrag(Press& press, PointerButton button, Vector2 position, int pointerId, GameObject* over);
 
     std::unordered_map<int, Pointer> pointers_;
     ObjectRef<GameObject> selected_;
+    int dragThreshold_ = 10;
 };
 
 }  // namespace Platform::Engine

@@ -21,6 +21,9 @@ struct PointerEventData {
     Vector2 pressPosition;                    // where the button went down
     GameObject* pointerEnter = nullptr;       // the object the pointer is over
     GameObject* pointerPress = nullptr;       // the object that took the press
+    Vector2 delta;                            // moved since the last report
+    GameObject* pointerDrag = nullptr;        // the object that takes the drag
+    bool dragging = false;                    // the drag has begun
 };
 
 }  // namespace Platform::Engine

@@ -115,37 +115,14 @@ Rect RectTransform::GetRect() const {
     return Rect{-pivot_.x * width, -pivot_.y * height, width, height};
 }
 
-RectTransform::Placement RectTransform::LocalToWorld() const {
-    const Vector3 position = LocalPosition();
-    const double radians = static_cast<double>(localRotationZ_) * 3.14159265358979323846 / 180.0;
-    const float cosine = localRotationZ_ == 0 ? 1.0f : static_cast<float>(std::cos(radians));
-    const float sine = localRotationZ_ == 0 ? 0.0f : static_cast<float>(std::sin(radians));
-    Placement own{{position.x, position.y}, cosine * localScale_.x, -sine * localScale_.y, sine * localScale_.x,
-                  cosine * localScale_.y};
-    const RectTransform* parent = ParentRect();
-    if (parent == nullptr) return own;
-    const Placement above = parent->LocalToWorld();
-    return Placement{above.Apply(own.offset), above.a * own.a + above.b * own.c, above.a * own.b + above.b * own.d,
-                     above.c * own.a + above.d * own.c, above.c * own.b + above.d * own.d};
-}
+RectTransform::Placement RectTransform::LocalToWorld() const { return GetGameObject().WorldPlacement(); }
 
-float RectTransform::WorldRotationZ() const {
-    float degrees = localRotationZ_;
-    for (const RectTransform* parent = ParentRect(); parent != nullptr; parent = parent->ParentRect()) {
-        degrees += parent->localRotationZ_;
-    }
-    return degrees;
-}
+float RectTransform::WorldRotationZ() const { return GetGameObject().RotationZ(); }
 
 Vector2 RectTransform::TransformPoint(Vector2 local) const { return LocalToWorld().Apply(local); }
 
 Vector2 RectTransform::InverseTransformPoint(Vector2 world) const {
-    const Placement placement = LocalToWorld();
-    const float determinant = placement.a * placement.d - placement.b * placement.c;
-    if (determinant == 0) return {0, 0};
-    const float x = world.x - placement.offset.x;
-    const float y = world.y - placement.offset.y;
-    return {(placement.d * x - placement.b * y) / determinant, (placement.a * y - placement.c * x) / determinant};
+    return LocalToWorld().Invert(world);
 }
 
 void RectTransform::GetWorldPlacement(Vector2& origin, Vector2& axisX, Vector2& axisY) const {

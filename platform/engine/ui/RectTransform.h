@@ -7,6 +7,7 @@
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Subscription.h"
 #include "platform/engine/detail/CallbackList.h"
+#include "platform/engine/math/Affine2D.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
@@ -96,12 +97,7 @@ public:
     Subscription OnSizeChanged(std::function<void()> listener);
 
 private:
-    // world = offset + (a, c) * local.x + (b, d) * local.y
-    struct Placement {
-        Vector2 offset;  // world position of the local origin
-        float a = 1, b = 0, c = 0, d = 1;
-        Vector2 Apply(Vector2 p) const { return {offset.x + a * p.x + b * p.y, offset.y + c * p.x + d * p.y}; }
-    };
+    using Placement = Affine2D;
 
     Placement LocalToWorld() const;
     Vector2 ParentSize() const;

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneManager.h"
@@ -160,6 +162,62 @@ TEST_F(GameObjectTest, FindAndGetComponentsSkipInactiveUnlessAsked) {
     EXPECT_EQ(a.GetComponentInChildren<Linker>(), &rc);
     EXPECT_EQ(child.GetComponentInParent<HookRecorder>(), &ra);
     EXPECT_THAT(a.GetComponentsInChildren<Component>(), ElementsAre(&ra, &rc));
+}
+
+TEST_F(GameObjectTest, PlacementComposesDownTheTreeAndReparentingKeepsTheWorldWhenAsked) {
+    GameObject& parent = GameObject::Create("Parent");
+    parent.SetLocalPosition({10, 20, 1});
+    parent.SetLocalRotationZ(90);
+    parent.SetLocalScale({2, 2, 1});
+    GameObject& child = GameObject::Create("Child");
+    child.SetParent(&parent);
+    child.SetLocalPosition({5, 0, 2});
+    auto near = [](Vector3 a, Vector3 b) { return std::abs(a.x - b.x) < 1e-4f && std::abs(a.y - b.y) < 1e-4f && std::abs(a.z - b.z) < 1e-4f; };
+    EXPECT_TRUE(near(child.Position(), {10, 30, 3}));  // turned a quarter, twice as far
+    EXPECT_FLOAT_EQ(child.RotationZ(), 90);
+    EXPECT_TRUE(near(child.LossyScale(), {2, 2, 1}));
+
+    child.SetPosition({0, 0, 0});
+    EXPECT_TRUE(near(child.Position(), {0, 0, 0}));
+    EXPECT_TRUE(near(child.LocalPosition(), {-10, 5, -1}));
+
+    // Keeping the world placement: the same place, turn and size at the top of the scene.
+    child.SetLocalRotationZ(30);
+    child.SetParent(nullptr, true);
+    EXPECT_TRUE(near(child.Position(), {0, 0, 0}));
+    EXPECT_FLOAT_EQ(child.RotationZ(), 120);
+    EXPECT_TRUE(near(child.LocalScale(), {2, 2, 1}));
+    // Without: the local values stay, so the world ones change.
+    child.SetParent(&parent, false);
+    EXPECT_TRUE(near(child.LocalPosition(), {0, 0, 0}));
+    EXPECT_TRUE(near(child.Position(), {10, 20, 1}));
+
+    child.SetRotation(Quaternion::Euler(0, 0, 45));
+    EXPECT_NEAR(child.RotationZ(), 45, 1e-3f);
+    EXPECT_NEAR(child.LocalRotationZ(), -45, 1e-3f);
+
+    // Copies keep the placement.
+    GameObject& copy = GameObject::Instantiate(child);
+    EXPECT_TRUE(near(copy.LocalScale(), child.LocalScale()));
+    EXPECT_NEAR(copy.LocalRotationZ(), -45, 1e-3f);
+}
+
+TEST_F(GameObjectTest, SiblingOrderCanBeChanged) {
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& a = GameObject::Create("A");
+    GameObject& b = GameObject::Create("B");
+    GameObject& c = GameObject::Create("C");
+    for (GameObject* child : {&a, &b, &c}) child->SetParent(&parent);
+    c.SetAsFirstSibling();
+    EXPECT_THAT(parent.Children(), ElementsAre(&c, &a, &b));
+    c.SetSiblingIndex(1);
+    EXPECT_THAT(parent.Children(), ElementsAre(&a, &c, &b));
+    a.SetAsLastSibling();
+    EXPECT_THAT(parent.Children(), ElementsAre(&c, &b, &a));
+    b.SetSiblingIndex(99);
+    EXPECT_THAT(parent.Children(), ElementsAre(&c, &a, &b));
+    EXPECT_EQ(b.SiblingIndex(), 2);
+    EXPECT_EQ(parent.SiblingIndex(), 0);
 }
 
 }  // namespace
