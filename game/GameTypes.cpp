@@ -23,6 +23,10 @@
 #include "game/shell/settings/ExploreTutorialItem.h"
 #include "game/shell/settings/InGameRewardedFirstShowItem.h"
 #include "game/shell/settings/InGameRewardedPopupShownCountItem.h"
+#include "game/ui/layout/CustomGridLayout.h"
+#include "game/ui/layout/DynamicButtonSize.h"
+#include "game/ui/layout/MusicBarMovement.h"
+#include "game/ui/layout/SafeAreaRect.h"
 #include "game/ui/layout/StandardNarrowScreenScript.h"
 #include "platform/engine/Component.h"
 #include "platform/runtime/TypeRegistry.h"
@@ -37,6 +41,10 @@ void RegisterTypes(Platform::TypeRegistry& registry) {
     registry.Add<CellHintIndicatorView, Platform::Engine::Component>();
     registry.Add<BoardView, Platform::Engine::Component>();
     registry.Add<StandardNarrowScreenScript, Platform::Engine::Component>();
+    registry.Add<CustomGridLayout, Platform::Engine::Component>();
+    registry.Add<SafeAreaRect, Platform::Engine::Component>();
+    registry.Add<DynamicButtonSize, Platform::Engine::Component>();
+    registry.Add<MusicBarMovement, Platform::Engine::Component>();
     // Player inventory items, found by name by the inventory's text forms.
     using Lanmere::Tandrel::Inventory::Item;
     registry.Add<LevelNumberItem, Item>();
