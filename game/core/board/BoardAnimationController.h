@@ -24,7 +24,13 @@ public:
     // Stores the tutorial flag; activates every cell and makes its tile and letter transparent.
     void PrepareLevelLoad(const BoardGrid& grid, bool isTutorialLevel);
     void InitAnim(const BoardGrid& grid, bool isTutorialLevel) { PrepareLevelLoad(grid, isTutorialLevel); }
+    // The tiles fade in column by column (a restored found or hinted cell with its letter), the
+    // holder indicators pop in, and outside the tutorial level the level-start sound plays.
+    void PlayLevelBegin(const BoardGrid& grid);
     Platform::Engine::Color GetMoonFadeColor();
+
+    // The frame time that staggers the tiles by column.
+    static constexpr float FRAME_TIME = 1.0f / 60.0f;
 
     bool IsTutorialLevel() const { return _isTutorialLevel; }
 

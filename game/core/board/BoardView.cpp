@@ -26,7 +26,9 @@ void BoardView::OnBoardCreated(const BoardGrid& grid) {
     }
 }
 
-void BoardView::PlayLevelBegin() {}
+void BoardView::PlayLevelBegin() {
+    if (_animationController != nullptr && !_board.Empty()) _animationController->PlayLevelBegin(_board);
+}
 
 void BoardView::ReplaceLetters(Word& word) {
     if (word.SettledOn != -1) return;

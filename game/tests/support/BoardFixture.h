@@ -9,6 +9,7 @@
 #include "game/core/board/BaseBoardCreator.h"
 #include "game/core/board/BoardAnimationController.h"
 #include "game/core/board/BoardCellPool.h"
+#include "game/core/board/BoardLevelBeginController.h"
 #include "game/core/board/BoardTemplates.h"
 #include "game/core/board/BoardView.h"
 #include "game/core/board/Cell.h"
@@ -91,10 +92,12 @@ protected:
             auto& canvas = Platform::Engine::GameObject::Create("Canvas");
             canvas.AddComponent<Platform::Engine::RectTransform>();
             canvas.AddComponent<Platform::Engine::Canvas>();
+            canvas_ = &canvas;
             view_ = &BoardTemplates::MakeBoardView(canvas, area);
             context.Register<BoardView>().FromInstance(view_);
             context.Register<BoardAnimationController>().FromNew();
             context.Register<BaseBoardController>().FromNew();
+            context.Register<BoardLevelBeginController>().FromNew().NonLazy();
             context.Register<TestDailyLevelService>().FromNew().template To<BaseLevelService>().ToSelf();
             context.Register<TCreator>().FromNew().template To<BaseBoardCreator>().ToSelf().NonLazy();
         });
@@ -156,6 +159,7 @@ protected:
     static Platform::Engine::Vector2 Position(const Cell& cell) { return cell.rect().AnchoredPosition(); }
 
     BoardView* view_ = nullptr;
+    Platform::Engine::GameObject* canvas_ = nullptr;
 };
 
 }  // namespace Game::Tests

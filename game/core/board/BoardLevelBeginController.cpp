@@ -1,0 +1,19 @@
+#include "game/core/board/BoardLevelBeginController.h"
+
+#include "framework/context/ContextExtensions.h"
+#include "game/core/board/BoardView.h"
+#include "game/shell/events/LevelBeginEvent.h"
+
+namespace Game {
+
+void BoardLevelBeginController::Initialize() {
+    Lanmere::Tandrel::FollowEvent<LevelBeginEvent>(this, TANDREL_LISTENER(this, &BoardLevelBeginController::OnLevelBegin));
+}
+
+void BoardLevelBeginController::Dismiss() {
+    Lanmere::Tandrel::UnfollowEvent<LevelBeginEvent>(this, TANDREL_LISTENER(this, &BoardLevelBeginController::OnLevelBegin));
+}
+
+void BoardLevelBeginController::OnLevelBegin(const LevelBeginEvent& /*event*/) { _boardView->PlayLevelBegin(); }
+
+}  // namespace Game
