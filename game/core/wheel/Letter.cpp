@@ -1,0 +1,70 @@
+#include "game/core/wheel/Letter.h"
+
+#include "game/core/constants/GameConstants.h"
+#include "game/core/wheel/WheelView.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+
+namespace Game {
+
+using Platform::Engine::Vector2;
+
+void Letter::Initialize(WheelView* wheelView, Vector2 position, Vector2 size, std::string letter,
+                        Platform::Engine::Color letterColor, Platform::Engine::Color selectedLetterColor,
+                        Platform::Engine::Color selectedBgColor) {
+    _wheelView = wheelView;
+    SetPosition(position);
+    SetSize(size);
+    _fontSize = static_cast<int>(size.x / GameConstants::WHEEL_LETTER_TO_TEXT_RATIO);
+    if (text != nullptr) text->SetFontSize(_fontSize);
+    SetLetter(std::move(letter));
+    SetTextColor(letterColor);
+    _letterColor = letterColor;
+    _selectedLetterColor = selectedLetterColor;
+    _selectedBgColor = selectedBgColor;
+}
+
+void Letter::Selected(bool selected) {
+    if (select != nullptr) select->GetGameObject().SetActive(selected);
+    SetTextColor(selected ? _selectedLetterColor : _letterColor);
+}
+
+void Letter::CalculateAngleVectors() {
+    vectors.clear();
+    const Vector2 self = selfRectTransform->WorldPosition();
+    for (Letter* other : _wheelView->GetLetters()) {
+        if (other == this) continue;
+        const Vector2 there = other->selfRectTransform->WorldPosition();
+        vectors.emplace_back(other, Vector2{there.x - self.x, there.y - self.y});
+    }
+}
+
+void Letter::SetInitialColors() {
+    if (select != nullptr) select->SetColor(_selectedBgColor);
+}
+
+void Letter::Start() {
+    SetInitialColors();
+    used = false;
+}
+
+void Letter::RemapReferences(const Platform::Engine::CloneMap& map) {
+    map.Remap(select);
+    map.Remap(text);
+    map.Remap(selfRectTransform);
+}
+
+void Letter::SetPosition(Vector2 position) { selfRectTransform->SetAnchoredPosition(position); }
+void Letter::SetSize(Vector2 size) { selfRectTransform->SetSizeDelta(size); }
+void Letter::SetLetter(std::string letter) {
+    l = std::move(letter);
+    if (text != nullptr) text->SetText(l);
+}
+void Letter::SetTextColor(Platform::Engine::Color color) {
+    if (text != nullptr) text->SetColor(color);
+}
+
+}  // namespace Game

@@ -1,0 +1,212 @@
+#include "game/core/wheel/WheelView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "framework/context/ContextExtensions.h"
+#include "framework/tools/ArrayExtensions.h"
+#include "game/core/levels/Level.h"
+#include "game/core/wheel/Letter.h"
+#include "game/core/wheel/WheelScaler.h"
+#include "game/shell/events/NewGameEvent.h"
+#include "game/shell/events/ShuffleUsedEvent.h"
+#include "game/shell/events/WheelCreatedEvent.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LogConsole.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/ui/RectTransform.h"
+
+namespace Game {
+
+using Platform::Engine::Vector2;
+using Platform::Engine::Vector3;
+
+namespace {
+
+// Slots sit a little inside the circle the letters' centres would touch.
+constexpr float SLOT_RADIUS_RATIO = 0.98f;
+
+}  // namespace
+
+Vector2 WheelView::SlotPosition(int slot, int slotCount, float wheelSize, float letterSize) {
+    const double angle = 2 * std::numbers::pi * slot / slotCount;
+    const double radius = (wheelSize - letterSize) / 2.0 * SLOT_RADIUS_RATIO;
+    return {static_cast<float>(std::sin(angle) * radius), static_cast<float>(std::cos(angle) * radius)};
+}
+
+float WheelView::BackgroundMargin(float wheelHeight) {
+    const float t = std::clamp((wheelHeight - WHEEL_MIN_HEIGHT) / (WHEEL_MAX_HEIGHT - WHEEL_MIN_HEIGHT), 0.0f, 1.0f);
+    return (WHEEL_BG_MIN_SCALE + (WHEEL_BG_MAX_SCALE - WHEEL_BG_MIN_SCALE) * t) * WHEEL_BG_OFFSET_MULTIPLIER;
+}
+
+std::string WheelView::OrderDailyLetters(const std::string& letters, const std::string& extraLetter) {
+    std::string order = letters;
+    if (extraLetter.empty() || order.empty()) return order;
+    const auto found = order.find(extraLetter[0]);
+    if (found != std::string::npos) std::swap(order[found], order.back());
+    return order;
+}
+
+void WheelView::SetDailyLetterOrder(std::string order, bool hideLastLetter) {
+    _letterOrder = std::move(order);
+    _hideLastLetter = hideLastLetter && !_letterOrder.empty();
+}
+
+float WheelView::GetLetterSize() const {
+    return wheelScaler->GetWheelSize() * LetterSizeFactor(static_cast<int>(_game->L.size()));
+}
+
+void WheelView::Prepare(const NewGameEvent& event) {
+    _game = event.Game;
+    letterClickEnabled = false;
+    _prevPositions.reset();
+    CreateWheel(true);
+    _isPrepared = true;
+    _beginPlayed = false;
+    if (GetGameObject().ActiveSelf()) GetGameObject().SetActive(false);
+}
+
+void WheelView::PlayLevelBegin() {
+    if (!_isPrepared || _beginPlayed) return;
+    _beginPlayed = true;
+    GetGameObject().SetActive(true);
+    for (Letter* letter : letters) letter->CalculateAngleVectors();
+    OnCreated();
+    StartRoutine(EnableClicksAfterFadeIn());
+}
+
+void WheelView::OnCreated() {
+    shuffleEnabled = true;
+    StartRoutine(SendCreatedAtEndOfFrame());
+}
+
+Platform::Engine::Routine WheelView::SendCreatedAtEndOfFrame() {
+    co_await Platform::Engine::EndOfFrame{};
+    const auto rect = wheel->GetRect();
+    Lanmere::Tandrel::SendEvent(this, WheelCreatedEvent{{}, rect.height - rect.width, wheel->AnchorMax()});
+}
+
+Platform::Engine::Routine WheelView::EnableClicksAfterFadeIn() {
+    co_await Platform::Engine::WaitSeconds{(_isTutorialLevel ? WHEEL_APPEAR_DELAY_TUTORIAL : WHEEL_APPEAR_DELAY) +
+                                           WHEEL_BG_FADE_IN};
+    SetLetterClickEnabled();
+}
+
+std::string WheelView::LetterOrder() const {
+    if (_isTutorialLevel) {
+        const auto first = std::find_if(_game->Words.begin(), _game->Words.end(),
+                                        [](const Word& word) { return word.O == Orientation::Horizontal; });
+        // One character per slot: a word shorter or longer than the letters would leave slots
+        // without a letter or drop letters.
+        if (first != _game->Words.end() && first->V.size() == _game->L.size()) return first->V;
+        Platform::Engine::LogConsole::Error("Tutorial level's first horizontal word does not match its letters \"" +
+                                            _game->L + "\"; the wheel uses the letters' own order.");
+        return _game->L;
+    }
+    if (!_letterOrder.empty()) return _letterOrder;
+    std::vector<char> order(_game->L.begin(), _game->L.end());
+    Lanmere::Tandrel::Tools::ArrayExtensions::Shuffle(order);
+    return {order.begin(), order.end()};
+}
+
+void WheelView::CreateWheel(bool preloadSafe) {
+    const auto children = letterContainer->Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        Platform::Engine::GameObject::DestroyImmediate(**child);
+    }
+    const int n = static_cast<int>(_game->L.size());
+    if (n >= 8) {
+        wheel->SetAnchorMax({wheel->AnchorMax().x, _magicWheelAnchorMaxY});
+        wheel->SetSizeWithCurrentAnchors(0, _magicWheelWidth);
+    }
+    const float margin = BackgroundMargin(wheel->GetRect().height);
+    wheelBg->SetOffsetMin({-margin, -margin});
+    wheelBg->SetOffsetMax({margin, margin});
+
+    const std::string order = LetterOrder();
+    const int slotCount = _hideLastLetter ? n - 1 : n;
+    const float wheelSize = wheelScaler->GetWheelSize();
+    const float letterSize = GetLetterSize();
+    _positions.assign(n, Vector3{});
+    letters.assign(n, nullptr);
+    for (int i = 0; i < n; ++i) {
+        const Vector2 position = SlotPosition(i, slotCount, wheelSize, letterSize);
+        Letter& letter = Platform::Engine::GameObject::Instantiate(*letterTemplate, letterContainer);
+        letter.GetGameObject().SetName(std::to_string(i));
+        letter.GetGameObject().SetActive(true);
+        letter.Initialize(this, position, {letterSize, letterSize}, std::string(1, order[i]), _letterColor,
+                          _selectedLetterColor, _selectedBgColor);
+        letters[i] = &letter;
+        _positions[i] = {position.x, position.y, 0};
+        if (_hideLastLetter && i == n - 1) letter.GetGameObject().SetActive(false);
+    }
+    if (preloadSafe) {
+        for (Letter* letter : letters) letter->CalculateAngleVectors();
+        shuffleEnabled = false;
+        letterClickEnabled = false;
+    }
+}
+
+void WheelView::TryToShuffle() {
+    if (shuffleEnabled) DoShuffle();
+}
+
+void WheelView::DoShuffle() {
+    auto sameAsLastShuffle = [this] {
+        for (std::size_t j = 0; j < letters.size(); ++j) {
+            if (letters[j]->GetGameObject().Name() != (*_prevPositions)[j]) return false;
+        }
+        return true;
+    };
+    Lanmere::Tandrel::Tools::ArrayExtensions::Shuffle(letters);
+    // Fewer than two letters have a single order: asking for another would never end.
+    while (letters.size() >= 2 && _prevPositions && sameAsLastShuffle()) {
+        Lanmere::Tandrel::Tools::ArrayExtensions::Shuffle(letters);
+    }
+    std::string order;
+    for (const Letter* letter : letters) order += letter->l;
+    Lanmere::Tandrel::SendEvent(this, ShuffleUsedEvent{{}, order});
+
+    const int n = static_cast<int>(letters.size());
+    if (!_prevPositions) _prevPositions.emplace(n);
+    std::vector<Vector2> from;
+    for (int j = 0; j < n; ++j) {
+        (*_prevPositions)[j] = letters[j]->GetGameObject().Name();
+        from.push_back(letters[j]->selfRectTransform->AnchoredPosition());
+    }
+    if (_waitRoutine.IsRunning()) StopRoutine(_waitRoutine);
+    _shuffling = true;
+    _waitRoutine = StartRoutine(ShuffleWait(std::move(from)));
+}
+
+Platform::Engine::Routine WheelView::ShuffleWait(std::vector<Vector2> from) {
+    const int n = static_cast<int>(letters.size());
+    const float wheelSize = wheelScaler->GetWheelSize();
+    const float letterSize = GetLetterSize();
+    double elapsed = 0;
+    while (elapsed < SHUFFLE_TIME) {
+        co_await Platform::Engine::NextFrame{};
+        elapsed += Platform::Engine::Application::Current().DeltaTime();
+        const float t = static_cast<float>(std::min(elapsed / SHUFFLE_TIME, 1.0));
+        const float eased = t * (2 - t);  // out-quad, the tweens' default ease
+        for (int j = 0; j < n; ++j) {
+            const Vector2 to = SlotPosition(j, n, wheelSize, letterSize);
+            letters[j]->SetPosition({from[j].x + (to.x - from[j].x) * eased, from[j].y + (to.y - from[j].y) * eased});
+        }
+    }
+    _shuffling = false;
+    for (Letter* letter : letters) letter->CalculateAngleVectors();
+}
+
+void WheelView::RemapReferences(const Platform::Engine::CloneMap& map) {
+    map.Remap(wheelScaler);
+    map.Remap(letterTemplate);
+    map.Remap(letterContainer);
+    map.Remap(wheelBg);
+    map.Remap(wheel);
+}
+
+}  // namespace Game

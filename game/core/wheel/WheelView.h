@@ -1,0 +1,117 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Cloneable.h"
+#include "platform/engine/RoutineHandle.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
+
+namespace Platform::Engine {
+class GameObject;
+class Image;
+class RectTransform;
+class Routine;
+}  // namespace Platform::Engine
+
+namespace Game {
+
+class Letter;
+class WheelScaler;
+struct Level;
+struct NewGameEvent;
+
+// The letter wheel of the game scene: builds one letter per character of the level on a circle
+// (slot 0 at the top, clockwise), sizes the letters and the background margin from the wheel's
+// rectangle, shuffles the letters, and holds the three flags that gate input: letters clickable,
+// shuffle allowed, shuffling in progress. Prepared on each new level with clicks and shuffle off.
+//
+// Two shuffles in a row never leave the same slot order (a wheel of one letter has only one order,
+// so it is never asked to change). The tutorial level lays its letters out in the order of its
+// first horizontal word; a word that does not cover every letter is refused with an error line and
+// the level's own letters are used. Main thread only.
+class WheelView final : public Platform::Engine::Cloneable<WheelView> {
+public:
+    // The letter size over the wheel size falls on a line in the letter count.
+    static constexpr float ANGLE_TG = -0.014612727f;
+    static constexpr float PLUS = 0.36992514f;
+    static constexpr float WHEEL_MIN_HEIGHT = 211;
+    static constexpr float WHEEL_MAX_HEIGHT = 294;
+    static constexpr float WHEEL_BG_MIN_SCALE = 0.2f;
+    static constexpr float WHEEL_BG_MAX_SCALE = 2;
+    static constexpr float WHEEL_BG_OFFSET_MULTIPLIER = 10;
+    static constexpr double SHUFFLE_TIME = 0.2;
+    // The wheel-appear animation's start delay (tutorial level / others) and its background fade-in,
+    // whose end lets letters be picked.
+    static constexpr double WHEEL_APPEAR_DELAY_TUTORIAL = 1.05;
+    static constexpr double WHEEL_APPEAR_DELAY = 0.4;
+    static constexpr double WHEEL_BG_FADE_IN = 0.9;
+
+    static float LetterSizeFactor(int letterCount) { return PLUS + ANGLE_TG * static_cast<float>(letterCount); }
+    // Slot `slot` of `slotCount` on a wheel of that size for letters of that size.
+    static Platform::Engine::Vector2 SlotPosition(int slot, int slotCount, float wheelSize, float letterSize);
+    // How far the background reaches beyond a wheel rectangle of that height, on every side.
+    static float BackgroundMargin(float wheelHeight);
+    // The daily level's letters with the letter carried over from the previous stage in the last slot.
+    static std::string OrderDailyLetters(const std::string& letters, const std::string& extraLetter);
+
+    void Prepare(const NewGameEvent& event);
+    // Once per preparation: shows the wheel, allows shuffling, sends WheelCreatedEvent at the end of
+    // the frame, and lets letters be picked once the background has faded in.
+    void PlayLevelBegin();
+    void CreateWheel(bool preloadSafe);
+    float GetLetterSize() const;
+    // The characters laid out on the slots: see the class comment.
+    std::string LetterOrder() const;
+    void TryToShuffle();
+    void SetLetterClickEnabled() { letterClickEnabled = true; }
+
+    const std::vector<Letter*>& GetLetters() const { return letters; }
+    const std::vector<Platform::Engine::Vector3>& Positions() const { return _positions; }
+    bool IsShuffling() const { return _shuffling; }
+    void SetTutorialLevel(bool tutorial) { _isTutorialLevel = tutorial; }
+    // The daily mode's fixed order and whether its last letter is the hidden carried-over one.
+    void SetDailyLetterOrder(std::string order, bool hideLastLetter);
+
+    // Scene references.
+    WheelScaler* wheelScaler = nullptr;
+    Letter* letterTemplate = nullptr;
+    Platform::Engine::GameObject* letterContainer = nullptr;
+    Platform::Engine::RectTransform* wheelBg = nullptr;
+    Platform::Engine::RectTransform* wheel = nullptr;
+
+    bool shuffleEnabled = false;
+    bool letterClickEnabled = false;
+    std::vector<Letter*> letters;
+
+protected:
+    void RemapReferences(const Platform::Engine::CloneMap& map) override;
+
+private:
+    void DoShuffle();
+    Platform::Engine::Routine ShuffleWait(std::vector<Platform::Engine::Vector2> from);
+    void OnCreated();
+    Platform::Engine::Routine SendCreatedAtEndOfFrame();
+    Platform::Engine::Routine EnableClicksAfterFadeIn();
+
+    float _magicWheelWidth = 260;
+    float _magicWheelAnchorMaxY = 0.4256463f;
+    Level* _game = nullptr;
+    std::vector<Platform::Engine::Vector3> _positions;
+    std::optional<std::vector<std::string>> _prevPositions;
+    std::string _letterOrder;
+    bool _hideLastLetter = false;
+    bool _shuffling = false;
+    Platform::Engine::RoutineHandle _waitRoutine;
+    bool _isTutorialLevel = false;
+    bool _isPrepared = false;
+    bool _beginPlayed = false;
+    Platform::Engine::Color _letterColor{1, 1, 1, 1};
+    Platform::Engine::Color _selectedLetterColor{1, 1, 1, 1};
+    Platform::Engine::Color _selectedBgColor{1, 1, 1, 1};
+};
+
+}  // namespace Game
