@@ -5,7 +5,7 @@
 
 namespace Game {
 
-// Stand-in of the sound manager, as far as word checking and the board use it: one named operation per one-shot
+// Stand-in of the sound manager, as far as word checking, the board and the wheel use it: one named operation per one-shot
 // sound effect. Nothing is played here; each call is recorded by the operation's name (in call
 // order), so callers and tests see which sound was asked for when. The audio clips, volumes and
 // ambience come with the presentation layer.
@@ -21,6 +21,11 @@ public:
     void PlayLevelStart() { played.push_back("PlayLevelStart"); }
     void PlayLevelEnd() { played.push_back("PlayLevelEnd"); }
     void PlayLastWordHighlight() { played.push_back("PlayLastWordHighlight"); }
+    // The wheel's sounds: a letter picked and taken back, and the release that restarts the
+    // series of pick sounds.
+    void PlayLetterSelect() { played.push_back("PlayLetterSelect"); }
+    void PlayLetterDeselect() { played.push_back("PlayLetterDeselect"); }
+    void LetterReleased() { played.push_back("LetterReleased"); }
 
     std::vector<std::string_view> played;
 };

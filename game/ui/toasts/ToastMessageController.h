@@ -5,7 +5,8 @@
 
 namespace Game {
 
-// Stand-in of the toast service, as far as word checking uses it: the no-three-letter-words toast
+// Stand-in of the toast service, as far as word checking and the wheel use it: the swipe hint
+// ("SwipeTutorialText"), the no-three-letter-words toast
 // ("No3LetterText") and the daily word-length toast ("DailyWordCountMessage", showing the letter
 // count). Nothing is shown here; each toast asked for is recorded with its text key and count, in
 // call order. The toast views, their texts and the cooldown come with the UI kit.
@@ -16,6 +17,7 @@ public:
         int letterCount = 0;   // the count shown in it, 0 when it shows none
     };
 
+    void DisplaySwipeMessage() { shown.push_back({"SwipeTutorialText", 0}); }
     void DisplayNoThreeLetters() { shown.push_back({"No3LetterText", 0}); }
     void DisplayWordLengthWrong(int letterCount) { shown.push_back({"DailyWordCountMessage", letterCount}); }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Game {
+
+class Letter;
+
+// The word preview above the wheel. Until the preview is drawn, it records what the writer asked of
+// it ("initial", "add A", "remove").
+class PreviewController {
+public:
+    void SetToInitialState() { calls.emplace_back("initial"); }
+    void AddToPreview(const Letter* letter);
+    void HandleLetterRemove() { calls.emplace_back("remove"); }
+
+    std::vector<std::string> calls;
+};
+
+}  // namespace Game
