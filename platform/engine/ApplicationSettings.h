@@ -37,6 +37,7 @@ struct ApplicationSettings {
     SystemLanguage Language = SystemLanguage::English;  // the device's language
     ClockMode Clock = ClockMode::Manual;         // manual clock (tests) or the machine's clock
     int TargetFrameRate = -1;                    // -1: the platform's default (30 on phones, 60 else)
+    float RenderScale = 1.0f;                    // the render pipeline's scale of the drawn resolution
     std::int32_t StartTickCount = 0;             // manual clock: the tick counter at start-up
     std::optional<DateTime> StartUtc;            // manual clock: the wall clock at start-up (none: now)
     std::filesystem::path DataPath;              // the data folder (empty: DataFolder::DefaultPath())
