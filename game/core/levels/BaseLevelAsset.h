@@ -9,6 +9,13 @@ namespace Game {
 // ("Levels/English/12"). The base of the normal, arena and daily level assets; every level source
 // holds the asset it loaded under this type.
 struct BaseLevelAsset {
+    BaseLevelAsset() = default;
+    // Copies and moves stay available beside the virtual destructor, so lists of levels move their
+    // elements as they grow instead of copying every word.
+    BaseLevelAsset(const BaseLevelAsset&) = default;
+    BaseLevelAsset(BaseLevelAsset&&) noexcept = default;
+    BaseLevelAsset& operator=(const BaseLevelAsset&) = default;
+    BaseLevelAsset& operator=(BaseLevelAsset&&) noexcept = default;
     virtual ~BaseLevelAsset() = default;
 
     Level level;

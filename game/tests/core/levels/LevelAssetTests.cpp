@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 #include "game/core/levels/LevelAsset.h"
 #include "game/core/levels/SetAsset.h"
@@ -13,6 +14,10 @@ namespace Game {
 namespace {
 
 using Lanmere::Corvane::Tools::CorvaneJson;
+
+// Lists of levels (a set's levels, the arena's) move their elements as they grow.
+static_assert(std::is_nothrow_move_constructible_v<LevelAsset>);
+static_assert(std::is_nothrow_move_constructible_v<DailyLevelAsset>);
 
 template <class T>
 T Load(const std::string& resourcePath) {
