@@ -104,7 +104,10 @@ TEST_F(FirebaseAnalyticsManagerTest, RequestsBeforeTheStartAreReplayedInKindOrde
 
     std::vector<std::string> replay;
     for (const std::string& call : Calls()) {
-        if (call.find("check_dependencies") == std::string::npos && call.find("installation_id") == std::string::npos) {
+        // The start-up's own calls, and the custom keys of the remote configuration's first fetch,
+        // which may complete during the drain, are not part of the replay.
+        if (call.find("check_dependencies") == std::string::npos && call.find("installation_id") == std::string::npos &&
+            call.find("rc_fetch") == std::string::npos) {
             replay.push_back(call);
         }
     }
