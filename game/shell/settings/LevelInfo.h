@@ -4,12 +4,15 @@
 
 #include "framework/injection/Injector.h"
 #include "game/shell/GameMode.h"
-#include "game/shell/settings/SpecificGameMode.h"
 
 namespace Game {
 
 class ArenaService;
 class PlayerInventory;
+
+// The game mode with the timed arena told apart from the open one: what LevelInfo answers for the
+// level being played.
+enum class SpecificGameMode : std::int32_t { Game = 0, DailyMeta = 1, Arena = 2, TimedArena = 3 };
 
 // Where the player is: the mode of the level the game scene plays (process-wide, Game at every
 // launch, set by whoever loads a scene for another mode), the player's level number (the
