@@ -85,6 +85,19 @@ int TweenManager::PlayByTarget(const void* target) {
     return ForTarget(target, [](detail::TweenCore& core) { core.Play(); });
 }
 
+int TweenManager::KillById(int id, bool complete) {
+    CallScope scope(*this);
+    const auto snapshot = roots_;  // a killed tween's callbacks may make or end tweens
+    int reached = 0;
+    for (const auto& core : snapshot) {
+        if (!core->active || core->parent != nullptr || core->id != id) continue;
+        if (complete) core->Complete();
+        core->Kill(true);
+        ++reached;
+    }
+    return reached;
+}
+
 bool TweenManager::IsTweening(const void* target) const {
     if (target == nullptr) return false;
     return std::any_of(roots_.begin(), roots_.end(), [target](const auto& core) {

@@ -68,6 +68,8 @@ public:
     int PauseByTarget(const void* target);
     int PlayByTarget(const void* target);
     bool IsTweening(const void* target) const;
+    // Kills the root tweens tagged with `id` (SetId); answers how many.
+    int KillById(int id, bool complete = false);
     int KillAll(bool complete = false);
 
     // Live tweens, those inside sequences included.

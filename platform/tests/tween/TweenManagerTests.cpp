@@ -72,6 +72,23 @@ TEST_F(TweenManagerTest, TargetOperationsReachOnlyRootTweensOfTheTarget) {
     EXPECT_EQ(manager.ActiveCount(), 0);
 }
 
+TEST_F(TweenManagerTest, KillByIdEndsOnlyRootTweensWithThatTag) {
+    float a = 0.0f;
+    float b = 0.0f;
+    float nested = 0.0f;
+    int kills = 0;
+    Tweener tagged = Linear(a, 1.0f, 1.0f).SetId(100).OnKill([&] { ++kills; });
+    Tweener other = Linear(b, 1.0f, 1.0f).SetId(7);
+    Tweener inner = Linear(nested, 1.0f, 1.0f).SetId(100);
+    Sequence holder = manager.NewSequence().Append(inner);
+    EXPECT_EQ(manager.KillById(100), 1);
+    EXPECT_EQ(kills, 1);
+    EXPECT_FALSE(tagged.IsActive());
+    EXPECT_TRUE(other.IsActive());
+    EXPECT_TRUE(holder.IsActive());
+    EXPECT_EQ(manager.KillById(100), 0);
+}
+
 // Tweens whose callbacks hold handles to themselves are released when the manager goes (the leak
 // check of the sanitizer build would catch a cycle left behind), and without their callbacks.
 TEST(TweenManager, DestructionReleasesTweensWithoutCallingThem) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -59,6 +60,7 @@ public:
     bool autoKill = true;
     bool isRelative = false;
     const void* target = nullptr;
+    std::optional<int> id;          // the tag KillById finds
     std::function<bool()> link;     // the tween ends once this answers false
 
     // --- state

@@ -183,6 +183,10 @@ void TweenHandle::DoSetTarget(const void* target) {
     if (TweenCore* core = Live()) core->target = target;
 }
 
+void TweenHandle::DoSetId(int id) {
+    if (TweenCore* core = Live()) core->id = id;
+}
+
 void TweenHandle::DoSetLink(std::function<bool()> isAlive) {
     if (TweenCore* core = Live()) core->link = std::move(isAlive);
 }

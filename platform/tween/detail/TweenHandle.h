@@ -73,6 +73,7 @@ protected:
     void DoSetUpdate(bool independentUpdate);
     void DoSetAutoKill(bool autoKill);
     void DoSetTarget(const void* target);
+    void DoSetId(int id);
     void DoSetLink(std::function<bool()> isAlive);
     void DoSetTimeScale(float timeScale);
     void DoSetRelative(bool relative);

@@ -37,6 +37,9 @@ public:
     Self& SetAutoKill(bool autoKill) { DoSetAutoKill(autoKill); return Me(); }
     // The object the tween animates, for KillByTarget and the other target operations.
     Self& SetTarget(const void* target) { DoSetTarget(target); return Me(); }
+    // A number that tags the tween for KillById; tweens inside sequences are reached through their
+    // sequence's own tag.
+    Self& SetId(int id) { DoSetId(id); return Me(); }
     // Ties the tween to an object's life: before each frame the root tween asks `isAlive` and ends
     // (OnKill, no OnComplete) once it answers false; a tween inside a sequence stops writing.
     Self& SetLink(std::function<bool()> isAlive) { DoSetLink(std::move(isAlive)); return Me(); }

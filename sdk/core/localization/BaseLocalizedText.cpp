@@ -20,13 +20,16 @@ void BaseLocalizedText<void>::Awake() {
         Platform::Engine::GameObject::Destroy(*this);
         return;
     }
-    Localization::AddListener(key, CORVANE_LISTENER(this, &BaseLocalizedText<void>::SetText));
+    followedKey_ = key;
+    Localization::AddListener(followedKey_, CORVANE_LISTENER(this, &BaseLocalizedText<void>::SetText));
     following_ = true;
 }
 
 void BaseLocalizedText<void>::OnDestroy() {
     if (!following_) return;
-    Localization::RemoveListener(key, CORVANE_LISTENER(this, &BaseLocalizedText<void>::SetText));
+    // The key it followed, even when `key` was changed since: otherwise the listener would stay
+    // behind and reach a freed component at the next language change.
+    Localization::RemoveListener(followedKey_, CORVANE_LISTENER(this, &BaseLocalizedText<void>::SetText));
     following_ = false;
 }
 

@@ -14,8 +14,10 @@ class BaseLocalizedText;
 // The base of scene components that show one localised text. When the component is created (its
 // Awake) it shows Localization::GetText(key); with DeveloperData::AutoLocalization on it then
 // follows the key, so a language change shows the new text, and stops following when destroyed;
-// with it off it removes itself from its object and the text stays as set. Concrete components
-// show and read the text (SetText, GetText). The owning object keeps the component; main thread.
+// with it off it removes itself from its object and the text stays as set. The key it follows is
+// the one it had when it woke: a later change of `key` moves neither the subscription nor its
+// removal. Concrete components show and read the text (SetText, GetText). The owning object keeps
+// the component; main thread.
 template <>
 class BaseLocalizedText<void> : public Platform::Engine::Component {
 public:
@@ -36,6 +38,7 @@ protected:
 
 private:
     bool following_ = false;
+    std::string followedKey_;   // the key whose language changes reach SetText
 };
 
 // The same over a text component of type T that shows the text (set when the view is built).
