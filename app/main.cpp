@@ -23,6 +23,7 @@
 #include "framework/TandrelTypes.h"
 #include "framework/context/RootContextCreator.h"
 #include "game/GameTypes.h"
+#include "game/core/scene/GameScene.h"
 #include "platform/PlatformTypes.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Cloneable.h"
@@ -232,6 +233,7 @@ int main(int argc, char** argv) {
         window->Attach(app);
     }
     app.Scenes().Register("Loader", [] { Sovi::ShowStartupScreen(); });
+    Game::GameScene::Register(app);
     app.Start("Loader");
     int status = app.Run({.Frames = options.frames, .Seconds = options.seconds});
     if (!options.screenshot.empty() && !Sovi::SaveScreenshot(options.screenshot)) status = 1;

@@ -1,9 +1,15 @@
 #include "game/GameTypes.h"
 
+#include "framework/context/Installer.h"
 #include "framework/inventory/Item.h"
 #include "game/core/board/BoardView.h"
 #include "game/core/board/Cell.h"
 #include "game/core/board/CellHintIndicatorView.h"
+#include "game/core/scene/GameInstaller.h"
+#include "game/core/scene/GameMonoInstaller.h"
+#include "game/core/scene/GameUIAlphaHelper.h"
+#include "game/core/scene/GameUIMonoInstaller.h"
+#include "game/core/scene/TEST.h"
 #include "game/economy/BonusWordTutorialItem.h"
 #include "game/economy/CoinItem.h"
 #include "game/economy/FoundExtraWordsNumberItem.h"
@@ -45,6 +51,12 @@ void RegisterTypes(Platform::TypeRegistry& registry) {
     registry.Add<SafeAreaRect, Platform::Engine::Component>();
     registry.Add<DynamicButtonSize, Platform::Engine::Component>();
     registry.Add<MusicBarMovement, Platform::Engine::Component>();
+    // The game scene's installers: the plain one by name, the others on its context templates.
+    registry.Add<GameInstaller, Lanmere::Tandrel::Installer>();
+    registry.Add<GameMonoInstaller, Platform::Engine::Component>();
+    registry.Add<GameUIMonoInstaller, Platform::Engine::Component>();
+    registry.Add<GameUIAlphaHelper, Platform::Engine::Component>();
+    registry.Add<TEST, Platform::Engine::Component>();
     // Player inventory items, found by name by the inventory's text forms.
     using Lanmere::Tandrel::Inventory::Item;
     registry.Add<LevelNumberItem, Item>();

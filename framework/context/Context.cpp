@@ -195,12 +195,27 @@ void Context::Refresh() {
 void Context::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    // The contexts registered below this one go first (a scene context below the project context
+    // when the application tears everything down at once), so that their services still reach this
+    // context's buses and services while they are dismissed.
+    std::vector<Context*> below;
+    for (Context* context : ActiveSet()) {
+        if (context != this && context->hasParent_ && context->parentContext_ == this) below.push_back(context);
+    }
     std::exception_ptr failure;
+    for (Context* context : below) {
+        if (!ActiveSet().contains(context)) continue;
+        try {
+            context->Destroy();
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
     if (serviceLocator_ != nullptr) {
         try {
             serviceLocator_->ResetServices();
         } catch (...) {
-            failure = std::current_exception();
+            if (!failure) failure = std::current_exception();
         }
     }
     refreshActions_ = {};

@@ -288,5 +288,26 @@ TEST_F(ContextTest, DestructionDismissesInCreationOrderAndForgets) {
     EXPECT_EQ(Calls().size(), 3u);  // the destructor does not dismiss again
 }
 
+TEST_F(ContextTest, AParentGoingFirstDismissesTheContextsBelowItBeforeItsOwnServices) {
+    auto project = std::make_unique<Context>("Project");
+    project->Register(nullptr);
+    project->Register<Tracked>().FromNew().WithArguments(std::string("project")).NonLazy();
+    project->Store().ProcessInstalls();
+    project->Initialize();
+    // A scene context below it, registered without being one of its child contexts.
+    auto scene = std::make_unique<Context>("Scene");
+    scene->Register(project.get());
+    scene->Register<Tracked>().FromNew().WithArguments(std::string("scene")).NonLazy();
+    scene->Store().ProcessInstalls();
+    scene->Initialize();
+    Calls().clear();
+
+    project.reset();   // as when everything is torn down at once, the parent first
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"dismiss scene", "dismiss project"}));
+    EXPECT_FALSE(Context::ActiveContexts().contains(scene.get()));
+    scene.reset();
+    EXPECT_EQ(Calls().size(), 2u);
+}
+
 }  // namespace
 }  // namespace Lanmere::Tandrel

@@ -239,6 +239,7 @@ using MenuEvents = EventList<
     StreakUpdatedEvent,
     YinYangPopupOpenEvent>;
 
+// The game scene context's own records; StreakUpdatedEvent goes on the game UI context below it.
 using GameEvents = EventList<
     BoardCreatedEvent,
     BonusTutorialEvent,
@@ -267,7 +268,6 @@ using GameEvents = EventList<
     SetStartAnimationFinishedEvent,
     SettingsOpenedEvent,
     ShuffleUsedEvent,
-    StreakUpdatedEvent,
     WheelCreatedEvent,
     WordFoundEvent,
     WordNotFoundEvent,

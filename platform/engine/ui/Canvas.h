@@ -35,6 +35,9 @@ public:
     // The camera of a camera-space or world-space canvas (may be missing).
     Camera* WorldCamera() const { return worldCamera_.Get(); }
     void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+    // How far in front of its camera a camera-space canvas stands (world units).
+    float PlaneDistance() const { return planeDistance_; }
+    void SetPlaneDistance(float distance) { planeDistance_ = distance; }
 
     float ScaleFactor() const { return scaleFactor_; }
     // Factors below 0.0001 are taken as 0.0001.
@@ -76,6 +79,7 @@ private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     ObjectRef<Camera> worldCamera_;
     float scaleFactor_ = 1;
+    float planeDistance_ = 100;
     bool overrideSorting_ = false;
     int sortingOrder_ = 0;
     int sortingLayerId_ = 0;

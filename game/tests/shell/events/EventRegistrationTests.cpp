@@ -47,7 +47,7 @@ TEST(EventRegistration, EachScopeListsItsRecordsOnce) {
     };
     std::set<const Platform::TypeInfo*> all;
     for (const ScopeCase c : {ScopeCase{EventScope::App, 78}, ScopeCase{EventScope::Menu, 14},
-                              ScopeCase{EventScope::Game, 32}, ScopeCase{EventScope::TutorialLevel, 28}}) {
+                              ScopeCase{EventScope::Game, 31}, ScopeCase{EventScope::TutorialLevel, 28}}) {
         const auto types = EventRegistration::Types(c.scope);
         EXPECT_EQ(types.size(), c.count);
         EXPECT_EQ(std::set(types.begin(), types.end()).size(), types.size());

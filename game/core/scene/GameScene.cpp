@@ -1,0 +1,114 @@
+#include "game/core/scene/GameScene.h"
+
+#include <string>
+
+#include "framework/context/Context.h"
+#include "framework/context/ContextTemplates.h"
+#include "framework/context/SceneContextCreator.h"
+#include "game/core/scene/GameMonoInstaller.h"
+#include "game/core/scene/GameUIAlphaHelper.h"
+#include "game/core/scene/GameUIMonoInstaller.h"
+#include "game/core/scene/TEST.h"
+#include "game/ui/layout/SafeAreaRect.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/GraphicRaycaster.h"
+#include "platform/engine/ui/RectTransform.h"
+
+namespace Game::GameScene {
+
+namespace {
+
+using Lanmere::Tandrel::Context;
+using Platform::Engine::GameObject;
+using Platform::Engine::RectTransform;
+
+// A rectangle filling its parent.
+RectTransform& Fill(GameObject& object) {
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetOffsetMin({0, 0});
+    rect.SetOffsetMax({0, 0});
+    return rect;
+}
+
+GameObject& Child(GameObject& parent, const std::string& name) {
+    GameObject& child = GameObject::CreateTemplate(name);
+    child.SetParent(&parent);
+    return child;
+}
+
+// A context template of its own object, for a sub-context whose installer its owner adds.
+Context& SubContext(const std::string& name) {
+    GameObject& root = GameObject::CreateTemplate(name);
+    Fill(root);
+    return root.AddComponent<Context>(name);
+}
+
+Context& MakeGameUIContext() {
+    GameObject& root = GameObject::CreateTemplate("GameUI");
+    auto& installer = root.AddComponent<GameUIMonoInstaller>();
+    installer.gameCanvasRect = &Fill(root);
+    root.AddComponent<Platform::Engine::Canvas>();
+    root.AddComponent<Platform::Engine::GraphicRaycaster>();
+
+    auto canvas = [&root](const std::string& name, Platform::Engine::CanvasGroup*& group) -> Platform::Engine::Canvas& {
+        GameObject& object = Child(root, name);
+        Fill(object);
+        auto& made = object.AddComponent<Platform::Engine::Canvas>();
+        object.AddComponent<Platform::Engine::GraphicRaycaster>();
+        group = &object.AddComponent<Platform::Engine::CanvasGroup>();
+        return made;
+    };
+    auto& alpha = root.AddComponent<GameUIAlphaHelper>();
+    installer.canvasWide = &canvas("CanvasWide", alpha.canvasGroupWide);
+    installer.canvasNarrow = &canvas("CanvasNarrow", alpha.canvasGroupNarrow);
+    installer.gameUIAlphaHelper = &alpha;
+    installer.safeAreaWide = &Fill(Child(installer.canvasWide->GetGameObject(), "SafeAreaWide"));
+    installer.safeAreaNarrow = &Fill(Child(installer.canvasNarrow->GetGameObject(), "SafeAreaNarrow"));
+    GameObject& adjuster = Child(root, "SafeAreaAdjuster");
+    auto& safeArea = adjuster.AddComponent<SafeAreaRect>();
+    safeArea.rectTransform = &Fill(adjuster);
+    installer.safeAreaAdjuster = &safeArea;
+    installer.test = &root.AddComponent<TEST>();
+
+    installer.boardContext = &SubContext("BoardContext");
+    installer.wheelContext = &SubContext("WheelContext");
+    installer.wideButtonContext = &SubContext("GameplayButtonsWide");
+    installer.narrowButtonContext = &SubContext("GameplayButtonsNarrow");
+
+    auto& context = root.AddComponent<Context>("GameUI");
+    context.MonoInstallers().push_back(&installer);
+    return context;
+}
+
+Context& MakeSceneContext() {
+    GameObject& root = GameObject::CreateTemplate(ContextTemplateName);
+    auto& installer = root.AddComponent<GameMonoInstaller>();
+    installer.gameUIContext = &MakeGameUIContext();
+    auto& context = root.AddComponent<Context>(ContextTemplateName);
+    context.Installers().push_back("Game.GameInstaller");
+    context.MonoInstallers().push_back(&installer);
+    return context;
+}
+
+}  // namespace
+
+void RegisterTemplates() { Lanmere::Tandrel::ContextTemplates::Register(ContextTemplateName, &MakeSceneContext); }
+
+void Register(Platform::Engine::Application& application) {
+    RegisterTemplates();
+    application.Scenes().Register(SceneName, [] {
+        // Configured while inactive, so that the creator wakes with its template set.
+        GameObject& object = GameObject::Create("SceneContext");
+        object.SetActive(false);
+        auto& creator = object.AddComponent<Lanmere::Tandrel::SceneContextCreator>();
+        creator.contextPrefab = Lanmere::Tandrel::ContextTemplates::Load(ContextTemplateName);
+        object.SetActive(true);
+    });
+}
+
+}  // namespace Game::GameScene

@@ -1,0 +1,38 @@
+#pragma once
+
+namespace Lanmere::Tandrel {
+class Context;
+}  // namespace Lanmere::Tandrel
+
+namespace Platform::Engine {
+class Application;
+}  // namespace Platform::Engine
+
+namespace Game {
+
+// The "Game" scene's data, made in code: the scene context template "GameSceneContext" (the plain
+// GameInstaller and a GameMonoInstaller) and, held by that installer, the game UI context template
+// with its canvases, canvas groups, safe-area rectangles and the sub-context templates of the board,
+// the wheel and the two button bars, which carry their own installers. The scene itself holds one
+// SceneContextCreator over the scene context template.
+//
+//   GameSceneContext            Context, GameMonoInstaller
+//     GameUI                    Context, GameUIMonoInstaller, GameUIAlphaHelper, TEST, the game canvas
+//       CanvasWide              Canvas, CanvasGroup
+//         SafeAreaWide          ← board, wheel and wide button contexts
+//       CanvasNarrow            Canvas, CanvasGroup
+//         SafeAreaNarrow        ← narrow button context
+//       SafeAreaAdjuster        SafeAreaRect
+namespace GameScene {
+
+inline constexpr const char* SceneName = "Game";
+inline constexpr const char* ContextTemplateName = "GameSceneContext";
+
+// Makes "GameSceneContext" a context template (ContextTemplates), replacing an earlier one.
+void RegisterTemplates();
+// Registers the templates and the "Game" scene with the application's scene manager.
+void Register(Platform::Engine::Application& application);
+
+}  // namespace GameScene
+
+}  // namespace Game

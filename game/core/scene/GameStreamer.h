@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/core/scene/GameStream.h"
+#include "game/ui/streams/BaseStreamer.h"
+
+namespace Game {
+
+// The game scene's opening stream, bound as its IBaseStreamer.
+class GameStreamer final : public BaseStreamer<GameStream> {};
+
+}  // namespace Game

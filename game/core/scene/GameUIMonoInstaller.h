@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/context/MonoInstaller.h"
+#include "game/shell/GameMode.h"
+#include "platform/engine/Cloneable.h"
+
+namespace Platform::Engine {
+class Canvas;
+class CloneMap;
+class RectTransform;
+}  // namespace Platform::Engine
+
+namespace Game {
+
+class GameUIAlphaHelper;
+class SafeAreaRect;
+class TEST;
+
+// The installer of the game UI context (on the root of its template, below the game scene's
+// context): binds the game screen's services, its sub-contexts and, by the process-wide game mode
+// read once here, the word controller, level logic, in-level save controller and level source of
+// that mode; a mode it does not know binds none of those. The board and wheel contexts and the wide
+// button context go under the wide safe-area rectangle, the narrow button context under the narrow
+// one. The scene references below are set on the template; a copy points at its own parts.
+class GameUIMonoInstaller final : public Platform::Engine::Cloneable<GameUIMonoInstaller, Lanmere::Tandrel::MonoInstaller> {
+public:
+    void Install(Lanmere::Tandrel::Context& context) override;
+    void RemapReferences(const Platform::Engine::CloneMap& map) override;
+
+    // The mode's own services (the table of the three modes).
+    static void InstallGameMode(Lanmere::Tandrel::Context& context, GameMode mode);
+
+    Platform::Engine::RectTransform* gameCanvasRect = nullptr;
+    Platform::Engine::RectTransform* safeAreaWide = nullptr;
+    Platform::Engine::RectTransform* safeAreaNarrow = nullptr;
+    SafeAreaRect* safeAreaAdjuster = nullptr;
+    // Context templates (not owned).
+    const Lanmere::Tandrel::Context* boardContext = nullptr;
+    const Lanmere::Tandrel::Context* wheelContext = nullptr;
+    const Lanmere::Tandrel::Context* wideButtonContext = nullptr;
+    const Lanmere::Tandrel::Context* narrowButtonContext = nullptr;
+    TEST* test = nullptr;
+    Platform::Engine::Canvas* canvasWide = nullptr;
+    Platform::Engine::Canvas* canvasNarrow = nullptr;
+    GameUIAlphaHelper* gameUIAlphaHelper = nullptr;
+};
+
+}  // namespace Game

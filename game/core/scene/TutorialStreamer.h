@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/core/scene/TutorialStream.h"
+#include "game/ui/streams/BaseStreamer.h"
+
+namespace Game {
+
+// The tutorial-level scene's opening stream, bound as its IBaseStreamer.
+class TutorialStreamer final : public BaseStreamer<TutorialStream> {};
+
+}  // namespace Game

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "framework/context/ContextExtensions.h"
+#include "framework/context/ContextTemplates.h"
+#include "framework/context/MonoInstaller.h"
+#include "framework/context/SceneContextCreator.h"
+#include "game/core/endgame/EndGameViewController.h"
+#include "game/core/levels/ArenaLevelService.h"
+#include "game/core/levels/NormalLevelService.h"
+#include "game/core/logic/ArenaLogicController.h"
+#include "game/core/logic/DailyLogicController.h"
+#include "game/core/logic/NormalLogicController.h"
+#include "game/core/save/ArenaInGameSaveDataController.h"
+#include "game/core/save/DailyInGameSaveDataController.h"
+#include "game/core/save/LevelInGameSaveDataController.h"
+#include "game/core/scene/GameMonoInstaller.h"
+#include "game/core/scene/GameScene.h"
+#include "game/core/scene/GameUIAlphaHelper.h"
+#include "game/core/scene/GameUIMonoInstaller.h"
+#include "game/core/words/DailyWordController.h"
+#include "game/core/words/GameWordController.h"
+#include "game/daily/DailyLevelService.h"
+#include "game/shell/events/FadeUIEvent.h"
+#include "game/shell/events/GameSceneInitializedEvent.h"
+#include "game/shell/events/LevelBeginEvent.h"
+#include "game/shell/events/SetStartAnimationFinishedEvent.h"
+#include "game/shell/sorting/CanvasOrderHelper.h"
+#include "game/tests/support/BoardFixture.h"
+#include "game/ui/streams/IBaseStreamer.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+
+namespace Game {
+namespace {
+
+using Lanmere::Tandrel::Context;
+using Lanmere::Tandrel::ServiceType;
+using Lanmere::Tandrel::Stream;
+using Platform::Engine::GameObject;
+
+// An installer added to a sub-context template by a test (a copy carries the function).
+class ProbeInstaller final : public Platform::Engine::Cloneable<ProbeInstaller, Lanmere::Tandrel::MonoInstaller> {
+public:
+    void Install(Context& context) override { install(context); }
+    std::function<void(Context&)> install;
+};
+
+// A follower of the set-start step's end that queues a popup on the opening stream, as the scene's
+// popups do; the popup lasts until the test closes it.
+class PopupProbe final : public Lanmere::Tandrel::IInitializable, public Lanmere::Tandrel::IDismissible {
+public:
+    void Inject(Lanmere::Tandrel::Injector& in) { in(streamer_); }
+    void Initialize() override {
+        Lanmere::Tandrel::FollowEvent<SetStartAnimationFinishedEvent>(this, TANDREL_LISTENER(this, &PopupProbe::OnSetStart));
+        Lanmere::Tandrel::FollowEvent<LevelBeginEvent>(this, TANDREL_LISTENER(this, &PopupProbe::OnLevelBegin));
+    }
+    void Dismiss() override {
+        Lanmere::Tandrel::UnfollowEvent<SetStartAnimationFinishedEvent>(this, TANDREL_LISTENER(this, &PopupProbe::OnSetStart));
+        Lanmere::Tandrel::UnfollowEvent<LevelBeginEvent>(this, TANDREL_LISTENER(this, &PopupProbe::OnLevelBegin));
+    }
+    void Close() {
+        Stream* open = open_;
+        open_ = nullptr;
+        open->End();
+    }
+
+    std::vector<std::string> seen;
+    Stream* open_ = nullptr;
+
+private:
+    void OnSetStart() {
+        seen.push_back("SetStartAnimationFinished");
+        streamer_->AddToStream(TANDREL_LISTENER(this, &PopupProbe::ShowPopup), 0);
+    }
+    void ShowPopup(Stream& stream) {
+        seen.push_back("Popup");
+        open_ = &stream;
+    }
+    void OnLevelBegin() { seen.push_back("LevelBegin"); }
+
+    IBaseStreamer* streamer_ = nullptr;
+};
+
+// The "Game" scene loaded through the engine on a project context with the board's services; an
+// empty "Elsewhere" scene to leave it for.
+class GameSceneTest : public Tests::BoardFixture {
+protected:
+    GameSceneTest() {
+        PlainRemote();
+        CanvasOrderHelper::AddEngineSortingLayers();   // the composition root's step
+        GameScene::Register(App());
+        App().Scenes().Register("Elsewhere", [] {});
+        Project();
+    }
+
+    static GameUIMonoInstaller& UIInstaller() {
+        Context* scene = Lanmere::Tandrel::ContextTemplates::Load(GameScene::ContextTemplateName);
+        const auto* mono = scene->GetGameObject().GetComponent<GameMonoInstaller>();
+        return *mono->gameUIContext->GetGameObject().GetComponent<GameUIMonoInstaller>();
+    }
+    // Adds `install` to the board context's template.
+    static void AddToBoardContext(std::function<void(Context&)> install) {
+        GameObject& board = UIInstaller().boardContext->GetGameObject();
+        auto& probe = board.AddComponent<ProbeInstaller>();
+        probe.install = std::move(install);
+        const_cast<Context*>(UIInstaller().boardContext)->MonoInstallers().push_back(&probe);
+    }
+
+    Context& LoadGame() {
+        App().Scenes().LoadScene(GameScene::SceneName);
+        return Lanmere::Tandrel::SceneContextCreator::SceneContext();
+    }
+    static Context& UI(Context& scene) { return *scene.ChildContexts().at(0); }
+    static GameUIAlphaHelper& Alpha(Context& scene) { return *UI(scene).Resolve<GameUIAlphaHelper>(); }
+    void Leave() { App().Scenes().LoadScene("Elsewhere"); }
+};
+
+TEST_F(GameSceneTest, TheScreenIsComposedUnderItsSafeAreas) {
+    Context& ui = UI(LoadGame());
+    const auto& subs = ui.ChildContexts();
+    ASSERT_EQ(subs.size(), 4u);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"BoardContext(Clone)", "SafeAreaWide"},
+        {"WheelContext(Clone)", "SafeAreaWide"},
+        {"GameplayButtonsWide(Clone)", "SafeAreaWide"},
+        {"GameplayButtonsNarrow(Clone)", "SafeAreaNarrow"}};
+    for (std::size_t i = 0; i < subs.size(); ++i) {
+        EXPECT_EQ(subs[i]->GetGameObject().Name(), expected[i].first);
+        EXPECT_EQ(subs[i]->GetGameObject().Parent()->Name(), expected[i].second);
+    }
+    auto& installer = *ui.GetGameObject().GetComponent<GameUIMonoInstaller>();
+    for (auto* canvas : {installer.canvasWide, installer.canvasNarrow}) {
+        EXPECT_EQ(canvas->SortingLayerName(), "UI");
+        EXPECT_EQ(canvas->WorldCamera(), Platform::Engine::Camera::Main());
+        EXPECT_TRUE(canvas->GetGameObject().IsChildOf(ui.GetGameObject()));
+    }
+    auto* gameCanvas = ui.GetGameObject().GetComponent<Platform::Engine::Canvas>();
+    EXPECT_NE(gameCanvas->PlaneDistance(), 1);   // set at the end of the frame
+    Step();
+    EXPECT_EQ(gameCanvas->PlaneDistance(), 1);
+    EXPECT_EQ(ui.Resolve<Platform::Engine::RectTransform>(), installer.gameCanvasRect);
+}
+
+struct ModeCase {
+    GameMode mode;
+    const std::type_info* word;
+    const std::type_info* logic;
+    const std::type_info* save;
+    const std::type_info* levels;
+    bool endGameScreen;
+};
+
+TEST_F(GameSceneTest, EachModeBindsItsOwnServicesAndAnUnknownOneNone) {
+    const ModeCase cases[] = {
+        {GameMode::Game, &typeid(GameWordController), &typeid(NormalLogicController),
+         &typeid(LevelInGameSaveDataController), &typeid(NormalLevelService), true},
+        {GameMode::DailyMeta, &typeid(DailyWordController), &typeid(DailyLogicController),
+         &typeid(DailyInGameSaveDataController), &typeid(DailyLevelService), false},
+        {GameMode::Arena, &typeid(GameWordController), &typeid(ArenaLogicController),
+         &typeid(ArenaInGameSaveDataController), &typeid(ArenaLevelService), false},
+        {static_cast<GameMode>(7), nullptr, nullptr, nullptr, nullptr, false}};
+    auto typeOf = [](auto* service) -> const std::type_info* { return service ? &typeid(*service) : nullptr; };
+    for (const ModeCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        LevelInfo::SetGameMode(c.mode);
+        Context& ui = UI(LoadGame());
+        const auto id = ServiceType::DEFAULT_ID;
+        EXPECT_EQ(typeOf(ui.Resolve<BaseWordController>(nullptr, id, false)), c.word);
+        EXPECT_EQ(typeOf(ui.Resolve<BaseGameLogicController>(nullptr, id, false)), c.logic);
+        EXPECT_EQ(typeOf(ui.Resolve<ISaveDataController>(nullptr, id, false)), c.save);
+        EXPECT_EQ(typeOf(ui.Resolve<BaseLevelService>(nullptr, id, false)), c.levels);
+        EXPECT_EQ(ui.Resolve<EndGameViewController>(nullptr, id, false) != nullptr, c.endGameScreen);
+        Leave();
+        Step();
+    }
+}
+
+TEST_F(GameSceneTest, TheOpeningRunsTheQueuedPopupsBeforeTheGameStartsAndFadesIn) {
+    AddToBoardContext([](Context& context) { context.Register<PopupProbe>().FromNew().NonLazy(); });
+    const auto& initialized = RecordEvents<GameSceneInitializedEvent>();
+    const auto& fades = RecordEvents<FadeUIEvent>();
+    const auto& newGames = RecordEvents<NewGameEvent>();
+    Context& scene = LoadGame();
+    auto& probe = *scene.ChildContexts().at(0)->ChildContexts().at(0)->Resolve<PopupProbe>();
+    GameUIAlphaHelper& alpha = Alpha(scene);
+
+    ASSERT_EQ(initialized.size(), 1u);
+    ASSERT_EQ(fades.size(), 1u);
+    EXPECT_EQ(EventOrder()[0], Platform::TypeOf<GameSceneInitializedEvent>().Name());
+    EXPECT_EQ(fades[0].fade, 0);
+    EXPECT_EQ(fades[0].duration, 0);
+    EXPECT_EQ(fades[0].from, 0);
+    EXPECT_EQ(alpha.canvasGroupNarrow->Alpha(), 0);   // hidden at once
+    EXPECT_EQ(alpha.canvasGroupWide->Alpha(), 0);
+    EXPECT_EQ(probe.seen, (std::vector<std::string>{"SetStartAnimationFinished", "Popup"}));
+
+    StepFrames(10);   // the popup holds the game start back
+    EXPECT_TRUE(newGames.empty());
+    EXPECT_EQ(alpha.canvasGroupNarrow->Alpha(), 0);
+
+    probe.Close();
+    EXPECT_TRUE(newGames.empty());   // one frame into the game-start step
+    Step();
+    ASSERT_EQ(newGames.size(), 1u);
+    ASSERT_NE(newGames[0].Game, nullptr);
+    EXPECT_NE(newGames[0].saveData, nullptr);
+    EXPECT_EQ(probe.seen.back(), "LevelBegin");
+    ASSERT_EQ(fades.size(), 2u);
+    EXPECT_EQ(fades[1].fade, 1);
+    EXPECT_EQ(fades[1].duration, 0.25f);
+    EXPECT_EQ(fades[1].from, 0);
+    StepFrames(20);
+    EXPECT_EQ(alpha.canvasGroupNarrow->Alpha(), 1);
+    EXPECT_EQ(alpha.canvasGroupWide->Alpha(), 1);
+}
+
+TEST_F(GameSceneTest, NothingOfASceneThatIsGoneIsCalled) {
+    const auto& newGames = RecordEvents<NewGameEvent>();
+    // Left before the game start's frame: the waiting step and the plane-distance wait never run.
+    LoadGame();
+    Leave();
+    StepFrames(5);
+    EXPECT_TRUE(newGames.empty());
+
+    // Left during the fade-in, with a fade of its own waiting to complete.
+    Context& scene = LoadGame();
+    StepFrames(2);
+    ASSERT_EQ(newGames.size(), 1u);
+    EXPECT_GT(Alpha(scene).canvasGroupNarrow->Alpha(), 0);
+    int completed = 0;
+    FadeUIEvent fade;
+    fade.fade = 1;
+    fade.duration = 1;
+    fade.onComplete = [&] { ++completed; };
+    Project().SendEvent(fade, nullptr);
+    Leave();
+    StepFrames(90);
+    EXPECT_EQ(completed, 0);
+    // Its services no longer follow the app-wide events.
+    Project().SendEvent(FadeUIEvent{}, nullptr);
+    Project().SendEvent(NewGameEvent{}, nullptr);
+    StepFrames(2);
+}
+
+}  // namespace
+}  // namespace Game

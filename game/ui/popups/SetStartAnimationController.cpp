@@ -1,0 +1,26 @@
+#include "game/ui/popups/SetStartAnimationController.h"
+
+#include "framework/context/ContextExtensions.h"
+#include "game/shell/events/FadeUIEvent.h"
+#include "game/shell/events/GameSceneInitializedEvent.h"
+#include "game/shell/events/SetStartAnimationFinishedEvent.h"
+#include "game/ui/streams/IBaseStreamer.h"
+
+namespace Game {
+
+void SetStartAnimationController::Initialize() {
+    Lanmere::Tandrel::SendEvent(this, GameSceneInitializedEvent{});
+    FadeUIEvent hide;
+    hide.fade = 0;
+    hide.duration = 0;
+    hide.from = 0;
+    Lanmere::Tandrel::SendEvent(this, hide);
+    _streamer->AddToStream(TANDREL_LISTENER(this, &SetStartAnimationController::PlaySetStart), 0);
+}
+
+void SetStartAnimationController::PlaySetStart(Lanmere::Tandrel::Stream& stream) {
+    Lanmere::Tandrel::SendEvent(this, SetStartAnimationFinishedEvent{});
+    stream.End();
+}
+
+}  // namespace Game
