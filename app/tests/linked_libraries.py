@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Checks the shared libraries the game's executable loads at start-up (its DT_NEEDED entries, as
-`readelf -d` lists them): libcurl, with the thirty libraries it brings, is not among them; the first
-web request loads it. Run by ctest: linked_libraries.py READELF SOVI."""
+`readelf -d` lists them): libcurl, libcrypto and SDL2 (with its font and picture libraries), with
+the libraries they bring, are not among them; each is loaded by the first call of one of its entry
+points (a web request, a cipher or random bytes, a drawing, font or window). Run by ctest: linked_libraries.py READELF SOVI."""
 import re
 import subprocess
 import sys
 
 # Loaded on demand, never at start-up.
-ON_DEMAND = ("libcurl",)
+ON_DEMAND = ("libcurl", "libcrypto", "libSDL2")
 
 
 def main():
@@ -16,7 +17,7 @@ def main():
     needed = re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]", dynamic)
     failures = [name for name in needed if name.startswith(ON_DEMAND)]
     for name in failures:
-        print(f"{sovi} loads {name} at start-up; it is meant to be loaded by the first web request")
+        print(f"{sovi} loads {name} at start-up; it is meant to be loaded on its first use")
     if not needed:
         print(f"no NEEDED entries found in {sovi}")
         return 1

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-// Message digests through OpenSSL's libcrypto: SHA-256, SHA-512 and MD5 (MD5 only where a peer
+// Message digests: SHA-256 (our own), SHA-512 and MD5 (OpenSSL's libcrypto) (MD5 only where a peer
 // expects it; it is no protection against tampering). Raw digests are byte buffers, hex forms are
 // lower case. The text overloads digest the text's UTF-8 bytes.
 namespace Platform::Sha {
