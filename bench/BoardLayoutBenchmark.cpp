@@ -6,6 +6,13 @@
 #include "bench/GameBench.h"
 #include "framework/pools/PoolRegistration.h"
 #include "game/core/board/BaseBoardController.h"
+#include "game/core/board/Cell.h"
+#include "game/core/board/NormalGameBoardController.h"
+#include "game/core/words/GameWordController.h"
+#include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/shell/MonoActionService.h"
+#include "game/telemetry/AnalyticsEventDispatcher.h"
+#include "game/ui/toasts/ToastMessageController.h"
 #include "game/core/board/BoardAnimationController.h"
 #include "game/core/board/BoardCellPool.h"
 #include "game/core/board/BoardTemplates.h"
@@ -23,12 +30,15 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "sdk/analytics/BaseRemoteConfigManager.h"
 #include "sdk/core/json/CorvaneJson.h"
 
 // Laying out and creating the board of a packaged 10 x 10 level of 10 words with the normal board
 // creator, from the level record in memory to the last cell placed and the board handed over
 // (NewGameEvent in, BoardCreatedEvent out): cell sizing, placement from the pool, crossings, the
 // save's (empty) records, holder draws and difficulties. The cells go back to the pool between runs.
+// Then one hint pick on that board: the single hint's cell under each difficulty rule and the cells
+// of a multiple hint, with every cell still hintable (the longest scans).
 namespace {
 
 using Lanmere::Tandrel::Context;
@@ -37,7 +47,12 @@ struct BoardBench {
     BoardBench()
         : bench(
               [](Context& c) {
+                  auto& hub = c.GetGameObject().AddComponent<Game::MonoActionService>();
+                  c.Register<Game::MonoActionService>().FromInstance(&hub).NonLazy();
                   c.Register<Game::PlayerInventory>().FromNew();
+                  c.Register<Game::BasePlatformHapticProvider>().FromNew();
+                  c.Register<Game::ToastMessageController>().FromNew();
+                  c.Register<Game::AnalyticsEventDispatcher>().FromNew();
                   c.Register<Game::SoundManager>().FromNew();
                   c.Register<Game::ColorProvider>().FromNew();
                   c.Register<Game::LanguageService>().FromNew();
@@ -55,7 +70,12 @@ struct BoardBench {
                   view = &Game::BoardTemplates::MakeBoardView(canvas, {900, 900});
                   c.Register<Game::BoardView>().FromInstance(view);
                   c.Register<Game::BoardAnimationController>().FromNew();
-                  c.Register<Game::BaseBoardController>().FromNew();
+                  c.Register<Game::GameWordController>().FromNew().To<Game::BaseWordController>().NonLazy();
+                  c.Register<Game::NormalGameBoardController>()
+                      .FromNew()
+                      .To<Game::BaseBoardController>()
+                      .ToSelf()
+                      .NonLazy();
                   c.Register<Game::NormalBoardCreator>().FromNew().NonLazy();
               }) {
         Platform::Engine::Resources resources;
@@ -67,8 +87,9 @@ struct BoardBench {
 
     void Despawn() {
         auto& pool = bench.Resolve<Game::BoardCellPool>();
-        bench.Resolve<Game::BaseBoardController>().board.ForEach([&pool](Game::Cell& cell) { pool.Despawn(&cell); });
-        bench.Resolve<Game::BaseBoardController>().board = {};
+        auto& controller = bench.Resolve<Game::NormalGameBoardController>();
+        controller.board.ForEach([&pool](Game::Cell& cell) { pool.Despawn(&cell); });
+        controller.board = {};
     }
 
     Game::BoardView* view = nullptr;
@@ -87,6 +108,27 @@ void BM_LayOutLargeBoard(benchmark::State& state) {
     state.counters["words"] = static_cast<double>(board.level.Words.size());
 }
 BENCHMARK(BM_LayOutLargeBoard)->Unit(benchmark::kMicrosecond);
+
+// The controller reads its hint difficulty from the remote configuration when the scene starts.
+void BM_PickHintCell(benchmark::State& state) {
+    Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests(
+        "hint_difficulty_parameter", std::to_string(state.range(0)));
+    BoardBench board;
+    board.bench.Scene().SendEvent(Game::NewGameEvent{{}, &board.level, nullptr}, nullptr);
+    auto& controller = board.bench.Resolve<Game::NormalGameBoardController>();
+    for (auto _ : state) benchmark::DoNotOptimize(controller.GetHintCell());
+    board.Despawn();
+}
+BENCHMARK(BM_PickHintCell)->ArgName("difficulty")->DenseRange(0, 2)->Unit(benchmark::kNanosecond);
+
+void BM_PickMultipleHintCells(benchmark::State& state) {
+    BoardBench board;
+    board.bench.Scene().SendEvent(Game::NewGameEvent{{}, &board.level, nullptr}, nullptr);
+    auto& controller = board.bench.Resolve<Game::NormalGameBoardController>();
+    for (auto _ : state) benchmark::DoNotOptimize(controller.GetMultipleHintCells(4));
+    board.Despawn();
+}
+BENCHMARK(BM_PickMultipleHintCells)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "framework/context/Installer.h"
 #include "framework/inventory/Item.h"
+#include "game/core/board/BoardUIMonoInstaller.h"
 #include "game/core/board/BoardView.h"
 #include "game/core/board/Cell.h"
 #include "game/core/board/CellHintIndicatorView.h"
@@ -46,6 +47,7 @@ void RegisterTypes(Platform::TypeRegistry& registry) {
     registry.Add<Cell, Platform::Engine::Component>();
     registry.Add<CellHintIndicatorView, Platform::Engine::Component>();
     registry.Add<BoardView, Platform::Engine::Component>();
+    registry.Add<BoardUIMonoInstaller, Platform::Engine::Component>();
     registry.Add<StandardNarrowScreenScript, Platform::Engine::Component>();
     registry.Add<CustomGridLayout, Platform::Engine::Component>();
     registry.Add<SafeAreaRect, Platform::Engine::Component>();

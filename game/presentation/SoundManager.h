@@ -21,6 +21,10 @@ public:
     void PlayLevelStart() { played.push_back("PlayLevelStart"); }
     void PlayLevelEnd() { played.push_back("PlayLevelEnd"); }
     void PlayLastWordHighlight() { played.push_back("PlayLastWordHighlight"); }
+    // The hints' sounds: a hint and a multiple hint used, a hinted letter revealed.
+    void PlayHintUse() { played.push_back("PlayHintUse"); }
+    void PlayMoonlightHintUse() { played.push_back("PlayMoonlightHintUse"); }
+    void PlayHintLetterOpening() { played.push_back("PlayHintLetterOpening"); }
     // The wheel's sounds: a letter picked and taken back, and the release that restarts the
     // series of pick sounds.
     void PlayLetterSelect() { played.push_back("PlayLetterSelect"); }

@@ -4,19 +4,23 @@
 #include <vector>
 
 #include "framework/injection/Injector.h"
+#include "framework/listeners/ListenerList.h"
 #include "game/core/board/BoardGrid.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/tween/Sequence.h"
 
 namespace Game {
 
 class BoardView;
+class Cell;
 class ColorProvider;
 class SoundManager;
 
 // The board-wide sequences: the tiles of a fresh board made invisible, their staggered entrance when
-// the level begins and their exit when it ends. A plain service of the board scene; the board view,
-// the sound manager and the colour provider outlive it.
+// the level begins, their exit when it ends (with the score orbs), and the last word's stroke
+// highlight. A plain service of the board scene; the board view, the sound manager and the colour
+// provider outlive it.
 class BoardAnimationController {
 public:
     void Inject(Lanmere::Tandrel::Injector& in);
@@ -27,7 +31,19 @@ public:
     // The tiles fade in column by column (a restored found or hinted cell with its letter), the
     // holder indicators pop in, and outside the tutorial level the level-start sound plays.
     void PlayLevelBegin(const BoardGrid& grid);
+    // The tiles fade out and rise; onStart is called once (safely) when the first tile starts and
+    // onComplete at the end of the first tile's sequence. Then EndgameOrbAnimationEvent carries the
+    // orbs and the last cell's size (80 on a board without cells).
+    void EndgameBoardAnim(const BoardGrid& grid, const std::vector<Platform::Engine::Vector2>& orbList,
+                          std::int32_t wordCount, std::function<void()> onComplete,
+                          const Lanmere::Tandrel::ListenerList<void()>& onStart);
+    // The last-word highlight: the sound at once, then each cell's stroke 0.05 s after the one
+    // before, the whole lasting at least initialDelay; an empty sequence for no cells.
+    Platform::Tween::Sequence CellStrokeAnimation(const std::vector<Cell*>& cells, float initialDelay);
     Platform::Engine::Color GetMoonFadeColor();
+
+    static constexpr float END_CELL_SIZE = 80.0f;
+    static constexpr float STROKE_CELL_INTERVAL = 0.05f;
 
     // The frame time that staggers the tiles by column.
     static constexpr float FRAME_TIME = 1.0f / 60.0f;

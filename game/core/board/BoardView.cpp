@@ -9,6 +9,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "game/core/board/Letters.h"
+#include "game/presentation/SoundManager.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace Game {
 
@@ -16,6 +18,7 @@ void BoardView::Inject(Lanmere::Tandrel::Injector& in) {
     in(_animationController, false);
     in(_colorProvider, false);
     in(_levelInfo, false);
+    in(_soundManager, false);
 }
 
 void BoardView::OnBoardCreated(const BoardGrid& grid) {
@@ -52,11 +55,19 @@ void BoardView::EnableWordInstant(Word& word) {
 
 void BoardView::EnableLettersAnimation(Word& word) {
     ReplaceLetters(word);
-    for (Cell* cell : word.Cells) {
-        if (cell == nullptr) continue;
-        cell->PlaceLetter(false);
-        cell->SetFoundBools();
+    for (std::size_t i = 0; i < word.Cells.size(); ++i) {
+        if (word.Cells[i] == nullptr) continue;
+        StartRoutine(EnableLetterRoutine(LETTER_REVEAL_INTERVAL * static_cast<double>(i), word.Cells[i]));
     }
+}
+
+Platform::Engine::Routine BoardView::EnableLetterRoutine(double delay, Cell* cell) {
+    // Cells are pooled, never destroyed while the board view lives; the routine ends with the view.
+    co_await Platform::Engine::WaitSeconds{delay + LETTER_REVEAL_DELAY};
+    cell->found = true;
+    cell->CellFoundAnimation(cell->_filledBgColor);
+    co_await Platform::Engine::WaitSeconds{LETTER_SETTLE_DELAY};
+    cell->SetFoundBools();
 }
 
 Platform::Engine::Vector2 BoardView::GetNormalizedCellCoordinates(const Cell& cell) const {
@@ -79,7 +90,19 @@ Platform::Engine::Color BoardView::GetColor() const {
                                      : Platform::Engine::Color{1, 1, 1, 1};
 }
 
-void BoardView::OnLevelEnd(const std::vector<Platform::Engine::Vector2>& /*wordPositions*/, std::int32_t /*wordCount*/) {}
+void BoardView::OnLevelEnd(const std::vector<Platform::Engine::Vector2>& wordPositions, std::int32_t wordCount) {
+    if (_animationController == nullptr) return;
+    const Platform::Engine::ObjectRef<BoardView> alive(this);
+    auto hide = [alive] {
+        if (BoardView* view = alive.Get()) view->GetGameObject().SetActive(false);
+    };
+    _animationController->EndgameBoardAnim(_board, wordPositions, wordCount, hide,
+                                           TANDREL_LISTENER(this, &BoardView::PlayLevelEndSound));
+}
+
+void BoardView::PlayLevelEndSound() {
+    if (_soundManager != nullptr) _soundManager->PlayLevelEnd();
+}
 
 void BoardView::RemapReferences(const Platform::Engine::CloneMap& map) {
     map.Remap(boardRT);

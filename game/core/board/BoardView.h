@@ -6,6 +6,7 @@
 #include "framework/injection/Injector.h"
 #include "game/core/board/BoardGrid.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 
@@ -20,6 +21,7 @@ namespace Game {
 class BoardAnimationController;
 class ColorProvider;
 class LevelInfo;
+class SoundManager;
 struct Word;
 
 // The board on the game canvas, a scene component of the board scene: it holds the grid the board
@@ -43,7 +45,8 @@ public:
     void PlayLevelBegin();
     // A found word restored: its cells show the settled form's letters at once, found.
     void EnableWordInstant(Word& word);
-    // A word just found: its letters replaced by the settled form's, then revealed one by one.
+    // A word just found: its letters replaced by the settled form's, then cell i pops 0.3 + 0.05 i s
+    // later, and its flags settle (found, not hinted or pre-hinted) 0.2 s after its pop.
     void EnableLettersAnimation(Word& word);
     // (x / (columns - 1), y / (rows - 1)).
     Platform::Engine::Vector2 GetNormalizedCellCoordinates(const Cell& cell) const;
@@ -52,8 +55,13 @@ public:
     Platform::Engine::RectTransform* BoardRT() const { return boardRT; }
     Platform::Engine::GameObject* CellHolder() const { return cellHolder; }
     Platform::Engine::Color GetColor() const;
-    // The level-end animation from each word's centre.
+    // The level-end animation, the orbs starting at the words' centres: the level-end sound when the
+    // first tile starts, the board view hidden when the first tile's fade ends.
     void OnLevelEnd(const std::vector<Platform::Engine::Vector2>& wordPositions, std::int32_t wordCount);
+
+    static constexpr double LETTER_REVEAL_DELAY = 0.3;
+    static constexpr double LETTER_REVEAL_INTERVAL = 0.05;
+    static constexpr double LETTER_SETTLE_DELAY = 0.2;
 
     const BoardGrid& Board() const { return _board; }
 
@@ -61,10 +69,13 @@ public:
 
 private:
     static void ReplaceLetters(Word& word);
+    Platform::Engine::Routine EnableLetterRoutine(double delay, Cell* cell);
+    void PlayLevelEndSound();
 
     BoardAnimationController* _animationController = nullptr;
     ColorProvider* _colorProvider = nullptr;
     LevelInfo* _levelInfo = nullptr;
+    SoundManager* _soundManager = nullptr;
     BoardGrid _board;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/tween/Sequence.h"
 
 namespace Platform::Engine {
 class CloneMap;
@@ -97,6 +98,21 @@ public:
     void SetCellBgColor(Platform::Engine::Color color);
     void SetTextColor(Platform::Engine::Color color);
     void SetBgAlpha(float alpha);
+    // Tweens the tile's alpha to `alpha`.
+    void FadeIn(float alpha, float duration);
+
+    // The found pop: the letter shows, the tile fills with the colour at full alpha, the found sound
+    // plays and the cell swells to 1.1 and back 0.2 s later; the hint indicator fades away.
+    void CellFoundAnimation(Platform::Engine::Color color);
+    // The hint pop: the same with the filled tile colour at its own alpha, and no sound.
+    void HintUsedAnimation();
+    // The flash of a found word spelled again: the tile and the outline brighten to twice the
+    // filled colour's HSV value (unclamped) and back, 0.3 s each way, the cell back at its first
+    // remembered place.
+    void OnSameFound();
+    // One cell of the last-word highlight: after `delay` the outline shows, fades in over 0.25 s and
+    // the cell swells to 1.1 and back.
+    Platform::Tween::Sequence LastWordStrokeAnimation(float delay);
     // The letter on screen: its text and whether its object is shown.
     std::string Letter() const;
     bool LetterShown() const;

@@ -6,6 +6,9 @@
 
 #include "framework/pools/PoolRegistration.h"
 #include "game/core/board/BaseBoardController.h"
+#include "game/core/board/NormalGameBoardController.h"
+#include "game/core/words/GameWordController.h"
+#include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/core/board/BaseBoardCreator.h"
 #include "game/core/board/BoardAnimationController.h"
 #include "game/core/board/BoardCellPool.h"
@@ -54,10 +57,11 @@ public:
 };
 
 // The board in a game scene on a 1080 x 1920 screen: the project context holds the player
-// inventory, the sound, haptic, toast, colour, language, arena, daily and level-info services, the
-// frame hub, the two board pools over the code-made templates and the app-wide events; StartBoard
-// makes a scene with the game-scene events, a board view of the given area on a screen canvas, the
-// animation and board controllers and the creator TCreator, then sends the level's NewGameEvent.
+// inventory, the sound, haptic, toast, colour, language, arena, daily, level-info and analytics
+// services, the frame hub, the two board pools over the code-made templates and the app-wide
+// events; StartBoard makes a scene with the game-scene events, a board view of the given area on a
+// screen canvas, the animation controller, the normal word and board controllers and the creator
+// TCreator, then sends the level's NewGameEvent.
 // NewGameEvent is app-wide, so a test that builds a second board calls Restart() first.
 class BoardFixture : public GameFixture {
 protected:
@@ -77,6 +81,7 @@ protected:
         context.Register<LevelInfo>().FromNew();
         context.Register<AnimationConfig>().FromNew();
         context.Register<VFXConfig>().FromNew();
+        context.Register<AnalyticsEventDispatcher>().FromNew();
         const Cell* cellTemplate = &BoardTemplates::MakeCellTemplate();
         const CellHintIndicatorView* indicatorTemplate = &BoardTemplates::MakeHintIndicatorTemplate();
         context.RegisterPool<Cell, BoardCellPool>(cellTemplate).WithMinimumCount(100);
@@ -85,7 +90,7 @@ protected:
     }
 
     // The board scene without a level: creator, board view (of `area`), controllers.
-    template <class TCreator>
+    template <class TCreator, class TController = NormalGameBoardController>
     TCreator& MakeBoardScene(Platform::Engine::Vector2 area = {600, 600}) {
         MakeScene([this, area](Context& context) {
             EventRegistration::Register(context, EventScope::Game);
@@ -96,7 +101,8 @@ protected:
             view_ = &BoardTemplates::MakeBoardView(canvas, area);
             context.Register<BoardView>().FromInstance(view_);
             context.Register<BoardAnimationController>().FromNew();
-            context.Register<BaseBoardController>().FromNew();
+            context.Register<GameWordController>().FromNew().template To<BaseWordController>().ToSelf().NonLazy();
+            context.Register<TController>().FromNew().template To<BaseBoardController>().ToSelf().NonLazy();
             context.Register<BoardLevelBeginController>().FromNew().NonLazy();
             context.Register<TestDailyLevelService>().FromNew().template To<BaseLevelService>().ToSelf();
             context.Register<TCreator>().FromNew().template To<BaseBoardCreator>().ToSelf().NonLazy();

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "framework/context/ContextExtensions.h"
+#include "framework/context/Hooks.h"
+#include "framework/injection/Injector.h"
+#include "game/economy/PlayerInventory.h"
+#include "game/economy/ShowStreakPopupItem.h"
+#include "game/shell/events/LastWordFoundEvent.h"
+
+namespace Game {
+
+// Stand-in of the play streak, as far as the level logic and the popups use it: at every
+// LastWordFoundEvent, while the feature is on (a settable switch here, off by default) and no streak
+// was achieved today, it adds 1 to "ShowStreakPopup" (reason "streak_acquired") and advances the
+// streak. "Today" is a settable flag: the streak's dates, its record and its remote configuration
+// come with the retention features. App-wide, eager.
+class StreakService final : public Lanmere::Tandrel::IInitializable, public Lanmere::Tandrel::IDismissible {
+public:
+    void Inject(Lanmere::Tandrel::Injector& in) { in(_playerInventory); }
+
+    void Initialize() override {
+        Lanmere::Tandrel::FollowEvent<LastWordFoundEvent>(this, TANDREL_LISTENER(this, &StreakService::OnLastWordFound));
+    }
+    void Dismiss() override {
+        Lanmere::Tandrel::UnfollowEvent<LastWordFoundEvent>(this,
+                                                            TANDREL_LISTENER(this, &StreakService::OnLastWordFound));
+    }
+
+    // The streak's last date is today and the streak is above 0.
+    bool StreakAchievedToday() const { return achievedToday && currentStreak > 0; }
+
+    bool isActive = false;       // the streak feature is on
+    bool achievedToday = false;  // a streak day was counted today
+    int currentStreak = 0;
+
+private:
+    void OnLastWordFound(const LastWordFoundEvent& /*event*/) {
+        if (!isActive || StreakAchievedToday()) return;
+        _playerInventory->Add<ShowStreakPopupItem>(1, "streak_acquired");
+        ++currentStreak;
+        achievedToday = true;
+    }
+
+    PlayerInventory* _playerInventory = nullptr;
+};
+
+}  // namespace Game

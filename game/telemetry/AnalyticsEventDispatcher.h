@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "sdk/analytics/Analytics.h"
+
+namespace Game {
+
+// Stand-in of the game's analytics event dispatcher, as far as the level logic and the board use
+// it: each level-start report is recorded (level number and suffix) instead of being sent; a stuck
+// level (a hinted cell restored at the level's start) is sent as "level_stucked" and recorded. The
+// SDK event of the level start, its mode parameters and the lifecycle parameters come with the
+// telemetry features. App-wide, eager.
+class AnalyticsEventDispatcher {
+public:
+    struct LevelStart {
+        std::int32_t levelIndex;
+        std::string levelSuffix;
+    };
+    struct LevelStucked {
+        std::int32_t cellX;
+        std::int32_t cellY;
+        std::int32_t wordsCount;
+    };
+
+    void LogLevelStart(std::int32_t levelIndex, const std::string& levelSuffix) {
+        levelStarts.push_back({levelIndex, levelSuffix});
+    }
+
+    void OnLevelStucked(std::int32_t cellX, std::int32_t cellY, std::int32_t wordsCount) {
+        levelStuckeds.push_back({cellX, cellY, wordsCount});
+        Lanmere::Corvane::GameData::Analytics::LogEvent(
+            "level_stucked", {{"cell_x", cellX}, {"cell_y", cellY}, {"words_count", wordsCount}});
+    }
+
+    std::vector<LevelStart> levelStarts;       // LogLevelStart calls, in order
+    std::vector<LevelStucked> levelStuckeds;   // OnLevelStucked calls, in order
+};
+
+}  // namespace Game

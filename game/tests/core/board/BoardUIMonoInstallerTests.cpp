@@ -1,0 +1,116 @@
+#include "game/core/board/BoardUIMonoInstaller.h"
+
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+#include "framework/views/IViewSource.h"
+#include "game/core/board/ArenaBoardCreator.h"
+#include "game/core/board/ArenaGameBoardController.h"
+#include "game/core/board/DailyBoardCreator.h"
+#include "game/core/board/DailyGameBoardController.h"
+#include "game/core/board/NormalBoardCreator.h"
+#include "game/core/board/NormalGameBoardController.h"
+#include "game/daily/StreakService.h"
+#include "game/economy/BonusWordTutorialItem.h"
+#include "game/economy/TileRewardedController.h"
+#include "game/presentation/BoardContextVFXService.h"
+#include "game/shell/events/BoardCreatedEvent.h"
+#include "game/shell/scenes/SceneController.h"
+#include "game/shell/settings/TutorialInfo.h"
+#include "game/tests/support/BoardFixture.h"
+#include "game/tutorials/BonusWordTutorialController.h"
+#include "game/tutorials/IBonusWordTutorialView.h"
+#include "game/tutorials/TutorialLevelBoardController.h"
+#include "game/tutorials/TutorialLevelBoardCreator.h"
+
+namespace Game {
+namespace {
+
+class BoardUIMonoInstallerTest : public Tests::BoardFixture {
+protected:
+    BoardUIMonoInstallerTest() { PlainRemote(); }
+
+    void InstallProject(Context& context) override {
+        BoardFixture::InstallProject(context);
+        context.Register<StreakService>().FromNew();
+        context.Register<TutorialInfo>().FromNew().NonLazy();
+    }
+
+    // The board context as the game scene makes it: its events, the word controller and level
+    // source of the scene above it, then the installer component.
+    Context& MakeBoardContext() {
+        return MakeScene([this](Context& context) {
+            EventRegistration::Register(context, EventScope::Game);
+            context.Register<GameWordController>().FromNew().To<BaseWordController>().NonLazy();
+            context.Register<Tests::TestDailyLevelService>().FromNew().To<BaseLevelService>();
+            auto& canvas = Platform::Engine::GameObject::Create("Canvas");
+            canvas.AddComponent<Platform::Engine::RectTransform>();
+            canvas.AddComponent<Platform::Engine::Canvas>();
+            auto& installer = context.GetGameObject().AddComponent<BoardUIMonoInstaller>();
+            installer.boardView = &BoardTemplates::MakeBoardView(canvas, {600, 600});
+            installer.Install(context);
+        });
+    }
+    template <class T>
+    bool Has() {
+        return Current().Resolve<T>(nullptr, Lanmere::Tandrel::ServiceType::DEFAULT_ID, false) != nullptr;
+    }
+};
+
+struct ModeCase {
+    GameMode mode;
+    const std::type_info* controller;
+    const std::type_info* creator;
+};
+class BoardModeTest : public BoardUIMonoInstallerTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(BoardModeTest, TheModesBoardPairIsRegisteredAsTheBases) {
+    LevelInfo::SetGameMode(GetParam().mode);
+    MakeBoardContext();
+    EXPECT_EQ(typeid(Resolve<BaseBoardController>()), *GetParam().controller);
+    EXPECT_EQ(typeid(Resolve<BaseBoardCreator>()), *GetParam().creator);
+    EXPECT_TRUE(Has<TileRewardedController>());
+    EXPECT_TRUE(Has<BoardContextVFXService>());
+    EXPECT_TRUE(Has<BoardView>());
+    EXPECT_TRUE(Has<BoardLevelBeginController>());
+    EXPECT_TRUE(Has<BoardAnimationController>());
+}
+INSTANTIATE_TEST_SUITE_P(
+    Modes, BoardModeTest,
+    ::testing::Values(ModeCase{GameMode::Game, &typeid(NormalGameBoardController), &typeid(NormalBoardCreator)},
+                      ModeCase{GameMode::DailyMeta, &typeid(DailyGameBoardController), &typeid(DailyBoardCreator)},
+                      ModeCase{GameMode::Arena, &typeid(ArenaGameBoardController), &typeid(ArenaBoardCreator)}));
+
+TEST_F(BoardUIMonoInstallerTest, TheTutorialLevelSceneHasItsOwnPairAndNoRewardedTile) {
+    SceneController::SetTutorialLevel();
+    LevelInfo::SetGameMode(GameMode::Arena);   // the scene decides, not the mode
+    MakeBoardContext();
+    EXPECT_EQ(typeid(Resolve<BaseBoardController>()), typeid(TutorialLevelBoardController));
+    EXPECT_EQ(typeid(Resolve<BaseBoardCreator>()), typeid(TutorialLevelBoardCreator));
+    EXPECT_FALSE(Has<TileRewardedController>());
+}
+
+TEST_F(BoardUIMonoInstallerTest, TheBonusWordTutorialIsInstalledOnlyWhileNotDone) {
+    MakeBoardContext();
+    EXPECT_TRUE(Has<BonusWordTutorialController>());
+    EXPECT_TRUE(Has<Lanmere::Tandrel::View::IViewSource<IBonusWordTutorialView>>());
+    Resolve<PlayerInventory>().Add<BonusWordTutorialItem>(1, "test");
+    Current().Destroy();
+    MakeBoardContext();
+    EXPECT_FALSE(Has<BonusWordTutorialController>());
+    EXPECT_FALSE(Has<Lanmere::Tandrel::View::IViewSource<IBonusWordTutorialView>>());
+}
+
+TEST_F(BoardUIMonoInstallerTest, EachNewGameBuildsTheBoardOnce) {
+    MakeBoardContext();
+    const auto& created = RecordEvents<BoardCreatedEvent>();
+    Level level = CatAct();
+    SendNewGame(level);
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(Resolve<BaseBoardController>().board.At(1, 0)->intersectionCount, 2);
+    EXPECT_EQ(Resolve<BaseBoardController>().wordsLeft, 2);
+}
+
+}  // namespace
+}  // namespace Game
