@@ -233,7 +233,7 @@ int main(int argc, char** argv) {
         window->Attach(app);
     }
     app.Scenes().Register("Loader", [] { Sovi::ShowStartupScreen(); });
-    Game::GameScene::Register(app);
+    Game::GameScene::Register(app.Scenes());
     app.Start("Loader");
     int status = app.Run({.Frames = options.frames, .Seconds = options.seconds});
     if (!options.screenshot.empty() && !Sovi::SaveScreenshot(options.screenshot)) status = 1;

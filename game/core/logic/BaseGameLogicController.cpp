@@ -12,7 +12,7 @@
 #include "game/shell/events/LevelBeginEvent.h"
 #include "game/shell/events/NewGameEvent.h"
 #include "game/shell/events/SetStartAnimationFinishedEvent.h"
-#include "game/ui/streams/IBaseStreamer.h"
+#include "game/ui/popups/IBaseStreamer.h"
 
 namespace Game {
 
@@ -43,7 +43,7 @@ void BaseGameLogicController::OnSetStartAnimationFinished() { StartGame(); }
 
 void BaseGameLogicController::StartGame() {
     level = levelService->GetLevel("");
-    _streamer->AddToStream(TANDREL_LISTENER(this, &BaseGameLogicController::GameStartStep), kLast);
+    _streamer->AddToStream([this](Lanmere::Tandrel::Stream& stream) { GameStartStep(stream); }, kLast);
 }
 
 void BaseGameLogicController::GameStartStep(Lanmere::Tandrel::Stream& stream) {

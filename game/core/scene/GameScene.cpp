@@ -10,7 +10,6 @@
 #include "game/core/scene/GameUIMonoInstaller.h"
 #include "game/core/scene/TEST.h"
 #include "game/ui/layout/SafeAreaRect.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/Canvas.h"
@@ -99,9 +98,9 @@ Context& MakeSceneContext() {
 
 void RegisterTemplates() { Lanmere::Tandrel::ContextTemplates::Register(ContextTemplateName, &MakeSceneContext); }
 
-void Register(Platform::Engine::Application& application) {
+void Register(Platform::Engine::SceneManager& scenes) {
     RegisterTemplates();
-    application.Scenes().Register(SceneName, [] {
+    scenes.Register(SceneName, [] {
         // Configured while inactive, so that the creator wakes with its template set.
         GameObject& object = GameObject::Create("SceneContext");
         object.SetActive(false);

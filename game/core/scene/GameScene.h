@@ -5,7 +5,7 @@ class Context;
 }  // namespace Lanmere::Tandrel
 
 namespace Platform::Engine {
-class Application;
+class SceneManager;
 }  // namespace Platform::Engine
 
 namespace Game {
@@ -30,8 +30,8 @@ inline constexpr const char* ContextTemplateName = "GameSceneContext";
 
 // Makes "GameSceneContext" a context template (ContextTemplates), replacing an earlier one.
 void RegisterTemplates();
-// Registers the templates and the "Game" scene with the application's scene manager.
-void Register(Platform::Engine::Application& application);
+// Registers the templates and the "Game" scene with the application's scenes.
+void Register(Platform::Engine::SceneManager& scenes);
 
 }  // namespace GameScene
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/scene/GameStream.h"
-#include "game/ui/streams/BaseStreamer.h"
+#include "game/ui/popups/BaseStreamer.h"
 
 namespace Game {
 

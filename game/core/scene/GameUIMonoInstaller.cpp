@@ -28,7 +28,7 @@
 #include "game/ui/colors/InGameColorProvider.h"
 #include "game/ui/layout/SafeAreaRect.h"
 #include "game/ui/popups/SetStartAnimationController.h"
-#include "game/ui/streams/IBaseStreamer.h"
+#include "game/ui/popups/IBaseStreamer.h"
 #include "game/ui/toasts/ToastMessageController.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/CloneMap.h"

@@ -4,7 +4,7 @@
 #include "game/shell/events/FadeUIEvent.h"
 #include "game/shell/events/GameSceneInitializedEvent.h"
 #include "game/shell/events/SetStartAnimationFinishedEvent.h"
-#include "game/ui/streams/IBaseStreamer.h"
+#include "game/ui/popups/IBaseStreamer.h"
 
 namespace Game {
 
@@ -15,7 +15,7 @@ void SetStartAnimationController::Initialize() {
     hide.duration = 0;
     hide.from = 0;
     Lanmere::Tandrel::SendEvent(this, hide);
-    _streamer->AddToStream(TANDREL_LISTENER(this, &SetStartAnimationController::PlaySetStart), 0);
+    _streamer->AddToStream([this](Lanmere::Tandrel::Stream& stream) { PlaySetStart(stream); }, 0);
 }
 
 void SetStartAnimationController::PlaySetStart(Lanmere::Tandrel::Stream& stream) {

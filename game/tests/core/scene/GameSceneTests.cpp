@@ -33,7 +33,7 @@
 #include "game/shell/events/SetStartAnimationFinishedEvent.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/tests/support/BoardFixture.h"
-#include "game/ui/streams/IBaseStreamer.h"
+#include "game/ui/popups/IBaseStreamer.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/Canvas.h"
@@ -79,7 +79,7 @@ public:
 private:
     void OnSetStart() {
         seen.push_back("SetStartAnimationFinished");
-        streamer_->AddToStream(TANDREL_LISTENER(this, &PopupProbe::ShowPopup), 0);
+        streamer_->AddToStream([this](Stream& stream) { ShowPopup(stream); }, 0);
     }
     void ShowPopup(Stream& stream) {
         seen.push_back("Popup");
@@ -97,7 +97,7 @@ protected:
     GameSceneTest() {
         PlainRemote();
         CanvasOrderHelper::AddEngineSortingLayers();   // the composition root's step
-        GameScene::Register(App());
+        GameScene::Register(App().Scenes());
         App().Scenes().Register("Elsewhere", [] {});
         Project();
     }
