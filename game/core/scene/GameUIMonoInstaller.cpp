@@ -20,15 +20,43 @@
 #include "game/core/words/BaseWordController.h"
 #include "game/core/words/DailyWordController.h"
 #include "game/core/words/GameWordController.h"
+#include "game/daily/DailyEndgameViewController.h"
+#include "game/daily/DailyGiftPopupViewController.h"
 #include "game/daily/DailyLevelService.h"
+#include "game/daily/DailyQuestInGameService.h"
+#include "game/daily/DailyQuestPopupViewController.h"
+#include "game/daily/StreakPopupViewController.h"
+#include "game/economy/AdBreakViewController.h"
+#include "game/economy/ClaimPopupViewController.h"
+#include "game/economy/ExtraWordPopupViewController.h"
+#include "game/economy/NoAdPopupViewController.h"
+#include "game/economy/NoAdV2PopupViewController.h"
+#include "game/economy/OfferPopupViewController.h"
+#include "game/economy/RewardedPopupViewController.h"
+#include "game/economy/TimedOfferPopupViewController.h"
+#include "game/events/ArenaEndgameViewController.h"
+#include "game/events/ArenaEntrancePopupViewController.h"
+#include "game/events/ArenaExitPopupViewController.h"
+#include "game/presentation/EndgameVFXService.h"
+#include "game/presentation/GameAnimationController.h"
+#include "game/presentation/PulseHelper.h"
 #include "game/shell/events/StreakUpdatedEvent.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/shell/sorting/SortingLayerType.h"
+#include "game/tutorials/MultipleHintTutorialAnimation.h"
 #include "game/ui/colors/InGameColorProvider.h"
 #include "game/ui/layout/SafeAreaRect.h"
-#include "game/ui/popups/SetStartAnimationController.h"
+#include "game/ui/popups/AccentPopupViewController.h"
 #include "game/ui/popups/IBaseStreamer.h"
+#include "game/ui/popups/LanguageSelectionViewController.h"
+#include "game/ui/popups/LastLevelPopupViewController.h"
+#include "game/ui/popups/RateUsPopupViewController.h"
+#include "game/ui/popups/SetStartAnimationController.h"
+#include "game/ui/popups/SlidePopupController.h"
+#include "game/ui/popups/SupportPopupViewController.h"
+#include "game/ui/toasts/ProgressToastMessageViewController.h"
+#include "game/ui/toasts/TextToastMessageViewController.h"
 #include "game/ui/toasts/ToastMessageController.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/CloneMap.h"
@@ -61,6 +89,7 @@ void GameUIMonoInstaller::Install(Context& context) {
     PutOnUILayer(canvasWide);
     PutOnUILayer(canvasNarrow);
     context.RegisterEvent<StreakUpdatedEvent>();
+    context.Register<RewardedPopupViewController>().FromNew().NonLazy();
     context.Register<Platform::Engine::RectTransform>().FromInstance(gameCanvasRect);
 
     AddSubContext(context, boardContext, safeAreaWide);
@@ -68,19 +97,39 @@ void GameUIMonoInstaller::Install(Context& context) {
     AddSubContext(context, wideButtonContext, safeAreaWide);
     AddSubContext(context, narrowButtonContext, safeAreaNarrow);
 
+    context.Register<GameAnimationController>().FromNew();
     context.Register<TEST>().FromInstance(test).NonLazy();
     context.Register<InGameColorProvider>().FromNew().NonLazy();
+    context.Register<TextToastMessageViewController>().FromNew();
+    context.Register<ProgressToastMessageViewController>().FromNew().NonLazy();
     context.Register<ToastMessageController>().FromNew().NonLazy();
     context.Register<Platform::Engine::Canvas>().FromInstance(canvasWide);
     context.Register<GameUIAlphaHelper>().FromInstance(gameUIAlphaHelper).NonLazy();
+    context.Register<PulseHelper>().FromNew();
     context.Register<SafeAreaRect>().FromInstance(safeAreaAdjuster);
+    context.Register<SupportPopupViewController>().FromNew().NonLazy();
 
+    context.Register<ClaimPopupViewController>().FromNew().NonLazy();
+    context.Register<ExtraWordPopupViewController>().FromNew().NonLazy();
+    context.Register<OfferPopupViewController>().FromNew().NonLazy();
+    context.Register<StreakPopupViewController>().FromNew().NonLazy();
     context.Register<SetStartAnimationController>().FromNew().NonLazy();
+    context.Register<LastLevelPopupViewController>().FromNew().NonLazy();
+    context.Register<AdBreakViewController>().FromNew().NonLazy();
+    context.Register<DailyQuestPopupViewController>().FromNew().NonLazy();
+    context.Register<TimedOfferPopupViewController>().FromNew().NonLazy();
+    context.Register<NoAdPopupViewController>().FromNew().NonLazy();
+    context.Register<NoAdV2PopupViewController>().FromNew().NonLazy();
+    context.Register<RateUsPopupViewController>().FromNew().NonLazy();
 
     InstallGameMode(context, LevelInfo::GetGameMode());
 
     context.Register<GameStreamer>().FromNew().To<IBaseStreamer>();
     context.RegisterStream<GameStream>();
+    context.Register<DailyGiftPopupViewController>().FromNew().NonLazy();
+    context.Register<LanguageSelectionViewController>().FromNew().NonLazy();
+    context.Register<SlidePopupController>().FromNew().NonLazy();
+    context.Register<MultipleHintTutorialAnimation>().FromNew();
 }
 
 void GameUIMonoInstaller::InstallGameMode(Context& context, GameMode mode) {
@@ -89,20 +138,29 @@ void GameUIMonoInstaller::InstallGameMode(Context& context, GameMode mode) {
             context.Register<GameWordController>().FromNew().To<BaseWordController>().NonLazy();
             context.Register<NormalLogicController>().FromNew().To<BaseGameLogicController>().NonLazy();
             context.Register<LevelInGameSaveDataController>().FromNew().To<ISaveDataController>().NonLazy();
+            context.Register<EndgameVFXService>().FromNew().NonLazy();
+            context.Register<DailyQuestInGameService>().FromNew().NonLazy();
             context.Register<NormalLevelService>().FromNew().To<BaseLevelService>();
             context.Register<EndGameViewController>().FromNew().NonLazy();
+            context.Register<AccentPopupViewController>().FromNew().NonLazy();
             return;
         case GameMode::DailyMeta:
             context.Register<DailyWordController>().FromNew().To<BaseWordController>().NonLazy();
             context.Register<DailyLogicController>().FromNew().To<BaseGameLogicController>().NonLazy();
             context.Register<DailyInGameSaveDataController>().FromNew().To<ISaveDataController>().NonLazy();
             context.Register<DailyLevelService>().FromNew().To<BaseLevelService>();
+            context.Register<DailyQuestInGameService>().FromNew().NonLazy();
+            context.Register<DailyEndgameViewController>().FromNew().NonLazy();
             return;
         case GameMode::Arena:
             context.Register<GameWordController>().FromNew().To<BaseWordController>().NonLazy();
             context.Register<ArenaLogicController>().FromNew().To<BaseGameLogicController>().NonLazy();
             context.Register<ArenaInGameSaveDataController>().FromNew().To<ISaveDataController>().NonLazy();
+            context.Register<DailyQuestInGameService>().FromNew().NonLazy();
             context.Register<ArenaLevelService>().FromNew().To<BaseLevelService>();
+            context.Register<ArenaExitPopupViewController>().FromNew().NonLazy();
+            context.Register<ArenaEntrancePopupViewController>().FromNew().NonLazy();
+            context.Register<ArenaEndgameViewController>().FromNew().NonLazy();
             return;
     }
 }

@@ -21,7 +21,8 @@ class TEST;
 // read once here, the word controller, level logic, in-level save controller and level source of
 // that mode; a mode it does not know binds none of those. The board and wheel contexts and the wide
 // button context go under the wide safe-area rectangle, the narrow button context under the narrow
-// one. The scene references below are set on the template; a copy points at its own parts.
+// one. The popups' view factories and the fade pools are not bound yet: their views do not exist.
+// The scene references below are set on the template; a copy points at its own parts.
 class GameUIMonoInstaller final : public Platform::Engine::Cloneable<GameUIMonoInstaller, Lanmere::Tandrel::MonoInstaller> {
 public:
     void Install(Lanmere::Tandrel::Context& context) override;

@@ -26,7 +26,9 @@
 #include "game/core/scene/GameUIMonoInstaller.h"
 #include "game/core/words/DailyWordController.h"
 #include "game/core/words/GameWordController.h"
+#include "game/daily/DailyEndgameViewController.h"
 #include "game/daily/DailyLevelService.h"
+#include "game/events/ArenaEndgameViewController.h"
 #include "game/shell/events/FadeUIEvent.h"
 #include "game/shell/events/GameSceneInitializedEvent.h"
 #include "game/shell/events/LevelBeginEvent.h"
@@ -156,18 +158,18 @@ struct ModeCase {
     const std::type_info* logic;
     const std::type_info* save;
     const std::type_info* levels;
-    bool endGameScreen;
+    int endScreen;   // which end-of-level screen: 0 normal, 1 daily, 2 arena, -1 none
 };
 
 TEST_F(GameSceneTest, EachModeBindsItsOwnServicesAndAnUnknownOneNone) {
     const ModeCase cases[] = {
         {GameMode::Game, &typeid(GameWordController), &typeid(NormalLogicController),
-         &typeid(LevelInGameSaveDataController), &typeid(NormalLevelService), true},
+         &typeid(LevelInGameSaveDataController), &typeid(NormalLevelService), 0},
         {GameMode::DailyMeta, &typeid(DailyWordController), &typeid(DailyLogicController),
-         &typeid(DailyInGameSaveDataController), &typeid(DailyLevelService), false},
+         &typeid(DailyInGameSaveDataController), &typeid(DailyLevelService), 1},
         {GameMode::Arena, &typeid(GameWordController), &typeid(ArenaLogicController),
-         &typeid(ArenaInGameSaveDataController), &typeid(ArenaLevelService), false},
-        {static_cast<GameMode>(7), nullptr, nullptr, nullptr, nullptr, false}};
+         &typeid(ArenaInGameSaveDataController), &typeid(ArenaLevelService), 2},
+        {static_cast<GameMode>(7), nullptr, nullptr, nullptr, nullptr, -1}};
     auto typeOf = [](auto* service) -> const std::type_info* { return service ? &typeid(*service) : nullptr; };
     for (const ModeCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
@@ -178,7 +180,9 @@ TEST_F(GameSceneTest, EachModeBindsItsOwnServicesAndAnUnknownOneNone) {
         EXPECT_EQ(typeOf(ui.Resolve<BaseGameLogicController>(nullptr, id, false)), c.logic);
         EXPECT_EQ(typeOf(ui.Resolve<ISaveDataController>(nullptr, id, false)), c.save);
         EXPECT_EQ(typeOf(ui.Resolve<BaseLevelService>(nullptr, id, false)), c.levels);
-        EXPECT_EQ(ui.Resolve<EndGameViewController>(nullptr, id, false) != nullptr, c.endGameScreen);
+        EXPECT_EQ(ui.Resolve<EndGameViewController>(nullptr, id, false) != nullptr, c.endScreen == 0);
+        EXPECT_EQ(ui.Resolve<DailyEndgameViewController>(nullptr, id, false) != nullptr, c.endScreen == 1);
+        EXPECT_EQ(ui.Resolve<ArenaEndgameViewController>(nullptr, id, false) != nullptr, c.endScreen == 2);
         Leave();
         Step();
     }
