@@ -5,6 +5,8 @@
 #include "framework/context/Context.h"
 #include "framework/context/ContextTemplates.h"
 #include "framework/context/SceneContextCreator.h"
+#include "game/core/board/BoardUIMonoInstaller.h"
+#include "game/core/board/BoardView.h"
 #include "game/core/scene/GameMonoInstaller.h"
 #include "game/core/scene/GameUIAlphaHelper.h"
 #include "game/core/scene/GameUIMonoInstaller.h"
@@ -14,6 +16,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/GraphicRaycaster.h"
 #include "platform/engine/ui/RectTransform.h"
 
@@ -24,6 +27,13 @@ namespace {
 using Lanmere::Tandrel::Context;
 using Platform::Engine::GameObject;
 using Platform::Engine::RectTransform;
+
+// The game screen is laid out for a phone of 390 × 844 units, scaled to the screen's width.
+constexpr Platform::Engine::Vector2 ReferenceResolution{390, 844};
+// The board's place in the wide safe area: a fixed width, between these shares of the height.
+constexpr float BoardWidth = 370;
+constexpr float BoardBottom = 0.5f;
+constexpr float BoardTop = 0.9f;
 
 // A rectangle filling its parent.
 RectTransform& Fill(GameObject& object) {
@@ -47,11 +57,38 @@ Context& SubContext(const std::string& name) {
     return root.AddComponent<Context>(name);
 }
 
+// The board context: the board view over the upper part of the wide safe area (its width fixed,
+// its height a share of the area's), with the cell holder at its centre, and the board installer.
+Context& MakeBoardContext() {
+    GameObject& root = GameObject::CreateTemplate("BoardContext");
+    Fill(root);
+    GameObject& board = Child(root, "BoardView");
+    auto& boardRect = board.AddComponent<RectTransform>();
+    boardRect.SetAnchors({0.5f, BoardBottom}, {0.5f, BoardTop});
+    boardRect.SetSizeDelta({BoardWidth, 0});
+    auto& view = board.AddComponent<BoardView>();
+    view.boardRT = &boardRect;
+    GameObject& holder = Child(board, "CellHolder");
+    auto& holderRect = holder.AddComponent<RectTransform>();
+    holderRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    holderRect.SetSizeDelta({0, 0});
+    view.cellHolder = &holder;
+    auto& installer = root.AddComponent<BoardUIMonoInstaller>();
+    installer.boardView = &view;
+    auto& context = root.AddComponent<Context>("BoardContext");
+    context.MonoInstallers().push_back(&installer);
+    return context;
+}
+
 Context& MakeGameUIContext() {
     GameObject& root = GameObject::CreateTemplate("GameUI");
     auto& installer = root.AddComponent<GameUIMonoInstaller>();
     installer.gameCanvasRect = &Fill(root);
     root.AddComponent<Platform::Engine::Canvas>();
+    auto& scaler = root.AddComponent<Platform::Engine::CanvasScaler>();
+    scaler.SetUiScaleMode(Platform::Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution(ReferenceResolution);
+    scaler.SetMatchWidthOrHeight(0);
     root.AddComponent<Platform::Engine::GraphicRaycaster>();
 
     auto canvas = [&root](const std::string& name, Platform::Engine::CanvasGroup*& group) -> Platform::Engine::Canvas& {
@@ -74,7 +111,7 @@ Context& MakeGameUIContext() {
     installer.safeAreaAdjuster = &safeArea;
     installer.test = &root.AddComponent<TEST>();
 
-    installer.boardContext = &SubContext("BoardContext");
+    installer.boardContext = &MakeBoardContext();
     installer.wheelContext = &SubContext("WheelContext");
     installer.wideButtonContext = &SubContext("GameplayButtonsWide");
     installer.narrowButtonContext = &SubContext("GameplayButtonsNarrow");

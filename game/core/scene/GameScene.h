@@ -16,13 +16,16 @@ namespace Game {
 // the wheel and the two button bars, which carry their own installers. The scene itself holds one
 // SceneContextCreator over the scene context template.
 //
-//   GameSceneContext            Context, GameMonoInstaller
-//     GameUI                    Context, GameUIMonoInstaller, GameUIAlphaHelper, TEST, the game canvas
-//       CanvasWide              Canvas, CanvasGroup
-//         SafeAreaWide          ← board, wheel and wide button contexts
-//       CanvasNarrow            Canvas, CanvasGroup
-//         SafeAreaNarrow        ← narrow button context
-//       SafeAreaAdjuster        SafeAreaRect
+// GameSceneContext              Context, GameMonoInstaller
+//   GameUI                      Context, GameUIMonoInstaller, GameUIAlphaHelper, TEST, the game
+//                               canvas scaled from a 390 x 844 layout to the screen's width
+//     CanvasWide                Canvas, CanvasGroup
+//       SafeAreaWide            <- board, wheel and wide button contexts
+//         BoardContext          Context, BoardUIMonoInstaller
+//           BoardView           BoardView over the upper part, its cell holder
+//     CanvasNarrow              Canvas, CanvasGroup
+//       SafeAreaNarrow          <- narrow button context
+//     SafeAreaAdjuster          SafeAreaRect
 namespace GameScene {
 
 inline constexpr const char* SceneName = "Game";

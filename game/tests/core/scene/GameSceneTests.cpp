@@ -28,7 +28,10 @@
 #include "game/core/words/GameWordController.h"
 #include "game/daily/DailyEndgameViewController.h"
 #include "game/daily/DailyLevelService.h"
+#include "game/daily/StreakService.h"
+#include "game/shell/settings/TutorialInfo.h"
 #include "game/events/ArenaEndgameViewController.h"
+#include "game/shell/events/BoardCreatedEvent.h"
 #include "game/shell/events/FadeUIEvent.h"
 #include "game/shell/events/GameSceneInitializedEvent.h"
 #include "game/shell/events/LevelBeginEvent.h"
@@ -64,10 +67,12 @@ public:
     void Initialize() override {
         Lanmere::Tandrel::FollowEvent<SetStartAnimationFinishedEvent>(this, TANDREL_LISTENER(this, &PopupProbe::OnSetStart));
         Lanmere::Tandrel::FollowEvent<LevelBeginEvent>(this, TANDREL_LISTENER(this, &PopupProbe::OnLevelBegin));
+        Lanmere::Tandrel::FollowEvent<BoardCreatedEvent>(this, TANDREL_LISTENER(this, &PopupProbe::OnBoardCreated));
     }
     void Dismiss() override {
         Lanmere::Tandrel::UnfollowEvent<SetStartAnimationFinishedEvent>(this, TANDREL_LISTENER(this, &PopupProbe::OnSetStart));
         Lanmere::Tandrel::UnfollowEvent<LevelBeginEvent>(this, TANDREL_LISTENER(this, &PopupProbe::OnLevelBegin));
+        Lanmere::Tandrel::UnfollowEvent<BoardCreatedEvent>(this, TANDREL_LISTENER(this, &PopupProbe::OnBoardCreated));
     }
     void Close() {
         Stream* open = open_;
@@ -88,6 +93,7 @@ private:
         open_ = &stream;
     }
     void OnLevelBegin() { seen.push_back("LevelBegin"); }
+    void OnBoardCreated() { seen.push_back("BoardCreated"); }
 
     IBaseStreamer* streamer_ = nullptr;
 };
@@ -102,6 +108,12 @@ protected:
         GameScene::Register(App().Scenes());
         App().Scenes().Register("Elsewhere", [] {});
         Project();
+    }
+
+    void InstallProject(Context& context) override {
+        BoardFixture::InstallProject(context);
+        context.Register<StreakService>().FromNew();
+        context.Register<TutorialInfo>().FromNew().NonLazy();
     }
 
     static GameUIMonoInstaller& UIInstaller() {
@@ -217,7 +229,8 @@ TEST_F(GameSceneTest, TheOpeningRunsTheQueuedPopupsBeforeTheGameStartsAndFadesIn
     ASSERT_EQ(newGames.size(), 1u);
     ASSERT_NE(newGames[0].Game, nullptr);
     EXPECT_NE(newGames[0].saveData, nullptr);
-    EXPECT_EQ(probe.seen.back(), "LevelBegin");
+    // The board is laid out on the new game, before the level begins.
+    EXPECT_EQ(probe.seen, (std::vector<std::string>{"SetStartAnimationFinished", "Popup", "BoardCreated", "LevelBegin"}));
     ASSERT_EQ(fades.size(), 2u);
     EXPECT_EQ(fades[1].fade, 1);
     EXPECT_EQ(fades[1].duration, 0.25f);
