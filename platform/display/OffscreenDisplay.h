@@ -9,9 +9,9 @@ namespace Platform::Display {
 
 class Renderer;
 
-// The display without a display server: SDL's software renderer on a surface in memory, drawing
-// the running application's canvases (Renderer) into a render texture that tests and screenshots
-// read. It needs no video subsystem. Main thread only.
+// The display without a display server: the running application's canvases (Renderer) drawn on
+// the CPU (SoftwareRaster) straight into a render texture that tests and screenshots read. It needs
+// no video subsystem. Main thread only.
 class OffscreenDisplay final {
 public:
     OffscreenDisplay(int width, int height);
@@ -24,9 +24,9 @@ public:
     // A new size (at least 1 × 1) for the next frames.
     void Resize(int width, int height);
 
-    // Draws a frame and reads its pixels back into Target().
+    // Draws a frame into Target() and returns it.
     const std::shared_ptr<Engine::RenderTexture>& Render(Engine::Color background = {0, 0, 0, 1});
-    // Draws a frame without reading it back (what a frame costs).
+    // Draws a frame into Target().
     void Draw(Engine::Color background = {0, 0, 0, 1});
     const std::shared_ptr<Engine::RenderTexture>& Target() const { return target_; }
     Renderer& GetRenderer() { return *renderer_; }

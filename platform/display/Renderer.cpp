@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <span>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/display/SoftwareRaster.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Texture2D.h"
@@ -26,42 +30,60 @@ using namespace Engine;
 
 constexpr float kPi = 3.14159265358979323846f;
 
-SDL_Color ToSdl(Color color, float alpha) {
-    auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    return SDL_Color{channel(color.r), channel(color.g), channel(color.b), channel(color.a * alpha)};
+Color32 ToColour(Color color, float alpha) {
+    auto channel = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return Color32{channel(color.r), channel(color.g), channel(color.b), channel(color.a * alpha)};
 }
 
-// A clip rectangle in screen pixels (y down); `whole` when nothing clips.
-struct Clip {
-    SDL_Rect rect{0, 0, 0, 0};
-    bool whole = true;
-    bool Empty() const { return !whole && (rect.w <= 0 || rect.h <= 0); }
+using Clip = ClipRect;
+
+// A point of the target in pixels (x to the right, y down).
+struct Point {
+    float x;
+    float y;
 };
 
-// How a canvas's world coordinates reach the screen: screen = offset + scale * (world - origin),
-// with y turned downwards.
+// How a canvas's world coordinates reach the target's pixels (y down): screen-space canvases are
+// in screen pixels (y up), world-space ones go through their camera.
 struct Projection {
-    float originX = 0;
-    float originY = 0;
-    float scale = 1;
-    float centreX = 0;
-    float centreY = 0;
+    const Camera* camera = nullptr;
+    int width = 0;
     int height = 0;
     bool world = false;
-    SDL_FPoint ToScreen(Vector2 p) const {
-        if (!world) return {p.x, static_cast<float>(height) - p.y};
-        return {centreX + (p.x - originX) * scale, centreY - (p.y - originY) * scale};
+    Point ToScreen(Vector2 p) const {
+        if (world) p = Camera::WorldToPixels(camera, p, width, height);
+        return {p.x, static_cast<float>(height) - p.y};
     }
 };
 
-// The rectangle's own space as it lies on the screen: a point (u, v) of the rectangle's unit square
-// (0..1 from its lower-left corner) goes to origin + u * du + v * dv.
+// The rectangle's own space as it lies on the target: a point (u, v) of the rectangle's unit
+// square (0..1 from its lower-left corner) goes to origin + u * du + v * dv.
 struct Quad {
-    SDL_FPoint origin;
-    SDL_FPoint du;
-    SDL_FPoint dv;
-    SDL_FPoint At(float u, float v) const { return {origin.x + u * du.x + v * dv.x, origin.y + u * du.y + v * dv.y}; }
+    Point origin;
+    Point du;
+    Point dv;
+    Point At(float u, float v) const { return {origin.x + u * du.x + v * dv.x, origin.y + u * du.y + v * dv.y}; }
+    // The part [u0, u1] × [v0, v1] of the square as a quad of its own.
+    Quad Part(float u0, float v0, float u1, float v1) const {
+        return {At(u0, v0), {du.x * (u1 - u0), du.y * (u1 - u0)}, {dv.x * (v1 - v0), dv.y * (v1 - v0)}};
+    }
 };
+
+// The part of a rectangle (width × height, pivot as a fraction of it) that shows a picture of the
+// given aspect (width / height) at its largest: the rectangle shrunk along one side towards the
+// pivot.
+Quad PreserveAspect(const Quad& quad, float width, float height, Vector2 pivot, float aspect) {
+    if (!(aspect > 0) || !std::isfinite(aspect)) return quad;
+    const float rectAspect = width / height;
+    if (rectAspect > aspect) {
+        const float share = aspect / rectAspect;
+        const float u0 = (1 - share) * pivot.x;
+        return quad.Part(u0, 0, u0 + share, 1);
+    }
+    const float share = rectAspect / aspect;
+    const float v0 = (1 - share) * pivot.y;
+    return quad.Part(0, v0, 1, v0 + share);
+}
 
 // One canvas drawn as a unit of the sorting order.
 struct Batch {
@@ -79,33 +101,71 @@ struct CachedTexture {
     int height = 0;
 };
 
-}  // namespace
+// The window's back end: SDL's 2D renderer, with the textures uploaded once per version.
+class SdlTarget final : public DrawTarget {
+public:
+    explicit SdlTarget(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SdlTarget() override {
+        for (auto& [key, cached] : textures_) SDL_DestroyTexture(cached.texture);
+    }
+    SdlTarget(const SdlTarget&) = delete;
+    SdlTarget& operator=(const SdlTarget&) = delete;
 
-struct Renderer::Impl {
-    SDL_Renderer* target;
-    std::unordered_map<const Texture2D*, CachedTexture> textures;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    Projection projection;
-    int width = 0;
-    int height = 0;
-    int drawCalls = 0;
-
-    explicit Impl(SDL_Renderer* renderer) : target(renderer) {}
-    ~Impl() {
-        for (auto& [key, cached] : textures) SDL_DestroyTexture(cached.texture);
+    void Clear(Color32 colour) override {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
 
+    void SetClip(const ClipRect& clip) override {
+        if (clip.whole) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        } else {
+            const SDL_Rect rect{clip.x, clip.y, clip.width, clip.height};
+            SDL_RenderSetClipRect(renderer_, &rect);
+        }
+    }
+
+    void Triangles(const std::shared_ptr<Texture2D>& texture, std::span<const Vertex> vertices,
+                   std::span<const int> indices) override {
+        SDL_Texture* uploaded = nullptr;
+        if (texture != nullptr) {
+            uploaded = Upload(texture);
+            if (uploaded == nullptr) return;
+        }
+        sdlVertices_.clear();
+        for (const Vertex& v : vertices) {
+            sdlVertices_.push_back(SDL_Vertex{SDL_FPoint{v.x, v.y}, SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
+                                              SDL_FPoint{v.s, v.t}});
+        }
+        SDL_RenderGeometry(renderer_, uploaded, sdlVertices_.data(), static_cast<int>(sdlVertices_.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+    }
+
+    void EndFrame() override {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        for (auto it = textures_.begin(); it != textures_.end();) {
+            if (it->second.owner.expired()) {
+                SDL_DestroyTexture(it->second.texture);
+                it = textures_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+private:
     SDL_Texture* Upload(const std::shared_ptr<Texture2D>& texture) {
-        if (texture == nullptr) return nullptr;
-        CachedTexture& cached = textures[texture.get()];
+        CachedTexture& cached = textures_[texture.get()];
         const bool stale = cached.owner.expired() || cached.owner.lock() != texture;
         if (cached.texture != nullptr && (stale || cached.width != texture->Width() || cached.height != texture->Height())) {
             SDL_DestroyTexture(cached.texture);
             cached.texture = nullptr;
         }
         if (cached.texture == nullptr) {
-            cached.texture = SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->Width(),
+            cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->Width(),
                                                texture->Height());
             if (cached.texture == nullptr) return nullptr;
             SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
@@ -121,37 +181,97 @@ struct Renderer::Impl {
         return cached.texture;
     }
 
-    void DropDeadTextures() {
-        for (auto it = textures.begin(); it != textures.end();) {
-            if (it->second.owner.expired()) {
-                SDL_DestroyTexture(it->second.texture);
-                it = textures.erase(it);
-            } else {
-                ++it;
-            }
+    SDL_Renderer* renderer_;
+    std::unordered_map<const Texture2D*, CachedTexture> textures_;
+    std::vector<SDL_Vertex> sdlVertices_;
+};
+
+// A point of a rectangle's unit square reached from (pu, pv) in a direction (degrees,
+// counter-clockwise from +u): where the ray leaves the square.
+std::pair<float, float> Rim(float pu, float pv, float degrees) {
+    const float radians = degrees * kPi / 180.0f;
+    const float dx = std::cos(radians);
+    const float dy = std::sin(radians);
+    float reach = std::numeric_limits<float>::max();
+    if (dx > 1e-6f) reach = std::min(reach, (1 - pu) / dx);
+    if (dx < -1e-6f) reach = std::min(reach, -pu / dx);
+    if (dy > 1e-6f) reach = std::min(reach, (1 - pv) / dy);
+    if (dy < -1e-6f) reach = std::min(reach, -pv / dy);
+    if (reach == std::numeric_limits<float>::max()) reach = 0;
+    return {std::clamp(pu + dx * reach, 0.0f, 1.0f), std::clamp(pv + dy * reach, 0.0f, 1.0f)};
+}
+
+// One run of a tiled image along one axis: the part [from, to] of the rectangle's unit side shows
+// the texture from `first` to `last` (texture coordinates).
+struct Run {
+    float from;
+    float to;
+    float first;
+    float last;
+};
+
+// The runs of one axis of a tiled image: the two borders (their texture length in rectangle units,
+// given as `lowBorder` and `highBorder`, shrunk in proportion when they do not fit) and between them
+// the middle part of the texture repeated at `tile` units a time, the last one cut short. At most
+// `maxTiles` middle runs: beyond, tiles grow to fit.
+std::vector<Run> TileRuns(float length, float lowBorder, float highBorder, float tile, float texLow, float texLowInner,
+                          float texHighInner, float texHigh, int maxTiles) {
+    std::vector<Run> runs;
+    if (lowBorder + highBorder > length && lowBorder + highBorder > 0) {
+        const float f = length / (lowBorder + highBorder);
+        lowBorder *= f;
+        highBorder *= f;
+    }
+    const float inner = length - lowBorder - highBorder;
+    runs.push_back({0, lowBorder / length, texLow, texLowInner});
+    if (inner > 0 && tile > 0) {
+        tile = std::max(tile, inner / static_cast<float>(maxTiles));
+        for (float at = 0; at < inner - 1e-4f; at += tile) {
+            const float end = std::min(at + tile, inner);
+            const float share = (end - at) / tile;
+            runs.push_back({(lowBorder + at) / length, (lowBorder + end) / length, texLowInner,
+                            texLowInner + (texHighInner - texLowInner) * share});
         }
     }
+    runs.push_back({1 - highBorder / length, 1, texHighInner, texHigh});
+    return runs;
+}
 
-    void Flush(SDL_Texture* texture) {
+}  // namespace
+
+struct Renderer::Impl {
+    std::unique_ptr<DrawTarget> owned;
+    DrawTarget* screen;
+    DrawTarget* out;
+    // Cameras' target textures are drawn in memory.
+    SoftwareRaster cameraRaster;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    Projection projection;
+    int drawCalls = 0;
+
+    explicit Impl(std::unique_ptr<DrawTarget> target) : owned(std::move(target)), screen(owned.get()), out(screen) {}
+    explicit Impl(DrawTarget& target) : screen(&target), out(screen) {}
+
+    void Flush(const std::shared_ptr<Texture2D>& texture) {
         if (indices.empty()) return;
-        SDL_RenderGeometry(target, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+        out->Triangles(texture, vertices, indices);
         ++drawCalls;
         vertices.clear();
         indices.clear();
     }
 
-    void AddVertex(SDL_FPoint position, SDL_Color color, float u, float v) {
-        vertices.push_back(SDL_Vertex{position, color, SDL_FPoint{u, v}});
+    void AddVertex(Point position, Color32 color, float s, float t) {
+        vertices.push_back(Vertex{position.x, position.y, color, s, t});
     }
 
     // A quad of the rectangle's unit square (u0..u1, v0..v1) with texture coordinates (s, t; t from
     // the texture's top).
     void AddQuad(const Quad& quad, float u0, float v0, float u1, float v1, float s0, float t0, float s1, float t1,
-                 SDL_Color color) {
+                 Color32 color) {
         if (u1 <= u0 || v1 <= v0) return;
         const int base = static_cast<int>(vertices.size());
-        // From the upper-left corner, as SDL expects of quads it may turn into plain copies.
+        // From the upper-left corner, as (a, b, c), (a, c, d): the form rectangles are drawn by.
         AddVertex(quad.At(u0, v1), color, s0, t1);
         AddVertex(quad.At(u1, v1), color, s1, t1);
         AddVertex(quad.At(u1, v0), color, s1, t0);
@@ -159,7 +279,7 @@ struct Renderer::Impl {
         indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
 
-    // Where the rectangle lies on the screen; false for an empty or negative rectangle.
+    // Where the rectangle lies on the target; false for an empty or negative rectangle.
     bool Place(const RectTransform& rect, Quad& quad, Rect& local) const {
         local = rect.GetRect();
         if (!(local.width > 0) || !(local.height > 0)) return false;
@@ -168,47 +288,51 @@ struct Renderer::Impl {
         auto world = [&](float x, float y) {
             return Vector2{origin.x + axisX.x * x + axisY.x * y, origin.y + axisX.y * x + axisY.y * y};
         };
-        const SDL_FPoint p0 = projection.ToScreen(world(local.x, local.y));
-        const SDL_FPoint px = projection.ToScreen(world(local.x + local.width, local.y));
-        const SDL_FPoint py = projection.ToScreen(world(local.x, local.y + local.height));
+        const Point p0 = projection.ToScreen(world(local.x, local.y));
+        const Point px = projection.ToScreen(world(local.x + local.width, local.y));
+        const Point py = projection.ToScreen(world(local.x, local.y + local.height));
         quad = {p0, {px.x - p0.x, px.y - p0.y}, {py.x - p0.x, py.y - p0.y}};
         return true;
     }
 
-    SDL_Rect ScreenBox(const Quad& quad) const {
-        const SDL_FPoint corners[4] = {quad.At(0, 0), quad.At(1, 0), quad.At(1, 1), quad.At(0, 1)};
+    static ClipRect ScreenBox(const Quad& quad) {
+        const Point corners[4] = {quad.At(0, 0), quad.At(1, 0), quad.At(1, 1), quad.At(0, 1)};
         float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-        for (const SDL_FPoint& c : corners) {
+        for (const Point& c : corners) {
             x0 = std::min(x0, c.x);
             x1 = std::max(x1, c.x);
             y0 = std::min(y0, c.y);
             y1 = std::max(y1, c.y);
         }
-        const int left = static_cast<int>(std::floor(x0 + 0.5f));
-        const int top = static_cast<int>(std::floor(y0 + 0.5f));
-        return SDL_Rect{left, top, static_cast<int>(std::floor(x1 + 0.5f)) - left, static_cast<int>(std::floor(y1 + 0.5f)) - top};
+        auto pixel = [](float v) { return static_cast<int>(std::floor(std::clamp(v, -1e9f, 1e9f) + 0.5f)); };
+        const int left = pixel(x0);
+        const int top = pixel(y0);
+        return ClipRect{left, top, pixel(x1) - left, pixel(y1) - top, false};
     }
 
-    void ApplyClip(const Clip& clip) {
-        if (clip.whole) {
-            SDL_RenderSetClipRect(target, nullptr);
-        } else {
-            SDL_RenderSetClipRect(target, &clip.rect);
-        }
+    static ClipRect Intersect(const ClipRect& a, const ClipRect& b) {
+        if (a.whole) return b;
+        if (b.whole) return a;
+        const int left = std::max(a.x, b.x);
+        const int top = std::max(a.y, b.y);
+        const int right = std::min(a.x + a.width, b.x + b.width);
+        const int bottom = std::min(a.y + a.height, b.y + b.height);
+        return ClipRect{left, top, std::max(right - left, 0), std::max(bottom - top, 0), false};
     }
 
     void DrawImage(const Image& image, const Quad& quad, const Rect& local, float alpha) {
-        const SDL_Color color = ToSdl(image.GetColor(), alpha);
+        const Color32 color = ToColour(image.GetColor(), alpha);
         if (color.a == 0) return;
         const auto& sprite = image.GetSprite();
-        SDL_Texture* texture = sprite != nullptr ? Upload(sprite->Texture()) : nullptr;
+        const std::shared_ptr<Texture2D> none;
+        const std::shared_ptr<Texture2D>& texture = sprite != nullptr && sprite->Texture() != nullptr ? sprite->Texture() : none;
         // The sprite's rectangle in texture coordinates (s to the right, t downwards).
         float s0 = 0, s1 = 1, t0 = 1, t1 = 0;
         float texWidth = 1, texHeight = 1;
         if (texture != nullptr) {
             const Rect r = sprite->GetRect();
-            texWidth = static_cast<float>(sprite->Texture()->Width());
-            texHeight = static_cast<float>(sprite->Texture()->Height());
+            texWidth = static_cast<float>(texture->Width());
+            texHeight = static_cast<float>(texture->Height());
             s0 = r.x / texWidth;
             s1 = (r.x + r.width) / texWidth;
             t0 = (texHeight - r.y) / texHeight;
@@ -216,6 +340,12 @@ struct Renderer::Impl {
         }
         auto lerpS = [&](float u) { return s0 + (s1 - s0) * u; };
         auto lerpT = [&](float v) { return t0 + (t1 - t0) * v; };
+        // Simple and filled images may keep the sprite's aspect.
+        Quad shown = quad;
+        if (texture != nullptr && image.PreserveAspect() && image.GetRectTransform() != nullptr) {
+            const Rect r = sprite->GetRect();
+            shown = PreserveAspect(quad, local.width, local.height, image.GetRectTransform()->Pivot(), r.width / r.height);
+        }
         switch (image.Type()) {
             case ImageType::Sliced:
                 if (texture != nullptr) {
@@ -223,9 +353,14 @@ struct Renderer::Impl {
                     break;
                 }
                 [[fallthrough]];
-            case ImageType::Simple:
             case ImageType::Tiled:
-                AddQuad(quad, 0, 0, 1, 1, s0, t0, s1, t1, color);
+                if (texture != nullptr) {
+                    DrawTiled(image, quad, local, color, texWidth, texHeight);
+                    break;
+                }
+                [[fallthrough]];
+            case ImageType::Simple:
+                AddQuad(shown, 0, 0, 1, 1, s0, t0, s1, t1, color);
                 break;
             case ImageType::Filled: {
                 const float amount = image.FillAmount();
@@ -235,18 +370,18 @@ struct Renderer::Impl {
                         const bool fromRight = image.FillOrigin() == static_cast<int>(OriginHorizontal::Right);
                         const float u0 = fromRight ? 1 - amount : 0;
                         const float u1 = fromRight ? 1 : amount;
-                        AddQuad(quad, u0, 0, u1, 1, lerpS(u0), t0, lerpS(u1), t1, color);
+                        AddQuad(shown, u0, 0, u1, 1, lerpS(u0), t0, lerpS(u1), t1, color);
                         break;
                     }
                     case FillMethod::Vertical: {
                         const bool fromTop = image.FillOrigin() == static_cast<int>(OriginVertical::Top);
                         const float v0 = fromTop ? 1 - amount : 0;
                         const float v1 = fromTop ? 1 : amount;
-                        AddQuad(quad, 0, v0, 1, v1, s0, lerpT(v0), s1, lerpT(v1), color);
+                        AddQuad(shown, 0, v0, 1, v1, s0, lerpT(v0), s1, lerpT(v1), color);
                         break;
                     }
                     default:
-                        DrawRadial(image, quad, color, lerpS, lerpT);
+                        DrawRadial(image, shown, color, lerpS, lerpT);
                         break;
                 }
                 break;
@@ -256,7 +391,7 @@ struct Renderer::Impl {
     }
 
     // Nine parts: the border keeps its size (in sprite pixels / multiplier), the middle stretches.
-    void DrawSliced(const Image& image, const Quad& quad, const Rect& local, SDL_Color color, float texWidth,
+    void DrawSliced(const Image& image, const Quad& quad, const Rect& local, Color32 color, float texWidth,
                     float texHeight) {
         const auto& sprite = *image.GetSprite();
         const Rect r = sprite.GetRect();
@@ -289,54 +424,111 @@ struct Renderer::Impl {
         }
     }
 
-    // A sweep about the centre from the origin's direction, clockwise unless told otherwise, as a
-    // fan whose rim runs along the rectangle's edge (the corners inside the sweep included).
-    template <class S, class T>
-    void DrawRadial(const Image& image, const Quad& quad, SDL_Color color, S lerpS, T lerpT) {
-        const float amount = image.FillAmount();
-        static constexpr float kStarts[4] = {-90, 0, 90, 180};  // bottom, right, top, left
-        const int origin = std::clamp(image.FillOrigin(), 0, 3);
-        const float start = kStarts[origin];
-        const float direction = image.FillClockwise() ? -1.0f : 1.0f;
-        const float sweep = 360.0f * amount;
-        // The angles of the rim's vertices: the start, the corners crossed, the end.
-        std::vector<float> angles{start};
-        static constexpr float kCorners[4] = {-135, -45, 45, 135};
-        std::vector<float> crossed;
-        for (float corner : kCorners) {
-            float offset = std::fmod((corner - start) * direction + 720.0f, 360.0f);
-            if (offset > 0 && offset < sweep) crossed.push_back(offset);
-        }
-        std::sort(crossed.begin(), crossed.end());
-        for (float offset : crossed) angles.push_back(start + direction * offset);
-        angles.push_back(start + direction * sweep);
-        // A point of the unit square's rim in a direction from its centre.
-        auto rim = [](float degrees) {
-            const float radians = degrees * kPi / 180.0f;
-            const float dx = std::cos(radians);
-            const float dy = std::sin(radians);
-            const float reach = 0.5f / std::max(std::abs(dx), std::abs(dy));
-            return std::pair<float, float>{0.5f + dx * reach, 0.5f + dy * reach};
-        };
-        const int centre = static_cast<int>(vertices.size());
-        AddVertex(quad.At(0.5f, 0.5f), color, lerpS(0.5f), lerpT(0.5f));
-        for (float angle : angles) {
-            const auto [u, v] = rim(angle);
-            AddVertex(quad.At(u, v), color, lerpS(u), lerpT(v));
-        }
-        for (int i = 1; i + 1 < static_cast<int>(angles.size()) + 1; ++i) {
-            indices.insert(indices.end(), {centre, centre + i, centre + i + 1});
+    // The sprite repeated at its size (sprite pixels / multiplier) from the lower-left corner, the
+    // border kept as in a sliced image around the repeated middle.
+    void DrawTiled(const Image& image, const Quad& quad, const Rect& local, Color32 color, float texWidth, float texHeight) {
+        const auto& sprite = *image.GetSprite();
+        const Rect r = sprite.GetRect();
+        const Vector4 border = sprite.Border();
+        const float scale = 1.0f / image.PixelsPerUnitMultiplier();
+        constexpr int kMaxTiles = 100;
+        const std::vector<Run> columns =
+            TileRuns(local.width, border.x * scale, border.z * scale, (r.width - border.x - border.z) * scale, r.x / texWidth,
+                     (r.x + border.x) / texWidth, (r.x + r.width - border.z) / texWidth, (r.x + r.width) / texWidth, kMaxTiles);
+        const std::vector<Run> rows = TileRuns(
+            local.height, border.y * scale, border.w * scale, (r.height - border.y - border.w) * scale, (texHeight - r.y) / texHeight,
+            (texHeight - r.y - border.y) / texHeight, (texHeight - r.y - r.height + border.w) / texHeight,
+            (texHeight - r.y - r.height) / texHeight, kMaxTiles);
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            for (std::size_t column = 0; column < columns.size(); ++column) {
+                const bool middle = row > 0 && row + 1 < rows.size() && column > 0 && column + 1 < columns.size();
+                if (middle && !image.FillCenter()) continue;
+                const Run& c = columns[column];
+                const Run& w = rows[row];
+                AddQuad(quad, c.from, w.from, c.to, w.to, c.first, w.first, c.last, w.last, color);
+            }
         }
     }
 
-    void DrawRawImage(const RawImage& image, const Quad& quad, float alpha) {
-        const SDL_Color color = ToSdl(image.GetColor(), alpha);
+    // A sweep about a centre, clockwise unless told otherwise, as a fan whose rim runs along the
+    // rectangle's edge (the corners inside the sweep included). Radial 360 turns about the middle
+    // from the origin's direction (bottom, right, top, left); radial 180 about the middle of the
+    // origin's edge (bottom, left, top, right) over the half above it; radial 90 about the origin's
+    // corner (bottom-left, top-left, top-right, bottom-right) over the quarter beside it.
+    template <class S, class T>
+    void DrawRadial(const Image& image, const Quad& quad, Color32 color, S lerpS, T lerpT) {
+        const float amount = image.FillAmount();
+        const int origin = std::clamp(image.FillOrigin(), 0, 3);
+        const bool clockwise = image.FillClockwise();
+        float pu = 0.5f, pv = 0.5f, start = 0, range = 360;
+        switch (image.GetFillMethod()) {
+            case FillMethod::Radial90: {
+                static constexpr float kCorners[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+                static constexpr float kClockwiseStarts[4] = {90, 0, -90, 180};
+                pu = kCorners[origin][0];
+                pv = kCorners[origin][1];
+                range = 90;
+                start = clockwise ? kClockwiseStarts[origin] : kClockwiseStarts[origin] - 90;
+                break;
+            }
+            case FillMethod::Radial180: {
+                static constexpr float kEdges[4][2] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+                static constexpr float kClockwiseStarts[4] = {180, 90, 0, -90};
+                pu = kEdges[origin][0];
+                pv = kEdges[origin][1];
+                range = 180;
+                start = clockwise ? kClockwiseStarts[origin] : kClockwiseStarts[origin] - 180;
+                break;
+            }
+            default: {
+                static constexpr float kStarts[4] = {-90, 0, 90, 180};  // bottom, right, top, left
+                start = kStarts[origin];
+                break;
+            }
+        }
+        const float direction = clockwise ? -1.0f : 1.0f;
+        const float sweep = range * amount;
+        // The angles of the rim's vertices: the start, the corners crossed, the end.
+        float angles[8];
+        int count = 0;
+        angles[count++] = start;
+        float crossed[4];
+        int crossedCount = 0;
+        static constexpr float kSquare[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (const auto& corner : kSquare) {
+            const float du = corner[0] - pu, dv = corner[1] - pv;
+            if (std::abs(du) < 1e-6f && std::abs(dv) < 1e-6f) continue;
+            const float angle = std::atan2(dv, du) * 180.0f / kPi;
+            const float offset = std::fmod((angle - start) * direction + 720.0f, 360.0f);
+            if (!(offset > 1e-4f && offset < sweep - 1e-4f)) continue;
+            // Kept in order as they come (at most four).
+            int at = crossedCount++;
+            for (; at > 0 && crossed[at - 1] > offset; --at) crossed[at] = crossed[at - 1];
+            crossed[at] = offset;
+        }
+        for (int i = 0; i < crossedCount; ++i) angles[count++] = start + direction * crossed[i];
+        angles[count++] = start + direction * sweep;
+        const int centre = static_cast<int>(vertices.size());
+        AddVertex(quad.At(pu, pv), color, lerpS(pu), lerpT(pv));
+        for (int i = 0; i < count; ++i) {
+            const auto [u, v] = Rim(pu, pv, angles[i]);
+            AddVertex(quad.At(u, v), color, lerpS(u), lerpT(v));
+        }
+        for (int i = 1; i < count; ++i) indices.insert(indices.end(), {centre, centre + i, centre + i + 1});
+    }
+
+    void DrawRawImage(const RawImage& image, const Quad& quad, const Rect& local, float alpha) {
+        const Color32 color = ToColour(image.GetColor(), alpha);
         if (color.a == 0 || image.Texture() == nullptr) return;
-        SDL_Texture* texture = Upload(image.Texture());
-        if (texture == nullptr) return;
         const Rect uv = image.UvRect();
-        AddQuad(quad, 0, 0, 1, 1, uv.x, 1 - uv.y, uv.x + uv.width, 1 - (uv.y + uv.height), color);
-        Flush(texture);
+        Quad shown = quad;
+        if (image.PreserveAspect() && image.GetRectTransform() != nullptr) {
+            const float aspect = (static_cast<float>(image.Texture()->Width()) * std::abs(uv.width)) /
+                                 (static_cast<float>(image.Texture()->Height()) * std::abs(uv.height));
+            shown = PreserveAspect(quad, local.width, local.height, image.GetRectTransform()->Pivot(), aspect);
+        }
+        AddQuad(shown, 0, 0, 1, 1, uv.x, 1 - uv.y, uv.x + uv.width, 1 - (uv.y + uv.height), color);
+        Flush(image.Texture());
     }
 
     void DrawText(const Text& text, const Quad& quad, const Rect& local, float alpha) {
@@ -352,7 +544,6 @@ struct Renderer::Impl {
             const int size = first->size;
             const bool bold = first->bold;
             const auto& atlas = font->AtlasPage(size, bold, page);
-            SDL_Texture* texture = Upload(atlas);
             const float aw = atlas != nullptr ? static_cast<float>(atlas->Width()) : 1;
             const float ah = atlas != nullptr ? static_cast<float>(atlas->Height()) : 1;
             const PlacedGlyph* next = first;
@@ -361,10 +552,10 @@ struct Renderer::Impl {
                 const Rect& at = next->atlas;
                 AddQuad(quad, box.x / local.width, box.y / local.height, (box.x + box.width) / local.width,
                         (box.y + box.height) / local.height, at.x / aw, (at.y + at.height) / ah, (at.x + at.width) / aw,
-                        at.y / ah, ToSdl(next->color, alpha));
+                        at.y / ah, ToColour(next->color, alpha));
             }
-            if (texture != nullptr) {
-                Flush(texture);
+            if (atlas != nullptr) {
+                Flush(atlas);
             } else {
                 vertices.clear();
                 indices.clear();
@@ -373,22 +564,12 @@ struct Renderer::Impl {
         }
     }
 
-    void SetProjection(Canvas& canvas) {
+    void SetProjection(Canvas& canvas, int width, int height) {
         projection = Projection{};
+        projection.width = width;
         projection.height = height;
-        if (canvas.RootCanvas().GetRenderMode() != RenderMode::WorldSpace) return;
-        Camera* camera = canvas.RootCanvas().WorldCamera();
-        if (camera == nullptr) camera = Camera::Main();
-        projection.world = true;
-        const float size = camera != nullptr ? camera->OrthographicSize() : 5.0f;
-        projection.scale = size > 0 ? static_cast<float>(height) / (2 * size) : 1;
-        projection.centreX = static_cast<float>(width) / 2;
-        projection.centreY = static_cast<float>(height) / 2;
-        if (camera != nullptr) {
-            const Vector2 at = camera->ViewCentre();
-            projection.originX = at.x;
-            projection.originY = at.y;
-        }
+        projection.world = canvas.RootCanvas().GetRenderMode() == RenderMode::WorldSpace;
+        projection.camera = canvas.EventCamera();
     }
 
     // Draws an object and what lies below it, leaving out nested canvases drawn as their own batch.
@@ -411,44 +592,46 @@ struct Renderer::Impl {
         const bool masks = (mask != nullptr && mask->Enabled()) || (rectMask != nullptr && rectMask->Enabled());
         const bool showGraphic = mask == nullptr || !mask->Enabled() || mask->ShowMaskGraphic();
         if (placed && alpha > 0 && !clip.Empty() && showGraphic) {
-            ApplyClip(clip);
+            bool clipped = false;
             for (Component* component : object.Components()) {
                 if (!component->Enabled()) continue;
-                if (auto* image = dynamic_cast<Image*>(component)) {
+                auto* graphic = dynamic_cast<Graphic*>(component);
+                if (graphic == nullptr) continue;
+                if (!clipped) {
+                    out->SetClip(clip);
+                    clipped = true;
+                }
+                if (auto* image = dynamic_cast<Image*>(graphic)) {
                     DrawImage(*image, quad, local, alpha);
-                } else if (auto* text = dynamic_cast<Text*>(component)) {
+                } else if (auto* text = dynamic_cast<Text*>(graphic)) {
                     DrawText(*text, quad, local, alpha);
-                } else if (auto* raw = dynamic_cast<RawImage*>(component)) {
-                    DrawRawImage(*raw, quad, alpha);
+                } else if (auto* raw = dynamic_cast<RawImage*>(graphic)) {
+                    DrawRawImage(*raw, quad, local, alpha);
                 }
             }
         }
         if (masks) {
             if (!placed) return;
-            const SDL_Rect box = ScreenBox(quad);
-            if (clip.whole) {
-                clip = Clip{box, false};
-            } else {
-                SDL_Rect both{};
-                if (!SDL_IntersectRect(&clip.rect, &box, &both)) both = SDL_Rect{0, 0, 0, 0};
-                clip = Clip{both, false};
-            }
+            clip = Intersect(clip, ScreenBox(quad));
             if (clip.Empty()) return;
         }
         for (GameObject* child : object.Children()) DrawTree(*child, alpha, clip, false);
     }
 
-    void DrawFrame(int frameWidth, int frameHeight, Color background) {
-        width = frameWidth;
-        height = frameHeight;
-        drawCalls = 0;
-        SDL_RenderSetClipRect(target, nullptr);
-        const SDL_Color clear = ToSdl(background, 1);
-        SDL_SetRenderDrawColor(target, clear.r, clear.g, clear.b, clear.a);
-        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
-        SDL_RenderClear(target);
-        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+    // Draws the canvases of `batches` seen through `camera` (nullptr: those the screen shows).
+    void DrawBatches(const std::vector<Batch>& batches, const Camera* camera, int width, int height) {
+        for (const Batch& batch : batches) {
+            const Camera* view = batch.canvas->EventCamera();
+            if (camera != nullptr ? view != camera : view != nullptr && view->TargetTexture() != nullptr) continue;
+            GameObject& root = batch.canvas->GetGameObject();
+            SetProjection(*batch.canvas, width, height);
+            const float alpha = root.Parent() != nullptr ? CanvasGroup::GroupAlpha(*root.Parent()) : 1.0f;
+            DrawTree(root, alpha, Clip{}, true);
+        }
+    }
 
+    void DrawFrame(int frameWidth, int frameHeight, Color background) {
+        drawCalls = 0;
         std::vector<Batch> batches;
         for (Canvas* canvas : FindObjectsOfType<Canvas>()) {
             if (!canvas->IsActiveAndEnabled()) continue;
@@ -459,18 +642,26 @@ struct Renderer::Impl {
             if (a.layer != b.layer) return a.layer < b.layer;
             return a.order < b.order;
         });
-        for (const Batch& batch : batches) {
-            GameObject& root = batch.canvas->GetGameObject();
-            SetProjection(*batch.canvas);
-            const float alpha = root.Parent() != nullptr ? CanvasGroup::GroupAlpha(*root.Parent()) : 1.0f;
-            DrawTree(root, alpha, Clip{}, true);
+        // Cameras that draw into textures first, so that the frame shows their pictures.
+        for (Camera* camera : FindObjectsOfType<Camera>()) {
+            if (!camera->IsActiveAndEnabled() || camera->TargetTexture() == nullptr) continue;
+            RenderTexture& texture = *camera->TargetTexture();
+            out = &cameraRaster;
+            cameraRaster.Begin(texture);
+            cameraRaster.Clear(ToColour(camera->BackgroundColor(), 1));
+            DrawBatches(batches, camera, texture.Width(), texture.Height());
         }
-        SDL_RenderSetClipRect(target, nullptr);
-        DropDeadTextures();
+        out = screen;
+        out->Clear(ToColour(background, 1));
+        DrawBatches(batches, nullptr, frameWidth, frameHeight);
+        out->SetClip(Clip{});
+        out->EndFrame();
     }
 };
 
-Renderer::Renderer(SDL_Renderer* target) : impl_(std::make_unique<Impl>(target)) {}
+Renderer::Renderer(SDL_Renderer* target) : impl_(std::make_unique<Impl>(std::make_unique<SdlTarget>(target))) {}
+
+Renderer::Renderer(DrawTarget& target) : impl_(std::make_unique<Impl>(target)) {}
 
 Renderer::~Renderer() = default;
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/display/DrawTarget.h"
 #include "platform/engine/math/Color.h"
 
 struct SDL_Renderer;
@@ -16,11 +17,15 @@ namespace Platform::Display {
 // children, siblings in order). Images, raw images and texts are drawn with their colour times the
 // canvas groups' alpha, turned and scaled as their rectangles are; masks clip what lies below them
 // to their rectangle's screen box. Screen-space canvases are in screen pixels; a world-space canvas
-// is seen through its camera (or the main camera), orthographic. Textures (font atlases too) are
-// uploaded once per version and kept while the texture lives. Main thread only.
+// is seen through its camera (or the main camera), orthographic. A camera with a target texture
+// gets its world-space canvases drawn into that texture, in memory, before the frame (and they are
+// not drawn on the screen). On an SDL renderer, textures (font atlases too) are uploaded once per
+// version and kept while the texture lives. Main thread only.
 class Renderer final {
 public:
     explicit Renderer(SDL_Renderer* target);
+    // Draws into a target of the caller's (not owned; it must outlive this object).
+    explicit Renderer(DrawTarget& target);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -28,7 +33,8 @@ public:
     // Draws one frame of `width` × `height` pixels (does not present it).
     void DrawFrame(int width, int height, Engine::Color background = {0, 0, 0, 1});
 
-    // Draw calls made by the last frame (one per image, one per text and atlas page).
+    // Draw calls made by the last frame (one per image, one per text and atlas page; those into
+    // cameras' textures too).
     int DrawCalls() const;
 
 private:

@@ -37,6 +37,13 @@ Canvas& Canvas::RootCanvas() {
     return *root;
 }
 
+Camera* Canvas::EventCamera() {
+    Canvas& root = RootCanvas();
+    if (root.renderMode_ != RenderMode::WorldSpace) return nullptr;
+    Camera* camera = root.WorldCamera();
+    return camera != nullptr ? camera : Camera::Main();
+}
+
 int Canvas::EffectiveSortingLayerValue() {
     Canvas& source = IsRootCanvas() || overrideSorting_ ? *this : RootCanvas();
     return SortingLayer::GetLayerValueFromId(source.sortingLayerId_);

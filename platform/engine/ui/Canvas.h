@@ -27,7 +27,7 @@ enum class RenderMode {
 //
 // Sorting: canvases are drawn by sorting layer (SortingLayer's order), then by sorting order, and
 // objects inside a canvas in hierarchy order. A nested canvas uses its root's sorting unless it
-// overrides it. Nothing is drawn yet; the raycaster sorts hits by these rules. Main thread only.
+// overrides it. The display draws, and the raycaster sorts hits, by these rules. Main thread only.
 class Canvas final : public Cloneable<Canvas> {
 public:
     RenderMode GetRenderMode() const { return renderMode_; }
@@ -38,6 +38,11 @@ public:
     // How far in front of its camera a camera-space canvas stands (world units).
     float PlaneDistance() const { return planeDistance_; }
     void SetPlaneDistance(float distance) { planeDistance_ = distance; }
+    // The camera the canvas's tree is seen through: for a world-space root, its world camera, else
+    // the main camera (nullptr when there is none: the default view); nullptr for screen-space
+    // canvases, whose world coordinates are screen pixels whichever mode. A nested canvas answers
+    // for its root. The camera to hand to RectTransformUtility for points of this canvas.
+    Camera* EventCamera();
 
     float ScaleFactor() const { return scaleFactor_; }
     // Factors below 0.0001 are taken as 0.0001.

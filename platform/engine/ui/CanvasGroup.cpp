@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Selectable.h"
 
 namespace Platform::Engine {
 namespace {
@@ -25,6 +26,16 @@ void ForGroups(const GameObject& object, F&& visit) {
 }  // namespace
 
 void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+
+void CanvasGroup::SetInteractable(bool interactable) {
+    if (interactable_ == interactable) return;
+    interactable_ = interactable;
+    if (Enabled()) TellSelectables();
+}
+
+void CanvasGroup::TellSelectables() const {
+    for (Selectable* selectable : GetGameObject().GetComponentsInChildren<Selectable>(true)) selectable->OnCanvasGroupChanged();
+}
 
 float CanvasGroup::GroupAlpha(const GameObject& object) {
     float alpha = 1;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/EventHandlers.h"
@@ -51,14 +53,27 @@ void Collect(GameObject& object, Canvas& canvas, Vector2 point, int& depth, std:
 
 }  // namespace
 
+Camera* GraphicRaycaster::EventCamera() const {
+    Canvas* canvas = GetGameObject().GetComponent<Canvas>();
+    return canvas != nullptr ? canvas->EventCamera() : nullptr;
+}
+
 std::vector<RaycastResult> GraphicRaycaster::Raycast(Vector2 screenPosition) const {
     std::vector<RaycastResult> hits;
     if (!IsActiveAndEnabled()) return hits;
     GameObject& object = GetGameObject();
     Canvas* canvas = object.GetComponent<Canvas>();
     if (canvas == nullptr || !canvas->Enabled()) return hits;
+    // A world-space canvas is hit where its camera shows it; one drawn into a texture is not on the
+    // screen.
+    Vector2 point = screenPosition;
+    if (canvas->RootCanvas().GetRenderMode() == RenderMode::WorldSpace) {
+        const Camera* camera = canvas->EventCamera();
+        if (camera != nullptr && camera->TargetTexture() != nullptr) return hits;
+        point = Camera::PixelsToWorld(camera, screenPosition, std::max(Screen::Width(), 1), std::max(Screen::Height(), 1));
+    }
     int depth = 0;
-    Collect(object, *canvas, screenPosition, depth, hits, true);
+    Collect(object, *canvas, point, depth, hits, true);
     Sort(hits);
     return hits;
 }

@@ -7,6 +7,7 @@
 
 namespace Platform::Engine {
 
+class Camera;
 class Canvas;
 class GameObject;
 
@@ -23,10 +24,13 @@ struct RaycastResult {
 // point, among the active objects of the canvas's tree that carry an enabled raycast target
 // (IRaycastTarget) and whose world rectangle holds the point; a nested canvas that has a raycaster
 // of its own is left to it. Screen-space canvases are hit in
-// screen pixels; a world-space canvas's world coordinates are taken as pixels (no camera projection
-// yet). Main thread only.
+// screen pixels; a world-space canvas where its camera shows it on the screen (the projection the
+// display draws it with), and not at all when that camera draws into a texture. Main thread only.
 class GraphicRaycaster final : public Cloneable<GraphicRaycaster> {
 public:
+    // The camera the canvas is seen through (Canvas::EventCamera).
+    Camera* EventCamera() const;
+
     // The hits, topmost first: higher sorting layer, then higher sorting order, then greater depth.
     std::vector<RaycastResult> Raycast(Vector2 screenPosition) const;
 

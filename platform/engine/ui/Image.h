@@ -12,7 +12,7 @@ namespace Platform::Engine {
 enum class ImageType {
     Simple = 0,  // the sprite stretched over the rectangle
     Sliced = 1,  // the sprite's border kept unscaled, its middle stretched
-    Tiled = 2,   // drawn as Simple here
+    Tiled = 2,   // the sprite repeated at its size, its border kept as in Sliced
     Filled = 3,  // a part of the sprite, by FillMethod and FillAmount
 };
 
@@ -24,18 +24,27 @@ enum class FillMethod {
     Radial360 = 4,
 };
 
-// Fill origins: Horizontal Left = 0 / Right = 1; Vertical Bottom = 0 / Top = 1; Radial360 Bottom = 0,
-// Right = 1, Top = 2, Left = 3 (where the sweep starts).
+// Fill origins: Horizontal Left = 0 / Right = 1; Vertical Bottom = 0 / Top = 1; Radial90 the corner
+// it turns about, BottomLeft = 0, TopLeft = 1, TopRight = 2, BottomRight = 3; Radial180 the middle of
+// the edge it turns about, Bottom = 0, Left = 1, Top = 2, Right = 3; Radial360 Bottom = 0, Right = 1,
+// Top = 2, Left = 3 (where the sweep starts, turning about the centre).
 enum class OriginHorizontal { Left = 0, Right = 1 };
 enum class OriginVertical { Bottom = 0, Top = 1 };
+enum class Origin90 { BottomLeft = 0, TopLeft = 1, TopRight = 2, BottomRight = 3 };
+enum class Origin180 { Bottom = 0, Left = 1, Top = 2, Right = 3 };
 enum class Origin360 { Bottom = 0, Right = 1, Top = 2, Left = 3 };
 
 // A sprite drawn over the object's rectangle, tinted by the colour; without a sprite, a plain
 // rectangle of the colour. Filled images show FillAmount (0 to 1) of themselves: a horizontal or
-// vertical strip from the origin's side, or a radial sweep (clockwise unless told otherwise) from
-// the origin's direction about the centre. Sliced images keep the sprite's border, scaled by
-// 1 / PixelsPerUnitMultiplier, and shrink it where the rectangle is smaller than both borders.
-// Main thread only.
+// vertical strip from the origin's side, or a radial sweep (clockwise unless told otherwise): a
+// quarter turn about the origin's corner (radial 90), a half turn about the middle of the origin's
+// edge (radial 180, over the half of the rectangle beyond that edge), or a whole turn about the
+// centre from the origin's direction (radial 360). Sliced images keep the sprite's border, scaled
+// by 1 / PixelsPerUnitMultiplier, and shrink it where the rectangle is smaller than both borders;
+// tiled images repeat the sprite's middle at its size (sprite pixels / multiplier) from the
+// lower-left corner within the same border. With PreserveAspect, simple and filled images draw the
+// sprite at its own aspect, as large as the rectangle allows, placed towards the pivot (the
+// rectangle, and where it is hit, stay as they are). Main thread only.
 class Image final : public Cloneable<Image, Graphic> {
 public:
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }

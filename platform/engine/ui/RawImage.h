@@ -18,10 +18,15 @@ public:
     void SetTexture(std::shared_ptr<Texture2D> texture) { texture_ = std::move(texture); }
     Rect UvRect() const { return uvRect_; }
     void SetUvRect(Rect uv) { uvRect_ = uv; }
+    // Draws the texture's part at its own aspect, as large as the rectangle allows, placed towards
+    // the pivot (the rectangle itself, and where it is hit, stay as they are).
+    bool PreserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
 
 private:
     std::shared_ptr<Texture2D> texture_;
     Rect uvRect_{0, 0, 1, 1};
+    bool preserveAspect_ = false;
 };
 
 }  // namespace Platform::Engine

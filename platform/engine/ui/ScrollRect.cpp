@@ -8,6 +8,7 @@
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/math/Mathf.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace Platform::Engine {
@@ -130,6 +131,7 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*eventData*/) { ve
 
 void ScrollRect::OnBeginDrag(const PointerEventData& eventData) {
     if (eventData.button != PointerButton::Left || !IsActiveAndEnabled() || content_.Get() == nullptr) return;
+    if (!CanvasGroup::GroupsAllowInteraction(GetGameObject())) return;
     pointerStart_ = LocalPoint(eventData.position);
     contentStart_ = content_.Get()->AnchoredPosition();
     dragging_ = true;

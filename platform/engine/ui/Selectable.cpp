@@ -1,6 +1,7 @@
 #include "platform/engine/ui/Selectable.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/EventSystem.h"
 
 namespace Platform::Engine {
@@ -19,10 +20,16 @@ Selectable::Selectable(const Selectable& other)
       colors_(other.colors_),
       targetColor_(other.targetColor_) {}
 
+bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::GroupsAllowInteraction(GetGameObject()); }
+
 void Selectable::SetInteractable(bool interactable) {
     if (interactable_ == interactable) return;
     interactable_ = interactable;
-    if (!interactable_) {
+    OnCanvasGroupChanged();
+}
+
+void Selectable::OnCanvasGroupChanged() {
+    if (!IsInteractable()) {
         EventSystem* system = EventSystem::Current();
         if (system != nullptr && system->CurrentSelectedGameObject() == &GetGameObject()) {
             system->SetSelectedGameObject(nullptr);

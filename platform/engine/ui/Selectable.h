@@ -35,8 +35,8 @@ struct ColorBlock {
     bool operator==(const ColorBlock&) const = default;
 };
 
-// The base of the toolkit's controls (buttons and the like): an interactable flag, and a visual
-// state kept from the pointer and the selection. The current state is Disabled when the control is
+// The base of the toolkit's controls (buttons and the like): an interactable flag (together with the
+// canvas groups above it), and a visual state kept from the pointer and the selection. The current state is Disabled when the control is
 // not interactable, else Pressed while the primary button is down on it, else Selected while it is
 // the event system's selected object, else Highlighted while the pointer is over it, else Normal.
 // Every change of those facts runs the state transition (DoStateTransition, which derived controls
@@ -56,8 +56,12 @@ class Selectable : public Component,
 public:
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool interactable);
-    // Whether the control answers the player now: its flag (controls may add conditions).
-    virtual bool IsInteractable() const { return interactable_; }
+    // Whether the control answers the player now: its flag, and every canvas group above it (up to
+    // one that ignores its parents) interactable; controls may add conditions.
+    virtual bool IsInteractable() const;
+    // A canvas group above the control changed whether it lets interaction through: the control
+    // shows its state again (and gives up the selection when it may no longer be used).
+    void OnCanvasGroupChanged();
 
     SelectableTransition Transition() const { return transition_; }
     void SetTransition(SelectableTransition transition) { transition_ = transition; }

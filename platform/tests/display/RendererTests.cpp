@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Sprite.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tests/support/EngineFixture.h"
 #include "platform/tests/support/OffscreenFrame.h"
@@ -45,6 +47,32 @@ protected:
     }
 
     GameObject& Root() { return *canvasObject_; }
+
+    // A camera at (x, y, -10) that sees `size` units above its centre.
+    static Camera& MakeCamera(float x, float y, float size, bool main = true) {
+        GameObject& object = GameObject::Create("Camera");
+        object.SetPosition({x, y, -10});
+        auto& camera = object.AddComponent<Camera>();
+        camera.SetOrthographicSize(size);
+        camera.SetMainCamera(main);
+        return camera;
+    }
+
+    // A world-space canvas seen through `camera` whose rectangle's lower-left corner is the world's
+    // origin (so that its children's areas are world coordinates).
+    static GameObject& MakeWorldCanvas(Camera* camera) {
+        GameObject& object = GameObject::Create("World canvas");
+        auto& canvas = object.AddComponent<Canvas>();
+        canvas.SetRenderMode(RenderMode::WorldSpace);
+        canvas.SetWorldCamera(camera);
+        object.AddComponent<GraphicRaycaster>();
+        auto& rect = canvas.Rect();
+        rect.SetLocalScale({1, 1, 1});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition({0, 0});
+        rect.SetSizeDelta({1, 1});
+        return object;
+    }
     Canvas& RootCanvas() { return *canvas_; }
 
     // A second root canvas with its own sorting order.
@@ -130,6 +158,183 @@ TEST_F(RendererTest, HorizontalAndVerticalFillsShowTheirShareFromTheOrigin) {
     frame = RenderOffscreen();
     EXPECT_EQ(ScreenPixel(*frame, 100, 50).g, 255);
     EXPECT_EQ(ScreenPixel(*frame, 100, 70), kBlack);
+}
+
+// Radial fills of a quarter and a half turn, by where they turn about and which way.
+struct RadialCase {
+    FillMethod method;
+    int origin;
+    bool clockwise;
+    float amount;
+    Vector2 filled;  // screen points of the 200 × 200 image
+    Vector2 empty;
+};
+
+class RendererRadialTest : public RendererTest, public ::testing::WithParamInterface<RadialCase> {};
+
+TEST_P(RendererRadialTest, ARadialFillSweepsFromItsOrigin) {
+    const RadialCase& c = GetParam();
+    Image& image = MakeImage(Root(), {0, 0, 200, 200}, kGreen);
+    image.SetType(ImageType::Filled);
+    image.SetFillMethod(c.method);
+    image.SetFillOrigin(c.origin);
+    image.SetFillClockwise(c.clockwise);
+    image.SetFillAmount(c.amount);
+    auto frame = RenderOffscreen();
+    EXPECT_EQ(ScreenPixel(*frame, static_cast<int>(c.filled.x), static_cast<int>(c.filled.y)).g, 255);
+    EXPECT_EQ(ScreenPixel(*frame, static_cast<int>(c.empty.x), static_cast<int>(c.empty.y)), kBlack);
+    image.SetFillAmount(1);
+    EXPECT_EQ(ScreenPixel(*RenderOffscreen(), static_cast<int>(c.empty.x), static_cast<int>(c.empty.y)).g, 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RendererRadialTest,
+    ::testing::Values(
+        // A quarter turn about the lower-left corner, from straight up: the half above the diagonal.
+        RadialCase{FillMethod::Radial90, static_cast<int>(Origin90::BottomLeft), true, 0.5f, {50, 150}, {150, 50}},
+        RadialCase{FillMethod::Radial90, static_cast<int>(Origin90::BottomLeft), false, 0.5f, {150, 50}, {50, 150}},
+        // About the upper-right corner, clockwise from straight down.
+        RadialCase{FillMethod::Radial90, static_cast<int>(Origin90::TopRight), true, 0.5f, {150, 20}, {20, 150}},
+        RadialCase{FillMethod::Radial90, static_cast<int>(Origin90::TopLeft), true, 0.1f, {150, 195}, {150, 100}},
+        // A half turn about the bottom edge's middle, clockwise from the left: the left half.
+        RadialCase{FillMethod::Radial180, static_cast<int>(Origin180::Bottom), true, 0.5f, {50, 100}, {150, 100}},
+        RadialCase{FillMethod::Radial180, static_cast<int>(Origin180::Bottom), false, 0.5f, {150, 100}, {50, 100}},
+        RadialCase{FillMethod::Radial180, static_cast<int>(Origin180::Left), true, 0.5f, {100, 150}, {100, 50}},
+        RadialCase{FillMethod::Radial180, static_cast<int>(Origin180::Top), true, 0.25f, {190, 180}, {150, 20}},
+        RadialCase{FillMethod::Radial180, static_cast<int>(Origin180::Right), true, 0.5f, {100, 50}, {100, 150}}));
+
+TEST_F(RendererTest, ATiledImageRepeatsItsSpriteAtItsSize) {
+    // Four pixels wide: two red columns, then two blue ones.
+    auto texture = Texture2D::Solid(4, 2, kRed);
+    for (int y = 0; y < 2; ++y) {
+        texture->SetPixel(2, y, Color32{0, 0, 255, 255});
+        texture->SetPixel(3, y, Color32{0, 0, 255, 255});
+    }
+    Image& image = MakeImage(Root(), {0, 0, 18, 10}, {1, 1, 1, 1});
+    image.SetSprite(Sprite::Create(texture));
+    image.SetType(ImageType::Tiled);
+    auto frame = RenderOffscreen();
+    for (int x = 0; x < 18; ++x) {
+        const bool red = x % 4 < 2;
+        EXPECT_EQ(ScreenPixel(*frame, x, 5).r, red ? 255 : 0) << x;
+        EXPECT_EQ(ScreenPixel(*frame, x, 9).b, red ? 0 : 255) << x;  // the rows repeat too
+    }
+    EXPECT_EQ(ScreenPixel(*frame, 18, 5), kBlack);  // the last tile is cut short at the edge
+
+    image.SetPixelsPerUnitMultiplier(0.5f);  // tiles twice as large
+    frame = RenderOffscreen();
+    EXPECT_EQ(ScreenPixel(*frame, 3, 5).r, 255);
+    EXPECT_EQ(ScreenPixel(*frame, 4, 5).b, 255);
+    EXPECT_EQ(ScreenPixel(*frame, 8, 5).r, 255);
+
+    // With a border: the border columns stay, the middle repeats between them.
+    auto bordered = Texture2D::Solid(4, 4, kGreen);
+    for (int y = 0; y < 4; ++y) {
+        bordered->SetPixel(1, y, Color32{255, 0, 0, 255});
+        bordered->SetPixel(2, y, Color32{0, 0, 255, 255});
+    }
+    image.SetSprite(Sprite::Create(bordered, Vector4{1, 0, 1, 0}));
+    image.SetPixelsPerUnitMultiplier(1);
+    frame = RenderOffscreen();
+    EXPECT_EQ(ScreenPixel(*frame, 0, 5).g, 255);
+    EXPECT_EQ(ScreenPixel(*frame, 1, 5).r, 255);
+    EXPECT_EQ(ScreenPixel(*frame, 2, 5).b, 255);
+    EXPECT_EQ(ScreenPixel(*frame, 3, 5).r, 255);
+    EXPECT_EQ(ScreenPixel(*frame, 16, 5).b, 255);
+    EXPECT_EQ(ScreenPixel(*frame, 17, 5).g, 255);
+}
+
+TEST_F(RendererTest, PreserveAspectDrawsTheWholePictureAtItsShapeTowardsThePivot) {
+    Image& image = MakeImage(Root(), {0, 0, 100, 100}, {1, 1, 1, 1});
+    image.SetSprite(Sprite::Create(Texture2D::Solid(20, 10, kRed)));
+    image.SetPreserveAspect(true);
+    auto frame = RenderOffscreen();
+    EXPECT_EQ(ScreenPixel(*frame, 50, 25).r, 255);  // 100 × 50 at the bottom: the pivot is there
+    EXPECT_EQ(ScreenPixel(*frame, 50, 75), kBlack);
+    image.GetRectTransform()->SetPivot({0.5f, 0.5f});
+    image.GetRectTransform()->SetAnchoredPosition({50, 50});
+    frame = RenderOffscreen();
+    EXPECT_EQ(ScreenPixel(*frame, 50, 50).r, 255);
+    EXPECT_EQ(ScreenPixel(*frame, 50, 10), kBlack);
+    EXPECT_EQ(ScreenPixel(*frame, 50, 90), kBlack);
+    EXPECT_EQ(EventSystem::Current()->ObjectUnder({50, 90}), &image.GetGameObject());  // hit as the rectangle
+
+    auto& raw = MakeUiObject(Root(), {100, 100, 100, 100}, "Raw").AddComponent<RawImage>();
+    raw.SetTexture(Texture2D::Solid(10, 20, kBlue));
+    raw.SetPreserveAspect(true);
+    frame = RenderOffscreen();
+    EXPECT_EQ(ScreenPixel(*frame, 120, 150).b, 255);  // 50 × 100 at the left
+    EXPECT_EQ(ScreenPixel(*frame, 180, 150), kBlack);
+    raw.SetPreserveAspect(false);
+    EXPECT_EQ(ScreenPixel(*RenderOffscreen(), 180, 150).b, 255);
+}
+
+TEST_F(RendererTest, AWorldCanvasIsDrawnAndHitWhereItsCameraShowsIt) {
+    // 200 pixels show 10 units: 20 pixels a unit, the view centred on (10, 0).
+    Camera& camera = MakeCamera(10, 0, 5);
+    GameObject& world = MakeWorldCanvas(&camera);
+    Image& image = MakeImage(world, {9.5f, -0.5f, 1, 1}, kRed);
+    Step();
+    auto frame = RenderOffscreen();
+    EXPECT_EQ(ScreenPixel(*frame, 100, 100).r, 255);
+    EXPECT_EQ(ScreenPixel(*frame, 91, 91).r, 255);
+    EXPECT_EQ(ScreenPixel(*frame, 111, 100), kBlack);
+    EXPECT_EQ(ScreenPixel(*frame, 100, 89), kBlack);
+    auto* events = EventSystem::Current();
+    EXPECT_EQ(events->ObjectUnder({91, 91}), &image.GetGameObject());
+    EXPECT_EQ(events->ObjectUnder({111, 100}), nullptr);
+
+    // The camera's API agrees with the picture.
+    const Vector3 screen = camera.WorldToScreenPoint({10.5f, 0.5f, 0});
+    EXPECT_FLOAT_EQ(screen.x, 110);
+    EXPECT_FLOAT_EQ(screen.y, 110);
+    EXPECT_FLOAT_EQ(screen.z, 10);
+    Canvas& canvas = *world.GetComponent<Canvas>();
+    EXPECT_EQ(canvas.EventCamera(), &camera);
+    const Vector2 viaCanvas = RectTransformUtility::WorldToScreenPoint(canvas, {10.5f, 0.5f, 0});
+    EXPECT_FLOAT_EQ(viaCanvas.x, 110);
+    Vector2 local;
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*image.GetRectTransform(), {110, 100}, canvas, local));
+    EXPECT_NEAR(local.x, 1, 1e-5f);  // the image's pivot is its lower-left corner
+    EXPECT_NEAR(local.y, 0.5f, 1e-5f);
+
+    // Moving and zooming the camera moves the picture and the hits alike.
+    camera.GetGameObject().SetPosition({9, 0, -10});
+    camera.SetOrthographicSize(2.5f);  // 40 pixels a unit
+    frame = RenderOffscreen();
+    EXPECT_EQ(ScreenPixel(*frame, 145, 100).r, 255);
+    EXPECT_EQ(ScreenPixel(*frame, 125, 100).r, 255);
+    EXPECT_EQ(ScreenPixel(*frame, 115, 100), kBlack);
+    EXPECT_EQ(events->ObjectUnder({145, 100}), &image.GetGameObject());
+    EXPECT_EQ(events->ObjectUnder({115, 100}), nullptr);
+}
+
+TEST_F(RendererTest, ACameraWithATargetTextureDrawsItsCanvasesIntoIt) {
+    Camera& camera = MakeCamera(100, 0, 1, false);  // 25 pixels a unit on 50 × 50
+    auto texture = std::make_shared<RenderTexture>(50, 50);
+    camera.SetTargetTexture(texture);
+    camera.SetBackgroundColor(kGreen);
+    GameObject& world = MakeWorldCanvas(&camera);
+    Image& image = MakeImage(world, {99.5f, -0.5f, 1, 1}, kBlue);
+    auto& raw = MakeUiObject(Root(), {0, 0, 50, 50}, "Raw").AddComponent<RawImage>();
+    raw.SetTexture(texture);
+    Step();
+    auto frame = RenderOffscreen();
+    EXPECT_EQ(texture->GetPixel(25, 25), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(texture->GetPixel(2, 2), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(ScreenPixel(*frame, 25, 25).b, 255);  // shown by the raw image
+    EXPECT_EQ(ScreenPixel(*frame, 2, 2).g, 255);
+    // The camera's canvas is not on the screen, nor under the pointer.
+    EXPECT_EQ(ScreenPixel(*frame, 100, 100), kBlack);
+    EXPECT_EQ(EventSystem::Current()->ObjectUnder({100, 100}), nullptr);
+    EXPECT_EQ(camera.PixelWidth(), 50);
+
+    // Without its texture the camera's canvas is drawn on the screen (100 pixels a unit).
+    camera.SetTargetTexture(nullptr);
+    frame = RenderOffscreen();
+    EXPECT_EQ(ScreenPixel(*frame, 100, 100).b, 255);
+    EXPECT_EQ(ScreenPixel(*frame, 140, 140).b, 255);
+    EXPECT_EQ(EventSystem::Current()->ObjectUnder({140, 140}), &image.GetGameObject());
 }
 
 struct MaskCase {

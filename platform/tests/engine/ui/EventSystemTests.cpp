@@ -9,6 +9,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/GraphicRaycaster.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Selectable.h"
@@ -166,6 +167,46 @@ TEST_F(EventSystemTest, SelectableStatesFollowPointerAndSelection) {
     EXPECT_THAT(probe.states, ElementsAre(S::Disabled));
     EXPECT_EQ(system_->CurrentSelectedGameObject(), nullptr);
     EXPECT_EQ(probe.CurrentSelectionState(), S::Disabled);
+}
+
+TEST_F(EventSystemTest, AGroupThatIsNotInteractableDisablesTheControlsBelowIt) {
+    // Panels that fill the canvas, each with a group.
+    auto fill = [](GameObject& object, GameObject& parent) {
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.SetParent(&parent);
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetSizeDelta({0, 0});
+    };
+    GameObject& panel = GameObject::Create("Panel");
+    fill(panel, canvas_->GetGameObject());
+    auto& group = panel.AddComponent<CanvasGroup>();
+    Probe& probe = Control("a", {0, 0, 100, 100}, &panel);
+    system_->Tap({50, 50});
+    ASSERT_EQ(system_->CurrentSelectedGameObject(), &probe.GetGameObject());
+
+    probe.states.clear();
+    group.SetInteractable(false);  // the control shows it at once and gives up the selection
+    using S = SelectionState;
+    EXPECT_FALSE(probe.IsInteractable());
+    EXPECT_TRUE(probe.Interactable());
+    EXPECT_EQ(system_->CurrentSelectedGameObject(), nullptr);
+    EXPECT_EQ(probe.states.back(), S::Disabled);
+    system_->Tap({50, 50});
+    EXPECT_EQ(system_->CurrentSelectedGameObject(), nullptr);
+    EXPECT_EQ(probe.CurrentSelectionState(), S::Disabled);
+
+    // A group that ignores its parents decides alone; a disabled one has no say.
+    GameObject& inner = GameObject::Create("Inner");
+    fill(inner, panel);
+    inner.AddComponent<CanvasGroup>().SetIgnoreParentGroups(true);
+    Probe& other = Control("b", {200, 0, 100, 100}, &inner);
+    EXPECT_TRUE(other.IsInteractable());
+    group.SetEnabled(false);
+    EXPECT_TRUE(probe.IsInteractable());
+    group.SetEnabled(true);
+    system_->PointerMove({500, 500});
+    group.SetInteractable(true);
+    EXPECT_EQ(probe.states.back(), S::Normal);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/GraphicRaycaster.h"
 #include "platform/engine/ui/Image.h"
@@ -140,6 +141,19 @@ TEST_F(ScrollRectTest, TheEventSystemBeginsADragPastTheThresholdAndEndsItAtTheRe
     log->clear();
     events_->Tap({10, 160});
     EXPECT_EQ(*log, (std::vector<std::string>{"up", "click"}));
+}
+
+TEST_F(ScrollRectTest, AGroupThatIsNotInteractableKeepsTheViewStill) {
+    auto& group = canvas_->AddComponent<CanvasGroup>();
+    group.SetInteractable(false);
+    Drag({100, 60}, {100, 140});
+    StepFrames(10);
+    EXPECT_FALSE(scroll_->IsDragging());
+    EXPECT_FLOAT_EQ(ContentY(), -300);
+
+    group.SetInteractable(true);
+    Drag({100, 60}, {100, 140});
+    EXPECT_GT(ContentY(), -300 + 30);
 }
 
 }  // namespace

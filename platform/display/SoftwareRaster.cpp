@@ -1,0 +1,305 @@
+#include "platform/display/SoftwareRaster.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace Platform::Display {
+namespace {
+
+using Engine::Color32;
+
+// Sub-pixel steps per pixel of the snapped corners.
+constexpr int kSubBits = 8;
+constexpr std::int64_t kSub = 1 << kSubBits;
+constexpr float kReach = 1 << 20;  // corners are kept within a million pixels of the target
+
+inline bool IsWhite(Color32 c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
+
+// Two 16-bit lanes (bits 0–15 and 16–31) each divided by 255, rounded down; every lane at most
+// 255 · 255.
+inline std::uint32_t Div255Lanes(std::uint32_t x) { return ((x + 0x00010001u + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu; }
+
+inline std::uint32_t Bits(Color32 c) { return std::bit_cast<std::uint32_t>(c); }
+
+inline Color32 FromBits(std::uint32_t bits) { return std::bit_cast<Color32>(bits); }
+
+// `count` pixels of one colour, a word at a time.
+inline void Fill(Color32* pixels, std::size_t count, Color32 colour) {
+    const std::uint32_t bits = Bits(colour);
+    auto* bytes = reinterpret_cast<unsigned char*>(pixels);
+    for (std::size_t i = 0; i < count; ++i) std::memcpy(bytes + i * sizeof bits, &bits, sizeof bits);
+}
+
+// A texel times a colour, channel by channel (each rounded down), in two pairs of lanes.
+inline Color32 Modulate(Color32 texel, Color32 colour) {
+    const std::uint32_t t = Bits(texel);
+    const std::uint32_t rb = Div255Lanes(((t & 0xffu) * colour.r) | ((((t >> 16) & 0xffu) * colour.b) << 16));
+    const std::uint32_t ga = Div255Lanes((((t >> 8) & 0xffu) * colour.g) | (((t >> 24) * colour.a) << 16));
+    return FromBits(rb | (ga << 8));
+}
+
+// Straight-alpha "over": each colour channel src·a/255 + dst·(255 − a)/255 (each term rounded
+// down), alpha a + dst alpha·(255 − a)/255. Red with blue, and green with alpha, are worked out in
+// pairs within one 32-bit word (Color32 is r, g, b, a in memory).
+inline void Blend(Color32& dst, Color32 src) {
+    const std::uint32_t a = src.a;
+    if (a == 255) {
+        dst = src;
+        return;
+    }
+    if (a == 0) return;
+    const std::uint32_t rest = 255 - a;
+    const std::uint32_t s = Bits(src);
+    const std::uint32_t d = Bits(dst);
+    // The source's alpha lane is taken as 255 so that it comes out as a.
+    const std::uint32_t sourceRb = Div255Lanes((s & 0x00ff00ffu) * a);
+    const std::uint32_t sourceGa = Div255Lanes((((s >> 8) & 0xffu) | 0x00ff0000u) * a);
+    const std::uint32_t targetRb = Div255Lanes((d & 0x00ff00ffu) * rest);
+    const std::uint32_t targetGa = Div255Lanes(((d >> 8) & 0x00ff00ffu) * rest);
+    dst = FromBits((sourceRb + targetRb) | ((sourceGa + targetGa) << 8));
+}
+
+// floor(v) for v within the int range, without a library call.
+inline int Floor(float v) {
+    const int i = static_cast<int>(v);
+    return v < static_cast<float>(i) ? i - 1 : i;
+}
+
+// The first pixel whose centre lies at or after `edge`.
+inline int FirstCentreFrom(float edge) { return -Floor(0.5f - edge); }
+
+inline std::int64_t Snap(float v) {
+    return static_cast<std::int64_t>(std::lround(std::clamp(v, -kReach, kReach) * static_cast<float>(kSub)));
+}
+
+}  // namespace
+
+struct SoftwareRaster::Sampler {
+    const Color32* texels = nullptr;
+    int width = 1;
+    int height = 1;
+
+    explicit Sampler(const Engine::Texture2D* texture) {
+        if (texture == nullptr || texture->Pixels().empty()) return;
+        texels = texture->Pixels().data();
+        width = texture->Width();
+        height = texture->Height();
+    }
+    int Column(float s) const { return Index(s, width); }
+    int Row(float t) const { return Index(t, height); }
+    static int Index(float f, int size) {
+        const float at = f * static_cast<float>(size);
+        if (!(at > 0)) return 0;  // NaN too
+        if (at >= static_cast<float>(size)) return size - 1;
+        return static_cast<int>(at);
+    }
+    Color32 At(int column, int row) const { return texels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column)]; }
+};
+
+void SoftwareRaster::Begin(Engine::Texture2D& target) {
+    width_ = target.Width();
+    height_ = target.Height();
+    pixels_ = target.EditPixels().data();
+    SetClip(ClipRect{});
+}
+
+void SoftwareRaster::Clear(Color32 colour) {
+    Fill(pixels_, static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), colour);
+}
+
+void SoftwareRaster::SetClip(const ClipRect& clip) {
+    left_ = 0;
+    top_ = 0;
+    right_ = width_;
+    bottom_ = height_;
+    if (clip.whole) return;
+    left_ = std::clamp(clip.x, 0, width_);
+    top_ = std::clamp(clip.y, 0, height_);
+    right_ = std::clamp(clip.x + std::max(clip.width, 0), left_, width_);
+    bottom_ = std::clamp(clip.y + std::max(clip.height, 0), top_, height_);
+}
+
+void SoftwareRaster::Triangles(const std::shared_ptr<Engine::Texture2D>& texture, std::span<const Vertex> vertices,
+                               std::span<const int> indices) {
+    if (pixels_ == nullptr || left_ >= right_ || top_ >= bottom_) return;
+    const Engine::Texture2D* source = texture.get();
+    if (source != nullptr && source->Pixels().empty()) return;
+    const auto count = static_cast<int>(vertices.size());
+    auto valid = [count](int i) { return i >= 0 && i < count; };
+    std::size_t i = 0;
+    while (i + 3 <= indices.size()) {
+        // Quads come as (a, b, c), (a, c, d).
+        if (i + 6 <= indices.size() && indices[i + 3] == indices[i] && indices[i + 4] == indices[i + 2] &&
+            valid(indices[i]) && valid(indices[i + 1]) && valid(indices[i + 2]) && valid(indices[i + 5]) &&
+            DrawIfRectangle(source, vertices[static_cast<std::size_t>(indices[i])], vertices[static_cast<std::size_t>(indices[i + 1])],
+                            vertices[static_cast<std::size_t>(indices[i + 2])], vertices[static_cast<std::size_t>(indices[i + 5])])) {
+            i += 6;
+            continue;
+        }
+        if (valid(indices[i]) && valid(indices[i + 1]) && valid(indices[i + 2])) {
+            FillTriangle(source, vertices[static_cast<std::size_t>(indices[i])], vertices[static_cast<std::size_t>(indices[i + 1])],
+                         vertices[static_cast<std::size_t>(indices[i + 2])]);
+        }
+        i += 3;
+    }
+}
+
+bool SoftwareRaster::DrawIfRectangle(const Engine::Texture2D* texture, const Vertex& a, const Vertex& b,
+                                     const Vertex& c, const Vertex& d) {
+    if (!(a.color == b.color && a.color == c.color && a.color == d.color)) return false;
+    // a→b along x, b→c along y; texture coordinates follow x and y alone.
+    if (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x && a.s == d.s && b.s == c.s && a.t == b.t && c.t == d.t) {
+        FillRectangle(texture, a.x, b.x, a.y, d.y, a.s, b.s, a.t, d.t, a.color);
+        return true;
+    }
+    // a→b along y, b→c along x.
+    if (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y && a.s == b.s && c.s == d.s && b.t == c.t && d.t == a.t) {
+        FillRectangle(texture, b.x, c.x, a.y, b.y, b.s, c.s, a.t, b.t, a.color);
+        return true;
+    }
+    return false;
+}
+
+// The rectangle from x0 to x1 and y0 to y1 (either way round), whose texture coordinates run from
+// s0 at x0 to s1 at x1 and t0 at y0 to t1 at y1.
+void SoftwareRaster::FillRectangle(const Engine::Texture2D* texture, float x0, float x1, float y0, float y1, float s0,
+                                   float s1, float t0, float t1, Color32 colour) {
+    if (colour.a == 0) return;
+    if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1))) return;
+    const float left = std::min(x0, x1), right = std::max(x0, x1);
+    const float top = std::min(y0, y1), bottom = std::max(y0, y1);
+    const int px0 = std::max(FirstCentreFrom(std::max(left, -kReach)), left_);
+    const int px1 = std::min(FirstCentreFrom(std::min(right, kReach)), right_);
+    const int py0 = std::max(FirstCentreFrom(std::max(top, -kReach)), top_);
+    const int py1 = std::min(FirstCentreFrom(std::min(bottom, kReach)), bottom_);
+    if (px0 >= px1 || py0 >= py1) return;
+    const auto span = static_cast<std::size_t>(px1 - px0);
+    Color32* row = pixels_ + static_cast<std::ptrdiff_t>(py0) * width_ + px0;
+    if (texture == nullptr) {
+        if (colour.a == 255) {
+            for (int y = py0; y < py1; ++y, row += width_) Fill(row, span, colour);
+            return;
+        }
+        for (int y = py0; y < py1; ++y, row += width_) {
+            for (std::size_t x = 0; x < span; ++x) Blend(row[x], colour);
+        }
+        return;
+    }
+    const Sampler sampler(texture);
+    const float dsdx = (s1 - s0) / (x1 - x0);
+    const float dtdy = (t1 - t0) / (y1 - y0);
+    columns_.resize(span);
+    for (std::size_t x = 0; x < span; ++x) {
+        columns_[x] = sampler.Column(s0 + (static_cast<float>(px0 + static_cast<int>(x)) + 0.5f - x0) * dsdx);
+    }
+    const bool plain = IsWhite(colour);
+    for (int y = py0; y < py1; ++y, row += width_) {
+        const int texelRow = sampler.Row(t0 + (static_cast<float>(y) + 0.5f - y0) * dtdy);
+        const Color32* texels = sampler.texels + static_cast<std::ptrdiff_t>(texelRow) * sampler.width;
+        if (plain) {
+            for (std::size_t x = 0; x < span; ++x) Blend(row[x], texels[columns_[x]]);
+        } else {
+            for (std::size_t x = 0; x < span; ++x) {
+                const Color32 texel = texels[columns_[x]];
+                if (texel.a != 0) Blend(row[x], Modulate(texel, colour));
+            }
+        }
+    }
+}
+
+void SoftwareRaster::FillTriangle(const Engine::Texture2D* texture, const Vertex& p0, const Vertex& p1In,
+                                  const Vertex& p2In) {
+    const Color32 colour = p0.color;
+    if (colour.a == 0) return;
+    if (!(std::isfinite(p0.x) && std::isfinite(p0.y) && std::isfinite(p1In.x) && std::isfinite(p1In.y) &&
+          std::isfinite(p2In.x) && std::isfinite(p2In.y))) {
+        return;
+    }
+    const Vertex* p1 = &p1In;
+    const Vertex* p2 = &p2In;
+    std::int64_t x[3] = {Snap(p0.x), Snap(p1->x), Snap(p2->x)};
+    std::int64_t y[3] = {Snap(p0.y), Snap(p1->y), Snap(p2->y)};
+    // Edge i→j at a point: (xj − xi)(py − yi) − (yj − yi)(px − xi); positive inside once the
+    // corners run the right way round.
+    auto edgeAt = [&](int i, int j, std::int64_t px, std::int64_t py) {
+        return (x[j] - x[i]) * (py - y[i]) - (y[j] - y[i]) * (px - x[i]);
+    };
+    std::int64_t area = edgeAt(0, 1, x[2], y[2]);
+    if (area == 0) return;
+    if (area < 0) {
+        std::swap(p1, p2);
+        std::swap(x[1], x[2]);
+        std::swap(y[1], y[2]);
+        area = -area;
+    }
+    // A centre on an edge belongs to the triangle when the edge is a top or a left one.
+    auto bias = [&](int i, int j) {
+        const std::int64_t dy = y[j] - y[i];
+        const std::int64_t dx = x[j] - x[i];
+        return (dy < 0 || (dy == 0 && dx > 0)) ? 0 : -1;
+    };
+    const std::int64_t bias0 = bias(1, 2), bias1 = bias(2, 0), bias2 = bias(0, 1);
+    const std::int64_t minX = std::min({x[0], x[1], x[2]}), maxX = std::max({x[0], x[1], x[2]});
+    const std::int64_t minY = std::min({y[0], y[1], y[2]}), maxY = std::max({y[0], y[1], y[2]});
+    const int px0 = static_cast<int>(std::max<std::int64_t>(minX >> kSubBits, left_));
+    const int px1 = static_cast<int>(std::min<std::int64_t>((maxX >> kSubBits) + 1, right_));
+    const int py0 = static_cast<int>(std::max<std::int64_t>(minY >> kSubBits, top_));
+    const int py1 = static_cast<int>(std::min<std::int64_t>((maxY >> kSubBits) + 1, bottom_));
+    if (px0 >= px1 || py0 >= py1) return;
+
+    const Sampler sampler(texture);
+    const bool plain = IsWhite(colour);
+    const float inverseArea = 1.0f / static_cast<float>(area);
+    const float ds1 = p1->s - p0.s, ds2 = p2->s - p0.s;
+    const float dt1 = p1->t - p0.t, dt2 = p2->t - p0.t;
+    // Per pixel to the right, each edge function changes by −(yj − yi) · kSub.
+    const std::int64_t step0 = -(y[2] - y[1]) * kSub, step1 = -(y[0] - y[2]) * kSub, step2 = -(y[1] - y[0]) * kSub;
+    const float dw1 = static_cast<float>(step1) * inverseArea, dw2 = static_cast<float>(step2) * inverseArea;
+    const float dsdx = ds1 * dw1 + ds2 * dw2, dtdx = dt1 * dw1 + dt2 * dw2;
+    for (int py = py0; py < py1; ++py) {
+        const std::int64_t cy = static_cast<std::int64_t>(py) * kSub + kSub / 2;
+        const std::int64_t cx = static_cast<std::int64_t>(px0) * kSub + kSub / 2;
+        std::int64_t e0 = edgeAt(1, 2, cx, cy) + bias0;
+        std::int64_t e1 = edgeAt(2, 0, cx, cy) + bias1;
+        std::int64_t e2 = edgeAt(0, 1, cx, cy) + bias2;
+        // Skip to the row's span: the first pixel where every edge function is at least 0.
+        int start = px0;
+        auto firstFrom = [&](std::int64_t e, std::int64_t step) -> std::int64_t {
+            if (e >= 0) return 0;
+            if (step <= 0) return px1 - px0;
+            // −e / step by floating point, then made exact.
+            auto k = static_cast<std::int64_t>(static_cast<double>(-e) / static_cast<double>(step));
+            while (k > 0 && e + (k - 1) * step >= 0) --k;
+            while (e + k * step < 0) ++k;
+            return k;
+        };
+        const std::int64_t skip = std::max({firstFrom(e0, step0), firstFrom(e1, step1), firstFrom(e2, step2)});
+        if (skip >= px1 - px0) continue;
+        start += static_cast<int>(skip);
+        e0 += step0 * skip;
+        e1 += step1 * skip;
+        e2 += step2 * skip;
+        Color32* row = pixels_ + static_cast<std::ptrdiff_t>(py) * width_;
+        if (texture == nullptr) {
+            for (int px = start; px < px1 && (e0 | e1 | e2) >= 0; ++px, e0 += step0, e1 += step1, e2 += step2) {
+                Blend(row[px], colour);
+            }
+            continue;
+        }
+        // Texture coordinates from the barycentric weights of corners 1 and 2, stepped along the row.
+        const float w1 = static_cast<float>(e1 - bias1) * inverseArea;
+        const float w2 = static_cast<float>(e2 - bias2) * inverseArea;
+        float sAt = p0.s + ds1 * w1 + ds2 * w2;
+        float tAt = p0.t + dt1 * w1 + dt2 * w2;
+        for (int px = start; px < px1 && (e0 | e1 | e2) >= 0;
+             ++px, e0 += step0, e1 += step1, e2 += step2, sAt += dsdx, tAt += dtdx) {
+            const Color32 texel = sampler.At(sampler.Column(sAt), sampler.Row(tAt));
+            if (texel.a == 0) continue;
+            Blend(row[px], plain ? texel : Modulate(texel, colour));
+        }
+    }
+}
+
+}  // namespace Platform::Display

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/display/DrawTarget.h"
+#include "platform/engine/Texture2D.h"
+
+namespace Platform::Display {
+
+// Draws the renderer's triangles into a texture's pixels in memory, on the CPU, without SDL.
+// A pixel is covered when its centre lies inside a triangle; a centre exactly on an edge belongs to
+// the triangle whose edge is a top or a left one, so triangles that share an edge cover each pixel
+// once. Corners are snapped to 1/256 pixel. Texels are taken by nearest sampling, multiplied by
+// the triangle's colour and blended over the pixel (straight alpha: c = src·a + dst·(1 − a),
+// alpha = a + dst alpha·(1 − a)). Two triangles that make an axis-aligned rectangle are filled
+// row by row, a solid opaque one as a plain fill. Main thread only.
+class SoftwareRaster final : public DrawTarget {
+public:
+    // The pixels to draw into (rows from the top); the frame bumps the texture's version.
+    void Begin(Engine::Texture2D& target);
+
+    void Clear(Engine::Color32 colour) override;
+    void SetClip(const ClipRect& clip) override;
+    void Triangles(const std::shared_ptr<Engine::Texture2D>& texture, std::span<const Vertex> vertices,
+                   std::span<const int> indices) override;
+
+private:
+    struct Sampler;
+
+    bool DrawIfRectangle(const Engine::Texture2D* texture, const Vertex& a, const Vertex& b, const Vertex& c,
+                         const Vertex& d);
+    void FillRectangle(const Engine::Texture2D* texture, float x0, float x1, float y0, float y1, float s0, float s1,
+                       float t0, float t1, Engine::Color32 colour);
+    void FillTriangle(const Engine::Texture2D* texture, const Vertex& p0, const Vertex& p1, const Vertex& p2);
+
+    Engine::Color32* pixels_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    // The drawable box, clip and target together: [left, right) × [top, bottom).
+    int left_ = 0;
+    int top_ = 0;
+    int right_ = 0;
+    int bottom_ = 0;
+    std::vector<int> columns_;
+};
+
+}  // namespace Platform::Display
