@@ -11,6 +11,8 @@
 #include "game/core/scene/GameUIAlphaHelper.h"
 #include "game/core/scene/GameUIMonoInstaller.h"
 #include "game/core/scene/TEST.h"
+#include "game/core/wheel/WheelUIMonoInstaller.h"
+#include "game/core/wheel/WheelView.h"
 #include "game/economy/BonusWordTutorialItem.h"
 #include "game/economy/CoinItem.h"
 #include "game/economy/FoundExtraWordsNumberItem.h"
@@ -59,6 +61,9 @@ void RegisterTypes(Platform::TypeRegistry& registry) {
     registry.Add<GameUIMonoInstaller, Platform::Engine::Component>();
     registry.Add<GameUIAlphaHelper, Platform::Engine::Component>();
     registry.Add<TEST, Platform::Engine::Component>();
+    // The wheel context's installer and view, on the wheel context's template.
+    registry.Add<WheelUIMonoInstaller, Platform::Engine::Component>();
+    registry.Add<WheelView, Platform::Engine::Component>();
     // Player inventory items, found by name by the inventory's text forms.
     using Lanmere::Tandrel::Inventory::Item;
     registry.Add<LevelNumberItem, Item>();

@@ -30,6 +30,10 @@ public:
     void PlayLetterSelect() { played.push_back("PlayLetterSelect"); }
     void PlayLetterDeselect() { played.push_back("PlayLetterDeselect"); }
     void LetterReleased() { played.push_back("LetterReleased"); }
+    // The shuffle button: its press and release, and the shuffle itself.
+    void PlayButtonPressed() { played.push_back("PlayButtonPressed"); }
+    void PlayButtonReleased() { played.push_back("PlayButtonReleased"); }
+    void PlayShuffle() { played.push_back("PlayShuffle"); }
 
     std::vector<std::string_view> played;
 };

@@ -1,24 +1,53 @@
 #pragma once
 
-#include <string>
 #include <vector>
+
+#include "framework/context/Hooks.h"
+#include "framework/injection/Injector.h"
 
 namespace Game {
 
 class Letter;
+class Line;
+class LinePool;
+class WheelView;
+struct Level;
+struct NewGameEvent;
 struct TouchModel;
 
-// The connecting lines between picked letters. Until the lines are drawn, it records what the
-// writer and the touch controller asked of it ("touch", "add A", "remove A", "clear").
-class LineController {
+// The bands between the picked letters while a word is formed, kept in step with the writer: with
+// k letters picked there are k bands, k - 1 fixed from letter to letter in pick order and a loose
+// one from the last letter to the finger, hidden once every letter of the wheel is picked. Taking
+// back a letter removes the loose band and the band into the removed letter and starts a new loose
+// band; a release removes them all. Bands come from the line pool and sit under the wheel's line
+// container. Plain service of the game scene; main thread only.
+class LineController final : public Lanmere::Tandrel::IInitializable, public Lanmere::Tandrel::IDismissible {
 public:
-    void HandleTouch(const TouchModel& /*touch*/) { ++touches; }
-    void HandleAddLetter(const Letter* letter);
-    void HandleRemoveLetter(const Letter* newLastLetter);
-    void HandleClear() { calls.emplace_back("clear"); }
+    void Inject(Lanmere::Tandrel::Injector& in);
+    void Initialize() override;
+    void Dismiss() override;
 
-    std::vector<std::string> calls;
-    int touches = 0;
+    // Stretches the loose band to the finger (before every pick test).
+    void HandleTouch(const TouchModel& touch);
+    void HandleAddLetter(const Letter* letter) { AddLine(letter); }
+    void HandleRemoveLetter(const Letter* newLastLetter) { RemoveLine(newLastLetter); }
+    void HandleClear() { Clear(); }
+    // Every letter of the level has a band.
+    bool CheckLimit() const;
+
+    const std::vector<Line*>& Lines() const { return _lines; }
+
+private:
+    void HandleNewGame(const NewGameEvent& event);
+    void AddLine(const Letter* letter);
+    void RemoveLine(const Letter* older);
+    void Clear();
+
+    std::vector<Line*> _lines;
+    Line* _activeLine = nullptr;
+    Level* _game = nullptr;
+    LinePool* _linePool = nullptr;
+    WheelView* _wheelView = nullptr;
 };
 
 }  // namespace Game

@@ -3,13 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
+
 namespace Game {
 
 class Letter;
 
-// The word preview above the wheel. Until the preview is drawn, it records what the writer asked of
-// it ("initial", "add A", "remove").
-class PreviewController {
+// The word preview above the wheel, a scene component of the wheel context. Until the preview is
+// drawn, it records what the writer asked of it ("initial", "add A", "remove").
+class PreviewController final : public Platform::Engine::Cloneable<PreviewController> {
 public:
     void SetToInitialState() { calls.emplace_back("initial"); }
     void AddToPreview(const Letter* letter);

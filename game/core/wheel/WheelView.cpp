@@ -8,16 +8,29 @@
 #include "framework/tools/ArrayExtensions.h"
 #include "game/core/levels/Level.h"
 #include "game/core/wheel/Letter.h"
+#include "game/core/wheel/ShuffleButtonController.h"
+#include "game/core/wheel/TouchController.h"
 #include "game/core/wheel/WheelScaler.h"
+#include "game/economy/ShuffleTutorialItem.h"
+#include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/WheelComboAnimation.h"
+#include "game/shell/settings/LevelInfo.h"
+#include "game/shell/settings/TutorialInfo.h"
+#include "game/ui/colors/ColorProvider.h"
 #include "game/shell/events/NewGameEvent.h"
 #include "game/shell/events/ShuffleUsedEvent.h"
 #include "game/shell/events/WheelCreatedEvent.h"
+#include "game/shell/events/WheelRainHitPositionsEvent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/LogConsole.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/tween/Tweens.h"
 
 namespace Game {
 
@@ -59,10 +72,26 @@ float WheelView::GetLetterSize() const {
     return wheelScaler->GetWheelSize() * LetterSizeFactor(static_cast<int>(_game->L.size()));
 }
 
+void WheelView::Inject(Lanmere::Tandrel::Injector& in) {
+    in(_colorProvider, false);
+    in(_levelInfo, false);
+    in(_soundManager, false);
+    in(_hapticProvider, false);
+    in.Lazy(_touchController);
+}
+
 void WheelView::Prepare(const NewGameEvent& event) {
     _game = event.Game;
+    if (_levelInfo != nullptr) _isTutorialLevel = _levelInfo->IsTutorialLevel();
     letterClickEnabled = false;
     _prevPositions.reset();
+    if (_colorProvider != nullptr) {
+        _letterColor = _colorProvider->GetColor(ColorType::GameplayWheelLetterText);
+        _selectedLetterColor = _colorProvider->GetColor(ColorType::GameplayWheelLetterSelectionText);
+        _selectedBgColor = _colorProvider->GetColor(ColorType::GameplayWheelLetterSelectionBg, Alpha::Alpha100);
+    }
+    _shuffleAlpha = ColorProvider::AlphaOf(Alpha::Alpha30);
+    InitializeShuffleButton();
     CreateWheel(true);
     _isPrepared = true;
     _beginPlayed = false;
@@ -76,9 +105,33 @@ void WheelView::PlayLevelBegin() {
     for (Letter* letter : letters) letter->CalculateAngleVectors();
     OnCreated();
     StartRoutine(EnableClicksAfterFadeIn());
+    StartRoutine(HandleAnimationEndAfterAppear());
+    SetCombo();
+}
+
+void WheelView::InitializeShuffleButton() {
+    if (shuffleButtonRectTransform == nullptr) return;
+    shuffleButtonRectTransform->GetGameObject().SetActive(TutorialInfo::GetTutorialDone(ShuffleTutorialItem{}));
+    if (_isTutorialLevel) return;
+    auto* controller = Lanmere::Tandrel::Resolve<ShuffleButtonController>(this, false);
+    if (controller == nullptr) return;
+    const Platform::Engine::Color color =
+        _colorProvider != nullptr ? _colorProvider->GetColor(ColorType::LightMediumContrastPrimary, Alpha::Alpha30)
+                                  : Platform::Engine::Color{1, 1, 1, _shuffleAlpha};
+    BaseIconButtonModel model;
+    model.OnClick = [this] { TryToShuffle(); };
+    model.OnPress = [this] {
+        if (_soundManager != nullptr) _soundManager->PlayButtonPressed();
+    };
+    model.OnRelease = [this] {
+        if (_soundManager != nullptr) _soundManager->PlayButtonReleased();
+    };
+    model.ButtonColorData = {color, color};
+    controller->InitializeButton(model);
 }
 
 void WheelView::OnCreated() {
+    if (TouchController* touch = _touchController.GetValue(false)) touch->HandleWheelCreated();
     shuffleEnabled = true;
     StartRoutine(SendCreatedAtEndOfFrame());
 }
@@ -93,6 +146,82 @@ Platform::Engine::Routine WheelView::EnableClicksAfterFadeIn() {
     co_await Platform::Engine::WaitSeconds{(_isTutorialLevel ? WHEEL_APPEAR_DELAY_TUTORIAL : WHEEL_APPEAR_DELAY) +
                                            WHEEL_BG_FADE_IN};
     SetLetterClickEnabled();
+}
+
+Platform::Engine::Routine WheelView::HandleAnimationEndAfterAppear() {
+    co_await Platform::Engine::WaitSeconds{(_isTutorialLevel ? WHEEL_APPEAR_DELAY_TUTORIAL : WHEEL_APPEAR_DELAY) +
+                                           WHEEL_APPEAR_LENGTH};
+    HandleAnimationEnd();
+}
+
+void WheelView::HandleAnimationEnd() {
+    if (rainHitPoint == nullptr || shuffleButtonRectTransform == nullptr) return;
+    const auto rect = wheel->GetRect();
+    const Vector2 at = rainHitPoint->AnchoredPosition();
+    rainHitPoint->SetAnchoredPosition({at.x, at.y - 0.5f * (rect.height - rect.width)});
+    const Vector2 centre = shuffleButtonRectTransform->WorldPosition();
+    const Vector2 edge = rainHitPoint->WorldPosition();
+    Lanmere::Tandrel::SendEvent(this, WheelRainHitPositionsEvent{{}, {centre.x, centre.y, 0}, {edge.x, edge.y, 0}});
+}
+
+void WheelView::OnTouchStarted() { FadeShuffleButton(0, 0.1f, true); }
+
+void WheelView::OnTouchEnded() { FadeShuffleButton(_shuffleAlpha, 0.125f, false); }
+
+void WheelView::FadeShuffleButton(float alpha, float seconds, bool fadeOut) {
+    if (shuffleButtonImage == nullptr || !shuffleButtonImage->GetGameObject().ActiveInHierarchy()) return;
+    if (_shuffleButtonTween.IsActive()) _shuffleButtonTween.Complete();
+    Platform::Engine::Image* image = shuffleButtonImage;
+    const Platform::Engine::ObjectRef<Platform::Engine::Image> alive(*image);
+    _shuffleButtonTween =
+        Platform::Tween::To<float>([image] { return image->GetColor().a; },
+                                   [alive](const float& a) {
+                                       if (Platform::Engine::Image* target = alive.Get()) {
+                                           auto color = target->GetColor();
+                                           color.a = a;
+                                           target->SetColor(color);
+                                       }
+                                   },
+                                   alpha, seconds)
+            .SetEase(fadeOut ? Platform::Tween::Ease::InOutSine : Platform::Tween::Ease::InOutCubic)
+            .SetLink([alive] { return alive != nullptr; });
+}
+
+void WheelView::GameEndAnimation() {
+    Platform::Engine::RectTransform* rect = wheel;
+    const Platform::Engine::ObjectRef<WheelView> alive(*this);
+    const Vector3 from = rect->LocalScale();
+    Platform::Tween::Value<float>(1.0f, 0.9f, WHEEL_DISAPPEAR_LENGTH,
+                                  [alive, rect, from](const float& s) {
+                                      if (alive != nullptr) rect->SetLocalScale({from.x * s, from.y * s, from.z});
+                                  })
+        .SetEase(Platform::Tween::Ease::InOutSine)
+        .SetLink([alive] { return alive != nullptr; })
+        .OnComplete([alive] {
+            if (WheelView* view = alive.Get()) view->GetGameObject().SetActive(false);
+        });
+}
+
+void WheelView::SetCombo() {
+    _comboAnimation = std::make_shared<WheelComboAnimation>();
+    _comboModel.wheelBg = wheelBg->GetGameObject().GetComponent<Platform::Engine::Image>();
+    _comboModel.wheelColor = _colorProvider != nullptr ? _colorProvider->GetColor(ColorType::GameplayWheelBg)
+                                                       : Platform::Engine::Color{1, 1, 1, 1};
+    _comboModel.useTestParams = _useComboTestParams;
+    _comboAnimation->SetComboInitials(_comboModel);
+}
+
+void WheelView::AnimateComboStage1() {
+    if (_comboAnimation) _comboAnimation->AnimateComboStage1(_comboModel);
+}
+void WheelView::AnimateComboStage2() {
+    if (_comboAnimation) _comboAnimation->AnimateComboStage2(_comboModel);
+}
+void WheelView::AnimateComboDeactivate() {
+    if (_comboAnimation) _comboAnimation->AnimateComboDeactivate(_comboModel);
+}
+void WheelView::OnLastWordFound(int stage) {
+    if (_comboAnimation) _comboAnimation->AnimateComboStageEnd(_comboModel, stage);
 }
 
 std::string WheelView::LetterOrder() const {
@@ -121,6 +250,15 @@ void WheelView::CreateWheel(bool preloadSafe) {
     if (n >= 8) {
         wheel->SetAnchorMax({wheel->AnchorMax().x, _magicWheelAnchorMaxY});
         wheel->SetSizeWithCurrentAnchors(0, _magicWheelWidth);
+    }
+    if (_colorProvider != nullptr) {
+        if (auto* bgImage = wheelBg->GetGameObject().GetComponent<Platform::Engine::Image>()) {
+            bgImage->SetColor(_colorProvider->GetColor(ColorType::GameplayWheelBg));
+        }
+        if (shuffleButtonImage != nullptr) {
+            shuffleButtonImage->SetColor(
+                _colorProvider->GetColor(ColorType::LightMediumContrastPrimary, Alpha::Alpha30));
+        }
     }
     const float margin = BackgroundMargin(wheel->GetRect().height);
     wheelBg->SetOffsetMin({-margin, -margin});
@@ -155,6 +293,8 @@ void WheelView::TryToShuffle() {
 }
 
 void WheelView::DoShuffle() {
+    if (_soundManager != nullptr) _soundManager->PlayShuffle();
+    if (_hapticProvider != nullptr) _hapticProvider->PlayHaptic(VibrationType::Light);
     auto sameAsLastShuffle = [this] {
         for (std::size_t j = 0; j < letters.size(); ++j) {
             if (letters[j]->GetGameObject().Name() != (*_prevPositions)[j]) return false;
@@ -207,6 +347,13 @@ void WheelView::RemapReferences(const Platform::Engine::CloneMap& map) {
     map.Remap(letterContainer);
     map.Remap(wheelBg);
     map.Remap(wheel);
+    map.Remap(shuffleButtonImage);
+    map.Remap(lineContainer);
+    map.Remap(shuffleImageRectTransform);
+    map.Remap(shuffleButtonRectTransform);
+    map.Remap(previewRectTransform);
+    map.Remap(pulseParentRectTransform);
+    map.Remap(rainHitPoint);
 }
 
 }  // namespace Game

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "framework/injection/Injector.h"
+#include "framework/injection/Lazy.h"
+#include "game/presentation/WheelComboAnimationModel.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/RoutineHandle.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/tween/Tween.h"
 
 namespace Platform::Engine {
 class GameObject;
@@ -19,7 +24,13 @@ class Routine;
 
 namespace Game {
 
+class BasePlatformHapticProvider;
+class ColorProvider;
 class Letter;
+class LevelInfo;
+class SoundManager;
+class TouchController;
+class WheelComboAnimation;
 class WheelScaler;
 struct Level;
 struct NewGameEvent;
@@ -32,7 +43,12 @@ struct NewGameEvent;
 // Two shuffles in a row never leave the same slot order (a wheel of one letter has only one order,
 // so it is never asked to change). The tutorial level lays its letters out in the order of its
 // first horizontal word; a word that does not cover every letter is refused with an error line and
-// the level's own letters are used. Main thread only.
+// the level's own letters are used.
+//
+// The appear and disappear animations of the presentation are not drawn yet: the view waits out
+// their timing (letters clickable when the background fade-in ends, the end handler when the
+// wheel-appear animation ends) and hides the wheel at the end of its disappear timing. The shuffle
+// button fades out while a finger is on the wheel. Main thread only.
 class WheelView final : public Platform::Engine::Cloneable<WheelView> {
 public:
     // The letter size over the wheel size falls on a line in the letter count.
@@ -49,6 +65,12 @@ public:
     static constexpr double WHEEL_APPEAR_DELAY_TUTORIAL = 1.05;
     static constexpr double WHEEL_APPEAR_DELAY = 0.4;
     static constexpr double WHEEL_BG_FADE_IN = 0.9;
+    // The wheel-appear animation ends this long after its start delay (the shuffle button's 1.5 s
+    // scale-up after 0.4 s).
+    static constexpr double WHEEL_APPEAR_LENGTH = 1.9;
+    // The disappear animations: the wheel scales to 0.9 over this long, then hides.
+    static constexpr float WHEEL_DISAPPEAR_LENGTH = 0.3f;
+
 
     static float LetterSizeFactor(int letterCount) { return PLUS + ANGLE_TG * static_cast<float>(letterCount); }
     // Slot `slot` of `slotCount` on a wheel of that size for letters of that size.
@@ -57,6 +79,8 @@ public:
     static float BackgroundMargin(float wheelHeight);
     // The daily level's letters with the letter carried over from the previous stage in the last slot.
     static std::string OrderDailyLetters(const std::string& letters, const std::string& extraLetter);
+
+    void Inject(Lanmere::Tandrel::Injector& in);
 
     void Prepare(const NewGameEvent& event);
     // Once per preparation: shows the wheel, allows shuffling, sends WheelCreatedEvent at the end of
@@ -68,9 +92,28 @@ public:
     std::string LetterOrder() const;
     void TryToShuffle();
     void SetLetterClickEnabled() { letterClickEnabled = true; }
+    // The shuffle button fades out while a finger is on the wheel and back in on release.
+    void OnTouchStarted();
+    void OnTouchEnded();
+    // The letters and the wheel leave, then the wheel hides.
+    void GameEndAnimation();
+    // Makes the combo effect for the level and applies its initial state; the combo calls below do
+    // nothing before it.
+    void SetCombo();
+    void AnimateComboStage1();
+    void AnimateComboStage2();
+    void AnimateComboDeactivate();
+    void OnLastWordFound(int stage);
+    // The combo effect, once SetCombo has made it.
+    const WheelComboAnimation* ComboAnimation() const { return _comboAnimation.get(); }
 
     const std::vector<Letter*>& GetLetters() const { return letters; }
     const std::vector<Platform::Engine::Vector3>& Positions() const { return _positions; }
+    Platform::Engine::Image* ShuffleButtonImage() const { return shuffleButtonImage; }
+    Platform::Engine::GameObject* LineContainer() const { return lineContainer; }
+    Platform::Engine::RectTransform* ShuffleImageRectTransform() const { return shuffleImageRectTransform; }
+    Platform::Engine::RectTransform* ShuffleButtonRectTransform() const { return shuffleButtonRectTransform; }
+    Platform::Engine::RectTransform* PreviewRectTransform() const { return previewRectTransform; }
     bool IsShuffling() const { return _shuffling; }
     void SetTutorialLevel(bool tutorial) { _isTutorialLevel = tutorial; }
     // The daily mode's fixed order and whether its last letter is the hidden carried-over one.
@@ -82,6 +125,14 @@ public:
     Platform::Engine::GameObject* letterContainer = nullptr;
     Platform::Engine::RectTransform* wheelBg = nullptr;
     Platform::Engine::RectTransform* wheel = nullptr;
+    Platform::Engine::Image* shuffleButtonImage = nullptr;
+    Platform::Engine::GameObject* lineContainer = nullptr;
+    Platform::Engine::RectTransform* shuffleImageRectTransform = nullptr;
+    Platform::Engine::RectTransform* shuffleButtonRectTransform = nullptr;
+    Platform::Engine::RectTransform* previewRectTransform = nullptr;
+    Platform::Engine::RectTransform* pulseParentRectTransform = nullptr;
+    Platform::Engine::RectTransform* rainHitPoint = nullptr;
+    bool _useComboTestParams = false;
 
     bool shuffleEnabled = false;
     bool letterClickEnabled = false;
@@ -96,6 +147,10 @@ private:
     void OnCreated();
     Platform::Engine::Routine SendCreatedAtEndOfFrame();
     Platform::Engine::Routine EnableClicksAfterFadeIn();
+    Platform::Engine::Routine HandleAnimationEndAfterAppear();
+    void HandleAnimationEnd();
+    void InitializeShuffleButton();
+    void FadeShuffleButton(float alpha, float seconds, bool fadeOut);
 
     float _magicWheelWidth = 260;
     float _magicWheelAnchorMaxY = 0.4256463f;
@@ -112,6 +167,15 @@ private:
     Platform::Engine::Color _letterColor{1, 1, 1, 1};
     Platform::Engine::Color _selectedLetterColor{1, 1, 1, 1};
     Platform::Engine::Color _selectedBgColor{1, 1, 1, 1};
+    float _shuffleAlpha = 0.3f;
+    Platform::Tween::Tween _shuffleButtonTween;
+    std::shared_ptr<WheelComboAnimation> _comboAnimation;
+    WheelComboAnimationModel _comboModel;   // made at level begin, never shared
+    ColorProvider* _colorProvider = nullptr;       // app-wide, outlives the view
+    LevelInfo* _levelInfo = nullptr;               // app-wide
+    SoundManager* _soundManager = nullptr;         // app-wide
+    BasePlatformHapticProvider* _hapticProvider = nullptr;
+    Lanmere::Tandrel::Lazy<TouchController> _touchController;
 };
 
 }  // namespace Game

@@ -1,61 +1,149 @@
 #pragma once
 
-#include "game/core/touch/RectTapArea.h"
+#include <string>
+#include <vector>
+
+#include "framework/context/Context.h"
+#include "game/core/levels/Level.h"
 #include "game/core/wheel/Letter.h"
-#include "game/core/wheel/WheelScaler.h"
+#include "game/core/wheel/WheelTemplates.h"
 #include "game/core/wheel/WheelView.h"
+#include "game/core/words/GameWordController.h"
+#include "game/shell/events/LevelBeginEvent.h"
+#include "game/shell/settings/TutorialInfo.h"
+#include "game/tests/support/WordFixture.h"
+#include "game/ui/colors/ColorProvider.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/GraphicRaycaster.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/ui/Text.h"
 
 namespace Game::Tests {
 
-// The letter wheel's scene objects as the game scene lays them out: an event system, an overlay
-// canvas with the wheel rectangle (width × height, centred) holding its scaler, background, letter
-// container, the tap area over it and the view, and a letter template of a rectangle and a text.
-inline WheelView& MakeWheelObjects(float width = 300, float height = 300) {
-    using namespace Platform::Engine;
-    if (EventSystem::Current() == nullptr) GameObject::Create("EventSystem").AddComponent<EventSystem>();
-    GameObject& canvas = GameObject::Create("Canvas");
-    canvas.AddComponent<Canvas>();
-    canvas.AddComponent<GraphicRaycaster>();
-    GameObject& wheelObject = GameObject::Create("Wheel");
-    wheelObject.SetParent(&canvas);
-    auto& wheelRect = wheelObject.AddComponent<RectTransform>();
-    wheelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    wheelRect.SetSizeDelta({width, height});
-    wheelObject.AddComponent<Image>();
-    wheelObject.AddComponent<RectTapArea>();
-    auto& scaler = wheelObject.AddComponent<WheelScaler>();
-    scaler.wheelRectTransform = &wheelRect;
-    GameObject& bg = GameObject::Create("WheelBg");
-    bg.SetParent(&wheelObject);
-    auto& bgRect = bg.AddComponent<RectTransform>();
-    bgRect.SetAnchors({0, 0}, {1, 1});
-    GameObject& container = GameObject::Create("Letters");
-    container.SetParent(&wheelObject);
-    container.AddComponent<RectTransform>();
+// The wheel context in a game scene on a 1080 x 1920 screen: a screen canvas scaled to a 375-unit
+// width holds the wheel context made from its template (the wheel installer's services), under a
+// scene with the game-scene events and the normal word controller; the project adds the colour
+// provider to the word fixture's services. BeginWheel(letters, words) sends the level's
+// NewGameEvent and LevelBeginEvent and waits until the letters can be picked; Press, MoveTo and
+// Release move one finger in small steps through the input and the event system, in screen
+// pixels. The tutorial flag is on unless a test clears it, so the letters lie in the order of the
+// first across word.
+class WheelScene : public WordFixture<GameWordController> {
+protected:
+    WheelScene() { Platform::Engine::Screen::SetResolution(1080, 1920); }
+    // The fixture destroys the scene contexts it made, not their child contexts.
+    ~WheelScene() override { DestroyWheel(); }
 
-    GameObject& letterObject = GameObject::CreateTemplate("Letter");
-    auto& letterRect = letterObject.AddComponent<RectTransform>();
-    GameObject& textObject = GameObject::CreateTemplate("Text");
-    textObject.SetParent(&letterObject);
-    textObject.AddComponent<RectTransform>();
-    auto& letter = letterObject.AddComponent<Letter>();
-    letter.selfRectTransform = &letterRect;
-    letter.text = &textObject.AddComponent<Text>();
+    // A fresh application (GameFixture::Restart) without the wheel scene.
+    void RestartWheel() {
+        DestroyWheel();
+        Restart();
+    }
+    void DestroyWheel() {
+        if (wheelContext_ != nullptr) wheelContext_->Destroy();
+        wheelContext_ = nullptr;
+        view_ = nullptr;
+    }
 
-    auto& view = wheelObject.AddComponent<WheelView>();
-    view.wheelScaler = &scaler;
-    view.letterTemplate = &letter;
-    view.letterContainer = &container;
-    view.wheelBg = &bgRect;
-    view.wheel = &wheelRect;
-    return view;
-}
+    void InstallProject(Context& context) override {
+        WordFixture<GameWordController>::InstallProject(context);
+        context.Register<ColorProvider>().FromNew();
+        context.Register<TutorialInfo>().FromNew().NonLazy();
+    }
+
+    // The scene with the wheel context, before any level.
+    Context& MakeWheelScene() {
+        using namespace Platform::Engine;
+        if (EventSystem::Current() == nullptr) GameObject::Create("EventSystem").AddComponent<EventSystem>();
+        const Context* prefab = &WheelTemplates::MakeWheelContextTemplate();
+        Context& scene = MakeScene([prefab](Context& c) {
+            EventRegistration::Register(c, EventScope::Game);
+            c.Register<GameWordController>().FromNew().ToSelf().To<BaseWordController>().NonLazy();
+            // The canvas lives in the scene, so the wheel context goes with it.
+            GameObject& canvas = GameObject::Create("Canvas");
+            canvas.SetParent(&c.GetGameObject());
+            canvas.AddComponent<RectTransform>();
+            canvas.AddComponent<Canvas>();
+            canvas.AddComponent<GraphicRaycaster>();
+            auto& scaler = canvas.AddComponent<CanvasScaler>();
+            scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+            scaler.SetReferenceResolution({375, 667});
+            scaler.SetMatchWidthOrHeight(0);
+            scaler.Handle();
+            c.RegisterContext().FromPrefab(*prefab).WithParent(&canvas);
+        });
+        wheelContext_ = scene.ChildContexts().at(0);
+        view_ = wheelContext_->Resolve<WheelView>();
+        view_->SetTutorialLevel(true);
+        return scene;
+    }
+
+    void BeginWheel(std::string letters, std::vector<std::string> words) {
+        level_.L = std::move(letters);
+        level_.Words.clear();
+        for (auto& text : words) level_.Words.push_back(MakeWord(text));
+        BeginWheel();
+    }
+    // Begins the level held in level_.
+    void BeginWheel() {
+        if (wheelContext_ == nullptr) MakeWheelScene();
+        level_.Initialize();
+        Current().SendEvent(NewGameEvent{{}, &level_, nullptr}, nullptr);
+        Current().SendEvent(LevelBeginEvent{}, nullptr);
+        StepFrames(150);  // past the tutorial level's wheel-appear delay and background fade-in
+        ASSERT_TRUE(view_->letterClickEnabled);
+    }
+
+    template <class T>
+    T& Wheel() {
+        return *wheelContext_->Resolve<T>();
+    }
+    // The wheel context's service, or null when it is not registered.
+    template <class T>
+    T* WheelService() {
+        return wheelContext_->Resolve<T>(nullptr, Lanmere::Tandrel::ServiceType::DEFAULT_ID, false);
+    }
+
+    Platform::Engine::Vector2 LetterAt(int slot) const {
+        return view_->GetLetters()[slot]->selfRectTransform->WorldPosition();
+    }
+    Platform::Engine::Vector2 Centre() const { return view_->wheel->WorldPosition(); }
+
+    void Press(Platform::Engine::Vector2 at) {
+        finger_ = at;
+        Platform::Engine::Input::PointerPressed(at);
+        Platform::Engine::EventSystem::Current()->PointerDown(at);
+        Step();
+    }
+    void MoveTo(Platform::Engine::Vector2 to, int steps = 6) {
+        const Platform::Engine::Vector2 from = finger_;
+        for (int i = 1; i <= steps; ++i) {
+            finger_ = {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps};
+            Platform::Engine::Input::PointerMoved(finger_);
+            Platform::Engine::EventSystem::Current()->PointerMove(finger_);
+            Step();
+        }
+    }
+    void Release() {
+        Platform::Engine::Input::PointerReleased(finger_);
+        Platform::Engine::EventSystem::Current()->PointerUp(finger_);
+        Step();
+    }
+    // Presses on the first slot, drags over the others in turn and releases.
+    void Swipe(const std::vector<int>& slots) {
+        Press(LetterAt(slots[0]));
+        for (std::size_t i = 1; i < slots.size(); ++i) MoveTo(LetterAt(slots[i]));
+        Release();
+    }
+
+    Level level_;
+    Context* wheelContext_ = nullptr;
+    WheelView* view_ = nullptr;
+    Platform::Engine::Vector2 finger_;
+};
 
 }  // namespace Game::Tests

@@ -5,10 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/pools/PoolRegistration.h"
 #include "game/core/levels/Level.h"
-#include "game/core/touch/LocalTouchInputHandler.h"
-#include "game/core/touch/TouchModelPool.h"
 #include "game/core/wheel/LineController.h"
 #include "game/core/wheel/PreviewController.h"
 #include "game/core/wheel/Writer.h"
@@ -20,7 +17,6 @@
 #include "game/shell/events/WordFoundEvent.h"
 #include "game/shell/events/WordNotFoundEvent.h"
 #include "game/tests/support/WheelScene.h"
-#include "game/tests/support/WordFixture.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SystemInfo.h"
 
@@ -32,72 +28,13 @@ using Platform::Engine::EventSystem;
 using Platform::Engine::Input;
 using Platform::Engine::Vector2;
 
-// A game scene with the wheel, its touch input, the touch controller and the writer over the real
-// word controller. Begin(level) prepares the wheel for the level, begins it and waits until its
-// letters can be picked; the finger then moves in small steps between screen points.
-class TouchControllerTest : public Tests::WordFixture<GameWordController> {
+class TouchControllerTest : public Tests::WheelScene {
 protected:
     void Begin(std::string letters, std::vector<std::string> words) {
-        level_.L = std::move(letters);
-        for (auto& text : words) level_.Words.push_back(MakeWord(text));
-        view_ = &Tests::MakeWheelObjects();
-        WheelView* view = view_;
-        MakeScene([view](Context& c) {
-            EventRegistration::Register(c, EventScope::Game);
-            c.RegisterPool<TouchModel, TouchModelPool>();
-            c.Register<RectTapArea>().FromInstance(view->GetGameObject().GetComponent<RectTapArea>());
-            c.Register<LocalTouchInputHandler>().FromNew().To<BaseTouchInputHandler>();
-            c.Register<WheelView>().FromInstance(view).NonLazy();
-            c.Register<LineController>().FromNew();
-            c.Register<PreviewController>().FromNew();
-            c.Register<GameWordController>().FromNew().ToSelf().To<BaseWordController>().NonLazy();
-            c.Register<Writer>().FromNew().NonLazy();
-            c.Register<TouchController>().FromNew().NonLazy();
-        });
-        level_.Initialize();
-        view_->SetTutorialLevel(true);  // the letters in the order of the first across word
-        Current().SendEvent(NewGameEvent{{}, &level_, nullptr}, nullptr);
-        view_->Prepare(NewGameEvent{{}, &level_, nullptr});
-        view_->PlayLevelBegin();
-        Resolve<TouchController>().HandleWheelCreated();
-        StepFrames(150);  // past the tutorial level's wheel-appear delay and background fade-in
-        ASSERT_TRUE(view_->letterClickEnabled);
+        BeginWheel(std::move(letters), std::move(words));
     }
-
-    Vector2 LetterAt(int slot) const { return view_->GetLetters()[slot]->selfRectTransform->WorldPosition(); }
-    Vector2 Centre() const { return view_->wheel->WorldPosition(); }
-
-    void Press(Vector2 at) {
-        finger_ = at;
-        Input::PointerPressed(at);
-        EventSystem::Current()->PointerDown(at);
-        Step();
-    }
-    void MoveTo(Vector2 to, int steps = 6) {
-        const Vector2 from = finger_;
-        for (int i = 1; i <= steps; ++i) {
-            finger_ = {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps};
-            Input::PointerMoved(finger_);
-            EventSystem::Current()->PointerMove(finger_);
-            Step();
-        }
-    }
-    void Release() {
-        Input::PointerReleased(finger_);
-        EventSystem::Current()->PointerUp(finger_);
-        Step();
-    }
-    // Presses on the first slot, drags over the others in turn and releases.
-    void Swipe(std::vector<int> slots) {
-        Press(LetterAt(slots[0]));
-        for (std::size_t i = 1; i < slots.size(); ++i) MoveTo(LetterAt(slots[i]));
-        Release();
-    }
-    std::string Picked() { return Resolve<Writer>().word; }
-
-    Level level_;
-    WheelView* view_ = nullptr;
-    Vector2 finger_;
+    std::string Picked() { return Wheel<Writer>().word; }
+    std::size_t Bands() { return Wheel<LineController>().Lines().size(); }
 };
 
 TEST_F(TouchControllerTest, SwipingABoardWordFindsItBeforeTheLettersAreReleased) {
@@ -108,15 +45,15 @@ TEST_F(TouchControllerTest, SwipingABoardWordFindsItBeforeTheLettersAreReleased)
     MoveTo(LetterAt(1));
     MoveTo(LetterAt(2));
     EXPECT_EQ(Picked(), "CAT");
-    EXPECT_EQ(Resolve<LineController>().calls, (std::vector<std::string>{"add C", "add A", "add T"}));
-    EXPECT_EQ(Resolve<PreviewController>().calls, (std::vector<std::string>{"initial", "add C", "add A", "add T"}));
+    EXPECT_EQ(Bands(), 3u);
+    EXPECT_EQ(Wheel<PreviewController>().calls, (std::vector<std::string>{"initial", "add C", "add A", "add T"}));
     Release();
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].Word->V, "CAT");
     EXPECT_EQ(EventOrder(), (std::vector<std::string>{"WordFoundEvent", "LetterUntouchEvent"}));
     EXPECT_EQ(Picked(), "");
     for (const Letter* letter : view_->GetLetters()) EXPECT_FALSE(letter->used);
-    EXPECT_TRUE(Resolve<TouchController>().LetterStack().empty());
+    EXPECT_TRUE(Wheel<TouchController>().LetterStack().empty());
 }
 
 TEST_F(TouchControllerTest, AWordStartsOnlyInTheRingBetweenTheCentreAndTheRim) {
@@ -126,7 +63,7 @@ TEST_F(TouchControllerTest, AWordStartsOnlyInTheRingBetweenTheCentreAndTheRim) {
     MoveTo(LetterAt(1));  // entering the ring picks the nearest letter then
     EXPECT_EQ(Picked(), "A");
     Release();
-    Press({Centre().x, Centre().y + 200});  // beyond the rim of a 300-unit wheel
+    Press({Centre().x, Centre().y + 0.55f * view_->wheel->WorldRect().height});  // beyond the rim
     EXPECT_EQ(Picked(), "");
     Release();
 }
@@ -139,8 +76,8 @@ TEST_F(TouchControllerTest, MovingBackOntoTheLetterBeforeLastTakesTheLastOneBack
     EXPECT_EQ(Picked(), "CAT");
     MoveTo(LetterAt(1));
     EXPECT_EQ(Picked(), "CA");
-    EXPECT_EQ(Resolve<LineController>().calls.back(), "remove A");
-    EXPECT_EQ(Resolve<PreviewController>().calls.back(), "remove");
+    EXPECT_EQ(Bands(), 2u);
+    EXPECT_EQ(Wheel<PreviewController>().calls.back(), "remove");
     MoveTo(LetterAt(0));  // back on the first letter: only one step is taken back at a time
     EXPECT_EQ(Picked(), "C");
     Release();
@@ -206,7 +143,7 @@ TEST_F(TouchControllerTest, SevenLettersOrMoreUseTheSecondSensitivityRecord) {
     struct Case { std::string letters; float touch; float deviation; };
     for (const Case& c : {Case{"ABCDEF", 0.75f, 0.9f}, Case{"ABCDEFG", 0.7f, 1.0f}}) {
         Begin(c.letters, {c.letters});
-        const auto& sensitivity = Resolve<TouchController>().ActiveSensitivity();
+        const auto& sensitivity = Wheel<TouchController>().ActiveSensitivity();
         EXPECT_FLOAT_EQ(sensitivity.touchDistance, c.touch) << c.letters;
         EXPECT_FLOAT_EQ(sensitivity.untouchDistance, 0.7f) << c.letters;
         EXPECT_FLOAT_EQ(sensitivity.deviationRatio, c.deviation) << c.letters;
@@ -218,7 +155,7 @@ TEST_F(TouchControllerTest, SevenLettersOrMoreUseTheSecondSensitivityRecord) {
 TEST_F(TouchControllerTest, TheKeyboardTypesOnlyOnItsDeviceModel) {
     Platform::Engine::SystemInfo::SetDeviceModel("iPad8,6");
     Begin("CAT", {"CAT"});
-    EXPECT_TRUE(Resolve<TouchController>().isKeyboardInputEnabled);
+    EXPECT_TRUE(Wheel<TouchController>().isKeyboardInputEnabled);
     for (const char* key : {"c", "a", "t"}) {
         Input::TypeText(key);
         Step();

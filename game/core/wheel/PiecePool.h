@@ -1,0 +1,11 @@
+#pragma once
+
+#include "framework/pools/ObjectPool.h"
+#include "game/core/wheel/Piece.h"
+
+namespace Game {
+
+// The wheel context's pool of preview letters (copies of the piece template).
+class PiecePool final : public Lanmere::Tandrel::Pool::ObjectPool<Piece> {};
+
+}  // namespace Game

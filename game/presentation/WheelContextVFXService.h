@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Game {
+
+// Stand-in of the wheel context's visual-effect service: registered with the wheel's services so
+// that the context has it; the effects themselves come with the presentation layer.
+class WheelContextVFXService {};
+
+}  // namespace Game

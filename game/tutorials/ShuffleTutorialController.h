@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Game {
+
+// Stand-in of the shuffle tutorial, registered while it is not done; its steps come with the
+// tutorials.
+class ShuffleTutorialController {};
+
+}  // namespace Game

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/engine/Cloneable.h"
+
+namespace Game {
+
+// Stand-in of the view of the shuffle tutorial: the template's
+// component that the factory copies; its parts and animations come with the tutorials.
+class ShuffleTutorialView final : public Platform::Engine::Cloneable<ShuffleTutorialView> {};
+
+}  // namespace Game

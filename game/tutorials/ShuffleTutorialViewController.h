@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Game {
+
+// Stand-in of the shuffle tutorial's view controller; the tutorial's steps come with the tutorials.
+class ShuffleTutorialViewController {};
+
+}  // namespace Game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Game {
+
+// Stand-in of the swipe tutorial of the tutorial level; its steps come with the tutorials.
+class SwipeTutorialController {};
+
+}  // namespace Game

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Game {
+
+// Stand-in of the swipe tutorial's view controller (tutorial level only); the tutorial's steps
+// come with the tutorials.
+class SwipeTutorialViewController {};
+
+}  // namespace Game
