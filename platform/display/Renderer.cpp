@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <typeinfo>
 #include <utility>
 #include <unordered_map>
 #include <vector>
@@ -237,6 +238,44 @@ std::vector<Run> TileRuns(float length, float lowBorder, float highBorder, float
     return runs;
 }
 
+// What a component is to the renderer, worked out once per type (dynamic_cast costs a walk over
+// the class hierarchy and name comparisons; a tree is walked every frame).
+enum Kind : unsigned {
+    kOther = 0,
+    kImage = 1u << 0,
+    kText = 1u << 1,
+    kRawImage = 1u << 2,
+    kCanvas = 1u << 3,
+    kCanvasGroup = 1u << 4,
+    kRectTransform = 1u << 5,
+    kMask = 1u << 6,
+    kRectMask = 1u << 7,
+};
+
+class KindCache {
+public:
+    unsigned Of(Component& component) {
+        const std::type_info* type = &typeid(component);
+        for (const auto& [known, kind] : kinds_) {
+            if (known == type) return kind;
+        }
+        unsigned kind = kOther;
+        if (dynamic_cast<Image*>(&component) != nullptr) kind |= kImage;
+        if (dynamic_cast<Text*>(&component) != nullptr) kind |= kText;
+        if (dynamic_cast<RawImage*>(&component) != nullptr) kind |= kRawImage;
+        if (dynamic_cast<Canvas*>(&component) != nullptr) kind |= kCanvas;
+        if (dynamic_cast<CanvasGroup*>(&component) != nullptr) kind |= kCanvasGroup;
+        if (dynamic_cast<RectTransform*>(&component) != nullptr) kind |= kRectTransform;
+        if (dynamic_cast<Mask*>(&component) != nullptr) kind |= kMask;
+        if (dynamic_cast<RectMask2D*>(&component) != nullptr) kind |= kRectMask;
+        kinds_.emplace_back(type, kind);
+        return kind;
+    }
+
+private:
+    std::vector<std::pair<const std::type_info*, unsigned>> kinds_;
+};
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -248,6 +287,7 @@ struct Renderer::Impl {
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     Projection projection;
+    KindCache kinds;
     int drawCalls = 0;
 
     explicit Impl(std::unique_ptr<DrawTarget> target) : owned(std::move(target)), screen(owned.get()), out(screen) {}
@@ -575,38 +615,41 @@ struct Renderer::Impl {
     // Draws an object and what lies below it, leaving out nested canvases drawn as their own batch.
     void DrawTree(GameObject& object, float alpha, Clip clip, bool isBatchRoot) {
         if (!object.ActiveInHierarchy()) return;
-        if (!isBatchRoot) {
-            const Canvas* nested = object.GetComponent<Canvas>();
-            if (nested != nullptr && nested->Enabled() && nested->OverrideSorting()) return;
+        const std::vector<Component*> components = object.Components();
+        const Canvas* nested = nullptr;
+        const RectTransform* rect = nullptr;
+        const Mask* mask = nullptr;
+        const RectMask2D* rectMask = nullptr;
+        bool hasGraphic = false;
+        for (Component* component : components) {
+            const unsigned kind = kinds.Of(*component);
+            if ((kind & kCanvas) != 0 && nested == nullptr) nested = static_cast<const Canvas*>(component);
+            if ((kind & kRectTransform) != 0 && rect == nullptr) rect = static_cast<const RectTransform*>(component);
+            if ((kind & kMask) != 0 && mask == nullptr) mask = static_cast<const Mask*>(component);
+            if ((kind & kRectMask) != 0 && rectMask == nullptr) rectMask = static_cast<const RectMask2D*>(component);
+            if ((kind & kCanvasGroup) != 0) {
+                const auto& group = static_cast<const CanvasGroup&>(*component);
+                if (group.Enabled()) alpha = group.IgnoreParentGroups() ? group.Alpha() : alpha * group.Alpha();
+            }
+            hasGraphic = hasGraphic || (kind & (kImage | kText | kRawImage)) != 0;
         }
-        for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-            if (!group->Enabled()) continue;
-            alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
-        }
-        const RectTransform* rect = object.GetComponent<RectTransform>();
+        if (!isBatchRoot && nested != nullptr && nested->Enabled() && nested->OverrideSorting()) return;
         Quad quad{};
         Rect local;
         const bool placed = rect != nullptr && Place(*rect, quad, local);
-        const Mask* mask = object.GetComponent<Mask>();
-        const RectMask2D* rectMask = object.GetComponent<RectMask2D>();
         const bool masks = (mask != nullptr && mask->Enabled()) || (rectMask != nullptr && rectMask->Enabled());
         const bool showGraphic = mask == nullptr || !mask->Enabled() || mask->ShowMaskGraphic();
-        if (placed && alpha > 0 && !clip.Empty() && showGraphic) {
-            bool clipped = false;
-            for (Component* component : object.Components()) {
+        if (placed && hasGraphic && alpha > 0 && !clip.Empty() && showGraphic) {
+            out->SetClip(clip);
+            for (Component* component : components) {
                 if (!component->Enabled()) continue;
-                auto* graphic = dynamic_cast<Graphic*>(component);
-                if (graphic == nullptr) continue;
-                if (!clipped) {
-                    out->SetClip(clip);
-                    clipped = true;
-                }
-                if (auto* image = dynamic_cast<Image*>(graphic)) {
-                    DrawImage(*image, quad, local, alpha);
-                } else if (auto* text = dynamic_cast<Text*>(graphic)) {
-                    DrawText(*text, quad, local, alpha);
-                } else if (auto* raw = dynamic_cast<RawImage*>(graphic)) {
-                    DrawRawImage(*raw, quad, local, alpha);
+                const unsigned kind = kinds.Of(*component);
+                if ((kind & kImage) != 0) {
+                    DrawImage(static_cast<const Image&>(*component), quad, local, alpha);
+                } else if ((kind & kText) != 0) {
+                    DrawText(static_cast<const Text&>(*component), quad, local, alpha);
+                } else if ((kind & kRawImage) != 0) {
+                    DrawRawImage(static_cast<const RawImage&>(*component), quad, local, alpha);
                 }
             }
         }

@@ -67,6 +67,61 @@ inline int Floor(float v) {
     return v < static_cast<float>(i) ? i - 1 : i;
 }
 
+// Four pixels at a time: the same arithmetic on the lanes of a vector (what the compiler turns into
+// SIMD instructions where it can), the channel pairs as 16-bit lanes.
+using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
+using Lanes16 = std::uint16_t __attribute__((vector_size(16)));
+
+inline Lanes16 Div255(Lanes16 x) { return (x + 1 + (x >> 8)) >> 8; }
+
+inline Pixels4 Modulate(Pixels4 t, Color32 colour) {
+    const std::uint16_t r = colour.r, g = colour.g, b = colour.b, a = colour.a;
+    const Lanes16 rb = Div255(reinterpret_cast<Lanes16>(t & 0x00ff00ffu) * Lanes16{r, b, r, b, r, b, r, b});
+    const Lanes16 ga = Div255(reinterpret_cast<Lanes16>((t >> 8) & 0x00ff00ffu) * Lanes16{g, a, g, a, g, a, g, a});
+    return reinterpret_cast<Pixels4>(rb) | (reinterpret_cast<Pixels4>(ga) << 8);
+}
+
+// Blend without branches: an opaque source gives itself, a transparent one the target.
+inline Pixels4 Blend(Pixels4 d, Pixels4 s) {
+    const Pixels4 alpha = s >> 24;
+    const Lanes16 a = reinterpret_cast<Lanes16>(alpha | (alpha << 16));
+    const Lanes16 rest = 255 - a;
+    const Lanes16 rb = Div255(reinterpret_cast<Lanes16>(s & 0x00ff00ffu) * a) +
+                       Div255(reinterpret_cast<Lanes16>(d & 0x00ff00ffu) * rest);
+    const Lanes16 ga = Div255(reinterpret_cast<Lanes16>(((s >> 8) & 0xffu) | 0x00ff0000u) * a) +
+                       Div255(reinterpret_cast<Lanes16>((d >> 8) & 0x00ff00ffu) * rest);
+    return reinterpret_cast<Pixels4>(rb) | (reinterpret_cast<Pixels4>(ga) << 8);
+}
+
+inline Pixels4 Load4(const Color32* p) {
+    Pixels4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline void Store4(Color32* p, Pixels4 v) { std::memcpy(static_cast<void*>(p), &v, sizeof v); }
+
+// `count` source pixels (tinted by `colour` unless it is white) blended over `row`.
+void BlendRun(Color32* row, const Color32* source, std::size_t count, Color32 colour) {
+    const bool plain = IsWhite(colour);
+    std::size_t x = 0;
+    for (; x + 4 <= count; x += 4) {
+        Pixels4 s = Load4(source + x);
+        if (!plain) s = Modulate(s, colour);
+        Store4(row + x, Blend(Load4(row + x), s));
+    }
+    for (; x < count; ++x) Blend(row[x], plain ? source[x] : Modulate(source[x], colour));
+}
+
+// One colour blended over `count` pixels.
+void BlendSolid(Color32* row, std::size_t count, Color32 colour) {
+    const std::uint32_t bits = Bits(colour);
+    const Pixels4 s = {bits, bits, bits, bits};
+    std::size_t x = 0;
+    for (; x + 4 <= count; x += 4) Store4(row + x, Blend(Load4(row + x), s));
+    for (; x < count; ++x) Blend(row[x], colour);
+}
+
 // The first pixel whose centre lies at or after `edge`.
 inline int FirstCentreFrom(float edge) { return -Floor(0.5f - edge); }
 
@@ -182,9 +237,7 @@ void SoftwareRaster::FillRectangle(const Engine::Texture2D* texture, float x0, f
             for (int y = py0; y < py1; ++y, row += width_) Fill(row, span, colour);
             return;
         }
-        for (int y = py0; y < py1; ++y, row += width_) {
-            for (std::size_t x = 0; x < span; ++x) Blend(row[x], colour);
-        }
+        for (int y = py0; y < py1; ++y, row += width_) BlendSolid(row, span, colour);
         return;
     }
     const Sampler sampler(texture);
@@ -194,18 +247,12 @@ void SoftwareRaster::FillRectangle(const Engine::Texture2D* texture, float x0, f
     for (std::size_t x = 0; x < span; ++x) {
         columns_[x] = sampler.Column(s0 + (static_cast<float>(px0 + static_cast<int>(x)) + 0.5f - x0) * dsdx);
     }
-    const bool plain = IsWhite(colour);
+    run_.resize(span);
     for (int y = py0; y < py1; ++y, row += width_) {
         const int texelRow = sampler.Row(t0 + (static_cast<float>(y) + 0.5f - y0) * dtdy);
         const Color32* texels = sampler.texels + static_cast<std::ptrdiff_t>(texelRow) * sampler.width;
-        if (plain) {
-            for (std::size_t x = 0; x < span; ++x) Blend(row[x], texels[columns_[x]]);
-        } else {
-            for (std::size_t x = 0; x < span; ++x) {
-                const Color32 texel = texels[columns_[x]];
-                if (texel.a != 0) Blend(row[x], Modulate(texel, colour));
-            }
-        }
+        for (std::size_t x = 0; x < span; ++x) run_[x] = texels[columns_[x]];
+        BlendRun(row, run_.data(), span, colour);
     }
 }
 
@@ -250,7 +297,6 @@ void SoftwareRaster::FillTriangle(const Engine::Texture2D* texture, const Vertex
     if (px0 >= px1 || py0 >= py1) return;
 
     const Sampler sampler(texture);
-    const bool plain = IsWhite(colour);
     const float inverseArea = 1.0f / static_cast<float>(area);
     const float ds1 = p1->s - p0.s, ds2 = p2->s - p0.s;
     const float dt1 = p1->t - p0.t, dt2 = p2->t - p0.t;
@@ -281,11 +327,20 @@ void SoftwareRaster::FillTriangle(const Engine::Texture2D* texture, const Vertex
         e0 += step0 * skip;
         e1 += step1 * skip;
         e2 += step2 * skip;
-        Color32* row = pixels_ + static_cast<std::ptrdiff_t>(py) * width_;
+        // The row's span ends before the first pixel where a falling edge function drops below 0.
+        auto countFrom = [&](std::int64_t e, std::int64_t step) -> std::int64_t {
+            if (step >= 0) return px1 - start;
+            auto k = static_cast<std::int64_t>(static_cast<double>(e) / static_cast<double>(-step));
+            while (e + (k + 1) * step >= 0) ++k;
+            while (k >= 0 && e + k * step < 0) --k;
+            return k + 1;
+        };
+        const auto count = static_cast<std::size_t>(
+            std::min({countFrom(e0, step0), countFrom(e1, step1), countFrom(e2, step2), static_cast<std::int64_t>(px1 - start)}));
+        if (count == 0) continue;
+        Color32* row = pixels_ + static_cast<std::ptrdiff_t>(py) * width_ + start;
         if (texture == nullptr) {
-            for (int px = start; px < px1 && (e0 | e1 | e2) >= 0; ++px, e0 += step0, e1 += step1, e2 += step2) {
-                Blend(row[px], colour);
-            }
+            BlendSolid(row, count, colour);
             continue;
         }
         // Texture coordinates from the barycentric weights of corners 1 and 2, stepped along the row.
@@ -293,12 +348,11 @@ void SoftwareRaster::FillTriangle(const Engine::Texture2D* texture, const Vertex
         const float w2 = static_cast<float>(e2 - bias2) * inverseArea;
         float sAt = p0.s + ds1 * w1 + ds2 * w2;
         float tAt = p0.t + dt1 * w1 + dt2 * w2;
-        for (int px = start; px < px1 && (e0 | e1 | e2) >= 0;
-             ++px, e0 += step0, e1 += step1, e2 += step2, sAt += dsdx, tAt += dtdx) {
-            const Color32 texel = sampler.At(sampler.Column(sAt), sampler.Row(tAt));
-            if (texel.a == 0) continue;
-            Blend(row[px], plain ? texel : Modulate(texel, colour));
+        run_.resize(count);
+        for (std::size_t x = 0; x < count; ++x, sAt += dsdx, tAt += dtdx) {
+            run_[x] = sampler.At(sampler.Column(sAt), sampler.Row(tAt));
         }
+        BlendRun(row, run_.data(), count, colour);
     }
 }
 

@@ -15,8 +15,8 @@ namespace Platform::Display {
 // the triangle whose edge is a top or a left one, so triangles that share an edge cover each pixel
 // once. Corners are snapped to 1/256 pixel. Texels are taken by nearest sampling, multiplied by
 // the triangle's colour and blended over the pixel (straight alpha: c = src·a + dst·(1 − a),
-// alpha = a + dst alpha·(1 − a)). Two triangles that make an axis-aligned rectangle are filled
-// row by row, a solid opaque one as a plain fill. Main thread only.
+// alpha = a + dst alpha·(1 − a)), four pixels at a time. Two triangles that make an axis-aligned
+// rectangle are filled row by row, a solid opaque one as a plain fill. Main thread only.
 class SoftwareRaster final : public DrawTarget {
 public:
     // The pixels to draw into (rows from the top); the frame bumps the texture's version.
@@ -44,7 +44,9 @@ private:
     int top_ = 0;
     int right_ = 0;
     int bottom_ = 0;
+    // Per row: the texel column of each pixel, and the source pixels of a run.
     std::vector<int> columns_;
+    std::vector<Engine::Color32> run_;
 };
 
 }  // namespace Platform::Display

@@ -26,13 +26,14 @@ protected:
 };
 
 TEST_F(SoftwareRasterTest, BlendingIsStraightAlphaOver) {
-    const std::vector<Vertex> quad{At(0, 0, {255, 0, 0, 128}), At(8, 0, {255, 0, 0, 128}), At(8, 8, {255, 0, 0, 128}),
+    // Seven pixels wide: four are worked out together, three one by one; all alike.
+    const std::vector<Vertex> quad{At(0, 0, {255, 0, 0, 128}), At(7, 0, {255, 0, 0, 128}), At(7, 8, {255, 0, 0, 128}),
                                    At(0, 8, {255, 0, 0, 128})};
     const std::vector<int> indices{0, 1, 2, 0, 2, 3};
     raster_.Clear({0, 0, 255, 255});
     raster_.Triangles(nullptr, quad, indices);
-    EXPECT_EQ(target_.GetPixel(4, 4), (Color32{128, 0, 127, 255}));
-    EXPECT_EQ(target_.GetPixel(8, 4), (Color32{0, 0, 255, 255}));  // the right edge is outside
+    for (int x = 0; x < 7; ++x) EXPECT_EQ(target_.GetPixel(x, 4), (Color32{128, 0, 127, 255})) << x;
+    EXPECT_EQ(target_.GetPixel(7, 4), (Color32{0, 0, 255, 255}));  // the right edge is outside
 
     raster_.Clear({0, 0, 0, 0});  // over transparent: the colour, with its alpha
     raster_.Triangles(nullptr, quad, indices);
