@@ -22,6 +22,7 @@
 #include "app/StartupScreen.h"
 #include "framework/TandrelTypes.h"
 #include "framework/context/RootContextCreator.h"
+#include "game/GameScenes.h"
 #include "game/GameTypes.h"
 #include "game/core/scene/GameScene.h"
 #include "platform/PlatformTypes.h"
@@ -232,7 +233,7 @@ int main(int argc, char** argv) {
         }
         window->Attach(app);
     }
-    app.Scenes().Register("Loader", [] { Sovi::ShowStartupScreen(); });
+    Game::RegisterScenes(app.Scenes());
     Game::GameScene::Register(app.Scenes());
     app.Start("Loader");
     int status = app.Run({.Frames = options.frames, .Seconds = options.seconds});

@@ -28,6 +28,7 @@
 #include "game/economy/TotalFoundExtraWordsNumberItem.h"
 #include "game/economy/TotalFoundWordsNumberItem.h"
 #include "game/shell/MonoActionService.h"
+#include "game/shell/root/ProjectContextInstaller.h"
 #include "game/shell/settings/DailyProgressLastSeenLevelItem.h"
 #include "game/shell/settings/ExploreTutorialItem.h"
 #include "game/shell/settings/InGameRewardedFirstShowItem.h"
@@ -45,6 +46,8 @@ namespace Game {
 void RegisterTypes(Platform::TypeRegistry& registry) {
     // The frame hub sits on the project context's template as a component.
     registry.Add<MonoActionService, Platform::Engine::Component>();
+    // The project context's template names its composition root by class.
+    registry.Add<ProjectContextInstaller, Lanmere::Tandrel::Installer>();
     // Board cells are pooled copies of a cell template.
     registry.Add<Cell, Platform::Engine::Component>();
     registry.Add<CellHintIndicatorView, Platform::Engine::Component>();

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""Runs the game headless for a few seconds in a fresh data folder, as `sovi --headless --seconds 3
---data-dir D` does, and checks that it started the engine, the SDK's start-up phases and the
-framework's contexts, loaded the first scene, wrote its start-up log and quit cleanly."""
+"""Runs the game headless in a fresh data folder, as `sovi --headless --seconds 3 --data-dir D` does,
+and checks that it started the engine, the SDK's start-up phases and the framework's contexts, passed
+the "Loader" scene to the tutorial level (a first launch), wrote its start-up log and quit cleanly;
+then, with the tutorial level marked as completed in the same data folder, that a later launch passes
+the loader to the menu."""
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -13,35 +16,46 @@ EXPECTED = [
     "CORVANE/PRV: Load Timer stopped",           # the framework's poll saw the hold end
     "Scene loaded: Loader",                      # the first scene
 ]
+FIRST_LAUNCH = ["TutorialLevel scene opened", "Scene loaded: TutorialLevel"]
+LATER_LAUNCH = ["Menu scene opened", "Scene loaded: Menu"]
 FORBIDDEN = ["method is broken", "ProjectContext was created sooner than expected",
-             "The run ended before the project context was created."]
+             "The run ended before the project context was created.", "Exception", "exception"]
+
+
+def run(sovi, data, log, expected):
+    result = subprocess.run([sovi, "--headless", "--seconds", "3", "--data-dir", str(data), "--log-file", str(log)],
+                            capture_output=True, text=True, timeout=60)
+    text = log.read_text() if log.exists() else ""
+    failures = []
+    if result.returncode != 0:
+        failures.append(f"exit code {result.returncode}")
+    for line in expected:
+        if line not in text:
+            failures.append(f"missing log line: {line}")
+    for line in FORBIDDEN:
+        if line in text:
+            failures.append(f"unexpected log line: {line}")
+    if not data.is_dir() or not any(data.iterdir()):
+        failures.append("nothing was stored in the data folder")
+    if failures:
+        print("\n".join(failures))
+        print("--- log ---")
+        print(text)
+        print("--- stderr ---")
+        print(result.stderr)
+    return not failures
 
 
 def main():
     sovi = sys.argv[1]
     with tempfile.TemporaryDirectory(prefix="sovi-app-test-") as folder:
         data = Path(folder) / "data"
-        log = Path(folder) / "run.log"
-        run = subprocess.run([sovi, "--headless", "--seconds", "3", "--data-dir", str(data), "--log-file", str(log)],
-                             capture_output=True, text=True, timeout=60)
-        text = log.read_text() if log.exists() else ""
-        failures = []
-        if run.returncode != 0:
-            failures.append(f"exit code {run.returncode}")
-        for line in EXPECTED:
-            if line not in text:
-                failures.append(f"missing log line: {line}")
-        for line in FORBIDDEN:
-            if line in text:
-                failures.append(f"unexpected log line: {line}")
-        if not data.is_dir() or not any(data.iterdir()):
-            failures.append("nothing was stored in the data folder")
-        if failures:
-            print("\n".join(failures))
-            print("--- log ---")
-            print(text)
-            print("--- stderr ---")
-            print(run.stderr)
+        if not run(sovi, data, Path(folder) / "first.log", EXPECTED + FIRST_LAUNCH):
+            return 1
+        # The tutorial level completed: the first run is over (an integer preference, kind 1).
+        with sqlite3.connect(data / "prefs.sqlite") as prefs:
+            prefs.execute("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES ('first_run', 1, 1)")
+        if not run(sovi, data, Path(folder) / "later.log", EXPECTED + LATER_LAUNCH):
             return 1
     return 0
 

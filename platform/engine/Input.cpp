@@ -10,6 +10,9 @@ detail::DeviceState& State() { return Application::Current().Device(); }
 
 }  // namespace
 
+bool Input::MultiTouchEnabled() { return State().multiTouchEnabled; }
+void Input::SetMultiTouchEnabled(bool enabled) { State().multiTouchEnabled = enabled; }
+
 bool Input::GetKey(KeyCode key) { return State().held.contains(key); }
 bool Input::GetKeyDown(KeyCode key) { return State().down.contains(key); }
 bool Input::GetKeyUp(KeyCode key) { return State().up.contains(key); }

@@ -68,6 +68,10 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static const std::string& InputString();
+    // Whether more than one touch is reported at a time (true unless set). There is only one
+    // pointer here, so only the setting is kept.
+    static bool MultiTouchEnabled();
+    static void SetMultiTouchEnabled(bool enabled);
 
     // The display or a test: the primary pointer went down, moved (held or hovering) or came up.
     static void PointerPressed(Vector2 position);

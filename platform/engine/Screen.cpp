@@ -41,4 +41,10 @@ void Screen::SetAutorotateToPortraitUpsideDown(bool allowed) { State().portraitU
 void Screen::SetAutorotateToLandscapeLeft(bool allowed) { State().landscapeLeft = allowed; }
 void Screen::SetAutorotateToLandscapeRight(bool allowed) { State().landscapeRight = allowed; }
 
+int Screen::SleepTimeout() { return State().sleepTimeout; }
+void Screen::SetSleepTimeout(int timeout) { State().sleepTimeout = timeout; }
+
+int QualitySettings::VSyncCount() { return State().vSyncCount; }
+void QualitySettings::SetVSyncCount(int count) { State().vSyncCount = std::max(count, 0); }
+
 }  // namespace Platform::Engine

@@ -34,6 +34,24 @@ public:
     static void SetAutorotateToPortraitUpsideDown(bool allowed);
     static void SetAutorotateToLandscapeLeft(bool allowed);
     static void SetAutorotateToLandscapeRight(bool allowed);
+
+    // How long the device waits without input before dimming the screen: SleepTimeout's values
+    // (the system's setting unless the game sets one). Only remembered here.
+    static int SleepTimeout();
+    static void SetSleepTimeout(int timeout);
+};
+
+// The values of Screen::SleepTimeout that are not seconds.
+struct SleepTimeout {
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
+};
+
+// Frame pacing by the display: the number of vertical blanks each frame waits for (0: none; 1
+// unless set). Only remembered here; the window's own pacing does not read it.
+struct QualitySettings {
+    static int VSyncCount();
+    static void SetVSyncCount(int count);
 };
 
 }  // namespace Platform::Engine

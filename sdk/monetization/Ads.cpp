@@ -12,4 +12,6 @@ void Ads::EarlyInit() {
 
 void Ads::Init() { Core::Internal::EntryPoints::Record<Ads>("Init"); }
 
+void Ads::Banner::Hide() { Core::Internal::EntryPoints::Record<Ads::Banner>("Hide"); }
+
 }  // namespace Lanmere::Corvane::Monetization

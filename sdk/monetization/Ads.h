@@ -16,6 +16,13 @@ public:
 
     static void EarlyInit();
     static void Init();
+
+    // The advertising banner. With no mediation there is no banner to show: Hide notes its call.
+    class Banner {
+    public:
+        Banner() = delete;
+        static void Hide();
+    };
 };
 
 }  // namespace Lanmere::Corvane::Monetization

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "platform/engine/RoutineHandle.h"
+
 namespace Lanmere::Corvane::Privacy {
 
 // The consent flow. This build has no consent services, so nothing needs asking: Init (the start-up
@@ -14,6 +16,13 @@ public:
     PrivacyManager() = delete;
 
     static void Init();
+    // Starts the consent flow as a routine on the SDK's routine host and returns its handle; the
+    // flow ends when the routine does. With no consent services the flow asks nothing and ends in
+    // the next frame (tests may make it last longer). isRevisiting: the player opened the consent
+    // choice again from the settings.
+    static Platform::Engine::RoutineHandle AskConsentAsync(bool isRevisiting);
+    // Test fixtures: how many frames the consent flow lasts (1 unless set).
+    static void SetConsentFramesForTests(int frames);
     // Whether the consent flow still holds the loading screen: never.
     static bool LoaderHoldRequired();
     // Test fixtures: the answer of LoaderHoldRequired (none: the neutral answer).

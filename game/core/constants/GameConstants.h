@@ -15,10 +15,11 @@ namespace Game {
 
 // The game's fixed values and three lookup tables shared across subsystems: avatar subtitle words,
 // the inventory item class behind each item type, and each item type's analytics name. The tables
-// are built at their first use and never change.
+// are built at their first use and never change. Everything is static; the composition root still
+// makes one app-wide instance, which holds nothing.
 class GameConstants {
 public:
-    GameConstants() = delete;
+    GameConstants() = default;
 
     static constexpr int MAX_SET_COUNT = 372;   // the last chapter set
     static constexpr int HINT_TUTORIAL_LEVEL = 2;

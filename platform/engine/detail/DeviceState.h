@@ -17,6 +17,9 @@ struct DeviceState {
     bool portraitUpsideDown = true;
     bool landscapeLeft = true;
     bool landscapeRight = true;
+    int sleepTimeout = -2;       // SleepTimeout::SystemSetting
+    int vSyncCount = 1;
+    bool multiTouchEnabled = true;
 
     std::set<KeyCode> held;
     std::set<KeyCode> pendingDown;  // reported since the current frame began

@@ -42,6 +42,7 @@
 #include "sdk/device/PlayPassManager.h"
 #include "sdk/device/PreciseLocale.h"
 #include "sdk/device/PushNotificationManager.h"
+#include "sdk/device/NotificationManager.h"
 #include "sdk/device/UserDataSynchronizer.h"
 #include "sdk/device/UserIdentification.h"
 #include "sdk/monetization/BottomArea.h"
@@ -79,6 +80,8 @@ void CorvaneFixture::ResetSdk() {
     Tools::PlayPassManager::SetRequestingForTests({});
     ::UserIdentification::SetRequestingForTests({});
     Privacy::PrivacyManager::SetLoaderHoldForTests({});
+    Privacy::PrivacyManager::SetConsentFramesForTests(1);
+    Tools::NotificationManager::ResetForTests();
     Admin::SuperUser::ResetForTests();
     Core::Internal::ReflectionHelper::ResetForTests();
     Core::Log::ResetForTests();

@@ -1,0 +1,17 @@
+#include "game/GameScenes.h"
+
+#include "game/menu/MenuScene.h"
+#include "game/shell/loader/LoaderScene.h"
+#include "game/shell/root/ProjectContextTemplate.h"
+#include "game/tutorials/TutorialLevelScene.h"
+
+namespace Game {
+
+void RegisterScenes(Platform::Engine::SceneManager& scenes) {
+    ProjectContextTemplate::Register();
+    LoaderScene::Register(scenes);
+    MenuScene::Register(scenes);
+    TutorialLevelScene::Register(scenes);
+}
+
+}  // namespace Game

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Game {
+
+// Stand-in of the loader of the daily puzzle's collectable card content. It loads nothing here;
+// the cards come with the daily puzzle.
+class DailyCardDataLoader final {};
+
+}  // namespace Game

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Game {
+
+// Stand-in of the timed offers (their clock, pacing and purchase). None runs here; timed offers
+// come with the economy screens.
+class TimedOfferService final {};
+
+}  // namespace Game

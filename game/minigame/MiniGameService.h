@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/shell/session/SessionBoundService.h"
+
+namespace Game {
+
+// Stand-in of the memory-match mini-game's service (its stages, temple stones and gift boxes). It
+// runs no game here; only its session registration is kept. The mini-game comes with its own
+// screens.
+class MiniGameService final : public SessionBoundService {};
+
+}  // namespace Game

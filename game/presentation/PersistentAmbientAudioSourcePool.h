@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/pools/ObjectPool.h"
+#include "platform/engine/AudioSource.h"
+
+namespace Game {
+
+// Stand-in of the pool of audio sources that play the ambient tracks across scene loads: the
+// framework's object pool of copies of the audio-source template. The ambience mixing comes with
+// the presentation layer.
+class PersistentAmbientAudioSourcePool final : public Lanmere::Tandrel::Pool::ObjectPool<Platform::Engine::AudioSource> {};
+
+}  // namespace Game

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Game {
+
+// Stand-in of the audio listener that survives scene loads, held by the project context's
+// template. It hears nothing here; audio comes with the presentation layer.
+class PersistentAudioListener final {};
+
+}  // namespace Game

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Game {
+
+// Stand-in of the cloud-save helper, which applies the cloud copy's level and set numbers and
+// reloads the daily, arena, streak and quest data when the cloud copy changes. This build has no
+// cloud copy: StartUp (called by the loader) only counts its calls.
+class CloudSaveHelper final {
+public:
+    // Would subscribe the helper to cloud user-data changes and to admin activation.
+    void StartUp() { ++startUps; }
+
+    int startUps = 0;
+};
+
+}  // namespace Game

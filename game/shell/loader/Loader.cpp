@@ -1,0 +1,57 @@
+#include "game/shell/loader/Loader.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "framework/context/ContextExtensions.h"
+#include "game/profile/CloudSaveHelper.h"
+#include "game/shell/events/FallbackStatusUpdatedEvent.h"
+#include "game/shell/loader/LoaderView.h"
+#include "game/ui/colors/ColorProvider.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/ui/RectTransform.h"
+
+namespace Game {
+
+void Loader::Inject(Lanmere::Tandrel::Injector& in) {
+    in(_colorProvider);
+    in(_cloudSaveHelper);
+}
+
+void Loader::Initialize() {
+    Lanmere::Tandrel::FollowEvent<FallbackStatusUpdatedEvent>(
+        this, TANDREL_LISTENER(this, &Loader::OnFallbackStatusUpdated), std::numeric_limits<int>::max());
+    _cloudSaveHelper->StartUp();
+    SetProgressBar(0);
+    totalTimePassed = 0;
+    Platform::Engine::Screen::SetSleepTimeout(Platform::Engine::SleepTimeout::NeverSleep);
+    if (view != nullptr) view->LoadColors(*_colorProvider);
+    StartRoutine(LoadingCoroutine());
+}
+
+void Loader::Dismiss() {
+    Lanmere::Tandrel::UnfollowEvent<FallbackStatusUpdatedEvent>(this, TANDREL_LISTENER(this, &Loader::OnFallbackStatusUpdated));
+}
+
+void Loader::SetProgressBar(float amount) {
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    progressBarValue_ = amount;
+    if (progressBarRect != nullptr) progressBarRect->SetSizeDelta({PROGRESS_BAR_MAX_WIDTH * amount, PROGRESS_BAR_HEIGHT});
+    if (glowRectTransform != nullptr) glowRectTransform->SetAnchoredPosition({PROGRESS_BAR_MAX_WIDTH * amount, 0});
+}
+
+float Loader::FrameTime() { return static_cast<float>(Platform::Engine::Application::Current().DeltaTime()); }
+
+void Loader::RemapReferences(const Platform::Engine::CloneMap& map) {
+    map.Remap(progressBarRect);
+    map.Remap(glowRectTransform);
+    map.Remap(view);
+}
+
+void Loader::OnFallbackStatusUpdated(const FallbackStatusUpdatedEvent& event) {
+    if (!event.IsFallback && view != nullptr) view->LoadColors(*_colorProvider);
+}
+
+}  // namespace Game

@@ -1,0 +1,82 @@
+#include "game/shell/root/ProjectContextTemplate.h"
+
+#include <memory>
+
+#include "framework/context/Context.h"
+#include "framework/context/ContextTemplates.h"
+#include "game/core/board/BoardTemplates.h"
+#include "game/events/BotanicConfig.h"
+#include "game/events/ExploreConfig.h"
+#include "game/events/KintsugiVaseConfig.h"
+#include "game/presentation/AnimationConfig.h"
+#include "game/presentation/BackgroundAnimationConfig.h"
+#include "game/presentation/BackgroundConfig.h"
+#include "game/presentation/BackgroundViewHandler.h"
+#include "game/presentation/FacadeBackgroundViewHandler.h"
+#include "game/presentation/PersistentAudioListener.h"
+#include "game/presentation/VFXConfig.h"
+#include "game/profile/AvatarRenderTextureService.h"
+#include "game/quests/FishConfig.h"
+#include "game/quests/FishSkeletonConfig.h"
+#include "game/shell/MonoActionService.h"
+#include "game/shell/root/ProjectContextInstaller.h"
+#include "game/shell/root/ProjectContextMonoInstaller.h"
+#include "game/shell/utilities/GameIconConfig.h"
+#include "game/ui/AlphaConfig.h"
+#include "game/ui/RewardPrefabConfig.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace Game {
+namespace {
+
+using Platform::Engine::GameObject;
+
+GameObject& Child(GameObject& parent, const char* name) {
+    auto& child = GameObject::CreateTemplate(name);
+    child.SetParent(&parent);
+    return child;
+}
+
+Lanmere::Tandrel::Context& Build() {
+    auto& root = GameObject::CreateTemplate(ProjectContextTemplate::NAME);
+    auto& installer = root.AddComponent<ProjectContextMonoInstaller>();
+    installer.monoActionService = &root.AddComponent<MonoActionService>();
+    installer._camera = &Child(root, "Main Camera").AddComponent<Platform::Engine::Camera>();
+    installer.boardCellPoolHolder = &Child(root, "BoardCellPoolHolder");
+    installer.audioSourcePoolHolder = &Child(root, "AudioSourcePoolHolder");
+    installer.ambientAudioSourceHolder = &Child(root, "AmbientAudioSourceHolder");
+    installer.cellPrefab = &BoardTemplates::MakeCellTemplate();
+    installer.cellHintIndicatorViewPrefab = &BoardTemplates::MakeHintIndicatorTemplate();
+    installer.audioSourcePrefab = &GameObject::CreateTemplate("AudioSource").AddComponent<Platform::Engine::AudioSource>();
+
+    installer.backgroundConfig = std::make_shared<BackgroundConfig>();
+    installer.animationConfig = std::make_shared<AnimationConfig>();
+    installer.alphaConfig = std::make_shared<AlphaConfig>();
+    installer.backgroundAnimationConfig = std::make_shared<BackgroundAnimationConfig>();
+    installer.backgroundViewHandler = std::make_shared<BackgroundViewHandler>();
+    installer.facadeBackgroundViewHandler = std::make_shared<FacadeBackgroundViewHandler>();
+    installer.vfxConfig = std::make_shared<VFXConfig>();
+    installer.persistentAudioListener = std::make_shared<PersistentAudioListener>();
+    installer.gameIconConfig = std::make_shared<GameIconConfig>();
+    installer.rewardPrefabConfig = std::make_shared<RewardPrefabConfig>();
+    installer.exploreConfig = std::make_shared<ExploreConfig>();
+    installer.fishConfig = std::make_shared<FishConfig>();
+    installer.fishSkeletonConfig = std::make_shared<FishSkeletonConfig>();
+    installer.kintsugiVaseConfig = std::make_shared<KintsugiVaseConfig>();
+    installer.botanicConfig = std::make_shared<BotanicConfig>();
+    installer.avatarRenderTextureService = std::make_shared<AvatarRenderTextureService>();
+
+    auto& context = root.AddComponent<Lanmere::Tandrel::Context>();
+    context.Installers().push_back(Platform::TypeOf<ProjectContextInstaller>().FullName());
+    context.MonoInstallers().push_back(&installer);
+    return context;
+}
+
+}  // namespace
+
+void ProjectContextTemplate::Register() { Lanmere::Tandrel::ContextTemplates::Register(NAME, &Build); }
+
+}  // namespace Game
