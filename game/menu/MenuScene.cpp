@@ -3,8 +3,11 @@
 #include "framework/context/Context.h"
 #include "framework/context/ContextTemplates.h"
 #include "framework/context/MonoInstaller.h"
+#include "game/menu/MenuStream.h"
+#include "game/menu/MenuStreamer.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/scenes/SceneContextStarter.h"
+#include "game/ui/popups/IBaseStreamer.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogConsole.h"
@@ -13,10 +16,14 @@
 namespace Game {
 namespace {
 
-// The menu context's installer: the menu's own events.
+// The menu context's installer: the menu's own events and its opening stream.
 class MenuInstaller final : public Platform::Engine::Cloneable<MenuInstaller, Lanmere::Tandrel::MonoInstaller> {
 public:
-    void Install(Lanmere::Tandrel::Context& context) override { EventRegistration::Register(context, EventScope::Menu); }
+    void Install(Lanmere::Tandrel::Context& context) override {
+        EventRegistration::Register(context, EventScope::Menu);
+        context.RegisterStream<MenuStream>(false);
+        context.Register<MenuStreamer>().FromNew().To<IBaseStreamer>();
+    }
 };
 
 Lanmere::Tandrel::Context& MakeContextTemplate() {

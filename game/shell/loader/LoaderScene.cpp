@@ -9,6 +9,7 @@
 #include "game/shell/loader/Preloader.h"
 #include "game/shell/loader/ShaderWarmer.h"
 #include "game/shell/scenes/SceneContextStarter.h"
+#include "game/ui/fade/FadeView.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -73,7 +74,7 @@ ShaderWarmer& MakeWarmerTemplate() {
 }
 
 // The splash: backdrop, shadow, logo with the game's name, the chapter's name, the progress bar
-// (its background, the bar growing from the left, the glow at its end) and the white overlay.
+// (its background, the bar growing from the left, the glow at its end), over the white overlay.
 Preloader& MakePreloaderTemplate(const ShaderWarmer& warmer) {
     auto& root = GameObject::CreateTemplate("Preloader");
     root.AddComponent<Canvas>().SetSortingOrder(-100);
@@ -84,6 +85,9 @@ Preloader& MakePreloaderTemplate(const ShaderWarmer& warmer) {
     auto& view = root.AddComponent<LoaderView>();
     auto& preloader = root.AddComponent<Preloader>();
 
+    // The white overlay of the first run lies under the splash, between it and the warm-up picture.
+    view.whiteOverlay = &AddImage(root, "WhiteOverlay", {0, 0}, {1, 1}, {1, 1, 1, 1});
+    view.whiteOverlay->GetGameObject().SetActive(false);
     AddImage(root, "Backdrop", {0, 0}, {1, 1}, {0.10f, 0.23f, 0.36f, 1});
     view.backgroundShadow = &AddImage(root, "BackgroundShadow", {0, 0}, {1, 1}, {0, 0, 0, 0});
     view.logo = &AddImage(root, "Logo", {0.35f, 0.62f}, {0.65f, 0.64f}, {1, 1, 1, 1});
@@ -103,9 +107,6 @@ Preloader& MakePreloaderTemplate(const ShaderWarmer& warmer) {
     glowRect.SetSizeDelta({12, 12});
     view.progressGlow = &glow;
 
-    view.whiteOverlay = &AddImage(root, "WhiteOverlay", {0, 0}, {1, 1}, {1, 1, 1, 1});
-    view.whiteOverlay->GetGameObject().SetActive(false);
-
     preloader.progressBarRect = &barRect;
     preloader.glowRectTransform = &glowRect;
     preloader.view = &view;
@@ -117,6 +118,7 @@ Lanmere::Tandrel::Context& MakeContextTemplate() {
     auto& root = GameObject::CreateTemplate(LoaderScene::CONTEXT_TEMPLATE);
     auto& installer = root.AddComponent<LoaderMonoInstaller>();
     installer.preloader = &MakePreloaderTemplate(MakeWarmerTemplate());
+    installer.fadeViewPrefab = &GameObject::CreateTemplate("FadeView").AddComponent<FadeView>();
     auto& context = root.AddComponent<Lanmere::Tandrel::Context>();
     context.MonoInstallers().push_back(&installer);
     return context;

@@ -9,6 +9,7 @@
 #include "game/daily/DailyCardDataLoader.h"
 #include "game/daily/DailyGameService.h"
 #include "game/daily/DailyGiftService.h"
+#include "game/daily/StreakService.h"
 #include "game/daily/WelcomeBackService.h"
 #include "game/economy/AnimationInventory.h"
 #include "game/economy/BannerController.h"
@@ -51,6 +52,7 @@
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/shell/version/VersionUpdaterService.h"
 #include "game/telemetry/AccuracySegmentationHelper.h"
+#include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/telemetry/LifecycleSegmentationService.h"
 #include "game/telemetry/MenuUserActionEventDispatcher.h"
 #include "game/telemetry/SegmentationService.h"
@@ -110,11 +112,13 @@ void ProjectContextInstaller::RegisterServices(Context& context) {
     context.Register<SegmentationService>().FromNew().NonLazy();
     context.Register<LifecycleSegmentationService>().FromNew().NonLazy();
     context.Register<MiniGameService>().FromNew().NonLazy();
+    context.Register<AnalyticsEventDispatcher>().FromNew().NonLazy();
     context.Register<UserDataTrackingService>().FromNew().NonLazy();
     RegisterNotifiers(context);
     context.Register<DailyGiftService>().FromNew().NonLazy();
     context.Register<AndroidHapticProvider>().FromNew().To<BasePlatformHapticProvider>();
     context.Register<GooglePlayGamesService>().FromNew().NonLazy();
+    context.Register<StreakService>().FromNew().NonLazy();
     context.Register<WelcomeBackService>().FromNew().NonLazy();
     context.Register<VersionUpdaterService>().FromNew().NonLazy();
     context.Register<LevelEndMilestoneController>().FromNew().NonLazy();

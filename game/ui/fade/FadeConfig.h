@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Game {
+
+// Stand-in of the fade panels' configuration (their colour and durations). Empty here; the fade
+// panels come with the UI kit.
+class FadeConfig final {};
+
+}  // namespace Game
