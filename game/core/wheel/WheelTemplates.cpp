@@ -4,6 +4,7 @@
 #include "framework/ui/Button.h"
 #include "game/core/touch/RectTapArea.h"
 #include "game/core/wheel/Letter.h"
+#include "game/core/wheel/LetterLayoutGroup.h"
 #include "game/core/wheel/Line.h"
 #include "game/core/wheel/Piece.h"
 #include "game/core/wheel/PreviewController.h"
@@ -154,11 +155,20 @@ Lanmere::Tandrel::Context& MakeWheelContextTemplate() {
 
     GameObject& previewObject = TemplateChild(root, "Preview");
     auto& previewRect = previewObject.AddComponent<RectTransform>();
-    previewRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    previewRect.SetAnchoredPosition({0, 0});
-    previewRect.SetSizeDelta({0, 80});
-    previewObject.AddComponent<Platform::Engine::CanvasGroup>();
+    previewRect.SetAnchors({0.5f, 0.52f}, {0.5f, 0.52f});
+    previewRect.SetSizeDelta({0, PreviewController::BACKGROUND_HEIGHT});
     auto& preview = previewObject.AddComponent<PreviewController>();
+    preview.preview = &previewRect;
+    preview.previewCg = &previewObject.AddComponent<Platform::Engine::CanvasGroup>();
+    preview.wheel = &wheelObject;
+    GameObject& plate = TemplateChild(previewObject, "Background");
+    preview.background = &Centred(plate, {0, PreviewController::BACKGROUND_HEIGHT});
+    preview.bg = &plate.AddComponent<Image>();
+    preview.bg->SetRaycastTarget(false);
+    GameObject& row = TemplateChild(previewObject, "Word");
+    preview.wordContainerRect = &Centred(row, {0, PreviewController::BACKGROUND_HEIGHT});
+    preview.wordContainer = &row;
+    row.AddComponent<LetterLayoutGroup>().spacing = 2;
 
     auto& view = wheelObject.AddComponent<WheelView>();
     view.wheelScaler = &scaler;

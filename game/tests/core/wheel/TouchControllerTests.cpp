@@ -46,7 +46,7 @@ TEST_F(TouchControllerTest, SwipingABoardWordFindsItBeforeTheLettersAreReleased)
     MoveTo(LetterAt(2));
     EXPECT_EQ(Picked(), "CAT");
     EXPECT_EQ(Bands(), 3u);
-    EXPECT_EQ(Wheel<PreviewController>().calls, (std::vector<std::string>{"initial", "add C", "add A", "add T"}));
+    EXPECT_EQ(Wheel<PreviewController>().GetPreviewWord(), "CAT");
     Release();
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].Word->V, "CAT");
@@ -77,7 +77,7 @@ TEST_F(TouchControllerTest, MovingBackOntoTheLetterBeforeLastTakesTheLastOneBack
     MoveTo(LetterAt(1));
     EXPECT_EQ(Picked(), "CA");
     EXPECT_EQ(Bands(), 2u);
-    EXPECT_EQ(Wheel<PreviewController>().calls.back(), "remove");
+    EXPECT_EQ(Wheel<PreviewController>().GetPreviewWord(), "CA");
     MoveTo(LetterAt(0));  // back on the first letter: only one step is taken back at a time
     EXPECT_EQ(Picked(), "C");
     Release();
