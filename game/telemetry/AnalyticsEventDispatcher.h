@@ -8,9 +8,10 @@
 
 namespace Game {
 
-// Stand-in of the game's analytics event dispatcher, as far as the level logic and the board use
-// it: each level-start report is recorded (level number and suffix) instead of being sent; a stuck
-// level (a hinted cell restored at the level's start) is sent as "level_stucked" and recorded. The
+// Stand-in of the game's analytics event dispatcher, as far as the level logic, the board and the
+// loader's language choice use it: each level-start report and language change is recorded
+// instead of being sent; a stuck level (a hinted cell restored at the level's start) is sent as
+// "level_stucked" and recorded. The
 // SDK event of the level start, its mode parameters and the lifecycle parameters come with the
 // telemetry features. App-wide, eager.
 class AnalyticsEventDispatcher {
@@ -18,6 +19,11 @@ public:
     struct LevelStart {
         std::int32_t levelIndex;
         std::string levelSuffix;
+    };
+    struct LanguageChange {
+        std::string previousLanguage;
+        std::string newLanguage;
+        std::string screen;
     };
     struct LevelStucked {
         std::int32_t cellX;
@@ -35,7 +41,14 @@ public:
             "level_stucked", {{"cell_x", cellX}, {"cell_y", cellY}, {"words_count", wordsCount}});
     }
 
+    // The game's language-change event: recorded here, not sent.
+    void LanguageChangedEvent(const std::string& previousLanguage, const std::string& newLanguage,
+                              const std::string& screen) {
+        languageChanges.push_back({previousLanguage, newLanguage, screen});
+    }
+
     std::vector<LevelStart> levelStarts;       // LogLevelStart calls, in order
+    std::vector<LanguageChange> languageChanges;
     std::vector<LevelStucked> levelStuckeds;   // OnLevelStucked calls, in order
 };
 

@@ -4,6 +4,7 @@
 
 #include "framework/context/Context.h"
 #include "framework/context/ContextTemplates.h"
+#include "game/profile/LanguageSelectionView.h"
 #include "game/shell/loader/LoaderMonoInstaller.h"
 #include "game/shell/loader/LoaderView.h"
 #include "game/shell/loader/Preloader.h"
@@ -74,7 +75,8 @@ ShaderWarmer& MakeWarmerTemplate() {
 }
 
 // The splash: backdrop, shadow, logo with the game's name, the chapter's name, the progress bar
-// (its background, the bar growing from the left, the glow at its end), over the white overlay.
+// (its background, the bar growing from the left, the glow at its end), over the white overlay;
+// the language choice, hidden.
 Preloader& MakePreloaderTemplate(const ShaderWarmer& warmer) {
     auto& root = GameObject::CreateTemplate("Preloader");
     root.AddComponent<Canvas>().SetSortingOrder(-100);
@@ -106,6 +108,11 @@ Preloader& MakePreloaderTemplate(const ShaderWarmer& warmer) {
     auto& glowRect = *glow.GetGameObject().GetComponent<RectTransform>();
     glowRect.SetSizeDelta({12, 12});
     view.progressGlow = &glow;
+
+    auto& languageObject = GameObject::CreateTemplate("LanguageSelectionView");
+    Place(languageObject, root, {0, 0}, {1, 1});
+    view.languageSelectionView = &languageObject.AddComponent<LanguageSelectionView>();
+    languageObject.SetActive(false);
 
     preloader.progressBarRect = &barRect;
     preloader.glowRectTransform = &glowRect;

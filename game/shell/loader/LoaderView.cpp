@@ -1,5 +1,6 @@
 #include "game/shell/loader/LoaderView.h"
 
+#include "game/profile/LanguageSelectionView.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
@@ -24,6 +25,16 @@ void LoaderView::ShowWhiteOverlay() {
     if (whiteOverlay != nullptr) whiteOverlay->GetGameObject().SetActive(true);
 }
 
+void LoaderView::ShowLanguageSelectionView(LanguageSelectionViewModel model, const PopupDependencyModel& dependencyModel) {
+    if (languageSelectionView == nullptr) return;
+    languageSelectionView->GetGameObject().SetActive(true);
+    languageSelectionView->FacadeInitialize(std::move(model), dependencyModel);
+}
+
+void LoaderView::CloseLanguageSelectionView() {
+    if (languageSelectionView != nullptr) languageSelectionView->GetGameObject().SetActive(false);
+}
+
 void LoaderView::RemapReferences(const Platform::Engine::CloneMap& map) {
     map.Remap(logo);
     map.Remap(progressBar);
@@ -32,6 +43,7 @@ void LoaderView::RemapReferences(const Platform::Engine::CloneMap& map) {
     map.Remap(whiteOverlay);
     map.Remap(backgroundShadow);
     map.Remap(locationText);
+    map.Remap(languageSelectionView);
 }
 
 }  // namespace Game

@@ -10,6 +10,9 @@ class Text;
 namespace Game {
 
 class ColorProvider;
+class LanguageSelectionView;
+struct LanguageSelectionViewModel;
+struct PopupDependencyModel;
 
 // The splash view of the loader: the logo, the progress bar over its background with the glow at
 // its right end, the white overlay of the first run, the background shadow and the current
@@ -19,6 +22,9 @@ public:
     // The colour slots of the splash (the current set's colours).
     void LoadColors(ColorProvider& colorProvider);
     void ShowWhiteOverlay();
+    // The first launch's language choice: activated with its two models, and deactivated.
+    void ShowLanguageSelectionView(LanguageSelectionViewModel model, const PopupDependencyModel& dependencyModel);
+    void CloseLanguageSelectionView();
 
     Platform::Engine::Image* logo = nullptr;
     Platform::Engine::Image* progressBar = nullptr;
@@ -27,6 +33,7 @@ public:
     Platform::Engine::Image* whiteOverlay = nullptr;
     Platform::Engine::Image* backgroundShadow = nullptr;
     Platform::Engine::Text* locationText = nullptr;
+    LanguageSelectionView* languageSelectionView = nullptr;
 
     void RemapReferences(const Platform::Engine::CloneMap& map) override;
 };

@@ -3,7 +3,19 @@
 #include <algorithm>
 
 #include "framework/facades/Initializer.h"
+#include "framework/context/ContextExtensions.h"
+#include "game/presentation/AnimationConfig.h"
+#include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/VFXConfig.h"
+#include "game/profile/LanguageService.h"
+#include "game/shell/events/TutorialSceneInitializedEvent.h"
 #include "game/shell/loader/LoaderInitializationHelper.h"
+#include "game/shell/loader/PreloaderLanguageSelectionController.h"
+#include "game/telemetry/AnalyticsEventDispatcher.h"
+#include "game/ui/colors/ColorProvider.h"
+#include "game/ui/popups/PopupDependencyModel.h"
+#include "platform/engine/Camera.h"
 #include "game/shell/loader/LoaderView.h"
 #include "game/shell/loader/NotificationPermissionManager.h"
 #include "game/shell/loader/PreloaderPrefs.h"
@@ -22,6 +34,11 @@ namespace Game {
 
 using Platform::Engine::EndOfFrame;
 using Platform::Engine::Routine;
+
+Preloader::Preloader() = default;
+// A copy (of the template) has shown no language choice.
+Preloader::Preloader(const Preloader& other) : Cloneable(other), prewarmPrefab(other.prewarmPrefab) {}
+Preloader::~Preloader() = default;
 
 void Preloader::Inject(Lanmere::Tandrel::Injector& in) {
     in(_notificationPermissionManager);
@@ -43,6 +60,7 @@ Routine Preloader::LoadingCoroutine() {
         co_await AskNotificationPermission();
     }
     Lanmere::Corvane::Monetization::Ads::Banner::Hide();
+    if (GameInfo::IsFirstRun() && !GameInfo::LanguageSelectionShowed() && TryShowLanguageSelection()) co_return;
     co_await DecoyLoading();
     FinishLoad();
 }
@@ -93,6 +111,27 @@ Routine Preloader::DecoyLoading() {
         co_await EndOfFrame{};
     }
     SetProgressBar(1);
+}
+
+bool Preloader::TryShowLanguageSelection() {
+    auto* camera = Lanmere::Tandrel::Resolve<Platform::Engine::Camera>(this, false);
+    auto* vfxConfig = Lanmere::Tandrel::Resolve<VFXConfig>(this);
+    auto* soundManager = Lanmere::Tandrel::Resolve<SoundManager>(this);
+    auto* hapticProvider = Lanmere::Tandrel::Resolve<BasePlatformHapticProvider>(this);
+    languageSelection_ = std::make_unique<PreloaderLanguageSelectionController>(
+        Lanmere::Tandrel::Resolve<AnalyticsEventDispatcher>(this), Lanmere::Tandrel::Resolve<LanguageService>(this),
+        vfxConfig, camera, soundManager, hapticProvider, [this] { OnLanguageSelectionClosed(); });
+    if (languageSelection_->LanguageCount() <= 1) return false;
+    const PopupDependencyModel dependencies{_colorProvider, camera, vfxConfig,
+                                            Lanmere::Tandrel::Resolve<AnimationConfig>(this), soundManager, hapticProvider};
+    if (view != nullptr) view->ShowLanguageSelectionView(languageSelection_->GetViewModel(), dependencies);
+    Lanmere::Tandrel::SendEvent(this, TutorialSceneInitializedEvent{});
+    return true;
+}
+
+void Preloader::OnLanguageSelectionClosed() {
+    if (view != nullptr) view->CloseLanguageSelectionView();
+    FinishLoad();
 }
 
 void Preloader::FinishLoad() {

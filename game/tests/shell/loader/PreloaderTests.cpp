@@ -6,6 +6,12 @@
 #include <vector>
 
 #include "game/menu/MenuScene.h"
+#include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/presentation/SoundManager.h"
+#include "game/profile/LanguageSelectionView.h"
+#include "game/profile/LanguageService.h"
+#include "game/shell/events/TutorialSceneInitializedEvent.h"
+#include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/shell/loader/LoaderInitializationHelper.h"
 #include "game/shell/loader/LoaderScene.h"
 #include "game/shell/loader/LoaderView.h"
@@ -171,6 +177,54 @@ TEST_F(PreloaderTest, CloudRequestsHoldTheProgressStepUntilItsLimit) {
     const double took = App().Time() - start;
     EXPECT_GT(took, 2.5);
     EXPECT_LT(took, 2.5 + 0.3);
+}
+
+TEST_F(PreloaderTest, AFirstLaunchWithSeveralLanguagesWaitsForTheLanguageChoice) {
+    Resolve<LanguageService>().initialLanguages = {SoviLanguage::French, SoviLanguage::English};
+    const auto& tutorialOpened = RecordEvents<TutorialSceneInitializedEvent>();
+    EXPECT_EQ(RunLoader(300), "Loader");
+    auto* preloader = Platform::Engine::FindObjectOfType<Preloader>();
+    ASSERT_NE(preloader, nullptr);
+    LanguageSelectionView& view = *preloader->view->languageSelectionView;
+    ASSERT_TRUE(view.GetGameObject().ActiveInHierarchy());
+    ASSERT_TRUE(view.model.has_value());
+    EXPECT_EQ(tutorialOpened.size(), 1u);
+    EXPECT_LT(bar.back(), 1.0f);  // no progress step
+    // English first (by number), the current one selected; every supported language in AllOptions.
+    ASSERT_EQ(view.model->Options.size(), 2u);
+    EXPECT_EQ(view.model->Options[0].Id, static_cast<int>(SoviLanguage::English));
+    EXPECT_TRUE(view.model->Options[0].isSelected);
+    EXPECT_EQ(view.model->Options[1].Text, "Fran\u00e7ais");
+    EXPECT_EQ(view.model->AllOptions.size(), LanguageService::LanguageSetNames().size());
+    EXPECT_EQ(view.dependencyModel->soundManager, &Resolve<SoundManager>());
+
+    view.model->OnSelected(static_cast<int>(SoviLanguage::French));
+    EXPECT_EQ(Resolve<LanguageService>().Language(), SoviLanguage::French);
+    EXPECT_EQ(Resolve<LanguageService>().GetLanguageName(), "French");
+    EXPECT_TRUE(GameInfo::LanguageSelectionShowed());
+    auto& continueButton = view.model->ContinueButtonModel;
+    continueButton.OnPress();
+    continueButton.OnRelease();
+    EXPECT_EQ(Resolve<SoundManager>().played, (std::vector<std::string_view>{"PlayButtonPressed", "PlayButtonReleased"}));
+    EXPECT_EQ(Resolve<BasePlatformHapticProvider>().played, std::vector<VibrationType>{VibrationType::Light});
+    LevelInfo::SetGameMode(GameMode::DailyMeta);
+    continueButton.OnClick();
+    Step(kFrame);
+    EXPECT_EQ(App().Scenes().ActiveSceneName(), "TutorialLevel");
+    EXPECT_EQ(LevelInfo::GetGameMode(), GameMode::Game);
+    const auto& changes = Resolve<AnalyticsEventDispatcher>().languageChanges;
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].previousLanguage, "");
+    EXPECT_EQ(changes[0].newLanguage, "French");
+    EXPECT_EQ(changes[0].screen, "Intro");
+}
+
+TEST_F(PreloaderTest, AChoiceMadeBeforeIsNotOfferedAgain) {
+    Resolve<LanguageService>().initialLanguages = {SoviLanguage::French, SoviLanguage::English};
+    GameInfo::SetLanguageSelectionShowed();
+    const auto& tutorialOpened = RecordEvents<TutorialSceneInitializedEvent>();
+    EXPECT_EQ(RunLoader(), "TutorialLevel");
+    EXPECT_TRUE(tutorialOpened.empty());
 }
 
 }  // namespace

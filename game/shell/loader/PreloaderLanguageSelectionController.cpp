@@ -1,0 +1,86 @@
+#include "game/shell/loader/PreloaderLanguageSelectionController.h"
+
+#include <string>
+#include <utility>
+
+#include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/presentation/SoundManager.h"
+#include "game/profile/CountryCodeLanguageMapper.h"
+#include "game/profile/LanguageService.h"
+#include "game/shell/settings/GameInfo.h"
+#include "game/telemetry/AnalyticsEventDispatcher.h"
+#include "sdk/core/localization/Localization.h"
+
+namespace Game {
+namespace {
+
+using Platform::Engine::Color;
+
+LanguageOptionModel Option(SoviLanguage language, SoviLanguage current) {
+    return {static_cast<int>(language), CountryCodeLanguageMapper::GetLocalizedName(language), language == current};
+}
+
+Color Rgb(int r, int g, int b, float a = 1) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
+
+}  // namespace
+
+PreloaderLanguageSelectionController::PreloaderLanguageSelectionController(
+    AnalyticsEventDispatcher* analyticsEventDispatcher, LanguageService* languageService, VFXConfig* vfxConfig,
+    Platform::Engine::Camera* camera, SoundManager* soundManager, BasePlatformHapticProvider* hapticProvider,
+    std::function<void()> onLanguageSet)
+    : _analyticsEventDispatcher(analyticsEventDispatcher),
+      _languageService(languageService),
+      _vfxConfig(vfxConfig),
+      _camera(camera),
+      _soundManager(soundManager),
+      _hapticProvider(hapticProvider),
+      _languages(languageService->GetInitialLanguageList()),
+      _onLanguageSet(std::move(onLanguageSet)) {}
+
+LanguageSelectionViewModel PreloaderLanguageSelectionController::GetViewModel() {
+    LanguageSelectionViewModel model;
+    const SoviLanguage current = _languageService->Language();
+    for (const SoviLanguage language : _languages) model.Options.push_back(Option(language, current));
+    for (const auto& [language, setName] : LanguageService::LanguageSetNames()) {
+        model.AllOptions.push_back(Option(language, current));
+    }
+    model.OnSelected = [this](int languageIndex) { OnLanguageSet(languageIndex); };
+
+    auto& next = model.ContinueButtonModel;
+    next.Text = Lanmere::Corvane::Tools::Localization::GetText(CONTINUE_TEXT_KEY);
+    next.OnPress = [this] { OnButtonPressed(); };
+    next.OnRelease = [this] { OnButtonReleased(); };
+    next.OnClick = [this] { OnCloseButtonPressed(); };
+    next.RippleColor = Rgb(95, 87, 144, 0.1f);
+    next.ColorData = {Rgb(67, 59, 115), Color{1, 1, 1, 1}};
+    next.ButtonVFXData = {_vfxConfig, _camera};
+
+    auto& back = model.BackButtonModel;
+    back.OnPress = [this] { OnButtonPressed(); };
+    back.OnRelease = [this] { OnButtonReleased(); };
+    back.OnClick = [this] { OnCloseButtonPressed(); };
+    back.ButtonColorData = {Color{0, 0, 0, 0}, Color{0, 0, 0, 0}};
+    back.VfxData = {_vfxConfig, _camera};
+    return model;
+}
+
+void PreloaderLanguageSelectionController::OnLanguageSet(int languageIndex) {
+    _languageService->SetLanguage(static_cast<SoviLanguage>(languageIndex));
+    GameInfo::SetLanguageSelectionShowed();
+}
+
+void PreloaderLanguageSelectionController::OnCloseButtonPressed() {
+    _analyticsEventDispatcher->LanguageChangedEvent("", std::string(SoviLanguageName(_languageService->Language())),
+                                                    ANALYTICS_SCREEN);
+    if (_onLanguageSet) _onLanguageSet();
+    GameInfo::SetLanguageSelectionShowed();
+}
+
+void PreloaderLanguageSelectionController::OnButtonPressed() {
+    _soundManager->PlayButtonPressed();
+    _hapticProvider->PlayHaptic(VibrationType::Light);
+}
+
+void PreloaderLanguageSelectionController::OnButtonReleased() { _soundManager->PlayButtonReleased(); }
+
+}  // namespace Game
