@@ -66,24 +66,8 @@ private:
 };
 
 // The number forms plain JSON writes, read without the general number scanner: an optional "-" and up
-// to 18 digits (always within 64 bits), and digits with a fraction and/or an exponent. Both give what
-// the general scanner gives for them; anything else goes to it.
-bool IsPlainInteger(std::string_view word) {
-    std::size_t i = !word.empty() && word[0] == '-' ? 1 : 0;
-    if (word.size() == i || word.size() - i > 18) return false;
-    for (; i < word.size(); ++i) {
-        if (!IsDigit(word[i])) return false;
-    }
-    return true;
-}
-
-std::int64_t PlainInteger(std::string_view word) {
-    const bool negative = word[0] == '-';
-    std::int64_t value = 0;
-    for (std::size_t i = negative ? 1 : 0; i < word.size(); ++i) value = value * 10 + (word[i] - '0');
-    return negative ? -value : value;
-}
-
+// to 18 digits (always within 64 bits; ReadPlainInteger), and digits with a fraction and/or an
+// exponent. Both give what the general scanner gives for them; anything else goes to it.
 bool IsPlainFloat(std::string_view word) {
     std::size_t i = !word.empty() && word[0] == '-' ? 1 : 0;
     const auto digits = [&] {
@@ -167,9 +151,10 @@ std::string_view JsonReader::NextWord() {
     return text_.substr(start, pos_ - start);
 }
 
-std::size_t JsonReader::CountElements() const {
+std::size_t JsonReader::CountElements(std::size_t maxBytes) const {
     const char* data = text_.data();
-    const std::size_t size = text_.size();
+    const std::size_t size = text_.size() - pos_ > maxBytes ? pos_ + maxBytes : text_.size();
+    const bool cut = size < text_.size();
     std::size_t commas = 0;
     bool anything = false;
     int depth = 0;
@@ -177,14 +162,8 @@ std::size_t JsonReader::CountElements() const {
         switch (data[at]) {
             case '"':
                 anything = true;
-                for (++at; at < size; ++at) {
-                    for (std::uint64_t bytes = 0; at + 8 <= size; at += 8) {
-                        std::memcpy(&bytes, data + at, 8);
-                        if (HasQuoteOrBackslash(bytes)) break;
-                    }
-                    if (at >= size || data[at] == '"') break;
-                    if (data[at] == '\\') ++at;
-                }
+                at = StringStop(data, at + 1, size);
+                while (at < size && data[at] == '\\') at = StringStop(data, at + 2, size);
                 break;
             case '[': case '{': anything = true; ++depth; break;
             case ']': case '}':
@@ -196,7 +175,7 @@ std::size_t JsonReader::CountElements() const {
             default: anything = true;
         }
     }
-    return commas + 1;
+    return cut ? 0 : commas + 1;
 }
 
 void JsonReader::Enter() {
@@ -303,12 +282,7 @@ void JsonReader::ReadEscapedString(std::string& out) {
     for (;;) {
         const std::size_t start = pos_;
         const char* data = text_.data();
-        const std::size_t size = text_.size();
-        for (std::uint64_t bytes = 0; pos_ + 8 <= size; pos_ += 8) {
-            std::memcpy(&bytes, data + pos_, 8);
-            if (HasQuoteOrBackslash(bytes)) break;
-        }
-        while (pos_ < size && data[pos_] != '"' && data[pos_] != '\\') ++pos_;
+        pos_ = StringStop(data, pos_, text_.size());
         if (pos_ > start) {
             units.Flush();
             out.append(data + start, pos_ - start);
@@ -347,19 +321,27 @@ char32_t JsonReader::ReadHexUnit() {
 }
 
 bool JsonReader::ReadPlainInteger(std::int64_t& value) {
-    const std::size_t start = pos_;
-    const std::string_view word = NextWord();
-    if (!IsPlainInteger(word)) {
-        pos_ = start;
-        return false;
+    // In one pass: an optional "-", one to 18 digits, then the end of the word.
+    const char* data = text_.data();
+    const std::size_t size = text_.size();
+    std::size_t at = pos_;
+    const bool negative = at < size && data[at] == '-';
+    if (negative) ++at;
+    const std::size_t first = at;
+    std::int64_t read = 0;
+    for (; at < size && IsDigit(data[at]); ++at) {
+        if (at - first == 18) return false;
+        read = read * 10 + (data[at] - '0');
     }
-    value = PlainInteger(word);
+    if (at == first || (at < size && !IsWordBreak(at))) return false;
+    value = negative ? -read : read;
+    pos_ = at;
     return true;
 }
 
 JsonObject JsonReader::ParseNumber() {
+    if (std::int64_t value = 0; ReadPlainInteger(value)) return JsonObject(value);
     const std::string_view word = NextWord();
-    if (IsPlainInteger(word)) return JsonObject(PlainInteger(word));
     if (word.find_first_of(".eE") == std::string_view::npos) {
         std::int64_t value = 0;
         if (!ParseInt64(word, NumberStyle::Any, value)) value = 0;

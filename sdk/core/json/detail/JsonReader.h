@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <bit>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -9,6 +10,10 @@
 #include <vector>
 
 #include "sdk/core/json/JsonObject.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Lanmere::Corvane::Tools::detail {
 
@@ -57,27 +62,31 @@ public:
     // of the text, into `out` (replacing what it held).
     void ReadString(std::string& out) {
         // A text without escapes is taken whole; any other goes character by character.
-        const char* data = text_.data();
-        const std::size_t size = text_.size();
-        std::size_t at = pos_ + 1;
-        for (std::uint64_t bytes = 0; at + 8 <= size; at += 8) {
-            std::memcpy(&bytes, data + at, 8);
-            if (HasQuoteOrBackslash(bytes)) break;
-        }
-        while (at < size && data[at] != '"' && data[at] != '\\') ++at;
-        if (at < size && data[at] == '"') {
-            out.assign(data + pos_ + 1, at - pos_ - 1);
-            pos_ = at + 1;
+        std::string_view plain;
+        if (ReadPlainString(plain)) {
+            out.assign(plain.data(), plain.size());
             return;
         }
         ReadEscapedString(out);
+    }
+    // At a text token: when the text has no escape and is closed, the text itself (a view into the
+    // JSON text) and true, the position after it; otherwise false, the position unchanged.
+    bool ReadPlainString(std::string_view& out) {
+        const std::size_t at = StringStop(text_.data(), pos_ + 1, text_.size());
+        if (at < text_.size() && text_[at] == '"') {
+            out = text_.substr(pos_ + 1, at - pos_ - 1);
+            pos_ = at + 1;
+            return true;
+        }
+        return false;
     }
     // At a number token: reads a plain integer (what ParseNumber reads as that integer) and returns
     // true; any other number is left unread (false).
     bool ReadPlainInteger(std::int64_t& value);
     // A quick count of the elements of the array whose "[" the position stands on, for reserving room
-    // (a hint only: it does not read the elements the way the reader does).
-    std::size_t CountElements() const;
+    // (a hint only: it does not read the elements the way the reader does); 0 when the array does not
+    // close within `maxBytes` of text.
+    std::size_t CountElements(std::size_t maxBytes = std::string_view::npos) const;
     // Steps over the current character (the "{", "[" or ":" a token stands on).
     void Skip() { ++pos_; }
 
@@ -86,11 +95,29 @@ public:
     void Leave() { --depth_; }
 
 private:
-    // Eight bytes at a time: whether any of them is a double quote or a backslash.
-    static bool HasQuoteOrBackslash(std::uint64_t bytes) {
-        constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
-        const std::uint64_t quotes = bytes ^ (ones * '"'), slashes = bytes ^ (ones * '\\');
-        return ((((quotes - ones) & ~quotes) | ((slashes - ones) & ~slashes)) & highs) != 0;
+    // The position of the first double quote or backslash from `at` on, or `size`: sixteen bytes at a
+    // time where the processor has SSE2, then eight at a time, then one.
+    static std::size_t StringStop(const char* data, std::size_t at, std::size_t size) {
+#if defined(__SSE2__)
+        const __m128i quotes = _mm_set1_epi8('"'), slashes = _mm_set1_epi8('\\');
+        for (; at + 16 <= size; at += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+            const int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, quotes), _mm_cmpeq_epi8(bytes, slashes)));
+            if (found != 0) return at + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(found)));
+        }
+#endif
+        if constexpr (std::endian::native == std::endian::little) {
+            constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+            for (std::uint64_t bytes = 0; at + 8 <= size; at += 8) {
+                std::memcpy(&bytes, data + at, 8);
+                // The lowest marked byte is the first match (marks above it may be false ones).
+                const std::uint64_t quotes = bytes ^ (ones * '"'), slashes = bytes ^ (ones * '\\');
+                const std::uint64_t found = (((quotes - ones) & ~quotes) | ((slashes - ones) & ~slashes)) & highs;
+                if (found != 0) return at + static_cast<std::size_t>(__builtin_ctzll(found) / 8);
+            }
+        }
+        while (at < size && data[at] != '"' && data[at] != '\\') ++at;
+        return at;
     }
 
     JsonToken NextTokenAfterSpace();

@@ -152,8 +152,12 @@ private:
             }
         } else if constexpr (std::is_same_v<T, Platform::Engine::Color>) {
             if (token == JsonToken::String) {
-                reader_.ReadString(text_);
-                target = TextToColor(text_);
+                std::string_view text;
+                if (!reader_.ReadPlainString(text)) {
+                    reader_.ReadString(text_);
+                    text = text_;
+                }
+                target = TextToColor(text);
                 return true;
             }
         } else if constexpr (TextRecordKind<T>) {
@@ -213,13 +217,17 @@ private:
             }
             if (token == JsonToken::Comma) continue;
             if (token == JsonToken::CurlyClose) break;
-            reader_.ReadString(key_);
+            std::string_view key;
+            if (!reader_.ReadPlainString(key)) {
+                reader_.ReadString(key_);
+                key = key_;
+            }
             if (reader_.NextToken() != JsonToken::Colon) {
                 target = T{};
                 break;
             }
             reader_.Skip();
-            const int field = table.Find(key_);
+            const int field = table.Find(key);
             const JsonToken valueToken = reader_.NextToken();
             if (field < 0) {
                 reader_.ParseByToken(valueToken);
@@ -249,10 +257,15 @@ private:
     template <class T>
     bool FillList(T& target) {
         T fresh;
-        // Elements that are copied rather than moved when the collection grows get their room first.
-        if constexpr (requires { fresh.reserve(std::size_t{}); } &&
-                      !std::is_nothrow_move_constructible_v<typename T::value_type>) {
-            fresh.reserve(reader_.CountElements());
+        // Elements that are copied rather than moved when the collection grows, and records, get
+        // exactly their room first: no growth to move them through, no unused room left. Records of
+        // a list longer than a few kilobytes of text grow instead, which costs less than counting.
+        if constexpr (requires { fresh.reserve(std::size_t{}); }) {
+            if constexpr (!std::is_nothrow_move_constructible_v<typename T::value_type>) {
+                fresh.reserve(reader_.CountElements());
+            } else if constexpr (TextRecordKind<typename T::value_type>) {
+                fresh.reserve(reader_.CountElements(4096));
+            }
         }
         reader_.Enter();
         reader_.Skip();
@@ -325,7 +338,7 @@ private:
 
     JsonReader reader_;
     UnsafeConverter converter_;
-    std::string key_;    // the member name being looked up
+    std::string key_;    // an escaped member name being looked up
     std::string text_;   // a text read on its way to a conversion
 };
 

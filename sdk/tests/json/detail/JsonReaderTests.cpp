@@ -36,18 +36,22 @@ TEST(JsonReader, PlainNumbersReadAsTheGeneralScannerReadsThem) {
     }
 }
 
-// Texts are scanned eight bytes at a time: a quote or backslash at any place in a word must be seen.
+// Texts are scanned sixteen bytes at a time, then eight, then one: a quote or backslash at any place
+// in a word must be seen, next to ASCII letters or bytes with the high bit set alike.
 TEST(JsonReader, TextsEndAndEscapeAtAnyPlace) {
-    for (std::size_t at = 0; at < 20; ++at) {
-        std::string body(20, 'a');
-        body[at] = '"';
-        std::string read;
-        JsonReader("\"" + body).ReadString(read);
-        EXPECT_EQ(read, std::string(at, 'a')) << at;
-        body[at] = '\\';
-        body.insert(at + 1, "n");
-        JsonReader("\"" + body + "\"").ReadString(read);
-        EXPECT_EQ(read, std::string(at, 'a') + "\n" + std::string(19 - at, 'a')) << at;
+    constexpr std::size_t length = 40;
+    for (const char filler : {'a', '\xE9'}) {
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string body(length, filler);
+            body[at] = '"';
+            std::string read;
+            JsonReader("\"" + body).ReadString(read);
+            EXPECT_EQ(read, std::string(at, filler)) << at;
+            body[at] = '\\';
+            body.insert(at + 1, "n");
+            JsonReader("\"" + body + "\"").ReadString(read);
+            EXPECT_EQ(read, std::string(at, filler) + "\n" + std::string(length - 1 - at, filler)) << at;
+        }
     }
 }
 
