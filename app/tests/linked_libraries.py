@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Checks the shared libraries the game's executable loads at start-up (its DT_NEEDED entries, as
-`readelf -d` lists them): libcurl, libcrypto and SDL2 (with its font and picture libraries), with
-the libraries they bring, are not among them; each is loaded by the first call of one of its entry
-points (a web request, a cipher or random bytes, a drawing, font or window). Run by ctest: linked_libraries.py READELF SOVI."""
+`readelf -d` lists them): libcurl, libcrypto, ICU and SDL2 (with its font and picture libraries),
+with the libraries they bring, are not among them; each is loaded by the first call of one of its
+entry points (a web request, a cipher or random bytes, a culture's text rules, a drawing, font or
+window). Run by ctest: linked_libraries.py READELF SOVI."""
 import re
 import subprocess
 import sys
 
 # Loaded on demand, never at start-up.
-ON_DEMAND = ("libcurl", "libcrypto", "libSDL2")
+ON_DEMAND = ("libcurl", "libcrypto", "libicu", "libSDL2")
 
 
 def main():

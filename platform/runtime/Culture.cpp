@@ -1,32 +1,44 @@
 #include "platform/runtime/Culture.h"
 
-#include <unicode/coll.h>
-#include <unicode/locid.h>
-#include <unicode/stringpiece.h>
 #include <unicode/uchar.h>
+#include <unicode/ucol.h>
+#include <unicode/uloc.h>
 
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "platform/runtime/Utf.h"
 
 namespace Platform {
+namespace {
 
-// The ICU locale, and its collators made on first use (one per strength).
+struct CollatorCloser {
+    void operator()(UCollator* collator) const { ucol_close(collator); }
+};
+using Collator = std::unique_ptr<UCollator, CollatorCloser>;
+
+}  // namespace
+
+// The ICU locale ID, and its collators made on first use (one per strength).
 struct Culture::Impl {
-    icu::Locale locale;
+    std::string locale;   // "" for the root locale
     std::once_flag once;
-    std::unique_ptr<icu::Collator> tertiary;
-    std::unique_ptr<icu::Collator> secondary;
+    Collator tertiary;
+    Collator secondary;
 
-    void MakeCollators() {
+    Collator Open(UCollationStrength strength) const {
         UErrorCode status = U_ZERO_ERROR;
-        tertiary.reset(icu::Collator::createInstance(locale, status));
-        if (U_FAILURE(status) || !tertiary) throw std::runtime_error("no collation for this culture");
-        tertiary->setStrength(icu::Collator::TERTIARY);
-        secondary.reset(tertiary->clone());
-        if (!secondary) throw std::bad_alloc();
-        secondary->setStrength(icu::Collator::SECONDARY);
+        Collator collator(ucol_open(locale.c_str(), &status));
+        if (U_FAILURE(status) || !collator) throw std::runtime_error("no collation for this culture");
+        ucol_setStrength(collator.get(), strength);
+        return collator;
+    }
+    void MakeCollators() {
+        tertiary = Open(UCOL_TERTIARY);
+        secondary = Open(UCOL_SECONDARY);
     }
 };
 
@@ -34,6 +46,35 @@ namespace {
 
 constexpr UChar32 DottedCapitalI = 0x0130;
 constexpr UChar32 DotlessSmallI = 0x0131;
+
+// ASCII letters map without ICU, so texts in ASCII never load it.
+UChar32 Upper(UChar32 c) {
+    if (c < 0x80) return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+    return u_toupper(c);
+}
+UChar32 Lower(UChar32 c) {
+    if (c < 0x80) return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+    return u_tolower(c);
+}
+
+// What an ICU function writes into a buffer of chars, with more room when the first was too small;
+// nothing when it fails.
+template <class Write>
+std::optional<std::string> ReadInto(int32_t capacity, Write write) {
+    std::string out(std::size_t(capacity), '\0');
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        UErrorCode status = U_ZERO_ERROR;
+        const int32_t length = write(out.data(), int32_t(out.size()), status);
+        if (status == U_BUFFER_OVERFLOW_ERROR || status == U_STRING_NOT_TERMINATED_WARNING) {
+            out.assign(std::size_t(length) + 1, '\0');
+            continue;
+        }
+        if (U_FAILURE(status)) return std::nullopt;
+        out.resize(std::size_t(length));
+        return out;
+    }
+    return std::nullopt;
+}
 
 template <class Map>
 std::string MapLetters(std::string_view text, Map map) {
@@ -50,20 +91,21 @@ Culture::Culture(std::string_view name) : impl_(std::make_unique<Impl>()) {
     for (char& c : tag) {
         if (c == '_') c = '-';
     }
-    if (!tag.empty()) {
-        UErrorCode status = U_ZERO_ERROR;
-        impl_->locale = icu::Locale::forLanguageTag(tag, status);
-        if (U_FAILURE(status) || impl_->locale.isBogus()) {
-            throw std::invalid_argument("unknown culture \"" + std::string(name) + "\"");
-        }
-        status = U_ZERO_ERROR;
-        name_ = impl_->locale.toLanguageTag<std::string>(status);
-        if (U_FAILURE(status)) name_ = tag;
-        const std::string_view language = impl_->locale.getLanguage();
-        turkishCasing_ = language == "tr" || language == "az";
-    } else {
-        impl_->locale = icu::Locale::getRoot();
-    }
+    if (tag.empty()) return;   // the root locale
+    // The whole tag must read as a language tag.
+    int32_t parsed = 0;
+    const std::optional<std::string> locale = ReadInto(ULOC_FULLNAME_CAPACITY, [&](char* out, int32_t capacity, UErrorCode& status) {
+        return uloc_forLanguageTag(tag.c_str(), out, capacity, &parsed, &status);
+    });
+    if (!locale || parsed != int32_t(tag.size())) throw std::invalid_argument("unknown culture \"" + std::string(name) + "\"");
+    impl_->locale = *locale;
+    name_ = ReadInto(ULOC_FULLNAME_CAPACITY, [&](char* out, int32_t capacity, UErrorCode& status) {
+                return uloc_toLanguageTag(impl_->locale.c_str(), out, capacity, false, &status);
+            }).value_or(tag);
+    const std::string language = ReadInto(ULOC_LANG_CAPACITY, [&](char* out, int32_t capacity, UErrorCode& status) {
+                                     return uloc_getLanguage(impl_->locale.c_str(), out, capacity, &status);
+                                 }).value_or("");
+    turkishCasing_ = language == "tr" || language == "az";
 }
 
 Culture::~Culture() = default;
@@ -76,24 +118,23 @@ const Culture& Culture::Invariant() {
 }
 
 std::string Culture::ToUpper(std::string_view text) const {
-    if (turkishCasing_) return MapLetters(text, [](UChar32 c) { return c == 'i' ? DottedCapitalI : u_toupper(c); });
-    if (IsInvariant()) return MapLetters(text, [](UChar32 c) { return c == DotlessSmallI ? c : u_toupper(c); });
-    return MapLetters(text, [](UChar32 c) { return u_toupper(c); });
+    if (turkishCasing_) return MapLetters(text, [](UChar32 c) { return c == 'i' ? DottedCapitalI : Upper(c); });
+    if (IsInvariant()) return MapLetters(text, [](UChar32 c) { return c == DotlessSmallI ? c : Upper(c); });
+    return MapLetters(text, [](UChar32 c) { return Upper(c); });
 }
 
 std::string Culture::ToLower(std::string_view text) const {
-    if (turkishCasing_) return MapLetters(text, [](UChar32 c) { return c == 'I' ? DotlessSmallI : u_tolower(c); });
-    if (IsInvariant()) return MapLetters(text, [](UChar32 c) { return c == DottedCapitalI ? c : u_tolower(c); });
-    return MapLetters(text, [](UChar32 c) { return u_tolower(c); });
+    if (turkishCasing_) return MapLetters(text, [](UChar32 c) { return c == 'I' ? DotlessSmallI : Lower(c); });
+    if (IsInvariant()) return MapLetters(text, [](UChar32 c) { return c == DottedCapitalI ? c : Lower(c); });
+    return MapLetters(text, [](UChar32 c) { return Lower(c); });
 }
 
 int Culture::Compare(std::string_view a, std::string_view b, CompareOptions options) const {
     std::call_once(impl_->once, [this] { impl_->MakeCollators(); });
-    const icu::Collator& collator =
-        options == CompareOptions::IgnoreCase ? *impl_->secondary : *impl_->tertiary;
+    const UCollator* collator = options == CompareOptions::IgnoreCase ? impl_->secondary.get() : impl_->tertiary.get();
     UErrorCode status = U_ZERO_ERROR;
-    const UCollationResult result = collator.compareUTF8(
-        icu::StringPiece(a.data(), int32_t(a.size())), icu::StringPiece(b.data(), int32_t(b.size())), status);
+    const UCollationResult result =
+        ucol_strcollUTF8(collator, a.data(), int32_t(a.size()), b.data(), int32_t(b.size()), &status);
     if (U_FAILURE(status)) throw std::runtime_error("text comparison failed");
     return result == UCOL_LESS ? -1 : (result == UCOL_GREATER ? 1 : 0);
 }

@@ -1,0 +1,82 @@
+#include <unicode/uchar.h>
+#include <unicode/ucol.h>
+#include <unicode/uloc.h>
+
+#include "platform/runtime/detail/LazyLibrary.h"
+
+// The ICU entry points of the cultures (platform/runtime/Culture.cpp), defined here under their own
+// (versioned) names so that ICU's libraries and their 30 MB of data are opened by the first text that
+// needs more than ASCII case rules, a named culture or a comparison, rather than at start-up. A missing
+// library answers U_MISSING_RESOURCE_ERROR, and letters keep their case.
+namespace {
+
+using Platform::detail::CallEntry;
+using Platform::detail::LazyLibrary;
+
+LazyLibrary& Common() {
+    static LazyLibrary library("libicuuc.so." U_ICU_VERSION_SHORT);
+    return library;
+}
+
+LazyLibrary& Collation() {
+    static LazyLibrary library("libicui18n.so." U_ICU_VERSION_SHORT);
+    return library;
+}
+
+// The missing entry point's answer: the error, and a zero result.
+auto Missing(UErrorCode* status) {
+    return [status] {
+        *status = U_MISSING_RESOURCE_ERROR;
+        return 0;
+    };
+}
+
+}  // namespace
+
+// The entry points' exported names carry ICU's version, as the headers rename them.
+#define SOVI_ICU_NAME(name) #name "_" U_ICU_VERSION_SHORT
+
+extern "C" {
+
+UChar32 u_toupper(UChar32 c) {
+    return CallEntry<&u_toupper>(Common(), SOVI_ICU_NAME(u_toupper), [c] { return c; }, c);
+}
+UChar32 u_tolower(UChar32 c) {
+    return CallEntry<&u_tolower>(Common(), SOVI_ICU_NAME(u_tolower), [c] { return c; }, c);
+}
+
+int32_t uloc_forLanguageTag(const char* langtag, char* localeID, int32_t localeIDCapacity, int32_t* parsedLength,
+                            UErrorCode* err) {
+    return CallEntry<&uloc_forLanguageTag>(Common(), SOVI_ICU_NAME(uloc_forLanguageTag), Missing(err), langtag, localeID,
+                                           localeIDCapacity, parsedLength, err);
+}
+int32_t uloc_toLanguageTag(const char* localeID, char* langtag, int32_t langtagCapacity, UBool strict, UErrorCode* err) {
+    return CallEntry<&uloc_toLanguageTag>(Common(), SOVI_ICU_NAME(uloc_toLanguageTag), Missing(err), localeID, langtag,
+                                          langtagCapacity, strict, err);
+}
+int32_t uloc_getLanguage(const char* localeID, char* language, int32_t languageCapacity, UErrorCode* err) {
+    return CallEntry<&uloc_getLanguage>(Common(), SOVI_ICU_NAME(uloc_getLanguage), Missing(err), localeID, language,
+                                        languageCapacity, err);
+}
+
+UCollator* ucol_open(const char* loc, UErrorCode* status) {
+    return CallEntry<&ucol_open>(Collation(), SOVI_ICU_NAME(ucol_open), [status] {
+        *status = U_MISSING_RESOURCE_ERROR;
+        return static_cast<UCollator*>(nullptr);
+    }, loc, status);
+}
+void ucol_close(UCollator* coll) { CallEntry<&ucol_close>(Collation(), SOVI_ICU_NAME(ucol_close), [] {}, coll); }
+void ucol_setStrength(UCollator* coll, UCollationStrength strength) {
+    CallEntry<&ucol_setStrength>(Collation(), SOVI_ICU_NAME(ucol_setStrength), [] {}, coll, strength);
+}
+UCollationResult ucol_strcollUTF8(const UCollator* coll, const char* source, int32_t sourceLength, const char* target,
+                                  int32_t targetLength, UErrorCode* status) {
+    return CallEntry<&ucol_strcollUTF8>(Collation(), SOVI_ICU_NAME(ucol_strcollUTF8), [status] {
+        *status = U_MISSING_RESOURCE_ERROR;
+        return UCOL_EQUAL;
+    }, coll, source, sourceLength, target, targetLength, status);
+}
+
+}  // extern "C"
+
+#undef SOVI_ICU_NAME
