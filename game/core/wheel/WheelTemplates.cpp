@@ -155,7 +155,7 @@ Lanmere::Tandrel::Context& MakeWheelContextTemplate() {
 
     GameObject& previewObject = TemplateChild(root, "Preview");
     auto& previewRect = previewObject.AddComponent<RectTransform>();
-    previewRect.SetAnchors({0.5f, 0.52f}, {0.5f, 0.52f});
+    previewRect.SetAnchors({0.5f, 0.56f}, {0.5f, 0.56f});
     previewRect.SetSizeDelta({0, PreviewController::BACKGROUND_HEIGHT});
     auto& preview = previewObject.AddComponent<PreviewController>();
     preview.preview = &previewRect;

@@ -22,10 +22,11 @@ Letter& MakeLetterTemplate();
 Line& MakeLineTemplate();
 // "Piece": its text rectangle, with the visual parent holding the text.
 Piece& MakePieceTemplate();
-// "WheelContext", filling its parent: the word preview above the wheel, and the wheel (300 units
-// wide, between 6 % and 46 % of the parent's height, centred) with its background, line and letter
-// containers, shuffle button and rain hit point; the wheel object carries the tap area, the scaler
-// and the view. Its context runs the WheelUIMonoInstaller on it.
+// "WheelContext", filling its parent: the word preview above the wheel (at 56 % of the parent's
+// height), and the wheel (300 units wide, between 6 % and 46 % of the parent's height, centred)
+// with its background, line and letter containers, shuffle button and rain hit point; the wheel
+// object carries the tap area, the scaler and the view. Its context runs the WheelUIMonoInstaller
+// on it.
 Lanmere::Tandrel::Context& MakeWheelContextTemplate();
 
 }  // namespace WheelTemplates

@@ -13,6 +13,12 @@ Platform::Engine::Color Fallback(ColorType type) {
         case ColorType::DarkPrimary: return {0.15f, 0.25f, 0.45f, 1.0f};
         case ColorType::DarkHighContrastPrimary: return {0.08f, 0.12f, 0.25f, 1.0f};
         case ColorType::LightOnPrimaryContainer: return {0.85f, 0.90f, 1.0f, 1.0f};
+        case ColorType::GameplayWheelBg: return {0.96f, 0.94f, 0.89f, 1.0f};
+        case ColorType::GameplayWheelLetterText: return {0.20f, 0.22f, 0.30f, 1.0f};
+        case ColorType::GameplayWheelLetterSelectionBg: return {0.22f, 0.42f, 0.68f, 1.0f};
+        case ColorType::GameplayWheelLetterSelectionText: return {1.0f, 1.0f, 1.0f, 1.0f};
+        case ColorType::GameplayPreview: return {0.22f, 0.42f, 0.68f, 1.0f};
+        case ColorType::LightMediumContrastPrimary: return {0.35f, 0.45f, 0.65f, 1.0f};
         default: return {1.0f, 1.0f, 1.0f, 1.0f};
     }
 }
