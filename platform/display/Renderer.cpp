@@ -335,6 +335,7 @@ struct Renderer::Impl {
         return true;
     }
 
+    // The box of target pixels the rectangle covers, as the rasteriser fills it.
     static ClipRect ScreenBox(const Quad& quad) {
         const Point corners[4] = {quad.At(0, 0), quad.At(1, 0), quad.At(1, 1), quad.At(0, 1)};
         float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
@@ -344,7 +345,9 @@ struct Renderer::Impl {
             y0 = std::min(y0, c.y);
             y1 = std::max(y1, c.y);
         }
-        auto pixel = [](float v) { return static_cast<int>(std::floor(std::clamp(v, -1e9f, 1e9f) + 0.5f)); };
+        // The first pixel whose centre lies at or after the edge: the pixels a rectangle with these
+        // edges covers when it is drawn.
+        auto pixel = [](float v) { return static_cast<int>(std::ceil(std::clamp(v, -1e9f, 1e9f) - 0.5f)); };
         const int left = pixel(x0);
         const int top = pixel(y0);
         return ClipRect{left, top, pixel(x1) - left, pixel(y1) - top, false};

@@ -9,8 +9,9 @@ struct SDL_Renderer;
 
 namespace Platform::Display {
 
-// Draws what the running application's canvases show, on one SDL2 2D renderer (an off-screen
-// software surface or a window's; the renderer is not owned and must outlive this object).
+// Draws what the running application's canvases show, as triangles handed to a draw target: a
+// window's SDL2 2D renderer, or pixels in memory (SoftwareRaster, what OffscreenDisplay uses); the
+// target is not owned and must outlive this object.
 // A frame: the target is cleared to the background colour, then every active, enabled root canvas
 // and every nested canvas that overrides sorting is drawn by sorting layer, then sorting order, then
 // the order in which they were found; inside a canvas, objects in hierarchy order (parents before

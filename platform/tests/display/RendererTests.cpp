@@ -364,6 +364,21 @@ TEST_P(RendererMaskTest, AMaskClipsItsChildrenForDrawingAndForThePointer) {
     EXPECT_EQ(events->ObjectUnder({120, 75}), nullptr);
 }
 
+TEST_F(RendererTest, AMaskKeepsThePixelsItsOwnRectangleCovers) {
+    // Edges half-way across pixels: the mask keeps exactly the pixels a child of its size covers.
+    GameObject& masked = MakeUiObject(Root(), {10.5f, 20.5f, 30, 40}, "Mask");
+    masked.AddComponent<RectMask2D>();
+    MakeImage(masked, {0, 0, 30, 40}, kRed);
+    auto clipped = RenderOffscreen();
+    masked.GetComponent<RectMask2D>()->SetEnabled(false);
+    EXPECT_EQ(RenderOffscreen()->Pixels(), clipped->Pixels());
+    // Columns 10 to 39; the centres from 20.5 up to 60.5 counted from the bottom are rows 21 to 60.
+    EXPECT_EQ(ScreenPixel(*clipped, 10, 21).r, 255);
+    EXPECT_EQ(ScreenPixel(*clipped, 39, 60).r, 255);
+    EXPECT_EQ(ScreenPixel(*clipped, 40, 30), kBlack);
+    EXPECT_EQ(ScreenPixel(*clipped, 20, 20), kBlack);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, RendererMaskTest, ::testing::Values(MaskCase{"Mask", false}, MaskCase{"RectMask2D", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
