@@ -8,8 +8,10 @@
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/math/Mathf.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/RectTransformUtility.h"
 
 namespace Platform::Engine {
 namespace {
@@ -49,7 +51,13 @@ RectTransform* ScrollRect::Viewport() const {
 
 Vector2 ScrollRect::LocalPoint(Vector2 screen) const {
     const RectTransform* viewport = Viewport();
-    return viewport != nullptr ? viewport->InverseTransformPoint(screen) : screen;
+    if (viewport == nullptr) return screen;
+    // Through the camera of a world-space canvas; screen-space canvases are in pixels.
+    Canvas* canvas = GetGameObject().GetComponentInParent<Canvas>();
+    Vector2 local;
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewport, screen, canvas != nullptr ? canvas->EventCamera() : nullptr,
+                                                             local);
+    return local;
 }
 
 Rect ScrollRect::ViewBounds() const {

@@ -21,8 +21,9 @@ namespace Platform::Engine {
 // after one second), and stops below one unit per second. The normalized position is 0..1 along each
 // axis (0: left or bottom edge of the content in view). Value-changed listeners hear every change of
 // the content's place, with the normalized position. Frames move it in LateUpdate, on unscaled time.
-// Drags arrive through the event system; a canvas group above the view that is not interactable
-// keeps drags from starting. Main thread only.
+// Drags arrive through the event system, measured in the viewport's space (through the camera on a
+// world-space canvas); a canvas group above the view that is not interactable keeps drags from
+// starting. Main thread only.
 class ScrollRect final : public Cloneable<ScrollRect>,
                          public IInitializePotentialDragHandler,
                          public IBeginDragHandler,

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/Canvas.h"
@@ -154,6 +155,28 @@ TEST_F(ScrollRectTest, AGroupThatIsNotInteractableKeepsTheViewStill) {
     group.SetInteractable(true);
     Drag({100, 60}, {100, 140});
     EXPECT_GT(ContentY(), -300 + 30);
+}
+
+TEST_F(ScrollRectTest, OnAWorldCanvasTheDragIsMeasuredThroughItsCamera) {
+    // The same drag on the screen canvas, then seen through a camera that shows two units a pixel.
+    Drag({100, 60}, {100, 100}, 5);
+    StepFrames(300);
+    const float onScreen = ContentY() + 300;
+    EXPECT_GT(onScreen, 10);
+
+    content_->SetAnchoredPosition({0, -300});
+    GameObject& cameraObject = GameObject::Create("Camera");
+    cameraObject.SetPosition({100, 100, -10});
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.SetOrthographicSize(200);
+    auto& canvas = *canvas_->GetComponent<Canvas>();
+    canvas.SetRenderMode(RenderMode::WorldSpace);
+    canvas.SetWorldCamera(&camera);
+    Step();
+    // The view, (50, 50) to (150, 150) in the world, lies from 75 to 125 on the screen.
+    Drag({100, 80}, {100, 120}, 5);
+    StepFrames(300);
+    EXPECT_NEAR(ContentY() + 300, 2 * onScreen, 1);
 }
 
 }  // namespace
