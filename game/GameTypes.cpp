@@ -13,16 +13,20 @@
 #include "game/core/scene/TEST.h"
 #include "game/core/wheel/WheelUIMonoInstaller.h"
 #include "game/core/wheel/WheelView.h"
+#include "game/economy/AdsSeenItem.h"
 #include "game/economy/BonusWordTutorialItem.h"
 #include "game/economy/CoinItem.h"
 #include "game/economy/FoundExtraWordsNumberItem.h"
 #include "game/economy/HintItem.h"
 #include "game/economy/HintTutorialItem.h"
+#include "game/economy/InterstitialIntervalItem.h"
 #include "game/economy/KoiTokenItem.h"
 #include "game/economy/LevelNumberItem.h"
 #include "game/economy/MultipleHintItem.h"
 #include "game/economy/MultipleHintTutorialItem.h"
+#include "game/economy/PlayTimeItem.h"
 #include "game/economy/SetNumberItem.h"
+#include "game/economy/ShowStreakPopupItem.h"
 #include "game/economy/ShuffleTutorialItem.h"
 #include "game/economy/TempleStoneItem.h"
 #include "game/economy/TotalFoundExtraWordsNumberItem.h"
@@ -87,6 +91,10 @@ void RegisterTypes(Platform::TypeRegistry& registry) {
     registry.Add<MultipleHintItem, Item>();
     registry.Add<KoiTokenItem, Item>();
     registry.Add<TempleStoneItem, Item>();
+    registry.Add<ShowStreakPopupItem, Item>();
+    registry.Add<AdsSeenItem, Item>();
+    registry.Add<InterstitialIntervalItem, Item>();
+    registry.Add<PlayTimeItem, Item>();
 }
 
 }  // namespace Game

@@ -4,16 +4,24 @@
 
 namespace Game {
 
-// Stand-in of the weekly arena's service, as far as the level sources, the app flags and the arena board use it:
-// the number of the arena level to load and whether the timed arena is open to the player. Both
-// are plain settable values here (tests and the admin panel set them); the arena's own state,
-// rotation and saving come with the arena mode. Counts the questions it was asked.
+// Where the arena stands for the player.
+enum class ArenaState : std::int32_t { NotStarted = 0, Ongoing = 1 };
+
+// Stand-in of the weekly arena's service, as far as the level sources, the app flags, the arena
+// board, the set service and the level logic use it: the number of the arena level to load, the
+// arena levels played, the arena's state, whether the timed arena is open to the player and whether
+// the player's place is the arena. All are plain settable values here (tests and the admin panel
+// set them); ArenaLevelEnd moves to the next arena level, wrapping after the last one. The arena's
+// own rotation, record and saving come with the arena mode. Counts the questions and level ends.
 class ArenaService {
 public:
     static constexpr std::int32_t FIRST_ARENA_LEVEL = 11000;
+    static constexpr std::int32_t LAST_ARENA_LEVEL = 13000;
 
     std::int32_t ArenaLevelID = FIRST_ARENA_LEVEL;   // the arena level asset to load
     std::int32_t ArenaLevelNumber = 1;                // arena levels played + 1 (the arena board's seed)
+    ::Game::ArenaState ArenaState = ::Game::ArenaState::NotStarted;
+    bool IsLastLevelArena = false;                   // the player's current place is the arena
     bool timedArenaAccess = false;                   // what HasAccessTimedArena answers
 
     bool HasAccessTimedArena() {
@@ -21,7 +29,15 @@ public:
         return timedArenaAccess;
     }
 
+    // One more arena level played; the id moves on and wraps back to the first arena level.
+    void ArenaLevelEnd() {
+        ++arenaLevelEnds;
+        ++ArenaLevelNumber;
+        ArenaLevelID = ArenaLevelID >= LAST_ARENA_LEVEL ? FIRST_ARENA_LEVEL : ArenaLevelID + 1;
+    }
+
     int timedArenaAccessQuestions = 0;
+    int arenaLevelEnds = 0;
 };
 
 }  // namespace Game

@@ -1,16 +1,25 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace Platform::Engine {
+class Sprite;
+}  // namespace Platform::Engine
 
 namespace Game {
 
 // Stand-in for the presentation's background service, which is not built yet: it loads and
-// downloads no pictures. It records each explore-background request (the picture's name and
-// whether a completion callback came with it) and calls no callback.
+// downloads no pictures. It records every request by name, in call order: explore backgrounds
+// (with whether a completion callback came), scene backgrounds (whose callback it calls at once with
+// no picture, as a picture that failed to arrive), download checks, set-background overrides and
+// their disposal, and the pictures handed to the view.
 class BackgroundService {
 public:
+    using Picture = std::shared_ptr<Platform::Engine::Sprite>;
+
     struct ExploreRequest {
         std::string name;    // the picture asked for
         bool hasCallback;    // a completion callback was given
@@ -21,8 +30,25 @@ public:
     void LoadExploreBackground(const std::string& name, std::function<void()> callback) {
         exploreRequests_.push_back({name, static_cast<bool>(callback)});
     }
-
     const std::vector<ExploreRequest>& ExploreRequests() const { return exploreRequests_; }
+
+    // The scene background of that name, handed to onLoaded.
+    void LoadBackground(const std::string& name, const std::function<void(Picture)>& onLoaded) {
+        loadedBackgrounds.push_back(name);
+        if (onLoaded) onLoaded(nullptr);
+    }
+    // Shows the picture as the scene's background.
+    void SetViewHandlerBackground(const Picture& /*picture*/) { ++viewBackgroundsSet; }
+    // Starts downloading that background when it is not downloaded yet.
+    void CheckBackgroundDownloadStatus(const std::string& name) { downloadChecks.push_back(name); }
+    // Shows the named set background as an override, and removes the override.
+    void LoadBackgroundFromSet(const std::string& name) { overrides.push_back(name); }
+    void DisposeOverriddenBackground() { overrides.push_back("dispose"); }
+
+    std::vector<std::string> loadedBackgrounds;   // LoadBackground names
+    int viewBackgroundsSet = 0;                   // SetViewHandlerBackground calls
+    std::vector<std::string> downloadChecks;      // CheckBackgroundDownloadStatus names
+    std::vector<std::string> overrides;           // LoadBackgroundFromSet names, "dispose" for each disposal
 
 private:
     std::vector<ExploreRequest> exploreRequests_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -7,8 +8,9 @@ namespace Game {
 
 // Stand-in of the sound manager, as far as word checking, the board and the wheel use it: one named operation per one-shot
 // sound effect. Nothing is played here; each call is recorded by the operation's name (in call
-// order), so callers and tests see which sound was asked for when. The audio clips, volumes and
-// ambience come with the presentation layer.
+// order), so callers and tests see which sound was asked for when; the ambient-track override
+// keeps the last track asked for ("" for none). The audio clips, volumes and ambience come with the
+// presentation layer.
 class SoundManager {
 public:
     void PlayWordCorrect() { played.push_back("PlayWordCorrect"); }
@@ -34,6 +36,18 @@ public:
     void PlayButtonPressed() { played.push_back("PlayButtonPressed"); }
     void PlayButtonReleased() { played.push_back("PlayButtonReleased"); }
     void PlayShuffle() { played.push_back("PlayShuffle"); }
+    // The daily puzzle's stage wins.
+    void PlayDailyEndGameStage1Win() { played.push_back("PlayDailyEndGameStage1Win"); }
+    void PlayDailyEndGameStage2Win() { played.push_back("PlayDailyEndGameStage2Win"); }
+    void PlayDailyEndGameStage3Win() { played.push_back("PlayDailyEndGameStage3Win"); }
+    // Plays the named ambient track instead of the set's.
+    void OverrideAmbientTrack(const std::string& track) {
+        ambientOverride = track;
+        ++ambientOverrides;
+    }
+
+    std::string ambientOverride;   // the last override asked for
+    int ambientOverrides = 0;      // OverrideAmbientTrack calls so far
 
     std::vector<std::string_view> played;
 };

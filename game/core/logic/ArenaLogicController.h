@@ -1,17 +1,26 @@
 #pragma once
 
-#include <memory>
+#include <string>
 
-#include "game/core/logic/BaseGameLogicController.h"
-#include "game/core/save/LevelSaveData.h"
+#include "game/core/logic/GameLogicController.h"
 
 namespace Game {
 
-// Stand-in of the level logic of the arena.
-class ArenaLogicController final : public BaseGameLogicController {
+class ArenaService;
+
+// The arena's level logic: the arena moves to its next level at the last word, and the level end
+// carries no set progress.
+class ArenaLogicController final : public GameLogicController {
 public:
+    void Inject(Lanmere::Tandrel::Injector& in);
+
+    std::string LevelPassReason() const override { return "arena_level_passed"; }
     ::Game::GameMode GameMode() const override { return ::Game::GameMode::Arena; }
-    std::unique_ptr<ISaveData> GameModeSaveData() const override { return std::make_unique<LevelSaveData>(); }
+    void LastWordFound(bool admin) override;
+    void SendLevelEndEvent() override;
+
+private:
+    ArenaService* arenaService = nullptr;
 };
 
 }  // namespace Game

@@ -1,17 +1,24 @@
 #pragma once
 
-#include <memory>
+#include <string>
 
-#include "game/core/logic/BaseGameLogicController.h"
-#include "game/core/save/LevelSaveData.h"
+#include "game/core/logic/GameLogicController.h"
 
 namespace Game {
 
-// Stand-in of the level logic of the normal levels.
-class NormalLogicController final : public BaseGameLogicController {
+// The normal levels' logic: reports the player's level number to the SDK at start; at the last
+// word takes the level's place in its set and lets the set service complete the set, and after the
+// level-end signals raises "LevelNumber" by one (reason "level_passed"); the level end carries the
+// set progress to the end-of-level screen.
+class NormalLogicController final : public GameLogicController {
 public:
+    std::string LevelPassReason() const override { return "level_passed"; }
     ::Game::GameMode GameMode() const override { return ::Game::GameMode::Game; }
-    std::unique_ptr<ISaveData> GameModeSaveData() const override { return std::make_unique<LevelSaveData>(); }
+    void Initialize() override;
+    void LastWordFound(bool admin) override;
+    void SendLevelEndEvent() override;
+
+    const SetStatus& LevelEndSetStatus() const { return levelEndSetStatus; }
 };
 
 }  // namespace Game

@@ -45,6 +45,7 @@
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/shell/sorting/SortingLayerType.h"
 #include "game/tutorials/MultipleHintTutorialAnimation.h"
+#include "game/telemetry/UserActionLogger.h"
 #include "game/ui/colors/InGameColorProvider.h"
 #include "game/ui/layout/SafeAreaRect.h"
 #include "game/ui/popups/AccentPopupViewController.h"
@@ -103,6 +104,7 @@ void GameUIMonoInstaller::Install(Context& context) {
     context.Register<TextToastMessageViewController>().FromNew();
     context.Register<ProgressToastMessageViewController>().FromNew().NonLazy();
     context.Register<ToastMessageController>().FromNew().NonLazy();
+    context.Register<UserActionLogger>().FromNew().NonLazy();
     context.Register<Platform::Engine::Canvas>().FromInstance(canvasWide);
     context.Register<GameUIAlphaHelper>().FromInstance(gameUIAlphaHelper).NonLazy();
     context.Register<PulseHelper>().FromNew();

@@ -5,12 +5,14 @@
 #include "game/core/background/BaseReturningFromBackgroundHelper.h"
 #include "game/core/background/GameReturningFromBackgroundHelper.h"
 #include "game/core/constants/GameConstants.h"
+#include "game/core/sets/SetService.h"
 #include "game/core/words/ExtraWordsController.h"
 #include "game/daily/DailyCardDataLoader.h"
 #include "game/daily/DailyGameService.h"
 #include "game/daily/DailyGiftService.h"
 #include "game/daily/StreakService.h"
 #include "game/daily/WelcomeBackService.h"
+#include "game/economy/AdController.h"
 #include "game/economy/AnimationInventory.h"
 #include "game/economy/BannerController.h"
 #include "game/economy/CorvaneIAPInit.h"
@@ -31,8 +33,10 @@
 #include "game/menu/StreakNotificationManager.h"
 #include "game/minigame/MiniGameService.h"
 #include "game/presentation/AndroidHapticProvider.h"
+#include "game/presentation/BackgroundAnimationService.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/MainThemeHelper.h"
+#include "game/profile/AchievementController.h"
 #include "game/profile/CloudSaveHelper.h"
 #include "game/profile/GooglePlayGamesService.h"
 #include "game/profile/LanguageService.h"
@@ -46,6 +50,7 @@
 #include "game/shell/session/SessionRefreshService.h"
 #include "game/shell/session/SessionTrackingService.h"
 #include "game/shell/session/UpperFontSizeConfig.h"
+#include "game/shell/session/VirtualAmbianceService.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/shell/settings/SettingsService.h"
 #include "game/shell/settings/TutorialInfo.h"
@@ -100,6 +105,7 @@ void ProjectContextInstaller::RegisterServices(Context& context) {
     context.Register<CameraMovementService>().FromNew().NonLazy();
     context.Register<InputBlockerService>().FromNew().NonLazy();
     context.Register<ExploreService>().FromNew().NonLazy();
+    context.Register<VirtualAmbianceService>().FromNew().NonLazy();
     context.Register<CloudSaveHelper>().FromNew();
     context.Register<SessionTrackingService>().FromNew().NonLazy();
     RegisterMainFixtures(context);
@@ -118,6 +124,7 @@ void ProjectContextInstaller::RegisterServices(Context& context) {
     context.Register<DailyGiftService>().FromNew().NonLazy();
     context.Register<AndroidHapticProvider>().FromNew().To<BasePlatformHapticProvider>();
     context.Register<GooglePlayGamesService>().FromNew().NonLazy();
+    context.Register<AchievementController>().FromNew().NonLazy();
     context.Register<StreakService>().FromNew().NonLazy();
     context.Register<WelcomeBackService>().FromNew().NonLazy();
     context.Register<VersionUpdaterService>().FromNew().NonLazy();
@@ -129,8 +136,10 @@ void ProjectContextInstaller::RegisterServices(Context& context) {
 
 void ProjectContextInstaller::RegisterMainFixtures(Context& context) {
     context.Register<MainThemeHelper>().FromNew();
+    context.Register<BackgroundAnimationService>().FromNew().NonLazy();
     context.Register<ColorProvider>().FromNew().NonLazy();
     context.Register<GameConstants>().FromNew().NonLazy();
+    context.Register<SetService>().FromNew().NonLazy();
     context.Register<CanvasOrderHelper>().FromNew().NonLazy();
     context.Register<FidelityService>().FromNew();
     context.Register<PublicRelationsService>().FromNew().NonLazy();
@@ -141,6 +150,7 @@ void ProjectContextInstaller::RegisterArena(Context& context) { context.Register
 void ProjectContextInstaller::RegisterMoneyMakers(Context& context) {
     context.Register<CorvaneIAPInit>().FromNew().NonLazy();
     context.Register<BannerController>().FromNew().NonLazy();
+    context.Register<AdController>().FromNew().NonLazy();
     context.Register<StoreItemService>().FromNew().NonLazy();
     context.Register<OfferService>().FromNew().NonLazy();
     context.Register<TimedOfferService>().FromNew().NonLazy();

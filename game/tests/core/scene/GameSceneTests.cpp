@@ -21,6 +21,7 @@
 #include "game/core/save/DailyInGameSaveDataController.h"
 #include "game/core/save/LevelInGameSaveDataController.h"
 #include "game/core/scene/GameMonoInstaller.h"
+#include "game/core/sets/SetService.h"
 #include "game/core/scene/GameScene.h"
 #include "game/core/scene/GameUIAlphaHelper.h"
 #include "game/core/scene/GameUIMonoInstaller.h"
@@ -32,10 +33,14 @@
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/events/ArenaEndgameViewController.h"
 #include "game/shell/events/BoardCreatedEvent.h"
+#include "game/economy/AdController.h"
+#include "game/presentation/BackgroundService.h"
+#include "game/profile/AchievementController.h"
 #include "game/shell/events/FadeUIEvent.h"
 #include "game/shell/events/GameSceneInitializedEvent.h"
 #include "game/shell/events/LevelBeginEvent.h"
 #include "game/shell/events/SetStartAnimationFinishedEvent.h"
+#include "game/shell/fidelity/FidelityService.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/tests/support/BoardFixture.h"
 #include "game/ui/popups/IBaseStreamer.h"
@@ -114,6 +119,12 @@ protected:
         BoardFixture::InstallProject(context);
         context.Register<StreakService>().FromNew();
         context.Register<TutorialInfo>().FromNew().NonLazy();
+        // The app-wide services the level logic calls on.
+        context.Register<BackgroundService>().FromNew();
+        context.Register<FidelityService>().FromNew();
+        context.Register<AchievementController>().FromNew();
+        context.Register<SetService>().FromNew();
+        context.Register<AdController>().FromNew();
     }
 
     static GameUIMonoInstaller& UIInstaller() {

@@ -7,6 +7,8 @@
 #include "game/core/background/GameReturningFromBackgroundHelper.h"
 #include "game/core/board/BoardCellPool.h"
 #include "game/core/board/CellHintIndicatorPool.h"
+#include "game/core/sets/SetService.h"
+#include "game/economy/AdController.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/presentation/AndroidHapticProvider.h"
 #include "game/presentation/AudioSourcePool.h"
@@ -22,6 +24,7 @@
 #include "game/shell/root/ProjectContextMonoInstaller.h"
 #include "game/shell/root/ProjectContextTemplate.h"
 #include "game/shell/session/SessionRefreshService.h"
+#include "game/shell/session/VirtualAmbianceService.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/shell/settings/SettingsService.h"
 #include "game/tests/support/GameFixture.h"
@@ -50,8 +53,14 @@ TEST_F(ProjectContextInstallerTest, EagerServicesExistAndLazyOnesWaitForTheirFir
     EXPECT_TRUE(Created<PlayerInventory>());
     EXPECT_TRUE(Created<LevelInfo>());
     EXPECT_TRUE(Created<MonoActionService>());
+    // The set service has made the player's chapter current, for the level logic's rows.
+    EXPECT_TRUE(Created<SetService>());
+    EXPECT_EQ(Resolve<SetService>().CurrentSet()->id, 1);
+    EXPECT_TRUE(Created<AdController>());
+    EXPECT_TRUE(Created<VirtualAmbianceService>());
     EXPECT_FALSE(Created<SettingsService>());
-    EXPECT_FALSE(Created<FidelityService>());
+    // Lazy, but the set service asks it at once which background of the set to show.
+    EXPECT_TRUE(Created<FidelityService>());
     EXPECT_FALSE(Created<LoaderInitializationHelper>());
     auto* settings = &Resolve<SettingsService>();
     EXPECT_TRUE(Created<SettingsService>());

@@ -1,0 +1,21 @@
+#include "game/core/logic/ArenaLogicController.h"
+
+#include "framework/context/ContextExtensions.h"
+#include "game/events/ArenaService.h"
+#include "game/shell/events/CompleteLevelEvent.h"
+
+namespace Game {
+
+void ArenaLogicController::Inject(Lanmere::Tandrel::Injector& in) {
+    in(arenaService);
+    GameLogicController::Inject(in);
+}
+
+void ArenaLogicController::LastWordFound(bool admin) {
+    arenaService->ArenaLevelEnd();
+    GameLogicController::LastWordFound(admin);
+}
+
+void ArenaLogicController::SendLevelEndEvent() { Lanmere::Tandrel::SendEvent(this, CompleteLevelEvent{}); }
+
+}  // namespace Game

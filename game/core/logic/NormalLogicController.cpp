@@ -1,0 +1,35 @@
+#include "game/core/logic/NormalLogicController.h"
+
+#include "framework/context/ContextExtensions.h"
+#include "game/core/sets/SetService.h"
+#include "game/economy/LevelNumberItem.h"
+#include "game/economy/PlayerInventory.h"
+#include "game/shell/events/CompleteLevelEvent.h"
+#include "sdk/core/user/UserData.h"
+
+namespace Game {
+
+void NormalLogicController::Initialize() {
+    GameLogicController::Initialize();
+    Lanmere::Corvane::Core::UserData::SetProgress(playerInventory->Get<LevelNumberItem>());
+}
+
+void NormalLogicController::LastWordFound(bool admin) {
+    const std::int32_t levelIndex = playerInventory->Get<LevelNumberItem>();
+    levelEndSetStatus = setService->GetLevelStatus(levelIndex);
+    setService->CheckSetProgress(levelEndSetStatus.setProgress);
+    GameLogicController::LastWordFound(admin);
+    playerInventory->Add<LevelNumberItem>(1, LevelPassReason());
+}
+
+void NormalLogicController::SendLevelEndEvent() {
+    CompleteLevelEvent complete;
+    complete.setLastLevelIndex = levelEndSetStatus.setLastLevelIndex;
+    complete.setLevelCount = levelEndSetStatus.setTotalLevelCount;
+    complete.setLevelIndex = levelEndSetStatus.setProgressedLevelIndex;
+    complete.setProgress = levelEndSetStatus.setProgress;
+    complete.setProgressStep = levelEndSetStatus.setProgressStep;
+    Lanmere::Tandrel::SendEvent(this, complete);
+}
+
+}  // namespace Game

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Game {
+
+// Stand-in of the per-level input log, as far as the level logic uses it: the level's accuracy
+// (accurate inputs / all inputs, 0 when none) is a settable value here; the input log itself, its
+// letter orders and saving come with the telemetry features. Registered by the game scene.
+class UserActionLogger {
+public:
+    float GetAccuracy() const { return accuracy; }
+
+    float accuracy = 0.0f;   // what GetAccuracy answers
+};
+
+}  // namespace Game
