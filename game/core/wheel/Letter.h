@@ -7,6 +7,7 @@
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Color.h"
+#include "platform/tween/Tween.h"
 
 namespace Platform::Engine {
 class Image;
@@ -28,6 +29,9 @@ public:
                     std::string letter, Platform::Engine::Color letterColor, Platform::Engine::Color selectedLetterColor,
                     Platform::Engine::Color selectedBgColor);
     void Selected(bool selected);
+    // The ring behind the letter shows, grows to 1.2 and fades out over 0.3 s.
+    void TouchAnimation();
+    void StopAnimation();
     void CalculateAngleVectors();
     void SetInitialColors();
 
@@ -39,6 +43,8 @@ public:
     std::string l;
     bool used = false;
     Platform::Engine::Image* select = nullptr;
+    Platform::Engine::RectTransform* frame = nullptr;
+    Platform::Engine::Image* frameImage = nullptr;
     Platform::Engine::Text* text = nullptr;
     Platform::Engine::RectTransform* selfRectTransform = nullptr;
     std::vector<std::pair<Letter*, Platform::Engine::Vector2>> vectors;
@@ -53,6 +59,8 @@ private:
     Platform::Engine::Color _selectedLetterColor;
     Platform::Engine::Color _selectedBgColor;
     int _fontSize = 0;
+    Platform::Tween::Tween _frameScale;
+    Platform::Tween::Tween _frameAlpha;
 };
 
 }  // namespace Game

@@ -82,6 +82,10 @@ Letter& MakeLetterTemplate() {
     auto& rect = Centred(root, {80, 80});
     auto& letter = root.AddComponent<Letter>();
     letter.selfRectTransform = &rect;
+    GameObject& frame = TemplateChild(root, "Frame");
+    letter.frame = &Stretch(frame.AddComponent<RectTransform>());
+    letter.frameImage = &CircleImage(frame);
+    frame.SetActive(false);
     GameObject& select = TemplateChild(root, "Select");
     Stretch(select.AddComponent<RectTransform>());
     letter.select = &CircleImage(select);

@@ -16,7 +16,8 @@ class WheelUIMonoInstaller;
 // call; the game scene registers the context template as a child context under its canvas.
 namespace WheelTemplates {
 
-// "Letter": its rectangle, the hidden selection disc (a circle) and the text.
+// "Letter": its rectangle, the hidden ring that pulses on a pick and the hidden selection disc (both
+// circles), and the text.
 Letter& MakeLetterTemplate();
 // "Line": a band pivoting at its left (starting) end.
 Line& MakeLineTemplate();

@@ -6,7 +6,9 @@
 
 #include "framework/context/ContextExtensions.h"
 #include "framework/tools/ArrayExtensions.h"
+#include "game/core/levels/BaseLevelService.h"
 #include "game/core/levels/Level.h"
+#include "game/daily/DailyLevelAsset.h"
 #include "game/core/wheel/Letter.h"
 #include "game/core/wheel/ShuffleButtonController.h"
 #include "game/core/wheel/TouchController.h"
@@ -15,6 +17,7 @@
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/WheelComboAnimation.h"
+#include "game/shell/GameMode.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/ui/colors/ColorProvider.h"
@@ -63,9 +66,14 @@ std::string WheelView::OrderDailyLetters(const std::string& letters, const std::
     return order;
 }
 
-void WheelView::SetDailyLetterOrder(std::string order, bool hideLastLetter) {
-    _letterOrder = std::move(order);
-    _hideLastLetter = hideLastLetter && !_letterOrder.empty();
+std::string WheelView::DailyExtraLetter() const {
+    auto* levels = Lanmere::Tandrel::Resolve<BaseLevelService>(this, false);
+    const auto* asset = levels != nullptr ? dynamic_cast<const DailyLevelAsset*>(levels->GetLevelAsset()) : nullptr;
+    return asset != nullptr ? asset->extraLetterFromPreviousStage : std::string();
+}
+
+int WheelView::GetDailyExtraLetterIndex() const {
+    return _hideLastLetter ? static_cast<int>(_game->L.size()) - 1 : -1;
 }
 
 float WheelView::GetLetterSize() const {
@@ -82,6 +90,13 @@ void WheelView::Inject(Lanmere::Tandrel::Injector& in) {
 
 void WheelView::Prepare(const NewGameEvent& event) {
     _game = event.Game;
+    _letterOrder.clear();
+    _hideLastLetter = false;
+    if (LevelInfo::GetGameMode() == GameMode::DailyMeta) {
+        const std::string extra = DailyExtraLetter();
+        _letterOrder = OrderDailyLetters(_game->L, extra);
+        _hideLastLetter = !extra.empty() && !_game->L.empty();
+    }
     if (_levelInfo != nullptr) _isTutorialLevel = _levelInfo->IsTutorialLevel();
     letterClickEnabled = false;
     _prevPositions.reset();
@@ -106,7 +121,35 @@ void WheelView::PlayLevelBegin() {
     OnCreated();
     StartRoutine(EnableClicksAfterFadeIn());
     StartRoutine(HandleAnimationEndAfterAppear());
+    if (_hideLastLetter) StartRoutine(DailyLettersAppear());
     SetCombo();
+}
+
+Platform::Engine::Routine WheelView::DailyLettersAppear() {
+    co_await Platform::Engine::WaitSeconds{DAILY_APPEAR_DELAY + DAILY_SLOTS_MOVE_AT};
+    const int n = static_cast<int>(letters.size());
+    const float wheelSize = wheelScaler->GetWheelSize();
+    const float letterSize = GetLetterSize();
+    for (int i = 0; i < n; ++i) {
+        const Vector2 to = SlotPosition(i, n, wheelSize, letterSize);
+        if (i == GetDailyExtraLetterIndex()) {
+            letters[i]->SetPosition(to);
+            continue;
+        }
+        const Platform::Engine::ObjectRef<Letter> alive(*letters[i]);
+        const Vector2 from = letters[i]->selfRectTransform->AnchoredPosition();
+        Platform::Tween::Value<float>(0.0f, 1.0f, DAILY_SLOTS_MOVE_TIME,
+                                      [alive, from, to](const float& t) {
+                                          Letter* letter = alive.Get();
+                                          if (letter == nullptr) return;
+                                          letter->SetPosition({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+                                      })
+            .SetDelay(DAILY_SLOTS_STAGGER * static_cast<float>(i))
+            .SetLink([alive] { return alive != nullptr; });
+    }
+    co_await Platform::Engine::WaitSeconds{DAILY_EXTRA_LETTER_SHOWN_AT - DAILY_SLOTS_MOVE_AT};
+    letters[GetDailyExtraLetterIndex()]->GetGameObject().SetActive(true);
+    for (Letter* letter : letters) letter->CalculateAngleVectors();
 }
 
 void WheelView::InitializeShuffleButton() {
@@ -155,6 +198,7 @@ Platform::Engine::Routine WheelView::HandleAnimationEndAfterAppear() {
 }
 
 void WheelView::HandleAnimationEnd() {
+    if (_hideLastLetter) RecalculateLetterPositions();
     if (rainHitPoint == nullptr || shuffleButtonRectTransform == nullptr) return;
     const auto rect = wheel->GetRect();
     const Vector2 at = rainHitPoint->AnchoredPosition();
@@ -162,6 +206,14 @@ void WheelView::HandleAnimationEnd() {
     const Vector2 centre = shuffleButtonRectTransform->WorldPosition();
     const Vector2 edge = rainHitPoint->WorldPosition();
     Lanmere::Tandrel::SendEvent(this, WheelRainHitPositionsEvent{{}, {centre.x, centre.y, 0}, {edge.x, edge.y, 0}});
+}
+
+void WheelView::RecalculateLetterPositions() {
+    const int n = static_cast<int>(letters.size());
+    const float wheelSize = wheelScaler->GetWheelSize();
+    const float letterSize = GetLetterSize();
+    for (int i = 0; i < n; ++i) letters[i]->SetPosition(SlotPosition(i, n, wheelSize, letterSize));
+    for (Letter* letter : letters) letter->CalculateAngleVectors();
 }
 
 void WheelView::OnTouchStarted() { FadeShuffleButton(0, 0.1f, true); }

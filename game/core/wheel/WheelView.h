@@ -48,7 +48,11 @@ struct NewGameEvent;
 // The appear and disappear animations of the presentation are not drawn yet: the view waits out
 // their timing (letters clickable when the background fade-in ends, the end handler when the
 // wheel-appear animation ends) and hides the wheel at the end of its disappear timing. The shuffle
-// button fades out while a finger is on the wheel. Main thread only.
+// button fades out while a finger is on the wheel. In the daily mode the letters keep the level's
+// order, with the letter carried over from the previous stage in the last slot: the wheel is built
+// with the other letters on one slot fewer and that one hidden; 0.85 s into the level begin they
+// move onto every slot and 1.1 s in it shows; when the wheel-appear animation ends every letter
+// sits exactly on its slot. Main thread only.
 class WheelView final : public Platform::Engine::Cloneable<WheelView> {
 public:
     // The letter size over the wheel size falls on a line in the letter count.
@@ -70,6 +74,13 @@ public:
     static constexpr double WHEEL_APPEAR_LENGTH = 1.9;
     // The disappear animations: the wheel scales to 0.9 over this long, then hides.
     static constexpr float WHEEL_DISAPPEAR_LENGTH = 0.3f;
+    // The daily letters' appearance after its start delay: the letters move onto one slot more at
+    // 0.75 s (over 1.35 s, 0.03 s apart) and the carried-over letter shows at 1 s.
+    static constexpr double DAILY_APPEAR_DELAY = 0.1;
+    static constexpr double DAILY_SLOTS_MOVE_AT = 0.75;
+    static constexpr float DAILY_SLOTS_MOVE_TIME = 1.35f;
+    static constexpr float DAILY_SLOTS_STAGGER = 0.03f;
+    static constexpr double DAILY_EXTRA_LETTER_SHOWN_AT = 1.0;
 
 
     static float LetterSizeFactor(int letterCount) { return PLUS + ANGLE_TG * static_cast<float>(letterCount); }
@@ -116,8 +127,9 @@ public:
     Platform::Engine::RectTransform* PreviewRectTransform() const { return previewRectTransform; }
     bool IsShuffling() const { return _shuffling; }
     void SetTutorialLevel(bool tutorial) { _isTutorialLevel = tutorial; }
-    // The daily mode's fixed order and whether its last letter is the hidden carried-over one.
-    void SetDailyLetterOrder(std::string order, bool hideLastLetter);
+    // The daily level's last slot, holding the letter carried over from the previous stage; -1
+    // outside the daily mode or without such a letter.
+    int GetDailyExtraLetterIndex() const;
 
     // Scene references.
     WheelScaler* wheelScaler = nullptr;
@@ -149,6 +161,9 @@ private:
     Platform::Engine::Routine EnableClicksAfterFadeIn();
     Platform::Engine::Routine HandleAnimationEndAfterAppear();
     void HandleAnimationEnd();
+    void RecalculateLetterPositions();
+    Platform::Engine::Routine DailyLettersAppear();
+    std::string DailyExtraLetter() const;
     void InitializeShuffleButton();
     void FadeShuffleButton(float alpha, float seconds, bool fadeOut);
 

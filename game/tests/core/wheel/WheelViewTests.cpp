@@ -8,13 +8,19 @@
 #include <vector>
 
 #include "framework/context/Context.h"
+#include "game/core/levels/BaseLevelService.h"
 #include "game/core/levels/Level.h"
 #include "game/core/wheel/Letter.h"
 #include "game/core/wheel/WheelScaler.h"
+#include "game/daily/DailyLevelAsset.h"
+#include "game/profile/LanguageService.h"
+#include "game/shell/events/LevelBeginEvent.h"
 #include "game/shell/events/NewGameEvent.h"
 #include "game/shell/events/ShuffleUsedEvent.h"
 #include "game/shell/events/WheelCreatedEvent.h"
+#include "game/shell/settings/LevelInfo.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/WheelScene.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -237,6 +243,85 @@ TEST_F(WheelViewTest, TheTutorialLevelTakesItsFirstAcrossWordsOrder) {
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const auto& entry) {
         return entry.Type == Platform::Engine::LogType::Error && entry.Message.find("Tutorial level") != std::string::npos;
     }));
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+// A daily level source whose current asset the test sets.
+class CarriedLetterLevelService final : public BaseLevelService {
+public:
+    std::string LevelsPath() const override { return "DailyLevels/"; }
+    std::string GetUniqueName() override { return "0_0_2"; }
+    std::string LevelCacheKey() const override { return DAILY_LEVEL_CACHE_KEY; }
+};
+
+class WheelViewDailyTest : public Tests::WheelScene {
+protected:
+    WheelViewDailyTest() {
+        AddToProject([](Lanmere::Tandrel::Context& c) {
+            c.Register<LanguageService>().FromNew();
+            c.Register<CarriedLetterLevelService>().FromNew().To<BaseLevelService>().ToSelf();
+        });
+        LevelInfo::SetGameMode(GameMode::DailyMeta);
+    }
+    ~WheelViewDailyTest() override { LevelInfo::SetGameMode(GameMode::Game); }
+
+    void Carry(std::string letter) {
+        auto asset = std::make_unique<DailyLevelAsset>();
+        asset->extraLetterFromPreviousStage = std::move(letter);
+        Resolve<CarriedLetterLevelService>().SetLevelAsset(std::move(asset));
+    }
+    std::string Order() {
+        std::string order;
+        for (const Letter* letter : view_->GetLetters()) order += letter->l;
+        return order;
+    }
+    Platform::Engine::Vector2 Slot(int i) { return view_->GetLetters()[i]->selfRectTransform->AnchoredPosition(); }
+    void ExpectOnSlots(int slotCount, int letterCount) {
+        const float size = view_->wheelScaler->GetWheelSize();
+        for (int i = 0; i < letterCount; ++i) {
+            const auto expected = WheelView::SlotPosition(i, slotCount, size, view_->GetLetterSize());
+            EXPECT_NEAR(Slot(i).x, expected.x, 1e-3) << i << " of " << slotCount;
+            EXPECT_NEAR(Slot(i).y, expected.y, 1e-3) << i << " of " << slotCount;
+        }
+    }
+};
+
+TEST_F(WheelViewDailyTest, TheCarriedLetterWaitsHiddenInTheLastSlotThenEveryLetterTakesItsSlot) {
+    MakeWheelScene();
+    view_->SetTutorialLevel(false);
+    Carry("E");
+    level_.L = "BREAD";
+    level_.Words = {MakeWord("BREAD")};
+    level_.Initialize();
+    Current().SendEvent(NewGameEvent{{}, &level_, nullptr}, nullptr);
+    EXPECT_EQ(Order(), "BRDAE");  // never shuffled; the carried letter swapped to the end
+    EXPECT_EQ(view_->GetDailyExtraLetterIndex(), 4);
+    EXPECT_FALSE(view_->GetLetters()[4]->GetGameObject().ActiveSelf());
+    ExpectOnSlots(4, 4);
+
+    Current().SendEvent(LevelBeginEvent{}, nullptr);
+    StepFrames(60);  // 1.0 s: on the way to five slots, the carried letter still hidden
+    EXPECT_FALSE(view_->GetLetters()[4]->GetGameObject().ActiveSelf());
+    StepFrames(9);   // 1.15 s: shown
+    EXPECT_TRUE(view_->GetLetters()[4]->GetGameObject().ActiveSelf());
+    StepFrames(120);  // the wheel-appear animation has ended
+    ExpectOnSlots(5, 5);
+    EXPECT_EQ(view_->GetLetters()[0]->vectors.size(), 4u);
+}
+
+TEST_F(WheelViewDailyTest, WithoutACarriedLetterTheDailyWheelKeepsTheLevelsOrder) {
+    MakeWheelScene();
+    view_->SetTutorialLevel(false);
+    Carry("");
+    BeginWheel("BREAD", {"BREAD"});
+    EXPECT_EQ(Order(), "BREAD");
+    EXPECT_EQ(view_->GetDailyExtraLetterIndex(), -1);
+    ExpectOnSlots(5, 5);
 }
 
 }  // namespace
