@@ -6,6 +6,7 @@
 #include "game/core/background/BaseReturningFromBackgroundHelper.h"
 #include "game/core/background/GameReturningFromBackgroundHelper.h"
 #include "game/core/board/BoardCellPool.h"
+#include "game/core/words/ExtraWordsController.h"
 #include "game/core/board/CellHintIndicatorPool.h"
 #include "game/core/sets/SetService.h"
 #include "game/economy/AdController.h"
@@ -29,7 +30,10 @@
 #include "game/shell/settings/SettingsService.h"
 #include "game/tests/support/GameFixture.h"
 #include "platform/engine/PreferenceStore.h"
+#include "platform/services/RemoteConfigService.h"
 #include "platform/tween/TweenManager.h"
+#include "sdk/analytics/RemoteConfigManager.h"
+#include "sdk/core/threading/MainThreadDispatcher.h"
 
 namespace Game {
 namespace {
@@ -110,6 +114,23 @@ TEST_F(ProjectContextInstallerTest, TheAppWideEventsAreOnTheProjectBus) {
     Step();
     EXPECT_EQ(completions.size(), 1u);
     EXPECT_EQ(EventRegistration::Types(EventScope::App).size(), 78u);
+}
+
+TEST_F(ProjectContextInstallerTest, TheFacadeHearsOfFetchesForTheServicesItServes) {
+    // The extra-words controller (an eager service) reloads its record through the facade's
+    // callbacks, which only a facade hooked to the manager's fetch listeners runs.
+    Project();
+    auto& service = Platform::Services::RemoteConfigService::DefaultInstance();
+    service.SetServerValues({{"extra_words_config_v2", R"({"IsEnabled":true,"ExtraWordCount":4})"}});
+    service.SetFetchOutcome(Platform::Services::LastFetchStatus::Success, Platform::Services::FetchFailureReason::Error);
+    Lanmere::Corvane::Tools::Misc::Internal::MainThreadDispatcher::Init();
+    Lanmere::Corvane::GameData::RemoteConfigManager::Init();
+    for (int i = 0; i < 3; ++i) {
+        service.WaitForIdle();
+        Step();
+    }
+    ASSERT_TRUE(Lanmere::Corvane::GameData::RemoteConfigManager::FetchStatus());
+    EXPECT_EQ(Resolve<ExtraWordsController>().RemainingExtraWords(), 4);
 }
 
 TEST_F(ProjectContextInstallerTest, ALaterLaunchMakesTheSameServices) {
