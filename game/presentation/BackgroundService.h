@@ -11,6 +11,9 @@ class Sprite;
 
 namespace Game {
 
+class BackgroundViewHandler;
+class FacadeBackgroundViewHandler;
+
 // Stand-in for the presentation's background service, which is not built yet: it loads and
 // downloads no pictures. It records every request by name, in call order: explore backgrounds
 // (with whether a completion callback came), scene backgrounds (whose callback it calls at once with
@@ -25,7 +28,15 @@ public:
         bool hasCallback;    // a completion callback was given
     };
 
+    BackgroundService() = default;
+    // The composition root's form: the scene background's view handler and the facade's (not owned;
+    // held by the project context's template).
+    BackgroundService(BackgroundViewHandler* viewHandler, FacadeBackgroundViewHandler* facadeViewHandler)
+        : viewHandler(viewHandler), facadeViewHandler(facadeViewHandler) {}
     virtual ~BackgroundService() = default;
+
+    BackgroundViewHandler* viewHandler = nullptr;
+    FacadeBackgroundViewHandler* facadeViewHandler = nullptr;
 
     void LoadExploreBackground(const std::string& name, std::function<void()> callback) {
         exploreRequests_.push_back({name, static_cast<bool>(callback)});

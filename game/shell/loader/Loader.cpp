@@ -6,18 +6,22 @@
 #include "framework/context/ContextExtensions.h"
 #include "game/profile/CloudSaveHelper.h"
 #include "game/shell/events/FallbackStatusUpdatedEvent.h"
+#include "game/core/sets/SetService.h"
 #include "game/shell/loader/LoaderView.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "sdk/core/localization/Localization.h"
 
 namespace Game {
 
 void Loader::Inject(Lanmere::Tandrel::Injector& in) {
     in(_colorProvider);
     in(_cloudSaveHelper);
+    in(_setService);
 }
 
 void Loader::Initialize() {
@@ -27,7 +31,13 @@ void Loader::Initialize() {
     SetProgressBar(0);
     totalTimePassed = 0;
     Platform::Engine::Screen::SetSleepTimeout(Platform::Engine::SleepTimeout::NeverSleep);
-    if (view != nullptr) view->LoadColors(*_colorProvider);
+    if (view != nullptr) {
+        if (view->locationText != nullptr) {
+            view->locationText->SetText(
+                Lanmere::Corvane::Tools::Localization::GetText(_setService->GetSetNameData().SetNameTextKey));
+        }
+        view->LoadColors(*_colorProvider);
+    }
     StartRoutine(LoadingCoroutine());
 }
 

@@ -14,6 +14,7 @@ namespace Game {
 class CloudSaveHelper;
 class ColorProvider;
 class LoaderView;
+class SetService;
 struct FallbackStatusUpdatedEvent;
 
 // The base of the loader scene's preloader: the progress bar (275 × 6 at full), the splash view's
@@ -55,6 +56,7 @@ protected:
 
     ColorProvider* _colorProvider = nullptr;
     CloudSaveHelper* _cloudSaveHelper = nullptr;
+    SetService* _setService = nullptr;
     float totalTimePassed = 0;
 
 private:

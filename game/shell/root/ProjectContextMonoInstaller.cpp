@@ -59,7 +59,10 @@ void ProjectContextMonoInstaller::Install(Context& context) {
     context.Register<AnimationConfig>().FromInstance(animationConfig);
     context.Register<AlphaConfig>().FromInstance(alphaConfig);
     context.Register<BackgroundAnimationConfig>().FromInstance(backgroundAnimationConfig);
-    context.Register<BackgroundService>().FromNew().NonLazy();
+    context.Register<BackgroundService>()
+        .FromNew()
+        .WithArguments(backgroundViewHandler.get(), facadeBackgroundViewHandler.get())
+        .NonLazy();
     context.Register<BackgroundViewHandler>().FromInstance(backgroundViewHandler);
     context.Register<FacadeBackgroundViewHandler>().FromInstance(facadeBackgroundViewHandler);
     context.Register<VFXConfig>().FromInstance(vfxConfig);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/sets/SetService.h"
 #include "game/menu/MenuScene.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
@@ -32,6 +33,8 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "sdk/core/localization/Localization.h"
 #include "sdk/core/base/EntryPoints.h"
 #include "sdk/device/NotificationManager.h"
 #include "sdk/device/UserDataSynchronizer.h"
@@ -103,6 +106,11 @@ TEST_F(PreloaderTest, TheFirstRunWarmsTheRendererBehindTheWhiteOverlay) {
     EXPECT_EQ(texture->Width(), 1080 / 8);
     EXPECT_EQ(texture->Height(), 1920 / 8);
     EXPECT_TRUE(preloader->view->whiteOverlay->GetGameObject().ActiveInHierarchy());
+    // The splash names the current chapter.
+    const std::string chapter =
+        Lanmere::Corvane::Tools::Localization::GetText(Resolve<SetService>().GetSetNameData().SetNameTextKey);
+    EXPECT_FALSE(chapter.empty());
+    EXPECT_EQ(preloader->view->locationText->GetText(), chapter);
 }
 
 TEST_F(PreloaderTest, LaterLaunchesOpenTheMenuWithoutWarmUp) {

@@ -13,7 +13,10 @@
 #include "game/economy/PlayerInventory.h"
 #include "game/presentation/AndroidHapticProvider.h"
 #include "game/presentation/AudioSourcePool.h"
+#include "game/presentation/BackgroundService.h"
+#include "game/presentation/BackgroundViewHandler.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/presentation/FacadeBackgroundViewHandler.h"
 #include "game/presentation/PersistentAmbientAudioSourcePool.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/CompleteLevelEvent.h"
@@ -97,6 +100,12 @@ TEST_F(ProjectContextInstallerTest, PoolsHoldTheirMinimumCountsOnceInitialised) 
               std::size_t{ProjectContextMonoInstaller::BOARD_CELL_POOL_SIZE + ProjectContextMonoInstaller::HINT_INDICATOR_POOL_SIZE});
     EXPECT_EQ(holder("AudioSourcePoolHolder"), std::size_t{ProjectContextMonoInstaller::AUDIO_SOURCE_POOL_SIZE});
     EXPECT_EQ(holder("AmbientAudioSourceHolder"), std::size_t{ProjectContextMonoInstaller::AUDIO_SOURCE_POOL_SIZE});
+}
+
+TEST_F(ProjectContextInstallerTest, TheBackgroundServiceIsBuiltOnTheTemplatesViewHandlers) {
+    auto& background = Resolve<BackgroundService>();
+    EXPECT_EQ(background.viewHandler, &Resolve<BackgroundViewHandler>());
+    EXPECT_EQ(background.facadeViewHandler, &Resolve<FacadeBackgroundViewHandler>());
 }
 
 TEST_F(ProjectContextInstallerTest, TheObsoleteLevelSkipPreferenceIsDeleted) {
