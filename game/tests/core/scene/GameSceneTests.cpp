@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -48,6 +49,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/tests/support/OffscreenFrame.h"
 
 namespace Game {
 namespace {
@@ -277,6 +279,26 @@ TEST_F(GameSceneTest, NothingOfASceneThatIsGoneIsCalled) {
     Project().SendEvent(FadeUIEvent{}, nullptr);
     Project().SendEvent(NewGameEvent{}, nullptr);
     StepFrames(2);
+}
+
+TEST_F(GameSceneTest, TheLevelsBoardShowsInTheUpperPartOfTheScreen) {
+    SetLevelNumber(100);
+    const auto& newGames = RecordEvents<NewGameEvent>();
+    LoadGame();
+    StepFrames(150);   // the game start, the fade-in and every tile's appearance
+    ASSERT_EQ(newGames.size(), 1u);
+    auto frame = Platform::Engine::Tests::RenderOffscreen();
+    if (const char* picture = std::getenv("SOVI_GAME_PICTURE")) frame->SavePng(picture);
+    const Word& word = newGames[0].Game->Words.at(0);
+    ASSERT_FALSE(word.Cells.empty());
+    for (const Cell* cell : word.Cells) {
+        const Platform::Engine::Rect area = cell->rect().WorldRect();
+        EXPECT_GT(area.y, Platform::Engine::Screen::Height() * 0.45f);
+        EXPECT_LT(area.y + area.height, Platform::Engine::Screen::Height());
+        const auto pixel = Platform::Engine::Tests::ScreenPixel(*frame, static_cast<int>(area.x + area.width / 2),
+                                                                static_cast<int>(area.y + area.height / 2));
+        EXPECT_GT(pixel.r + pixel.g + pixel.b, 60) << "the tile of " << word.V << " is drawn";
+    }
 }
 
 }  // namespace
