@@ -7,6 +7,7 @@
 #include "framework/context/SceneContextCreator.h"
 #include "game/core/board/BoardUIMonoInstaller.h"
 #include "game/core/board/BoardView.h"
+#include "game/core/wheel/WheelTemplates.h"
 #include "game/core/scene/GameMonoInstaller.h"
 #include "game/core/scene/GameUIAlphaHelper.h"
 #include "game/core/scene/GameUIMonoInstaller.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/GraphicRaycaster.h"
 #include "platform/engine/ui/RectTransform.h"
 
@@ -112,7 +114,7 @@ Context& MakeGameUIContext() {
     installer.test = &root.AddComponent<TEST>();
 
     installer.boardContext = &MakeBoardContext();
-    installer.wheelContext = &SubContext("WheelContext");
+    installer.wheelContext = &WheelTemplates::MakeWheelContextTemplate();
     installer.wideButtonContext = &SubContext("GameplayButtonsWide");
     installer.narrowButtonContext = &SubContext("GameplayButtonsNarrow");
 
@@ -138,6 +140,7 @@ void RegisterTemplates() { Lanmere::Tandrel::ContextTemplates::Register(ContextT
 void Register(Platform::Engine::SceneManager& scenes) {
     RegisterTemplates();
     scenes.Register(SceneName, [] {
+        GameObject::Create("EventSystem").AddComponent<Platform::Engine::EventSystem>();
         // Configured while inactive, so that the creator wakes with its template set.
         GameObject& object = GameObject::Create("SceneContext");
         object.SetActive(false);

@@ -14,7 +14,7 @@ namespace Game {
 // GameInstaller and a GameMonoInstaller) and, held by that installer, the game UI context template
 // with its canvases, canvas groups, safe-area rectangles and the sub-context templates of the board,
 // the wheel and the two button bars, which carry their own installers. The scene itself holds one
-// SceneContextCreator over the scene context template.
+// SceneContextCreator over the scene context template and its own event system.
 //
 // GameSceneContext              Context, GameMonoInstaller
 //   GameUI                      Context, GameUIMonoInstaller, GameUIAlphaHelper, TEST, the game
@@ -23,6 +23,7 @@ namespace Game {
 //       SafeAreaWide            <- board, wheel and wide button contexts
 //         BoardContext          Context, BoardUIMonoInstaller
 //           BoardView           BoardView over the upper part, its cell holder
+//         WheelContext          Context, WheelUIMonoInstaller: the wheel and the word preview
 //     CanvasNarrow              Canvas, CanvasGroup
 //       SafeAreaNarrow          <- narrow button context
 //     SafeAreaAdjuster          SafeAreaRect

@@ -11,6 +11,7 @@
 #include "game/core/words/GameWordController.h"
 #include "game/shell/events/LevelBeginEvent.h"
 #include "game/shell/settings/TutorialInfo.h"
+#include "game/tests/support/Finger.h"
 #include "game/tests/support/WordFixture.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "platform/engine/GameObject.h"
@@ -113,37 +114,20 @@ protected:
     }
     Platform::Engine::Vector2 Centre() const { return view_->wheel->WorldPosition(); }
 
-    void Press(Platform::Engine::Vector2 at) {
-        finger_ = at;
-        Platform::Engine::Input::PointerPressed(at);
-        Platform::Engine::EventSystem::Current()->PointerDown(at);
-        Step();
-    }
-    void MoveTo(Platform::Engine::Vector2 to, int steps = 6) {
-        const Platform::Engine::Vector2 from = finger_;
-        for (int i = 1; i <= steps; ++i) {
-            finger_ = {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps};
-            Platform::Engine::Input::PointerMoved(finger_);
-            Platform::Engine::EventSystem::Current()->PointerMove(finger_);
-            Step();
-        }
-    }
-    void Release() {
-        Platform::Engine::Input::PointerReleased(finger_);
-        Platform::Engine::EventSystem::Current()->PointerUp(finger_);
-        Step();
-    }
+    void Press(Platform::Engine::Vector2 at) { finger_.Press(at); }
+    void MoveTo(Platform::Engine::Vector2 to, int steps = 6) { finger_.MoveTo(to, steps); }
+    void Release() { finger_.Release(); }
     // Presses on the first slot, drags over the others in turn and releases.
     void Swipe(const std::vector<int>& slots) {
-        Press(LetterAt(slots[0]));
-        for (std::size_t i = 1; i < slots.size(); ++i) MoveTo(LetterAt(slots[i]));
-        Release();
+        std::vector<Platform::Engine::Vector2> points;
+        for (int slot : slots) points.push_back(LetterAt(slot));
+        finger_.Swipe(points);
     }
 
     Level level_;
     Context* wheelContext_ = nullptr;
     WheelView* view_ = nullptr;
-    Platform::Engine::Vector2 finger_;
+    Finger finger_{[this] { Step(); }};
 };
 
 }  // namespace Game::Tests

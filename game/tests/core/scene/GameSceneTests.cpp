@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -27,6 +28,7 @@
 #include "game/core/scene/GameUIAlphaHelper.h"
 #include "game/core/scene/GameUIMonoInstaller.h"
 #include "game/core/words/DailyWordController.h"
+#include "game/core/wheel/WheelView.h"
 #include "game/core/words/GameWordController.h"
 #include "game/daily/DailyEndgameViewController.h"
 #include "game/daily/DailyLevelService.h"
@@ -44,6 +46,7 @@
 #include "game/shell/fidelity/FidelityService.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/tests/support/BoardFixture.h"
+#include "game/tests/support/Finger.h"
 #include "game/ui/popups/IBaseStreamer.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneManager.h"
@@ -299,6 +302,29 @@ TEST_F(GameSceneTest, TheLevelsBoardShowsInTheUpperPartOfTheScreen) {
                                                                 static_cast<int>(area.y + area.height / 2));
         EXPECT_GT(pixel.r + pixel.g + pixel.b, 60) << "the tile of " << word.V << " is drawn";
     }
+}
+
+TEST_F(GameSceneTest, ASwipeOnTheWheelSpellsABoardWord) {
+    SetLevelNumber(100);
+    const auto& newGames = RecordEvents<NewGameEvent>();
+    Context& scene = LoadGame();
+    StepFrames(150);
+    ASSERT_EQ(newGames.size(), 1u);
+    Context& wheel = *UI(scene).ChildContexts().at(1);
+    const WheelView& view = *wheel.Resolve<WheelView>();
+    ASSERT_TRUE(view.letterClickEnabled);
+    Level& level = *newGames[0].Game;
+    Word& word = level.Words.at(0);
+    const auto path = Tests::WordPath(view, word.V);
+    ASSERT_FALSE(path.empty()) << word.V;
+
+    Tests::Finger finger([this] { Step(); });
+    finger.Swipe(path);
+    EXPECT_TRUE(word.Found);
+    for (const Cell* cell : word.Cells) EXPECT_TRUE(cell->found) << word.V;
+    auto& save = *UI(scene).Resolve<ISaveDataController>();
+    const auto& saved = save.LoadGameData().GetFoundWords();
+    EXPECT_NE(std::find(saved.begin(), saved.end(), word.V), saved.end());
 }
 
 }  // namespace
