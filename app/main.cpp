@@ -24,7 +24,6 @@
 #include "framework/context/RootContextCreator.h"
 #include "game/GameScenes.h"
 #include "game/GameTypes.h"
-#include "game/core/scene/GameScene.h"
 #include "platform/PlatformTypes.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Cloneable.h"
@@ -234,7 +233,6 @@ int main(int argc, char** argv) {
         window->Attach(app);
     }
     Game::RegisterScenes(app.Scenes());
-    Game::GameScene::Register(app.Scenes());
     app.Start("Loader");
     int status = app.Run({.Frames = options.frames, .Seconds = options.seconds});
     if (!options.screenshot.empty() && !Sovi::SaveScreenshot(options.screenshot)) status = 1;

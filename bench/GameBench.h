@@ -46,6 +46,7 @@ public:
         std::filesystem::remove_all(folder_, error);
     }
 
+    Platform::Engine::Application& App() { return *app_; }
     Lanmere::Tandrel::Context& Project() { return *project_; }
     Lanmere::Tandrel::Context& Scene() { return *scene_; }
     template <class T>

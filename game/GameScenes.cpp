@@ -1,5 +1,6 @@
 #include "game/GameScenes.h"
 
+#include "game/core/scene/GameScene.h"
 #include "game/menu/MenuScene.h"
 #include "game/shell/loader/LoaderScene.h"
 #include "game/shell/root/ProjectContextTemplate.h"
@@ -11,6 +12,7 @@ void RegisterScenes(Platform::Engine::SceneManager& scenes) {
     ProjectContextTemplate::Register();
     LoaderScene::Register(scenes);
     MenuScene::Register(scenes);
+    GameScene::Register(scenes);
     TutorialLevelScene::Register(scenes);
 }
 
