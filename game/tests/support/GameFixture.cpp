@@ -163,13 +163,17 @@ void GameFixture::StepFrames(int frames, double seconds) {
     for (int i = 0; i < frames; ++i) Step(seconds);
 }
 
-void GameFixture::Restart() {
+void GameFixture::Restart() { StartProgram([](Platform::Engine::Application&) {}, {}); }
+
+void GameFixture::StartProgram(const std::function<void(Platform::Engine::Application&)>& addHooks,
+                               std::string_view firstScene) {
     Lanmere::Corvane::Core::PersistentData::WaitForSaves();
     DestroyScenes();
     app_.reset();
     Lanmere::Tandrel::EventBus::ResetSending();
     app_ = std::make_unique<Platform::Engine::Application>(TestSettings());
-    app_->Start();
+    addHooks(*app_);
+    app_->Start(firstScene);
 }
 
 std::vector<Platform::Engine::LogEntry> GameFixture::CaptureLog() const { return log_->Entries(); }

@@ -88,6 +88,9 @@ protected:
     void Step(double seconds = 1.0 / 60.0);
     void StepFrames(int frames, double seconds = 1.0 / 60.0);
     void Restart();
+    // Restart() the way the program starts: `addHooks` adds the start-up hooks to the fresh
+    // application, which then starts on `firstScene`.
+    void StartProgram(const std::function<void(Platform::Engine::Application&)>& addHooks, std::string_view firstScene);
 
     // Every entry of the engine's log so far.
     std::vector<Platform::Engine::LogEntry> CaptureLog() const;
