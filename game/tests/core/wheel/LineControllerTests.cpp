@@ -33,7 +33,7 @@ TEST_F(LineControllerTest, ALooseBandFollowsTheFingerInCanvasUnits) {
     const Line* loose = Bands()[0];
     EXPECT_TRUE(Shown(loose));
     EXPECT_FLOAT_EQ(loose->rect->SizeDelta().y, Line::THICKNESS);
-    EXPECT_NEAR(Length(loose), Distance(finger_, LetterAt(0)) * 375.0f / 1080.0f, 0.01f);
+    EXPECT_NEAR(Length(loose), Distance(finger_.Position(), LetterAt(0)) * 375.0f / 1080.0f, 0.01f);
     EXPECT_NEAR(loose->rect->LocalRotationZ(), -90, 0.5f);  // slot 0 is at the top: the finger is below it
     Release();
     EXPECT_TRUE(Bands().empty());
