@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "framework/context/Context.h"
+#include "framework/context/RootContextCreator.h"
+#include "framework/context/SceneContextCreator.h"
+#include "game/GameScenes.h"
+#include "game/core/levels/Level.h"
+#include "game/core/logic/BaseGameLogicController.h"
+#include "game/core/save/ISaveData.h"
+#include "game/core/save/ISaveDataController.h"
+#include "game/core/wheel/WheelView.h"
+#include "game/economy/LevelNumberItem.h"
+#include "game/economy/PlayerInventory.h"
+#include "game/economy/TotalFoundWordsNumberItem.h"
+#include "game/tests/support/Finger.h"
+#include "game/tests/support/GameFixture.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
+#include "sdk/core/startup/Initializer.h"
+
+namespace Game {
+namespace {
+
+using Lanmere::Tandrel::Context;
+
+// The program as it starts, on the fixture's manual clock: the game's project context and scenes,
+// the SDK's start-up phases and the framework's root contexts as the start-up hooks, "Loader" as
+// the first scene, a 1080 x 1920 screen. A first launch: the loader hands over to the tutorial
+// level, which is played in the game scene.
+class PlayedLevelTest : public Tests::GameFixture {
+protected:
+    PlayedLevelTest() {
+        StartProgram(
+            [](Platform::Engine::Application& app) {
+                RegisterScenes(app.Scenes());
+                Lanmere::Corvane::Core::Internal::Initializer::AddStartupHooks(app);
+                Lanmere::Tandrel::RootContextCreator::AddStartupHook(app);
+            },
+            "Loader");
+        Platform::Engine::Screen::SetResolution(1080, 1920);
+    }
+
+    // The game scene's contexts: the scene's UI context and, below it, the wheel's.
+    static Context& GameUI() { return *Lanmere::Tandrel::SceneContextCreator::SceneContext().ChildContexts().at(0); }
+    static WheelView& Wheel() { return *GameUI().ChildContexts().at(1)->Resolve<WheelView>(); }
+    static BaseGameLogicController& Logic() { return *GameUI().Resolve<BaseGameLogicController>(); }
+
+    // Steps until the game scene plays a level whose letters can be picked (at most `limit` frames).
+    Level* WaitForLevel(int limit = 1200) {
+        for (int i = 0; i < limit; ++i) {
+            Step();
+            if (App().Scenes().ActiveSceneName() != "Game") continue;
+            if (Logic().CurrentLevel() != nullptr && Wheel().letterClickEnabled) return Logic().CurrentLevel();
+        }
+        return nullptr;
+    }
+
+    Tests::Finger finger{[this] { Step(); }};
+};
+
+TEST_F(PlayedLevelTest, AFirstLaunchPlaysTheTutorialLevelBySwipes) {
+    Level* level = WaitForLevel();
+    ASSERT_NE(level, nullptr) << "the game scene did not start a level; active scene "
+                              << App().Scenes().ActiveSceneName();
+    auto& inventory = Resolve<PlayerInventory>();
+    EXPECT_EQ(inventory.Get<LevelNumberItem>(), 0);   // the tutorial level
+    const int foundBefore = inventory.Get<TotalFoundWordsNumberItem>();
+
+    std::vector<std::string> words;
+    for (Word& word : level->Words) {
+        const auto path = Tests::WordPath(Wheel(), word.V);
+        ASSERT_FALSE(path.empty()) << word.V << " cannot be spelled on the wheel";
+        finger.Swipe(path);
+        StepFrames(30);
+        EXPECT_TRUE(word.Found) << word.V;
+        words.push_back(word.V);
+    }
+    EXPECT_EQ(inventory.Get<TotalFoundWordsNumberItem>(), foundBefore + static_cast<int>(words.size()));
+    // The in-level save holds every found word.
+    const auto& saved = GameUI().Resolve<ISaveDataController>()->LoadGameData().GetFoundWords();
+    for (const auto& word : words) EXPECT_NE(std::find(saved.begin(), saved.end(), word), saved.end()) << word;
+}
+
+}  // namespace
+}  // namespace Game
