@@ -8,6 +8,7 @@
 #include "framework/context/RootContextCreator.h"
 #include "framework/context/SceneContextCreator.h"
 #include "game/GameScenes.h"
+#include "game/core/levels/BaseLevelService.h"
 #include "game/core/levels/Level.h"
 #include "game/core/logic/BaseGameLogicController.h"
 #include "game/core/save/ISaveData.h"
@@ -16,6 +17,8 @@
 #include "game/economy/LevelNumberItem.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/economy/TotalFoundWordsNumberItem.h"
+#include "game/shell/events/CompleteLevelEvent.h"
+#include "game/shell/events/LastWordFoundEvent.h"
 #include "game/tests/support/Finger.h"
 #include "game/tests/support/GameFixture.h"
 #include "platform/engine/Application.h"
@@ -63,27 +66,44 @@ protected:
     Tests::Finger finger{[this] { Step(); }};
 };
 
-TEST_F(PlayedLevelTest, AFirstLaunchPlaysTheTutorialLevelBySwipes) {
+TEST_F(PlayedLevelTest, AFirstLaunchPlaysTheTutorialLevelBySwipesToItsEnd) {
     Level* level = WaitForLevel();
     ASSERT_NE(level, nullptr) << "the game scene did not start a level; active scene "
                               << App().Scenes().ActiveSceneName();
     auto& inventory = Resolve<PlayerInventory>();
     EXPECT_EQ(inventory.Get<LevelNumberItem>(), 0);   // the tutorial level
     const int foundBefore = inventory.Get<TotalFoundWordsNumberItem>();
+    const auto& lastWords = RecordEvents<LastWordFoundEvent>();
+    const auto& completed = RecordEvents<CompleteLevelEvent>();
+    const std::string levelId = GameUI().Resolve<BaseLevelService>()->LevelId();
+    auto& save = *GameUI().Resolve<ISaveDataController>();
 
-    std::vector<std::string> words;
     for (Word& word : level->Words) {
         const auto path = Tests::WordPath(Wheel(), word.V);
         ASSERT_FALSE(path.empty()) << word.V << " cannot be spelled on the wheel";
-        finger.Swipe(path);
-        StepFrames(30);
+        if (&word != &level->Words.back()) {
+            EXPECT_TRUE(lastWords.empty());
+            finger.Swipe(path);
+            StepFrames(30);
+            // Each found word is in the in-level save at once.
+            const auto& saved = save.LoadGameData().GetFoundWords();
+            EXPECT_NE(std::find(saved.begin(), saved.end(), word.V), saved.end()) << word.V;
+        } else {
+            finger.Swipe(path);
+        }
         EXPECT_TRUE(word.Found) << word.V;
-        words.push_back(word.V);
     }
-    EXPECT_EQ(inventory.Get<TotalFoundWordsNumberItem>(), foundBefore + static_cast<int>(words.size()));
-    // The in-level save holds every found word.
-    const auto& saved = GameUI().Resolve<ISaveDataController>()->LoadGameData().GetFoundWords();
-    for (const auto& word : words) EXPECT_NE(std::find(saved.begin(), saved.end(), word), saved.end()) << word;
+    EXPECT_EQ(inventory.Get<TotalFoundWordsNumberItem>(), foundBefore + static_cast<int>(level->Words.size()));
+    ASSERT_EQ(lastWords.size(), 1u);
+    EXPECT_EQ(inventory.Get<LevelNumberItem>(), 1);   // the next level is the player's now
+
+    // The level's end: the save and the level cache go when the finish starts, the level is
+    // complete after the level-end delay.
+    for (int i = 0; i < 600 && completed.empty(); ++i) Step();
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_FALSE(save.HasKey());
+    EXPECT_FALSE(save.HasSavedGame(levelId));
+    EXPECT_FALSE(GameUI().Resolve<BaseLevelService>()->IsLevelCached(levelId));
 }
 
 }  // namespace
