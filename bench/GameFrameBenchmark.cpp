@@ -17,19 +17,24 @@
 #include "game/core/board/CellHintIndicatorPool.h"
 #include "game/core/levels/Level.h"
 #include "game/core/scene/GameScene.h"
+#include "game/core/sets/SetService.h"
 #include "game/core/wheel/WheelView.h"
 #include "game/daily/DailyGameService.h"
 #include "game/daily/StreakService.h"
+#include "game/economy/AdController.h"
 #include "game/economy/LevelNumberItem.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/events/ArenaService.h"
 #include "game/presentation/AnimationConfig.h"
+#include "game/presentation/BackgroundService.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
+#include "game/profile/AchievementController.h"
 #include "game/profile/LanguageService.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/EventRegistration.h"
+#include "game/shell/fidelity/FidelityService.h"
 #include "game/shell/events/NewGameEvent.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/shell/settings/TutorialInfo.h"
@@ -68,7 +73,7 @@ void RegisterTypesOnce() {
     (void)registered;
 }
 
-// The app-wide services the scene's board, wheel and word controller use.
+// The app-wide services the scene's board, wheel, word controller and level logic use.
 void InstallProject(Context& c) {
     auto& hub = c.GetGameObject().AddComponent<Game::MonoActionService>();
     c.Register<Game::MonoActionService>().FromInstance(&hub).NonLazy();
@@ -86,6 +91,12 @@ void InstallProject(Context& c) {
     c.Register<Game::AnalyticsEventDispatcher>().FromNew();
     c.Register<Game::StreakService>().FromNew();
     c.Register<Game::TutorialInfo>().FromNew().NonLazy();
+    // The app-wide services the level logic calls on.
+    c.Register<Game::BackgroundService>().FromNew();
+    c.Register<Game::FidelityService>().FromNew();
+    c.Register<Game::AchievementController>().FromNew();
+    c.Register<Game::SetService>().FromNew();
+    c.Register<Game::AdController>().FromNew();
     const Game::Cell* cell = &Game::BoardTemplates::MakeCellTemplate();
     const Game::CellHintIndicatorView* indicator = &Game::BoardTemplates::MakeHintIndicatorTemplate();
     c.RegisterPool<Game::Cell, Game::BoardCellPool>(cell).WithMinimumCount(100);
