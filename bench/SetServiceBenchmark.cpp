@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "bench/GameBench.h"
+#include "bridge/BridgeTypes.h"
+#include "framework/TandrelTypes.h"
+#include "game/GameTypes.h"
 #include "game/core/sets/SetService.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/events/ArenaService.h"
@@ -12,6 +15,10 @@
 #include "game/profile/LanguageService.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/fidelity/FidelityService.h"
+#include "platform/PlatformTypes.h"
+#include "platform/engine/LogConsole.h"
+#include "platform/runtime/TypeRegistry.h"
+#include "sdk/CorvaneTypes.h"
 
 // The set service's look-ups over the packaged English sets: the chapter of a level number, which
 // reads the chapter sets from set 1 on until one starts above the level (every one of the 372 for a
@@ -21,9 +28,25 @@ namespace {
 
 using Lanmere::Tandrel::Context;
 
+// The layers' types, once per process (the fidelity service makes the device classifier by name).
+bool RegisterTypesOnce() {
+    static const bool done = [] {
+        auto& registry = Platform::TypeRegistry::Global();
+        Platform::RegisterTypes(registry);
+        Lanmere::Tandrel::RegisterTypes(registry);
+        Lanmere::Corvane::RegisterTypes(registry);
+        Lanmere::Tandrel::Corvane::RegisterTypes(registry);
+        Game::RegisterTypes(registry);
+        Platform::Engine::LogConsole::SetStderrEnabled(false);
+        return true;
+    }();
+    return done;
+}
+
 struct SetBench {
     SetBench()
-        : bench(
+        : registered(RegisterTypesOnce()),
+          bench(
               [](Context& c) {
                   Game::EventRegistration::Register(c, Game::EventScope::App);
                   c.Register<Game::PlayerInventory>().FromNew();
@@ -37,6 +60,7 @@ struct SetBench {
               [](Context&) {}) {
         service = &bench.Resolve<Game::SetService>();
     }
+    bool registered;
     GameBench bench;
     Game::SetService* service = nullptr;
 };

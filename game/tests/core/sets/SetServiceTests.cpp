@@ -273,6 +273,19 @@ TEST_F(SetServiceTest, FollowedEventsPrefetchShowcaseAndFallback) {
     EXPECT_EQ(service.LoadedSetCount(), 1u);
 }
 
+TEST_F(SetServiceTest, InitializingAgainReloadsTheSetWithoutFollowingTwice) {
+    auto& service = Service();
+    SetLevelNumber(40);
+    SetSetNumber(3);
+    service.Initialize();   // as after a cloud restore
+    EXPECT_EQ(service.CurrentSet()->id, 3);
+    EXPECT_THAT(SdkLines(Platform::Engine::LogType::Info),
+                testing::Contains(testing::HasSubstr("CLOUD : SetService already subscribed to events.40")));
+    auto& background = Resolve<BackgroundService>();
+    Send(NewGameEvent{});
+    EXPECT_EQ(background.downloadChecks.size(), 1u);   // one follower, not two
+}
+
 TEST_F(SetServiceTest, WordAndLetterCountsOfLevels) {
     WriteSet(1, 1, 8, 2);
     WriteArena();
