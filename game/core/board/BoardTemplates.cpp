@@ -3,6 +3,8 @@
 #include "game/core/board/BoardView.h"
 #include "game/core/board/Cell.h"
 #include "game/core/board/CellHintIndicatorView.h"
+#include "game/ui/buttons/IconButtonView.h"
+#include "framework/ui/Button.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -88,6 +90,21 @@ BoardView& MakeBoardView(GameObject& parent, Platform::Engine::Vector2 size) {
     holderRect.SetParent(&board);
     holderRect.SetSizeDelta({0, 0});
     view.cellHolder = &holder;
+
+    // The rewarded-tile button above the cells, hidden until a cell is offered.
+    GameObject& button = GameObject::Create("TileRewardedButton");
+    auto& buttonRect = button.AddComponent<RectTransform>();
+    buttonRect.SetParent(&board);
+    auto& icon = GameObject::Create("Icon");
+    auto& iconRect = icon.AddComponent<RectTransform>();
+    iconRect.SetParent(&button);
+    auto& buttonView = button.AddComponent<IconButtonView>();
+    buttonView.background = &button.AddComponent<Platform::Engine::Image>();
+    buttonView.button = &button.AddComponent<Lanmere::Tandrel::View::Button>();
+    buttonView.icon = &icon.AddComponent<Platform::Engine::Image>();
+    buttonView.iconRectTransform = &iconRect;
+    button.SetActive(false);
+    view._tileRewardedButton = &buttonView;
     return view;
 }
 

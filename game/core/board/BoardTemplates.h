@@ -23,7 +23,8 @@ Cell& MakeCellTemplate();
 // the inner circle at the outer one's centre.
 CellHintIndicatorView& MakeHintIndicatorTemplate();
 // A board view of the given size centred under `parent`, with its cell holder (a zero-sized point
-// at the board's centre). The board's rectangle is also the environment and safe-area band here.
+// at the board's centre) and its hidden rewarded-tile button. The board's rectangle is also the
+// environment and safe-area band here.
 BoardView& MakeBoardView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 size);
 
 }  // namespace BoardTemplates

@@ -9,10 +9,28 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "game/core/board/Letters.h"
+#include "game/presentation/HintAnimation.h"
 #include "game/presentation/SoundManager.h"
+#include "game/ui/buttons/BaseIconButtonModel.h"
+#include "game/ui/buttons/IconButtonView.h"
+#include "framework/ui/Button.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/tween/Tweens.h"
 #include "platform/engine/ObjectRef.h"
 
 namespace Game {
+
+BoardView::BoardView() = default;
+BoardView::~BoardView() = default;
+
+// A copy shares nothing of the running animation.
+BoardView::BoardView(const BoardView& other)
+    : Cloneable(other),
+      boardRT(other.boardRT),
+      _environmentRT(other._environmentRT),
+      _safeAreaAdjusterRectTransform(other._safeAreaAdjusterRectTransform),
+      cellHolder(other.cellHolder),
+      _tileRewardedButton(other._tileRewardedButton) {}
 
 void BoardView::Inject(Lanmere::Tandrel::Injector& in) {
     in(_animationController, false);
@@ -104,7 +122,91 @@ void BoardView::PlayLevelEndSound() {
     if (_soundManager != nullptr) _soundManager->PlayLevelEnd();
 }
 
+void BoardView::InitTileRewarded(const BaseIconButtonModel& model) {
+    if (_tileRewardedButton == nullptr) return;
+    _tileRewardedButton->InitializeButton(model);
+    _tileRewardedButton->GetGameObject().SetActive(false);
+}
+
+void BoardView::ShowRewardedButton(Cell& cell) {
+    IconButtonView* button = _tileRewardedButton;
+    if (button == nullptr || boardRT == nullptr) return;
+    namespace Tween = Platform::Tween;
+    Platform::Engine::RectTransform& rect = *button->RectTransform();
+    const Platform::Engine::Rect cellRect = cell.rect().GetRect();
+    rect.SetAnchoredPosition(boardRT->InverseTransformPoint(cell.rect().WorldPosition()));
+    rect.SetSizeDelta({cellRect.width, cellRect.height});
+    if (button->iconRectTransform != nullptr) {
+        button->iconRectTransform->SetSizeDelta(
+            {REWARDED_ICON_SHARE * cellRect.width, REWARDED_ICON_SHARE * cellRect.height});
+    }
+    if (button->button != nullptr) button->button->SetInteractable(false);
+    button->GetGameObject().SetActive(true);
+    Tween::KillByTarget(button);
+    const Platform::Engine::ObjectRef<IconButtonView> alive(button);
+    auto link = [alive] { return alive.Get() != nullptr; };
+    if (Platform::Engine::Image* icon = button->icon) {
+        Tween::Value<float>(0.0f, 1.0f, REWARDED_TWEEN_SECONDS, [alive, icon](const float& a) {
+            if (alive.Get() == nullptr) return;
+            Platform::Engine::Color color = icon->GetColor();
+            color.a = a;
+            icon->SetColor(color);
+        }).SetEase(Tween::Ease::Linear).SetTarget(button).SetLink(link);
+    }
+    Tween::Value<float>(0.4f, 1.0f, REWARDED_TWEEN_SECONDS, [alive](const float& s) {
+        if (IconButtonView* b = alive.Get()) b->RectTransform()->SetLocalScale({s, s, s});
+    })
+        .SetEase(Tween::Ease::OutSine)
+        .SetTarget(button)
+        .SetLink(link)
+        .OnComplete([alive] {
+            IconButtonView* b = alive.Get();
+            if (b != nullptr && b->button != nullptr) b->button->SetInteractable(true);
+        });
+}
+
+void BoardView::HideRewardedButton() {
+    IconButtonView* button = _tileRewardedButton;
+    if (button == nullptr) return;
+    namespace Tween = Platform::Tween;
+    Tween::KillByTarget(button);
+    const Platform::Engine::ObjectRef<IconButtonView> alive(button);
+    auto link = [alive] { return alive.Get() != nullptr; };
+    auto setIconAlpha = [alive](float a) {
+        IconButtonView* b = alive.Get();
+        if (b == nullptr || b->icon == nullptr) return;
+        Platform::Engine::Color color = b->icon->GetColor();
+        color.a = a;
+        b->icon->SetColor(color);
+    };
+    const float iconAlpha = button->icon != nullptr ? button->icon->GetColor().a : 0.0f;
+    Tween::Value<float>(iconAlpha, 0.0f, REWARDED_TWEEN_SECONDS, [setIconAlpha](const float& a) { setIconAlpha(a); })
+        .SetEase(Tween::Ease::Linear)
+        .SetTarget(button)
+        .SetLink(link);
+    Tween::Value<float>(button->RectTransform()->LocalScale().x, 0.2f, REWARDED_TWEEN_SECONDS, [alive](const float& s) {
+        if (IconButtonView* b = alive.Get()) b->RectTransform()->SetLocalScale({s, s, s});
+    })
+        .SetEase(Tween::Ease::InBack)
+        .SetTarget(button)
+        .SetLink(link)
+        .OnComplete([alive, setIconAlpha] {
+            IconButtonView* b = alive.Get();
+            if (b == nullptr) return;
+            b->GetGameObject().SetActive(false);
+            setIconAlpha(0.7f);
+            b->RectTransform()->SetLocalScale({1, 1, 1});
+        });
+}
+
+void BoardView::PlayShowTileRewardedAnim(Cell& cell, std::function<void()> onComplete, const VFXConfig* vfxConfig) {
+    if (_hintAnimation == nullptr) _hintAnimation = std::make_unique<HintAnimation>();
+    _hintAnimation->AnimateTileRewardedHintAnimation(
+        HintAnimationModel{_tileRewardedButton, &cell, std::move(onComplete), vfxConfig, &cell.rect()});
+}
+
 void BoardView::RemapReferences(const Platform::Engine::CloneMap& map) {
+    map.Remap(_tileRewardedButton);
     map.Remap(boardRT);
     map.Remap(_environmentRT);
     map.Remap(_safeAreaAdjusterRectTransform);

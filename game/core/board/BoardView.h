@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "framework/injection/Injector.h"
@@ -20,16 +22,22 @@ namespace Game {
 
 class BoardAnimationController;
 class ColorProvider;
+class HintAnimation;
+class IconButtonView;
 class LevelInfo;
 class SoundManager;
+struct BaseIconButtonModel;
+struct VFXConfig;
 struct Word;
 
 // The board on the game canvas, a scene component of the board scene: it holds the grid the board
 // creator built, answers the layout questions (the board area, the cells' parent), reveals found
-// words and starts the board's level-begin and level-end animations. `boardRT` is the board's
-// rectangle, `_environmentRT` the game environment's and `_safeAreaAdjusterRectTransform` the
-// usable screen band's; `cellHolder` is the parent of every cell. All of them belong to the board
-// scene and outlive this view; the grid's cells are pooled and live as long as the board.
+// words, hosts the rewarded-tile button and starts the board's level-begin and level-end
+// animations. `boardRT` is the board's rectangle, `_environmentRT` the game environment's and
+// `_safeAreaAdjusterRectTransform` the usable screen band's; `cellHolder` is the parent of every
+// cell and `_tileRewardedButton` the rewarded-tile button (a child of the board, hidden until a
+// cell is offered). All of them belong to the board scene and outlive this view; the grid's cells
+// are pooled and live as long as the board.
 class BoardView : public Platform::Engine::Cloneable<BoardView> {
 public:
     void Inject(Lanmere::Tandrel::Injector& in);
@@ -38,6 +46,11 @@ public:
     Platform::Engine::RectTransform* _environmentRT = nullptr;
     Platform::Engine::RectTransform* _safeAreaAdjusterRectTransform = nullptr;
     Platform::Engine::GameObject* cellHolder = nullptr;
+    IconButtonView* _tileRewardedButton = nullptr;
+
+    ~BoardView() override;
+    BoardView();
+    BoardView(const BoardView& other);
 
     // Stores the grid, sets the board's scale to 1 and prepares the tiles (all invisible).
     void OnBoardCreated(const BoardGrid& grid);
@@ -59,6 +72,16 @@ public:
     // first tile starts, the board view hidden when the first tile's fade ends.
     void OnLevelEnd(const std::vector<Platform::Engine::Vector2>& wordPositions, std::int32_t wordCount);
 
+    // The rewarded-tile button: set up from the model and its colours, hidden; shown on a cell (its
+    // place and size, the icon at 0.56 of it) and clickable once its entrance ends; hidden again.
+    void InitTileRewarded(const BaseIconButtonModel& model);
+    void ShowRewardedButton(Cell& cell);
+    void HideRewardedButton();
+    // The rewarded tile flies to the cell and reveals it, then onComplete runs.
+    void PlayShowTileRewardedAnim(Cell& cell, std::function<void()> onComplete, const VFXConfig* vfxConfig);
+
+    static constexpr float REWARDED_ICON_SHARE = 0.56f;
+    static constexpr float REWARDED_TWEEN_SECONDS = 0.3f;
     static constexpr double LETTER_REVEAL_DELAY = 0.3;
     static constexpr double LETTER_REVEAL_INTERVAL = 0.05;
     static constexpr double LETTER_SETTLE_DELAY = 0.2;
@@ -77,6 +100,7 @@ private:
     LevelInfo* _levelInfo = nullptr;
     SoundManager* _soundManager = nullptr;
     BoardGrid _board;
+    std::unique_ptr<HintAnimation> _hintAnimation;   // made on first use
 };
 
 }  // namespace Game

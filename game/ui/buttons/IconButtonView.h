@@ -13,7 +13,7 @@ class RectTransform;
 
 namespace Game {
 
-// Stand-in of the UI kit's icon button view, as far as the wheel's shuffle button uses it: a button
+// Stand-in of the UI kit's icon button view, as far as the wheel's shuffle button and the board's rewarded button use it: a button
 // with a background image and an icon. InitializeButton replaces the button's click, press and
 // release listeners with the model's actions and colours the background and the icon; the button
 // effect (ripple) comes with the UI kit and is not drawn here.

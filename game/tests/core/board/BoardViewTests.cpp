@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "game/core/board/NormalBoardCreator.h"
+#include "game/shell/events/EndgameOrbAnimationEvent.h"
 #include "game/shell/events/LevelBeginEvent.h"
 #include "game/tests/support/BoardFixture.h"
+#include "framework/ui/Button.h"
+#include "game/ui/buttons/BaseIconButtonModel.h"
+#include "game/ui/buttons/IconButtonView.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tests/support/OffscreenFrame.h"
@@ -99,6 +104,111 @@ TEST_F(BoardViewTest, ANewBoardIsInvisibleUntilTheLevelBegins) {
     EXPECT_FLOAT_EQ(cell.bg->GetColor().a, 0);
     EXPECT_FLOAT_EQ(cell.text->GetColor().a, 0);
     EXPECT_TRUE(cell.GetGameObject().ActiveSelf());
+}
+
+TEST_F(BoardViewTest, AFoundWordsLettersPopOneAfterAnotherAndSettleTheirFlags) {
+    Level level;
+    level.Words = {MakeWord("RIDES", Orientation::Horizontal, 0)};
+    level.W = 5;
+    level.H = 1;
+    StartBoard<NormalBoardCreator>(level);
+    auto& sounds = Resolve<SoundManager>().played;
+    auto pops = [&sounds] { return std::count(sounds.begin(), sounds.end(), "PlayLetterFit"); };
+    const std::vector<Cell*> cells = level.Words[0].Cells;
+    level.Words[0].SetFound("");
+    for (Cell* cell : cells) cell->hinted = true;   // cleared when the cell's flags settle
+    View().EnableLettersAnimation(level.Words[0]);
+    StepFrames(29, 0.01);   // 0.29 s
+    EXPECT_EQ(pops(), 0);
+    StepFrames(2, 0.01);    // 0.31 s: the first letter
+    EXPECT_EQ(pops(), 1);
+    StepFrames(17, 0.01);   // 0.48 s: four letters, the fifth at 0.5 s
+    EXPECT_EQ(pops(), 4);
+    EXPECT_TRUE(cells[0]->hinted);   // its flags settle at 0.5 s
+    StepFrames(3, 0.01);    // 0.51 s
+    EXPECT_EQ(pops(), 5);
+    EXPECT_FALSE(cells[0]->hinted);
+    EXPECT_TRUE(cells[4]->hinted);   // settles at 0.7 s
+    StepFrames(30, 0.01);   // 0.81 s: every pop and fill has ended
+    for (const Cell* cell : cells) {
+        EXPECT_TRUE(cell->found);
+        EXPECT_FALSE(cell->hinted);
+        EXPECT_TRUE(cell->LetterShown());
+        EXPECT_FLOAT_EQ(cell->bg->GetColor().a, 1);
+    }
+}
+
+TEST_F(BoardViewTest, TheLevelEndFadesTheTilesAndSendsTheOrbs) {
+    Level level = CatAct();
+    StartBoard<NormalBoardCreator>(level);
+    const auto& orbs = RecordEvents<EndgameOrbAnimationEvent>();
+    View().OnLevelEnd({{1, 2}, {3, 4}}, 2);
+    ASSERT_EQ(orbs.size(), 1u);
+    EXPECT_FLOAT_EQ(orbs[0].cellSize, level.Words[0].Cells[0]->bgRt->GetRect().width);
+    EXPECT_EQ(orbs[0].wordCount, 2);
+    EXPECT_EQ(orbs[0].orbList.size(), 2u);
+    EXPECT_EQ(orbs[0].boardRt, View().boardRT);
+    auto& sounds = Resolve<SoundManager>().played;
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "PlayLevelEnd"), 1);   // once, with the first tile
+    EXPECT_TRUE(View().GetGameObject().ActiveSelf());
+    StepFrames(40, 0.01);   // the first tile's sequence has ended: the board is hidden
+    EXPECT_FALSE(View().GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(level.Words[1].Cells[2]->bg->GetColor().a, 0);
+}
+
+TEST_F(BoardViewTest, TheRewardedButtonComesOnACellBecomesClickableAndGoes) {
+    Level level = CatAct();
+    StartBoard<NormalBoardCreator>(level);
+    IconButtonView& button = *View()._tileRewardedButton;
+    int clicks = 0;
+    BaseIconButtonModel model;
+    model.OnClick = [&clicks] { ++clicks; };
+    model.ButtonColorData.IconColor = {1, 0.5f, 0, 1};
+    View().InitTileRewarded(model);
+    EXPECT_FALSE(button.GetGameObject().ActiveSelf());
+
+    Cell& cell = *level.Words[1].Cells[2];
+    View().ShowRewardedButton(cell);
+    EXPECT_TRUE(button.GetGameObject().ActiveSelf());
+    EXPECT_FALSE(button.button->Interactable());
+    const Platform::Engine::Vector2 centre = cell.rect().WorldPosition();
+    const Platform::Engine::Vector2 placed = button.RectTransform()->WorldPosition();
+    EXPECT_NEAR(placed.x, centre.x, 0.01);
+    EXPECT_NEAR(placed.y, centre.y, 0.01);
+    EXPECT_FLOAT_EQ(button.RectTransform()->SizeDelta().x, cell.rect().GetRect().width);
+    EXPECT_FLOAT_EQ(button.iconRectTransform->SizeDelta().x, 0.56f * cell.rect().GetRect().width);
+    Step(0.01);
+    EXPECT_LT(button.RectTransform()->LocalScale().x, 0.5f);
+    StepFrames(30, 0.01);
+    EXPECT_TRUE(button.button->Interactable());
+    EXPECT_FLOAT_EQ(button.RectTransform()->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(button.icon->GetColor().a, 1);
+    button.button->Press();
+    EXPECT_EQ(clicks, 1);
+
+    View().HideRewardedButton();
+    StepFrames(31, 0.01);
+    EXPECT_FALSE(button.GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(button.icon->GetColor().a, 0.7f);
+    EXPECT_FLOAT_EQ(button.RectTransform()->LocalScale().x, 1);
+}
+
+TEST_F(BoardViewTest, TheRewardedTileRevealsItsCellThenCallsBack) {
+    Level level = CatAct();
+    StartBoard<NormalBoardCreator>(level);
+    Cell& cell = *level.Words[0].Cells[0];
+    View().ShowRewardedButton(cell);
+    int completed = 0;
+    View().PlayShowTileRewardedAnim(cell, [&completed, &cell] {
+        EXPECT_FALSE(cell.hinted);   // the callback runs before the letter shows
+        ++completed;
+    }, nullptr);
+    EXPECT_EQ(completed, 0);
+    StepFrames(60, 0.01);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(cell.hinted);
+    EXPECT_TRUE(cell.LetterShown());
+    EXPECT_FALSE(View()._tileRewardedButton->GetGameObject().ActiveSelf());
 }
 
 }  // namespace

@@ -136,15 +136,17 @@ TEST_F(GameBoardControllerTest, AHintIsReservedSentAndCountsWhenItLands) {
     EXPECT_TRUE(found.empty());
 
     // The word's other cells revealed too: the landing hint completes it.
+    At(1, 0).hinted = true;
+    At(1, 1).found = true;
+    At(1, 2).found = true;   // (2, 0) is the only hintable cell left
     PressHint();
-    PressHint();
-    ASSERT_EQ(used.size(), 3u);
-    EXPECT_EQ(Places({used[1].hintCell, used[2].hintCell}), (std::vector<Place>{{1, 0}, {2, 0}}));
-    used[1].OnComplete();
-    used[2].OnComplete();
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].Word, &level.Words[0]);
-    EXPECT_EQ(controller.wordsLeft, 1);
+    ASSERT_EQ(used.size(), 2u);
+    EXPECT_EQ(PlaceOf(used[1].hintCell), (Place{2, 0}));
+    used[1].OnComplete();   // CAT is complete, and with it ACT, whose cells were all revealed
+    EXPECT_EQ(found.size(), 2u);
+    EXPECT_TRUE(level.Words[0].Found);
+    EXPECT_TRUE(level.Words[1].Found);
+    EXPECT_EQ(controller.wordsLeft, 0);
 }
 
 TEST_F(GameBoardControllerTest, ARequestTheBoardCannotServeSendsNothing) {
