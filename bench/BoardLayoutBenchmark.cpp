@@ -4,6 +4,13 @@
 #include <vector>
 
 #include "bench/GameBench.h"
+#include "bridge/BridgeTypes.h"
+#include "framework/TandrelTypes.h"
+#include "game/GameTypes.h"
+#include "platform/PlatformTypes.h"
+#include "platform/engine/LogConsole.h"
+#include "platform/runtime/TypeRegistry.h"
+#include "sdk/CorvaneTypes.h"
 #include "framework/pools/PoolRegistration.h"
 #include "game/core/board/BaseBoardController.h"
 #include "game/core/board/Cell.h"
@@ -43,9 +50,25 @@ namespace {
 
 using Lanmere::Tandrel::Context;
 
+// The layers' types, once per process (the remote configuration and the SDK log make theirs by name).
+bool RegisterTypesOnce() {
+    static const bool done = [] {
+        auto& registry = Platform::TypeRegistry::Global();
+        Platform::RegisterTypes(registry);
+        Lanmere::Tandrel::RegisterTypes(registry);
+        Lanmere::Corvane::RegisterTypes(registry);
+        Lanmere::Tandrel::Corvane::RegisterTypes(registry);
+        Game::RegisterTypes(registry);
+        Platform::Engine::LogConsole::SetStderrEnabled(false);
+        return true;
+    }();
+    return done;
+}
+
 struct BoardBench {
     BoardBench()
-        : bench(
+        : registered(RegisterTypesOnce()),
+          bench(
               [](Context& c) {
                   auto& hub = c.GetGameObject().AddComponent<Game::MonoActionService>();
                   c.Register<Game::MonoActionService>().FromInstance(&hub).NonLazy();
@@ -92,6 +115,7 @@ struct BoardBench {
         controller.board = {};
     }
 
+    bool registered;
     Game::BoardView* view = nullptr;
     GameBench bench;
     Game::Level level;

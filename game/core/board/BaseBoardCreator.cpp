@@ -199,6 +199,8 @@ void BaseBoardCreator::HandleNewGame(ISaveData* saveData) {
 
 void BaseBoardCreator::CreateBoard(ISaveData* saveData) {
     _board = BoardGrid(_boardWidth, boardHeight);
+    // A new board's cells only: those of an earlier board went back to their pool.
+    _cellsInCellHolder.clear();
     std::int32_t counter = 0;
     for (Word* word : words) {
         word->Found = false;
