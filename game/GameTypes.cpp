@@ -6,6 +6,7 @@
 #include "game/core/board/BoardView.h"
 #include "game/core/board/Cell.h"
 #include "game/core/board/CellHintIndicatorView.h"
+#include "game/core/endgame/EndGameView.h"
 #include "game/core/scene/GameInstaller.h"
 #include "game/core/scene/GameMonoInstaller.h"
 #include "game/core/scene/GameUIAlphaHelper.h"
@@ -57,6 +58,7 @@ void RegisterTypes(Platform::TypeRegistry& registry) {
     registry.Add<CellHintIndicatorView, Platform::Engine::Component>();
     registry.Add<BoardView, Platform::Engine::Component>();
     registry.Add<BoardUIMonoInstaller, Platform::Engine::Component>();
+    registry.Add<EndGameView, Platform::Engine::Component>();
     registry.Add<StandardNarrowScreenScript, Platform::Engine::Component>();
     registry.Add<CustomGridLayout, Platform::Engine::Component>();
     registry.Add<SafeAreaRect, Platform::Engine::Component>();

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "game/shell/localization/SoviLocalization.h"
 
 namespace Game {
 
@@ -38,6 +41,15 @@ public:
 
     int timedArenaAccessQuestions = 0;
     int arenaLevelEnds = 0;
+
+    // The end-of-level title on the way into the arena: the return title once the player has
+    // entered the arena before (settable here), else the first-entry title.
+    bool enteredArenaBefore = false;
+    std::string GetEndgameArenaEntranceText() const {
+        return SoviLocalization::GetText(enteredArenaBefore ? "LastLevelNirvanaReturnTitle" : "LastLevelNirvanaTitle");
+    }
+    // Set: the arena's data is saved at quit.
+    bool _canSaveArenaDataOnQuit = false;
 };
 
 }  // namespace Game

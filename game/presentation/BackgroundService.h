@@ -60,6 +60,20 @@ public:
     int viewBackgroundsSet = 0;                   // SetViewHandlerBackground calls
     std::vector<std::string> downloadChecks;      // CheckBackgroundDownloadStatus names
     std::vector<std::string> overrides;           // LoadBackgroundFromSet names, "dispose" for each disposal
+    // The end-of-level portal: the pictures that mask the background change and place the portal's
+    // idle effect (kept, not owned), and the fades of that idle effect (alpha, instant), recorded.
+    void SetPortalMaskReferenceSpriteRenderer(const void* renderer) { portalMask = renderer; }
+    void SetPortalIdleReferenceSpriteRenderer(const void* renderer) { portalIdleReference = renderer; }
+    void PortalIdleFadeAnimation(float alpha, bool /*withDelay*/, bool instant) {
+        portalIdleFades.push_back({alpha, instant});
+    }
+    struct PortalIdleFade {
+        float alpha;
+        bool instant;
+    };
+    const void* portalMask = nullptr;
+    const void* portalIdleReference = nullptr;
+    std::vector<PortalIdleFade> portalIdleFades;
 
 private:
     std::vector<ExploreRequest> exploreRequests_;

@@ -32,7 +32,8 @@ public:
     void PlayLetterSelect() { played.push_back("PlayLetterSelect"); }
     void PlayLetterDeselect() { played.push_back("PlayLetterDeselect"); }
     void LetterReleased() { played.push_back("LetterReleased"); }
-    // The shuffle button: its press and release, and the shuffle itself.
+    // The shuffle button: its press and release, and the shuffle itself; the same press and
+    // release serve the end-of-level screen's buttons.
     void PlayButtonPressed() { played.push_back("PlayButtonPressed"); }
     void PlayButtonReleased() { played.push_back("PlayButtonReleased"); }
     void PlayShuffle() { played.push_back("PlayShuffle"); }
@@ -48,6 +49,12 @@ public:
 
     std::string ambientOverride;   // the last override asked for
     int ambientOverrides = 0;      // OverrideAmbientTrack calls so far
+    // The end-of-level screen's and the popovers' sounds.
+    void PlayButtonAppear() { played.push_back("PlayButtonAppear"); }
+    void PlayLevelStartButton() { played.push_back("PlayLevelStartButton"); }
+    void PlayEndGameProgress() { played.push_back("PlayEndGameProgress"); }
+    void PlayEndGamePortalThumbnailChange() { played.push_back("PlayEndGamePortalThumbnailChange"); }
+    void PlayTutorialPopover() { played.push_back("PlayTutorialPopover"); }
 
     std::vector<std::string_view> played;
 };

@@ -5,8 +5,8 @@
 namespace Game {
 
 // Stand-in of the effects' global controls: no effect exists yet, so each fade-out asked for is
-// recorded (in call order) for callers and tests to see. The effects themselves come with the
-// presentation layer.
+// recorded (in call order) for callers and tests to see, and the global alpha of every effect is a
+// plain process-wide value. The effects themselves come with the presentation layer.
 class VFXController {
 public:
     struct FadeOut {
@@ -21,6 +21,15 @@ public:
     static std::vector<FadeOut>& FadeOuts() {
         static std::vector<FadeOut> fadeOuts;
         return fadeOuts;
+    }
+
+    static void SetGlobalAlpha(float alpha) { globalAlpha = alpha; }
+    static constinit inline float globalAlpha = 1.0f;
+
+    // Back to a fresh process (test fixtures).
+    static void ResetForTests() {
+        globalAlpha = 1.0f;
+        FadeOuts().clear();
     }
 };
 

@@ -8,12 +8,12 @@
 
 namespace Game {
 
-// Stand-in of the game's analytics event dispatcher, as far as the level logic, the board and the
-// loader's language choice use it: each level-start report and language change is recorded
-// instead of being sent; a stuck level (a hinted cell restored at the level's start) is sent as
-// "level_stucked" and recorded. The
-// SDK event of the level start, its mode parameters and the lifecycle parameters come with the
-// telemetry features. App-wide, eager.
+// Stand-in of the game's analytics event dispatcher, as far as the level logic, the board, the
+// loader's language choice and the end-of-level screen use it: each level-start report, language
+// change and arena start ("arena_started" with its "arena_mode") is recorded instead of being sent;
+// a stuck level (a hinted cell restored at the level's start) is sent as "level_stucked" and
+// recorded. The SDK event of the level start, its mode parameters and the lifecycle parameters come
+// with the telemetry features. App-wide, eager.
 class AnalyticsEventDispatcher {
 public:
     struct LevelStart {
@@ -47,9 +47,12 @@ public:
         languageChanges.push_back({previousLanguage, newLanguage, screen});
     }
 
+    void ArenaStartedEvent(std::int32_t arenaMode) { arenaStarts.push_back(arenaMode); }
+
     std::vector<LevelStart> levelStarts;       // LogLevelStart calls, in order
     std::vector<LanguageChange> languageChanges;
     std::vector<LevelStucked> levelStuckeds;   // OnLevelStucked calls, in order
+    std::vector<std::int32_t> arenaStarts;     // ArenaStartedEvent modes, in order
 };
 
 }  // namespace Game

@@ -1,10 +1,14 @@
 #include "game/core/scene/GameScene.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "framework/context/Context.h"
 #include "framework/context/ContextTemplates.h"
 #include "framework/context/SceneContextCreator.h"
+#include "framework/views/ViewerProperties.h"
+#include "framework/views/ViewerSetup.h"
 #include "game/core/board/BoardUIMonoInstaller.h"
 #include "game/core/board/BoardView.h"
 #include "game/core/wheel/WheelTemplates.h"
@@ -12,6 +16,8 @@
 #include "game/core/scene/GameUIAlphaHelper.h"
 #include "game/core/scene/GameUIMonoInstaller.h"
 #include "game/core/scene/TEST.h"
+#include "game/shell/sorting/CanvasOrderHelper.h"
+#include "game/shell/sorting/SortingLayerType.h"
 #include "game/ui/layout/SafeAreaRect.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -120,6 +126,11 @@ Context& MakeGameUIContext() {
 
     auto& context = root.AddComponent<Context>("GameUI");
     context.MonoInstallers().push_back(&installer);
+    // The screen's popups (the end-of-level screen) open on the context's viewer, over the game UI.
+    auto viewer = std::make_shared<Lanmere::Tandrel::View::ViewerProperties>();
+    viewer->renderSpace = Lanmere::Tandrel::View::RenderSpace::Overlay;
+    viewer->sortingLayerName = CanvasOrderHelper::LayerName(SortingLayerType::UI);
+    context.ViewerSetup() = std::make_shared<Lanmere::Tandrel::View::ViewerSetup>(std::move(viewer));
     return context;
 }
 

@@ -1,7 +1,10 @@
 #include "game/core/scene/GameUIMonoInstaller.h"
 
 #include "framework/context/Context.h"
+#include "framework/factories/FactoryRegistration.h"
+#include "framework/views/IViewSource.h"
 #include "game/core/endgame/EndGameViewController.h"
+#include "game/core/endgame/EndGameViewFactory.h"
 #include "game/core/levels/ArenaLevelService.h"
 #include "game/core/levels/BaseLevelService.h"
 #include "game/core/levels/NormalLevelService.h"
@@ -144,6 +147,9 @@ void GameUIMonoInstaller::InstallGameMode(Context& context, GameMode mode) {
             context.Register<DailyQuestInGameService>().FromNew().NonLazy();
             context.Register<NormalLevelService>().FromNew().To<BaseLevelService>();
             context.Register<EndGameViewController>().FromNew().NonLazy();
+            context.RegisterFactory<EndGameView, EndGameViewFactory>([] { return &EndGameView::Template(); })
+                .To<Lanmere::Tandrel::View::IViewSource<EndGameView>>()
+                .ToSelf();
             context.Register<AccentPopupViewController>().FromNew().NonLazy();
             return;
         case GameMode::DailyMeta:

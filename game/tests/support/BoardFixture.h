@@ -20,12 +20,15 @@
 #include "game/core/levels/BaseLevelService.h"
 #include "game/core/levels/Level.h"
 #include "game/core/levels/LevelAsset.h"
+#include "game/core/levels/SetService.h"
 #include "game/core/save/LevelSaveData.h"
 #include "game/daily/DailyGameService.h"
 #include "game/economy/LevelNumberItem.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/events/ArenaService.h"
 #include "game/presentation/AnimationConfig.h"
+#include "game/presentation/BackgroundService.h"
+#include "game/presentation/BackgroundViewHandler.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
@@ -82,6 +85,9 @@ protected:
         context.Register<AnimationConfig>().FromNew();
         context.Register<VFXConfig>().FromNew();
         context.Register<AnalyticsEventDispatcher>().FromNew();
+        context.Register<SetService>().FromNew();
+        context.Register<BackgroundService>().FromNew();
+        context.Register<BackgroundViewHandler>().FromNew();
         const Cell* cellTemplate = &BoardTemplates::MakeCellTemplate();
         const CellHintIndicatorView* indicatorTemplate = &BoardTemplates::MakeHintIndicatorTemplate();
         context.RegisterPool<Cell, BoardCellPool>(cellTemplate).WithMinimumCount(100);

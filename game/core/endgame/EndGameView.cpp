@@ -1,0 +1,390 @@
+#include "game/core/endgame/EndGameView.h"
+
+#include <memory>
+#include <utility>
+
+#include "framework/listeners/ListenerList.h"
+#include "framework/tools/SafeListenerExtensions.h"
+#include "framework/ui/Button.h"
+#include "game/core/endgame/EndgameSetProgressModel.h"
+#include "game/menu/PlayButtonController.h"
+#include "game/presentation/EndgameAnimation.h"
+#include "game/presentation/PortalAnimation.h"
+#include "game/presentation/SoundManager.h"
+#include "game/shell/remote/RemoteConfigController.h"
+#include "game/shell/remote/parameters/EndgamePopupParameters.h"
+#include "game/ui/buttons/BaseTextButtonModel.h"
+#include "game/ui/buttons/PlayButtonView.h"
+#include "game/ui/layout/StandardNarrowScreenScript.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/tween/Tweens.h"
+
+namespace Game {
+namespace {
+
+using Lanmere::Tandrel::View::Button;
+using Platform::Engine::CanvasGroup;
+using Platform::Engine::GameObject;
+using Platform::Engine::Image;
+using Platform::Engine::ObjectRef;
+using Platform::Engine::RectTransform;
+using Platform::Engine::Text;
+
+constexpr float TAP_TO_SKIP_FADE_DURATION = 0.25f;
+
+RectTransform& Stretch(RectTransform& rect) {
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+    return rect;
+}
+
+// A part of the template under `parent`, with its rectangle centred at (x, y) of the parent's
+// middle.
+RectTransform& Part(GameObject& parent, const char* name, Platform::Engine::Vector2 size, Platform::Engine::Vector2 at) {
+    GameObject& child = GameObject::CreateTemplate(name);
+    child.SetParent(&parent);
+    auto& rect = child.AddComponent<RectTransform>();
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+    return rect;
+}
+
+Image& PartImage(GameObject& parent, const char* name, Platform::Engine::Vector2 size, Platform::Engine::Vector2 at,
+                 Platform::Engine::Color color, bool raycastTarget = false) {
+    Image& image = Part(parent, name, size, at).GetGameObject().AddComponent<Image>();
+    image.SetColor(color);
+    image.SetRaycastTarget(raycastTarget);
+    return image;
+}
+
+Text& PartText(GameObject& parent, const char* name, Platform::Engine::Vector2 size, Platform::Engine::Vector2 at,
+               int fontSize) {
+    Text& text = Part(parent, name, size, at).GetGameObject().AddComponent<Text>();
+    text.SetAlignment(Platform::Engine::TextAnchor::MiddleCenter);
+    text.SetFontSize(fontSize);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+}  // namespace
+
+EndGameView& EndGameView::MakeTemplate() {
+    GameObject& root = GameObject::CreateTemplate("EndGameView");
+    RectTransform& rootRect = Stretch(root.AddComponent<RectTransform>());
+    CanvasGroup& group = root.AddComponent<CanvasGroup>();
+    EndGameView& view = root.AddComponent<EndGameView>();
+    view.rect = &rootRect;
+    view.canvasGroup = &group;
+
+    // The portal: its background is the portal's button; the fill, the orb and the covers lie on it.
+    view.portalBackground = &PartImage(root, "PortalBackground", {240, 240}, {0, 60}, {1, 1, 1, 0}, true);
+    GameObject& portal = view.portalBackground->GetGameObject();
+    view.portalRect = view.portalBackground->GetRectTransform();
+    view.portalButton = &portal.AddComponent<Button>();
+    view.portalMiddle = &PartImage(portal, "PortalMiddle", {200, 200}, {0, 0}, {1, 1, 1, 0});
+    view.progressFill = &PartImage(portal, "ProgressFill", {200, 200}, {0, 0}, {1, 1, 1, 0.8f});
+    view.progressFill->SetType(Platform::Engine::ImageType::Filled);
+    view.progressFill->SetFillMethod(Platform::Engine::FillMethod::Radial360);
+    view.orbProgress = &PartImage(portal, "OrbProgress", {40, 40}, {0, 0}, {1, 1, 1, 1});
+    view.hitFresnel = &PartImage(portal, "HitFresnel", {240, 240}, {0, 0}, {1, 1, 1, 0});
+    view.glowCover = &PartImage(portal, "AbsorbGlowCover", {240, 240}, {0, 0}, {1, 1, 1, 0});
+    view.maskSpriteRenderer = &PartImage(portal, "PortalMask", {240, 240}, {0, 0}, {1, 1, 1, 0});
+    view.idleSpriteRenderer = &PartImage(portal, "PortalIdleReference", {240, 240}, {0, 0}, {1, 1, 1, 0});
+    view.orbAnimationEndPoint = &Part(portal, "OrbAnimationEndPoint", {10, 10}, {0, 0});
+
+    view.titleText = &PartText(root, "Title", {320, 80}, {0, 250}, 28);
+
+    // The play button with its text and the arena's pattern.
+    RectTransform& buttonRect = Part(root, "PlayButton", {220, 56}, {0, -150});
+    GameObject& button = buttonRect.GetGameObject();
+    auto& playButton = button.AddComponent<PlayButtonView>();
+    playButton.background = &button.AddComponent<Image>();
+    playButton.background->SetRaycastTarget(true);
+    playButton.button = &button.AddComponent<Button>();
+    playButton.canvasGroup = &button.AddComponent<CanvasGroup>();
+    playButton.nirvanaPattern = &PartImage(button, "NirvanaPattern", {220, 56}, {0, 0}, {1, 1, 1, 0.5f});
+    playButton.nirvanaPattern->GetGameObject().SetActive(false);
+    playButton.text = &PartText(button, "Text", {200, 48}, {0, 0}, 22);
+    view.playButtonView = &playButton;
+    view.levelButtonPulse = &PartImage(button, "LevelButtonPulse", {240, 76}, {0, 0}, {1, 1, 1, 0});
+
+    // The tap-to-skip line: a button over the lower screen with its text.
+    RectTransform& tapRect = Part(root, "TapToSkip", {320, 60}, {0, -260});
+    GameObject& tap = tapRect.GetGameObject();
+    tap.AddComponent<Image>().SetColor({0, 0, 0, 0});
+    view.tapToSkipButton = &tap.AddComponent<Button>();
+    view.tapToSkipText = &PartText(tap, "Text", {320, 40}, {0, 0}, 16);
+    view.tapToSkipText->GetGameObject().SetActive(false);
+    return view;
+}
+
+const EndGameView& EndGameView::Template() {
+    static ObjectRef<EndGameView> made;
+    if (made == nullptr) made = &MakeTemplate();
+    return *made.Get();
+}
+
+void EndGameView::Inject(Lanmere::Tandrel::Injector& in) { in(_soundManager); }
+
+void EndGameView::RemapReferences(const Platform::Engine::CloneMap& map) {
+    Cloneable::RemapReferences(map);
+    map.Remap(rect);
+    map.Remap(canvasGroup);
+    map.Remap(progressFill);
+    map.Remap(portalMiddle);
+    map.Remap(portalBackground);
+    map.Remap(portalRect);
+    map.Remap(orbProgress);
+    map.Remap(hitFresnel);
+    map.Remap(glowCover);
+    map.Remap(levelButtonPulse);
+    map.Remap(orbAnimationEndPoint);
+    map.Remap(titleText);
+    map.Remap(tapToSkipText);
+    map.Remap(tapToSkipButton);
+    map.Remap(portalButton);
+    map.Remap(playButtonView);
+    map.Remap(maskSpriteRenderer);
+    map.Remap(idleSpriteRenderer);
+}
+
+void EndGameView::SetProgress(const EndgameSetProgressModel& model) {
+    if (playButtonView != nullptr && playButtonView->button != nullptr) playButtonView->button->SetInteractable(false);
+    if (portalButton != nullptr) portalButton->SetInteractable(false);
+    _targetProgress = model.targetProgress;
+    _progressStep = model.progressStep;
+    _startProgress = model.targetProgress - model.progressStep;
+    _onComplete = model.onComplete;
+    _onUpdate = model.onUpdate;
+    _isSetFinished = model.isSetFinished;
+    _isFirstLevel = model.isFirstLevel;
+    _isLastLevel = model.isLastLevel;
+    _isIntroLevel = model.isIntroLevel;
+    _isFirstSet = model.isFirstSet;
+    if (progressFill != nullptr) progressFill->SetFillAmount(_startProgress);
+    // Without the remote record the screen still runs: its title shows and it moves on at once.
+    const auto parameters = RemoteConfigController::GetEndgamePopupParameters();
+    _titleVisible = parameters == nullptr || parameters->titleVisible;
+    _closeDelay = parameters != nullptr ? parameters->closeDelay : 0.0f;
+    if (titleText != nullptr) titleText->GetGameObject().SetActive(_titleVisible);
+}
+
+void EndGameView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
+    BasePopupView::AnimatePopupOpening(existingPanelFadeOutDuration);
+    Own(PortalAnimation::AnimatePortalAppear(PortalModel(_targetProgress, _startProgress, _isSetFinished, _progressStep)));
+    float delay = _isSetFinished ? 0.0f : _closeDelay;
+    if (_isIntroLevel) delay = _closeDelay;
+    Platform::Tween::Sequence progress = Platform::Tween::NewSequence();
+    progress.AppendInterval(_isFirstLevel ? FIRST_LEVEL_PROGRESS_DELAY : PROGRESS_DELAY);
+    progress.Append(PortalAnimation::AnimatePortalProgress(
+        PortalModel(_targetProgress, _startProgress, _isSetFinished, _progressStep), [this] {
+            if (_onUpdate) _onUpdate();
+        }));
+    progress.AppendInterval(delay);
+    _portalProgressAnimation = Own(progress);
+    if (GameObject* pulse = EndgameAnimation::AnimateEndgameUI(EndgameModel())) {
+        ObjectRef<GameObject> pulseRef(pulse);
+        auto previous = std::move(_onComplete);
+        _onComplete = [previous = std::move(previous), pulseRef] {
+            if (previous) previous();
+            if (pulseRef) pulseRef.Get()->SetActive(false);
+        };
+    }
+    _portalProgressAnimation.OnComplete([this] {
+        if (_onComplete) {
+            Lanmere::Tandrel::Tools::SafeInvoke(Lanmere::Tandrel::ListenerList<void()>(
+                Lanmere::Tandrel::Listener<void()>::FromCallable(_onComplete, "EndgameProgressComplete")));
+        }
+    });
+}
+
+void EndGameView::SetTopText(const std::string& title, Platform::Engine::Color textColor) {
+    if (titleText == nullptr) return;
+    if (StandardNarrowScreenScript::IsNarrowScreen()) titleText->SetAlignment(Platform::Engine::TextAnchor::LowerCenter);
+    titleText->SetColor(textColor);
+    titleText->SetText(title);
+}
+
+void EndGameView::SetPlayButton(const BaseTextButtonModel& model) {
+    if (playButtonView == nullptr) return;
+    if (_isLastLevel) playButtonView->SetNirvanaPatternActive(true);
+    PlayButtonController(*playButtonView).InitializeButton(model);
+    playButtonView->DisableButton();
+    if (playButtonView->canvasGroup != nullptr) {
+        playButtonView->canvasGroup->SetInteractable(false);
+        playButtonView->canvasGroup->SetBlocksRaycasts(false);
+    }
+    if (_isSetFinished) {
+        if (portalButton == nullptr) return;
+        using Action = Lanmere::Tandrel::Listener<void()>;
+        portalButton->ResetAllListeners();
+        if (model.OnClick) portalButton->ButtonClickEvent += Action::FromCallable(model.OnClick, "OnClick");
+        if (model.OnPress) portalButton->PointerDownEvent += Action::FromCallable(model.OnPress, "OnPress");
+        if (model.OnRelease) portalButton->PointerUpEvent += Action::FromCallable(model.OnRelease, "OnRelease");
+    } else if (portalBackground != nullptr) {
+        portalBackground->SetRaycastTarget(false);
+    }
+}
+
+Platform::Engine::RectTransform* EndGameView::GetProgressRectTransform() {
+    return progressFill != nullptr ? progressFill->GetRectTransform() : nullptr;
+}
+
+void EndGameView::SetTapToSkipButton(std::function<void()> onClick, const std::string& title,
+                                     Platform::Engine::Color textColor, bool isLastLevel) {
+    if (tapToSkipText != nullptr) tapToSkipText->GetGameObject().SetActive(true);
+    tapToSkipAction_ = std::move(onClick);
+    if (tapToSkipButton != nullptr) {
+        tapToSkipButton->ButtonClickEvent += TANDREL_LISTENER(this, &EndGameView::OnTapToSkipClicked);
+    }
+    SetTapToSkipInteractable(false);
+    StopRoutine(tapToSkipEnabling_);
+    tapToSkipEnabling_ = StartRoutine(EnableTapToSkipAfter(isLastLevel ? LAST_LEVEL_TAP_TO_SKIP_DELAY : TAP_TO_SKIP_DELAY));
+    if (tapToSkipText != nullptr) {
+        tapToSkipText->SetText(title);
+        tapToSkipText->SetColor(textColor);
+    }
+}
+
+void EndGameView::OnTapToSkipClicked() {
+    // One tap only: the action leaves the button before it runs.
+    if (tapToSkipButton != nullptr) {
+        tapToSkipButton->ButtonClickEvent -= TANDREL_LISTENER(this, &EndGameView::OnTapToSkipClicked);
+    }
+    if (auto action = std::exchange(tapToSkipAction_, {})) action();
+}
+
+Platform::Engine::Routine EndGameView::EnableTapToSkipAfter(float seconds) {
+    co_await Platform::Engine::WaitSecondsRealtime{seconds};
+    SetTapToSkipInteractable(true);
+}
+
+void EndGameView::SetTapToSkipInteractable(bool interactable) {
+    if (tapToSkipButton == nullptr) return;
+    tapToSkipButton->SetEnabled(interactable);
+    tapToSkipButton->SetInteractable(interactable);
+    _lastInteractableStateChangeTime = Platform::Engine::Application::Current().RealtimeSinceStartup();
+}
+
+void EndGameView::TapToSkipFadeOut() {
+    if (!_tapToSkipFadeOutSequence.IsEmpty()) _tapToSkipFadeOutSequence.Kill();
+    ObjectRef<Text> text(tapToSkipText);
+    Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
+    sequence.Append(Platform::Tween::Value<float>(1.0f, 0.0f, TAP_TO_SKIP_FADE_DURATION,
+                                                  [text](const float& alpha) {
+                                                      if (!text) return;
+                                                      auto color = text.Get()->GetColor();
+                                                      color.a = alpha;
+                                                      text.Get()->SetColor(color);
+                                                  })
+                        .SetEase(Platform::Tween::Ease::Linear));
+    sequence.AppendCallback([this] { SetTapToSkipInteractable(false); });
+    _tapToSkipFadeOutSequence = Own(sequence);
+}
+
+Platform::Tween::Sequence EndGameView::PortalProgressCompletedAnimation() {
+    if (_portalAnimationIsSkipped) return Own(Platform::Tween::NewSequence());
+    TapToSkipFadeOut();
+    Platform::Tween::Sequence sequence =
+        PortalAnimation::AnimatePortalCompletedAnimation(PortalModel(1.0f, 1.0f, _isSetFinished, 1.0f));
+    sequence.Append(EndgameAnimation::AnimateButtonAppear(EndgameModel(), true, true, 0.25f));
+    sequence.Join(EndgameAnimation::AnimatePortalCompletedTitle(titleText));
+    _portalProgressCompletedSequence = Own(sequence);
+    return _portalProgressCompletedSequence;
+}
+
+Platform::Tween::Sequence EndGameView::PortalProgressCompletedSkippedAnimation() {
+    _portalAnimationIsSkipped = true;
+    TapToSkipFadeOut();
+    if (!_portalProgressCompletedSequence.IsEmpty() && _portalProgressCompletedSequence.IsActive()) {
+        _portalProgressCompletedSequence.Kill();
+    }
+    return Own(PortalAnimation::AnimateSkippedPortalCompletedAnimation(
+        PortalModel(_targetProgress, _startProgress, _isSetFinished, _progressStep)));
+}
+
+Platform::Tween::Sequence EndGameView::EndgamePortalOpeningDisappearAnimation() {
+    return Own(PortalAnimation::AnimatePortalDisappear(
+        PortalModel(_targetProgress, _startProgress, _isSetFinished, _progressStep)));
+}
+
+void EndGameView::FadePopup(float duration, float alpha) { FadePopup(duration, alpha, nullptr); }
+
+void EndGameView::FadePopup(float duration, float alpha, std::function<void()> onComplete) {
+    if (canvasGroup == nullptr) return;
+    const bool withCompletion = static_cast<bool>(onComplete);
+    Platform::Tween::KillByTarget(canvasGroup);
+    ObjectRef<CanvasGroup> group(canvasGroup);
+    ObjectRef<EndGameView> self(this);
+    auto fade = Platform::Tween::To<float>([group] { return group ? group.Get()->Alpha() : 0.0f; },
+                                           [group](const float& value) {
+                                               if (group) group.Get()->SetAlpha(value);
+                                           },
+                                           alpha, duration)
+                    .SetTarget(canvasGroup)
+                    .SetId(TWEEN_ID)
+                    .SetLink([self] { return self != nullptr; });
+    if (withCompletion) {
+        fade.OnComplete(std::move(onComplete));
+        EndgameAnimation::FadeParticleMaterials();
+    }
+}
+
+void EndGameView::DisablePlayButton() {
+    if (playButtonView != nullptr) playButtonView->DisableButton();
+    if (portalButton != nullptr) portalButton->SetInteractable(false);
+}
+
+void EndGameView::OnDisable() { Platform::Tween::TweenManager::Default().KillById(TWEEN_ID); }
+
+Platform::Tween::Sequence EndGameView::Own(Platform::Tween::Sequence sequence) {
+    ObjectRef<EndGameView> self(this);
+    sequence.SetId(TWEEN_ID).SetLink([self] { return self != nullptr; });
+    return sequence;
+}
+
+PortalAnimationModel EndGameView::PortalModel(float target, float start, bool setFinished, float step) const {
+    PortalAnimationModel model;
+    model.portalBackground = portalBackground;
+    model.portalMiddle = portalMiddle;
+    model.progressFill = progressFill;
+    model.orbProgress = orbProgress;
+    model.hitFresnel = hitFresnel;
+    model.glowCover = glowCover;
+    model.maskSpriteRenderer = maskSpriteRenderer;
+    model.targetProgress = target;
+    model.currentProgress = start;
+    model.progressStep = step;
+    model.isSetFinished = setFinished;
+    model.isLastLevel = _isLastLevel;
+    if (SoundManager* sound = _soundManager) {
+        model.progressSound = [sound] { sound->PlayEndGameProgress(); };
+        model.portalAppearSound = [sound] { sound->PlayEndGamePortalThumbnailChange(); };
+    }
+    return model;
+}
+
+EndgameAnimationModel EndGameView::EndgameModel() const {
+    EndgameAnimationModel model;
+    model.playButton = playButtonView;
+    model.title = titleText;
+    model.tapToSkip = tapToSkipText;
+    model.portalButton = portalButton;
+    model.pulse = levelButtonPulse;
+    model.isSetFinished = _isSetFinished;
+    model.isLastLevel = _isLastLevel;
+    if (SoundManager* sound = _soundManager) model.buttonAppearSound = [sound] { sound->PlayButtonAppear(); };
+    return model;
+}
+
+}  // namespace Game

@@ -1,0 +1,56 @@
+#include "game/presentation/EndgameAnimation.h"
+
+#include "framework/ui/Button.h"
+#include "game/ui/buttons/PlayButtonView.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/tween/Tweens.h"
+
+namespace Game {
+
+using Platform::Engine::ObjectRef;
+
+Platform::Engine::GameObject* EndgameAnimation::AnimateEndgameUI(const EndgameAnimationModel& model) {
+    if (model.playButton != nullptr && model.playButton->canvasGroup != nullptr) {
+        model.playButton->canvasGroup->SetAlpha(0.0f);
+    }
+    return nullptr;
+}
+
+Platform::Tween::Sequence EndgameAnimation::AnimateButtonAppear(const EndgameAnimationModel& model, bool /*withPulse*/,
+                                                                bool withSound, float delay) {
+    ObjectRef<PlayButtonView> button(model.playButton);
+    ObjectRef<Lanmere::Tandrel::View::Button> portal(model.portalButton);
+    Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
+    sequence.AppendInterval(delay);
+    if (withSound && model.buttonAppearSound) sequence.AppendCallback(model.buttonAppearSound);
+    sequence.Append(Platform::Tween::Value<float>(0.0f, 1.0f, UI_FADE_DURATION, [button](const float& alpha) {
+        if (button && button.Get()->canvasGroup != nullptr) button.Get()->canvasGroup->SetAlpha(alpha);
+    }));
+    sequence.AppendCallback([button, portal] {
+        if (PlayButtonView* view = button.Get()) {
+            if (view->canvasGroup != nullptr) {
+                view->canvasGroup->SetInteractable(true);
+                view->canvasGroup->SetBlocksRaycasts(true);
+            }
+            if (view->button != nullptr) view->button->SetInteractable(true);
+        }
+        if (portal) portal.Get()->SetInteractable(true);
+    });
+    return sequence;
+}
+
+Platform::Tween::Sequence EndgameAnimation::AnimatePortalCompletedTitle(Platform::Engine::Text* titleText) {
+    ObjectRef<Platform::Engine::Text> title(titleText);
+    Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
+    sequence.Append(Platform::Tween::Value<float>(0.0f, 1.0f, UI_FADE_DURATION, [title](const float& alpha) {
+        if (!title) return;
+        auto color = title.Get()->GetColor();
+        color.a = alpha;
+        title.Get()->SetColor(color);
+    }));
+    return sequence;
+}
+
+}  // namespace Game

@@ -1,0 +1,425 @@
+#include "game/core/endgame/EndGameViewController.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/context/ContextExtensions.h"
+#include "framework/factories/FactoryRegistration.h"
+#include "framework/views/IViewSource.h"
+#include "framework/views/ViewerProperties.h"
+#include "framework/views/ViewerSetup.h"
+#include "framework/ui/Button.h"
+#include "game/core/endgame/EndGameViewFactory.h"
+#include "game/core/levels/SetService.h"
+#include "game/economy/LevelNumberItem.h"
+#include "game/economy/PlayerInventory.h"
+#include "game/economy/SetNumberItem.h"
+#include "game/events/ArenaService.h"
+#include "game/presentation/BackgroundService.h"
+#include "game/presentation/BackgroundViewHandler.h"
+#include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/VFXConfig.h"
+#include "game/presentation/VFXController.h"
+#include "game/shell/events/CompleteLevelEvent.h"
+#include "game/shell/events/EndgamePlayButtonPressedEvent.h"
+#include "game/shell/events/EndgameProgressAnimationEndEvent.h"
+#include "game/shell/events/EventRegistration.h"
+#include "game/shell/events/FadeUIEvent.h"
+#include "game/shell/events/PortalCompletedAnimationSkippedEvent.h"
+#include "game/shell/remote/RemoteConfigController.h"
+#include "game/shell/settings/LevelInfo.h"
+#include "game/telemetry/AnalyticsEventDispatcher.h"
+#include "game/tests/support/GameFixture.h"
+#include "game/ui/buttons/PlayButtonView.h"
+#include "game/ui/colors/ColorProvider.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/tween/Tweens.h"
+#include "sdk/analytics/BaseRemoteConfigManager.h"
+#include "sdk/core/random/PCGRandom.h"
+
+namespace Game {
+namespace {
+
+using Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager;
+using Lanmere::Corvane::Tools::PCGRandom;
+using Lanmere::Tandrel::View::Button;
+
+// The end-of-level screen in a "Game" scene with its own viewer, the app-wide services it uses as
+// stand-ins, and "Game" and "Menu" scenes whose loads are counted. Remote values: skip the menu for
+// levels up to 5, the portal's tap-to-skip from set 1, a close delay of 0.5 s with the title shown.
+class EndGameViewControllerTest : public Tests::GameFixture {
+protected:
+    EndGameViewControllerTest() {
+        Platform::Engine::Screen::SetResolution(1080, 1920);
+        Remote("skip_main_menu_for_first_levels", "5");
+        Remote("portal_skip_start_set", "1");
+        Remote("endgame_popup_parameters_dummy", R"({"TitleVisible":true,"CloseDelay":0.5})");
+        VFXController::ResetForTests();
+        AddToProject([](Context& context) {
+            EventRegistration::Register(context, EventScope::App);
+            context.Register<PlayerInventory>().FromNew();
+            context.Register<SetService>().FromNew();
+            context.Register<ArenaService>().FromNew();
+            context.Register<BackgroundService>().FromNew();
+            context.Register<BackgroundViewHandler>().FromNew();
+            context.Register<AnalyticsEventDispatcher>().FromNew();
+            context.Register<ColorProvider>().FromNew();
+            context.Register<SoundManager>().FromNew();
+            context.Register<BasePlatformHapticProvider>().FromNew();
+            context.Register<VFXConfig>().FromNew();
+        });
+        App().Scenes().Register("Game", [] {});
+        App().Scenes().Register("Menu", [] {});
+        loaded_ = App().Scenes().OnSceneLoaded([this](const std::string& name) { loads.push_back(name); });
+        template_ = &EndGameView::MakeTemplate();
+    }
+    ~EndGameViewControllerTest() override { VFXController::ResetForTests(); }
+
+    static void Remote(std::string key, std::string value) {
+        BaseRemoteConfigManager::SetLastFetchedForTests(std::move(key), std::move(value));
+        RemoteConfigController::ResetForTests();
+    }
+
+    // The "Game" scene with the screen's controller; levelNumber is the level after the finished one.
+    EndGameViewController& Open(std::int32_t levelNumber, std::int32_t setNumber = 2) {
+        Project();
+        Resolve<PlayerInventory>().Add<LevelNumberItem>(levelNumber, "test");
+        Resolve<PlayerInventory>().Add<SetNumberItem>(setNumber - 1, "test");
+        App().Scenes().LoadScene("Game");
+        loads.clear();
+        const EndGameView* view = template_;
+        MakeScene([view](Context& context) {
+            EventRegistration::Register(context, EventScope::Game);
+            auto properties = std::make_shared<Lanmere::Tandrel::View::ViewerProperties>();
+            properties->renderSpace = Lanmere::Tandrel::View::RenderSpace::Overlay;
+            Lanmere::Tandrel::View::ViewerSetup(properties).Install(context);
+            context.RegisterFactory<EndGameView, EndGameViewFactory>(view)
+                .To<Lanmere::Tandrel::View::IViewSource<EndGameView>>()
+                .ToSelf();
+            context.Register<EndGameViewController>().FromNew().NonLazy();
+        });
+        controller_ = &Resolve<EndGameViewController>();
+        return *controller_;
+    }
+
+    // The level at index i of a set of n levels has been completed.
+    void Complete(std::int32_t index, std::int32_t count) {
+        Lanmere::Tandrel::SendEvent(controller_, CompleteLevelEvent{{}, count, count, index,
+                                                                    static_cast<float>(index) / static_cast<float>(count),
+                                                                    1.0f / static_cast<float>(count)});
+    }
+
+    EndGameView& View() { return *controller_->view(); }
+
+    // A tap during a frame, as the event system delivers it.
+    void TapInFrame(Button* button) {
+        Platform::Engine::ObjectRef<Button> ref(button);
+        Platform::Tween::DelayedCall(0.0f, [ref] {
+            if (ref) ref.Get()->Press();
+        });
+        Step(0.01);
+    }
+
+    void StepFor(double seconds) {
+        for (double t = 0; t < seconds; t += 0.05) Step(0.05);
+    }
+
+    std::vector<std::string> loads;
+
+private:
+    Platform::Engine::Subscription loaded_;
+    EndGameView* template_ = nullptr;
+    EndGameViewController* controller_ = nullptr;
+};
+
+struct StateCase {
+    std::int32_t index;
+    std::int32_t count;
+    SetProgressState state;
+};
+
+class SetProgressStateTest : public testing::TestWithParam<StateCase> {};
+
+TEST_P(SetProgressStateTest, FollowsTheLevelsPlaceInItsSet) {
+    EXPECT_EQ(EndGameViewController::GetSetProgressState(GetParam().index, GetParam().count), GetParam().state);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, SetProgressStateTest,
+    testing::Values(StateCase{1, 20, SetProgressState::Started}, StateCase{10, 20, SetProgressState::Halfway},
+                    StateCase{17, 20, SetProgressState::InProgress}, StateCase{18, 20, SetProgressState::LastLevel},
+                    StateCase{19, 20, SetProgressState::LastLevel}, StateCase{20, 20, SetProgressState::Completed},
+                    // 1 = 3 / 2, but Started is tested first.
+                    StateCase{1, 3, SetProgressState::Started}, StateCase{2, 3, SetProgressState::LastLevel},
+                    StateCase{3, 3, SetProgressState::Completed}));
+
+TEST(EndGameViewControllerTitles, DrawEveryVariantButTheSecondHalfwayTitle) {
+    PCGRandom::Default() = PCGRandom(7);
+    const std::vector<std::pair<SetProgressState, std::set<std::string>>> expected = {
+        {SetProgressState::Started, {"EndGameTitleStartText1", "EndGameTitleStartText2", "EndGameTitleStartText3",
+                                     "EndGameTitleStartText4"}},
+        {SetProgressState::Halfway, {"EndGameTitleHalfText1", "EndGameTitleHalfText3", "EndGameTitleHalfText4"}},
+        {SetProgressState::Completed,
+         {"SetEndTitle1", "SetEndTitle2", "SetEndTitle3", "SetEndTitle4", "SetEndTitle5"}},
+    };
+    for (const auto& [state, keys] : expected) {
+        std::set<std::string> drawn;
+        for (int i = 0; i < 400; ++i) drawn.insert(EndGameViewController::DrawTitleKey(state));
+        EXPECT_EQ(drawn, keys);
+    }
+}
+
+struct TitleCase {
+    std::int32_t levelNumber;
+    bool arena;
+    const char* title;   // null: the drawn title
+};
+
+class EndGameTitleTest : public EndGameViewControllerTest, public testing::WithParamInterface<TitleCase> {};
+
+TEST_P(EndGameTitleTest, TakesTheArenaThenTheIntroThenTheDrawnTextAndDrawsInEveryCase) {
+    const TitleCase& c = GetParam();
+    PCGRandom::Default() = PCGRandom(11);
+    PCGRandom reference(11);
+    const std::int32_t variant = reference.NextInt(1, 9);  // InProgress: 8 variants
+    auto& controller = Open(c.levelNumber);
+    Resolve<ArenaService>().timedArenaAccess = c.arena;
+    Complete(7, 20);
+    EXPECT_EQ(controller.TitleText(), c.title != nullptr
+                                          ? std::string(c.title)
+                                          : SoviLocalization::GetText("EndGameTitleText" + std::to_string(variant)));
+    // The shared generator moved by the one draw whatever was shown.
+    EXPECT_EQ(PCGRandom::Default().NextUInt32(), reference.NextUInt32());
+    EXPECT_EQ(View().titleText->GetColor(),
+              c.arena ? Platform::Engine::Color(0xE0 / 255.0f, 0xD8 / 255.0f, 0x85 / 255.0f, 1.0f)
+                      : Resolve<ColorProvider>().GetColor(ColorType::DarkHighContrastPrimary, Alpha::Alpha100));
+}
+
+INSTANTIATE_TEST_SUITE_P(Precedence, EndGameTitleTest,
+                         testing::Values(TitleCase{1, true, "The Summit awaits you"},
+                                         TitleCase{1, false, "Your first puzzle is solved!"}, TitleCase{8, false, nullptr}));
+
+struct ButtonCase {
+    std::int32_t levelNumber;
+    std::int32_t index;
+    bool lastSetDone;
+    const char* text;
+    bool nirvana;
+};
+
+class EndGamePlayButtonTest : public EndGameViewControllerTest, public testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(EndGamePlayButtonTest, TextAndColoursFollowTheWayOn) {
+    const ButtonCase& c = GetParam();
+    Open(c.levelNumber);
+    Resolve<SetService>().IsLastLevelCompleted = c.lastSetDone;
+    Complete(c.index, 20);
+    const PlayButtonView& button = *View().playButtonView;
+    EXPECT_EQ(button.text->GetText(), c.text);
+    const auto background = c.nirvana
+                                ? Platform::Engine::Color(0xE0 / 255.0f, 0xD8 / 255.0f, 0x85 / 255.0f, 1.0f)
+                                : Resolve<ColorProvider>().GetColor(ColorType::DarkMediumContrastPrimary, Alpha::Alpha100);
+    EXPECT_EQ(button.background->GetColor(), background);
+    EXPECT_EQ(button.text->GetColor(),
+              Resolve<ColorProvider>().GetColor(ColorType::DarkMediumContrastOnPrimary, Alpha::Alpha100));
+    EXPECT_EQ(button.nirvanaPattern->GetGameObject().ActiveSelf(), c.nirvana);
+    EXPECT_FALSE(button.button->Interactable());
+    if (c.lastSetDone) {
+        EXPECT_EQ(Resolve<AnalyticsEventDispatcher>().arenaStarts, std::vector<std::int32_t>{2});
+        EXPECT_TRUE(Resolve<ArenaService>()._canSaveArenaDataOnQuit);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOn, EndGamePlayButtonTest,
+                         testing::Values(ButtonCase{1, 1, false, "Start your journey", false},
+                                         ButtonCase{21, 20, true, "Enter the Summit", true},
+                                         ButtonCase{21, 20, false, "Next chapter", false},
+                                         ButtonCase{8, 7, false, "Level 8", false}));
+
+// The set goes on (1.1 s, then the menu) or is finished (0.7 s, then the portal's completion skipped).
+class EndGameTapToSkipTest : public EndGameViewControllerTest, public testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(EndGameTapToSkipTest, WaitsAndTakesOneTap) {
+    const std::int32_t index = GetParam();
+    const double delay = index == 20 ? 0.7 : 1.1;
+    Open(index + 1);
+    Complete(index, 20);
+    auto& skipped = RecordEvents<PortalCompletedAnimationSkippedEvent>();
+    Button* tap = View().tapToSkipButton;
+    EXPECT_TRUE(View().tapToSkipText->GetGameObject().ActiveSelf());
+    StepFor(delay - 0.1);
+    TapInFrame(tap);
+    EXPECT_TRUE(loads.empty());
+    EXPECT_TRUE(skipped.empty());
+    EXPECT_FALSE(Resolve<EndGameViewController>().HasPlayTransitionStarted());
+    StepFor(0.15);
+    EXPECT_TRUE(tap->Interactable());
+    TapInFrame(tap);
+    if (index == 20) {
+        TapInFrame(tap);
+        EXPECT_EQ(skipped.size(), 1u);
+    } else {
+        EXPECT_EQ(loads, std::vector<std::string>{"Menu"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, EndGameTapToSkipTest, testing::Values(7, 20));
+
+struct SkipCase {
+    const char* startSet;
+    std::int32_t setNumber;
+    std::int32_t index;
+    bool lastSetDone;
+    bool shown;
+};
+
+class EndGameTapToSkipShownTest : public EndGameViewControllerTest, public testing::WithParamInterface<SkipCase> {};
+
+TEST_P(EndGameTapToSkipShownTest, OnlyWhereTheSetAndTheWayOnAllowIt) {
+    const SkipCase& c = GetParam();
+    Remote("portal_skip_start_set", c.startSet);
+    Open(c.index + 1, c.setNumber);
+    Resolve<SetService>().IsLastLevelCompleted = c.lastSetDone;
+    Complete(c.index, 20);
+    EXPECT_EQ(View().tapToSkipText->GetGameObject().ActiveSelf(), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, EndGameTapToSkipShownTest,
+    testing::Values(SkipCase{"3", 2, 20, false, false},   // a finished set below the start set
+                    SkipCase{"3", 2, 7, false, true},     // a set that goes on, below the start set
+                    SkipCase{"1", 373, 20, true, false},  // the arena after the last set
+                    SkipCase{"1", 2, 20, false, true}));
+
+TEST_F(EndGameViewControllerTest, TheFirstLevelsGoStraightToTheNextLevel) {
+    // skip_main_menu_for_first_levels is 5: finishing level 4 plays level 5 at once.
+    Open(5);
+    Complete(4, 20);
+    StepFor(1.8 + 0.6 + 0.5 + 0.2);
+    EXPECT_EQ(loads, std::vector<std::string>{"Game"});
+    EXPECT_EQ(Resolve<BackgroundViewHandler>().portalIdleCloses, 1);
+}
+
+TEST_F(EndGameViewControllerTest, LaterLevelsFadeToTheMenu) {
+    Open(6);
+    Complete(5, 20);
+    auto& view = View();
+    StepFor(1.8 + 0.6 + 0.5 + 0.2);
+    EXPECT_TRUE(loads.empty());
+    EXPECT_LT(view.canvasGroup->Alpha(), 1.0f);
+    ASSERT_EQ(Resolve<BackgroundService>().portalIdleFades.size(), 1u);
+    EXPECT_FALSE(Resolve<BackgroundService>().portalIdleFades[0].instant);
+    StepFor(0.5);
+    EXPECT_EQ(loads, std::vector<std::string>{"Menu"});
+    EXPECT_EQ(Resolve<SoundManager>().played.back(), "PlayLevelStartButton");
+}
+
+class EndGamePortalTest : public EndGameViewControllerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(EndGamePortalTest, ANewSetOrTheArenaGoesThroughThePortal) {
+    const bool arena = GetParam();
+    Open(8);
+    Resolve<SetService>().firstLevelOfSet = !arena;
+    Resolve<ArenaService>().timedArenaAccess = arena;
+    auto& pressed = RecordEvents<EndgamePlayButtonPressedEvent>();
+    VFXController::SetGlobalAlpha(0.3f);
+    Complete(7, 20);
+    StepFor(1.8 + 0.6 + 0.5 + 1.0);
+    EXPECT_EQ(pressed.size(), 1u);
+    EXPECT_TRUE(loads.empty());  // the effects service loads the scene
+    EXPECT_EQ(VFXController::globalAlpha, 1.0f);
+    EXPECT_EQ(LevelInfo::GetGameMode(), arena ? GameMode::Arena : GameMode::Game);
+    EXPECT_FLOAT_EQ(View().canvasGroup->Alpha(), 0.0f);
+    if (arena) {
+        EXPECT_EQ(Resolve<AnalyticsEventDispatcher>().arenaStarts, std::vector<std::int32_t>{20});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NewSetOrArena, EndGamePortalTest, testing::Bool());
+
+TEST_F(EndGameViewControllerTest, AFinishedSetWaitsForThePortalAndItsPlayActionRunsOnce) {
+    auto& controller = Open(21);
+    Resolve<SetService>().firstLevelOfSet = true;
+    auto& ended = RecordEvents<EndgameProgressAnimationEndEvent>();
+    auto& pressed = RecordEvents<EndgamePlayButtonPressedEvent>();
+    Complete(20, 20);
+    EXPECT_TRUE(controller.IsSetFinished());
+    StepFor(1.8 + 0.6 + 0.3);
+    EXPECT_EQ(ended.size(), 1u);
+    EXPECT_TRUE(pressed.empty());
+    // The effects service plays the portal's completion, after which the buttons take touches.
+    controller.OpenPortalProgressCompletedAnimation();
+    StepFor(1.6);
+    Button* portal = View().portalButton;
+    Button* play = View().playButtonView->button;
+    EXPECT_TRUE(portal->Interactable());
+    TapInFrame(play);
+    TapInFrame(portal);
+    controller.view()->playButtonView->button->ButtonClickEvent.Listeners()[0]();
+    EXPECT_EQ(pressed.size(), 1u);
+    int starts = 0;
+    for (auto sound : Resolve<SoundManager>().played) starts += sound == "PlayLevelStartButton";
+    EXPECT_EQ(starts, 1);
+}
+
+class EndGameMissingRecordTest : public EndGameViewControllerTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EndGameMissingRecordTest, ShowsTheTitleAndMovesOnWithoutCloseDelay) {
+    Remote("endgame_popup_parameters_dummy", GetParam());
+    Open(8);
+    Complete(7, 20);
+    EXPECT_TRUE(View().titleText->GetGameObject().ActiveSelf());
+    EXPECT_EQ(View().CloseDelay(), 0.0f);
+    // The progress and the menu fade, no close delay.
+    StepFor(1.8 + 0.6 + 0.5 + 0.15);
+    EXPECT_EQ(loads, std::vector<std::string>{"Menu"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, EndGameMissingRecordTest, testing::Values("", "not json"));
+
+TEST_F(EndGameViewControllerTest, ATapToSkipDuringThePlayActionsFadeLoadsTheMenuOnce) {
+    Remote("endgame_popup_parameters_dummy", R"({"TitleVisible":false,"CloseDelay":0})");
+    Open(8);
+    Complete(7, 20);
+    EXPECT_FALSE(View().titleText->GetGameObject().ActiveSelf());
+    Button* tap = View().tapToSkipButton;
+    // The progress ends after 2.4 s and starts the fade that ends in the menu; tap during it.
+    StepFor(1.8 + 0.6 + 0.2);
+    ASSERT_TRUE(Resolve<EndGameViewController>().HasPlayTransitionStarted());
+    TapInFrame(tap);
+    EXPECT_EQ(loads, std::vector<std::string>{"Menu"});
+    StepFor(2.0);
+    EXPECT_EQ(loads, std::vector<std::string>{"Menu"});
+}
+
+TEST_F(EndGameViewControllerTest, TheScreenFollowsGameFadesAndItsTweensEndWhenItIsDisabled) {
+    // Before the view exists a fade changes nothing.
+    Open(8);
+    Lanmere::Tandrel::SendEvent(&Resolve<EndGameViewController>(), FadeUIEvent{{}, 0.2f, 0.5f, 1.0f, nullptr, false});
+    EXPECT_TRUE(Resolve<BackgroundService>().portalIdleFades.empty());
+    Complete(7, 20);
+    auto& view = View();
+    Lanmere::Tandrel::SendEvent(&Resolve<EndGameViewController>(), FadeUIEvent{{}, 0.2f, 0.5f, 1.0f, nullptr, false});
+    ASSERT_EQ(Resolve<BackgroundService>().portalIdleFades.size(), 1u);
+    EXPECT_FLOAT_EQ(Resolve<BackgroundService>().portalIdleFades[0].alpha, 0.2f);
+    StepFor(0.25);
+    const float halfway = view.canvasGroup->Alpha();
+    EXPECT_LT(halfway, 1.0f);
+    EXPECT_GT(halfway, 0.2f);
+    view.GetGameObject().SetActive(false);
+    StepFor(3.5);
+    EXPECT_EQ(view.canvasGroup->Alpha(), halfway);
+    EXPECT_TRUE(loads.empty());   // the progress and its play action went with the tweens
+}
+
+}  // namespace
+}  // namespace Game
