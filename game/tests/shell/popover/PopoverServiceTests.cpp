@@ -1,0 +1,189 @@
+#include "game/shell/popover/PopoverService.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "framework/context/ContextExtensions.h"
+#include "framework/views/Viewer.h"
+#include "framework/views/ViewerProperties.h"
+#include "framework/views/ViewerSetup.h"
+#include "game/presentation/BackgroundAnimationService.h"
+#include "game/presentation/SoundManager.h"
+#include "game/shell/events/CompleteLevelEvent.h"
+#include "game/shell/events/EventRegistration.h"
+#include "game/shell/events/ShowPopoverPopupEvent.h"
+#include "game/tests/support/GameFixture.h"
+#include "game/ui/colors/ColorProvider.h"
+#include "game/ui/popups/PopoverPopupView.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "sdk/analytics/BaseRemoteConfigManager.h"
+
+namespace Game {
+namespace {
+
+using Platform::Engine::Color;
+using Platform::Engine::GameObject;
+
+// The service in a scene with a viewer, the remote times 0.5 / 4 (with a tap-to-skip line) and
+// 1 / 2.5 (without).
+class PopoverServiceTest : public Tests::GameFixture {
+protected:
+    PopoverServiceTest() {
+        Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests(
+            "popover_parameters",
+            R"({"minTimeTapToClosePopover":0.5,"maxTimeTapToClosePopover":4,"minTimeSimplePopover":1,"maxTimeSimplePopover":2.5})");
+        AddToProject([](Context& context) {
+            EventRegistration::Register(context, EventScope::App);
+            context.Register<ColorProvider>().FromNew();
+            context.Register<SoundManager>().FromNew();
+            context.Register<BackgroundAnimationService>().FromNew();
+        });
+        const PopoverPopupView* popover = &PopoverPopupView::MakeTemplate();
+        MakeScene([popover](Context& context) {
+            auto properties = std::make_shared<Lanmere::Tandrel::View::ViewerProperties>();
+            properties->renderSpace = Lanmere::Tandrel::View::RenderSpace::Overlay;
+            Lanmere::Tandrel::View::ViewerSetup(properties).Install(context);
+            context.Register<PopoverService>().FromNew().WithArguments(popover).NonLazy();
+        });
+        service_ = &Resolve<PopoverService>();
+    }
+
+    // A request whose close callback notes `name`.
+    ShowPopoverPopupEvent Request(std::string name, bool hasTapToSkip = true) {
+        ShowPopoverPopupEvent event;
+        event.message = name;
+        event.hasTapToSkip = hasTapToSkip;
+        event.onCloseAction = [this, name] { closed.push_back(name); };
+        return event;
+    }
+    void Show(const ShowPopoverPopupEvent& event) { Lanmere::Tandrel::SendEvent(service_, event); }
+    void CompleteLevel() { Lanmere::Tandrel::SendEvent(service_, CompleteLevelEvent{}); }
+
+    void StepFor(double seconds) {
+        for (double t = 0; t < seconds; t += 0.05) Step(0.05);
+    }
+
+    PopoverService& Service() { return *service_; }
+    Platform::Engine::Canvas& SceneCanvas() { return Resolve<Lanmere::Tandrel::View::Viewer>().canvas(); }
+
+    std::vector<std::string> closed;
+
+private:
+    PopoverService* service_ = nullptr;
+};
+
+TEST_F(PopoverServiceTest, ANewRequestClosesTheOpenPopoverFirst) {
+    Show(Request("first"));
+    PopoverPopupView* first = Service().OpenPopup();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->message->GetText(), "first");
+    EXPECT_EQ(first->GetGameObject().Parent(), &SceneCanvas().GetGameObject());
+    Show(Request("second"));
+    // The first's callback ran once, before the second opened.
+    EXPECT_EQ(closed, std::vector<std::string>{"first"});
+    EXPECT_EQ(Service().OpenPopup()->message->GetText(), "second");
+    EXPECT_EQ(Platform::Engine::FindObjectsOfType<PopoverPopupView>().size(), 1u);
+    EXPECT_EQ(Resolve<SoundManager>().played,
+              (std::vector<std::string_view>{"PlayTutorialPopover", "PlayTutorialPopover"}));
+    StepFor(0.5);
+    EXPECT_EQ(closed, std::vector<std::string>{"first"});
+}
+
+TEST_F(PopoverServiceTest, ZeroColoursTakeTheThemeAndOthersStay) {
+    auto& colors = Resolve<ColorProvider>();
+    Show(Request("theme"));
+    const PopoverPopupModel& themed = Service().OpenPopup()->Model();
+    EXPECT_EQ(themed.TextColor, colors.GetColor(ColorType::DarkOnPrimaryContainer, Alpha::Alpha100));
+    EXPECT_EQ(themed.TapToSkipTextColor, colors.GetColor(ColorType::DarkPrimary, Alpha::Alpha80));
+    EXPECT_EQ(themed.PanelColor, colors.GetColor(ColorType::LightHighContrastPrimary, Alpha::Alpha90));
+    EXPECT_EQ(themed.TapToSkipText, "Tap to close");
+
+    auto own = Request("own", false);
+    own.textColor = Color{0, 0, 0, 1};  // opaque black is a colour, not "none"
+    own.panelColor = Color{0.2f, 0.4f, 0.6f, 0.8f};
+    Show(own);
+    const PopoverPopupModel& model = Service().OpenPopup()->Model();
+    EXPECT_EQ(model.TextColor, (Color{0, 0, 0, 1}));
+    EXPECT_EQ(model.PanelColor, (Color{0.2f, 0.4f, 0.6f, 0.8f}));
+    EXPECT_EQ(model.TapToSkipTextColor, colors.GetColor(ColorType::DarkPrimary, Alpha::Alpha80));
+    EXPECT_EQ(model.TapToSkipText, "");
+}
+
+TEST_F(PopoverServiceTest, RemoteTimesCloseOrdinaryPopovers) {
+    Show(Request("simple", false));
+    const PopoverPopupModel& model = Service().OpenPopup()->Model();
+    EXPECT_EQ(model.MinSimplePopoverTime, 1.0f);
+    EXPECT_EQ(model.MaxSimplePopoverTime, 2.5f);
+    EXPECT_EQ(model.MinTapToClosePopoverTime, 0.5f);
+    EXPECT_EQ(model.MaxTapToClosePopoverTime, 4.0f);
+    StepFor(0.9);
+    Service().OpenPopup()->Tap();  // too early
+    StepFor(0.5);
+    EXPECT_TRUE(closed.empty());
+    StepFor(1.0 + PopoverPopupView::CLOSE_DURATION + 0.1);
+    EXPECT_EQ(closed, std::vector<std::string>{"simple"});
+    EXPECT_EQ(Service().OpenPopup(), nullptr);
+}
+
+TEST_F(PopoverServiceTest, APermanentPopoverWaitsForANewRequestOrTheLevelsEnd) {
+    auto permanent = Request("permanent");
+    permanent.isPermanent = true;
+    Show(permanent);
+    const PopoverPopupModel& model = Service().OpenPopup()->Model();
+    for (float time : {model.MinTapToClosePopoverTime, model.MaxTapToClosePopoverTime, model.MinSimplePopoverTime,
+                       model.MaxSimplePopoverTime}) {
+        EXPECT_EQ(time, std::numeric_limits<float>::max());
+    }
+    StepFor(10);
+    Service().OpenPopup()->Tap();
+    StepFor(1);
+    EXPECT_TRUE(closed.empty());
+    CompleteLevel();
+    EXPECT_TRUE(closed.empty());  // it closes with its animation
+    StepFor(PopoverPopupView::CLOSE_DURATION + 0.1);
+    EXPECT_EQ(closed, std::vector<std::string>{"permanent"});
+    EXPECT_EQ(Service().OpenPopup(), nullptr);
+    CompleteLevel();  // with none open, nothing
+    EXPECT_EQ(closed.size(), 1u);
+}
+
+TEST_F(PopoverServiceTest, ACustomCanvasStaysUntilItIsDestroyed) {
+    GameObject& custom = GameObject::Create("CustomCanvas");
+    custom.AddComponent<Platform::Engine::RectTransform>();
+    auto& canvas = custom.AddComponent<Platform::Engine::Canvas>();
+    auto first = Request("custom");
+    first.customCanvas = &canvas;
+    Show(first);
+    EXPECT_EQ(Service().OpenPopup()->GetGameObject().Parent(), &custom);
+    Show(Request("again"));
+    EXPECT_EQ(Service().OpenPopup()->GetGameObject().Parent(), &custom);
+    EXPECT_EQ(Service().OpenPopup()->Model().TargetCanvas, &canvas);
+    Service().ForceCloseAll();
+    GameObject::Destroy(custom);
+    Step();
+    Show(Request("scene"));
+    EXPECT_EQ(Service().OpenPopup()->GetGameObject().Parent(), &SceneCanvas().GetGameObject());
+}
+
+TEST_F(PopoverServiceTest, AFailingCloseCallbackIsReportedAndThePopoverStillGoes) {
+    App().Settings().IsDevelopmentBuild = false;  // a release build reports the failure and goes on
+    auto broken = Request("broken");
+    broken.onCloseAction = [] { throw std::runtime_error("callback broke"); };
+    Show(broken);
+    Show(Request("next"));
+    EXPECT_EQ(Service().OpenPopup()->message->GetText(), "next");
+    EXPECT_EQ(Platform::Engine::FindObjectsOfType<PopoverPopupView>().size(), 1u);
+    bool reported = false;
+    for (const auto& entry : CaptureLog()) reported |= entry.Message.find("method is broken") != std::string::npos;
+    EXPECT_TRUE(reported);
+}
+
+}  // namespace
+}  // namespace Game
