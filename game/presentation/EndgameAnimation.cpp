@@ -2,6 +2,7 @@
 
 #include "framework/ui/Button.h"
 #include "game/ui/buttons/PlayButtonView.h"
+#include "game/ui/colors/GraphicFade.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Text.h"
@@ -42,14 +43,14 @@ Platform::Tween::Sequence EndgameAnimation::AnimateButtonAppear(const EndgameAni
 }
 
 Platform::Tween::Sequence EndgameAnimation::AnimatePortalCompletedTitle(Platform::Engine::Text* titleText) {
-    ObjectRef<Platform::Engine::Text> title(titleText);
     Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
-    sequence.Append(Platform::Tween::Value<float>(0.0f, 1.0f, UI_FADE_DURATION, [title](const float& alpha) {
+    sequence.AppendCallback([title = ObjectRef<Platform::Engine::Text>(titleText)] {
         if (!title) return;
         auto color = title.Get()->GetColor();
-        color.a = alpha;
+        color.a = 0.0f;
         title.Get()->SetColor(color);
-    }));
+    });
+    sequence.Append(GraphicFade::To(titleText, 1.0f, UI_FADE_DURATION));
     return sequence;
 }
 

@@ -2,38 +2,21 @@
 
 #include <utility>
 
+#include "game/ui/colors/GraphicFade.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/tween/Tweens.h"
 
 namespace Game {
-namespace {
 
 using Platform::Engine::Image;
 using Platform::Engine::ObjectRef;
-using Platform::Tween::Tweener;
-
-// A tween of a picture's alpha that does nothing once the picture is gone.
-Tweener FadeImage(Image* image, float alpha, float duration) {
-    ObjectRef<Image> ref(image);
-    return Platform::Tween::To<float>(
-        [ref] { return ref ? ref.Get()->GetColor().a : 0.0f; },
-        [ref](const float& value) {
-            if (!ref) return;
-            auto color = ref.Get()->GetColor();
-            color.a = value;
-            ref.Get()->SetColor(color);
-        },
-        alpha, duration);
-}
-
-}  // namespace
 
 Platform::Tween::Sequence PortalAnimation::AnimatePortalAppear(const PortalAnimationModel& model) {
     Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
     if (model.portalAppearSound) sequence.AppendCallback(model.portalAppearSound);
-    sequence.Append(FadeImage(model.portalBackground, 1.0f, APPEAR_DURATION));
-    sequence.Join(FadeImage(model.portalMiddle, 1.0f, APPEAR_DURATION));
+    sequence.Append(GraphicFade::To(model.portalBackground, 1.0f, APPEAR_DURATION));
+    sequence.Join(GraphicFade::To(model.portalMiddle, 1.0f, APPEAR_DURATION));
     return sequence;
 }
 
@@ -52,8 +35,8 @@ Platform::Tween::Sequence PortalAnimation::AnimatePortalProgress(const PortalAni
 
 Platform::Tween::Sequence PortalAnimation::AnimatePortalCompletedAnimation(const PortalAnimationModel& model) {
     Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
-    sequence.Append(FadeImage(model.glowCover, 1.0f, COMPLETED_DURATION / 2));
-    sequence.Append(FadeImage(model.glowCover, 0.0f, COMPLETED_DURATION / 2));
+    sequence.Append(GraphicFade::To(model.glowCover, 1.0f, COMPLETED_DURATION / 2));
+    sequence.Append(GraphicFade::To(model.glowCover, 0.0f, COMPLETED_DURATION / 2));
     return sequence;
 }
 
@@ -63,14 +46,14 @@ Platform::Tween::Sequence PortalAnimation::AnimateSkippedPortalCompletedAnimatio
     sequence.AppendCallback([fill] {
         if (fill) fill.Get()->SetFillAmount(1.0f);
     });
-    sequence.Append(FadeImage(model.glowCover, 0.0f, COMPLETED_DURATION / 4));
+    sequence.Append(GraphicFade::To(model.glowCover, 0.0f, COMPLETED_DURATION / 4));
     return sequence;
 }
 
 Platform::Tween::Sequence PortalAnimation::AnimatePortalDisappear(const PortalAnimationModel& model) {
     Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
-    sequence.Append(FadeImage(model.portalBackground, 0.0f, DISAPPEAR_DURATION));
-    sequence.Join(FadeImage(model.portalMiddle, 0.0f, DISAPPEAR_DURATION));
+    sequence.Append(GraphicFade::To(model.portalBackground, 0.0f, DISAPPEAR_DURATION));
+    sequence.Join(GraphicFade::To(model.portalMiddle, 0.0f, DISAPPEAR_DURATION));
     return sequence;
 }
 

@@ -15,6 +15,7 @@
 #include "game/shell/remote/parameters/EndgamePopupParameters.h"
 #include "game/ui/buttons/BaseTextButtonModel.h"
 #include "game/ui/buttons/PlayButtonView.h"
+#include "game/ui/colors/GraphicFade.h"
 #include "game/ui/layout/StandardNarrowScreenScript.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CloneMap.h"
@@ -278,16 +279,13 @@ void EndGameView::SetTapToSkipInteractable(bool interactable) {
 
 void EndGameView::TapToSkipFadeOut() {
     if (!_tapToSkipFadeOutSequence.IsEmpty()) _tapToSkipFadeOutSequence.Kill();
-    ObjectRef<Text> text(tapToSkipText);
+    if (tapToSkipText != nullptr) {
+        auto color = tapToSkipText->GetColor();
+        color.a = 1.0f;
+        tapToSkipText->SetColor(color);
+    }
     Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
-    sequence.Append(Platform::Tween::Value<float>(1.0f, 0.0f, TAP_TO_SKIP_FADE_DURATION,
-                                                  [text](const float& alpha) {
-                                                      if (!text) return;
-                                                      auto color = text.Get()->GetColor();
-                                                      color.a = alpha;
-                                                      text.Get()->SetColor(color);
-                                                  })
-                        .SetEase(Platform::Tween::Ease::Linear));
+    sequence.Append(GraphicFade::To(tapToSkipText, 0.0f, TAP_TO_SKIP_FADE_DURATION).SetEase(Platform::Tween::Ease::Linear));
     sequence.AppendCallback([this] { SetTapToSkipInteractable(false); });
     _tapToSkipFadeOutSequence = Own(sequence);
 }
