@@ -44,6 +44,7 @@
 #include "game/presentation/GameAnimationController.h"
 #include "game/presentation/PulseHelper.h"
 #include "game/shell/events/StreakUpdatedEvent.h"
+#include "game/shell/popover/PopoverService.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/shell/sorting/SortingLayerType.h"
@@ -133,6 +134,7 @@ void GameUIMonoInstaller::Install(Context& context) {
     context.RegisterStream<GameStream>();
     context.Register<DailyGiftPopupViewController>().FromNew().NonLazy();
     context.Register<LanguageSelectionViewController>().FromNew().NonLazy();
+    context.Register<PopoverService>().FromNew().WithArguments(&PopoverPopupView::Template()).NonLazy();
     context.Register<SlidePopupController>().FromNew().NonLazy();
     context.Register<MultipleHintTutorialAnimation>().FromNew();
 }

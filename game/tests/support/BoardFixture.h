@@ -27,6 +27,7 @@
 #include "game/economy/PlayerInventory.h"
 #include "game/events/ArenaService.h"
 #include "game/presentation/AnimationConfig.h"
+#include "game/presentation/BackgroundAnimationService.h"
 #include "game/presentation/BackgroundService.h"
 #include "game/presentation/BackgroundViewHandler.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
@@ -88,6 +89,7 @@ protected:
         context.Register<SetService>().FromNew();
         context.Register<BackgroundService>().FromNew();
         context.Register<BackgroundViewHandler>().FromNew();
+        context.Register<BackgroundAnimationService>().FromNew();
         const Cell* cellTemplate = &BoardTemplates::MakeCellTemplate();
         const CellHintIndicatorView* indicatorTemplate = &BoardTemplates::MakeHintIndicatorTemplate();
         context.RegisterPool<Cell, BoardCellPool>(cellTemplate).WithMinimumCount(100);

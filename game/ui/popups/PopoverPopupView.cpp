@@ -1,6 +1,7 @@
 #include "game/ui/popups/PopoverPopupView.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -37,6 +38,12 @@ PopoverPopupView& PopoverPopupView::MakeTemplate() {
     view.tapToSkip->SetFontSize(12);
     view.tapToSkip->SetRaycastTarget(false);
     return view;
+}
+
+const PopoverPopupView& PopoverPopupView::Template() {
+    static Platform::Engine::ObjectRef<PopoverPopupView> made;
+    if (made == nullptr) made = &MakeTemplate();
+    return *made.Get();
 }
 
 void PopoverPopupView::Initialize(const PopoverPopupModel& model) {

@@ -25,6 +25,8 @@ public:
 
     // The bubble's template (kept out of every scene), built in code.
     static PopoverPopupView& MakeTemplate();
+    // The running application's template, made at the first call and again once it is gone.
+    static const PopoverPopupView& Template();
 
     void Initialize(const PopoverPopupModel& model);
     // A tap on the bubble: closes it when taps are accepted.
