@@ -115,12 +115,12 @@ void EndGameViewController::OnLevelCompleted(const CompleteLevelEvent& event) {
 void EndGameViewController::OnBuild() {
     _hasPlayTransitionStarted = false;
     _lastStageCompletionSkipped = false;
-    _isArena = _setService->IsLastLevelCompleted || _arenaService->HasAccessTimedArena();
+    _isArena = _setService->IsLastLevelCompleted() || _arenaService->HasAccessTimedArena();
     levelNumber_ = LevelNumber();
     const std::int32_t setNumber = SetNumber();
     const SetProgressState state = GetSetProgressState(_setLevelIndex, _setLevelCount);
     if (_isArena) {
-        _analyticsEventDispatcher->ArenaStartedEvent(_setService->IsLastLevelCompleted ? 2 : 20);
+        _analyticsEventDispatcher->ArenaStartedEvent(_setService->IsLastLevelCompleted() ? 2 : 20);
         _arenaService->_canSaveArenaDataOnQuit = true;
     }
     _isSetFinished = _setProgress >= 0.99f;
@@ -146,7 +146,7 @@ void EndGameViewController::OnBuild() {
 
     const std::string tapText = SoviLocalization::GetText("TapToClose");
     const Color tapColor = _colorProvider->GetColor(ColorType::DarkMediumContrastOnPrimary, Alpha::Alpha100);
-    if (setNumber >= RemoteConfigController::portalSkipStartSet() && !_setService->IsLastLevelCompleted) {
+    if (setNumber >= RemoteConfigController::portalSkipStartSet() && !_setService->IsLastLevelCompleted()) {
         if (_isSetFinished) {
             endView.SetTapToSkipButton([this] { LastStageTapToSkip(); }, tapText, tapColor, _isSetFinished);
         } else {

@@ -10,10 +10,12 @@ class SetService {
 public:
     virtual ~SetService() = default;
 
-    bool IsLastLevelCompleted = false;   // the player's set number is past the last chapter set
-    bool firstLevelOfSet = false;        // what IsFirstLevelOfSet answers
+    bool lastLevelCompleted = false;   // what IsLastLevelCompleted answers
+    bool firstLevelOfSet = false;      // what IsFirstLevelOfSet answers
 
-    bool IsFirstLevelOfSet() { return firstLevelOfSet; }
+    // The player's set number is past the last chapter set.
+    bool IsLastLevelCompleted() const { return lastLevelCompleted; }
+    bool IsFirstLevelOfSet() const { return firstLevelOfSet; }
 };
 
 }  // namespace Game

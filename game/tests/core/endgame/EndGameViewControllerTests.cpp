@@ -221,7 +221,7 @@ class EndGamePlayButtonTest : public EndGameViewControllerTest, public testing::
 TEST_P(EndGamePlayButtonTest, TextAndColoursFollowTheWayOn) {
     const ButtonCase& c = GetParam();
     Open(c.levelNumber);
-    Resolve<SetService>().IsLastLevelCompleted = c.lastSetDone;
+    Resolve<SetService>().lastLevelCompleted = c.lastSetDone;
     Complete(c.index, 20);
     const PlayButtonView& button = *View().playButtonView;
     EXPECT_EQ(button.text->GetText(), c.text);
@@ -288,7 +288,7 @@ TEST_P(EndGameTapToSkipShownTest, OnlyWhereTheSetAndTheWayOnAllowIt) {
     const SkipCase& c = GetParam();
     Remote("portal_skip_start_set", c.startSet);
     Open(c.index + 1, c.setNumber);
-    Resolve<SetService>().IsLastLevelCompleted = c.lastSetDone;
+    Resolve<SetService>().lastLevelCompleted = c.lastSetDone;
     Complete(c.index, 20);
     EXPECT_EQ(View().tapToSkipText->GetGameObject().ActiveSelf(), c.shown);
 }
