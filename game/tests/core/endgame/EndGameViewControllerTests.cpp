@@ -82,7 +82,10 @@ protected:
         loaded_ = App().Scenes().OnSceneLoaded([this](const std::string& name) { loads.push_back(name); });
         template_ = &EndGameView::MakeTemplate();
     }
-    ~EndGameViewControllerTest() override { VFXController::ResetForTests(); }
+    ~EndGameViewControllerTest() override {
+        VFXController::ResetForTests();
+        PCGRandom::Default() = random_;   // the draws of other tests stay their own
+    }
 
     static void Remote(std::string key, std::string value) {
         BaseRemoteConfigManager::SetLastFetchedForTests(std::move(key), std::move(value));
@@ -137,6 +140,7 @@ protected:
 
 private:
     Platform::Engine::Subscription loaded_;
+    PCGRandom random_ = PCGRandom::Default();
     EndGameView* template_ = nullptr;
     EndGameViewController* controller_ = nullptr;
 };
@@ -163,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StateCase{3, 3, SetProgressState::Completed}));
 
 TEST(EndGameViewControllerTitles, DrawEveryVariantButTheSecondHalfwayTitle) {
+    const PCGRandom saved = PCGRandom::Default();
     PCGRandom::Default() = PCGRandom(7);
     const std::vector<std::pair<SetProgressState, std::set<std::string>>> expected = {
         {SetProgressState::Started, {"EndGameTitleStartText1", "EndGameTitleStartText2", "EndGameTitleStartText3",
@@ -176,6 +181,7 @@ TEST(EndGameViewControllerTitles, DrawEveryVariantButTheSecondHalfwayTitle) {
         for (int i = 0; i < 400; ++i) drawn.insert(EndGameViewController::DrawTitleKey(state));
         EXPECT_EQ(drawn, keys);
     }
+    PCGRandom::Default() = saved;
 }
 
 struct TitleCase {
