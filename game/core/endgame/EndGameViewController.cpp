@@ -4,7 +4,7 @@
 
 #include "framework/context/ContextExtensions.h"
 #include "game/core/endgame/EndgameSetProgressModel.h"
-#include "game/core/levels/SetService.h"
+#include "game/core/sets/SetService.h"
 #include "game/economy/LevelNumberItem.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/economy/SetNumberItem.h"

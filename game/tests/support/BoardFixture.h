@@ -20,7 +20,6 @@
 #include "game/core/levels/BaseLevelService.h"
 #include "game/core/levels/Level.h"
 #include "game/core/levels/LevelAsset.h"
-#include "game/core/levels/SetService.h"
 #include "game/core/save/LevelSaveData.h"
 #include "game/daily/DailyGameService.h"
 #include "game/economy/LevelNumberItem.h"
@@ -28,7 +27,6 @@
 #include "game/events/ArenaService.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BackgroundAnimationService.h"
-#include "game/presentation/BackgroundService.h"
 #include "game/presentation/BackgroundViewHandler.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
@@ -86,8 +84,6 @@ protected:
         context.Register<AnimationConfig>().FromNew();
         context.Register<VFXConfig>().FromNew();
         context.Register<AnalyticsEventDispatcher>().FromNew();
-        context.Register<SetService>().FromNew();
-        context.Register<BackgroundService>().FromNew();
         context.Register<BackgroundViewHandler>().FromNew();
         context.Register<BackgroundAnimationService>().FromNew();
         const Cell* cellTemplate = &BoardTemplates::MakeCellTemplate();

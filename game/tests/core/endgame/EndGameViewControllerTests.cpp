@@ -14,12 +14,15 @@
 #include "framework/views/ViewerSetup.h"
 #include "framework/ui/Button.h"
 #include "game/core/endgame/EndGameViewFactory.h"
-#include "game/core/levels/SetService.h"
+#include "game/core/sets/SetService.h"
 #include "game/economy/LevelNumberItem.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/economy/SetNumberItem.h"
 #include "game/events/ArenaService.h"
 #include "game/presentation/BackgroundService.h"
+#include "game/profile/AchievementController.h"
+#include "game/profile/LanguageService.h"
+#include "game/shell/fidelity/FidelityService.h"
 #include "game/presentation/BackgroundViewHandler.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
@@ -54,8 +57,10 @@ using Lanmere::Corvane::Tools::PCGRandom;
 using Lanmere::Tandrel::View::Button;
 
 // The end-of-level screen in a "Game" scene with its own viewer, the app-wide services it uses as
-// stand-ins, and "Game" and "Menu" scenes whose loads are counted. Remote values: skip the menu for
-// levels up to 5, the portal's tap-to-skip from set 1, a close delay of 0.5 s with the title shown.
+// stand-ins, the set service over the packaged sets (set 2 starts at level 17; past set 372 every
+// set is completed), and "Game" and "Menu" scenes whose loads are counted. Remote values: skip the
+// menu for levels up to 5, the portal's tap-to-skip from set 1, a close delay of 0.5 s with the
+// title shown.
 class EndGameViewControllerTest : public Tests::GameFixture {
 protected:
     EndGameViewControllerTest() {
@@ -67,7 +72,11 @@ protected:
         AddToProject([](Context& context) {
             EventRegistration::Register(context, EventScope::App);
             context.Register<PlayerInventory>().FromNew();
+            // Lazy: it loads the player's set when the screen first asks, after the test set it.
             context.Register<SetService>().FromNew();
+            context.Register<LanguageService>().FromNew();
+            context.Register<FidelityService>().FromNew();
+            context.Register<AchievementController>().FromNew();
             context.Register<ArenaService>().FromNew();
             context.Register<BackgroundService>().FromNew();
             context.Register<BackgroundViewHandler>().FromNew();
@@ -217,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Precedence, EndGameTitleTest,
 struct ButtonCase {
     std::int32_t levelNumber;
     std::int32_t index;
-    bool lastSetDone;
+    std::int32_t setNumber;   // 373: every set is completed
     const char* text;
     bool nirvana;
 };
@@ -226,8 +235,7 @@ class EndGamePlayButtonTest : public EndGameViewControllerTest, public testing::
 
 TEST_P(EndGamePlayButtonTest, TextAndColoursFollowTheWayOn) {
     const ButtonCase& c = GetParam();
-    Open(c.levelNumber);
-    Resolve<SetService>().lastLevelCompleted = c.lastSetDone;
+    Open(c.levelNumber, c.setNumber);
     Complete(c.index, 20);
     const PlayButtonView& button = *View().playButtonView;
     EXPECT_EQ(button.text->GetText(), c.text);
@@ -239,17 +247,17 @@ TEST_P(EndGamePlayButtonTest, TextAndColoursFollowTheWayOn) {
               Resolve<ColorProvider>().GetColor(ColorType::DarkMediumContrastOnPrimary, Alpha::Alpha100));
     EXPECT_EQ(button.nirvanaPattern->GetGameObject().ActiveSelf(), c.nirvana);
     EXPECT_FALSE(button.button->Interactable());
-    if (c.lastSetDone) {
+    if (c.setNumber == 373) {
         EXPECT_EQ(Resolve<AnalyticsEventDispatcher>().arenaStarts, std::vector<std::int32_t>{2});
         EXPECT_TRUE(Resolve<ArenaService>()._canSaveArenaDataOnQuit);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(WaysOn, EndGamePlayButtonTest,
-                         testing::Values(ButtonCase{1, 1, false, "Start your journey", false},
-                                         ButtonCase{21, 20, true, "Enter the Summit", true},
-                                         ButtonCase{21, 20, false, "Next chapter", false},
-                                         ButtonCase{8, 7, false, "Level 8", false}));
+                         testing::Values(ButtonCase{1, 1, 1, "Start your journey", false},
+                                         ButtonCase{21, 20, 373, "Enter the Summit", true},
+                                         ButtonCase{21, 20, 2, "Next chapter", false},
+                                         ButtonCase{8, 7, 2, "Level 8", false}));
 
 // The set goes on (1.1 s, then the menu) or is finished (0.7 s, then the portal's completion skipped).
 class EndGameTapToSkipTest : public EndGameViewControllerTest, public testing::WithParamInterface<std::int32_t> {};
@@ -282,9 +290,8 @@ INSTANTIATE_TEST_SUITE_P(Sets, EndGameTapToSkipTest, testing::Values(7, 20));
 
 struct SkipCase {
     const char* startSet;
-    std::int32_t setNumber;
+    std::int32_t setNumber;   // 373: every set is completed
     std::int32_t index;
-    bool lastSetDone;
     bool shown;
 };
 
@@ -294,17 +301,16 @@ TEST_P(EndGameTapToSkipShownTest, OnlyWhereTheSetAndTheWayOnAllowIt) {
     const SkipCase& c = GetParam();
     Remote("portal_skip_start_set", c.startSet);
     Open(c.index + 1, c.setNumber);
-    Resolve<SetService>().lastLevelCompleted = c.lastSetDone;
     Complete(c.index, 20);
     EXPECT_EQ(View().tapToSkipText->GetGameObject().ActiveSelf(), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sets, EndGameTapToSkipShownTest,
-    testing::Values(SkipCase{"3", 2, 20, false, false},   // a finished set below the start set
-                    SkipCase{"3", 2, 7, false, true},     // a set that goes on, below the start set
-                    SkipCase{"1", 373, 20, true, false},  // the arena after the last set
-                    SkipCase{"1", 2, 20, false, true}));
+    testing::Values(SkipCase{"3", 2, 20, false},   // a finished set below the start set
+                    SkipCase{"3", 2, 7, true},     // a set that goes on, below the start set
+                    SkipCase{"1", 373, 20, false}, // the arena after the last set
+                    SkipCase{"1", 2, 20, true}));
 
 TEST_F(EndGameViewControllerTest, TheFirstLevelsGoStraightToTheNextLevel) {
     // skip_main_menu_for_first_levels is 5: finishing level 4 plays level 5 at once.
@@ -333,9 +339,8 @@ class EndGamePortalTest : public EndGameViewControllerTest, public testing::With
 
 TEST_P(EndGamePortalTest, ANewSetOrTheArenaGoesThroughThePortal) {
     const bool arena = GetParam();
-    Open(8);
-    Resolve<SetService>().firstLevelOfSet = !arena;
     Resolve<ArenaService>().timedArenaAccess = arena;
+    Open(arena ? 8 : 17);  // 17: the first level of set 2
     auto& pressed = RecordEvents<EndgamePlayButtonPressedEvent>();
     VFXController::SetGlobalAlpha(0.3f);
     Complete(7, 20);
@@ -353,8 +358,7 @@ TEST_P(EndGamePortalTest, ANewSetOrTheArenaGoesThroughThePortal) {
 INSTANTIATE_TEST_SUITE_P(NewSetOrArena, EndGamePortalTest, testing::Bool());
 
 TEST_F(EndGameViewControllerTest, AFinishedSetWaitsForThePortalAndItsPlayActionRunsOnce) {
-    auto& controller = Open(21);
-    Resolve<SetService>().firstLevelOfSet = true;
+    auto& controller = Open(17);  // the next level opens set 2
     auto& ended = RecordEvents<EndgameProgressAnimationEndEvent>();
     auto& pressed = RecordEvents<EndgamePlayButtonPressedEvent>();
     Complete(20, 20);
