@@ -135,10 +135,14 @@ void GameObject::SetLocalScale(Vector3 scale) {
     }
 }
 
-Affine2D GameObject::WorldPlacement() const {
+Affine2D GameObject::LocalAffine() const {
     const Vector3 position = LocalPosition();
     const Vector3 scale = LocalScale();
-    const Affine2D own = Affine2D::From({position.x, position.y}, LocalRotationZ(), {scale.x, scale.y});
+    return Affine2D::From({position.x, position.y}, LocalRotationZ(), {scale.x, scale.y});
+}
+
+Affine2D GameObject::WorldPlacement() const {
+    const Affine2D own = LocalAffine();
     return parent_ != nullptr ? parent_->WorldPlacement() * own : own;
 }
 

@@ -88,6 +88,8 @@ public:
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
     // The product of the scales from the root down (x and y; z likewise).
     Vector3 LossyScale() const;
+    // The placement of the object's own space in its parent's (position, rotation about z, scale).
+    Affine2D LocalAffine() const;
     // The world placement of the object's own space.
     Affine2D WorldPlacement() const;
     Vector2 TransformPoint(Vector2 local) const { return WorldPlacement().Apply(local); }

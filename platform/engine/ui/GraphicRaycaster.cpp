@@ -23,8 +23,10 @@ bool IsTarget(const GameObject& object) {
     return false;
 }
 
-void Collect(GameObject& object, Canvas& canvas, Vector2 point, int& depth, std::vector<RaycastResult>& hits,
-             bool isRoot) {
+// Walks the canvas's tree depth first, carrying each object's world placement down so that a
+// pointer event costs one placement per object rather than one per object and ancestor.
+void Collect(GameObject& object, const Affine2D& parentWorld, Canvas& canvas, Vector2 point, int& depth,
+             std::vector<RaycastResult>& hits, bool isRoot) {
     if (!object.ActiveInHierarchy()) return;
     Canvas* own = object.GetComponent<Canvas>();
     // A nested canvas with a raycaster of its own answers for its tree itself.
@@ -39,7 +41,8 @@ void Collect(GameObject& object, Canvas& canvas, Vector2 point, int& depth, std:
         if (group->Enabled() && !group->BlocksRaycasts()) return;
     }
     const RectTransform* rect = object.GetComponent<RectTransform>();
-    const bool inside = rect != nullptr && rect->ContainsWorldPoint(point);
+    const Affine2D world = parentWorld * object.LocalAffine();
+    const bool inside = rect != nullptr && rect->ContainsWorldPoint(point, world);
     if (inside && IsTarget(object)) {
         hits.push_back({&object, &nearest, nearest.EffectiveSortingLayerValue(), nearest.EffectiveSortingOrder(), place});
     }
@@ -48,7 +51,7 @@ void Collect(GameObject& object, Canvas& canvas, Vector2 point, int& depth, std:
     const auto* rectMask = object.GetComponent<RectMask2D>();
     const bool clips = (mask != nullptr && mask->Enabled()) || (rectMask != nullptr && rectMask->Enabled());
     if (clips && !inside) return;
-    for (GameObject* child : object.Children()) Collect(*child, nearest, point, depth, hits, false);
+    for (GameObject* child : object.Children()) Collect(*child, world, nearest, point, depth, hits, false);
 }
 
 }  // namespace
@@ -73,7 +76,8 @@ std::vector<RaycastResult> GraphicRaycaster::Raycast(Vector2 screenPosition) con
         point = Camera::PixelsToWorld(camera, screenPosition, std::max(Screen::Width(), 1), std::max(Screen::Height(), 1));
     }
     int depth = 0;
-    Collect(object, *canvas, point, depth, hits, true);
+    const GameObject* parent = object.Parent();
+    Collect(object, parent != nullptr ? parent->WorldPlacement() : Affine2D{}, *canvas, point, depth, hits, true);
     Sort(hits);
     return hits;
 }

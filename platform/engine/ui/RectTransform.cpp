@@ -154,11 +154,12 @@ Rect RectTransform::WorldRect() const {
     return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-bool RectTransform::ContainsWorldPoint(Vector2 point) const {
-    const Placement placement = LocalToWorld();
-    if (placement.a * placement.d - placement.b * placement.c == 0) return false;
+bool RectTransform::ContainsWorldPoint(Vector2 point) const { return ContainsWorldPoint(point, LocalToWorld()); }
+
+bool RectTransform::ContainsWorldPoint(Vector2 point, const Affine2D& world) const {
+    if (world.Determinant() == 0) return false;
     const Rect area = GetRect();
-    const Vector2 local = InverseTransformPoint(point);
+    const Vector2 local = world.Invert(point);
     return local.x >= area.x && local.x <= area.x + area.width && local.y >= area.y && local.y <= area.y + area.height;
 }
 

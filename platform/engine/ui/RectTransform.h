@@ -86,6 +86,8 @@ public:
     Rect WorldRect() const;
     // Whether the point lies in the rectangle as it is placed, turned and scaled.
     bool ContainsWorldPoint(Vector2 point) const;
+    // The same, with the object's world placement already known (a walk down the tree carries it).
+    bool ContainsWorldPoint(Vector2 point, const Affine2D& world) const;
 
     // The parent object's rectangle, or nullptr.
     RectTransform* ParentRect() const;
