@@ -91,11 +91,16 @@ BoardView& MakeBoardView(GameObject& parent, Platform::Engine::Vector2 size) {
     holderRect.SetSizeDelta({0, 0});
     view.cellHolder = &holder;
 
-    // The rewarded-tile button above the cells, hidden until a cell is offered.
-    GameObject& button = GameObject::Create("TileRewardedButton");
+    AddTileRewardedButton(view, board, &GameObject::Create);
+    return view;
+}
+
+void AddTileRewardedButton(BoardView& view, GameObject& board, GameObject& (*create)(std::string)) {
+    // Above the cells, hidden until a cell is offered.
+    GameObject& button = create("TileRewardedButton");
     auto& buttonRect = button.AddComponent<RectTransform>();
     buttonRect.SetParent(&board);
-    auto& icon = GameObject::Create("Icon");
+    auto& icon = create("Icon");
     auto& iconRect = icon.AddComponent<RectTransform>();
     iconRect.SetParent(&button);
     auto& buttonView = button.AddComponent<IconButtonView>();
@@ -105,7 +110,6 @@ BoardView& MakeBoardView(GameObject& parent, Platform::Engine::Vector2 size) {
     buttonView.iconRectTransform = &iconRect;
     button.SetActive(false);
     view._tileRewardedButton = &buttonView;
-    return view;
 }
 
 }  // namespace Game::BoardTemplates

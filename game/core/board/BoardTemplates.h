@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/math/Vector2.h"
 
 namespace Platform::Engine {
@@ -26,6 +28,10 @@ CellHintIndicatorView& MakeHintIndicatorTemplate();
 // at the board's centre) and its hidden rewarded-tile button. The board's rectangle is also the
 // environment and safe-area band here.
 BoardView& MakeBoardView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 size);
+// The rewarded-tile button under `board` (hidden until a cell is offered), set as `view`'s; its
+// objects are made by `create` (GameObject::Create for a live board, CreateTemplate for a template).
+void AddTileRewardedButton(BoardView& view, Platform::Engine::GameObject& board,
+                           Platform::Engine::GameObject& (*create)(std::string));
 
 }  // namespace BoardTemplates
 

@@ -10,6 +10,7 @@
 #include "framework/views/ViewerProperties.h"
 #include "framework/views/ViewerSetup.h"
 #include "game/core/board/BoardUIMonoInstaller.h"
+#include "game/core/board/BoardTemplates.h"
 #include "game/core/board/BoardView.h"
 #include "game/core/wheel/WheelTemplates.h"
 #include "game/core/scene/GameMonoInstaller.h"
@@ -81,6 +82,7 @@ Context& MakeBoardContext() {
     holderRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     holderRect.SetSizeDelta({0, 0});
     view.cellHolder = &holder;
+    BoardTemplates::AddTileRewardedButton(view, board, &GameObject::CreateTemplate);
     auto& installer = root.AddComponent<BoardUIMonoInstaller>();
     installer.boardView = &view;
     auto& context = root.AddComponent<Context>("BoardContext");

@@ -13,6 +13,7 @@
 #include "framework/context/ContextTemplates.h"
 #include "framework/context/MonoInstaller.h"
 #include "framework/context/SceneContextCreator.h"
+#include "game/core/board/BoardView.h"
 #include "game/core/endgame/EndGameViewController.h"
 #include "game/core/levels/ArenaLevelService.h"
 #include "game/core/levels/NormalLevelService.h"
@@ -47,6 +48,7 @@
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/tests/support/BoardFixture.h"
 #include "game/tests/support/Finger.h"
+#include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/popups/IBaseStreamer.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneManager.h"
@@ -167,6 +169,12 @@ TEST_F(GameSceneTest, TheScreenIsComposedUnderItsSafeAreas) {
         EXPECT_EQ(subs[i]->GetGameObject().Name(), expected[i].first);
         EXPECT_EQ(subs[i]->GetGameObject().Parent()->Name(), expected[i].second);
     }
+    // The board's rewarded-tile button is the copy's own, hidden until a cell is offered.
+    auto* board = subs[0]->GetGameObject().GetComponentInChildren<BoardView>(true);
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(board->_tileRewardedButton, nullptr);
+    EXPECT_TRUE(board->_tileRewardedButton->GetGameObject().IsChildOf(board->GetGameObject()));
+    EXPECT_FALSE(board->_tileRewardedButton->GetGameObject().ActiveSelf());
     auto& installer = *ui.GetGameObject().GetComponent<GameUIMonoInstaller>();
     for (auto* canvas : {installer.canvasWide, installer.canvasNarrow}) {
         EXPECT_EQ(canvas->SortingLayerName(), "UI");

@@ -8,6 +8,7 @@
 #include "framework/context/RootContextCreator.h"
 #include "framework/context/SceneContextCreator.h"
 #include "game/GameScenes.h"
+#include "game/core/endgame/EndGameViewController.h"
 #include "game/core/levels/BaseLevelService.h"
 #include "game/core/levels/Level.h"
 #include "game/core/logic/BaseGameLogicController.h"
@@ -66,7 +67,7 @@ protected:
     Tests::Finger finger{[this] { Step(); }};
 };
 
-TEST_F(PlayedLevelTest, AFirstLaunchPlaysTheTutorialLevelBySwipesToItsEnd) {
+TEST_F(PlayedLevelTest, AFirstLaunchPlaysTheTutorialLevelBySwipesToItsEndAndOnToTheNextLevel) {
     Level* level = WaitForLevel();
     ASSERT_NE(level, nullptr) << "the game scene did not start a level; active scene "
                               << App().Scenes().ActiveSceneName();
@@ -104,6 +105,27 @@ TEST_F(PlayedLevelTest, AFirstLaunchPlaysTheTutorialLevelBySwipesToItsEnd) {
     EXPECT_FALSE(save.HasKey());
     EXPECT_FALSE(save.HasSavedGame(levelId));
     EXPECT_FALSE(GameUI().Resolve<BaseLevelService>()->IsLevelCached(levelId));
+
+    // The end-of-level screen moves on by itself while the set goes on: the next level is played
+    // in a new game scene.
+    Level* next = nullptr;
+    bool titled = false;
+    for (int i = 0; i < 2400 && next == nullptr; ++i) {
+        Step();
+        if (App().Scenes().ActiveSceneName() != "Game") continue;
+        if (Lanmere::Tandrel::SceneContextCreator::SceneContext().ChildContexts().empty()) continue;
+        if (GameUI().Resolve<BaseLevelService>()->LevelId() == levelId) {
+            const auto& screen = *GameUI().Resolve<EndGameViewController>();
+            titled = titled || !screen.TitleText().empty();
+            continue;
+        }
+        if (Logic().CurrentLevel() != nullptr && Wheel().letterClickEnabled) next = Logic().CurrentLevel();
+    }
+    ASSERT_NE(next, nullptr) << "no next level; active scene " << App().Scenes().ActiveSceneName();
+    EXPECT_TRUE(titled) << "the end-of-level screen showed no title";
+    EXPECT_EQ(inventory.Get<LevelNumberItem>(), 1);
+    EXPECT_FALSE(next->Words.empty());
+    EXPECT_TRUE(std::none_of(next->Words.begin(), next->Words.end(), [](const Word& word) { return word.Found; }));
 }
 
 }  // namespace
