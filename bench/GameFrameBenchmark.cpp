@@ -26,7 +26,9 @@
 #include "game/economy/PlayerInventory.h"
 #include "game/events/ArenaService.h"
 #include "game/presentation/AnimationConfig.h"
+#include "game/presentation/BackgroundAnimationService.h"
 #include "game/presentation/BackgroundService.h"
+#include "game/presentation/BackgroundViewHandler.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
@@ -97,6 +99,9 @@ void InstallProject(Context& c) {
     c.Register<Game::AchievementController>().FromNew();
     c.Register<Game::SetService>().FromNew();
     c.Register<Game::AdController>().FromNew();
+    // What the end-of-level screen calls on.
+    c.Register<Game::BackgroundViewHandler>().FromNew();
+    c.Register<Game::BackgroundAnimationService>().FromNew();
     const Game::Cell* cell = &Game::BoardTemplates::MakeCellTemplate();
     const Game::CellHintIndicatorView* indicator = &Game::BoardTemplates::MakeHintIndicatorTemplate();
     c.RegisterPool<Game::Cell, Game::BoardCellPool>(cell).WithMinimumCount(100);

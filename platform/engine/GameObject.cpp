@@ -32,7 +32,7 @@ void GameObject::SetParent(GameObject* parent) { world_->SetParent(*this, parent
 
 namespace {
 
-RectTransform* RectOf(const GameObject& object) { return object.GetComponent<RectTransform>(); }
+RectTransform* RectOf(const GameObject& object) { return object.GetRectTransform(); }
 
 float ZDegrees(Quaternion rotation) {
     return static_cast<float>(2.0 * std::atan2(static_cast<double>(rotation.z), static_cast<double>(rotation.w)) * 180.0 /
@@ -243,6 +243,14 @@ bool GameObject::SurvivesSceneLoads() const {
 
 Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     return world_->Attach(*this, std::move(component), true);
+}
+
+RectTransform* GameObject::GetRectTransform() const {
+    if (!rectTransformKnown_ || (rectTransform_ != nullptr && rectTransform_->IsDestroyed())) {
+        rectTransform_ = GetComponent<RectTransform>();
+        rectTransformKnown_ = true;
+    }
+    return rectTransform_;
 }
 
 std::vector<Component*> GameObject::Components() const {

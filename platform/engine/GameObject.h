@@ -16,6 +16,8 @@
 
 namespace Platform::Engine {
 
+class RectTransform;
+
 // An object of the engine's world: a name, an own active flag, a parent and children, and the
 // components attached to it. Created in the active scene (Create), or as a template kept out of every
 // scene (CreateTemplate), which the game copies with Instantiate; templates are never awoken or
@@ -131,6 +133,9 @@ public:
     T* GetComponentInParent() const;
     // The live components, in the order attached.
     std::vector<Component*> Components() const;
+    // The object's rectangle transform (nullptr for a plain object): GetComponent<RectTransform>(),
+    // remembered until a component comes or goes, since every placement query asks for it.
+    RectTransform* GetRectTransform() const;
 
 private:
     friend class Component;
@@ -155,6 +160,8 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable RectTransform* rectTransform_ = nullptr;
+    mutable bool rectTransformKnown_ = false;
     int scene_ = 0;             // meaningful on root objects: the scene's id
     std::uint64_t order_ = 0;   // creation sequence
     std::size_t slot_ = 0;      // index in the world's object list

@@ -80,6 +80,7 @@ Component& World::Attach(GameObject& object, std::unique_ptr<Component> componen
     added.gameObject_ = &object;
     added.order_ = nextOrder_++;
     object.components_.push_back(std::move(component));
+    object.rectTransformKnown_ = false;
     if (!object.IsTemplate()) {
         added.slot_ = components_.size();
         added.inWorldList_ = true;
@@ -285,8 +286,9 @@ void World::FreeComponent(Component& component) {
         components_[component.slot_] = nullptr;
         needsCompact_ = true;
     }
-    auto& owned = component.gameObject_->components_;
-    std::erase_if(owned, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+    GameObject& owner = *component.gameObject_;
+    owner.rectTransformKnown_ = false;
+    std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
 
 void World::FreeObject(GameObject& object) {

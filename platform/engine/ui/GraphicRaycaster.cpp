@@ -40,7 +40,7 @@ void Collect(GameObject& object, const Affine2D& parentWorld, Canvas& canvas, Ve
     for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
         if (group->Enabled() && !group->BlocksRaycasts()) return;
     }
-    const RectTransform* rect = object.GetComponent<RectTransform>();
+    const RectTransform* rect = object.GetRectTransform();
     const Affine2D world = parentWorld * object.LocalAffine();
     const bool inside = rect != nullptr && rect->ContainsWorldPoint(point, world);
     if (inside && IsTarget(object)) {

@@ -165,7 +165,7 @@ bool RectTransform::ContainsWorldPoint(Vector2 point, const Affine2D& world) con
 
 RectTransform* RectTransform::ParentRect() const {
     const GameObject* parent = GetGameObject().Parent();
-    return parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+    return parent != nullptr ? parent->GetRectTransform() : nullptr;
 }
 
 void RectTransform::SetParent(GameObject* parent) {
