@@ -40,7 +40,7 @@ protected:
     // The board context as the game scene makes it: its events, the word controller and level
     // source of the scene above it, then the installer component.
     Context& MakeBoardContext() {
-        return MakeScene([this](Context& context) {
+        return MakeScene([](Context& context) {
             EventRegistration::Register(context, EventScope::Game);
             context.Register<GameWordController>().FromNew().To<BaseWordController>().NonLazy();
             context.Register<Tests::TestDailyLevelService>().FromNew().To<BaseLevelService>();
@@ -68,8 +68,10 @@ class BoardModeTest : public BoardUIMonoInstallerTest, public ::testing::WithPar
 TEST_P(BoardModeTest, TheModesBoardPairIsRegisteredAsTheBases) {
     LevelInfo::SetGameMode(GetParam().mode);
     MakeBoardContext();
-    EXPECT_EQ(typeid(Resolve<BaseBoardController>()), *GetParam().controller);
-    EXPECT_EQ(typeid(Resolve<BaseBoardCreator>()), *GetParam().creator);
+    const BaseBoardController& controller = Resolve<BaseBoardController>();
+    const BaseBoardCreator& creator = Resolve<BaseBoardCreator>();
+    EXPECT_EQ(typeid(controller), *GetParam().controller);
+    EXPECT_EQ(typeid(creator), *GetParam().creator);
     EXPECT_TRUE(Has<TileRewardedController>());
     EXPECT_TRUE(Has<BoardContextVFXService>());
     EXPECT_TRUE(Has<BoardView>());
@@ -86,8 +88,10 @@ TEST_F(BoardUIMonoInstallerTest, TheTutorialLevelSceneHasItsOwnPairAndNoRewarded
     SceneController::SetTutorialLevel();
     LevelInfo::SetGameMode(GameMode::Arena);   // the scene decides, not the mode
     MakeBoardContext();
-    EXPECT_EQ(typeid(Resolve<BaseBoardController>()), typeid(TutorialLevelBoardController));
-    EXPECT_EQ(typeid(Resolve<BaseBoardCreator>()), typeid(TutorialLevelBoardCreator));
+    const BaseBoardController& controller = Resolve<BaseBoardController>();
+    const BaseBoardCreator& creator = Resolve<BaseBoardCreator>();
+    EXPECT_EQ(typeid(controller), typeid(TutorialLevelBoardController));
+    EXPECT_EQ(typeid(creator), typeid(TutorialLevelBoardCreator));
     EXPECT_FALSE(Has<TileRewardedController>());
 }
 

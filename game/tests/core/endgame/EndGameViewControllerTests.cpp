@@ -215,7 +215,7 @@ TEST_P(EndGameTitleTest, TakesTheArenaThenTheIntroThenTheDrawnTextAndDrawsInEver
     // The shared generator moved by the one draw whatever was shown.
     EXPECT_EQ(PCGRandom::Default().NextUInt32(), reference.NextUInt32());
     EXPECT_EQ(View().titleText->GetColor(),
-              c.arena ? Platform::Engine::Color(0xE0 / 255.0f, 0xD8 / 255.0f, 0x85 / 255.0f, 1.0f)
+              c.arena ? (Platform::Engine::Color{0xE0 / 255.0f, 0xD8 / 255.0f, 0x85 / 255.0f, 1.0f})
                       : Resolve<ColorProvider>().GetColor(ColorType::DarkHighContrastPrimary, Alpha::Alpha100));
 }
 
@@ -240,7 +240,7 @@ TEST_P(EndGamePlayButtonTest, TextAndColoursFollowTheWayOn) {
     const PlayButtonView& button = *View().playButtonView;
     EXPECT_EQ(button.text->GetText(), c.text);
     const auto background = c.nirvana
-                                ? Platform::Engine::Color(0xE0 / 255.0f, 0xD8 / 255.0f, 0x85 / 255.0f, 1.0f)
+                                ? (Platform::Engine::Color{0xE0 / 255.0f, 0xD8 / 255.0f, 0x85 / 255.0f, 1.0f})
                                 : Resolve<ColorProvider>().GetColor(ColorType::DarkMediumContrastPrimary, Alpha::Alpha100);
     EXPECT_EQ(button.background->GetColor(), background);
     EXPECT_EQ(button.text->GetColor(),
