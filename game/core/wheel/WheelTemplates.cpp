@@ -6,7 +6,7 @@
 #include "game/core/wheel/Letter.h"
 #include "game/core/wheel/LetterLayoutGroup.h"
 #include "game/core/wheel/Line.h"
-#include "game/core/wheel/Piece.h"
+#include "game/core/wheel/PreviewTile.h"
 #include "game/core/wheel/PreviewController.h"
 #include "game/core/wheel/WheelScaler.h"
 #include "game/core/wheel/WheelUIMonoInstaller.h"

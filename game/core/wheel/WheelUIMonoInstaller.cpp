@@ -8,7 +8,7 @@
 #include "game/core/touch/TouchModelPool.h"
 #include "game/core/wheel/LineController.h"
 #include "game/core/wheel/LinePool.h"
-#include "game/core/wheel/PiecePool.h"
+#include "game/core/wheel/PreviewTilePool.h"
 #include "game/core/wheel/PreviewController.h"
 #include "game/core/wheel/ShuffleButtonController.h"
 #include "game/core/wheel/TouchController.h"

@@ -7,7 +7,7 @@
 
 #include "game/core/board/Cell.h"
 #include "game/core/wheel/LetterLayoutGroup.h"
-#include "game/core/wheel/Piece.h"
+#include "game/core/wheel/PreviewTile.h"
 #include "game/shell/events/ExtraWordFoundAnimationEvent.h"
 #include "game/shell/events/WordFoundEvent.h"
 #include "game/tests/support/WheelScene.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/pools/ObjectPool.h"
-#include "game/core/wheel/Piece.h"
+#include "game/core/wheel/PreviewTile.h"
 
 namespace Game {
 

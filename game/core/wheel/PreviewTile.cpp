@@ -1,4 +1,4 @@
-#include "game/core/wheel/Piece.h"
+#include "game/core/wheel/PreviewTile.h"
 
 #include <algorithm>
 #include <cmath>
