@@ -14,6 +14,9 @@ namespace Game::BoardTemplates {
 
 namespace {
 
+// The share of a cell's width left free on each side of its tile.
+constexpr float TILE_MARGIN = 0.04f;
+
 using Platform::Engine::GameObject;
 using Platform::Engine::RectTransform;
 
@@ -37,8 +40,11 @@ Cell& MakeCellTemplate() {
     root.AddComponent<RectTransform>().SetSizeDelta({100, 100});
     Cell& cell = root.AddComponent<Cell>();
 
+    // The tile leaves a thin margin of its cell free, so neighbouring tiles read as separate pieces.
     GameObject& bg = TemplateChild(root, "Bg");
-    cell.bgRt = &Stretch(bg.AddComponent<RectTransform>());
+    RectTransform& bgRect = Stretch(bg.AddComponent<RectTransform>());
+    bgRect.SetAnchors({TILE_MARGIN, TILE_MARGIN}, {1 - TILE_MARGIN, 1 - TILE_MARGIN});
+    cell.bgRt = &bgRect;
     cell.bg = &bg.AddComponent<Platform::Engine::Image>();
 
     GameObject& stroke = TemplateChild(bg, "Stroke");
