@@ -106,17 +106,8 @@ EndGameView& EndGameView::MakeTemplate() {
     view.titleText = &PartText(root, "Title", {320, 80}, {0, 250}, 28);
 
     // The play button with its text and the arena's pattern.
-    RectTransform& buttonRect = Part(root, "PlayButton", {220, 56}, {0, -150});
-    GameObject& button = buttonRect.GetGameObject();
-    auto& playButton = button.AddComponent<PlayButtonView>();
-    playButton.background = &button.AddComponent<Image>();
-    playButton.background->SetRaycastTarget(true);
-    playButton.button = &button.AddComponent<Button>();
-    playButton.canvasGroup = &button.AddComponent<CanvasGroup>();
-    playButton.nirvanaPattern = &PartImage(button, "NirvanaPattern", {220, 56}, {0, 0}, {1, 1, 1, 0.5f});
-    playButton.nirvanaPattern->GetGameObject().SetActive(false);
-    playButton.text = &PartText(button, "Text", {200, 48}, {0, 0}, 22);
-    view.playButtonView = &playButton;
+    GameObject& button = Part(root, "PlayButton", {220, 56}, {0, -150}).GetGameObject();
+    view.playButtonView = &PlayButtonView::Build(button, &GameObject::CreateTemplate);
     view.levelButtonPulse = &PartImage(button, "LevelButtonPulse", {240, 76}, {0, 0}, {1, 1, 1, 0});
 
     // The tap-to-skip line: a button over the lower screen with its text.

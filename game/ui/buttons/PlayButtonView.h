@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/ui/Button.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Cloneable.h"
@@ -17,6 +19,13 @@ namespace Game {
 // The kit's pressed looks, ripple and effects come with the UI kit.
 class PlayButtonView final : public Platform::Engine::Cloneable<PlayButtonView> {
 public:
+    // Makes `object` (which has its rectangle) a play button: the view, its background image (which
+    // catches touches), button and canvas group on the object, and under it the hidden arena
+    // pattern over the whole button and the text inset from its edges. The child objects are made
+    // by `create` (GameObject::Create for a live screen, CreateTemplate for a template).
+    static PlayButtonView& Build(Platform::Engine::GameObject& object,
+                                 Platform::Engine::GameObject& (*create)(std::string));
+
     void SetNirvanaPatternActive(bool active) {
         if (nirvanaPattern != nullptr) nirvanaPattern->GetGameObject().SetActive(active);
     }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "framework/context/Hooks.h"
+#include "framework/injection/Injector.h"
+#include "game/ui/buttons/BaseTextButtonModel.h"
+
+namespace Game {
+
+class BasePlatformHapticProvider;
+class ColorProvider;
+class PlayButtonView;
+class PlayerInventory;
+class SetService;
+class SoundManager;
+
+// Stand-in of the menu's button hub, as far as the stand-in menu goes: it sets up the play button
+// and nothing else. The button reads "PlayButtonText" with every "@" replaced by the player's level
+// number, in the set's MainMenuLevelButtonBg / MainMenuLevelButtonBgText colours; a press plays the
+// press sound with a Medium haptic, a release the release sound, and a click the level-start sound,
+// sets the game mode to Game and loads the "Game" scene in the next frame, once (the button stops
+// taking clicks at once). The menu's other buttons, badges, fade-out and the arena's play button
+// come with the menu. Eager in the menu scene's context; main thread only.
+class MenuButtonConnector final : public Lanmere::Tandrel::IInitializable {
+public:
+    static constexpr const char* PLAY_BUTTON_TEXT_KEY = "PlayButtonText";
+
+    void Inject(Lanmere::Tandrel::Injector& in);
+
+    void Initialize() override;
+
+    // The play button's model: text, colours and actions.
+    BaseTextButtonModel GetPlayButtonModel();
+
+private:
+    void PlayButtonClicked();
+    void PlayButtonPressed();
+
+    PlayButtonView* _playButtonView = nullptr;
+    PlayerInventory* _playerInventory = nullptr;
+    SetService* _setService = nullptr;
+    ColorProvider* _colorProvider = nullptr;
+    SoundManager* _soundManager = nullptr;
+    BasePlatformHapticProvider* _hapticProvider = nullptr;
+    bool _playStarted = false;
+};
+
+}  // namespace Game
