@@ -52,7 +52,7 @@ const char* MenuColors::NameOf(ColorType type) {
 
 Platform::Engine::Color MenuColors::Get(const SetService& sets, ColorProvider& colors, ColorType type) {
     const auto& table = sets.GetColorConfig().setColorDictionary;
-    const auto found = table.find(std::string(NameOf(type)));
+    const auto found = table.find(NameOf(type));
     return found != table.end() ? found->second : colors.GetColor(type);
 }
 

@@ -35,12 +35,24 @@ float Narrow(double value) {
     return static_cast<float>(value);
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+// Each byte's hexadecimal value, -1 for a byte that is no hexadecimal digit.
+constexpr auto kHexDigits = [] {
+    std::array<std::int8_t, 256> digits{};
+    digits.fill(-1);
+    for (int c = 0; c < 10; ++c) digits['0' + c] = static_cast<std::int8_t>(c);
+    for (int c = 0; c < 6; ++c) {
+        digits['a' + c] = static_cast<std::int8_t>(10 + c);
+        digits['A' + c] = static_cast<std::int8_t>(10 + c);
+    }
+    return digits;
+}();
+
+// A channel's value from 0 to 255 as a colour's float, the same float the division at run time gives.
+constexpr auto kChannelUnits = [] {
+    std::array<float, 256> units{};
+    for (int c = 0; c < 256; ++c) units[c] = static_cast<float>(c) / 255.0f;
+    return units;
+}();
 
 struct NamedColor {
     std::string_view name;
@@ -70,20 +82,21 @@ bool TryParseHtmlColor(std::string_view text, Platform::Engine::Color& out) {
         return false;
     }
     const std::string_view hex = text.substr(1);
-    int digits[8];
     if (hex.size() != 3 && hex.size() != 4 && hex.size() != 6 && hex.size() != 8) return false;
+    int digits[8];
+    int invalid = 0;
     for (std::size_t i = 0; i < hex.size(); ++i) {
-        digits[i] = HexDigit(hex[i]);
-        if (digits[i] < 0) return false;
+        digits[i] = kHexDigits[static_cast<unsigned char>(hex[i])];
+        invalid |= digits[i];
     }
+    if (invalid < 0) return false;
     int channels[4] = {0, 0, 0, 255};
     if (hex.size() <= 4) {
         for (std::size_t i = 0; i < hex.size(); ++i) channels[i] = digits[i] * 17;
     } else {
         for (std::size_t i = 0; i < hex.size() / 2; ++i) channels[i] = digits[2 * i] * 16 + digits[2 * i + 1];
     }
-    out = {static_cast<float>(channels[0]) / 255.0f, static_cast<float>(channels[1]) / 255.0f,
-           static_cast<float>(channels[2]) / 255.0f, static_cast<float>(channels[3]) / 255.0f};
+    out = {kChannelUnits[channels[0]], kChannelUnits[channels[1]], kChannelUnits[channels[2]], kChannelUnits[channels[3]]};
     return true;
 }
 

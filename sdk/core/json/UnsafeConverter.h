@@ -190,6 +190,11 @@ void UnsafeConverter::Fill(const JsonObject& raw, T& target, std::string_view da
         target = detail::ToTypeReference(raw);
     } else if constexpr (std::is_same_v<T, Platform::DateTime>) {
         target = detail::ToDate(raw, dateFormat);
+    } else if constexpr (detail::TextTableKind<T>) {
+        // As a map of texts: each named key's text replaced, keys the JSON does not name kept.
+        for (const auto& [key, member] : raw.DictValue()) {
+            target.insert_or_assign(key, member.IsNull() ? std::string() : member.StringValue());
+        }
     } else if constexpr (detail::MapKind<T>) {
         if constexpr (!std::is_same_v<typename T::key_type, std::string>) {
             throw JsonException("Only dictionaries with string keys are supported.");

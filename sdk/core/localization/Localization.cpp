@@ -1,5 +1,6 @@
 #include "sdk/core/localization/Localization.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -87,8 +88,8 @@ const Localization* Table(Language language) {
 }
 
 std::string Lookup(const Localization& table, std::string_view key) {
-    const auto found = table.TextDict.find(std::string(key));
-    return found != table.TextDict.end() ? found->second : std::string(Localization::MISSING_TEXT);
+    const auto found = table.TextDict.find(key);
+    return std::string(found != table.TextDict.end() ? found->second : Localization::MISSING_TEXT);
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "sdk/core/config/Language.h"
 #include "sdk/core/json/JsonMarkers.h"
+#include "sdk/core/json/TextTable.h"
 #include "sdk/core/listeners/ListenerControlExtensions.h"
 
 namespace Lanmere::Corvane::Tools {
@@ -27,7 +26,7 @@ public:
 
     using TextListener = Listener<void(const std::string&)>;
 
-    std::unordered_map<std::string, std::string> TextDict;
+    TextTable TextDict;
 
     template <class V>
     void Describe(V& v) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <deque>
 #include <set>
 
@@ -163,6 +164,17 @@ TEST(UnsafeConverter, VectorsColoursAndQuaternions) {
     EXPECT_EQ(Read<Color>(R"("#0F0")"), (Color{0, 1, 0, 1}));
     EXPECT_EQ(Read<Color>(R"("red")"), (Color{1, 0, 0, 1}));
     EXPECT_EQ(Read<Color>(R"("nonsense")"), (Color{0, 0, 0, 0}));
+    EXPECT_EQ(Read<Color>(R"("#ff80g080")"), (Color{0, 0, 0, 0}));
+    EXPECT_EQ(Read<Color>(R"("#ff8000/0")"), (Color{0, 0, 0, 0}));
+    // Every channel value is the float the division by 255 gives, upper or lower case.
+    for (int c = 0; c < 256; ++c) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, c % 2 == 0 ? "%02X" : "%02x", c);
+        const std::string text = std::string("\"#") + hex + hex + "00" + hex + "\"";
+        volatile float divisor = 255.0f;
+        const float unit = static_cast<float>(c) / divisor;
+        ASSERT_EQ(Read<Color>(text), (Color{unit, unit, 0, unit})) << text;
+    }
 
     const Quaternion turn = Read<Quaternion>("[0,90,0]");
     EXPECT_NEAR(turn.x, 0, 1e-6);

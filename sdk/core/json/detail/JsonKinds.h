@@ -29,6 +29,10 @@ struct Color;
 }  // namespace Engine
 }  // namespace Platform
 
+namespace Lanmere::Corvane::Tools {
+class TextTable;
+}
+
 // The value kinds the SDK JSON writer and reader tell apart, by C++ type.
 namespace Lanmere::Corvane::Tools::detail {
 
@@ -99,6 +103,11 @@ concept MapKind = requires {
     c.begin();
     c.end();
 };
+
+// A table of texts by text key kept in one buffer: a text-keyed map whose values are views, so it
+// is filled by key and text rather than through a value reference.
+template <class T>
+concept TextTableKind = std::same_as<T, TextTable>;
 
 // vector, list, deque, set, unordered_set, array: anything iterable with a value type that is
 // neither text nor a map.

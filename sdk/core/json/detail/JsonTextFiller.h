@@ -15,6 +15,7 @@
 #include "sdk/core/json/Describe.h"
 #include "sdk/core/json/JsonMarkers.h"
 #include "sdk/core/json/JsonObject.h"
+#include "sdk/core/json/TextTable.h"
 #include "sdk/core/json/UnsafeConverter.h"
 #include "sdk/core/json/detail/JsonKinds.h"
 #include "sdk/core/json/detail/JsonOptions.h"
@@ -50,7 +51,13 @@ concept TextListKind = SequenceKind<T> && !Describable<T> && !MapKind<T> && !Sta
 // A map with text keys whose values are replaced whole.
 template <class T>
 concept TextMapKind = MapKind<T> && std::is_same_v<typename T::key_type, std::string> && !PointerKind<T> &&
-                      !OptionalKind<T> && !VariantKind<T> && AssignedKind<typename T::mapped_type>;
+                      !OptionalKind<T> && !VariantKind<T> && !TextTableKind<T> && AssignedKind<typename T::mapped_type>;
+
+// A map that takes its keys as views and copies them into its own storage (TextMap).
+template <class T>
+concept ViewKeyedMapKind = requires(T& map, std::string_view key) {
+    { map[key] } -> std::same_as<typename T::mapped_type&>;
+};
 
 // The names a record's fields are read under, each field counted in Describe order (ignored fields
 // not counted): its own name and, when it has one, its alias.
@@ -164,6 +171,8 @@ private:
             if (token == JsonToken::CurlyOpen && FieldTableOf(target).usable) return FillRecord(target);
         } else if constexpr (TextListKind<T>) {
             if (token == JsonToken::SquaredOpen) return FillList(target);
+        } else if constexpr (TextTableKind<T>) {
+            if (token == JsonToken::CurlyOpen) return FillTable(target);
         } else if constexpr (TextMapKind<T>) {
             if (token == JsonToken::CurlyOpen) return FillMap(target);
         }
@@ -217,11 +226,7 @@ private:
             }
             if (token == JsonToken::Comma) continue;
             if (token == JsonToken::CurlyClose) break;
-            std::string_view key;
-            if (!reader_.ReadPlainString(key)) {
-                reader_.ReadString(key_);
-                key = key_;
-            }
+            const std::string_view key = ReadKey();
             if (reader_.NextToken() != JsonToken::Colon) {
                 target = T{};
                 break;
@@ -318,22 +323,79 @@ private:
             }
             if (token == JsonToken::Comma) continue;
             if (token == JsonToken::CurlyClose) break;
-            reader_.ReadString(key);
+            std::string_view keyView;
+            if constexpr (ViewKeyedMapKind<T>) {
+                keyView = ReadKey();
+            } else {
+                reader_.ReadString(key);
+            }
             if (reader_.NextToken() != JsonToken::Colon) {
                 target = T();
                 break;
             }
             reader_.Skip();
             const JsonToken valueToken = reader_.NextToken();
-            // target[key], moving the key into a new entry.
-            auto& value = target.try_emplace(std::move(key)).first->second;
-            if (!Fill(valueToken, value, {})) {
+            // target[key]; a map of std::string keys moves the key into a new entry.
+            typename T::mapped_type* value = nullptr;
+            if constexpr (ViewKeyedMapKind<T>) {
+                value = &target[keyView];
+            } else {
+                value = &target.try_emplace(std::move(key)).first->second;
+            }
+            if (!Fill(valueToken, *value, {})) {
                 ok = false;
                 break;
             }
         }
         reader_.Leave();
         return ok;
+    }
+
+    // The tree converter's step for a table of texts: each member's text replaces the one under its
+    // key, as a map of texts does; a malformed object reads as null, an empty table.
+    bool FillTable(TextTable& target) {
+        reader_.Enter();
+        reader_.Skip();
+        std::string text;
+        bool ok = true;
+        for (;;) {
+            const JsonToken token = reader_.NextToken();
+            if (token == JsonToken::None) {
+                target.clear();
+                break;
+            }
+            if (token == JsonToken::Comma) continue;
+            if (token == JsonToken::CurlyClose) break;
+            const std::string_view key = ReadKey();
+            if (reader_.NextToken() != JsonToken::Colon) {
+                target.clear();
+                break;
+            }
+            reader_.Skip();
+            const JsonToken valueToken = reader_.NextToken();
+            std::string_view value;
+            if (valueToken != JsonToken::String || !reader_.ReadPlainString(value)) {
+                if (!Fill(valueToken, text, {})) {
+                    ok = false;
+                    break;
+                }
+                value = text;
+            }
+            target.insert_or_assign(key, value);
+        }
+        reader_.Leave();
+        return ok;
+    }
+
+    // A member's name: a view into the JSON text when it has no escape, else read into key_ (valid
+    // until the next escaped name).
+    std::string_view ReadKey() {
+        std::string_view key;
+        if (!reader_.ReadPlainString(key)) {
+            reader_.ReadString(key_);
+            key = key_;
+        }
+        return key;
     }
 
     JsonReader reader_;

@@ -10,6 +10,8 @@
 
 #include "sdk/core/json/CorvaneJson.h"
 #include "sdk/core/json/JsonException.h"
+#include "sdk/core/json/TextMap.h"
+#include "sdk/core/json/TextTable.h"
 #include "sdk/tests/support/JsonTestRecords.h"
 
 // The typed read straight from the text against the read through the parse tree: every document
@@ -59,6 +61,21 @@ struct Sheet {
     int Hidden = 3;
 };
 
+// The flat tables under the names the documents give the maps.
+struct Tables {
+    Tables() { Texts.insert_or_assign("kept", "from the constructor"); }
+    template <class V>
+    void Describe(V& v) {
+        v(JsonSerializable());
+        v("Tints", Tints);
+        v("Texts", Texts);
+        v("Items", Items);
+    }
+    TextMap<Platform::Engine::Color> Tints;
+    TextTable Texts;
+    TextMap<Progress> Items;
+};
+
 // Its declared destructor leaves it without a move: a list of them is given its room before reading.
 struct CopiedSheet : Sheet {
     virtual ~CopiedSheet() = default;
@@ -106,6 +123,7 @@ class TextFillerDocuments : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TextFillerDocuments, ReadAsThroughTheTree) {
     ExpectSameBothWays<Sheet>(GetParam());
+    ExpectSameBothWays<Tables>(GetParam());
     ExpectSameBothWays<std::vector<Sheet>>(std::string("[") + GetParam() + "," + GetParam() + "]");
     ExpectSameBothWays<std::vector<CopiedSheet>>(std::string("[") + GetParam() + ",\"]\"," + GetParam() + "]");
     ExpectSameBothWays<std::map<std::string, Sheet>>(std::string("{\"a\":") + GetParam() + "}");
@@ -159,6 +177,11 @@ TEST(TextFiller, GivesUpWhereOnlyTheTreeKnowsTheAnswer) {
     Sheet sheet;
     EXPECT_TRUE(detail::JsonTextFiller(R"({"Name":"a","Items":[{"Id":1}]})").Read(sheet));
     EXPECT_EQ(sheet.Items.at(0).Id, 1);
+    Tables tables;
+    EXPECT_TRUE(detail::JsonTextFiller(R"({"Tints":{"x":"#FF000080"},"Texts":{"a":"1","b":2}})").Read(tables));
+    EXPECT_EQ(tables.Tints.at("x"), (Platform::Engine::Color{1, 0, 0, 128 / 255.0f}));
+    EXPECT_EQ(tables.Texts.find("b")->second, "2");
+    EXPECT_EQ(tables.Texts.find("kept")->second, "from the constructor");
     Sheet twice;
     EXPECT_FALSE(detail::JsonTextFiller(R"({"Main":{"Id":1},"Main":{"Done":true}})").Read(twice));
     Sheet cut;
