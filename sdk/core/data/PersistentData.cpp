@@ -125,7 +125,10 @@ void PersistentData::ReloadDomain(std::string_view domain) {
     GetDomainData(name);
 }
 
-void PersistentData::WaitForSaves() { detail::SaveWorker::Instance().WaitUntilIdle(); }
+void PersistentData::WaitForSaves() {
+    // Without the worker no save was ever queued; waiting would only start its thread.
+    if (auto* worker = detail::SaveWorker::IfStarted()) worker->WaitUntilIdle();
+}
 
 void PersistentData::ResetForTests() {
     PersistentDataDomain::SetSaveDelayForTests(PersistentDataDomain::SaveDelay);

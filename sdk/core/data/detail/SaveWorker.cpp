@@ -3,15 +3,23 @@
 #include <algorithm>
 
 namespace Lanmere::Corvane::Core::detail {
+namespace {
+
+constinit std::atomic<SaveWorker*> started{nullptr};
+
+}  // namespace
 
 SaveWorker& SaveWorker::Instance() {
     static SaveWorker worker;
     return worker;
 }
 
-SaveWorker::SaveWorker() : thread_([this](std::stop_token stop) { Loop(stop); }) {}
+SaveWorker* SaveWorker::IfStarted() { return started.load(); }
+
+SaveWorker::SaveWorker() : thread_([this](std::stop_token stop) { Loop(stop); }) { started.store(this); }
 
 SaveWorker::~SaveWorker() {
+    started.store(nullptr);
     thread_.request_stop();
     changed_.notify_all();
     if (thread_.joinable()) thread_.join();

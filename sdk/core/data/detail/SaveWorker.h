@@ -32,6 +32,8 @@ public:
     using Job = std::function<void(bool finalFlush)>;
 
     static SaveWorker& Instance();
+    // The worker when something has already used it, without starting it; nullptr before that.
+    static SaveWorker* IfStarted();
 
     SaveWorker();
     ~SaveWorker();
