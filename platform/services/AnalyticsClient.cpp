@@ -1,9 +1,12 @@
 #include "platform/services/AnalyticsClient.h"
 
-#include <fstream>
+#include <algorithm>
+#include <cstdint>
 #include <mutex>
 #include <random>
 #include <thread>
+
+#include "platform/engine/Files.h"
 
 namespace Platform::Services {
 namespace {
@@ -121,14 +124,18 @@ std::string AnalyticsClient::DeviceUniqueIdentifier() {
         folder = S().folder;
     }
     if (!folder) return {};
+    // Read and written without iostreams: the first stream of the process would set up the C++
+    // locales (about 0.15 ms of every start) for one line.
     const std::filesystem::path file = *folder / "device_id";
     std::string id;
-    if (std::ifstream in(file); in) std::getline(in, id);
+    if (const auto bytes = Engine::Files::ReadAllBytes(file)) {
+        id.assign(bytes->begin(), std::find(bytes->begin(), bytes->end(), std::uint8_t{'\n'}));
+    }
     if (!id.empty()) return id;
     std::random_device device;
     static constexpr char kHex[] = "0123456789abcdef";
     for (int i = 0; i < 32; ++i) id += kHex[device() % 16];
-    std::ofstream(file) << id << '\n';
+    Engine::Files::WriteAllText(file, id + '\n');
     return id;
 }
 
