@@ -25,7 +25,7 @@ void SceneManager::LoadScene(std::string_view name) {
         LogConsole::Error("Scene '" + sceneName + "' couldn't be loaded because it is not registered.");
         return;
     }
-    if (inFrame_ || loading_) {
+    if (inFrame_ || loading_ || deferrals_ > 0) {
         pending_ = sceneName;
         hasPending_ = true;
         return;
@@ -81,7 +81,11 @@ void SceneManager::Load(const std::string& name, bool keepCurrent) {
     }
     loaded_.Invoke(name);
     loading_ = false;
-    if (!inFrame_) RunPendingLoad();
+    if (!inFrame_ && deferrals_ == 0) RunPendingLoad();
+}
+
+SceneManager::DeferredLoads::~DeferredLoads() {
+    if (--scenes_.deferrals_ == 0 && !scenes_.inFrame_) scenes_.RunPendingLoad();
 }
 
 }  // namespace Platform::Engine

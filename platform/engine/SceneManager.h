@@ -21,8 +21,8 @@ class World;
 // announced with the old name, the new scene becomes the active one, its builder runs (its
 // components wake as they are added) and "loaded" is announced with the new name; Start and Update
 // follow in the next frame. A load asked for during a frame happens at the end of that frame; a load
-// asked for between frames happens at once; one asked for while a load runs follows it.
-// Main thread only.
+// asked for between frames happens at once, unless loads are held back (DeferredLoads); one asked
+// for while a load runs follows it. Main thread only.
 class SceneManager {
 public:
     using Builder = std::function<void()>;
@@ -37,6 +37,20 @@ public:
     void LoadScene(std::string_view name);
     // The active scene's name: "" before the first scene loads.
     const std::string& ActiveSceneName() const;
+
+    // Holds back the loads asked for while it lives; when the last one ends between frames, the
+    // load asked for last runs. Input delivered between frames opens one, so the scene whose object
+    // handles a tap is not destroyed under the handler.
+    class DeferredLoads {
+    public:
+        explicit DeferredLoads(SceneManager& scenes) : scenes_(scenes) { ++scenes_.deferrals_; }
+        ~DeferredLoads();
+        DeferredLoads(const DeferredLoads&) = delete;
+        DeferredLoads& operator=(const DeferredLoads&) = delete;
+
+    private:
+        SceneManager& scenes_;
+    };
 
     Subscription OnSceneLoaded(std::function<void(const std::string&)> listener);
     Subscription OnSceneUnloaded(std::function<void(const std::string&)> listener);
@@ -59,6 +73,7 @@ private:
     bool hasPending_ = false;
     bool inFrame_ = false;
     bool loading_ = false;
+    int deferrals_ = 0;
 };
 
 }  // namespace Platform::Engine

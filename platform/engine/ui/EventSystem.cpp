@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/EventHandlers.h"
 
 namespace Platform::Engine {
@@ -19,6 +22,14 @@ GameObject* CommonRoot(GameObject* a, GameObject* b) {
         if (b->IsChildOf(*x)) return x;
     }
     return nullptr;
+}
+
+// A handler may load another scene, which destroys this event system and the objects it is
+// dispatching to: the load waits until the report is handled.
+std::optional<SceneManager::DeferredLoads> HoldSceneLoads() {
+    Application* app = Application::TryCurrent();
+    if (app == nullptr) return std::nullopt;
+    return std::optional<SceneManager::DeferredLoads>(std::in_place, app->Scenes());
 }
 
 }  // namespace
@@ -95,6 +106,7 @@ void EventSystem::HandleEnterAndExit(Pointer& pointer, PointerEventData& data, G
 }
 
 void EventSystem::PointerMove(Vector2 position, int pointerId) {
+    const auto held = HoldSceneLoads();
     Pointer& pointer = pointers_[pointerId];
     PointerEventData data{pointerId, PointerButton::Left, position, position, pointer.entered.Get(), nullptr, {}, nullptr, false};
     // A touch hovers only while it is down.
@@ -135,6 +147,7 @@ void EventSystem::HandleDrag(Press& press, PointerButton button, Vector2 positio
 }
 
 void EventSystem::PointerDown(Vector2 position, PointerButton button, int pointerId) {
+    const auto held = HoldSceneLoads();
     Pointer& pointer = pointers_[pointerId];
     Press& press = pointer.presses[static_cast<std::size_t>(button)];
     GameObject* over = ObjectUnder(position);
@@ -160,6 +173,7 @@ void EventSystem::PointerDown(Vector2 position, PointerButton button, int pointe
 }
 
 void EventSystem::PointerUp(Vector2 position, PointerButton button, int pointerId) {
+    const auto held = HoldSceneLoads();
     Pointer& pointer = pointers_[pointerId];
     Press& press = pointer.presses[static_cast<std::size_t>(button)];
     GameObject* over = ObjectUnder(position);
@@ -179,11 +193,13 @@ void EventSystem::PointerUp(Vector2 position, PointerButton button, int pointerI
 }
 
 void EventSystem::Tap(Vector2 position, PointerButton button, int pointerId) {
+    const auto held = HoldSceneLoads();
     PointerDown(position, button, pointerId);
     PointerUp(position, button, pointerId);
 }
 
 void EventSystem::Submit() {
+    const auto held = HoldSceneLoads();
     Execute<ISubmitHandler>(selected_.Get(), [](ISubmitHandler& handler) { handler.OnSubmit(); });
 }
 

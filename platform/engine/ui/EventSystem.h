@@ -28,7 +28,8 @@ namespace Platform::Engine {
 //   ends it.
 // Every pointer button is dispatched; the handlers decide which buttons they answer. Submit sends a
 // submit to the selected object. Handlers are the enabled components of an object implementing the
-// event's interface (EventHandlers.h). The scene's event system is Current(). Main thread only.
+// event's interface (EventHandlers.h). A scene load that a handler asks for waits until the report
+// (or the whole tap) is handled. The scene's event system is Current(). Main thread only.
 class EventSystem final : public Cloneable<EventSystem> {
 public:
     static constexpr int MousePointerId = -1;

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/GraphicRaycaster.h"
@@ -50,6 +52,12 @@ private:
         if (journal_) journal_->push_back(Name() + " " + what);
     }
     std::shared_ptr<Journal> journal_;
+};
+
+// Loads a scene when it is clicked, as a "play" button does.
+class SceneButton final : public Cloneable<SceneButton>, public IPointerClickHandler {
+public:
+    void OnPointerClick(const PointerEventData&) override { Application::Current().Scenes().LoadScene("Next"); }
 };
 
 class EventSystemTest : public Tests::EngineFixture {
@@ -207,6 +215,31 @@ TEST_F(EventSystemTest, AGroupThatIsNotInteractableDisablesTheControlsBelowIt) {
     system_->PointerMove({500, 500});
     group.SetInteractable(true);
     EXPECT_EQ(probe.states.back(), S::Normal);
+}
+
+TEST_F(EventSystemTest, AClickThatLoadsASceneBetweenFramesLoadsItOnceTheTapIsHandled) {
+    // The click's handler, the control and this event system all belong to the scene it replaces:
+    // they must outlive the rest of the report's handling.
+    App().Scenes().Register("Next", [] { GameObject::Create("next"); });
+    Probe& probe = Control("a", {0, 0, 100, 100});
+    probe.GetGameObject().AddComponent<SceneButton>();
+    std::vector<std::string> loads;
+    const auto loaded = App().Scenes().OnSceneLoaded([&](const std::string& name) {
+        loads.push_back(name + (journal_->empty() ? "" : " after " + journal_->back()));
+    });
+    system_->Tap({50, 50});
+    EXPECT_EQ(App().Scenes().ActiveSceneName(), "Next");
+    EXPECT_THAT(loads, ElementsAre("Next after a click"));
+
+    // The same from a release alone, the press being made first.
+    journal_->clear();
+    loads.clear();
+    system_ = &GameObject::Create("EventSystem").AddComponent<EventSystem>();
+    canvas_ = MakeCanvas("Canvas", 0);
+    Control("b", {0, 0, 100, 100}).GetGameObject().AddComponent<SceneButton>();
+    system_->PointerDown({50, 50});
+    system_->PointerUp({50, 50});
+    EXPECT_THAT(loads, ElementsAre("Next after b click"));
 }
 
 }  // namespace
