@@ -103,11 +103,12 @@ void Analytics::LogCommonEventJson(std::string_view eventName, std::string_view 
     Parameters parameters;
     const Tools::JsonObject tree = Tools::CorvaneJson::Deserialize(json);
     if (const Tools::JsonMap* members = tree.AsMap()) {
-        for (const auto& [name, value] : *members) {
-            if (value.IsNull()) parameters.emplace_back(name, nullptr);
-            else if (const std::int64_t* whole = value.AsLong()) parameters.emplace_back(name, *whole);
-            else if (const double* real = value.AsDouble()) parameters.emplace_back(name, *real);
-            else parameters.emplace_back(name, value.StringValue());
+        for (const auto& [key, value] : *members) {
+            std::string name(key);
+            if (value.IsNull()) parameters.emplace_back(std::move(name), nullptr);
+            else if (const std::int64_t* whole = value.AsLong()) parameters.emplace_back(std::move(name), *whole);
+            else if (const double* real = value.AsDouble()) parameters.emplace_back(std::move(name), *real);
+            else parameters.emplace_back(std::move(name), value.StringValue());
         }
     }
     parameters.insert(parameters.end(), extraParameters.begin(), extraParameters.end());

@@ -47,8 +47,8 @@ void BaseAnalyticsManager::Init() {
     RemoteConfigManager::AddFetchListener(Platform::Listener<void()>::FromCallable(
         [this] { ConfigureUserProperties(); }, "ConfigureUserProperties"));
     for (const auto& [name, value] : GetSavedUserProperties()) {
-        const std::string* text = value.AsString();
-        SetUserPropertyInternal(name, text != nullptr ? *text : value.StringValue());
+        const auto text = value.AsString();
+        SetUserPropertyInternal(name, text ? std::string(*text) : value.StringValue());
     }
     UserIdentification::AddUserIDListener(UserIdentification::UserIdListener::FromCallable(
         [this](std::string_view id, bool /*verified*/) { SetUserIdInternal(id); }, "SetUserId"));

@@ -290,17 +290,19 @@ void BaseRemoteConfigManager::LoadConditions() {
         const Tools::JsonObject& element = (*elements)[i];
         const Tools::JsonObject* name = element.Find("name");
         const Tools::JsonObject* expression = element.Find("expression");
-        if (name == nullptr || name->AsString() == nullptr || expression == nullptr || expression->AsString() == nullptr) {
+        const auto nameText = name != nullptr ? name->AsString() : std::nullopt;
+        const auto expressionText = expression != nullptr ? expression->AsString() : std::nullopt;
+        if (!nameText || !expressionText) {
             Log::Error(Tag::DATA, "Remote config condition " + std::to_string(i) +
                                       " has no name or expression text and is skipped");
             continue;
         }
-        if (conditions.contains(*name->AsString())) {
-            Log::Error(Tag::DATA, "Remote config condition " + *name->AsString() +
-                                      " is given twice; the first is kept");
+        const std::string conditionName(*nameText);
+        if (conditions.contains(conditionName)) {
+            Log::Error(Tag::DATA, "Remote config condition " + conditionName + " is given twice; the first is kept");
             continue;
         }
-        conditions.emplace(*name->AsString(), RemoteConfigsDefaultCondition(*name->AsString(), *expression->AsString()));
+        conditions.emplace(conditionName, RemoteConfigsDefaultCondition(conditionName, *expressionText));
     }
 }
 

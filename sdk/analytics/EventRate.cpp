@@ -51,11 +51,11 @@ void ReadParamRates(EventRate::ParamRateTable& table) {
     if (!map) return;
     EventRate::ParamRateTable read;
     for (const auto& [eventName, parameters] : *map) {
-        auto& entry = read[eventName];
+        auto& entry = read[std::string(eventName)];
         const Tools::JsonMap* byParameter = parameters.AsMap();
         if (byParameter == nullptr) continue;
         for (const auto& [parameterName, rates] : *byParameter) {
-            auto& list = entry[parameterName];
+            auto& list = entry[std::string(parameterName)];
             const Tools::JsonList* items = rates.AsList();
             if (items == nullptr) continue;
             for (const Tools::JsonObject& item : *items) {

@@ -112,7 +112,7 @@ void PersistentDataDomain::Load() {
         for (const auto& [key, member] : *members) {
             // Nothing is ever stored as null (setting null deletes), so a null member stands for no value.
             if (member.IsNull()) continue;
-            values_.insert_or_assign(key, Tools::ToBoxedValue(member));
+            values_.insert_or_assign(std::string(key), Tools::ToBoxedValue(member));
         }
     } catch (const std::exception& error) {
         {

@@ -1,9 +1,13 @@
 #include "sdk/core/json/JsonObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <stdexcept>
 
 #include "sdk/core/json/detail/JsonNumbers.h"
 #include "sdk/core/json/detail/JsonTextWriter.h"
@@ -22,18 +26,136 @@ std::int64_t Truncate(double value) {
     return static_cast<std::int64_t>(value);
 }
 
-bool EqualsOrdinal(const std::string& a, std::string_view b) { return a == b; }
+}  // namespace
+
+// ---- JsonList ----
+
+namespace {
+
+template <class Block, class Element>
+Block* AllocateBlock(std::size_t capacity, std::size_t extraBytes = 0) {
+    if (capacity > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("JSON container too large");
+    auto* block = static_cast<Block*>(::operator new(sizeof(Block) + capacity * sizeof(Element) + extraBytes));
+    block->size = 0;
+    block->capacity = static_cast<std::uint32_t>(capacity);
+    return block;
+}
+
+// Elements move between blocks byte for byte: no kind holds a pointer into itself.
+template <class Element>
+void Relocate(Element* to, Element* from, std::size_t count) {
+    if (count != 0) std::memmove(static_cast<void*>(to), static_cast<const void*>(from), count * sizeof(Element));
+}
 
 }  // namespace
 
+JsonList::JsonList(std::initializer_list<JsonObject> elements) {
+    reserve(elements.size());
+    for (const auto& element : elements) push_back(element);
+}
+
+JsonList::JsonList(const JsonList& other) {
+    if (other.empty()) return;
+    JsonList copy;
+    copy.block_ = AllocateBlock<Block, JsonObject>(other.size());
+    for (const auto& element : other) {
+        new (copy.Elements() + copy.block_->size) JsonObject(element);
+        ++copy.block_->size;
+    }
+    block_ = std::exchange(copy.block_, nullptr);
+}
+
+JsonList& JsonList::operator=(const JsonList& other) {
+    if (this != &other) *this = JsonList(other);
+    return *this;
+}
+
+JsonList& JsonList::operator=(JsonList&& other) noexcept {
+    if (this != &other) {
+        Release();
+        block_ = std::exchange(other.block_, nullptr);
+    }
+    return *this;
+}
+
+JsonList JsonList::FromElements(JsonObject* first, JsonObject* last) {
+    JsonList list;
+    const auto count = static_cast<std::size_t>(last - first);
+    if (count == 0) return list;
+    list.block_ = AllocateBlock<Block, JsonObject>(count);
+    JsonObject* to = list.Elements();
+    for (; first != last; ++first, ++to) new (to) JsonObject(std::move(*first));
+    list.block_->size = static_cast<std::uint32_t>(count);
+    return list;
+}
+
+void JsonList::Grow(std::size_t capacity) {
+    Block* grown = AllocateBlock<Block, JsonObject>(capacity);
+    grown->size = static_cast<std::uint32_t>(size());
+    Relocate(reinterpret_cast<JsonObject*>(grown + 1), Elements(), size());
+    ::operator delete(block_);
+    block_ = grown;
+}
+
+void JsonList::push_back(JsonObject value) {
+    if (block_ == nullptr || block_->size == block_->capacity) Grow(std::max<std::size_t>(4, size() * 2));
+    new (Elements() + block_->size) JsonObject(std::move(value));
+    ++block_->size;
+}
+
+void JsonList::reserve(std::size_t count) {
+    if (count > (block_ == nullptr ? 0 : block_->capacity)) Grow(count);
+}
+
+void JsonList::Release() noexcept {
+    if (block_ == nullptr) return;
+    std::destroy(begin(), end());
+    ::operator delete(block_);
+    block_ = nullptr;
+}
+
+bool JsonList::operator==(const JsonList& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
+
 // ---- JsonMap ----
 
-JsonMap::JsonMap(const JsonMap& other) : entries_(other.entries_) {
-    if (other.slots_ != nullptr) {
-        const std::size_t count = static_cast<std::size_t>(other.slots_[0]) + 1;
-        slots_ = std::make_unique<std::int32_t[]>(count);
-        std::copy(other.slots_.get(), other.slots_.get() + count, slots_.get());
+namespace {
+
+// The index has at least twice as many slots as the block has room for members; a slot holds a
+// member's position in as few bytes as the room needs, all bits set when empty.
+std::size_t SlotCount(std::size_t capacity) { return std::bit_ceil(capacity * 2); }
+std::size_t SlotWidth(std::size_t capacity) { return capacity < 0xFF ? 1 : capacity < 0xFFFF ? 2 : 4; }
+std::size_t IndexBytes(std::size_t capacity) { return capacity > kIndexFrom ? SlotCount(capacity) * SlotWidth(capacity) : 0; }
+
+template <class Slot>
+std::ptrdiff_t Probe(const unsigned char* index, std::size_t mask, std::size_t hash, auto&& same) {
+    const Slot* slots = reinterpret_cast<const Slot*>(index);
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const Slot at = slots[slot];
+        if (at == static_cast<Slot>(-1)) return -1;
+        if (same(at)) return at;
     }
+}
+
+template <class Slot>
+void Occupy(unsigned char* index, std::size_t mask, std::size_t hash, std::size_t position) {
+    Slot* slots = reinterpret_cast<Slot*>(index);
+    std::size_t slot = hash & mask;
+    while (slots[slot] != static_cast<Slot>(-1)) slot = (slot + 1) & mask;
+    slots[slot] = static_cast<Slot>(position);
+}
+
+}  // namespace
+
+JsonMap::JsonMap(const JsonMap& other) {
+    if (other.empty()) return;
+    JsonMap copy;
+    copy.block_ = AllocateBlock<Block, JsonMember>(other.size(), IndexBytes(other.size()));
+    for (const auto& member : other) {
+        new (copy.Members() + copy.block_->size) JsonMember(member);
+        ++copy.block_->size;
+    }
+    copy.Reindex();
+    block_ = std::exchange(copy.block_, nullptr);
 }
 
 JsonMap& JsonMap::operator=(const JsonMap& other) {
@@ -41,115 +163,198 @@ JsonMap& JsonMap::operator=(const JsonMap& other) {
     return *this;
 }
 
+JsonMap& JsonMap::operator=(JsonMap&& other) noexcept {
+    if (this != &other) {
+        Release();
+        block_ = std::exchange(other.block_, nullptr);
+    }
+    return *this;
+}
+
+unsigned char* JsonMap::Slots() const {
+    if (block_ == nullptr || block_->capacity <= kIndexFrom) return nullptr;
+    return reinterpret_cast<unsigned char*>(Members() + block_->capacity);
+}
+
 std::ptrdiff_t JsonMap::IndexOf(std::string_view key) const {
-    if (slots_ == nullptr) {
-        for (std::size_t i = 0; i < entries_.size(); ++i) {
-            if (EqualsOrdinal(entries_[i].first, key)) return static_cast<std::ptrdiff_t>(i);
+    if (block_ == nullptr) return -1;
+    const JsonMember* members = Members();
+    // A short name is compared in its held-in-place form, a long one only with long names.
+    unsigned char shortForm[8];
+    const bool isShort = key.size() <= detail::JsonKey::kShortMax;
+    if (isShort) detail::JsonKey::Short(key, shortForm);
+    const auto same = [&](const JsonMember& member) {
+        return isShort ? member.key_.SameShort(shortForm) : !member.key_.IsShort() && member.key_.View() == key;
+    };
+    const unsigned char* slots = Slots();
+    if (slots == nullptr) {
+        for (std::size_t i = 0; i < block_->size; ++i) {
+            if (same(members[i])) return static_cast<std::ptrdiff_t>(i);
         }
         return -1;
     }
-    const std::size_t mask = static_cast<std::size_t>(slots_[0]) - 1;
-    const std::int32_t* slots = slots_.get() + 1;
-    for (std::size_t slot = HashKey(key) & mask;; slot = (slot + 1) & mask) {
-        const std::int32_t index = slots[slot];
-        if (index < 0) return -1;
-        if (EqualsOrdinal(entries_[static_cast<std::size_t>(index)].first, key)) return index;
+    const std::size_t mask = SlotCount(block_->capacity) - 1;
+    const auto sameAt = [&](std::size_t index) { return same(members[index]); };
+    switch (SlotWidth(block_->capacity)) {
+        case 1: return Probe<std::uint8_t>(slots, mask, HashKey(key), sameAt);
+        case 2: return Probe<std::uint16_t>(slots, mask, HashKey(key), sameAt);
+        default: return Probe<std::uint32_t>(slots, mask, HashKey(key), sameAt);
     }
 }
 
-void JsonMap::IndexEntry(std::size_t index) {
-    const std::size_t mask = static_cast<std::size_t>(slots_[0]) - 1;
-    std::int32_t* slots = slots_.get() + 1;
-    std::size_t slot = HashKey(entries_[index].first) & mask;
-    while (slots[slot] >= 0) slot = (slot + 1) & mask;
-    slots[slot] = static_cast<std::int32_t>(index);
+void JsonMap::IndexMember(std::size_t index) {
+    unsigned char* slots = Slots();
+    const std::size_t mask = SlotCount(block_->capacity) - 1;
+    const std::size_t hash = HashKey(Members()[index].Key());
+    switch (SlotWidth(block_->capacity)) {
+        case 1: Occupy<std::uint8_t>(slots, mask, hash, index); break;
+        case 2: Occupy<std::uint16_t>(slots, mask, hash, index); break;
+        default: Occupy<std::uint32_t>(slots, mask, hash, index); break;
+    }
 }
 
-void JsonMap::Rehash(std::size_t slotCount) {
-    slots_ = std::make_unique<std::int32_t[]>(slotCount + 1);
-    slots_[0] = static_cast<std::int32_t>(slotCount);
-    std::fill(slots_.get() + 1, slots_.get() + 1 + slotCount, -1);
-    for (std::size_t i = 0; i < entries_.size(); ++i) IndexEntry(i);
+void JsonMap::Reindex() {
+    unsigned char* slots = Slots();
+    if (slots == nullptr) return;
+    std::memset(slots, 0xFF, IndexBytes(block_->capacity));
+    for (std::size_t i = 0; i < block_->size; ++i) IndexMember(i);
+}
+
+void JsonMap::Grow(std::size_t capacity) {
+    Block* grown = AllocateBlock<Block, JsonMember>(capacity, IndexBytes(capacity));
+    grown->size = static_cast<std::uint32_t>(size());
+    Relocate(reinterpret_cast<JsonMember*>(grown + 1), Members(), size());
+    ::operator delete(block_);
+    block_ = grown;
+    Reindex();
+}
+
+JsonObject& JsonMap::Place(JsonMember&& member) {
+    const auto index = IndexOf(member.Key());
+    if (index >= 0) {
+        JsonObject& value = Members()[index].value_;
+        value = std::move(member.value_);
+        return value;
+    }
+    return Append(std::move(member));
+}
+
+JsonObject& JsonMap::Append(JsonMember&& member) {
+    JsonMember* placed = new (Members() + block_->size) JsonMember(std::move(member));
+    ++block_->size;
+    if (Slots() != nullptr) IndexMember(block_->size - 1);
+    return placed->value_;
+}
+
+JsonMap JsonMap::FromMembers(JsonMember* first, JsonMember* last) {
+    JsonMap map;
+    const auto count = static_cast<std::size_t>(last - first);
+    if (count == 0) return map;
+    map.block_ = AllocateBlock<Block, JsonMember>(count, IndexBytes(count));
+    map.Reindex();
+    for (; first != last; ++first) map.Place(std::move(*first));
+    return map;
 }
 
 const JsonObject* JsonMap::Find(std::string_view key) const {
     const auto index = IndexOf(key);
-    return index < 0 ? nullptr : &entries_[static_cast<std::size_t>(index)].second;
+    return index < 0 ? nullptr : &Members()[index].value_;
 }
 
 JsonObject* JsonMap::Find(std::string_view key) {
     const auto index = IndexOf(key);
-    return index < 0 ? nullptr : &entries_[static_cast<std::size_t>(index)].second;
+    return index < 0 ? nullptr : &Members()[index].value_;
 }
 
-JsonObject& JsonMap::Append(std::string&& key, JsonObject&& value) {
-    entries_.emplace_back(std::move(key), std::move(value));
-    if (entries_.size() > kIndexFrom) {
-        const std::size_t slotCount = slots_ == nullptr ? 0 : static_cast<std::size_t>(slots_[0]);
-        if (entries_.size() * 2 > slotCount) {
-            std::size_t grown = 32;
-            while (grown < entries_.size() * 4) grown *= 2;
-            Rehash(grown);
-        } else {
-            IndexEntry(entries_.size() - 1);
-        }
+JsonObject& JsonMap::Set(std::string_view key, JsonObject value) {
+    if (JsonObject* present = Find(key)) {
+        *present = std::move(value);
+        return *present;
     }
-    return entries_.back().second;
-}
-
-JsonObject& JsonMap::Set(std::string key, JsonObject value) {
-    const auto index = IndexOf(key);
-    if (index >= 0) {
-        auto& slot = entries_[static_cast<std::size_t>(index)].second;
-        slot = std::move(value);
-        return slot;
-    }
-    return Append(std::move(key), std::move(value));
-}
-
-void JsonMap::SetAll(Entry* first, Entry* last) {
-    for (; first != last; ++first) {
-        const auto index = IndexOf(first->first);
-        if (index >= 0) entries_[static_cast<std::size_t>(index)].second = std::move(first->second);
-        else Append(std::move(first->first), std::move(first->second));
-    }
+    // The name is copied before the block may move: it may be a view of a member's own name.
+    JsonMember member(detail::JsonKey(key), std::move(value));
+    if (block_ == nullptr || block_->size == block_->capacity) Grow(std::max<std::size_t>(4, size() * 2));
+    return Append(std::move(member));
 }
 
 bool JsonMap::Erase(std::string_view key) {
     const auto index = IndexOf(key);
     if (index < 0) return false;
-    entries_.erase(entries_.begin() + index);
-    if (slots_ != nullptr) Rehash(static_cast<std::size_t>(slots_[0]));
+    JsonMember* members = Members();
+    members[index].~JsonMember();
+    Relocate(members + index, members + index + 1, size() - static_cast<std::size_t>(index) - 1);
+    --block_->size;
+    Reindex();
     return true;
 }
 
-bool JsonMap::operator==(const JsonMap& other) const { return entries_ == other.entries_; }
+void JsonMap::Reserve(std::size_t count) {
+    if (count > (block_ == nullptr ? 0 : block_->capacity)) Grow(count);
+}
+
+void JsonMap::Release() noexcept {
+    if (block_ == nullptr) return;
+    std::destroy(Members(), Members() + block_->size);
+    ::operator delete(block_);
+    block_ = nullptr;
+}
+
+bool JsonMap::operator==(const JsonMap& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
+
+// ---- detail::JsonKey ----
+
+detail::JsonKey::JsonKey(std::string_view text) {
+    if (text.size() <= kShortMax) {
+        Short(text, bytes_);
+        return;
+    }
+    if (text.size() > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("JSON member name too long");
+    auto* block = new std::uint32_t[1 + (text.size() + 3) / 4];
+    block[0] = static_cast<std::uint32_t>(text.size());
+    std::memcpy(block + 1, text.data(), text.size());
+    std::memcpy(bytes_, &block, sizeof block);
+}
 
 // ---- JsonObject ----
 
+void JsonObject::SetText(std::string_view text) {
+    kind_ = Kind::String;
+    if (text.size() <= kShortMax) {
+        if (!text.empty()) std::memcpy(bytes_, text.data(), text.size());
+        bytes_[kTextLength] = static_cast<unsigned char>(text.size());
+        return;
+    }
+    if (text.size() > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("JSON text too long");
+    char* data = new char[text.size()];
+    std::memcpy(data, text.data(), text.size());
+    new (bytes_) char*(data);
+    const auto size = static_cast<std::uint32_t>(text.size());
+    std::memcpy(bytes_ + 8, &size, sizeof size);
+    bytes_[kTextLength] = kOnHeap;
+}
+
 void JsonObject::CopyFrom(const JsonObject& other) {
     switch (other.kind_) {
-        case Kind::Null: return;
-        case Kind::String: new (&string_) std::string(other.string_); break;
-        case Kind::Long: long_ = other.long_; break;
-        case Kind::Double: double_ = other.double_; break;
-        case Kind::Bool: bool_ = other.bool_; break;
-        case Kind::List: new (&list_) JsonList(other.list_); break;
-        case Kind::Map: new (&map_) JsonMap(other.map_); break;
+        case Kind::String: SetText(other.Text()); break;
+        case Kind::List: Emplace<JsonList>(Kind::List, *other.Get<JsonList>()); break;
+        case Kind::Map: Emplace<JsonMap>(Kind::Map, *other.Get<JsonMap>()); break;
+        default:
+            std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+            kind_ = other.kind_;
+            break;
     }
-    kind_ = other.kind_;
 }
 
 bool JsonObject::operator==(const JsonObject& other) const {
     if (kind_ != other.kind_) return false;
     switch (kind_) {
         case Kind::Null: return true;
-        case Kind::String: return string_ == other.string_;
-        case Kind::Long: return long_ == other.long_;
-        case Kind::Double: return double_ == other.double_;
-        case Kind::Bool: return bool_ == other.bool_;
-        case Kind::List: return list_ == other.list_;
-        case Kind::Map: return map_ == other.map_;
+        case Kind::String: return Text() == other.Text();
+        case Kind::Long: return *Get<std::int64_t>() == *other.Get<std::int64_t>();
+        case Kind::Double: return *Get<double>() == *other.Get<double>();
+        case Kind::Bool: return *Get<bool>() == *other.Get<bool>();
+        case Kind::List: return *Get<JsonList>() == *other.Get<JsonList>();
+        case Kind::Map: return *Get<JsonMap>() == *other.Get<JsonMap>();
     }
     return false;
 }
@@ -158,10 +363,10 @@ std::string JsonObject::StringValue() const {
     std::string out;
     switch (GetKind()) {
         case Kind::Null: break;
-        case Kind::String: return string_;
-        case Kind::Long: detail::JsonTextWriter::AppendLong(out, long_); break;
-        case Kind::Double: detail::JsonTextWriter::AppendDouble(out, double_); break;
-        case Kind::Bool: detail::JsonTextWriter::AppendBool(out, bool_); break;
+        case Kind::String: return std::string(Text());
+        case Kind::Long: detail::JsonTextWriter::AppendLong(out, *Get<std::int64_t>()); break;
+        case Kind::Double: detail::JsonTextWriter::AppendDouble(out, *Get<double>()); break;
+        case Kind::Bool: detail::JsonTextWriter::AppendBool(out, *Get<bool>()); break;
         case Kind::List:
         case Kind::Map: detail::JsonTextWriter::AppendJsonObject(out, *this); break;
     }
@@ -172,11 +377,11 @@ std::int64_t JsonObject::LongValue() const {
     switch (GetKind()) {
         case Kind::String: {
             std::int64_t parsed = 0;
-            return detail::ParseInt64(string_, detail::NumberStyle::Integer, parsed) ? parsed : 0;
+            return detail::ParseInt64(Text(), detail::NumberStyle::Integer, parsed) ? parsed : 0;
         }
-        case Kind::Long: return long_;
-        case Kind::Double: return Truncate(double_);
-        case Kind::Bool: return bool_ ? 1 : 0;
+        case Kind::Long: return *Get<std::int64_t>();
+        case Kind::Double: return Truncate(*Get<double>());
+        case Kind::Bool: return *Get<bool>() ? 1 : 0;
         default: return 0;
     }
 }
@@ -185,11 +390,11 @@ double JsonObject::DoubleValue() const {
     switch (GetKind()) {
         case Kind::String: {
             double parsed = 0;
-            return detail::ParseDouble(string_, detail::NumberStyle::Any, parsed) ? parsed : 0;
+            return detail::ParseDouble(Text(), detail::NumberStyle::Any, parsed) ? parsed : 0;
         }
-        case Kind::Long: return static_cast<double>(long_);
-        case Kind::Double: return double_;
-        case Kind::Bool: return bool_ ? 1 : 0;
+        case Kind::Long: return static_cast<double>(*Get<std::int64_t>());
+        case Kind::Double: return *Get<double>();
+        case Kind::Bool: return *Get<bool>() ? 1 : 0;
         default: return 0;
     }
 }
@@ -205,12 +410,12 @@ float JsonObject::FloatValue() const {
 bool JsonObject::BoolValue() const {
     switch (GetKind()) {
         case Kind::String: {
-            const auto& text = string_;
+            const std::string_view text = Text();
             return text == "true" || text == "on" || text == "1";
         }
-        case Kind::Long: return long_ == 1;
-        case Kind::Double: return double_ == 1.0;
-        case Kind::Bool: return bool_;
+        case Kind::Long: return *Get<std::int64_t>() == 1;
+        case Kind::Double: return *Get<double>() == 1.0;
+        case Kind::Bool: return *Get<bool>();
         default: return false;
     }
 }

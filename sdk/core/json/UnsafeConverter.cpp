@@ -174,7 +174,7 @@ bool ToDouble(const JsonObject& raw, double& out) {
 }
 
 bool ToSingle(const JsonObject& raw, float& out) {
-    if (const auto* text = raw.AsString()) {
+    if (const auto text = raw.AsString()) {
         double value = 0;
         if (!ParseDouble(*text, NumberStyle::Float, value)) return false;
         // A text beyond the float range does not parse as a float.
@@ -228,7 +228,7 @@ Platform::DateTime ToDate(const JsonObject& raw, std::string_view format) {
 }
 
 Platform::Engine::Color ToColor(const JsonObject& raw) {
-    if (const std::string* text = raw.AsString()) return TextToColor(*text);
+    if (const auto text = raw.AsString()) return TextToColor(*text);
     return TextToColor(raw.StringValue());
 }
 

@@ -202,7 +202,7 @@ void UnsafeConverter::Fill(const JsonObject& raw, T& target, std::string_view da
             // Filled in place: a present key's value is the existing instance of its conversion;
             // keys the JSON does not name stay.
             for (const auto& [key, member] : raw.DictValue()) {
-                Fill(member, target[key]);
+                Fill(member, target[std::string(key)]);
             }
         }
     } else if constexpr (detail::StackKind<T> || detail::QueueKind<T>) {
@@ -346,7 +346,7 @@ void UnsafeConverter::FillVariant(const JsonObject& raw, T& target) {
     };
     switch (raw.GetKind()) {
         case JsonObject::Kind::Null: target = T{}; break;
-        case JsonObject::Kind::String: assign(*raw.AsString()); break;
+        case JsonObject::Kind::String: assign(std::string(*raw.AsString())); break;
         case JsonObject::Kind::Long: assign(*raw.AsLong()); break;
         case JsonObject::Kind::Double: assign(*raw.AsDouble()); break;
         case JsonObject::Kind::Bool: assign(*raw.AsBool()); break;

@@ -82,13 +82,88 @@ TEST(JsonMap, KeepsFirstPositionAndLastValueAtAnySize) {
     for (int i = 0; i < 100; ++i) map.Set("k" + std::to_string(i), JsonObject(i));
     map.Set("k3", JsonObject("again"));
     ASSERT_EQ(map.size(), 100u);
-    EXPECT_EQ(map.begin()[3].first, "k3");
+    EXPECT_EQ(map.begin()[3].Key(), "k3");
     EXPECT_EQ(map.Find("k3")->StringValue(), "again");
     EXPECT_EQ(map.Find("k99")->LongValue(), 99);
     EXPECT_EQ(map.Find("k100"), nullptr);
     EXPECT_TRUE(map.Erase("k50"));
     EXPECT_EQ(map.Find("k50"), nullptr);
     EXPECT_EQ(map.Find("k51")->LongValue(), 51);
+}
+
+// Names are held in place up to 7 bytes and texts up to 14; each side of both limits reads, finds,
+// copies and writes back alike, escaped or not.
+TEST(JsonObject, NamesAndTextsAtEverySizeReadBackTheSame) {
+    for (const std::size_t size : {1u, 7u, 8u, 13u, 14u, 15u, 16u, 300u}) {
+        const std::string plain(size, 'a');
+        const std::string decoded = std::string(size - 1, 'b') + "\n";   // read from an escape
+        const std::string text = "{\"" + plain + "\":\"" + std::string(size - 1, 'b') + "\\n\",\"" +
+                                 std::string(size - 1, 'b') + "\\n\":\"" + plain + "\"}";
+        const JsonObject tree = SafeParser::Execute(text);
+        ASSERT_EQ(tree.DictValue().size(), 2u) << size;
+        EXPECT_EQ(tree.DictValue().begin()->Key(), plain) << size;
+        EXPECT_EQ(tree.Find(plain)->AsString(), decoded) << size;
+        EXPECT_EQ(tree.Find(decoded)->AsString(), plain) << size;
+        EXPECT_EQ(tree.Find(plain + "a"), nullptr) << size;
+        EXPECT_EQ(tree.Find(plain.substr(1)), nullptr) << size;
+        EXPECT_EQ(JsonObject(decoded).AsString(), decoded) << size;
+        const JsonObject copy = tree;
+        EXPECT_EQ(copy, tree) << size;
+        EXPECT_EQ(copy.StringValue(), text) << size;
+    }
+    EXPECT_EQ(SafeParser::Execute(R"({"":""})").Find("")->AsString(), "");
+}
+
+// The index of a larger map (built member by member or read, with a repeated name) finds every member
+// at each width of its slots, before and after erasing and copying.
+TEST(JsonMap, FindsEveryMemberAtEverySize) {
+    for (const int count : {3, 8, 9, 254, 255, 300, 70000}) {
+        JsonMap built;
+        std::string text = "{";
+        for (int i = 0; i < count; ++i) {
+            const std::string key = (i % 2 == 0 ? "k" : "a longer key ") + std::to_string(i);
+            built.Set(key, JsonObject(i));
+            text += "\"" + key + "\":" + std::to_string(i) + ",";
+        }
+        text += "\"k0\":-1}";
+        built.Set("k0", JsonObject(-1));
+        const JsonObject read = SafeParser::Execute(text);
+        ASSERT_EQ(read.DictValue(), built) << count;
+        JsonMap copy = built;
+        ASSERT_TRUE(copy.Erase("k2")) << count;
+        EXPECT_FALSE(copy.Erase("k2")) << count;
+        for (int i = 0; i < count; ++i) {
+            const std::string key = (i % 2 == 0 ? "k" : "a longer key ") + std::to_string(i);
+            const std::int64_t expected = i == 0 ? -1 : i;
+            ASSERT_NE(built.Find(key), nullptr) << count << " " << key;
+            EXPECT_EQ(built.Find(key)->LongValue(), expected) << count << " " << key;
+            EXPECT_EQ(read.Find(key)->LongValue(), expected) << count << " " << key;
+            if (i != 2) {
+                EXPECT_EQ(copy.Find(key)->LongValue(), expected) << count << " " << key;
+            }
+        }
+        EXPECT_EQ(copy.Find("k2"), nullptr) << count;
+        EXPECT_EQ(built.begin()->Key(), "k0") << count;
+        EXPECT_EQ(copy.size(), built.size() - 1) << count;
+    }
+}
+
+TEST(JsonList, GrowsCopiesDeepAndTakesItsOwnElements) {
+    JsonList list{JsonObject("a text longer than fourteen bytes"), JsonObject(1)};
+    for (int i = 0; i < 20; ++i) list.push_back(list[0]);   // the element is copied before the list grows
+    list.emplace_back(JsonList{JsonObject(true)});
+    ASSERT_EQ(list.size(), 23u);
+    EXPECT_EQ(list[21].StringValue(), "a text longer than fourteen bytes");
+    EXPECT_EQ(list.back().StringValue(), "[True]");
+    JsonList copy = list;
+    copy[0] = JsonObject(2);
+    EXPECT_EQ(list[0].StringValue(), "a text longer than fourteen bytes");
+    EXPECT_NE(copy, list);
+    copy[0] = list[0];
+    EXPECT_EQ(copy, list);
+    JsonList moved = std::move(copy);
+    EXPECT_TRUE(copy.empty());   // NOLINT(bugprone-use-after-move): a moved-from list is empty
+    EXPECT_EQ(moved, list);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(GameConstantsContentTest, EveryAvatarHasAnEnglishDescription) {
         const std::string key = "AvatarsDesc" + std::string(word);
         const auto* entry = texts->Find(key);
         ASSERT_NE(entry, nullptr) << key;
-        ASSERT_NE(entry->AsString(), nullptr) << key;
+        ASSERT_TRUE(entry->AsString().has_value()) << key;
         EXPECT_FALSE(entry->AsString()->empty()) << key;
     }
 }

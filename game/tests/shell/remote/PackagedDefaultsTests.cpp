@@ -86,8 +86,9 @@ void UnknownMembers(const JsonObject& original, const JsonObject& written, const
         const auto* back = written.AsMap();
         for (const auto& [name, value] : *map) {
             const JsonObject* match = back != nullptr ? back->Find(name) : nullptr;
-            if (match == nullptr) unknown.push_back(path + "." + name);
-            else UnknownMembers(value, *match, path + "." + name, unknown);
+            const std::string at = path + "." + std::string(name);
+            if (match == nullptr) unknown.push_back(at);
+            else UnknownMembers(value, *match, at, unknown);
         }
     } else if (const auto* list = original.AsList()) {
         const auto* back = written.AsList();

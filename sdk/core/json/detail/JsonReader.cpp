@@ -211,9 +211,10 @@ JsonToken JsonReader::NextTokenAfterSpace() {
 JsonObject JsonReader::ParseByToken(JsonToken token) {
     switch (token) {
         case Token::String: {
-            std::string text;
-            ReadString(text);
-            return JsonObject(std::move(text));
+            std::string_view plain;
+            if (ReadPlainString(plain)) return JsonObject(plain);
+            ReadEscapedString(escaped_);
+            return JsonObject(std::string_view(escaped_));
         }
         case Token::Number: return ParseNumber();
         case Token::CurlyOpen: return ParseObject();
@@ -234,21 +235,23 @@ JsonObject JsonReader::ParseObject() {
         switch (token) {
             case Token::None: return JsonObject();
             case Token::Comma: continue;
-            case Token::CurlyClose: {
-                JsonMap map;
-                map.Reserve(members_.size() - first);
-                map.SetAll(members_.data() + first, members_.data() + members_.size());
-                return JsonObject(std::move(map));
-            }
+            case Token::CurlyClose:
+                return JsonObject(JsonMap::FromMembers(members_.data() + first, members_.data() + members_.size()));
             default: break;
         }
-        std::string key;
-        ReadString(key);
+        JsonKey key = ReadKey();
         if (NextToken() != Token::Colon) return JsonObject();
         ++pos_;   // the ":"
         JsonObject value = ParseValue();
         members_.emplace_back(std::move(key), std::move(value));
     }
+}
+
+JsonKey JsonReader::ReadKey() {
+    std::string_view plain;
+    if (ReadPlainString(plain)) return JsonKey(plain);
+    ReadEscapedString(escaped_);
+    return JsonKey(escaped_);
 }
 
 JsonObject JsonReader::ParseArray() {
@@ -262,11 +265,8 @@ JsonObject JsonReader::ParseArray() {
             case Token::None:
             case Token::Colon: return JsonObject();
             case Token::Comma: continue;
-            case Token::SquaredClose: {
-                JsonList list(std::make_move_iterator(elements_.begin() + static_cast<std::ptrdiff_t>(first)),
-                              std::make_move_iterator(elements_.end()));
-                return JsonObject(std::move(list));
-            }
+            case Token::SquaredClose:
+                return JsonObject(JsonList::FromElements(elements_.data() + first, elements_.data() + elements_.size()));
             default: {
                 JsonObject element = ParseByToken(token);
                 elements_.push_back(std::move(element));

@@ -129,6 +129,8 @@ private:
     std::string_view NextWord();
 
     JsonObject ParseObject();
+    // A member's name read like ReadString.
+    JsonKey ReadKey();
     JsonObject ParseArray();
     JsonObject ParseNumber();
     char32_t ReadHexUnit();
@@ -138,8 +140,10 @@ private:
     int depth_ = 0;
     // The members and elements of the objects and arrays being read, innermost last: a container is
     // made at its closing bracket with exactly its own size.
-    std::vector<JsonMap::Entry> members_;
+    std::vector<JsonMember> members_;
     std::vector<JsonObject> elements_;
+    // The last text with escapes read for the tree, before it is copied into its value or name.
+    std::string escaped_;
 };
 
 }  // namespace Lanmere::Corvane::Tools::detail
