@@ -117,13 +117,21 @@ struct PreferenceStore::Impl {
     }
 
     bool TryOpen() {
+        // A store that does not exist yet holds nothing to keep: its empty file is switched to the
+        // write-ahead log without a rollback journal and without syncing (four syncs and a journal
+        // file fewer on a first launch). A power cut meanwhile leaves at worst a damaged empty file,
+        // which the next open sets aside; everything stored afterwards is synced as usual.
+        std::error_code missing;
+        const auto size = fs::file_size(path, missing);
+        const bool fresh = missing || size == 0;
         bool opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                                       nullptr) == SQLITE_OK;
         // The write-ahead log commits each change with one append to the log file, and NORMAL
         // syncing keeps every commit when the process dies (only an operating-system crash or a
         // power cut can lose the last commits; Save syncs those too).
-        opened = opened && sqlite3_busy_timeout(db, 2000) == SQLITE_OK && Exec("PRAGMA journal_mode=WAL") &&
-                 Exec("PRAGMA synchronous=NORMAL") && Exec(SchemaSql) &&
+        opened = opened && sqlite3_busy_timeout(db, 2000) == SQLITE_OK &&
+                 (!fresh || (Exec("PRAGMA synchronous=OFF") && Exec("PRAGMA journal_mode=MEMORY"))) &&
+                 Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") && Exec(SchemaSql) &&
                  sqlite3_prepare_v3(db, UpsertSql, -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr) == SQLITE_OK &&
                  sqlite3_prepare_v3(db, DeleteSql, -1, SQLITE_PREPARE_PERSISTENT, &erase, nullptr) == SQLITE_OK &&
                  sqlite3_prepare_v3(db, DeleteAllSql, -1, SQLITE_PREPARE_PERSISTENT, &eraseAll, nullptr) == SQLITE_OK &&

@@ -173,6 +173,32 @@ TEST_F(PreferenceStoreTest, WritesSurviveTheDeathOfTheProcess) {
     }
 }
 
+// A new store (no file, or an empty one) is made straight in the write-ahead log's format: the log
+// is there while it is open, no rollback journal is left, the file's header says so afterwards, and
+// what was set comes back.
+TEST_F(PreferenceStoreTest, ANewStoreIsMadeInTheWriteAheadLogFormat) {
+    for (const bool emptyFile : {false, true}) {
+        SCOPED_TRACE(emptyFile ? "empty file" : "no file");
+        store_.reset();
+        Files::Delete(File());
+        if (emptyFile) {
+            ASSERT_TRUE(Files::WriteAllText(File(), ""));
+        }
+        PreferenceStore& store = Reopen();
+        ASSERT_TRUE(store.IsPersistent());
+        store.SetInt("first", 1);
+        EXPECT_TRUE(Files::Exists(folder_ / "prefs.sqlite-wal"));
+        EXPECT_FALSE(Files::Exists(folder_ / "prefs.sqlite-journal"));
+        store_.reset();
+        const auto bytes = Files::ReadAllBytes(File());
+        ASSERT_TRUE(bytes && bytes->size() >= 100);
+        EXPECT_EQ((*bytes)[18], 2);   // the file format's read and write versions: 2 is the log
+        EXPECT_EQ((*bytes)[19], 2);
+        EXPECT_EQ(Reopen().GetInt("first"), 1);
+        EXPECT_TRUE(log_.empty());
+    }
+}
+
 // A path that cannot hold a database is reported once; the store then works in memory and leaves
 // whatever is at the path alone.
 TEST_F(PreferenceStoreTest, APathThatCannotHoldADatabaseWorksInMemory) {
