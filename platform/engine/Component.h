@@ -12,6 +12,9 @@ class CloneMap;
 class GameObject;
 class Routine;
 class RoutineHandle;
+namespace detail {
+class ComponentTypes;
+}  // namespace detail
 
 // A behaviour attached to a GameObject (GameObject::AddComponent). The engine owns it through its
 // object and calls its hooks, each in the creation order of the components concerned:
@@ -77,7 +80,10 @@ protected:
 
 private:
     friend class detail::World;
+    friend class detail::ComponentTypes;
     friend class RectTransform;
+
+    static constexpr std::uint32_t kUnnumbered = 0xFFFFFFFF;
 
     GameObject* gameObject_ = nullptr;  // owner; set when attached
     bool enabled_ = true;
@@ -87,6 +93,7 @@ private:
     bool inWorldList_ = false;
     std::uint64_t order_ = 0;   // creation sequence, for the engine's call order
     std::size_t slot_ = 0;      // index in the world's component list
+    std::uint32_t typeNumber_ = kUnnumbered;  // the world's number for the concrete type; set when attached
 };
 
 }  // namespace Platform::Engine

@@ -13,7 +13,8 @@ detail::World& CurrentWorld() { return Application::Current().World(); }
 
 }  // namespace
 
-GameObject::GameObject(detail::World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+GameObject::GameObject(detail::World& world, std::string name)
+    : world_(&world), types_(&world.Types()), name_(std::move(name)) {}
 
 GameObject& GameObject::Create(std::string name) { return CurrentWorld().CreateObject(std::move(name), false); }
 
@@ -263,8 +264,13 @@ std::vector<Component*> GameObject::Components() const {
 
 namespace detail {
 
-std::vector<Component*> SceneComponents(bool includeInactive) {
-    return CurrentWorld().SceneComponents(includeInactive);
+SceneSearch CurrentScene() {
+    detail::World& world = CurrentWorld();
+    return {world.SceneComponents(), world.Types()};
+}
+
+bool IsFound(const Component& component, bool includeInactive) {
+    return !component.IsDestroyed() && (includeInactive || component.GetGameObject().ActiveInHierarchy());
 }
 
 Component& InstantiateComponent(const Component& original, GameObject* parent) {

@@ -10,6 +10,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/detail/ComponentTypes.h"
 #include "platform/engine/math/Affine2D.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
@@ -133,6 +134,15 @@ public:
     T* GetComponentInParent() const;
     // The live components, in the order attached.
     std::vector<Component*> Components() const;
+    // The live components, or the live children in sibling order, each passed to `visit` without a
+    // copy: for queries that add, remove and move nothing while they walk.
+    template <class F>
+    void VisitComponents(F&& visit) const;
+    template <class F>
+    void VisitChildren(F&& visit) const;
+    // dynamic_cast<T*>(&component) for an attached component, the answer remembered per concrete type.
+    template <class T>
+    static T* ComponentAs(Component& component);
     // The object's rectangle transform (nullptr for a plain object): GetComponent<RectTransform>(),
     // remembered until a component comes or goes, since every placement query asks for it.
     RectTransform* GetRectTransform() const;
@@ -146,6 +156,7 @@ private:
     void Collect(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;
 
     detail::World* world_;
+    detail::ComponentTypes* types_;  // the world's, for the look-ups by type
     std::string name_;
     // The placement of an object without a RectTransform.
     struct LocalPlacement {
@@ -175,8 +186,16 @@ template <class T>
 T* FindObjectOfType(bool includeInactive = false);
 
 namespace detail {
-// The live components of the loaded scenes in creation order (FindObjectsOfType's source).
-std::vector<Component*> SceneComponents(bool includeInactive);
+// The current world's scene components in creation order, null where one was freed, and its answers
+// by type (FindObjectsOfType's source).
+struct SceneSearch {
+    const std::vector<Component*>& components;
+    ComponentTypes& types;
+};
+SceneSearch CurrentScene();
+// Whether FindObjectsOfType reports a scene component: never a destroyed one, one of an inactive
+// object only when asked.
+bool IsFound(const Component& component, bool includeInactive);
 // Instantiates the object of `original` and returns the copy of `original` itself.
 Component& InstantiateComponent(const Component& original, GameObject* parent);
 }  // namespace detail
@@ -190,9 +209,28 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
         if (component->IsDestroyed()) continue;
-        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        if (auto* found = types_->As<T>(*component)) return found;
     }
     return nullptr;
+}
+
+template <class F>
+void GameObject::VisitComponents(F&& visit) const {
+    for (const auto& component : components_) {
+        if (!component->IsDestroyed()) visit(*component);
+    }
+}
+
+template <class F>
+void GameObject::VisitChildren(F&& visit) const {
+    for (GameObject* child : children_) {
+        if (!child->IsDestroyed()) visit(*child);
+    }
+}
+
+template <class T>
+T* GameObject::ComponentAs(Component& component) {
+    return component.GetGameObject().types_->As<T>(component);
 }
 
 template <class T>
@@ -200,7 +238,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
         if (component->IsDestroyed()) continue;
-        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        if (auto* match = types_->As<T>(*component)) found.push_back(match);
     }
     return found;
 }
@@ -210,7 +248,7 @@ void GameObject::Collect(std::vector<T*>& found, bool includeInactive, bool firs
     if (IsDestroyed() || (!includeInactive && !ActiveInHierarchy())) return;
     for (const auto& component : components_) {
         if (component->IsDestroyed()) continue;
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (auto* match = types_->As<T>(*component)) {
             found.push_back(match);
             if (firstOnly) return;
         }
@@ -246,16 +284,22 @@ T* GameObject::GetComponentInParent() const {
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive) {
     std::vector<T*> found;
-    for (Component* component : detail::SceneComponents(includeInactive)) {
-        if (auto* match = dynamic_cast<T*>(component)) found.push_back(match);
+    const detail::SceneSearch scene = detail::CurrentScene();
+    for (Component* component : scene.components) {
+        if (component == nullptr) continue;
+        T* match = scene.types.As<T>(*component);
+        if (match != nullptr && detail::IsFound(*component, includeInactive)) found.push_back(match);
     }
     return found;
 }
 
 template <class T>
 T* FindObjectOfType(bool includeInactive) {
-    for (Component* component : detail::SceneComponents(includeInactive)) {
-        if (auto* match = dynamic_cast<T*>(component)) return match;
+    const detail::SceneSearch scene = detail::CurrentScene();
+    for (Component* component : scene.components) {
+        if (component == nullptr) continue;
+        T* match = scene.types.As<T>(*component);
+        if (match != nullptr && detail::IsFound(*component, includeInactive)) return match;
     }
     return nullptr;
 }

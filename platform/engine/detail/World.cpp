@@ -79,6 +79,7 @@ Component& World::Attach(GameObject& object, std::unique_ptr<Component> componen
     Component& added = *component;
     added.gameObject_ = &object;
     added.order_ = nextOrder_++;
+    types_.Number(added);
     object.components_.push_back(std::move(component));
     object.rectTransformKnown_ = false;
     if (!object.IsTemplate()) {
@@ -446,16 +447,6 @@ void World::BroadcastQuit() {
             if (c.IsActiveAndEnabled()) Guarded([&] { c.OnApplicationQuit(); });
         },
         components_.size());
-}
-
-std::vector<Component*> World::SceneComponents(bool includeInactive) const {
-    std::vector<Component*> found;
-    for (Component* component : components_) {
-        if (component == nullptr || component->IsDestroyed()) continue;
-        if (!includeInactive && !component->gameObject_->ActiveInHierarchy()) continue;
-        found.push_back(component);
-    }
-    return found;
 }
 
 void World::DestroyAll() {

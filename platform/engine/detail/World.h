@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/MainThreadChecker.h"
+#include "platform/engine/detail/ComponentTypes.h"
 
 namespace Platform::Engine {
 class Application;
@@ -69,7 +70,9 @@ public:
     // Destroys every object (application shut-down).
     void DestroyAll();
 
-    std::vector<Component*> SceneComponents(bool includeInactive) const;
+    // Every scene component in creation order, null where one was freed (FindObjectsOfType's source).
+    const std::vector<Component*>& SceneComponents() const { return components_; }
+    ComponentTypes& Types() { return types_; }
     std::size_t ObjectCount() const { return objects_.size(); }
 
 private:
@@ -90,6 +93,7 @@ private:
 
     Application& app_;
     MainThreadChecker checker_;
+    ComponentTypes types_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // scene components in creation order; null once freed
     void Unqueue(const Object* object) { pendingSet_.erase(object); }

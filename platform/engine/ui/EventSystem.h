@@ -72,10 +72,11 @@ public:
     }
     template <class H>
     static bool HasHandler(const GameObject& object) {
-        for (Component* component : object.Components()) {
-            if (dynamic_cast<H*>(component) != nullptr && component->IsActiveAndEnabled()) return true;
-        }
-        return false;
+        bool found = false;
+        object.VisitComponents([&found](Component& component) {
+            found = found || (GameObject::ComponentAs<H>(component) != nullptr && component.IsActiveAndEnabled());
+        });
+        return found;
     }
     // Calls `call(handler)` on every enabled H of the object; false when it has none.
     template <class H, class F>
@@ -83,7 +84,7 @@ public:
         if (target == nullptr || target->IsDestroyed()) return false;
         bool handled = false;
         for (Component* component : target->Components()) {
-            auto* handler = dynamic_cast<H*>(component);
+            auto* handler = GameObject::ComponentAs<H>(*component);
             if (handler == nullptr || !component->IsActiveAndEnabled()) continue;
             handled = true;
             call(*handler);

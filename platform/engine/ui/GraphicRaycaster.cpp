@@ -16,42 +16,67 @@ namespace Platform::Engine {
 namespace {
 
 bool IsTarget(const GameObject& object) {
-    for (Component* component : object.Components()) {
-        auto* target = dynamic_cast<IRaycastTarget*>(component);
-        if (target != nullptr && component->IsActiveAndEnabled() && target->IsRaycastTarget()) return true;
-    }
-    return false;
+    bool target = false;
+    object.VisitComponents([&](Component& component) {
+        if (target) return;
+        auto* raycastTarget = GameObject::ComponentAs<IRaycastTarget>(component);
+        target = raycastTarget != nullptr && component.IsActiveAndEnabled() && raycastTarget->IsRaycastTarget();
+    });
+    return target;
 }
 
-// Walks the canvas's tree depth first, carrying each object's world placement down so that a
-// pointer event costs one placement per object rather than one per object and ancestor.
-void Collect(GameObject& object, const Affine2D& parentWorld, Canvas& canvas, Vector2 point, int& depth,
-             std::vector<RaycastResult>& hits, bool isRoot) {
-    if (!object.ActiveInHierarchy()) return;
-    Canvas* own = object.GetComponent<Canvas>();
+// What the walk needs of an object's components, gathered in one pass: the first canvas, raycaster,
+// mask and rectangle mask, and whether an enabled group lets raycasts through.
+struct Parts {
+    Canvas* canvas = nullptr;
+    const GraphicRaycaster* raycaster = nullptr;
+    const Mask* mask = nullptr;
+    const RectMask2D* rectMask = nullptr;
+    bool passesThrough = false;
+};
+
+Parts PartsOf(const GameObject& object) {
+    Parts parts;
+    object.VisitComponents([&](Component& component) {
+        if (parts.canvas == nullptr) parts.canvas = GameObject::ComponentAs<Canvas>(component);
+        if (parts.raycaster == nullptr) parts.raycaster = GameObject::ComponentAs<GraphicRaycaster>(component);
+        if (parts.mask == nullptr) parts.mask = GameObject::ComponentAs<Mask>(component);
+        if (parts.rectMask == nullptr) parts.rectMask = GameObject::ComponentAs<RectMask2D>(component);
+        const auto* group = GameObject::ComponentAs<CanvasGroup>(component);
+        if (group != nullptr && group->Enabled() && !group->BlocksRaycasts()) parts.passesThrough = true;
+    });
+    return parts;
+}
+
+// Walks the canvas's tree depth first, carrying each object's world placement and rectangle down
+// (`parentArea` is null below an object without a rectangle) so that a pointer event costs one
+// placement per object rather than one per object and ancestor. Below the root an object is active
+// in the hierarchy when it is active itself, since the walk only descends through active objects.
+void Collect(GameObject& object, const Affine2D& parentWorld, const Rect* parentArea, Canvas& canvas, Vector2 point,
+             int& depth, std::vector<RaycastResult>& hits, bool isRoot) {
+    if (isRoot ? !object.ActiveInHierarchy() : !object.ActiveSelf()) return;
+    const Parts parts = PartsOf(object);
+    Canvas* own = parts.canvas;
     // A nested canvas with a raycaster of its own answers for its tree itself.
     if (!isRoot && own != nullptr && own->Enabled()) {
-        const auto* raycaster = object.GetComponent<GraphicRaycaster>();
-        if (raycaster != nullptr && raycaster->Enabled()) return;
+        if (parts.raycaster != nullptr && parts.raycaster->Enabled()) return;
     }
     Canvas& nearest = own != nullptr && own->Enabled() ? *own : canvas;
     const int place = depth++;
     // A group that lets raycasts through hides its whole subtree from the pointer.
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (group->Enabled() && !group->BlocksRaycasts()) return;
-    }
+    if (parts.passesThrough) return;
     const RectTransform* rect = object.GetRectTransform();
-    const Affine2D world = parentWorld * object.LocalAffine();
-    const bool inside = rect != nullptr && rect->ContainsWorldPoint(point, world);
+    const Rect area = rect != nullptr ? rect->GetRect(parentArea) : Rect{};
+    const Affine2D world = parentWorld * (rect != nullptr ? rect->LocalAffine(parentArea) : object.LocalAffine());
+    const bool inside = rect != nullptr && rect->ContainsWorldPoint(point, world, area);
     if (inside && IsTarget(object)) {
         hits.push_back({&object, &nearest, nearest.EffectiveSortingLayerValue(), nearest.EffectiveSortingOrder(), place});
     }
     // Outside a mask, nothing below it can be hit.
-    const auto* mask = object.GetComponent<Mask>();
-    const auto* rectMask = object.GetComponent<RectMask2D>();
-    const bool clips = (mask != nullptr && mask->Enabled()) || (rectMask != nullptr && rectMask->Enabled());
+    const bool clips = (parts.mask != nullptr && parts.mask->Enabled()) || (parts.rectMask != nullptr && parts.rectMask->Enabled());
     if (clips && !inside) return;
-    for (GameObject* child : object.Children()) Collect(*child, world, nearest, point, depth, hits, false);
+    const Rect* ownArea = rect != nullptr ? &area : nullptr;
+    object.VisitChildren([&](GameObject& child) { Collect(child, world, ownArea, nearest, point, depth, hits, false); });
 }
 
 }  // namespace
@@ -77,7 +102,10 @@ std::vector<RaycastResult> GraphicRaycaster::Raycast(Vector2 screenPosition) con
     }
     int depth = 0;
     const GameObject* parent = object.Parent();
-    Collect(object, parent != nullptr ? parent->WorldPlacement() : Affine2D{}, *canvas, point, depth, hits, true);
+    const RectTransform* parentRect = parent != nullptr ? parent->GetRectTransform() : nullptr;
+    const Rect parentArea = parentRect != nullptr ? parentRect->GetRect() : Rect{};
+    Collect(object, parent != nullptr ? parent->WorldPlacement() : Affine2D{}, parentRect != nullptr ? &parentArea : nullptr,
+            *canvas, point, depth, hits, true);
     Sort(hits);
     return hits;
 }

@@ -83,8 +83,14 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
 
 Vector2 RectTransform::AnchorReference() const {
     const RectTransform* parent = ParentRect();
-    if (parent == nullptr) return {0, 0};
+    if (parent == nullptr) return AnchorReference(nullptr);
     const Rect area = parent->GetRect();
+    return AnchorReference(&area);
+}
+
+Vector2 RectTransform::AnchorReference(const Rect* parentArea) const {
+    if (parentArea == nullptr) return {0, 0};
+    const Rect& area = *parentArea;
     const float fx = anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x;
     const float fy = anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y;
     return {area.x + fx * area.width, area.y + fy * area.height};
@@ -109,10 +115,23 @@ Vector2 RectTransform::ParentSize() const {
 }
 
 Rect RectTransform::GetRect() const {
-    const Vector2 parent = ParentSize();
+    const RectTransform* parent = ParentRect();
+    if (parent == nullptr) return GetRect(nullptr);
+    const Rect area = parent->GetRect();
+    return GetRect(&area);
+}
+
+Rect RectTransform::GetRect(const Rect* parentArea) const {
+    const Vector2 parent = parentArea != nullptr ? Vector2{parentArea->width, parentArea->height} : Vector2{0, 0};
     const float width = (anchorMax_.x - anchorMin_.x) * parent.x + sizeDelta_.x;
     const float height = (anchorMax_.y - anchorMin_.y) * parent.y + sizeDelta_.y;
     return Rect{-pivot_.x * width, -pivot_.y * height, width, height};
+}
+
+Affine2D RectTransform::LocalAffine(const Rect* parentArea) const {
+    const Vector2 reference = AnchorReference(parentArea);
+    return Affine2D::From({reference.x + anchoredPosition_.x, reference.y + anchoredPosition_.y}, localRotationZ_,
+                          {localScale_.x, localScale_.y});
 }
 
 RectTransform::Placement RectTransform::LocalToWorld() const { return GetGameObject().WorldPlacement(); }
@@ -158,7 +177,11 @@ bool RectTransform::ContainsWorldPoint(Vector2 point) const { return ContainsWor
 
 bool RectTransform::ContainsWorldPoint(Vector2 point, const Affine2D& world) const {
     if (world.Determinant() == 0) return false;
-    const Rect area = GetRect();
+    return ContainsWorldPoint(point, world, GetRect());
+}
+
+bool RectTransform::ContainsWorldPoint(Vector2 point, const Affine2D& world, const Rect& area) const {
+    if (world.Determinant() == 0) return false;
     const Vector2 local = world.Invert(point);
     return local.x >= area.x && local.x <= area.x + area.width && local.y >= area.y && local.y <= area.y + area.height;
 }

@@ -88,6 +88,12 @@ public:
     bool ContainsWorldPoint(Vector2 point) const;
     // The same, with the object's world placement already known (a walk down the tree carries it).
     bool ContainsWorldPoint(Vector2 point, const Affine2D& world) const;
+    // For a walk down the tree that also carries each rectangle, given the parent's (nullptr when
+    // the parent has none): the computed rectangle, the placement in the parent's space
+    // (GameObject::LocalAffine) and the hit test with both known.
+    Rect GetRect(const Rect* parentArea) const;
+    Affine2D LocalAffine(const Rect* parentArea) const;
+    bool ContainsWorldPoint(Vector2 point, const Affine2D& world, const Rect& area) const;
 
     // The parent object's rectangle, or nullptr.
     RectTransform* ParentRect() const;
@@ -105,6 +111,7 @@ private:
     Vector2 ParentSize() const;
     // The local position's x and y for an anchored position of zero.
     Vector2 AnchorReference() const;
+    Vector2 AnchorReference(const Rect* parentArea) const;
     // Applies `change`, then tells every rectangle of this object and below it whose size changed.
     void ChangeSize(const std::function<void()>& change);
     void TellSizeChanged();

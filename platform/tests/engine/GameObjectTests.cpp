@@ -164,6 +164,48 @@ TEST_F(GameObjectTest, FindAndGetComponentsSkipInactiveUnlessAsked) {
     EXPECT_THAT(a.GetComponentsInChildren<Component>(), ElementsAre(&ra, &rc));
 }
 
+// A component class, one derived from it that also has an interface, for the look-ups by type.
+class Marked {
+public:
+    virtual ~Marked() = default;
+};
+class Shape : public Cloneable<Shape> {};
+class Square final : public Cloneable<Square, Shape>, public Marked {};
+
+TEST_F(GameObjectTest, LookUpsByTypeAnswerAsDynamicCastEveryTimeAndInEveryWorld) {
+    // The second world attaches the same kinds in another order, so they get other numbers there;
+    // every question is asked twice (answered by the cast, then from memory).
+    for (int world = 0; world < 2; ++world) {
+        if (world == 1) {
+            Restart();
+            App().Start();
+        }
+        auto& object = GameObject::Create("o");
+        std::vector<Component*> parts;
+        if (world == 0) {
+            parts = {&object.AddComponent<Shape>(), &object.AddComponent<Square>(), &object.AddComponent<Linker>()};
+        } else {
+            parts = {&object.AddComponent<Linker>(), &object.AddComponent<Square>(), &object.AddComponent<Shape>()};
+        }
+        for (int ask = 0; ask < 2; ++ask) {
+            for (Component* part : parts) {
+                EXPECT_EQ(GameObject::ComponentAs<Shape>(*part), dynamic_cast<Shape*>(part));
+                EXPECT_EQ(GameObject::ComponentAs<Square>(*part), dynamic_cast<Square*>(part));
+                EXPECT_EQ(GameObject::ComponentAs<Marked>(*part), dynamic_cast<Marked*>(part));
+                EXPECT_EQ(GameObject::ComponentAs<const Linker>(*part), dynamic_cast<const Linker*>(part));
+            }
+            EXPECT_EQ(object.GetComponent<Shape>(), world == 0 ? parts[0] : parts[1]);
+            EXPECT_EQ(object.GetComponent<Marked>(), dynamic_cast<Marked*>(parts[1]));
+            EXPECT_EQ(object.GetComponents<Shape>().size(), 2u);
+            EXPECT_THAT(FindObjectsOfType<Marked>(), ElementsAre(dynamic_cast<Marked*>(parts[1])));
+            EXPECT_EQ(FindObjectOfType<Linker>(), world == 0 ? parts[2] : parts[0]);
+        }
+        GameObject::DestroyImmediate(*parts[1]);
+        EXPECT_EQ(object.GetComponent<Marked>(), nullptr);
+        EXPECT_EQ(object.GetComponents<Shape>().size(), 1u);
+    }
+}
+
 TEST_F(GameObjectTest, PlacementComposesDownTheTreeAndReparentingKeepsTheWorldWhenAsked) {
     GameObject& parent = GameObject::Create("Parent");
     parent.SetLocalPosition({10, 20, 1});

@@ -115,6 +115,46 @@ TEST_F(EventSystemTest, TheTopmostTargetUnderThePointerIsHit) {
     EXPECT_EQ(system_->ObjectUnder({150, 150}), &top.GetGameObject());
 }
 
+TEST_F(EventSystemTest, AControlUnderStretchedTurnedAndScaledParentsIsHitExactlyWhereItsRectangleLies) {
+    // The walk carries each rectangle down the tree; the control's own rectangle, computed up its
+    // parents, decides every point of a grid over the screen alike.
+    auto stretched = [](GameObject& object, GameObject& parent, Vector2 min, Vector2 max, Vector2 pivot) -> RectTransform& {
+        object.SetParent(&parent);
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.SetAnchors(min, max);
+        rect.SetPivot(pivot);
+        return rect;
+    };
+    GameObject& panel = GameObject::Create("panel");
+    RectTransform& panelRect = stretched(panel, canvas_->GetGameObject(), {0.1f, 0.2f}, {0.7f, 0.6f}, {0.3f, 0.7f});
+    panelRect.SetSizeDelta({-40, 20});
+    panelRect.SetAnchoredPosition({15, -10});
+    panelRect.SetLocalRotationZ(20);
+    panelRect.SetLocalScale({1.5f, 0.8f, 1});
+    GameObject& inner = GameObject::Create("inner");
+    RectTransform& innerRect = stretched(inner, panel, {0.2f, 0.1f}, {0.9f, 0.8f}, {0.5f, 0.5f});
+    innerRect.SetSizeDelta({-30, -50});
+    innerRect.SetLocalRotationZ(-35);
+    Probe& control = Control("control", {0, 0, 0, 0}, &inner);
+    RectTransform& controlRect = *control.GetGameObject().GetComponent<RectTransform>();
+    controlRect.SetAnchors({0.25f, 0}, {1, 0.75f});
+    controlRect.SetPivot({1, 0});
+    controlRect.SetSizeDelta({10, -20});
+    controlRect.SetAnchoredPosition({-5, 12});
+
+    int hits = 0, misses = 0, wrong = 0;
+    for (float y = 0; y < 1920; y += 23) {
+        for (float x = 0; x < 1080; x += 23) {
+            const bool inside = controlRect.ContainsWorldPoint({x, y});
+            (inside ? hits : misses) += 1;
+            if (system_->ObjectUnder({x, y}) != (inside ? &control.GetGameObject() : nullptr)) ++wrong;
+        }
+    }
+    EXPECT_GT(hits, 50);
+    EXPECT_GT(misses, 50);
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(EventSystemTest, AClickNeedsTheReleaseOverThePressedControl) {
     Control("a", {0, 0, 100, 100});
     Control("b", {200, 0, 100, 100});
