@@ -208,13 +208,24 @@ void SetService::CheckSetProgress(float setProgress) {
 }
 
 std::int32_t SetService::GetSetNumber(std::int32_t level) {
+    // Chapters are read in order only as far as a question needs, each once per language; set n's
+    // first level is starts[n - 1].
+    ChapterStarts& chapters = chapterStarts_[LanguageName()];
     for (std::int32_t n = 1;; ++n) {
-        if (n > MAX_SET_LOOKUP) return n - 1;
-        const Asset set = Load(ChapterPath(n));
-        if (set == nullptr) return n - 1;
-        const bool beyond = level < set->levelStartIndex;
-        ReleaseUnlessInUse(set);
-        if (beyond) return n - 1;
+        if (static_cast<std::size_t>(n) > chapters.starts.size()) {
+            if (chapters.complete || n > MAX_SET_LOOKUP) {
+                chapters.complete = true;
+                return n - 1;
+            }
+            const Asset set = Load(ChapterPath(n));
+            if (set == nullptr) {
+                chapters.complete = true;
+                return n - 1;
+            }
+            chapters.starts.push_back(set->levelStartIndex);
+            ReleaseUnlessInUse(set);
+        }
+        if (level < chapters.starts[static_cast<std::size_t>(n - 1)]) return n - 1;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "framework/context/Hooks.h"
 #include "framework/injection/Injector.h"
@@ -42,7 +43,8 @@ struct NewGameEvent;
 // loading a path that is loaded hands back the same asset, and releasing an asset drops it from the
 // table (whoever still points at it keeps it). Look-ups over many sets (GetSetNumber, the badge
 // and name queries) release what they loaded unless it is the current or the previous set, so the
-// table holds little more than those two. App-wide, eager; main thread only.
+// table holds little more than those two; GetSetNumber keeps each chapter's first level number
+// (per language), so it reads a chapter once. App-wide, eager; main thread only.
 class SetService final : public Lanmere::Tandrel::IInitializable, public Lanmere::Tandrel::IDismissible {
 public:
     using Asset = std::shared_ptr<const SetAsset>;
@@ -143,6 +145,13 @@ private:
 
     std::unordered_map<std::string, Asset> loaded_;
     int setReads_ = 0;
+    // GetSetNumber's memory, by language: the first level of each chapter read so far, and whether
+    // the chapter after the last one is known to be missing.
+    struct ChapterStarts {
+        std::vector<std::int32_t> starts;
+        bool complete = false;
+    };
+    std::unordered_map<std::string, ChapterStarts> chapterStarts_;
 };
 
 }  // namespace Game

@@ -180,6 +180,9 @@ TEST_F(SetServiceTest, SetNumberOfALevelReleasesWhatItLoaded) {
         EXPECT_EQ(service.GetSetNumber(c.level), c.set);
         EXPECT_EQ(service.LoadedSetCount(), 1u);   // only set 5 stays loaded
     }
+    const int lookupReads = service.SetReads();
+    for (const Case c : {Case{1000000, 372}, Case{first, 5}, Case{0, 0}}) EXPECT_EQ(service.GetSetNumber(c.level), c.set);
+    EXPECT_EQ(service.SetReads(), lookupReads);   // each chapter was read once
     EXPECT_EQ(service.CurrentSet()->id, 5);
     const int reads = service.SetReads();
     EXPECT_EQ(service.GetSetName(5, false), service.CurrentSet()->background);
