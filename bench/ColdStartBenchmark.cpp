@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/SmokeRun.h"
+
 extern char** environ;
 
 namespace {
@@ -104,5 +106,5 @@ void BM_ColdStartToGameScene(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ColdStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
-BENCHMARK(BM_ColdStartToGameScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9);
+BENCHMARK(BM_ColdStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(FixedCount(15));
+BENCHMARK(BM_ColdStartToGameScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(FixedCount(9));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/GameBench.h"
+#include "bench/SmokeRun.h"
 #include "bridge/BridgeTypes.h"
 #include "framework/TandrelTypes.h"
 #include "framework/context/ContextTemplates.h"
@@ -193,7 +194,7 @@ void BM_PlayedLevelFrame(benchmark::State& state) {
     state.counters["median_us"] = frames[frames.size() / 2];
     state.counters["words"] = static_cast<double>(level.played->Words.size());
 }
-BENCHMARK(BM_PlayedLevelFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_PlayedLevelFrame)->Unit(benchmark::kMicrosecond)->Iterations(FixedCount(3000, 60));
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "bench/GameBench.h"
+#include "bench/SmokeRun.h"
 #include "bridge/BridgeTypes.h"
 #include "framework/TandrelTypes.h"
 #include "game/GameTypes.h"
@@ -92,7 +93,7 @@ void BM_GetSetNumberColdStart(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_GetSetNumberColdStart)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_GetSetNumberColdStart)->Unit(benchmark::kMillisecond)->Iterations(FixedCount(20));
 
 void BM_GetLevelStatus(benchmark::State& state) {
     SetBench b;
