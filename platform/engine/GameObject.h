@@ -281,27 +281,37 @@ T* GameObject::GetComponentInParent() const {
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive) {
-    std::vector<T*> found;
-    const detail::SceneSearch scene = detail::CurrentScene();
+namespace detail {
+// Passes each scene component of type T, in creation order, to `found` until it returns false.
+template <class T, class F>
+void FindInScene(bool includeInactive, F&& found) {
+    const SceneSearch scene = CurrentScene();
     for (Component* component : scene.components) {
         if (component == nullptr) continue;
         T* match = scene.types.As<T>(*component);
-        if (match != nullptr && detail::IsFound(*component, includeInactive)) found.push_back(match);
+        if (match != nullptr && IsFound(*component, includeInactive) && !found(match)) return;
     }
+}
+}  // namespace detail
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> found;
+    detail::FindInScene<T>(includeInactive, [&found](T* match) {
+        found.push_back(match);
+        return true;
+    });
     return found;
 }
 
 template <class T>
 T* FindObjectOfType(bool includeInactive) {
-    const detail::SceneSearch scene = detail::CurrentScene();
-    for (Component* component : scene.components) {
-        if (component == nullptr) continue;
-        T* match = scene.types.As<T>(*component);
-        if (match != nullptr && detail::IsFound(*component, includeInactive)) return match;
-    }
-    return nullptr;
+    T* first = nullptr;
+    detail::FindInScene<T>(includeInactive, [&first](T* match) {
+        first = match;
+        return false;
+    });
+    return first;
 }
 
 }  // namespace Platform::Engine
