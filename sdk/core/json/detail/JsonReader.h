@@ -89,6 +89,11 @@ public:
     std::size_t CountElements(std::size_t maxBytes = std::string_view::npos) const;
     // Steps over the current character (the "{", "[" or ":" a token stands on).
     void Skip() { ++pos_; }
+    // Whether the current character is `c` (false at the end of the text).
+    bool At(char c) const { return pos_ < text_.size() && text_[pos_] == c; }
+    // The text from the current character on, and a step over `count` of its characters.
+    std::string_view Remaining() const { return text_.substr(pos_); }
+    void Advance(std::size_t count) { pos_ += count; }
 
     // Counts one level of nesting; deeper than MaxDepth is the parse failure.
     void Enter();

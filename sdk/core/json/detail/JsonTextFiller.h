@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -64,6 +65,7 @@ concept ViewKeyedMapKind = requires(T& map, std::string_view key) {
 struct TextFieldName {
     std::string_view name;
     std::uint32_t field;
+    bool plain = false;   // no double quote or backslash: the name can be matched against the text itself
 };
 
 template <class T>
@@ -92,11 +94,14 @@ struct TextFieldCollector {
     template <class F, class... Options>
     void operator()(std::string_view name, F&, const Options&... options) {
         if constexpr (!HasOption<JsonIgnore, Options...>) {
-            names.push_back({name, fields});
+            Add(name);
             const std::string_view alias = MemberName(name, options...);
-            if (alias != name) names.push_back({alias, fields});
+            if (alias != name) Add(alias);
             ++fields;
         }
+    }
+    void Add(std::string_view name) {
+        names.push_back({name, fields, name.find_first_of("\"\\") == std::string_view::npos});
     }
 };
 
@@ -141,7 +146,9 @@ private:
     bool Fill(JsonToken token, T& target, std::string_view dateFormat) {
         if constexpr (std::is_same_v<T, std::string>) {
             if (token == JsonToken::String) {
-                reader_.ReadString(target);
+                // A text without escapes is made in one step (short ones in place) and moved in.
+                if (std::string_view plain; reader_.ReadPlainString(plain)) target = std::string(plain);
+                else reader_.ReadString(target);
                 return true;
             }
         } else if constexpr (std::is_same_v<T, bool>) {
@@ -168,7 +175,9 @@ private:
                 return true;
             }
         } else if constexpr (TextRecordKind<T>) {
-            if (token == JsonToken::CurlyOpen && FieldTableOf(target).usable) return FillRecord(target);
+            if (token == JsonToken::CurlyOpen) {
+                if (const TextFieldTable<T>& table = FieldTableOf(target); table.usable) return FillRecord(target, table);
+            }
         } else if constexpr (TextListKind<T>) {
             if (token == JsonToken::SquaredOpen) return FillList(target);
         } else if constexpr (TextTableKind<T>) {
@@ -206,34 +215,42 @@ private:
 
     // The tree converter's record step on the object the tree would read here: a record that is not
     // serialisable becomes its default; a malformed object reads as null, which also gives the default.
+    //
+    // Members usually come in the record's own order, so the names after the last one found are tried
+    // first against the text itself; a name that matches there is the text a member name reads as.
+    // The structural characters expected next are looked at before the general token step, which
+    // reads them alike.
     template <class T>
-    bool FillRecord(T& target) {
+    bool FillRecord(T& target, const TextFieldTable<T>& table) {
         if (!IsJsonSerializable(target)) {
             reader_.ParseByToken(JsonToken::CurlyOpen);
             target = T{};
             return true;
         }
-        const TextFieldTable<T>& table = FieldTableOf(target);
         reader_.Enter();
         reader_.Skip();
         std::uint64_t seen = 0;
+        std::size_t guess = 0;
         bool ok = true;
         for (;;) {
-            const JsonToken token = reader_.NextToken();
+            const JsonToken token = reader_.At('"') ? JsonToken::String : reader_.NextToken();
             if (token == JsonToken::None) {
                 target = T{};
                 break;
             }
             if (token == JsonToken::Comma) continue;
             if (token == JsonToken::CurlyClose) break;
-            const std::string_view key = ReadKey();
-            if (reader_.NextToken() != JsonToken::Colon) {
+            int field = MatchName(table, guess);
+            if (field < 0) field = table.Find(ReadKey());
+            if (reader_.At(':')) {
+                reader_.Skip();
+            } else if (reader_.NextToken() == JsonToken::Colon) {
+                reader_.Skip();
+            } else {
                 target = T{};
                 break;
             }
-            reader_.Skip();
-            const int field = table.Find(key);
-            const JsonToken valueToken = reader_.NextToken();
+            const JsonToken valueToken = reader_.At('"') ? JsonToken::String : reader_.NextToken();
             if (field < 0) {
                 reader_.ParseByToken(valueToken);
                 continue;
@@ -252,25 +269,58 @@ private:
                 ok = false;
                 break;
             }
+            if (reader_.At(',')) reader_.Skip();
         }
         reader_.Leave();
         return ok;
+    }
+
+    // At a member name: when one of the few names after `guess` in the table stands in the text,
+    // closed by a double quote, the position moves past it, `guess` to the name after it, and the
+    // result is its field; otherwise -1 and nothing moves.
+    template <class T>
+    int MatchName(const TextFieldTable<T>& table, std::size_t& guess) {
+        constexpr std::size_t kTries = 4;
+        const std::size_t count = table.names.size();
+        const std::string_view rest = reader_.Remaining();
+        for (std::size_t i = 0, at = guess; i < kTries && i < count; ++i, at = at + 1 == count ? 0 : at + 1) {
+            const TextFieldName& entry = table.names[at];
+            const std::size_t size = entry.name.size();
+            if (entry.plain && rest.size() > size + 1 && rest[size + 1] == '"' && SameBytes(rest.data() + 1, entry.name)) {
+                reader_.Advance(size + 2);
+                guess = at + 1 == count ? 0 : at + 1;
+                return static_cast<int>(entry.field);
+            }
+        }
+        return -1;
+    }
+
+    // Whether the bytes at `text` are the name's (member names are short: a plain loop beats a call).
+    static bool SameBytes(const char* text, std::string_view name) {
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            if (text[i] != name[i]) return false;
+        }
+        return true;
     }
 
     // The tree converter's list step: a fresh collection of fresh elements; a malformed array reads as
     // null, an empty collection.
     template <class T>
     bool FillList(T& target) {
+        using Element = typename T::value_type;
+        // A vector of records that move cheaply is read into the filler's own list for the record type
+        // (kept for the next list of that type), then moved into a vector of exactly its size: no
+        // growth, no unused room, no counting pass over the text. A list of the same type inside one
+        // being read grows on its own.
+        if constexpr (std::is_same_v<T, std::vector<Element>> && TextRecordKind<Element> &&
+                      std::is_nothrow_move_constructible_v<Element>) {
+            if (Scratch<Element>& scratch = ScratchOf<Element>(); !scratch.busy) return FillVector(target, scratch);
+        }
         T fresh;
-        // Elements that are copied rather than moved when the collection grows, and records, get
-        // exactly their room first: no growth to move them through, no unused room left. Records of
-        // a list longer than a few kilobytes of text grow instead, which costs less than counting.
+        // Elements that are copied rather than moved when the collection grows get exactly their room
+        // first.
         if constexpr (requires { fresh.reserve(std::size_t{}); }) {
-            if constexpr (!std::is_nothrow_move_constructible_v<typename T::value_type>) {
-                fresh.reserve(reader_.CountElements());
-            } else if constexpr (TextRecordKind<typename T::value_type>) {
-                fresh.reserve(reader_.CountElements(4096));
-            }
+            if constexpr (!std::is_nothrow_move_constructible_v<Element>) fresh.reserve(reader_.CountElements());
         }
         reader_.Enter();
         reader_.Skip();
@@ -301,6 +351,68 @@ private:
                 }
                 fresh.push_back(std::move(value));
             }
+        }
+        reader_.Leave();
+        return ok;
+    }
+
+    // Records read for vectors of their type, one list per type for the filler's life.
+    struct ScratchBase {
+        virtual ~ScratchBase() = default;
+    };
+    template <class Element>
+    struct Scratch final : ScratchBase {
+        std::vector<Element> items;
+        bool busy = false;
+    };
+    template <class Element>
+    static constexpr char kScratchTag = 0;   // one address per element type
+
+    template <class Element>
+    Scratch<Element>& ScratchOf() {
+        for (const auto& [tag, scratch] : scratches_) {
+            if (tag == &kScratchTag<Element>) return static_cast<Scratch<Element>&>(*scratch);
+        }
+        auto made = std::make_unique<Scratch<Element>>();
+        made->items.reserve(16);
+        Scratch<Element>& scratch = *made;
+        scratches_.emplace_back(&kScratchTag<Element>, std::move(made));
+        return scratch;
+    }
+
+    // FillList for a vector of records through the scratch list.
+    template <class Element>
+    bool FillVector(std::vector<Element>& target, Scratch<Element>& scratch) {
+        struct Release {
+            Scratch<Element>& scratch;
+            ~Release() {
+                scratch.items.clear();
+                scratch.busy = false;
+            }
+        };
+        scratch.busy = true;
+        const Release release{scratch};
+        std::vector<Element>& items = scratch.items;
+        reader_.Enter();
+        reader_.Skip();
+        bool ok = true;
+        for (;;) {
+            const JsonToken token = reader_.At('{') ? JsonToken::CurlyOpen : reader_.NextToken();
+            if (token == JsonToken::None || token == JsonToken::Colon) {
+                target = std::vector<Element>();
+                break;
+            }
+            if (token == JsonToken::Comma) continue;
+            if (token == JsonToken::SquaredClose) {
+                target = std::vector<Element>(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+                break;
+            }
+            items.emplace_back();
+            if (!Fill(token, items.back(), {})) {
+                ok = false;
+                break;
+            }
+            if (reader_.At(',')) reader_.Skip();
         }
         reader_.Leave();
         return ok;
@@ -400,6 +512,7 @@ private:
 
     JsonReader reader_;
     UnsafeConverter converter_;
+    std::vector<std::pair<const void*, std::unique_ptr<ScratchBase>>> scratches_;   // by kScratchTag
     std::string key_;    // an escaped member name being looked up
     std::string text_;   // a text read on its way to a conversion
 };
