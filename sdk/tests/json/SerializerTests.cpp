@@ -44,20 +44,32 @@ TEST(Serializer, PrimitivesInTheSystemsTextForms) {
     EXPECT_EQ(CorvaneJson::Serialize(std::numeric_limits<double>::quiet_NaN()), "NaN");
 }
 
+// A text and a parsed value's text (held as a value and as a member name) are escaped alike.
+void ExpectWritten(const std::string& text, const std::string& written) {
+    EXPECT_EQ(CorvaneJson::Serialize(text), written) << text;
+    EXPECT_EQ(CorvaneJson::Serialize(JsonObject(text)), written) << text;
+    JsonMap map;
+    map.Set(text, JsonObject(text));
+    EXPECT_EQ(CorvaneJson::Serialize(JsonObject(std::move(map))), "{" + written + ":" + written + "}") << text;
+}
+
 TEST(Serializer, StringsEscapePerUtf16Unit) {
-    EXPECT_EQ(CorvaneJson::Serialize(std::string("a\"\\\t\xC3\xA9")), R"("a\"\\\t\u00e9")");
-    EXPECT_EQ(CorvaneJson::Serialize(std::string("\x7f/\b\f\n\r\x01")), R"("\u007f/\b\f\n\r\u0001")");
+    ExpectWritten("a\"\\\t\xC3\xA9", R"("a\"\\\t\u00e9")");
+    ExpectWritten("\x7f/\b\f\n\r\x01", R"("\u007f/\b\f\n\r\u0001")");
     // Outside the basic plane: each half of the surrogate pair; invalid UTF-8: U+FFFD.
-    EXPECT_EQ(CorvaneJson::Serialize(std::string("\xF0\x9F\x98\x80")), R"("\ud83d\ude00")");
-    EXPECT_EQ(CorvaneJson::Serialize(std::string("a\xFF")), R"("a\ufffd")");
-    EXPECT_EQ(CorvaneJson::Serialize("plain"), R"("plain")");
-    // Long texts are scanned eight bytes at a time: a character to escape is seen at any place.
+    ExpectWritten("\xF0\x9F\x98\x80", R"("\ud83d\ude00")");
+    ExpectWritten("a\xFF", R"("a\ufffd")");
+    ExpectWritten("plain", R"("plain")");
+    // Long texts are scanned eight bytes at a time: a character to escape is seen at any place, also
+    // right after another one.
     for (const auto& [raw, escaped] : {std::pair{"\"", "\\\""}, std::pair{"\\", "\\\\"}, std::pair{"\x1f", "\\u001f"},
-                                       std::pair{"\x7f", "\\u007f"}, std::pair{"\xC3\xA9", "\\u00e9"}, std::pair{" ", " "}}) {
+                                       std::pair{"\x7f", "\\u007f"}, std::pair{"\xC3\xA9", "\\u00e9"},
+                                       std::pair{"\xF0\x9F\x98\x80", "\\ud83d\\ude00"}, std::pair{" ", " "}}) {
         for (std::size_t at = 0; at < 20; ++at) {
             const std::string text = std::string(at, 'a') + raw + std::string(19 - at, '~');
-            EXPECT_EQ(CorvaneJson::Serialize(text), "\"" + std::string(at, 'a') + escaped + std::string(19 - at, '~') + "\"")
-                << at;
+            ExpectWritten(text, "\"" + std::string(at, 'a') + escaped + std::string(19 - at, '~') + "\"");
+            ExpectWritten(text + raw + text, "\"" + std::string(at, 'a') + escaped + std::string(19 - at, '~') + escaped +
+                                                 std::string(at, 'a') + escaped + std::string(19 - at, '~') + "\"");
         }
     }
 }

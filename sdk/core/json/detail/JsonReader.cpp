@@ -1,8 +1,11 @@
 #include "sdk/core/json/detail/JsonReader.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <iterator>
+#include <new>
 #include <string>
 
 #include "platform/runtime/Utf.h"
@@ -89,14 +92,27 @@ bool IsPlainFloat(std::string_view word) {
 }
 
 // One object or array being read: whatever way it ends, what it put on the stack leaves it and the
-// depth is restored.
+// depth is restored. A stack that a large container left mostly empty gives its room back, so the
+// rest of the parse does not hold it beside the tree.
 template <class Stack>
 struct Nesting {
+    static constexpr std::size_t kLargeBytes = 1024, kKeptBytes = 256;
+
     JsonReader& reader;
     Stack& stack;
     std::size_t first;
     ~Nesting() {
         stack.resize(first);
+        if (stack.capacity() * sizeof(stack[0]) > kLargeBytes && first < stack.capacity() / 4) {
+            try {
+                Stack smaller;
+                smaller.reserve(std::max(first, kKeptBytes / sizeof(stack[0])));
+                std::move(stack.begin(), stack.end(), std::back_inserter(smaller));
+                stack.swap(smaller);
+            } catch (const std::bad_alloc&) {
+                // keeps the larger room
+            }
+        }
         reader.Leave();
     }
 };
