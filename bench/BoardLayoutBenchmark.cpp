@@ -53,12 +53,7 @@ using Lanmere::Tandrel::Context;
 // The layers' types, once per process (the remote configuration and the SDK log make theirs by name).
 bool RegisterTypesOnce() {
     static const bool done = [] {
-        auto& registry = Platform::TypeRegistry::Global();
-        Platform::RegisterTypes(registry);
-        Lanmere::Tandrel::RegisterTypes(registry);
-        Lanmere::Corvane::RegisterTypes(registry);
-        Lanmere::Tandrel::Corvane::RegisterTypes(registry);
-        Game::RegisterTypes(registry);
+        RegisterLayerTypesOnce();
         Platform::Engine::LogConsole::SetStderrEnabled(false);
         return true;
     }();

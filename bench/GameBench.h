@@ -11,12 +11,33 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/BridgeTypes.h"
+#include "framework/TandrelTypes.h"
 #include "framework/context/Context.h"
 #include "framework/context/IInstaller.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ApplicationSettings.h"
+#include "game/GameTypes.h"
+#include "platform/PlatformTypes.h"
 #include "platform/engine/GameObject.h"
+#include "platform/runtime/TypeRegistry.h"
+#include "sdk/CorvaneTypes.h"
 #include "sdk/core/data/PersistentData.h"
+
+// The layers' types, once per process: services make some of theirs by name, and the SDK's data
+// finds the application's data folder through what its registration fills in.
+inline void RegisterLayerTypesOnce() {
+    static const bool registered = [] {
+        auto& registry = Platform::TypeRegistry::Global();
+        Platform::RegisterTypes(registry);
+        Lanmere::Tandrel::RegisterTypes(registry);
+        Lanmere::Corvane::RegisterTypes(registry);
+        Lanmere::Tandrel::Corvane::RegisterTypes(registry);
+        Game::RegisterTypes(registry);
+        return true;
+    }();
+    (void)registered;
+}
 
 // What the game benchmarks run in: an application on a manual clock with a temporary data folder
 // (the packaged content of the source tree), a project context and a game scene context below it,

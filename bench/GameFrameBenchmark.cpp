@@ -7,11 +7,8 @@
 
 #include "bench/GameBench.h"
 #include "bench/SmokeRun.h"
-#include "bridge/BridgeTypes.h"
-#include "framework/TandrelTypes.h"
 #include "framework/context/ContextTemplates.h"
 #include "framework/pools/PoolRegistration.h"
-#include "game/GameTypes.h"
 #include "game/core/board/BoardCellPool.h"
 #include "game/core/board/BoardTemplates.h"
 #include "game/core/board/Cell.h"
@@ -46,13 +43,10 @@
 #include "game/tests/support/Finger.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "game/ui/toasts/ToastMessageController.h"
-#include "platform/PlatformTypes.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/EventSystem.h"
-#include "platform/runtime/TypeRegistry.h"
-#include "sdk/CorvaneTypes.h"
 
 // The frame of a level being played headless: the "Game" scene of packaged level 100 on a 1080 x
 // 1920 screen at 60 frames a second, its board laid out and its wheel's letters clickable, while one
@@ -62,19 +56,6 @@
 namespace {
 
 using Lanmere::Tandrel::Context;
-
-void RegisterTypesOnce() {
-    static const bool registered = [] {
-        auto& registry = Platform::TypeRegistry::Global();
-        Platform::RegisterTypes(registry);
-        Lanmere::Tandrel::RegisterTypes(registry);
-        Lanmere::Corvane::RegisterTypes(registry);
-        Lanmere::Tandrel::Corvane::RegisterTypes(registry);
-        Game::RegisterTypes(registry);
-        return true;
-    }();
-    (void)registered;
-}
 
 // The app-wide services the scene's board, wheel, word controller and level logic use.
 void InstallProject(Context& c) {
@@ -174,7 +155,7 @@ struct PlayedLevel {
 };
 
 void BM_PlayedLevelFrame(benchmark::State& state) {
-    RegisterTypesOnce();
+    RegisterLayerTypesOnce();
     PlayedLevel level;
     const auto script = level.Script();
     if (script.empty()) {

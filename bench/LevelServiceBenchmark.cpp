@@ -16,7 +16,8 @@ using Lanmere::Tandrel::Context;
 
 struct LevelBench {
     explicit LevelBench(int levelNumber)
-        : bench(
+        : registered((RegisterLayerTypesOnce(), true)),
+          bench(
               [](Context& c) {
                   c.Register<Game::PlayerInventory>().FromNew();
                   c.Register<Game::LanguageService>().FromNew();
@@ -25,6 +26,7 @@ struct LevelBench {
         bench.Resolve<Game::PlayerInventory>().Add<Game::LevelNumberItem>(levelNumber, "bench");
         service = &bench.Resolve<Game::NormalLevelService>();
     }
+    bool registered;
     GameBench bench;
     Game::NormalLevelService* service = nullptr;
 };

@@ -23,8 +23,9 @@
 
 // The set service's look-ups over the packaged English sets: the chapter of a level number, which
 // reads the chapter sets from set 1 on until one starts above the level (every one of the 372 for a
-// level past the last chapter; each read set is released again, so every call starts from the
-// packaged files), and a level's place in the current set (arithmetic on the held set).
+// level past the last chapter) the first time, then answers from the first level numbers it kept
+// (the cold start measures that first call), and a level's place in the current set (arithmetic on
+// the held set).
 namespace {
 
 using Lanmere::Tandrel::Context;
@@ -32,12 +33,7 @@ using Lanmere::Tandrel::Context;
 // The layers' types, once per process (the fidelity service makes the device classifier by name).
 bool RegisterTypesOnce() {
     static const bool done = [] {
-        auto& registry = Platform::TypeRegistry::Global();
-        Platform::RegisterTypes(registry);
-        Lanmere::Tandrel::RegisterTypes(registry);
-        Lanmere::Corvane::RegisterTypes(registry);
-        Lanmere::Tandrel::Corvane::RegisterTypes(registry);
-        Game::RegisterTypes(registry);
+        RegisterLayerTypesOnce();
         Platform::Engine::LogConsole::SetStderrEnabled(false);
         return true;
     }();

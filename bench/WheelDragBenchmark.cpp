@@ -64,12 +64,7 @@ constexpr double FRAME = 1.0 / 60.0;
 // The layers' types, once per process (the remote configuration and the SDK log make theirs by name).
 bool RegisterTypesOnce() {
     static const bool done = [] {
-        auto& registry = Platform::TypeRegistry::Global();
-        Platform::RegisterTypes(registry);
-        Lanmere::Tandrel::RegisterTypes(registry);
-        Lanmere::Corvane::RegisterTypes(registry);
-        Lanmere::Tandrel::Corvane::RegisterTypes(registry);
-        Game::RegisterTypes(registry);
+        RegisterLayerTypesOnce();
         Platform::Engine::LogConsole::SetStderrEnabled(false);
         return true;
     }();
