@@ -147,8 +147,14 @@ private:
         if constexpr (std::is_same_v<T, std::string>) {
             if (token == JsonToken::String) {
                 // A text without escapes is made in one step (short ones in place) and moved in.
-                if (std::string_view plain; reader_.ReadPlainString(plain)) target = std::string(plain);
-                else reader_.ReadString(target);
+                if (const std::string_view rest = reader_.Remaining(); rest.size() >= 2 && rest[1] == '"') {
+                    target.clear();   // the empty text
+                    reader_.Advance(2);
+                } else if (std::string_view plain; reader_.ReadPlainString(plain)) {
+                    target = std::string(plain);
+                } else {
+                    reader_.ReadString(target);
+                }
                 return true;
             }
         } else if constexpr (std::is_same_v<T, bool>) {
@@ -407,7 +413,10 @@ private:
                 target = std::vector<Element>(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
                 break;
             }
-            items.emplace_back();
+            // An aggregate's members are made from their own initialisers (what value-initialisation
+            // gives them) without clearing the whole record first.
+            if constexpr (std::is_aggregate_v<Element>) items.push_back(Element{});
+            else items.emplace_back();
             if (!Fill(token, items.back(), {})) {
                 ok = false;
                 break;
