@@ -36,7 +36,9 @@ public:
         } else {
             text = Serializer::Execute(value);
         }
-        return prettify ? Prettifier::Execute(text) : text;
+        // Returned as it stands, not copied.
+        if (prettify) return Prettifier::Execute(text);
+        return text;
     }
 
     static std::string Prettify(std::string_view text) { return Prettifier::Execute(text); }

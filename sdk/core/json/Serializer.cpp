@@ -18,25 +18,25 @@ int Channel(float value) {
 
 void Serializer::WriteDate(const Platform::DateTime& value, std::string_view format) {
     if (format.empty()) {
-        out_ += '"';
-        detail::JsonTextWriter::AppendLong(out_, value.ToBinary());
-        out_ += '"';
+        out_.Put('"');
+        out_.Long(value.ToBinary());
+        out_.Put('"');
     } else {
         // The formatted text is escaped like any other string, so a literal in the format cannot
         // break the document.
-        detail::JsonTextWriter::AppendString(out_, value.ToString(format));
+        out_.String(value.ToString(format));
     }
 }
 
 void Serializer::WriteFloats(std::initializer_list<float> components) {
-    out_ += '[';
+    out_.Put('[');
     bool first = true;
     for (const float component : components) {
-        if (!first) out_ += ',';
+        if (!first) out_.Put(',');
         first = false;
-        detail::JsonTextWriter::AppendFloat(out_, component);
+        out_.Float(component);
     }
-    out_ += ']';
+    out_.Put(']');
 }
 
 void Serializer::WriteMath(const Platform::Engine::Vector2& v) { WriteFloats({v.x, v.y}); }
@@ -46,32 +46,32 @@ void Serializer::WriteMath(const Platform::Engine::Rect& v) { WriteFloats({v.x, 
 void Serializer::WriteMath(const Platform::Engine::Quaternion& v) { WriteFloats({v.x, v.y, v.z, v.w}); }
 
 void Serializer::WriteMath(const Platform::Engine::Vector2Int& v) {
-    out_ += '[';
-    detail::JsonTextWriter::AppendLong(out_, v.x);
-    out_ += ',';
-    detail::JsonTextWriter::AppendLong(out_, v.y);
-    out_ += ']';
+    out_.Put('[');
+    out_.Long(v.x);
+    out_.Put(',');
+    out_.Long(v.y);
+    out_.Put(']');
 }
 
 void Serializer::WriteMath(const Platform::Engine::Vector3Int& v) {
-    out_ += '[';
-    detail::JsonTextWriter::AppendLong(out_, v.x);
-    out_ += ',';
-    detail::JsonTextWriter::AppendLong(out_, v.y);
-    out_ += ',';
-    detail::JsonTextWriter::AppendLong(out_, v.z);
-    out_ += ']';
+    out_.Put('[');
+    out_.Long(v.x);
+    out_.Put(',');
+    out_.Long(v.y);
+    out_.Put(',');
+    out_.Long(v.z);
+    out_.Put(']');
 }
 
 void Serializer::WriteMath(const Platform::Engine::Color& v) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    out_ += "\"#";
+    out_.Put("\"#");
     for (const float channel : {v.r, v.g, v.b, v.a}) {
         const int value = Channel(channel);
-        out_ += kHex[value >> 4];
-        out_ += kHex[value & 0xF];
+        out_.Put(kHex[value >> 4]);
+        out_.Put(kHex[value & 0xF]);
     }
-    out_ += '"';
+    out_.Put('"');
 }
 
 }  // namespace Lanmere::Corvane::Tools

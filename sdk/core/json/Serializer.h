@@ -46,9 +46,8 @@ public:
     template <class T>
     static std::string Execute(const T& value) {
         Serializer serializer;
-        serializer.out_.reserve(kInitialCapacity);
         serializer.Write(value, false);
-        return std::move(serializer.out_);
+        return serializer.out_.Take();
     }
 
     // Writes one value; `declared` marks a member or element slot, where a pointer to an object of
@@ -63,7 +62,7 @@ public:
 
     void WriteDate(const Platform::DateTime& value, std::string_view format);
 
-    std::string& Text() { return out_; }
+    std::string_view Text() const { return out_.View(); }
 
 private:
     template <class T>
@@ -87,10 +86,7 @@ private:
     void WriteMath(const Platform::Engine::Color& v);
     void WriteFloats(std::initializer_list<float> components);
 
-    // Room for a small record's text, so it is not grown several times from nothing.
-    static constexpr std::size_t kInitialCapacity = 256;
-
-    std::string out_;
+    detail::JsonTextBuffer out_;
 };
 
 // ---- implementation ----
@@ -152,10 +148,10 @@ public:
             const std::string_view memberName = detail::MemberName(name, options...);
             if (watchNames_) Claim(memberName);
             auto& out = serializer_.out_;
-            if (!first_) out += ',';
+            if (!first_) out.Put(',');
             first_ = false;
-            detail::JsonTextWriter::AppendString(out, memberName);
-            out += ':';
+            out.String(memberName);
+            out.Put(':');
             if constexpr (std::is_same_v<F, Platform::DateTime>) {
                 serializer_.WriteDate(field, detail::DateFormat(options...));
             } else {
@@ -186,34 +182,34 @@ void Serializer::Write(const T& value, bool declared) {
     if constexpr (std::is_class_v<T>) detail::CheckDescribeShape<T>();
     using detail::JsonTextWriter;
     if constexpr (detail::TextKind<T>) {
-        JsonTextWriter::AppendString(out_, value);
+        out_.String(value);
     } else if constexpr (std::is_same_v<T, bool>) {
-        JsonTextWriter::AppendBool(out_, value);
+        out_.Bool(value);
     } else if constexpr (detail::IntegerKind<T>) {
-        if constexpr (std::is_signed_v<T>) JsonTextWriter::AppendLong(out_, value);
-        else JsonTextWriter::AppendULong(out_, value);
+        if constexpr (std::is_signed_v<T>) out_.Long(value);
+        else out_.ULong(value);
     } else if constexpr (std::is_same_v<T, float>) {
-        JsonTextWriter::AppendFloat(out_, value);
+        out_.Float(value);
     } else if constexpr (std::is_same_v<T, double>) {
-        JsonTextWriter::AppendDouble(out_, value);
+        out_.Double(value);
     } else if constexpr (detail::EnumKind<T>) {
         // The value as a 32-bit integer, never the member's name.
-        JsonTextWriter::AppendLong(out_, static_cast<std::int32_t>(static_cast<std::int64_t>(value)));
+        out_.Long(static_cast<std::int32_t>(static_cast<std::int64_t>(value)));
     } else if constexpr (std::is_same_v<T, Platform::DateTime>) {
         WriteDate(value, {});
     } else if constexpr (detail::MathKind<T>) {
         WriteMath(value);
     } else if constexpr (std::is_same_v<T, JsonObject>) {
-        JsonTextWriter::AppendJsonObject(out_, value);
+        out_.Tree(value);
     } else if constexpr (detail::TypeReferenceKind<T>) {
-        if (value == nullptr) out_ += "null";
-        else JsonTextWriter::AppendString(out_, value->FullName());
+        if (value == nullptr) out_.Put("null");
+        else out_.String(value->FullName());
     } else if constexpr (std::is_same_v<T, std::monostate> || std::is_same_v<T, std::nullptr_t>) {
-        out_ += "null";
+        out_.Put("null");
     } else if constexpr (detail::VariantKind<T>) {
         std::visit([this, declared](const auto& alternative) { this->Write(alternative, declared); }, value);
     } else if constexpr (detail::OptionalKind<T>) {
-        if (!value) out_ += "null";
+        if (!value) out_.Put("null");
         else Write(*value, declared);
     } else if constexpr (detail::PointerKind<T>) {
         WritePointer(value, declared);
@@ -222,25 +218,25 @@ void Serializer::Write(const T& value, bool declared) {
     } else if constexpr (detail::StackKind<T>) {
         // A stack enumerates from its top.
         const auto& container = detail::AdaptorAccess<T>::Container(value);
-        out_ += '[';
+        out_.Put('[');
         bool first = true;
         for (auto it = container.rbegin(); it != container.rend(); ++it) {
-            if (!first) out_ += ',';
+            if (!first) out_.Put(',');
             first = false;
             Write(*it, true);
         }
-        out_ += ']';
+        out_.Put(']');
     } else if constexpr (detail::QueueKind<T>) {
         WriteSequence(detail::AdaptorAccess<T>::Container(value));
     } else if constexpr (detail::TupleKind<T>) {
-        out_ += '[';
+        out_.Put('[');
         std::apply(
             [this](const auto&... items) {
                 bool first = true;
-                ((out_ += first ? "" : ",", first = false, Write(items, true)), ...);
+                ((first ? void() : out_.Put(','), first = false, Write(items, true)), ...);
             },
             value);
-        out_ += ']';
+        out_.Put(']');
     } else if constexpr (detail::Describable<T>) {
         WriteRecord(value, nullptr);
     } else if constexpr (detail::SequenceKind<T>) {
@@ -263,23 +259,23 @@ void Serializer::WriteRecord(const T& record, const Platform::TypeInfo* overridi
         WriteTextForm(record);
         return;
     }
-    out_ += '{';
+    out_.Put('{');
     RecordWriter<T> writer(*this, overridingType == nullptr, detail::WrittenNamesCanCollide(mutableRecord));
     if (overridingType != nullptr) {
         writer.Claim("__type");
-        out_ += "\"__type\":{\"n\":";
-        detail::JsonTextWriter::AppendString(out_, overridingType->FullName());
-        out_ += '}';
+        out_.Put("\"__type\":{\"n\":");
+        out_.String(overridingType->FullName());
+        out_.Put('}');
     }
     mutableRecord.Describe(writer);
-    out_ += '}';
+    out_.Put('}');
 }
 
 template <class T>
 void Serializer::WritePointer(const T& pointer, bool declared) {
     using Element = typename T::element_type;
     if (!pointer) {
-        out_ += "null";
+        out_.Put("null");
         return;
     }
     if constexpr (std::is_polymorphic_v<Element>) {
@@ -298,14 +294,14 @@ void Serializer::WritePointer(const T& pointer, bool declared) {
 
 template <class Range>
 void Serializer::WriteSequence(const Range& range) {
-    out_ += '[';
+    out_.Put('[');
     bool first = true;
     for (const auto& element : range) {
-        if (!first) out_ += ',';
+        if (!first) out_.Put(',');
         first = false;
         Write(element, true);
     }
-    out_ += ']';
+    out_.Put(']');
 }
 
 template <class Map>
@@ -313,26 +309,26 @@ void Serializer::WriteMap(const Map& map) {
     if constexpr (!detail::TextKind<typename Map::key_type>) {
         throw JsonException("Only dictionaries with string keys are supported.");
     } else {
-        out_ += '{';
+        out_.Put('{');
         bool first = true;
         for (const auto& [key, value] : map) {
-            if (!first) out_ += ',';
+            if (!first) out_.Put(',');
             first = false;
-            detail::JsonTextWriter::AppendString(out_, key);
-            out_ += ':';
+            out_.String(key);
+            out_.Put(':');
             Write(value, true);
         }
-        out_ += '}';
+        out_.Put('}');
     }
 }
 
 template <class T>
 void Serializer::WriteTextForm(const T& value) {
     if constexpr (detail::HasToString<T>) {
-        detail::JsonTextWriter::AppendString(out_, std::string(value.ToString()));
+        out_.String(std::string(value.ToString()));
     } else {
         // The text form of an object that has none of its own: its type's full name.
-        detail::JsonTextWriter::AppendString(out_, Platform::TypeOf<T>().FullName());
+        out_.String(Platform::TypeOf<T>().FullName());
     }
 }
 

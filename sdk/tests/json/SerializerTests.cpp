@@ -4,8 +4,10 @@
 
 #include <deque>
 #include <list>
+#include <map>
 #include <queue>
 #include <set>
+#include <string>
 #include <unordered_map>
 
 #include "sdk/core/json/CorvaneJson.h"
@@ -72,6 +74,22 @@ TEST(Serializer, StringsEscapePerUtf16Unit) {
                                                  std::string(at, 'a') + escaped + std::string(19 - at, '~') + "\"");
         }
     }
+}
+
+// A text far larger than the writer's first room grows it many times over; each piece lands where
+// the one before it ended, whether written from records or from their parsed form.
+TEST(Serializer, LargeTextsGrowTheirRoomWithoutLosingAPiece) {
+    std::vector<std::map<std::string, std::string>> records(3000);
+    std::string expected = "[";
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::string text = std::string(i % 40, 'x') + "\"" + std::to_string(i);
+        records[i]["k" + std::to_string(i)] = text;
+        expected += (i == 0 ? "{" : ",{") + ("\"k" + std::to_string(i)) + "\":\"" + std::string(i % 40, 'x') + "\\\"" +
+                    std::to_string(i) + "\"}";
+    }
+    expected += "]";
+    EXPECT_EQ(CorvaneJson::Serialize(records), expected);
+    EXPECT_EQ(CorvaneJson::Serialize(CorvaneJson::Deserialize(expected)), expected);
 }
 
 TEST(Serializer, ColoursRoundHalfToEvenAndClamp) {
