@@ -8,7 +8,6 @@
 #include "framework/TandrelTypes.h"
 #include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
-#include "platform/engine/LogConsole.h"
 #include "platform/runtime/TypeRegistry.h"
 #include "sdk/CorvaneTypes.h"
 #include "framework/pools/PoolRegistration.h"
@@ -50,19 +49,9 @@ namespace {
 
 using Lanmere::Tandrel::Context;
 
-// The layers' types, once per process (the remote configuration and the SDK log make theirs by name).
-bool RegisterTypesOnce() {
-    static const bool done = [] {
-        RegisterLayerTypesOnce();
-        Platform::Engine::LogConsole::SetStderrEnabled(false);
-        return true;
-    }();
-    return done;
-}
-
 struct BoardBench {
     BoardBench()
-        : registered(RegisterTypesOnce()),
+        : registered(RegisterLayerTypesQuietly()),
           bench(
               [](Context& c) {
                   auto& hub = c.GetGameObject().AddComponent<Game::MonoActionService>();

@@ -20,6 +20,7 @@
 #include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LogConsole.h"
 #include "platform/runtime/TypeRegistry.h"
 #include "sdk/CorvaneTypes.h"
 #include "sdk/core/data/PersistentData.h"
@@ -37,6 +38,14 @@ inline void RegisterLayerTypesOnce() {
         return true;
     }();
     (void)registered;
+}
+
+// RegisterLayerTypesOnce for benchmarks that keep the log's lines off stderr; true, so a member
+// initialiser can run it before the objects that need the types.
+inline bool RegisterLayerTypesQuietly() {
+    RegisterLayerTypesOnce();
+    Platform::Engine::LogConsole::SetStderrEnabled(false);
+    return true;
 }
 
 // What the game benchmarks run in: an application on a manual clock with a temporary data folder

@@ -17,7 +17,6 @@
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/fidelity/FidelityService.h"
 #include "platform/PlatformTypes.h"
-#include "platform/engine/LogConsole.h"
 #include "platform/runtime/TypeRegistry.h"
 #include "sdk/CorvaneTypes.h"
 
@@ -30,19 +29,9 @@ namespace {
 
 using Lanmere::Tandrel::Context;
 
-// The layers' types, once per process (the fidelity service makes the device classifier by name).
-bool RegisterTypesOnce() {
-    static const bool done = [] {
-        RegisterLayerTypesOnce();
-        Platform::Engine::LogConsole::SetStderrEnabled(false);
-        return true;
-    }();
-    return done;
-}
-
 struct SetBench {
     SetBench()
-        : registered(RegisterTypesOnce()),
+        : registered(RegisterLayerTypesQuietly()),
           bench(
               [](Context& c) {
                   Game::EventRegistration::Register(c, Game::EventScope::App);

@@ -34,7 +34,6 @@
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/GraphicRaycaster.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/LogConsole.h"
 #include "platform/runtime/TypeRegistry.h"
 #include "sdk/CorvaneTypes.h"
 
@@ -61,19 +60,9 @@ using Platform::Engine::Vector2;
 
 constexpr double FRAME = 1.0 / 60.0;
 
-// The layers' types, once per process (the remote configuration and the SDK log make theirs by name).
-bool RegisterTypesOnce() {
-    static const bool done = [] {
-        RegisterLayerTypesOnce();
-        Platform::Engine::LogConsole::SetStderrEnabled(false);
-        return true;
-    }();
-    return done;
-}
-
 struct WheelBench {
     WheelBench()
-        : registered(RegisterTypesOnce()),
+        : registered(RegisterLayerTypesQuietly()),
           bench(
               [](Context& c) {
                   auto& hub = c.GetGameObject().AddComponent<Game::MonoActionService>();
