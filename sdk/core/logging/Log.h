@@ -14,8 +14,8 @@ namespace Lanmere::Corvane::Core {
 // on first use (any call below) and kept for the process; its level is fixed by the logger's rule at
 // that moment and changes only through SetLogRate. A message may be any value (see ToLogText); it is
 // turned into text only when a line is written, so a filtered call costs a level test.
-// Release builds write no level-tested line unless admin mode is on; Any and CriticalError write at
-// every level. No locks beyond the logger's creation; the level is a plain field.
+// Release builds write no level-tested line unless admin mode is on; Any, Severe and CriticalError
+// write at every level. No locks beyond the logger's creation; the level is a plain field.
 class Log {
 public:
     Log() = delete;
@@ -47,6 +47,12 @@ public:
     static void WarningSilent(std::string_view tag, const M& message) { Instance().WarningSilent(tag, message); }
     template <class M>
     static void ErrorSilent(std::string_view tag, const M& message) { Instance().ErrorSilent(tag, message); }
+
+    // An error that means the player cannot play or that data is lost (an unreadable level, a save
+    // that failed): an error line at every level, so that it reaches stderr and the log file in
+    // release builds too. Every other error goes through the level-tested Error.
+    template <class M>
+    static void Severe(std::string_view tag, const M& message) { Instance().ErrorLog(tag, message); }
 
     // Repeats its line every 0.1 s of real time (main thread).
     template <class M>

@@ -53,7 +53,7 @@ TEST_F(LogTest, MessagesOfAnyKindAreTurnedIntoText) {
                                                     "CORVANE/T: True", "CORVANE/T: named", "CORVANE/T: broken"}));
 }
 
-// Which operations write at each level: Verbose, Info, Warning, Error, Exception, Any.
+// Which operations write at each level: Verbose, Info, Warning, Error, Exception, Severe, Any.
 struct LevelCase {
     LogLevel level;
     std::vector<std::string> expected;
@@ -68,6 +68,7 @@ TEST_P(LogLevelTest, LevelTestedOperationsWriteFromTheirLevelOn) {
     Log::Warning("T", "warning");
     Log::Error("T", "error");
     Log::Exception("T", std::runtime_error("thrown"));
+    Log::Severe("T", "severe");
     Log::Any("T", "any");
     EXPECT_EQ(SdkLines(), GetParam().expected);
 }
@@ -75,14 +76,17 @@ TEST_P(LogLevelTest, LevelTestedOperationsWriteFromTheirLevelOn) {
 INSTANTIATE_TEST_SUITE_P(
     Levels, LogLevelTest,
     ::testing::Values(
-        LevelCase{LogLevel::Suppress, {"CORVANE/T: any"}},
-        LevelCase{LogLevel::Error, {"CORVANE/T: error", "CORVANE/T: Exception occurred:", "CORVANE/T: any"}},
+        LevelCase{LogLevel::Suppress, {"CORVANE/T: severe", "CORVANE/T: any"}},
+        LevelCase{LogLevel::Error,
+                  {"CORVANE/T: error", "CORVANE/T: Exception occurred:", "CORVANE/T: severe", "CORVANE/T: any"}},
         LevelCase{LogLevel::Warning,
-                  {"CORVANE/T: warning", "CORVANE/T: error", "CORVANE/T: Exception occurred:", "CORVANE/T: any"}},
+                  {"CORVANE/T: warning", "CORVANE/T: error", "CORVANE/T: Exception occurred:", "CORVANE/T: severe",
+                   "CORVANE/T: any"}},
         LevelCase{LogLevel::Info, {"CORVANE/T: info", "CORVANE/T: warning", "CORVANE/T: error",
-                                   "CORVANE/T: Exception occurred:", "CORVANE/T: any"}},
+                                   "CORVANE/T: Exception occurred:", "CORVANE/T: severe", "CORVANE/T: any"}},
         LevelCase{LogLevel::Verbose, {"CORVANE/T: verbose", "CORVANE/T: info", "CORVANE/T: warning",
-                                      "CORVANE/T: error", "CORVANE/T: Exception occurred:", "CORVANE/T: any"}}));
+                                      "CORVANE/T: error", "CORVANE/T: Exception occurred:", "CORVANE/T: severe",
+                                      "CORVANE/T: any"}}));
 
 TEST_F(LogTest, EntriesCarryTheirKindAndExceptionsFollowTheirLine) {
     Log::SetLogRate(LogLevel::Warning);
@@ -91,8 +95,9 @@ TEST_F(LogTest, EntriesCarryTheirKindAndExceptionsFollowTheirLine) {
     Log::Warning(Tag::DATA, "careful");
     Log::Error(Tag::DATA, "failed");
     Log::Exception(Tag::EXECUTION, std::invalid_argument("bad input"));
+    Log::Severe(Tag::DATA, "lost");
     const auto entries = Entries();
-    ASSERT_EQ(entries.size(), 4u);
+    ASSERT_EQ(entries.size(), 5u);
     EXPECT_EQ(entries[0].Type, LogType::Warning);
     EXPECT_EQ(Tests::FirstLine(entries[0].Message), "CORVANE/DATA: careful");
     EXPECT_EQ(entries[1].Type, LogType::Error);
@@ -100,6 +105,7 @@ TEST_F(LogTest, EntriesCarryTheirKindAndExceptionsFollowTheirLine) {
     EXPECT_EQ(Tests::FirstLine(entries[2].Message), "CORVANE/EXEC: Exception occurred:");
     EXPECT_EQ(entries[3].Type, LogType::Exception);
     EXPECT_EQ(entries[3].Message, "std.invalid_argument: bad input");
+    EXPECT_EQ(entries[4].Type, LogType::Error);
 }
 
 TEST_F(LogTest, SilentTwinsBehaveAsTheirPlainForms) {
