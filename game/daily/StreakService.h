@@ -19,11 +19,11 @@ public:
     void Inject(Lanmere::Tandrel::Injector& in) { in(_playerInventory); }
 
     void Initialize() override {
-        Lanmere::Tandrel::FollowEvent<LastWordFoundEvent>(this, TANDREL_LISTENER(this, &StreakService::OnLastWordFound));
+        FollowEvent<LastWordFoundEvent>(this, TANDREL_LISTENER(this, &StreakService::OnLastWordFound));
     }
     void Dismiss() override {
-        Lanmere::Tandrel::UnfollowEvent<LastWordFoundEvent>(this,
-                                                            TANDREL_LISTENER(this, &StreakService::OnLastWordFound));
+        UnfollowEvent<LastWordFoundEvent>(this,
+                                          TANDREL_LISTENER(this, &StreakService::OnLastWordFound));
     }
 
     // The streak's last date is today and the streak is above 0.

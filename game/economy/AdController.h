@@ -19,7 +19,7 @@ public:
     void LevelStart() { ++levelStarts; }
     void AdBreak(const AdBreakEvent& event) {
         ++adBreaks;
-        Lanmere::Tandrel::SendEvent(this, event);
+        SendEvent(this, event);
     }
 
     bool canShow = false;      // what CanShow answers

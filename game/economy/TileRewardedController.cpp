@@ -19,8 +19,6 @@
 
 namespace Game {
 
-using Lanmere::Tandrel::FollowEvent;
-using Lanmere::Tandrel::UnfollowEvent;
 
 void TileRewardedController::Inject(Lanmere::Tandrel::Injector& in) {
     in(_boardView);
@@ -46,14 +44,14 @@ void TileRewardedController::Dismiss() {
     UnfollowEvent<MultipleHintUsedEvent>(this, TANDREL_LISTENER(this, &TileRewardedController::OnMultipleHintUsed));
 }
 
-void TileRewardedController::ReadyToShow() { Lanmere::Tandrel::SendEvent(this, TileRewardedReadyToShowEvent{}); }
+void TileRewardedController::ReadyToShow() { SendEvent(this, TileRewardedReadyToShowEvent{}); }
 
 void TileRewardedController::RewardSucceeded() {
     if (cell_ == nullptr) return;
     Cell* cell = cell_;
     cell_ = nullptr;
     cell->SetPreHinted();
-    Lanmere::Tandrel::SendEvent(this, TileRewardSuccessEvent{{}, cell->x, cell->y, cell, &cell->rect(), {}});
+    SendEvent(this, TileRewardSuccessEvent{{}, cell->x, cell->y, cell, &cell->rect(), {}});
 }
 
 void TileRewardedController::OnNewGame(const NewGameEvent& /*event*/) {

@@ -18,15 +18,13 @@ void BoardContextVFXService::Inject(Lanmere::Tandrel::Injector& in) {
 }
 
 void BoardContextVFXService::Initialize() {
-    Lanmere::Tandrel::FollowEvent<HintUsedEvent>(this, TANDREL_LISTENER(this, &BoardContextVFXService::OnHintUsed));
-    Lanmere::Tandrel::FollowEvent<MultipleHintUsedEvent>(
-        this, TANDREL_LISTENER(this, &BoardContextVFXService::OnMultipleHintUsed));
+    FollowEvent<HintUsedEvent>(this, TANDREL_LISTENER(this, &BoardContextVFXService::OnHintUsed));
+    FollowEvent<MultipleHintUsedEvent>(this, TANDREL_LISTENER(this, &BoardContextVFXService::OnMultipleHintUsed));
 }
 
 void BoardContextVFXService::Dismiss() {
-    Lanmere::Tandrel::UnfollowEvent<HintUsedEvent>(this, TANDREL_LISTENER(this, &BoardContextVFXService::OnHintUsed));
-    Lanmere::Tandrel::UnfollowEvent<MultipleHintUsedEvent>(
-        this, TANDREL_LISTENER(this, &BoardContextVFXService::OnMultipleHintUsed));
+    UnfollowEvent<HintUsedEvent>(this, TANDREL_LISTENER(this, &BoardContextVFXService::OnHintUsed));
+    UnfollowEvent<MultipleHintUsedEvent>(this, TANDREL_LISTENER(this, &BoardContextVFXService::OnMultipleHintUsed));
     for (Platform::Tween::Tween& flight : flights_) flight.Kill();
     flights_.clear();
 }

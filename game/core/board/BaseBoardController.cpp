@@ -24,17 +24,17 @@ void BaseBoardController::Inject(Lanmere::Tandrel::Injector& in) {
 }
 
 void BaseBoardController::Initialize() {
-    Lanmere::Tandrel::FollowEvent<WordFoundEvent>(this, TANDREL_LISTENER(this, &BaseBoardController::OnWordFound));
-    Lanmere::Tandrel::FollowEvent<WheelCreatedEvent>(this, TANDREL_LISTENER(this, &BaseBoardController::OnWheelCreated));
+    FollowEvent<WordFoundEvent>(this, TANDREL_LISTENER(this, &BaseBoardController::OnWordFound));
+    FollowEvent<WheelCreatedEvent>(this, TANDREL_LISTENER(this, &BaseBoardController::OnWheelCreated));
     FollowEvents();
     OnInitialize();
 }
 
 void BaseBoardController::Dismiss() {
     OnDismiss();
-    Lanmere::Tandrel::UnfollowEvent<WordFoundEvent>(this, TANDREL_LISTENER(this, &BaseBoardController::OnWordFound));
-    Lanmere::Tandrel::UnfollowEvent<WheelCreatedEvent>(this,
-                                                        TANDREL_LISTENER(this, &BaseBoardController::OnWheelCreated));
+    UnfollowEvent<WordFoundEvent>(this, TANDREL_LISTENER(this, &BaseBoardController::OnWordFound));
+    UnfollowEvent<WheelCreatedEvent>(this,
+                                      TANDREL_LISTENER(this, &BaseBoardController::OnWheelCreated));
     DespawnBoard();
     UnfollowEvents();
 }

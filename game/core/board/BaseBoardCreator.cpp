@@ -65,14 +65,14 @@ void BaseBoardCreator::Inject(Lanmere::Tandrel::Injector& in) {
 }
 
 void BaseBoardCreator::Initialize() {
-    Lanmere::Tandrel::FollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &BaseBoardCreator::InitializeVariables));
-    Lanmere::Tandrel::FollowEvent<CompleteLevelEvent>(this, TANDREL_LISTENER(this, &BaseBoardCreator::OnCompleteLevel));
+    FollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &BaseBoardCreator::InitializeVariables));
+    FollowEvent<CompleteLevelEvent>(this, TANDREL_LISTENER(this, &BaseBoardCreator::OnCompleteLevel));
     FollowEvents();
 }
 
 void BaseBoardCreator::Dismiss() {
-    Lanmere::Tandrel::UnfollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &BaseBoardCreator::InitializeVariables));
-    Lanmere::Tandrel::UnfollowEvent<CompleteLevelEvent>(this, TANDREL_LISTENER(this, &BaseBoardCreator::OnCompleteLevel));
+    UnfollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &BaseBoardCreator::InitializeVariables));
+    UnfollowEvent<CompleteLevelEvent>(this, TANDREL_LISTENER(this, &BaseBoardCreator::OnCompleteLevel));
     UnfollowEvents();
 }
 
@@ -194,7 +194,7 @@ void BaseBoardCreator::HandleNewGame(ISaveData* saveData) {
     boardView->OnBoardCreated(_board);
     boardController->OnBoardCreated(_board);
     boardController->cellSize = cellSize;
-    Lanmere::Tandrel::SendEvent(this, BoardCreatedEvent{});
+    SendEvent(this, BoardCreatedEvent{});
 }
 
 void BaseBoardCreator::CreateBoard(ISaveData* saveData) {

@@ -119,8 +119,8 @@ void BoardAnimationController::EndgameBoardAnim(const BoardGrid& grid,
     Platform::Engine::RectTransform* holder =
         _boardView->cellHolder != nullptr ? _boardView->cellHolder->GetComponent<Platform::Engine::RectTransform>()
                                           : nullptr;
-    Lanmere::Tandrel::SendEvent(this, EndgameOrbAnimationEvent{{}, orbList, holder, _boardView->boardRT, cellSize,
-                                                               wordCount});
+    SendEvent(this, EndgameOrbAnimationEvent{{}, orbList, holder, _boardView->boardRT, cellSize,
+                                             wordCount});
 }
 
 Platform::Tween::Sequence BoardAnimationController::CellStrokeAnimation(const std::vector<Cell*>& cells,

@@ -7,11 +7,11 @@
 namespace Game {
 
 void BoardLevelBeginController::Initialize() {
-    Lanmere::Tandrel::FollowEvent<LevelBeginEvent>(this, TANDREL_LISTENER(this, &BoardLevelBeginController::OnLevelBegin));
+    FollowEvent<LevelBeginEvent>(this, TANDREL_LISTENER(this, &BoardLevelBeginController::OnLevelBegin));
 }
 
 void BoardLevelBeginController::Dismiss() {
-    Lanmere::Tandrel::UnfollowEvent<LevelBeginEvent>(this, TANDREL_LISTENER(this, &BoardLevelBeginController::OnLevelBegin));
+    UnfollowEvent<LevelBeginEvent>(this, TANDREL_LISTENER(this, &BoardLevelBeginController::OnLevelBegin));
 }
 
 void BoardLevelBeginController::OnLevelBegin(const LevelBeginEvent& /*event*/) { _boardView->PlayLevelBegin(); }

@@ -14,9 +14,9 @@ void DailyGameBoardController::Inject(Lanmere::Tandrel::Injector& in) {
 void DailyGameBoardController::OnWordFound(const WordFoundEvent& event) {
     GameBoardController::OnWordFound(event);
     if (wordsLeft == 0 && _streakService->StreakAchievedToday()) {
-        Lanmere::Tandrel::SendEvent(this, FeedbackMessageEvent{{}, FEEDBACK_WORD_LENGTH, true, true});
+        SendEvent(this, FeedbackMessageEvent{{}, FEEDBACK_WORD_LENGTH, true, true});
     } else if (static_cast<std::int32_t>(words.size()) - wordsLeft == FEEDBACK_FOUND_WORD_COUNT) {
-        Lanmere::Tandrel::SendEvent(this, FeedbackMessageEvent{{}, FEEDBACK_WORD_LENGTH, true, false});
+        SendEvent(this, FeedbackMessageEvent{{}, FEEDBACK_WORD_LENGTH, true, false});
     }
 }
 

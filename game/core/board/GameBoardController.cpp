@@ -78,7 +78,6 @@ void GameBoardController::Inject(Lanmere::Tandrel::Injector& in) {
 }
 
 void GameBoardController::FollowEvents() {
-    using Lanmere::Tandrel::FollowEvent;
     FollowEvent<HintButtonPressedEvent>(this, TANDREL_LISTENER(this, &GameBoardController::OnHintButtonPressed));
     FollowEvent<MultipleHintButtonPressedEvent>(
         this, TANDREL_LISTENER(this, &GameBoardController::OnMultipleHintButtonPressed));
@@ -90,7 +89,6 @@ void GameBoardController::FollowEvents() {
 }
 
 void GameBoardController::UnfollowEvents() {
-    using Lanmere::Tandrel::UnfollowEvent;
     UnfollowEvent<HintButtonPressedEvent>(this, TANDREL_LISTENER(this, &GameBoardController::OnHintButtonPressed));
     UnfollowEvent<MultipleHintButtonPressedEvent>(
         this, TANDREL_LISTENER(this, &GameBoardController::OnMultipleHintButtonPressed));
@@ -284,7 +282,7 @@ void GameBoardController::UseHint(Platform::Engine::RectTransform* origin, HintU
         wordController->HintUsed(*cell);
         if (cell->cellFoundHintHolder) ReleaseFreeHint(*cell);
     };
-    Lanmere::Tandrel::SendEvent(this, HintUsedEvent{{}, cell->x, cell->y, cell, origin, onComplete, source, data});
+    SendEvent(this, HintUsedEvent{{}, cell->x, cell->y, cell, origin, onComplete, source, data});
 }
 
 void GameBoardController::ReleaseFreeHint(Cell& holder) {
@@ -303,15 +301,15 @@ void GameBoardController::OnMultipleHintButtonPressed(const MultipleHintButtonPr
             if (cell->cellFoundHintHolder) ReleaseFreeHint(*cell);
         }
     };
-    Lanmere::Tandrel::SendEvent(this, MultipleHintUsedEvent{{}, cells, event.HintButtonRectTransform, onComplete,
-                                                            event.Source, event.baseHintUsageConsumableData,
-                                                            event.IsTutorial});
+    SendEvent(this, MultipleHintUsedEvent{{}, cells, event.HintButtonRectTransform, onComplete,
+                                          event.Source, event.baseHintUsageConsumableData,
+                                          event.IsTutorial});
 }
 
 // Rewarded tile.
 
 void GameBoardController::OnTileRewardedReadyToShow(const TileRewardedReadyToShowEvent& /*event*/) {
-    Lanmere::Tandrel::SendEvent(this, TileRewardedShowOnBoardEvent{{}, GetHintCell()});
+    SendEvent(this, TileRewardedShowOnBoardEvent{{}, GetHintCell()});
 }
 
 void GameBoardController::OnTileRewardSuccess(const TileRewardSuccessEvent& event) {
@@ -323,7 +321,7 @@ void GameBoardController::OnTileRewardSuccess(const TileRewardSuccessEvent& even
         cell->hinted = true;
         wordController->HintUsed(*cell);
     };
-    Lanmere::Tandrel::SendEvent(
+    SendEvent(
         this, TileRewardPlayAnimationEvent{{}, event.x, event.y, cell, event.hintButtonRectTransform, onComplete});
 }
 

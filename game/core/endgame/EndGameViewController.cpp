@@ -70,16 +70,16 @@ void EndGameViewController::Inject(Lanmere::Tandrel::Injector& in) {
 }
 
 void EndGameViewController::Initialize() {
-    Lanmere::Tandrel::FollowEvent<CompleteLevelEvent>(this,
-                                                      TANDREL_LISTENER(this, &EndGameViewController::OnLevelCompleted));
-    Lanmere::Tandrel::FollowEvent<FadeUIEvent>(this, TANDREL_LISTENER(this, &EndGameViewController::OnFadeGameEvent));
+    FollowEvent<CompleteLevelEvent>(this,
+                                    TANDREL_LISTENER(this, &EndGameViewController::OnLevelCompleted));
+    FollowEvent<FadeUIEvent>(this, TANDREL_LISTENER(this, &EndGameViewController::OnFadeGameEvent));
     _buttonVFXData = ButtonVFXData{_vfxConfig, Platform::Engine::Camera::Main()};
 }
 
 void EndGameViewController::Dismiss() {
-    Lanmere::Tandrel::UnfollowEvent<CompleteLevelEvent>(this,
-                                                        TANDREL_LISTENER(this, &EndGameViewController::OnLevelCompleted));
-    Lanmere::Tandrel::UnfollowEvent<FadeUIEvent>(this, TANDREL_LISTENER(this, &EndGameViewController::OnFadeGameEvent));
+    UnfollowEvent<CompleteLevelEvent>(this,
+                                      TANDREL_LISTENER(this, &EndGameViewController::OnLevelCompleted));
+    UnfollowEvent<FadeUIEvent>(this, TANDREL_LISTENER(this, &EndGameViewController::OnFadeGameEvent));
 }
 
 SetProgressState EndGameViewController::GetSetProgressState(std::int32_t setLevelIndex, std::int32_t setLevelCount) {
@@ -200,7 +200,7 @@ void EndGameViewController::OnProgressAnimationEnd() {
         OnPlayButtonClicked(false);
         return;
     }
-    if (!_lastStageCompletionSkipped) Lanmere::Tandrel::SendEvent(this, EndgameProgressAnimationEndEvent{});
+    if (!_lastStageCompletionSkipped) SendEvent(this, EndgameProgressAnimationEndEvent{});
 }
 
 void EndGameViewController::OnPlayButtonClicked(bool isTapToSkip) {
@@ -221,7 +221,7 @@ void EndGameViewController::OnPlayButtonClicked(bool isTapToSkip) {
     }
     if (_setService->IsFirstLevelOfSet() || _isArena) {
         VFXController::SetGlobalAlpha(1.0f);
-        Lanmere::Tandrel::SendEvent(this, EndgamePlayButtonPressedEvent{});
+        SendEvent(this, EndgamePlayButtonPressedEvent{});
         if (endView != nullptr) endView->FadePopup(END_FADE_DURATION, 0.0f);
         return;
     }
@@ -249,10 +249,10 @@ void EndGameViewController::LastStageTapToSkip() {
     _lastStageCompletionSkipped = true;
     if (EndGameView* endView = view()) {
         endView->PortalProgressCompletedSkippedAnimation().OnComplete(
-            [this] { Lanmere::Tandrel::SendEvent(this, EndgamePlayButtonPressedEvent{}); });
+            [this] { SendEvent(this, EndgamePlayButtonPressedEvent{}); });
     }
     _hapticProvider->PlayHaptic(VibrationType::Light);
-    Lanmere::Tandrel::SendEvent(this, PortalCompletedAnimationSkippedEvent{});
+    SendEvent(this, PortalCompletedAnimationSkippedEvent{});
 }
 
 void EndGameViewController::OnFadeGameEvent(const FadeUIEvent& event) {

@@ -40,17 +40,15 @@ void HintController::Inject(Lanmere::Tandrel::Injector& in) {
 
 void HintController::Initialize() {
     _isTutorialDone = TutorialInfo::GetTutorialDone(HintTutorialItem{});
-    Lanmere::Tandrel::FollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &HintController::OnNewGame));
-    Lanmere::Tandrel::FollowEvent<HintUsedEvent>(this, TANDREL_LISTENER(this, &HintController::HintUsedOnBoard));
-    Lanmere::Tandrel::FollowEvent<ConsumableItemChangedEvent>(
-        this, TANDREL_LISTENER(this, &HintController::OnConsumableItemChanged));
+    FollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &HintController::OnNewGame));
+    FollowEvent<HintUsedEvent>(this, TANDREL_LISTENER(this, &HintController::HintUsedOnBoard));
+    FollowEvent<ConsumableItemChangedEvent>(this, TANDREL_LISTENER(this, &HintController::OnConsumableItemChanged));
 }
 
 void HintController::Dismiss() {
-    Lanmere::Tandrel::UnfollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &HintController::OnNewGame));
-    Lanmere::Tandrel::UnfollowEvent<HintUsedEvent>(this, TANDREL_LISTENER(this, &HintController::HintUsedOnBoard));
-    Lanmere::Tandrel::UnfollowEvent<ConsumableItemChangedEvent>(
-        this, TANDREL_LISTENER(this, &HintController::OnConsumableItemChanged));
+    UnfollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &HintController::OnNewGame));
+    UnfollowEvent<HintUsedEvent>(this, TANDREL_LISTENER(this, &HintController::HintUsedOnBoard));
+    UnfollowEvent<ConsumableItemChangedEvent>(this, TANDREL_LISTENER(this, &HintController::OnConsumableItemChanged));
 }
 
 void HintController::SetPrice(std::int32_t price) {
@@ -69,7 +67,7 @@ void HintController::UseHint() {
         return;
     }
     if (_playerInventory->Get<CoinItem>() < _hintUsedCoinCount) {
-        Lanmere::Tandrel::SendEvent(this, OfferPopupOpenEvent{{}, true});
+        ::SendEvent(this, OfferPopupOpenEvent{{}, true});
         return;
     }
     SendEvent({-_hintUsedCoinCount, &Platform::TypeOf<CoinItem>()});
@@ -81,7 +79,7 @@ void HintController::UseHint() {
 void HintController::SendEvent(const BaseHintUsageConsumableData& data) {
     const bool tutorial = !_isTutorialDone && !TutorialInfo::GetTutorialDone(HintTutorialItem{});
     if (tutorial) _isTutorialDone = true;
-    Lanmere::Tandrel::SendEvent(
+    ::SendEvent(
         this, HintButtonPressedEvent{{}, _hintButtonController->ViewRectTransform(),
                                      tutorial ? HintUsageSource::BoosterTutorial : HintUsageSource::HintButton, data});
 }
@@ -92,16 +90,16 @@ void HintController::HintUsedOnBoard(const HintUsedEvent& event) {
         case HintUsageSource::ExtraWordReward:
         case HintUsageSource::CellFound: return;
         case HintUsageSource::BoosterTutorial:
-            Lanmere::Tandrel::SendEvent(this, HintPayment::PayTutorial(*_playerInventory, Platform::TypeOf<HintItem>(),
-                                                                       HINT_ITEM_NAME, HINT_REASON_ID));
+            ::SendEvent(this, HintPayment::PayTutorial(*_playerInventory, Platform::TypeOf<HintItem>(),
+                                                       HINT_ITEM_NAME, HINT_REASON_ID));
             return;
         case HintUsageSource::HintButton: {
             const BaseHintUsageConsumableData& data = event.baseHintUsageConsumableData;
             const bool hintItem = data.Item == &Platform::TypeOf<HintItem>();
             auto change = HintPayment::PayBooster(*_playerInventory, data, hintItem ? HINT_ITEM_NAME : COIN_ITEM_NAME,
                                                   HintPayment::ReasonId(*_levelInfo, *_dailyGameService, HINT_REASON_ID));
-            Lanmere::Tandrel::SendEvent(this, change.changed);
-            Lanmere::Tandrel::SendEvent(this, change.visual);
+            ::SendEvent(this, change.changed);
+            ::SendEvent(this, change.visual);
             return;
         }
     }

@@ -39,16 +39,14 @@ void MultipleHintController::Initialize() {
     _isTutorialDone = TutorialInfo::GetTutorialDone(MultipleHintTutorialItem{});
     const auto parameters = RemoteConfigController::GetMultipleHintParameters();
     if (parameters != nullptr) _hintUsedCoinCount = parameters->price;
-    Lanmere::Tandrel::FollowEvent<MultipleHintUsedEvent>(
-        this, TANDREL_LISTENER(this, &MultipleHintController::HintUsedOnBoard));
-    Lanmere::Tandrel::FollowEvent<ConsumableItemChangedEvent>(
+    FollowEvent<MultipleHintUsedEvent>(this, TANDREL_LISTENER(this, &MultipleHintController::HintUsedOnBoard));
+    FollowEvent<ConsumableItemChangedEvent>(
         this, TANDREL_LISTENER(this, &MultipleHintController::OnConsumableItemChanged));
 }
 
 void MultipleHintController::Dismiss() {
-    Lanmere::Tandrel::UnfollowEvent<MultipleHintUsedEvent>(
-        this, TANDREL_LISTENER(this, &MultipleHintController::HintUsedOnBoard));
-    Lanmere::Tandrel::UnfollowEvent<ConsumableItemChangedEvent>(
+    UnfollowEvent<MultipleHintUsedEvent>(this, TANDREL_LISTENER(this, &MultipleHintController::HintUsedOnBoard));
+    UnfollowEvent<ConsumableItemChangedEvent>(
         this, TANDREL_LISTENER(this, &MultipleHintController::OnConsumableItemChanged));
 }
 
@@ -56,7 +54,7 @@ void MultipleHintController::UseHint() {
     if (_playerInventory->Get<MultipleHintItem>() >= HINT_USED_COUNT) {
         SendEvent({-HINT_USED_COUNT, &Platform::TypeOf<MultipleHintItem>()});
     } else if (_playerInventory->Get<CoinItem>() < _hintUsedCoinCount) {
-        Lanmere::Tandrel::SendEvent(this, OfferPopupOpenEvent{{}, true});
+        ::SendEvent(this, OfferPopupOpenEvent{{}, true});
     } else {
         SendEvent({-_hintUsedCoinCount, &Platform::TypeOf<CoinItem>()});
     }
@@ -65,7 +63,7 @@ void MultipleHintController::UseHint() {
 void MultipleHintController::SendEvent(const BaseHintUsageConsumableData& data) {
     const bool tutorial = !_isTutorialDone && !TutorialInfo::GetTutorialDone(MultipleHintTutorialItem{});
     if (tutorial) _isTutorialDone = true;
-    Lanmere::Tandrel::SendEvent(
+    ::SendEvent(
         this, MultipleHintButtonPressedEvent{
                   {},
                   _multipleHintButtonController->ViewRectTransform(),
@@ -79,7 +77,7 @@ void MultipleHintController::HintUsedOnBoard(const MultipleHintUsedEvent& event)
     switch (event.source) {
         case MultipleHintUsageSource::ExtraWordReward: return;
         case MultipleHintUsageSource::BoosterTutorial:
-            Lanmere::Tandrel::SendEvent(
+            ::SendEvent(
                 this, HintPayment::PayTutorial(*_playerInventory, Platform::TypeOf<MultipleHintItem>(),
                                                MULTIPLE_HINT_ITEM_NAME, HINT_REASON_ID));
             return;
@@ -89,8 +87,8 @@ void MultipleHintController::HintUsedOnBoard(const MultipleHintUsedEvent& event)
             auto change = HintPayment::PayBooster(
                 *_playerInventory, data, hintItem ? MULTIPLE_HINT_ITEM_NAME : COIN_ITEM_NAME,
                 HintPayment::ReasonId(*_levelInfo, *_dailyGameService, HINT_REASON_ID));
-            Lanmere::Tandrel::SendEvent(this, change.changed);
-            Lanmere::Tandrel::SendEvent(this, change.visual);
+            ::SendEvent(this, change.changed);
+            ::SendEvent(this, change.visual);
             return;
         }
     }

@@ -16,6 +16,6 @@ void ArenaLogicController::LastWordFound(bool admin) {
     GameLogicController::LastWordFound(admin);
 }
 
-void ArenaLogicController::SendLevelEndEvent() { Lanmere::Tandrel::SendEvent(this, CompleteLevelEvent{}); }
+void ArenaLogicController::SendLevelEndEvent() { SendEvent(this, CompleteLevelEvent{}); }
 
 }  // namespace Game

@@ -48,9 +48,6 @@ namespace Game {
 namespace {
 
 using Lanmere::Corvane::Core::Log;
-using Lanmere::Tandrel::FollowEvent;
-using Lanmere::Tandrel::SendEvent;
-using Lanmere::Tandrel::UnfollowEvent;
 
 constexpr const char* TAG = "GAME";
 

@@ -18,7 +18,7 @@ void DailyLogicController::Inject(Lanmere::Tandrel::Injector& in) {
 
 std::unique_ptr<ISaveData> DailyLogicController::GameModeSaveData() const { return std::make_unique<DailySaveData>(); }
 
-void DailyLogicController::SendLevelEndEvent() { Lanmere::Tandrel::SendEvent(this, CompleteLevelEvent{}); }
+void DailyLogicController::SendLevelEndEvent() { SendEvent(this, CompleteLevelEvent{}); }
 
 void DailyLogicController::LastWordFound(bool admin) {
     dailyGameService->CompleteStage();

@@ -29,7 +29,7 @@ void NormalLogicController::SendLevelEndEvent() {
     complete.setLevelIndex = levelEndSetStatus.setProgressedLevelIndex;
     complete.setProgress = levelEndSetStatus.setProgress;
     complete.setProgressStep = levelEndSetStatus.setProgressStep;
-    Lanmere::Tandrel::SendEvent(this, complete);
+    SendEvent(this, complete);
 }
 
 }  // namespace Game

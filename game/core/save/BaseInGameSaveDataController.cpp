@@ -36,7 +36,6 @@ void BaseInGameSaveDataController::Initialize() {
 }
 
 void BaseInGameSaveDataController::FollowEvents() {
-    using Lanmere::Tandrel::FollowEvent;
     followsAll_ = !SceneController::IsTutorialLevelScene();
     FollowEvent<SaveGameEvent>(this, TANDREL_LISTENER(this, &BaseInGameSaveDataController::OnSaveGame));
     FollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &BaseInGameSaveDataController::OnNewGameEvent));
@@ -50,7 +49,6 @@ void BaseInGameSaveDataController::FollowEvents() {
 }
 
 void BaseInGameSaveDataController::UnfollowEvents() {
-    using Lanmere::Tandrel::UnfollowEvent;
     // The list followed, not the scene type now: by the time the scene's context is dismissed the
     // scene controller may already name the next scene.
     UnfollowEvent<SaveGameEvent>(this, TANDREL_LISTENER(this, &BaseInGameSaveDataController::OnSaveGame));

@@ -44,11 +44,11 @@ void FadeGroup(CanvasGroup& group, float from, float to, float duration, std::fu
 }  // namespace
 
 void GameUIAlphaHelper::Initialize() {
-    Lanmere::Tandrel::FollowEvent<FadeUIEvent>(this, TANDREL_LISTENER(this, &GameUIAlphaHelper::FadeGameUI));
+    FollowEvent<FadeUIEvent>(this, TANDREL_LISTENER(this, &GameUIAlphaHelper::FadeGameUI));
 }
 
 void GameUIAlphaHelper::Dismiss() {
-    Lanmere::Tandrel::UnfollowEvent<FadeUIEvent>(this, TANDREL_LISTENER(this, &GameUIAlphaHelper::FadeGameUI));
+    UnfollowEvent<FadeUIEvent>(this, TANDREL_LISTENER(this, &GameUIAlphaHelper::FadeGameUI));
 }
 
 void GameUIAlphaHelper::FadeGameUI(const FadeUIEvent& event) {

@@ -83,7 +83,6 @@ void SetService::Initialize() {
     }
     LoadCurrentSet();
     LoadEnvironmentalData();
-    using Lanmere::Tandrel::FollowEvent;
     FollowEvent<GameSceneInitializedEvent>(this, TANDREL_LISTENER(this, &SetService::OnSceneInitialized),
                                            std::numeric_limits<std::int32_t>::min());
     FollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &SetService::CheckNextSetAsset));
@@ -93,7 +92,6 @@ void SetService::Initialize() {
 }
 
 void SetService::Dismiss() {
-    using Lanmere::Tandrel::UnfollowEvent;
     UnfollowEvent<GameSceneInitializedEvent>(this, TANDREL_LISTENER(this, &SetService::OnSceneInitialized));
     UnfollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &SetService::CheckNextSetAsset));
     UnfollowEvent<FallbackStatusUpdatedEvent>(this, TANDREL_LISTENER(this, &SetService::OnFallback));
@@ -153,10 +151,10 @@ void SetService::LoadCurrentSet() {
         return;
     }
     if (_currentSet != nullptr) {
-        Lanmere::Tandrel::SendEvent(this, ArenaStateChangedEvent{{}, ArenaTrigger::ExitArena});
+        SendEvent(this, ArenaStateChangedEvent{{}, ArenaTrigger::ExitArena});
         return;
     }
-    Lanmere::Tandrel::SendEvent(this, AllLevelsCompletedEvent{});
+    SendEvent(this, AllLevelsCompletedEvent{});
     _currentSet = Load(ARENA_SET_PATH);
 }
 

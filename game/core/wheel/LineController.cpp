@@ -18,11 +18,11 @@ void LineController::Inject(Lanmere::Tandrel::Injector& in) {
 }
 
 void LineController::Initialize() {
-    Lanmere::Tandrel::FollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &LineController::HandleNewGame));
+    FollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &LineController::HandleNewGame));
 }
 
 void LineController::Dismiss() {
-    Lanmere::Tandrel::UnfollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &LineController::HandleNewGame));
+    UnfollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &LineController::HandleNewGame));
 }
 
 void LineController::HandleNewGame(const NewGameEvent& event) {

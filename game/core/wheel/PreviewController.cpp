@@ -54,7 +54,6 @@ void PreviewController::Inject(Lanmere::Tandrel::Injector& in) {
 }
 
 void PreviewController::Initialize() {
-    using Lanmere::Tandrel::FollowEvent;
     FollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &PreviewController::HandleNewGame));
     FollowEvent<WordFoundEvent>(this, TANDREL_LISTENER(this, &PreviewController::HandleWordFound));
     FollowEvent<InvalidInputEvent>(this, TANDREL_LISTENER(this, &PreviewController::HandleInvalidInput));
@@ -67,7 +66,6 @@ void PreviewController::Initialize() {
 }
 
 void PreviewController::Dismiss() {
-    using Lanmere::Tandrel::UnfollowEvent;
     UnfollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &PreviewController::HandleNewGame));
     UnfollowEvent<WordFoundEvent>(this, TANDREL_LISTENER(this, &PreviewController::HandleWordFound));
     UnfollowEvent<InvalidInputEvent>(this, TANDREL_LISTENER(this, &PreviewController::HandleInvalidInput));
@@ -259,7 +257,7 @@ void PreviewController::HandleWordNotFound(const WordNotFoundEvent& /*event*/) {
 }
 
 void PreviewController::HandleExtraFound(const ExtraWordFoundEvent& /*event*/) {
-    Lanmere::Tandrel::SendEvent(this, ExtraWordFoundAnimationEvent{{}, preview});
+    SendEvent(this, ExtraWordFoundAnimationEvent{{}, preview});
     _sequences.push_back(WordPreviewAnimation::AnimateExtraWordPreview(MakeAnimationModel()));
 }
 

@@ -56,7 +56,7 @@ void TouchController::Inject(Lanmere::Tandrel::Injector& in) {
 
 void TouchController::Initialize() {
     PosInitialize();
-    Lanmere::Tandrel::FollowEvent<SetGameButtonStatusEvent>(this, TANDREL_LISTENER(this, &TouchController::DisableWheelTouch));
+    FollowEvent<SetGameButtonStatusEvent>(this, TANDREL_LISTENER(this, &TouchController::DisableWheelTouch));
     _fullScreenTouchInputHandler->onTouchBegin += TANDREL_LISTENER(this, &TouchController::CalculateTouch);
     _fullScreenTouchInputHandler->onTouchDrag += TANDREL_LISTENER(this, &TouchController::CalculateTouch);
     _fullScreenTouchInputHandler->onTouchEnd += TANDREL_LISTENER(this, &TouchController::UnTouch);
@@ -70,7 +70,7 @@ void TouchController::PosInitialize() {
 }
 
 void TouchController::Dismiss() {
-    Lanmere::Tandrel::UnfollowEvent<SetGameButtonStatusEvent>(this, TANDREL_LISTENER(this, &TouchController::DisableWheelTouch));
+    UnfollowEvent<SetGameButtonStatusEvent>(this, TANDREL_LISTENER(this, &TouchController::DisableWheelTouch));
 }
 
 void TouchController::FetchParameters() {

@@ -32,7 +32,6 @@ void WheelController::Inject(Lanmere::Tandrel::Injector& in) {
 }
 
 void WheelController::Initialize() {
-    using Lanmere::Tandrel::FollowEvent;
     ReadParameters();
     FollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &WheelController::HandleNewGame));
     FollowEvent<LevelBeginEvent>(this, TANDREL_LISTENER(this, &WheelController::OnLevelBegin));
@@ -47,7 +46,6 @@ void WheelController::Initialize() {
 }
 
 void WheelController::Dismiss() {
-    using Lanmere::Tandrel::UnfollowEvent;
     UnfollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &WheelController::HandleNewGame));
     UnfollowEvent<LevelBeginEvent>(this, TANDREL_LISTENER(this, &WheelController::OnLevelBegin));
     UnfollowEvent<CompleteLevelEvent>(this, TANDREL_LISTENER(this, &WheelController::OnGameEnd));

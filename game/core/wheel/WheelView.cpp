@@ -67,7 +67,7 @@ std::string WheelView::OrderDailyLetters(const std::string& letters, const std::
 }
 
 std::string WheelView::DailyExtraLetter() const {
-    auto* levels = Lanmere::Tandrel::Resolve<BaseLevelService>(this, false);
+    auto* levels = Resolve<BaseLevelService>(this, false);
     const auto* asset = levels != nullptr ? dynamic_cast<const DailyLevelAsset*>(levels->GetLevelAsset()) : nullptr;
     return asset != nullptr ? asset->extraLetterFromPreviousStage : std::string();
 }
@@ -156,7 +156,7 @@ void WheelView::InitializeShuffleButton() {
     if (shuffleButtonRectTransform == nullptr) return;
     shuffleButtonRectTransform->GetGameObject().SetActive(TutorialInfo::GetTutorialDone(ShuffleTutorialItem{}));
     if (_isTutorialLevel) return;
-    auto* controller = Lanmere::Tandrel::Resolve<ShuffleButtonController>(this, false);
+    auto* controller = Resolve<ShuffleButtonController>(this, false);
     if (controller == nullptr) return;
     const Platform::Engine::Color color =
         _colorProvider != nullptr ? _colorProvider->GetColor(ColorType::LightMediumContrastPrimary, Alpha::Alpha30)
@@ -182,7 +182,7 @@ void WheelView::OnCreated() {
 Platform::Engine::Routine WheelView::SendCreatedAtEndOfFrame() {
     co_await Platform::Engine::EndOfFrame{};
     const auto rect = wheel->GetRect();
-    Lanmere::Tandrel::SendEvent(this, WheelCreatedEvent{{}, rect.height - rect.width, wheel->AnchorMax()});
+    SendEvent(this, WheelCreatedEvent{{}, rect.height - rect.width, wheel->AnchorMax()});
 }
 
 Platform::Engine::Routine WheelView::EnableClicksAfterFadeIn() {
@@ -205,7 +205,7 @@ void WheelView::HandleAnimationEnd() {
     rainHitPoint->SetAnchoredPosition({at.x, at.y - 0.5f * (rect.height - rect.width)});
     const Vector2 centre = shuffleButtonRectTransform->WorldPosition();
     const Vector2 edge = rainHitPoint->WorldPosition();
-    Lanmere::Tandrel::SendEvent(this, WheelRainHitPositionsEvent{{}, {centre.x, centre.y, 0}, {edge.x, edge.y, 0}});
+    SendEvent(this, WheelRainHitPositionsEvent{{}, {centre.x, centre.y, 0}, {edge.x, edge.y, 0}});
 }
 
 void WheelView::RecalculateLetterPositions() {
@@ -360,7 +360,7 @@ void WheelView::DoShuffle() {
     }
     std::string order;
     for (const Letter* letter : letters) order += letter->l;
-    Lanmere::Tandrel::SendEvent(this, ShuffleUsedEvent{{}, order});
+    SendEvent(this, ShuffleUsedEvent{{}, order});
 
     const int n = static_cast<int>(letters.size());
     if (!_prevPositions) _prevPositions.emplace(n);

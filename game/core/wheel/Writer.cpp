@@ -33,11 +33,11 @@ void Writer::Inject(Lanmere::Tandrel::Injector& in) {
 }
 
 void Writer::Initialize() {
-    Lanmere::Tandrel::FollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &Writer::HandleNewGame));
+    FollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &Writer::HandleNewGame));
 }
 
 void Writer::Dismiss() {
-    Lanmere::Tandrel::UnfollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &Writer::HandleNewGame));
+    UnfollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &Writer::HandleNewGame));
 }
 
 void Writer::HandleNewGame(const NewGameEvent& event) {
@@ -57,7 +57,7 @@ void Writer::LetterTouch(Letter* letter, bool narrow) {
     } else if (narrow) {
         RemoveLetter(_letters.back());
     }
-    Lanmere::Tandrel::SendEvent(this, LetterTouchEvent{});
+    SendEvent(this, LetterTouchEvent{});
 }
 
 void Writer::AddLetter(Letter* letter) {
@@ -95,7 +95,7 @@ void Writer::UnTouch() {
     }
     CheckWord();
     RemoveAllLetters();
-    Lanmere::Tandrel::SendEvent(this, LetterUntouchEvent{});
+    SendEvent(this, LetterUntouchEvent{});
 }
 
 void Writer::RemoveAllLetters() {

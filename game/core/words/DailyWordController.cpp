@@ -15,11 +15,11 @@
 namespace Game {
 
 void DailyWordController::FollowEvents() {
-    Lanmere::Tandrel::FollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &DailyWordController::OnNewGameEvent));
+    FollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &DailyWordController::OnNewGameEvent));
 }
 
 void DailyWordController::UnfollowEvents() {
-    Lanmere::Tandrel::UnfollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &DailyWordController::OnNewGameEvent));
+    UnfollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &DailyWordController::OnNewGameEvent));
 }
 
 void DailyWordController::OnNewGameEvent(const NewGameEvent& event) {

@@ -14,13 +14,13 @@ namespace Game {
 void ExtraWordsController::Initialize() {
     _extraWordsConfig =
         RemoteConfigController::GetExtraWordsConfig(TANDREL_LISTENER(this, &ExtraWordsController::OnConfigUpdated));
-    Lanmere::Tandrel::FollowEvent<ExtraWordFoundEvent>(this,
-                                                       TANDREL_LISTENER(this, &ExtraWordsController::OnExtraWordFound));
+    FollowEvent<ExtraWordFoundEvent>(this,
+                                     TANDREL_LISTENER(this, &ExtraWordsController::OnExtraWordFound));
 }
 
 void ExtraWordsController::Dismiss() {
-    Lanmere::Tandrel::UnfollowEvent<ExtraWordFoundEvent>(this,
-                                                         TANDREL_LISTENER(this, &ExtraWordsController::OnExtraWordFound));
+    UnfollowEvent<ExtraWordFoundEvent>(this,
+                                       TANDREL_LISTENER(this, &ExtraWordsController::OnExtraWordFound));
 }
 
 void ExtraWordsController::OnConfigUpdated() { _extraWordsConfig = RemoteConfigController::GetExtraWordsConfig(); }
@@ -58,7 +58,7 @@ void ExtraWordsController::CheckHintReward() {
         if (count >= threshold) _playerInventory->Add<FoundExtraWordsNumberItem>(-threshold, "extra_word_hint_used");
         progress = static_cast<float>(count) / static_cast<float>(threshold);
     }
-    Lanmere::Tandrel::SendEvent(this, ExtraWordProgressUpdatedEvent{{}, progress});
+    SendEvent(this, ExtraWordProgressUpdatedEvent{{}, progress});
 }
 
 }  // namespace Game

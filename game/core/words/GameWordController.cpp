@@ -17,11 +17,11 @@
 namespace Game {
 
 void GameWordController::FollowEvents() {
-    Lanmere::Tandrel::FollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &GameWordController::OnNewGame));
+    FollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &GameWordController::OnNewGame));
 }
 
 void GameWordController::UnfollowEvents() {
-    Lanmere::Tandrel::UnfollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &GameWordController::OnNewGame));
+    UnfollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &GameWordController::OnNewGame));
 }
 
 void GameWordController::CheckWord(std::string_view text, bool fromLinkedWord) {

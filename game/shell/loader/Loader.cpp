@@ -25,7 +25,7 @@ void Loader::Inject(Lanmere::Tandrel::Injector& in) {
 }
 
 void Loader::Initialize() {
-    Lanmere::Tandrel::FollowEvent<FallbackStatusUpdatedEvent>(
+    FollowEvent<FallbackStatusUpdatedEvent>(
         this, TANDREL_LISTENER(this, &Loader::OnFallbackStatusUpdated), std::numeric_limits<int>::max());
     _cloudSaveHelper->StartUp();
     SetProgressBar(0);
@@ -42,7 +42,7 @@ void Loader::Initialize() {
 }
 
 void Loader::Dismiss() {
-    Lanmere::Tandrel::UnfollowEvent<FallbackStatusUpdatedEvent>(this, TANDREL_LISTENER(this, &Loader::OnFallbackStatusUpdated));
+    UnfollowEvent<FallbackStatusUpdatedEvent>(this, TANDREL_LISTENER(this, &Loader::OnFallbackStatusUpdated));
 }
 
 void Loader::SetProgressBar(float amount) {

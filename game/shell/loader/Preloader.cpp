@@ -114,18 +114,18 @@ Routine Preloader::DecoyLoading() {
 }
 
 bool Preloader::TryShowLanguageSelection() {
-    auto* camera = Lanmere::Tandrel::Resolve<Platform::Engine::Camera>(this, false);
-    auto* vfxConfig = Lanmere::Tandrel::Resolve<VFXConfig>(this);
-    auto* soundManager = Lanmere::Tandrel::Resolve<SoundManager>(this);
-    auto* hapticProvider = Lanmere::Tandrel::Resolve<BasePlatformHapticProvider>(this);
+    auto* camera = Resolve<Platform::Engine::Camera>(this, false);
+    auto* vfxConfig = Resolve<VFXConfig>(this);
+    auto* soundManager = Resolve<SoundManager>(this);
+    auto* hapticProvider = Resolve<BasePlatformHapticProvider>(this);
     languageSelection_ = std::make_unique<PreloaderLanguageSelectionController>(
-        Lanmere::Tandrel::Resolve<AnalyticsEventDispatcher>(this), Lanmere::Tandrel::Resolve<LanguageService>(this),
+        Resolve<AnalyticsEventDispatcher>(this), Resolve<LanguageService>(this),
         vfxConfig, camera, soundManager, hapticProvider, [this] { OnLanguageSelectionClosed(); });
     if (languageSelection_->LanguageCount() <= 1) return false;
     const PopupDependencyModel dependencies{_colorProvider, camera, vfxConfig,
-                                            Lanmere::Tandrel::Resolve<AnimationConfig>(this), soundManager, hapticProvider};
+                                            Resolve<AnimationConfig>(this), soundManager, hapticProvider};
     if (view != nullptr) view->ShowLanguageSelectionView(languageSelection_->GetViewModel(), dependencies);
-    Lanmere::Tandrel::SendEvent(this, TutorialSceneInitializedEvent{});
+    SendEvent(this, TutorialSceneInitializedEvent{});
     return true;
 }
 

@@ -40,9 +40,9 @@ void PopoverService::Inject(Lanmere::Tandrel::Injector& in) {
 }
 
 void PopoverService::Initialize() {
-    Lanmere::Tandrel::FollowEvent<ShowPopoverPopupEvent>(this,
-                                                         TANDREL_LISTENER(this, &PopoverService::OnShowPopoverPopup), 0);
-    Lanmere::Tandrel::FollowEvent<CompleteLevelEvent>(this, TANDREL_LISTENER(this, &PopoverService::OnLevelCompleted), 0);
+    FollowEvent<ShowPopoverPopupEvent>(this,
+                                       TANDREL_LISTENER(this, &PopoverService::OnShowPopoverPopup), 0);
+    FollowEvent<CompleteLevelEvent>(this, TANDREL_LISTENER(this, &PopoverService::OnLevelCompleted), 0);
     if (const auto parameters = RemoteConfigController::GetPopoverParameters()) {
         _minTimeTapToClosePopover = parameters->minTimeTapToClosePopover;
         _maxTimeTapToClosePopover = parameters->maxTimeTapToClosePopover;
@@ -52,9 +52,9 @@ void PopoverService::Initialize() {
 }
 
 void PopoverService::Dismiss() {
-    Lanmere::Tandrel::UnfollowEvent<ShowPopoverPopupEvent>(this,
-                                                           TANDREL_LISTENER(this, &PopoverService::OnShowPopoverPopup));
-    Lanmere::Tandrel::UnfollowEvent<CompleteLevelEvent>(this, TANDREL_LISTENER(this, &PopoverService::OnLevelCompleted));
+    UnfollowEvent<ShowPopoverPopupEvent>(this,
+                                         TANDREL_LISTENER(this, &PopoverService::OnShowPopoverPopup));
+    UnfollowEvent<CompleteLevelEvent>(this, TANDREL_LISTENER(this, &PopoverService::OnLevelCompleted));
 }
 
 void PopoverService::OnShowPopoverPopup(const ShowPopoverPopupEvent& event) {

@@ -9,16 +9,16 @@ namespace Game {
 void SessionTrackingService::Initialize() {
     Lanmere::Corvane::Core::SessionTracker::AddSessionStartListener(
         TANDREL_LISTENER(this, &SessionTrackingService::OnSessionStarted));
-    Lanmere::Tandrel::FollowEvent<CompleteLevelEvent>(this,
-                                                      TANDREL_LISTENER(this, &SessionTrackingService::OnCompleteLevel));
+    FollowEvent<CompleteLevelEvent>(this,
+                                    TANDREL_LISTENER(this, &SessionTrackingService::OnCompleteLevel));
 }
 
 void SessionTrackingService::Dismiss() {
     // The session tracker is process-wide and outlives this service.
     Lanmere::Corvane::Core::SessionTracker::RemoveSessionStartListener(
         TANDREL_LISTENER(this, &SessionTrackingService::OnSessionStarted));
-    Lanmere::Tandrel::UnfollowEvent<CompleteLevelEvent>(this,
-                                                        TANDREL_LISTENER(this, &SessionTrackingService::OnCompleteLevel));
+    UnfollowEvent<CompleteLevelEvent>(this,
+                                      TANDREL_LISTENER(this, &SessionTrackingService::OnCompleteLevel));
 }
 
 void SessionTrackingService::OnSessionStarted() { _completedLevelCount = 0; }

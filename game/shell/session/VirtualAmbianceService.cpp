@@ -22,13 +22,11 @@ void VirtualAmbianceService::Inject(Lanmere::Tandrel::Injector& in) {
 }
 
 void VirtualAmbianceService::Initialize() {
-    Lanmere::Tandrel::FollowEvent<ExploreShowcasePopupEvent>(
-        this, TANDREL_LISTENER(this, &VirtualAmbianceService::OnExploreShowcase));
+    FollowEvent<ExploreShowcasePopupEvent>(this, TANDREL_LISTENER(this, &VirtualAmbianceService::OnExploreShowcase));
 }
 
 void VirtualAmbianceService::Dismiss() {
-    Lanmere::Tandrel::UnfollowEvent<ExploreShowcasePopupEvent>(
-        this, TANDREL_LISTENER(this, &VirtualAmbianceService::OnExploreShowcase));
+    UnfollowEvent<ExploreShowcasePopupEvent>(this, TANDREL_LISTENER(this, &VirtualAmbianceService::OnExploreShowcase));
 }
 
 void VirtualAmbianceService::OnExploreShowcase(const ExploreShowcasePopupEvent& event) {

@@ -17,8 +17,8 @@ public:
     void AddToStream(Step step, int order) override {
         auto listener = Lanmere::Tandrel::Listener<void(const S&)>::FromCallable(
             [step = std::move(step)](const S& stream) { step(const_cast<S&>(stream)); }, "AddToStream");
-        Lanmere::Tandrel::FollowStream<S>(this, listener, order);
-        Lanmere::Tandrel::PlayStream(this, std::make_shared<S>());
+        FollowStream<S>(this, listener, order);
+        PlayStream(this, std::make_shared<S>());
     }
 };
 

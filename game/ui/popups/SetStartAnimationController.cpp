@@ -9,17 +9,17 @@
 namespace Game {
 
 void SetStartAnimationController::Initialize() {
-    Lanmere::Tandrel::SendEvent(this, GameSceneInitializedEvent{});
+    SendEvent(this, GameSceneInitializedEvent{});
     FadeUIEvent hide;
     hide.fade = 0;
     hide.duration = 0;
     hide.from = 0;
-    Lanmere::Tandrel::SendEvent(this, hide);
+    SendEvent(this, hide);
     _streamer->AddToStream([this](Lanmere::Tandrel::Stream& stream) { PlaySetStart(stream); }, 0);
 }
 
 void SetStartAnimationController::PlaySetStart(Lanmere::Tandrel::Stream& stream) {
-    Lanmere::Tandrel::SendEvent(this, SetStartAnimationFinishedEvent{});
+    SendEvent(this, SetStartAnimationFinishedEvent{});
     stream.End();
 }
 

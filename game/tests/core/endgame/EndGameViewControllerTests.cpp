@@ -125,9 +125,9 @@ protected:
 
     // The level at index i of a set of n levels has been completed.
     void Complete(std::int32_t index, std::int32_t count) {
-        Lanmere::Tandrel::SendEvent(controller_, CompleteLevelEvent{{}, count, count, index,
-                                                                    static_cast<float>(index) / static_cast<float>(count),
-                                                                    1.0f / static_cast<float>(count)});
+        SendEvent(controller_, CompleteLevelEvent{{}, count, count, index,
+                                                  static_cast<float>(index) / static_cast<float>(count),
+                                                  1.0f / static_cast<float>(count)});
     }
 
     EndGameView& View() { return *controller_->view(); }
@@ -414,11 +414,11 @@ TEST_F(EndGameViewControllerTest, ATapToSkipDuringThePlayActionsFadeLoadsTheMenu
 TEST_F(EndGameViewControllerTest, TheScreenFollowsGameFadesAndItsTweensEndWhenItIsDisabled) {
     // Before the view exists a fade changes nothing.
     Open(8);
-    Lanmere::Tandrel::SendEvent(&Resolve<EndGameViewController>(), FadeUIEvent{{}, 0.2f, 0.5f, 1.0f, nullptr, false});
+    SendEvent(&Resolve<EndGameViewController>(), FadeUIEvent{{}, 0.2f, 0.5f, 1.0f, nullptr, false});
     EXPECT_TRUE(Resolve<BackgroundService>().portalIdleFades.empty());
     Complete(7, 20);
     auto& view = View();
-    Lanmere::Tandrel::SendEvent(&Resolve<EndGameViewController>(), FadeUIEvent{{}, 0.2f, 0.5f, 1.0f, nullptr, false});
+    SendEvent(&Resolve<EndGameViewController>(), FadeUIEvent{{}, 0.2f, 0.5f, 1.0f, nullptr, false});
     ASSERT_EQ(Resolve<BackgroundService>().portalIdleFades.size(), 1u);
     EXPECT_FLOAT_EQ(Resolve<BackgroundService>().portalIdleFades[0].alpha, 0.2f);
     StepFor(0.25);

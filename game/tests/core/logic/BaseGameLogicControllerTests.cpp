@@ -231,7 +231,7 @@ TEST_F(LevelLogicTest, LastWordCountsTheLevelAndRaisesTheLevelNumberAfterTheSign
 // Sends an app-wide record of its own while it hears the last word.
 struct SendingFollower {
     void OnLastWordFound(const LastWordFoundEvent& /*event*/) {
-        Lanmere::Tandrel::SendEvent(this, AllLevelsCompletedEvent{});
+        SendEvent(this, AllLevelsCompletedEvent{});
     }
 };
 

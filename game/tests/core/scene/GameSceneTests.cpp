@@ -77,14 +77,14 @@ class PopupProbe final : public Lanmere::Tandrel::IInitializable, public Lanmere
 public:
     void Inject(Lanmere::Tandrel::Injector& in) { in(streamer_); }
     void Initialize() override {
-        Lanmere::Tandrel::FollowEvent<SetStartAnimationFinishedEvent>(this, TANDREL_LISTENER(this, &PopupProbe::OnSetStart));
-        Lanmere::Tandrel::FollowEvent<LevelBeginEvent>(this, TANDREL_LISTENER(this, &PopupProbe::OnLevelBegin));
-        Lanmere::Tandrel::FollowEvent<BoardCreatedEvent>(this, TANDREL_LISTENER(this, &PopupProbe::OnBoardCreated));
+        FollowEvent<SetStartAnimationFinishedEvent>(this, TANDREL_LISTENER(this, &PopupProbe::OnSetStart));
+        FollowEvent<LevelBeginEvent>(this, TANDREL_LISTENER(this, &PopupProbe::OnLevelBegin));
+        FollowEvent<BoardCreatedEvent>(this, TANDREL_LISTENER(this, &PopupProbe::OnBoardCreated));
     }
     void Dismiss() override {
-        Lanmere::Tandrel::UnfollowEvent<SetStartAnimationFinishedEvent>(this, TANDREL_LISTENER(this, &PopupProbe::OnSetStart));
-        Lanmere::Tandrel::UnfollowEvent<LevelBeginEvent>(this, TANDREL_LISTENER(this, &PopupProbe::OnLevelBegin));
-        Lanmere::Tandrel::UnfollowEvent<BoardCreatedEvent>(this, TANDREL_LISTENER(this, &PopupProbe::OnBoardCreated));
+        UnfollowEvent<SetStartAnimationFinishedEvent>(this, TANDREL_LISTENER(this, &PopupProbe::OnSetStart));
+        UnfollowEvent<LevelBeginEvent>(this, TANDREL_LISTENER(this, &PopupProbe::OnLevelBegin));
+        UnfollowEvent<BoardCreatedEvent>(this, TANDREL_LISTENER(this, &PopupProbe::OnBoardCreated));
     }
     void Close() {
         Stream* open = open_;

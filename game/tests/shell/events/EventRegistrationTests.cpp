@@ -102,14 +102,14 @@ TEST(EventRegistration, CompleteLevelEventWithoutArgumentsReadsZero) {
 // A popup controller of one context: follows the no-ads record and sends it through its context.
 struct NoAdPopup final : Lanmere::Tandrel::IInitializable {
     void Initialize() override {
-        Lanmere::Tandrel::FollowEvent<NoAdPopupOpenedEvent>(this, TANDREL_LISTENER(this, &NoAdPopup::OnOpened));
+        FollowEvent<NoAdPopupOpenedEvent>(this, TANDREL_LISTENER(this, &NoAdPopup::OnOpened));
     }
     void OnOpened(const NoAdPopupOpenedEvent& event) {
         ++opened;
         if (event.OnCloseCallback) event.OnCloseCallback();
     }
     void Send(std::function<void()> onClose) const {
-        Lanmere::Tandrel::SendEvent(this, NoAdPopupOpenedEvent{{}, std::move(onClose), nullptr});
+        SendEvent(this, NoAdPopupOpenedEvent{{}, std::move(onClose), nullptr});
     }
     int opened = 0;
 };
@@ -171,7 +171,6 @@ TEST_F(EventChannelsTest, ARecordOfTwoScopesIsTwoChannels) {
 // first order.
 struct WheelFollowers final : Lanmere::Tandrel::IInitializable {
     void Initialize() override {
-        using Lanmere::Tandrel::FollowEvent;
         FollowEvent<WheelCreatedEvent>(this, TANDREL_LISTENER(this, &WheelFollowers::Early));
         FollowEvent<SetGameButtonStatusEvent>(this, TANDREL_LISTENER(this, &WheelFollowers::OnStatus));
         FollowEvent<WheelCreatedEvent>(this, TANDREL_LISTENER(this, &WheelFollowers::Placement), EventOrder::First);
@@ -179,12 +178,12 @@ struct WheelFollowers final : Lanmere::Tandrel::IInitializable {
     }
     void Early(const WheelCreatedEvent&) {
         calls.push_back("early");
-        Lanmere::Tandrel::SendEvent(this, SetGameButtonStatusEvent{{}, true});
+        SendEvent(this, SetGameButtonStatusEvent{{}, true});
     }
     void Placement(const WheelCreatedEvent&) { calls.push_back("placement"); }
     void Buttons(const WheelCreatedEvent&) { calls.push_back("buttons"); }
     void OnStatus(const SetGameButtonStatusEvent& e) { calls.push_back(e.IsEnabled ? "enabled" : "disabled"); }
-    void Send() const { Lanmere::Tandrel::SendEvent(this, WheelCreatedEvent{{}, 0.2f, {0.5f, 0.4f}}); }
+    void Send() const { SendEvent(this, WheelCreatedEvent{{}, 0.2f, {0.5f, 0.4f}}); }
     std::vector<std::string> calls;
 };
 
@@ -205,7 +204,7 @@ TEST(EventRegistration, OrdersRunFirstAndLastAndSendsDuringDeliveryWait) {
     followers.Send();
     EXPECT_EQ(followers.calls, (std::vector<std::string>{"placement", "early", "buttons", "enabled"}));
     // The game scene registers no fade record: a service of it that sends one finds no bus.
-    EXPECT_THROW(Lanmere::Tandrel::SendEvent(&followers, FadeUIEvent{}), Lanmere::Tandrel::EventResolutionException);
+    EXPECT_THROW(SendEvent(&followers, FadeUIEvent{}), Lanmere::Tandrel::EventResolutionException);
     Lanmere::Tandrel::EventBus::ResetSending();
 }
 

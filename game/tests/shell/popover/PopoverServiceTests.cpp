@@ -63,8 +63,8 @@ protected:
         event.onCloseAction = [this, name] { closed.push_back(name); };
         return event;
     }
-    void Show(const ShowPopoverPopupEvent& event) { Lanmere::Tandrel::SendEvent(service_, event); }
-    void CompleteLevel() { Lanmere::Tandrel::SendEvent(service_, CompleteLevelEvent{}); }
+    void Show(const ShowPopoverPopupEvent& event) { SendEvent(service_, event); }
+    void CompleteLevel() { SendEvent(service_, CompleteLevelEvent{}); }
 
     void StepFor(double seconds) {
         for (double t = 0; t < seconds; t += 0.05) Step(0.05);

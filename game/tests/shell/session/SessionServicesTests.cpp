@@ -47,7 +47,7 @@ TEST(SessionRefreshServiceTest, RefreshesLastRegisteredFirstOncePerRegistration)
 
 // Sends level completions through the project context.
 struct LevelCompleter final {
-    void Complete() const { Lanmere::Tandrel::SendEvent(this, CompleteLevelEvent{}); }
+    void Complete() const { SendEvent(this, CompleteLevelEvent{}); }
 };
 
 class SessionServicesTest : public Tests::GameFixture {
