@@ -17,11 +17,10 @@ public:
     void PlayWordAlready() { played.push_back("PlayWordAlready"); }
     void PlayExtraWord() { played.push_back("PlayExtraWord"); }
     void PlayWrongWord() { played.push_back("PlayWrongWord"); }
-    // The board's sounds: a letter placed in its cell, the level's start and end, the last word's
-    // highlight.
+    // The board's sounds: a letter placed in its cell, the level's start, the last word's highlight
+    // (the level's end plays the level logic's own sound).
     void PlayLetterFit() { played.push_back("PlayLetterFit"); }
     void PlayLevelStart() { played.push_back("PlayLevelStart"); }
-    void PlayLevelEnd() { played.push_back("PlayLevelEnd"); }
     void PlayLastWordHighlight() { played.push_back("PlayLastWordHighlight"); }
     // The hints' sounds: a hint and a multiple hint used, a hinted letter revealed.
     void PlayHintUse() { played.push_back("PlayHintUse"); }

@@ -3,6 +3,7 @@
 #include "game/core/board/BoardAnimationController.h"
 #include "game/core/board/Cell.h"
 #include "game/core/levels/Word.h"
+#include "game/core/logic/BaseGameLogicController.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "platform/engine/CloneMap.h"
@@ -10,7 +11,6 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "game/core/board/Letters.h"
 #include "game/presentation/HintAnimation.h"
-#include "game/presentation/SoundManager.h"
 #include "game/ui/buttons/BaseIconButtonModel.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "framework/ui/Button.h"
@@ -34,9 +34,9 @@ BoardView::BoardView(const BoardView& other)
 
 void BoardView::Inject(Lanmere::Tandrel::Injector& in) {
     in(_animationController, false);
+    in(_gameLogicController, false);
     in(_colorProvider, false);
     in(_levelInfo, false);
-    in(_soundManager, false);
 }
 
 void BoardView::OnBoardCreated(const BoardGrid& grid) {
@@ -119,7 +119,7 @@ void BoardView::OnLevelEnd(const std::vector<Platform::Engine::Vector2>& wordPos
 }
 
 void BoardView::PlayLevelEndSound() {
-    if (_soundManager != nullptr) _soundManager->PlayLevelEnd();
+    if (_gameLogicController != nullptr) _gameLogicController->PlayLevelEndSound();
 }
 
 void BoardView::InitTileRewarded(const BaseIconButtonModel& model) {

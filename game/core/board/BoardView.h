@@ -20,12 +20,12 @@ class RectTransform;
 
 namespace Game {
 
+class BaseGameLogicController;
 class BoardAnimationController;
 class ColorProvider;
 class HintAnimation;
 class IconButtonView;
 class LevelInfo;
-class SoundManager;
 struct BaseIconButtonModel;
 struct VFXConfig;
 struct Word;
@@ -68,8 +68,9 @@ public:
     Platform::Engine::RectTransform* BoardRT() const { return boardRT; }
     Platform::Engine::GameObject* CellHolder() const { return cellHolder; }
     Platform::Engine::Color GetColor() const;
-    // The level-end animation, the orbs starting at the words' centres: the level-end sound when the
-    // first tile starts, the board view hidden when the first tile's fade ends.
+    // The level-end animation, the orbs starting at the words' centres: the level logic's level-end
+    // sound (each mode has its own) when the first tile starts, the board view hidden when the first
+    // tile's fade ends.
     void OnLevelEnd(const std::vector<Platform::Engine::Vector2>& wordPositions, std::int32_t wordCount);
 
     // The rewarded-tile button: set up from the model and its colours, hidden; shown on a cell (its
@@ -96,9 +97,9 @@ private:
     void PlayLevelEndSound();
 
     BoardAnimationController* _animationController = nullptr;
+    BaseGameLogicController* _gameLogicController = nullptr;
     ColorProvider* _colorProvider = nullptr;
     LevelInfo* _levelInfo = nullptr;
-    SoundManager* _soundManager = nullptr;
     BoardGrid _board;
     std::unique_ptr<HintAnimation> _hintAnimation;   // made on first use
 };

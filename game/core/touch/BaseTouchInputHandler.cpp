@@ -23,8 +23,12 @@ void BaseTouchInputHandler::DispatchFirstTouch() {
 }
 
 void BaseTouchInputHandler::Report(const TouchAction& listeners) {
-    // The primary finger while one is down, the mouse otherwise.
-    const auto position = Input::TouchCount() > 0 ? Input::GetTouch(0).position : Input::MousePosition();
+    // The primary finger while one is down, the pointer otherwise. A touch that ended in this frame
+    // is no longer down: a new press reported in the same frame is where the pointer is now, not
+    // where the last finger left.
+    const bool fingerDown = Input::TouchCount() > 0 && Input::GetTouch(0).phase != TouchPhase::Ended &&
+                            Input::GetTouch(0).phase != TouchPhase::Canceled;
+    const auto position = fingerDown ? Input::GetTouch(0).position : Input::MousePosition();
     TouchModel* model = _touchModelPool->Spawn();
     model->SetPosition(position.x, position.y);
     if (listeners.Count() > 0) Lanmere::Tandrel::Tools::SafeListenerExtensions::SafeInvoke(listeners, *model);

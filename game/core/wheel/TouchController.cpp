@@ -61,8 +61,6 @@ void TouchController::Initialize() {
     _fullScreenTouchInputHandler->onTouchDrag += TANDREL_LISTENER(this, &TouchController::CalculateTouch);
     _fullScreenTouchInputHandler->onTouchEnd += TANDREL_LISTENER(this, &TouchController::UnTouch);
     _touchAttached = true;
-    // The game canvas overlays the screen: world positions are screen pixels.
-    _wheelScreenPosition = _wheelView->wheel->WorldPosition();
 }
 
 void TouchController::PosInitialize() {
@@ -100,6 +98,10 @@ void TouchController::CalculateTouch(const TouchModel& touch) {
     if (!_wheelView->letterClickEnabled) return;
     _inputStarted = true;
     const Vector2 p{touch.HorizontalPosition, touch.VerticalPosition};
+    // The centre as the wheel is laid out now: the wheel is narrowed for 8 letters and more when it
+    // is built, long after this service started, and moves when the screen changes size. The game
+    // canvas overlays the screen, so world positions are screen pixels.
+    _wheelScreenPosition = _wheelView->wheel->WorldPosition();
     const float wheelDistance = WheelDistance(p);
     const float wheelRadius = 0.5f * _wheelView->wheel->GetRect().height;
     _lineController->HandleTouch(touch);

@@ -148,8 +148,6 @@ TEST_F(BoardViewTest, TheLevelEndFadesTheTilesAndSendsTheOrbs) {
     EXPECT_EQ(orbs[0].wordCount, 2);
     EXPECT_EQ(orbs[0].orbList.size(), 2u);
     EXPECT_EQ(orbs[0].boardRt, View().boardRT);
-    auto& sounds = Resolve<SoundManager>().played;
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "PlayLevelEnd"), 1);   // once, with the first tile
     EXPECT_TRUE(View().GetGameObject().ActiveSelf());
     StepFrames(40, 0.01);   // the first tile's sequence has ended: the board is hidden
     EXPECT_FALSE(View().GetGameObject().ActiveSelf());

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -37,6 +39,7 @@
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/events/ArenaEndgameViewController.h"
 #include "game/shell/events/BoardCreatedEvent.h"
+#include "game/shell/events/CompleteLevelEvent.h"
 #include "game/economy/AdController.h"
 #include "game/presentation/BackgroundService.h"
 #include "game/profile/AchievementController.h"
@@ -333,6 +336,49 @@ TEST_F(GameSceneTest, ASwipeOnTheWheelSpellsABoardWord) {
     auto& save = *UI(scene).Resolve<ISaveDataController>();
     const auto& saved = save.LoadGameData().GetFoundWords();
     EXPECT_NE(std::find(saved.begin(), saved.end(), word.V), saved.end());
+}
+
+// The level's end plays the mode's own sound when the board's tiles start to go: the daily stage
+// wins by the stage just completed, nothing in the normal mode.
+TEST_F(GameSceneTest, EachModePlaysItsOwnLevelEndSoundWhenTheBoardGoes) {
+    struct SoundCase {
+        GameMode mode;
+        int stage;
+        std::vector<std::string_view> sounds;
+    };
+    const SoundCase cases[] = {{GameMode::Game, 1, {}},
+                               {GameMode::DailyMeta, 1, {"PlayDailyEndGameStage1Win"}},
+                               {GameMode::DailyMeta, 3, {"PlayDailyEndGameStage3Win"}}};
+    SetLevelNumber(100);
+    for (const SoundCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << " stage " << c.stage);
+        LevelInfo::SetGameMode(c.mode);
+        Resolve<DailyGameService>().CurrentStage = c.stage;
+        Resolve<SoundManager>().played.clear();
+        const auto& newGames = RecordEvents<NewGameEvent>();
+        const auto& completed = RecordEvents<CompleteLevelEvent>();
+        Context& scene = LoadGame();
+        StepFrames(150);
+        ASSERT_EQ(newGames.size(), 1u);
+        const WheelView& view = *UI(scene).ChildContexts().at(1)->Resolve<WheelView>();
+        Tests::Finger finger([this] { Step(); });
+        for (const Word& word : newGames[0].Game->Words) {
+            if (word.Found) continue;
+            const auto path = Tests::WordPath(view, word.V);
+            ASSERT_FALSE(path.empty()) << word.V;
+            finger.Swipe(path);
+            EXPECT_TRUE(word.Found) << word.V;
+        }
+        for (int i = 0; i < 200 && completed.empty(); ++i) Step(0.05);
+        ASSERT_EQ(completed.size(), 1u);
+        const auto& played = Resolve<SoundManager>().played;
+        std::vector<std::string_view> wins;
+        std::copy_if(played.begin(), played.end(), std::back_inserter(wins),
+                     [](std::string_view sound) { return sound.starts_with("PlayDailyEndGame"); });
+        EXPECT_EQ(wins, c.sounds);
+        Leave();
+        Step();
+    }
 }
 
 }  // namespace

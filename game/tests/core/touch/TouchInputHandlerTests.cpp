@@ -104,6 +104,16 @@ TEST_F(LocalTouchInputHandlerTest, ATouchOnTheAreaBeginsDragsAndEndsWithItsPosit
     EXPECT_EQ(reports_, (std::vector<std::string>{"begin 150,160", "begin 150,160", "drag 180,190", "end 180,190"}));
 }
 
+TEST_F(LocalTouchInputHandlerTest, APressInTheFrameAfterAReleaseBeginsWhereThePointerIsNow) {
+    Press({150, 160});
+    Step();
+    Release({180, 190});
+    Step();   // this frame's touch is the ended one, at the release
+    reports_.clear();
+    Press({250, 260});
+    EXPECT_EQ(reports_, (std::vector<std::string>{"begin 250,260"}));
+}
+
 TEST_F(LocalTouchInputHandlerTest, ATouchStartedOutsideTheAreaNeverReports) {
     Press({20, 20});
     Step();

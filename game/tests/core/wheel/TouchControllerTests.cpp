@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,21 @@ TEST_F(TouchControllerTest, AWordStartsOnlyInTheRingBetweenTheCentreAndTheRim) {
     Press({Centre().x, Centre().y + 0.55f * view_->wheel->WorldRect().height});  // beyond the rim
     EXPECT_EQ(Picked(), "");
     Release();
+}
+
+TEST_F(TouchControllerTest, APressInsideAnyLetterOfANarrowedEightLetterWheelPicksIt) {
+    // From 8 letters on the wheel is narrowed and moved when it is built, after the touch
+    // controller started.
+    Begin("ABCDEFGH", {"ABCDEFGH"});
+    for (int slot = 0; slot < 8; ++slot) {
+        const Vector2 centre = LetterAt(slot);
+        const float inside = 0.3f * view_->GetLetters()[slot]->selfRectTransform->WorldRect().height;   // towards the rim
+        const Vector2 wheel = Centre();
+        const float length = std::hypot(centre.x - wheel.x, centre.y - wheel.y);
+        Press({centre.x + (centre.x - wheel.x) / length * inside, centre.y + (centre.y - wheel.y) / length * inside});
+        EXPECT_EQ(Picked(), view_->GetLetters()[slot]->l) << "slot " << slot;
+        Release();
+    }
 }
 
 TEST_F(TouchControllerTest, MovingBackOntoTheLetterBeforeLastTakesTheLastOneBack) {
