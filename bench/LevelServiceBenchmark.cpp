@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/GameBench.h"
-#include "game/core/levels/NormalLevelService.h"
-#include "game/economy/LevelNumberItem.h"
-#include "game/economy/PlayerInventory.h"
-#include "game/profile/LanguageService.h"
+#include "game/core/loading/NormalLevelService.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/LevelNumberItem.h"
+#include "game/profile/language/LanguageService.h"
 
 // Loading the level of the normal mode through its level source: with a warm cache (the cached
 // record read back from the SDK's persistent data, the usual case when a level is resumed) and

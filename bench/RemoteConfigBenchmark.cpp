@@ -16,7 +16,7 @@
 #include "platform/engine/ApplicationSettings.h"
 #include "platform/engine/LogConsole.h"
 #include "platform/runtime/TypeRegistry.h"
-#include "game/shell/remote/parameters/DailyGiftParameters.h"
+#include "game/shell/parameters/DailyGiftParameters.h"
 #include "platform/services/RemoteConfigService.h"
 #include "sdk/CorvaneTypes.h"
 #include "sdk/analytics/RemoteConfigManager.h"

@@ -5,7 +5,7 @@
 #include "bench/GameBench.h"
 #include "game/core/levels/Level.h"
 #include "game/core/words/GameWordController.h"
-#include "game/economy/PlayerInventory.h"
+#include "game/economy/inventory/PlayerInventory.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/shell/MonoActionService.h"

@@ -1,10 +1,10 @@
 #include "game/GameScenes.h"
 
 #include "game/core/scene/GameScene.h"
-#include "game/menu/MenuScene.h"
-#include "game/shell/loader/LoaderScene.h"
+#include "game/menu/scene/MenuScene.h"
+#include "game/shell/root/LoaderScene.h"
 #include "game/shell/root/ProjectContextTemplate.h"
-#include "game/tutorials/TutorialLevelScene.h"
+#include "game/tutorial/scene/TutorialLevelScene.h"
 
 namespace Game {
 

@@ -6,9 +6,9 @@
   includes.
 - Third-party headers appear only inside platform/ (nlohmann/json.hpp also in bench/, where it is
   measured against), test-library headers only in tests and benchmarks.
-- Inside the SDK, every folder sits on a floor (SDK_FLOORS) and includes only folders on its own
-  floor or below; folders of one floor never include each other in a circle. A new SDK folder gets
-  its floor here before it gets its first file.
+- Inside the SDK and inside the game, every folder sits on a floor (SDK_FLOORS, GAME_FLOORS) and
+  includes only folders on its own floor or below; folders of one floor never include each other in
+  a circle. A new folder gets its floor here before it gets its first file.
 - A CMake file links only targets of its own layer and the layers below it.
 """
 import os
@@ -57,6 +57,38 @@ SDK_FLOORS = [
     ["", "devtools"],
 ]
 
+# The game's floors, from the bottom. A folder is "<top>/<inner>" for game/<top>/<inner>/ (deeper
+# folders belong to it), "<top>" for the files directly in game/<top>/ and, where no inner folder of
+# <top> is named here, for all of game/<top>/; "" holds the files directly in game/. game/tests may
+# include every floor. game/README.md says what each folder holds and where the subsystems still to
+# come go; a new folder gets its floor here before it gets its first file.
+GAME_FLOORS = [
+    # Vocabulary: event records and enums, remote parameter records, the game mode and scene type,
+    # item records, the level, its words and the board's cells, constants, colours, dates and small
+    # helpers that use no service.
+    ["shell/events", "shell/parameters", "shell/types", "shell/items", "shell/time", "shell/utilities",
+     "economy/items", "core/levels", "core/constants", "ui/colors", "telemetry/types"],
+    # App-wide services: the frame hub, scene switching, remote configuration, session services,
+    # settings and app flags, text files, localization, input blocking and sorting orders, fidelity,
+    # the inventories, analytics and segmentation, the language, the arena's state.
+    ["shell", "shell/scenes", "shell/remote", "shell/session", "shell/settings", "shell/storage",
+     "shell/localization", "shell/fidelity", "shell/input", "shell/sorting", "economy/inventory",
+     "telemetry", "profile/language", "events/arena"],
+    # The UI kit and presentation: popup bases and queue, buttons, fades, layout, toasts, feedback
+    # messages, popovers, scrolls, the camera; animations, effects, backgrounds, sound and haptics.
+    ["ui", "ui/buttons", "ui/fade", "ui/feedback", "ui/layout", "ui/popups", "ui/toasts", "presentation",
+     "animations", "shell/camera", "shell/popover", "shell/scroll"],
+    # The features: the gameplay core, offers, ads and the shop, daily, quests, seasonal events and
+    # arena, the mini-game, tutorials, profile, the menu, the loader, the version log, the explore
+    # ambience, the admin panel.
+    ["core/loading", "core/sets", "core/save", "core/touch", "core/words", "core/hints", "core/board",
+     "core/wheel", "core/logic", "core/endgame", "core/background", "economy", "daily", "quest", "events",
+     "minigame", "tutorial", "profile", "menu", "shell/loader", "shell/version", "shell/ambiance", "admin"],
+    # Composition roots: the project context and the loader scene, the scenes with their installers
+    # and templates, the registration of the game's types and scenes.
+    ["", "shell/root", "core/scene", "menu/scene", "tutorial/scene"],
+]
+
 SOURCE_EXTENSIONS = (".h", ".hpp", ".hh", ".hxx", ".inl", ".ipp", ".tpp", ".cpp", ".cc", ".cxx")
 THIRD_PARTY = re.compile(r"^(SDL|curl/|sqlite3|unicode/|zlib|openssl/|httplib)")
 NLOHMANN = re.compile(r"^nlohmann/")
@@ -90,14 +122,95 @@ def sdk_folder(rel):
     return parts[1]
 
 
-FLOOR = {folder: i for i, floor in enumerate(SDK_FLOORS) for folder in floor}
+def game_folder(rel):
+    """The game folder of a path below game/: "<top>/<inner>" for game/<top>/<inner>/..., "<top>" for
+    the files directly in game/<top>/, "" for the files directly in game/; None for game/tests and for
+    paths outside the game."""
+    parts = rel.split("/")
+    if parts[0] != "game" or len(parts) < 2:
+        return None
+    if parts[1] == "tests":
+        return None
+    if len(parts) == 2:
+        return ""
+    if len(parts) == 3:
+        return parts[1]
+    return parts[1] + "/" + parts[2]
 
 
-def describe(folder):
-    return "sdk/" + folder if folder else "sdk/ itself"
+class Floors:
+    """One layer's floors: each folder of the layer on one floor, includes only downwards or across,
+    and never a circle across one floor."""
+
+    def __init__(self, name, top, table_name, table, folder_of, whole_tops=False):
+        self.name, self.top, self.table_name, self.folder_of = name, top, table_name, folder_of
+        self.floor = {folder: i for i, floor in enumerate(table) for folder in floor}
+        # In the game a top folder named in the table, none of whose inner folders is named, puts
+        # all its inner folders on its floor.
+        self.whole = {folder for folder in self.floor if "/" not in folder and folder} if whole_tops else set()
+        self.whole -= {folder.split("/", 1)[0] for folder in self.floor if "/" in folder}
+        self.edges = {}
+
+    def floor_of(self, folder):
+        if folder in self.floor:
+            return self.floor[folder]
+        top = folder.split("/", 1)[0]
+        return self.floor[top] if top in self.whole else None
+
+    def describe(self, folder):
+        return f"{self.top}/{folder}" if folder else f"{self.top}/ itself"
+
+    def check_source(self, rel, failures):
+        """The folder of a source file of this layer, or None when it has no floor (reported) or is
+        not checked."""
+        folder = self.folder_of(rel)
+        if folder is not None and self.floor_of(folder) is None:
+            failures.append(f"{rel}: {self.describe(folder)} is on no floor of the {self.name}; "
+                            f"give it one in {self.table_name}")
+            return None
+        return folder
+
+    def check_include(self, where, source, inc, failures):
+        target = self.folder_of(inc)
+        if target is None or target == source:
+            return
+        to, frm = self.floor_of(target), self.floor_of(source)
+        if to is None:
+            failures.append(f"{where}: {inc} is in {self.describe(target)}, which is on no floor of the {self.name}")
+        elif to > frm:
+            failures.append(f"{where}: {inc} is on a higher floor of the {self.name} than {self.describe(source)} "
+                            f"({to} above {frm})")
+        elif to == frm:
+            self.edges.setdefault(source, {}).setdefault(target, where)
+
+    def check_cycles(self, failures):
+        """Folders of one floor may include each other, but never in a circle."""
+        reported = set()
+        edges = self.edges
+
+        def visit(folder, path):
+            for target in sorted(edges.get(folder, {})):
+                if target in path:
+                    circle = path[path.index(target):] + [target]
+                    key = frozenset(circle)
+                    if key not in reported:
+                        reported.add(key)
+                        steps = ", ".join(edges[a][b] for a, b in zip(circle, circle[1:]))
+                        failures.append(f"{self.name} folders on one floor include each other in a circle: "
+                                        + " -> ".join(self.describe(c) for c in circle) + f" ({steps})")
+                else:
+                    visit(target, path + [target])
+
+        for folder in sorted(edges):
+            visit(folder, [folder])
 
 
-def check_sources(failures, sdk_edges):
+def layer_floors():
+    return {"sdk": Floors("SDK", "sdk", "SDK_FLOORS", SDK_FLOORS, sdk_folder),
+            "game": Floors("game", "game", "GAME_FLOORS", GAME_FLOORS, game_folder, whole_tops=True)}
+
+
+def check_sources(failures, floors):
     for top in ALLOWED:
         for dirpath, _, files in os.walk(os.path.join(ROOT, top)):
             for name in sorted(files):
@@ -105,16 +218,13 @@ def check_sources(failures, sdk_edges):
                     continue
                 path = os.path.join(dirpath, name)
                 rel = os.path.relpath(path, ROOT).replace(os.sep, "/")
-                check_file(path, rel, top, failures, sdk_edges)
+                check_file(path, rel, top, failures, floors.get(top))
 
 
-def check_file(path, rel, top, failures, sdk_edges):
+def check_file(path, rel, top, failures, floors):
     allowed = ALLOWED[top]
     in_tests = "/tests/" in rel or top == "bench"
-    source_folder = sdk_folder(rel)
-    if source_folder is not None and source_folder not in FLOOR:
-        failures.append(f"{rel}: {describe(source_folder)} is on no floor of the SDK; give it one in SDK_FLOORS")
-        source_folder = None
+    source_folder = floors.check_source(rel, failures) if floors else None
     with open(path, encoding="utf-8", errors="replace") as f:
         for lineno, line in enumerate(f, 1):
             where = f"{rel}:{lineno}"
@@ -149,39 +259,8 @@ def check_file(path, rel, top, failures, sdk_edges):
             if inc.split("/", 1)[0] in ALLOWED and not any(inc.startswith(p) for p in allowed):
                 failures.append(f"{where}: {inc} is above this layer")
                 continue
-            if source_folder is None:
-                continue
-            target = sdk_folder(inc)
-            if target is None or target == source_folder:
-                continue
-            if target not in FLOOR:
-                failures.append(f"{where}: {inc} is in {describe(target)}, which is on no floor of the SDK")
-            elif FLOOR[target] > FLOOR[source_folder]:
-                failures.append(f"{where}: {inc} is on a higher floor of the SDK than {describe(source_folder)} "
-                                f"({FLOOR[target]} above {FLOOR[source_folder]})")
-            elif FLOOR[target] == FLOOR[source_folder]:
-                sdk_edges.setdefault(source_folder, {}).setdefault(target, where)
-
-
-def check_floor_cycles(failures, sdk_edges):
-    """Folders of one floor may include each other, but never in a circle."""
-    reported = set()
-
-    def visit(folder, path):
-        for target in sorted(sdk_edges.get(folder, {})):
-            if target in path:
-                circle = path[path.index(target):] + [target]
-                key = frozenset(circle)
-                if key not in reported:
-                    reported.add(key)
-                    steps = ", ".join(sdk_edges[a][b] for a, b in zip(circle, circle[1:]))
-                    failures.append("SDK folders on one floor include each other in a circle: "
-                                    + " -> ".join(describe(c) for c in circle) + f" ({steps})")
-            else:
-                visit(target, path + [target])
-
-    for folder in sorted(sdk_edges):
-        visit(folder, [folder])
+            if source_folder is not None:
+                floors.check_include(where, source_folder, inc, failures)
 
 
 def cmake_files():
@@ -224,9 +303,10 @@ def check_cmake(failures):
 
 def main():
     failures = []
-    sdk_edges = {}
-    check_sources(failures, sdk_edges)
-    check_floor_cycles(failures, sdk_edges)
+    floors = layer_floors()
+    check_sources(failures, floors)
+    for layer in floors.values():
+        layer.check_cycles(failures)
     check_cmake(failures)
     for f in failures:
         print(f)

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/shell/remote/parameters/DailyParameters.h"
+#include "game/shell/parameters/DailyParameters.h"
 
 namespace Game {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/levels/BaseLevelService.h"
+#include "game/core/loading/BaseLevelService.h"
 #include "game/daily/DailyGameService.h"
 
 namespace Game {

@@ -3,8 +3,8 @@
 #include "framework/context/ContextExtensions.h"
 #include "framework/context/Hooks.h"
 #include "framework/injection/Injector.h"
-#include "game/economy/PlayerInventory.h"
-#include "game/economy/ShowStreakPopupItem.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/ShowStreakPopupItem.h"
 #include "game/shell/events/LastWordFoundEvent.h"
 
 namespace Game {

@@ -4,7 +4,7 @@
 
 #include "framework/context/ContextExtensions.h"
 #include "game/core/board/BoardView.h"
-#include "game/core/board/Cell.h"
+#include "game/core/levels/Cell.h"
 #include "game/core/levels/Word.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/shell/events/HintUsedEvent.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/events/ArenaPatternView.h"
+#include "game/events/arena/ArenaPatternView.h"
 #include "platform/engine/math/Vector2.h"
 
 namespace Game {

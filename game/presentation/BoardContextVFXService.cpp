@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/context/ContextExtensions.h"
-#include "game/core/board/Cell.h"
+#include "game/core/levels/Cell.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/shell/events/HintUsedEvent.h"

@@ -1,6 +1,6 @@
 #include "game/presentation/HintAnimation.h"
 
-#include "game/core/board/Cell.h"
+#include "game/core/levels/Cell.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"

@@ -1,7 +1,7 @@
 #include "game/telemetry/LifecycleSegmentationService.h"
 
-#include "game/economy/LevelNumberItem.h"
-#include "game/economy/PlayerInventory.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/LevelNumberItem.h"
 
 namespace Game {
 

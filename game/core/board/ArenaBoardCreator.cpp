@@ -1,6 +1,6 @@
 #include "game/core/board/ArenaBoardCreator.h"
 
-#include "game/events/ArenaService.h"
+#include "game/events/arena/ArenaService.h"
 
 namespace Game {
 

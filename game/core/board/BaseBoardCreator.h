@@ -9,7 +9,7 @@
 #include "framework/context/Hooks.h"
 #include "framework/injection/Injector.h"
 #include "game/core/board/BoardGrid.h"
-#include "game/shell/GameMode.h"
+#include "game/shell/types/GameMode.h"
 #include "platform/engine/math/Vector2.h"
 #include "sdk/core/random/PCGRandom.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/core/board/BoardView.h"
-#include "game/core/board/Cell.h"
+#include "game/core/levels/Cell.h"
 #include "game/presentation/SoundManager.h"
 #include "game/ui/colors/ColorProvider.h"
-#include "game/core/board/CellHintIndicatorView.h"
+#include "game/core/levels/CellHintIndicatorView.h"
 #include "framework/context/ContextExtensions.h"
 #include "framework/tools/SafeListenerExtensions.h"
 #include "game/shell/events/EndgameOrbAnimationEvent.h"

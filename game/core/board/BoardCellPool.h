@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/pools/ObjectPool.h"
-#include "game/core/board/Cell.h"
+#include "game/core/levels/Cell.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #include "game/core/board/BoardView.h"
 
 #include "game/core/board/BoardAnimationController.h"
-#include "game/core/board/Cell.h"
+#include "game/core/levels/Cell.h"
 #include "game/core/levels/Word.h"
 #include "game/core/logic/BaseGameLogicController.h"
 #include "game/shell/settings/LevelInfo.h"

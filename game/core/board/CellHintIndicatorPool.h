@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/pools/ObjectPool.h"
-#include "game/core/board/CellHintIndicatorView.h"
+#include "game/core/levels/CellHintIndicatorView.h"
 
 namespace Game {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "game/core/board/Cell.h"
-#include "game/core/levels/BaseLevelService.h"
+#include "game/core/levels/Cell.h"
 #include "game/core/levels/Word.h"
+#include "game/core/loading/BaseLevelService.h"
 #include "game/daily/DailyGameService.h"
+#include "game/shell/parameters/DailyStartingHintParameters.h"
 #include "game/shell/remote/RemoteConfigController.h"
-#include "game/shell/remote/parameters/DailyStartingHintParameters.h"
 
 namespace Game {
 

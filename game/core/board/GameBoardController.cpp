@@ -7,7 +7,7 @@
 #include "framework/context/ContextExtensions.h"
 #include "game/core/board/BoardAnimationController.h"
 #include "game/core/board/BoardView.h"
-#include "game/core/board/Cell.h"
+#include "game/core/levels/Cell.h"
 #include "game/core/levels/Level.h"
 #include "game/core/save/ISaveData.h"
 #include "game/core/words/BaseWordController.h"

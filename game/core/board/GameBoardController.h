@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/core/board/BaseBoardController.h"
-#include "game/core/hints/BaseHintUsageConsumableData.h"
+#include "game/shell/events/BaseHintUsageConsumableData.h"
 #include "game/shell/events/HintUsageSource.h"
 #include "platform/tween/Sequence.h"
 

@@ -1,6 +1,6 @@
 #include "game/core/board/NormalBoardCreator.h"
 
-#include "game/shell/remote/parameters/CellFoundHintParameters.h"
+#include "game/shell/parameters/CellFoundHintParameters.h"
 
 namespace Game {
 

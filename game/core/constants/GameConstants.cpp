@@ -1,11 +1,11 @@
 #include "game/core/constants/GameConstants.h"
 
 #include "framework/inventory/Inventory.h"
-#include "game/economy/CoinItem.h"
-#include "game/economy/HintItem.h"
-#include "game/economy/KoiTokenItem.h"
-#include "game/economy/MultipleHintItem.h"
-#include "game/economy/TempleStoneItem.h"
+#include "game/economy/items/CoinItem.h"
+#include "game/economy/items/HintItem.h"
+#include "game/economy/items/KoiTokenItem.h"
+#include "game/economy/items/MultipleHintItem.h"
+#include "game/economy/items/TempleStoneItem.h"
 
 namespace Game {
 

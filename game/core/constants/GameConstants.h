@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "game/shell/events/ItemType.h"
-#include "game/telemetry/AnalyticsItemType.h"
+#include "game/telemetry/types/AnalyticsItemType.h"
 
 namespace Platform {
 class TypeInfo;

@@ -5,7 +5,7 @@
 
 #include "framework/context/Hooks.h"
 #include "framework/injection/Injector.h"
-#include "game/core/hints/BaseHintUsageConsumableData.h"
+#include "game/shell/events/BaseHintUsageConsumableData.h"
 
 namespace Game {
 

@@ -1,9 +1,9 @@
 #include "game/core/hints/HintPayment.h"
 
 #include "game/daily/DailyGameService.h"
-#include "game/economy/PlayerInventory.h"
-#include "game/shell/GameMode.h"
+#include "game/economy/inventory/PlayerInventory.h"
 #include "game/shell/settings/LevelInfo.h"
+#include "game/shell/types/GameMode.h"
 
 namespace Game::HintPayment {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/hints/BaseHintUsageConsumableData.h"
+#include "game/shell/events/BaseHintUsageConsumableData.h"
 #include "game/shell/events/ConsumableItemChangedEvent.h"
 #include "game/shell/events/UpdateConsumableItemVisuallyEvent.h"
 

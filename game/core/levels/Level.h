@@ -1,3 +1,12 @@
+// Names fixed by the level format and the system, which read oddly here (game/README.md has them all):
+// - The level is called "game": NewGameEvent starts a level and carries it in its field `Game`,
+//   StartGame and SaveGameEvent are the level's; GameMode::Game is the normal levels.
+// - L is the wheel letters, W x H the grid, O the accepted extra words separated by "," (a Word's O
+//   is its orientation); LongestWordLength holds the longest word's current form, not a length.
+// - A level ends in five verbs, in order: pass (AdminLevelPassEvent, admin only), found
+//   (LastWordFound, raising LastWordFoundEvent), complete (OnLevelComplete: the end sequence starts),
+//   finish (FinishLevel: save and level cache deleted), end (SendLevelEndEvent, raising
+//   CompleteLevelEvent, which opens the end-of-level screen).
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "game/core/levels/Word.h"
 
-#include "game/core/board/Cell.h"
+#include "game/core/levels/Cell.h"
 
 namespace Game {
 

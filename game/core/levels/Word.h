@@ -1,3 +1,8 @@
+// Names fixed by the level format and the system, which read oddly here (game/README.md has them all):
+// - V is the word's main form, A its alternative form ("" when none), O its orientation, C the
+//   position code of its first letter (column * 100 + row).
+// - IsSameWord is no plain comparison: an open Hard word's first matching swipe lowers its Health
+//   (that swipe counts as an extra word, the next one finds it). Ask ShouldGoToExtra first.
 #pragma once
 
 #include <array>

@@ -10,7 +10,7 @@
 #include "framework/context/Hooks.h"
 #include "framework/injection/Injector.h"
 #include "game/core/sets/SetStatus.h"
-#include "game/shell/GameMode.h"
+#include "game/shell/types/GameMode.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
 

@@ -3,8 +3,8 @@
 #include "framework/context/ContextExtensions.h"
 #include "game/core/save/DailySaveData.h"
 #include "game/daily/DailyGameService.h"
-#include "game/economy/PlayerInventory.h"
-#include "game/economy/ShowStreakPopupItem.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/ShowStreakPopupItem.h"
 #include "game/presentation/SoundManager.h"
 #include "game/shell/events/CompleteLevelEvent.h"
 

@@ -2,8 +2,8 @@
 
 #include "framework/context/ContextExtensions.h"
 #include "game/core/sets/SetService.h"
-#include "game/economy/LevelNumberItem.h"
-#include "game/economy/PlayerInventory.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/LevelNumberItem.h"
 #include "game/shell/events/CompleteLevelEvent.h"
 #include "sdk/core/user/UserData.h"
 

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "framework/context/ContextExtensions.h"
-#include "game/core/board/Cell.h"
+#include "game/core/levels/Cell.h"
 #include "game/core/levels/Word.h"
 #include "game/core/save/DailySaveData.h"
 #include "game/core/save/LevelSaveData.h"

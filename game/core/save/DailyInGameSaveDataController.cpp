@@ -1,6 +1,6 @@
 #include "game/core/save/DailyInGameSaveDataController.h"
 
-#include "game/core/levels/BaseLevelService.h"
+#include "game/core/loading/BaseLevelService.h"
 
 namespace Game {
 

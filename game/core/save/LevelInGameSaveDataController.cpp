@@ -1,7 +1,7 @@
 #include "game/core/save/LevelInGameSaveDataController.h"
 
 #include "game/core/levels/Level.h"
-#include "game/economy/PlayerInventory.h"
+#include "game/economy/inventory/PlayerInventory.h"
 #include "game/shell/events/NewGameEvent.h"
 
 namespace Game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/context/MonoInstaller.h"
-#include "game/shell/GameMode.h"
+#include "game/shell/types/GameMode.h"
 #include "platform/engine/Cloneable.h"
 
 namespace Platform::Engine {

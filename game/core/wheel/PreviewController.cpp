@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/context/ContextExtensions.h"
-#include "game/core/board/Cell.h"
+#include "game/core/levels/Cell.h"
 #include "game/core/levels/Word.h"
 #include "game/core/wheel/Letter.h"
 #include "game/core/wheel/LetterLayoutGroup.h"

@@ -3,8 +3,8 @@
 #include "framework/context/ContextExtensions.h"
 #include "game/core/touch/BaseTouchInputHandler.h"
 #include "game/core/wheel/WheelView.h"
-#include "game/economy/LevelNumberItem.h"
-#include "game/economy/PlayerInventory.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/LevelNumberItem.h"
 #include "game/shell/events/CompleteLevelEvent.h"
 #include "game/shell/events/LastWordFoundEvent.h"
 #include "game/shell/events/LevelBeginEvent.h"
@@ -12,8 +12,8 @@
 #include "game/shell/events/SetGameButtonStatusEvent.h"
 #include "game/shell/events/WordFoundEvent.h"
 #include "game/shell/events/WordNotFoundEvent.h"
+#include "game/shell/parameters/WheelComboAnimationParameters.h"
 #include "game/shell/remote/RemoteConfigController.h"
-#include "game/shell/remote/parameters/WheelComboAnimationParameters.h"
 
 namespace Game {
 

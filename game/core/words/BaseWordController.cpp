@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/core/board/Cell.h"
+#include "game/core/levels/Cell.h"
 #include "game/core/levels/Level.h"
-#include "game/economy/PlayerInventory.h"
-#include "game/economy/TotalFoundWordsNumberItem.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/TotalFoundWordsNumberItem.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/shell/MonoActionService.h"

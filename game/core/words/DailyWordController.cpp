@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/context/ContextExtensions.h"
-#include "game/core/board/Cell.h"
+#include "game/core/levels/Cell.h"
 #include "game/core/levels/Level.h"
 #include "game/shell/events/InvalidInputEvent.h"
 #include "game/shell/events/NewGameEvent.h"

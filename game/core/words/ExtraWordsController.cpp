@@ -1,13 +1,13 @@
 #include "game/core/words/ExtraWordsController.h"
 
 #include "framework/context/ContextExtensions.h"
-#include "game/economy/FoundExtraWordsNumberItem.h"
-#include "game/economy/PlayerInventory.h"
-#include "game/economy/TotalFoundExtraWordsNumberItem.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/FoundExtraWordsNumberItem.h"
+#include "game/economy/items/TotalFoundExtraWordsNumberItem.h"
 #include "game/shell/events/ExtraWordFoundEvent.h"
 #include "game/shell/events/ExtraWordProgressUpdatedEvent.h"
+#include "game/shell/parameters/ExtraWordsConfig.h"
 #include "game/shell/remote/RemoteConfigController.h"
-#include "game/shell/remote/parameters/ExtraWordsConfig.h"
 
 namespace Game {
 

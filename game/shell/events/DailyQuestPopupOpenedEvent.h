@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/events/Event.h"
-#include "game/shell/scenes/SceneType.h"
+#include "game/shell/types/SceneType.h"
 
 namespace Game {
 

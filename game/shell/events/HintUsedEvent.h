@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "framework/events/Event.h"
-#include "game/core/hints/BaseHintUsageConsumableData.h"
+#include "game/shell/events/BaseHintUsageConsumableData.h"
 #include "game/shell/events/HintUsageSource.h"
 
 namespace Platform::Engine {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/events/Event.h"
-#include "game/shell/GameMode.h"
+#include "game/shell/types/GameMode.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/events/Event.h"
-#include "game/core/hints/BaseHintUsageConsumableData.h"
+#include "game/shell/events/BaseHintUsageConsumableData.h"
 #include "game/shell/events/MultipleHintUsageSource.h"
 
 namespace Platform::Engine {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/events/Event.h"
-#include "game/core/hints/BaseHintUsageConsumableData.h"
+#include "game/shell/events/BaseHintUsageConsumableData.h"
 #include "game/shell/events/MultipleHintUsageSource.h"
 
 namespace Platform::Engine {

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "game/shell/parameters/FidelityTierConfig.h"
 #include "game/shell/remote/RemoteConfigController.h"
-#include "game/shell/remote/parameters/FidelityTierConfig.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/LogConsole.h"
 #include "sdk/admin/SuperUser.h"

@@ -8,7 +8,7 @@
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
-#include "game/profile/LanguageService.h"
+#include "game/profile/language/LanguageService.h"
 #include "game/shell/events/TutorialSceneInitializedEvent.h"
 #include "game/shell/loader/LoaderInitializationHelper.h"
 #include "game/shell/loader/PreloaderLanguageSelectionController.h"

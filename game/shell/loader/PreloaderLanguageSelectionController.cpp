@@ -5,8 +5,8 @@
 
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
-#include "game/profile/CountryCodeLanguageMapper.h"
-#include "game/profile/LanguageService.h"
+#include "game/profile/language/CountryCodeLanguageMapper.h"
+#include "game/profile/language/LanguageService.h"
 #include "game/shell/settings/GameInfo.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "sdk/core/localization/Localization.h"

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "game/profile/LanguageSelectionViewModel.h"
-#include "game/profile/SoviLanguage.h"
+#include "game/profile/language/SoviLanguage.h"
 
 namespace Platform::Engine {
 class Camera;

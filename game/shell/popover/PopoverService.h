@@ -4,7 +4,7 @@
 
 #include "framework/context/Hooks.h"
 #include "framework/injection/Injector.h"
-#include "game/shell/popover/PopoverPopupModel.h"
+#include "game/ui/popups/PopoverPopupModel.h"
 #include "game/ui/popups/PopoverPopupView.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/Canvas.h"

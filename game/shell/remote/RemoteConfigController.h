@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/listeners/Listener.h"
-#include "game/telemetry/AccuracySegmentation.h"
+#include "game/telemetry/types/AccuracySegmentation.h"
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "game/shell/scenes/AppWideListeners.h"
-#include "game/shell/scenes/SceneType.h"
+#include "game/shell/types/SceneType.h"
 
 namespace Game {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/economy/CoinItem.h"
-#include "game/economy/PlayerInventory.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/CoinItem.h"
 
 namespace Game {
 

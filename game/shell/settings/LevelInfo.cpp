@@ -1,8 +1,8 @@
 #include "game/shell/settings/LevelInfo.h"
 
-#include "game/economy/LevelNumberItem.h"
-#include "game/economy/PlayerInventory.h"
-#include "game/events/ArenaService.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/LevelNumberItem.h"
+#include "game/events/arena/ArenaService.h"
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "framework/injection/Injector.h"
-#include "game/shell/GameMode.h"
+#include "game/shell/types/GameMode.h"
 
 namespace Game {
 

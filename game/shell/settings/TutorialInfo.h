@@ -2,7 +2,7 @@
 
 #include "framework/context/Hooks.h"
 #include "framework/injection/Injector.h"
-#include "game/economy/PlayerInventory.h"
+#include "game/economy/inventory/PlayerInventory.h"
 
 namespace Game {
 

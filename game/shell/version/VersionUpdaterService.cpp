@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "game/economy/LevelNumberItem.h"
-#include "game/economy/PlayerInventory.h"
-#include "game/economy/SetNumberItem.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/LevelNumberItem.h"
+#include "game/economy/items/SetNumberItem.h"
 #include "game/events/ExploreConfig.h"
 #include "game/presentation/BackgroundService.h"
 #include "game/shell/storage/StringSaver.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/economy/LevelNumberItem.h"
-#include "game/economy/PlayerInventory.h"
-#include "game/economy/SetNumberItem.h"
-#include "game/economy/TotalFoundWordsNumberItem.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/LevelNumberItem.h"
+#include "game/economy/items/SetNumberItem.h"
+#include "game/economy/items/TotalFoundWordsNumberItem.h"
 #include "game/tests/support/GameFixture.h"
 #include "platform/engine/PreferenceStore.h"
 

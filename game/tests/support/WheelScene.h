@@ -5,8 +5,8 @@
 
 #include "framework/context/Context.h"
 #include "game/core/levels/Level.h"
+#include "game/core/scene/WheelTemplates.h"
 #include "game/core/wheel/Letter.h"
-#include "game/core/wheel/WheelTemplates.h"
 #include "game/core/wheel/WheelView.h"
 #include "game/core/words/GameWordController.h"
 #include "game/shell/events/LevelBeginEvent.h"

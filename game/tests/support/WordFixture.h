@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/core/board/Cell.h"
+#include "game/core/levels/Cell.h"
 #include "game/core/levels/Level.h"
-#include "game/economy/PlayerInventory.h"
+#include "game/economy/inventory/PlayerInventory.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/shell/MonoActionService.h"

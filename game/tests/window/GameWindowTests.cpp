@@ -8,7 +8,7 @@
 #include "framework/context/RootContextCreator.h"
 #include "framework/context/SceneContextCreator.h"
 #include "game/GameScenes.h"
-#include "game/core/board/Cell.h"
+#include "game/core/levels/Cell.h"
 #include "game/core/levels/Level.h"
 #include "game/core/logic/BaseGameLogicController.h"
 #include "game/core/wheel/WheelView.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/Button.h"
-#include "game/shell/popover/PopoverPopupModel.h"
+#include "game/ui/popups/PopoverPopupModel.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Routine.h"

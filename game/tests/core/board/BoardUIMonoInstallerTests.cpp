@@ -1,4 +1,4 @@
-#include "game/core/board/BoardUIMonoInstaller.h"
+#include "game/core/scene/BoardUIMonoInstaller.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +12,17 @@
 #include "game/core/board/NormalBoardCreator.h"
 #include "game/core/board/NormalGameBoardController.h"
 #include "game/daily/StreakService.h"
-#include "game/economy/BonusWordTutorialItem.h"
 #include "game/economy/TileRewardedController.h"
+#include "game/economy/items/BonusWordTutorialItem.h"
 #include "game/presentation/BoardContextVFXService.h"
 #include "game/shell/events/BoardCreatedEvent.h"
 #include "game/shell/scenes/SceneController.h"
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/tests/support/BoardFixture.h"
-#include "game/tutorials/BonusWordTutorialController.h"
-#include "game/tutorials/IBonusWordTutorialView.h"
-#include "game/tutorials/TutorialLevelBoardController.h"
-#include "game/tutorials/TutorialLevelBoardCreator.h"
+#include "game/tutorial/BonusWordTutorialController.h"
+#include "game/tutorial/IBonusWordTutorialView.h"
+#include "game/tutorial/TutorialLevelBoardController.h"
+#include "game/tutorial/TutorialLevelBoardCreator.h"
 
 namespace Game {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/core/board/BoardTemplates.h"
-#include "game/core/board/Cell.h"
+#include "game/core/levels/Cell.h"
 #include "game/core/levels/Word.h"
+#include "game/core/scene/BoardTemplates.h"
 #include "game/tests/support/GameFixture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "game/core/levels/ArenaLevelService.h"
 #include "game/core/levels/LevelAsset.h"
-#include "game/core/levels/NormalLevelService.h"
-#include "game/economy/LevelNumberItem.h"
-#include "game/economy/PlayerInventory.h"
-#include "game/events/ArenaService.h"
-#include "game/profile/LanguageService.h"
+#include "game/core/loading/ArenaLevelService.h"
+#include "game/core/loading/NormalLevelService.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/LevelNumberItem.h"
+#include "game/events/arena/ArenaService.h"
+#include "game/profile/language/LanguageService.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/telemetry/LifecycleSegmentationService.h"
 #include "game/tests/support/GameFixture.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/board/Cell.h"
+#include "game/core/levels/Cell.h"
 #include "game/core/levels/Word.h"
 #include "game/tests/support/GameFixture.h"
 #include "platform/engine/GameObject.h"

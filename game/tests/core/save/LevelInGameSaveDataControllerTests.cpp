@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "game/core/board/Cell.h"
+#include "game/core/levels/Cell.h"
 #include "game/core/levels/LevelAsset.h"
-#include "game/core/levels/NormalLevelService.h"
+#include "game/core/loading/NormalLevelService.h"
 #include "game/core/save/ArenaInGameSaveDataController.h"
 #include "game/core/save/DailyInGameSaveDataController.h"
 #include "game/core/save/LevelInGameSaveDataController.h"
-#include "game/economy/PlayerInventory.h"
-#include "game/profile/LanguageService.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/profile/language/LanguageService.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/events/ExtraWordFoundEvent.h"
 #include "game/shell/events/HintUsedEvent.h"

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "framework/context/ContextExtensions.h"
-#include "game/economy/LevelNumberItem.h"
-#include "game/economy/PlayerInventory.h"
-#include "game/economy/SetNumberItem.h"
-#include "game/events/ArenaService.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/LevelNumberItem.h"
+#include "game/economy/items/SetNumberItem.h"
+#include "game/events/arena/ArenaService.h"
 #include "game/presentation/BackgroundService.h"
 #include "game/profile/AchievementController.h"
-#include "game/profile/LanguageService.h"
+#include "game/profile/language/LanguageService.h"
 #include "game/shell/events/AllLevelsCompletedEvent.h"
 #include "game/shell/events/ArenaStateChangedEvent.h"
 #include "game/shell/events/EventRegistration.h"

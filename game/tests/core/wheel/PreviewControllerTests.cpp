@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/board/Cell.h"
+#include "game/core/levels/Cell.h"
 #include "game/core/wheel/LetterLayoutGroup.h"
 #include "game/core/wheel/PreviewTile.h"
 #include "game/shell/events/ExtraWordFoundAnimationEvent.h"

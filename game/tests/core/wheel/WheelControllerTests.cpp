@@ -7,9 +7,9 @@
 
 #include "framework/ui/Button.h"
 #include "game/core/wheel/ShuffleButtonController.h"
-#include "game/economy/LevelNumberItem.h"
-#include "game/economy/PlayerInventory.h"
-#include "game/economy/ShuffleTutorialItem.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/LevelNumberItem.h"
+#include "game/economy/items/ShuffleTutorialItem.h"
 #include "game/presentation/WheelComboAnimation.h"
 #include "game/shell/events/CompleteLevelEvent.h"
 #include "game/shell/events/LastWordFoundEvent.h"

@@ -5,8 +5,8 @@
 
 #include "game/core/board/NormalBoardCreator.h"
 #include "game/core/board/NormalGameBoardController.h"
+#include "game/core/scene/WheelTemplates.h"
 #include "game/core/wheel/Letter.h"
-#include "game/core/wheel/WheelTemplates.h"
 #include "game/core/wheel/WheelView.h"
 #include "game/daily/StreakService.h"
 #include "game/shell/events/LevelBeginEvent.h"

@@ -1,4 +1,4 @@
-#include "game/core/wheel/WheelUIMonoInstaller.h"
+#include "game/core/scene/WheelUIMonoInstaller.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 #include "game/core/wheel/TouchController.h"
 #include "game/core/wheel/WheelController.h"
 #include "game/core/wheel/Writer.h"
-#include "game/economy/PlayerInventory.h"
-#include "game/economy/ShuffleTutorialItem.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/ShuffleTutorialItem.h"
 #include "game/presentation/WheelContextVFXService.h"
 #include "game/shell/scenes/SceneController.h"
 #include "game/tests/support/WheelScene.h"
-#include "game/tutorials/ShuffleTutorialController.h"
-#include "game/tutorials/SwipeTutorialController.h"
+#include "game/tutorial/ShuffleTutorialController.h"
+#include "game/tutorial/SwipeTutorialController.h"
 #include "game/ui/feedback/GameplayFeedbackMessageViewController.h"
 
 namespace Game {

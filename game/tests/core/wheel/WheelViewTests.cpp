@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "framework/context/Context.h"
-#include "game/core/levels/BaseLevelService.h"
 #include "game/core/levels/Level.h"
+#include "game/core/loading/BaseLevelService.h"
 #include "game/core/wheel/Letter.h"
 #include "game/core/wheel/WheelScaler.h"
 #include "game/daily/DailyLevelAsset.h"
-#include "game/profile/LanguageService.h"
+#include "game/profile/language/LanguageService.h"
 #include "game/shell/events/LevelBeginEvent.h"
 #include "game/shell/events/NewGameEvent.h"
 #include "game/shell/events/ShuffleUsedEvent.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "game/economy/FoundExtraWordsNumberItem.h"
-#include "game/economy/PlayerInventory.h"
-#include "game/economy/TotalFoundExtraWordsNumberItem.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/FoundExtraWordsNumberItem.h"
+#include "game/economy/items/TotalFoundExtraWordsNumberItem.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/events/ExtraWordFoundEvent.h"
 #include "game/shell/events/ExtraWordProgressUpdatedEvent.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/core/words/GameWordController.h"
-#include "game/economy/TotalFoundWordsNumberItem.h"
+#include "game/economy/items/TotalFoundWordsNumberItem.h"
 #include "game/shell/events/ExtraWordFoundAgainEvent.h"
 #include "game/shell/events/ExtraWordFoundEvent.h"
 #include "game/shell/events/FeedbackMessageEvent.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/shell/parameters/FidelityTierConfig.h"
 #include "game/shell/remote/RemoteConfigController.h"
-#include "game/shell/remote/parameters/FidelityTierConfig.h"
 #include "game/tests/support/GameFixture.h"
 #include "sdk/admin/SuperUser.h"
 #include "sdk/analytics/BaseRemoteConfigManager.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/economy/CoinItem.h"
-#include "game/economy/PlayerInventory.h"
+#include "game/economy/items/CoinItem.h"
+#include "game/economy/inventory/PlayerInventory.h"
 #include "game/shell/events/CompleteLevelEvent.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/events/EventScope.h"

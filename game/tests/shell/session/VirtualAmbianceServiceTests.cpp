@@ -1,16 +1,16 @@
-#include "game/shell/session/VirtualAmbianceService.h"
+#include "game/shell/ambiance/VirtualAmbianceService.h"
 
 #include <gmock/gmock.h>
 
 #include "game/core/sets/SetService.h"
-#include "game/economy/PlayerInventory.h"
-#include "game/economy/SetNumberItem.h"
-#include "game/events/ArenaService.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/SetNumberItem.h"
+#include "game/events/arena/ArenaService.h"
 #include "game/presentation/BackgroundAnimationService.h"
 #include "game/presentation/BackgroundService.h"
 #include "game/presentation/SoundManager.h"
 #include "game/profile/AchievementController.h"
-#include "game/profile/LanguageService.h"
+#include "game/profile/language/LanguageService.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/events/ExploreShowcasePopupEvent.h"
 #include "game/shell/fidelity/FidelityService.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/economy/HintTutorialItem.h"
-#include "game/economy/PlayerInventory.h"
-#include "game/economy/ShuffleTutorialItem.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/HintTutorialItem.h"
+#include "game/economy/items/ShuffleTutorialItem.h"
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/tests/support/GameFixture.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/economy/PlayerInventory.h"
+#include "game/economy/inventory/PlayerInventory.h"
 #include "game/events/ExploreConfig.h"
 #include "game/presentation/BackgroundService.h"
 #include "game/shell/storage/StringSaver.h"

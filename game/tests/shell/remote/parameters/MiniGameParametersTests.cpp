@@ -1,4 +1,4 @@
-#include "game/shell/remote/parameters/MiniGameParameters.h"
+#include "game/shell/parameters/MiniGameParameters.h"
 
 #include <gtest/gtest.h>
 

@@ -2,17 +2,17 @@
 
 #include <vector>
 
-#include "game/shell/remote/parameters/AccuracySegmentationEconomyMultipliersParameters.h"
-#include "game/shell/remote/parameters/CellFoundHintParameters.h"
-#include "game/shell/remote/parameters/DailyGiftParameters.h"
-#include "game/shell/remote/parameters/DailyQuestParameters.h"
-#include "game/shell/remote/parameters/ExtraWordsConfig.h"
-#include "game/shell/remote/parameters/FirstAdRewardParameters.h"
-#include "game/shell/remote/parameters/InGameRewardedParameters.h"
-#include "game/shell/remote/parameters/KintsugiParameters.h"
-#include "game/shell/remote/parameters/MilestoneReachParameters.h"
-#include "game/shell/remote/parameters/SegmentationParameters.h"
-#include "game/shell/remote/parameters/WelcomeBackParameters.h"
+#include "game/shell/parameters/AccuracySegmentationEconomyMultipliersParameters.h"
+#include "game/shell/parameters/CellFoundHintParameters.h"
+#include "game/shell/parameters/DailyGiftParameters.h"
+#include "game/shell/parameters/DailyQuestParameters.h"
+#include "game/shell/parameters/ExtraWordsConfig.h"
+#include "game/shell/parameters/FirstAdRewardParameters.h"
+#include "game/shell/parameters/InGameRewardedParameters.h"
+#include "game/shell/parameters/KintsugiParameters.h"
+#include "game/shell/parameters/MilestoneReachParameters.h"
+#include "game/shell/parameters/SegmentationParameters.h"
+#include "game/shell/parameters/WelcomeBackParameters.h"
 #include "sdk/core/json/CorvaneJson.h"
 
 namespace Game {

@@ -1,0 +1,17 @@
+#include "game/core/loading/ArenaLevelService.h"
+
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/events/arena/ArenaService.h"
+#include "game/profile/language/LanguageService.h"
+#include "game/telemetry/LifecycleSegmentationService.h"
+
+namespace Game {
+
+void ArenaLevelService::Inject(Lanmere::Tandrel::Injector& in) {
+    in(_arenaService);
+    NormalLevelService::Inject(in);
+}
+
+std::string ArenaLevelService::GetUniqueName() { return std::to_string(_arenaService->ArenaLevelID); }
+
+}  // namespace Game

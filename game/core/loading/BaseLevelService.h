@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "framework/injection/Injector.h"
+#include "game/core/levels/BaseLevelAsset.h"
+#include "game/core/levels/LevelCache.h"
+
+namespace Game {
+
+class LanguageService;
+class PlayerInventory;
+
+// Finds the level of the current game mode and keeps one cached copy of it per mode in the SDK's
+// persistent data (domain "LevelData", one key per mode, the Level record's JSON), so that the same
+// record is served until the level ends, across scenes and restarts. A level id is the mode's
+// unique name, plus "_" and the variant suffix when there is one; the cache serves a request only
+// when the cached record's Id equals the requested id. On a miss the level asset is loaded from
+// LevelsPath() + language + "/" + id, else + name, else LevelsPath() + "English/" + name, then
+// initialised and cached. The record handed out is the one the service holds (it owns the asset;
+// callers keep a pointer, valid until the next GetLevel or the service's end).
+//
+// A variant suffix comes from remote configuration and becomes part of a resource path: only
+// [A-Za-z0-9_-]{0,32} is accepted, anything else is treated as no suffix (with a warning). A level
+// found under none of the paths is logged as an error with the paths tried, and GetLevel answers
+// null. One level source per game scene; main thread only.
+class BaseLevelService : public LevelCache {
+public:
+    static constexpr const char* FALLBACK_LANGUAGE = "English";
+    static constexpr std::size_t MAX_SUFFIX_LENGTH = 32;
+
+    virtual ~BaseLevelService() = default;
+
+    void Inject(Lanmere::Tandrel::Injector& in);
+
+    virtual std::string LevelsPath() const = 0;
+    virtual std::string GetUniqueName() = 0;
+    virtual std::string LevelCacheKey() const = 0;
+    // The level of the current mode with this variant suffix (see above); null when no asset exists.
+    virtual Level* GetLevel(std::string_view suffix);
+
+    // The held level's Id ("" with none held).
+    std::string LevelId() const;
+    std::string GetLevelId() const { return LevelId(); }
+    // The held Id up to its first "_" as a decimal integer; 0 with an error line when no level is
+    // held or that part is not a number.
+    std::int32_t LevelIndex() const;
+    std::int32_t GetLevelIndex() const { return LevelIndex(); }
+    // The held Id after its first "_" ("" when it has none).
+    std::string LevelSuffix() const;
+    std::string GetCurrentLevelSuffix() const { return LevelSuffix(); }
+
+    // Whether the cached record has this Id; on a hit the cached record becomes the held level.
+    bool IsLevelCached(std::string_view levelId);
+    // Stores an empty level under the cache key when the key is present (the key stays), so that
+    // no level id matches it any more.
+    void DeleteLevelCache();
+
+    BaseLevelAsset* CurrentLevelAsset() const { return currentLevelAsset_.get(); }
+    BaseLevelAsset* GetLevelAsset() const { return currentLevelAsset_.get(); }
+    void SetLevelAsset(std::unique_ptr<BaseLevelAsset> asset) { currentLevelAsset_ = std::move(asset); }
+
+    // The suffix when it is made of at most 32 letters, digits, "_" and "-"; else "" and a warning.
+    static std::string SanitizeSuffix(std::string_view suffix);
+
+protected:
+    // The current language's level-set name ("English" when it has none).
+    std::string LanguageName() const;
+    // The level asset of that resource path, or null when there is none or it is no level record.
+    template <class TAsset>
+    static std::unique_ptr<BaseLevelAsset> LoadAsset(const std::string& resourcePath);
+    // The cached record of this mode (an empty level when none is stored).
+    Level ReadCache() const;
+    // Holds a new asset built around `level`, initialises it and returns it.
+    Level* HoldCachedLevel(Level level);
+    // Holds `asset`, initialises its level and stores it under the cache key.
+    Level* HoldAndCache(std::unique_ptr<BaseLevelAsset> asset);
+
+    LanguageService* _languageService = nullptr;
+    PlayerInventory* _playerInventory = nullptr;
+
+private:
+    std::unique_ptr<BaseLevelAsset> currentLevelAsset_;
+};
+
+}  // namespace Game

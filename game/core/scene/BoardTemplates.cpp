@@ -1,0 +1,121 @@
+#include "game/core/scene/BoardTemplates.h"
+
+#include "game/core/board/BoardView.h"
+#include "game/core/levels/Cell.h"
+#include "game/core/levels/CellHintIndicatorView.h"
+#include "game/ui/buttons/IconButtonView.h"
+#include "framework/ui/Button.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+
+namespace Game::BoardTemplates {
+
+namespace {
+
+// The share of a cell's width left free on each side of its tile.
+constexpr float TILE_MARGIN = 0.04f;
+
+using Platform::Engine::GameObject;
+using Platform::Engine::RectTransform;
+
+RectTransform& Stretch(RectTransform& rect) {
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+    return rect;
+}
+
+GameObject& TemplateChild(GameObject& parent, const char* name) {
+    GameObject& child = GameObject::CreateTemplate(name);
+    child.SetParent(&parent);
+    return child;
+}
+
+}  // namespace
+
+Cell& MakeCellTemplate() {
+    GameObject& root = GameObject::CreateTemplate("Cell");
+    root.AddComponent<RectTransform>().SetSizeDelta({100, 100});
+    Cell& cell = root.AddComponent<Cell>();
+
+    // The tile leaves a thin margin of its cell free, so neighbouring tiles read as separate pieces.
+    GameObject& bg = TemplateChild(root, "Bg");
+    RectTransform& bgRect = Stretch(bg.AddComponent<RectTransform>());
+    bgRect.SetAnchors({TILE_MARGIN, TILE_MARGIN}, {1 - TILE_MARGIN, 1 - TILE_MARGIN});
+    cell.bgRt = &bgRect;
+    cell.bg = &bg.AddComponent<Platform::Engine::Image>();
+
+    GameObject& stroke = TemplateChild(bg, "Stroke");
+    Stretch(stroke.AddComponent<RectTransform>());
+    cell.strokeImage = &stroke.AddComponent<Platform::Engine::Image>();
+    stroke.SetActive(false);
+
+    GameObject& letter = TemplateChild(bg, "Text");
+    Stretch(letter.AddComponent<RectTransform>());
+    auto& text = letter.AddComponent<Platform::Engine::Text>();
+    text.SetAlignment(Platform::Engine::TextAnchor::MiddleCenter);
+    text.SetFontStyle(Platform::Engine::FontStyle::Bold);
+    text.SetRaycastTarget(false);
+    text.SetColor({0, 0, 0, 1});
+    cell.text = &text;
+    letter.SetActive(false);
+    return cell;
+}
+
+CellHintIndicatorView& MakeHintIndicatorTemplate() {
+    GameObject& root = GameObject::CreateTemplate("CellHintIndicator");
+    Stretch(root.AddComponent<RectTransform>());
+    auto& view = root.AddComponent<CellHintIndicatorView>();
+
+    GameObject& outer = TemplateChild(root, "OuterCircle");
+    auto& outerRect = outer.AddComponent<RectTransform>();
+    outerRect.SetAnchors({1, 0}, {1, 0});
+    view.indicatorOuterCircleRt = &outerRect;
+    view.indicatorOuterCircleImage = &outer.AddComponent<Platform::Engine::Image>();
+    view.indicatorOuterCircleImage->SetRaycastTarget(false);
+
+    GameObject& inner = TemplateChild(outer, "InnerCircle");
+    view.indicatorInnerCircleRt = &inner.AddComponent<RectTransform>();
+    view.indicatorInnerCircleImage = &inner.AddComponent<Platform::Engine::Image>();
+    view.indicatorInnerCircleImage->SetRaycastTarget(false);
+    return view;
+}
+
+BoardView& MakeBoardView(GameObject& parent, Platform::Engine::Vector2 size) {
+    GameObject& board = GameObject::Create("BoardView");
+    auto& boardRect = board.AddComponent<RectTransform>();
+    boardRect.SetParent(&parent);
+    boardRect.SetSizeDelta(size);
+    auto& view = board.AddComponent<BoardView>();
+    view.boardRT = &boardRect;
+
+    GameObject& holder = GameObject::Create("CellHolder");
+    auto& holderRect = holder.AddComponent<RectTransform>();
+    holderRect.SetParent(&board);
+    holderRect.SetSizeDelta({0, 0});
+    view.cellHolder = &holder;
+
+    AddTileRewardedButton(view, board, &GameObject::Create);
+    return view;
+}
+
+void AddTileRewardedButton(BoardView& view, GameObject& board, GameObject& (*create)(std::string)) {
+    // Above the cells, hidden until a cell is offered.
+    GameObject& button = create("TileRewardedButton");
+    auto& buttonRect = button.AddComponent<RectTransform>();
+    buttonRect.SetParent(&board);
+    auto& icon = create("Icon");
+    auto& iconRect = icon.AddComponent<RectTransform>();
+    iconRect.SetParent(&button);
+    auto& buttonView = button.AddComponent<IconButtonView>();
+    buttonView.background = &button.AddComponent<Platform::Engine::Image>();
+    buttonView.button = &button.AddComponent<Lanmere::Tandrel::View::Button>();
+    buttonView.icon = &icon.AddComponent<Platform::Engine::Image>();
+    buttonView.iconRectTransform = &iconRect;
+    button.SetActive(false);
+    view._tileRewardedButton = &buttonView;
+}
+
+}  // namespace Game::BoardTemplates

@@ -1,0 +1,202 @@
+#include "game/core/scene/WheelTemplates.h"
+
+#include "framework/context/Context.h"
+#include "framework/ui/Button.h"
+#include "game/core/touch/RectTapArea.h"
+#include "game/core/wheel/Letter.h"
+#include "game/core/wheel/LetterLayoutGroup.h"
+#include "game/core/wheel/Line.h"
+#include "game/core/wheel/PreviewTile.h"
+#include "game/core/wheel/PreviewController.h"
+#include "game/core/wheel/WheelScaler.h"
+#include "game/core/scene/WheelUIMonoInstaller.h"
+#include "game/core/wheel/WheelView.h"
+#include "game/tutorial/ShuffleTutorialView.h"
+#include "game/tutorial/SwipeTutorialView.h"
+#include "game/ui/buttons/ShuffleButtonView.h"
+#include "game/ui/feedback/GameplayFeedbackMessageView.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+
+namespace Game::WheelTemplates {
+
+namespace {
+
+using Platform::Engine::GameObject;
+using Platform::Engine::Image;
+using Platform::Engine::RectTransform;
+using Platform::Engine::Text;
+
+RectTransform& Stretch(RectTransform& rect) {
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+    return rect;
+}
+
+GameObject& TemplateChild(GameObject& parent, const char* name) {
+    GameObject& child = GameObject::CreateTemplate(name);
+    child.SetParent(&parent);
+    return child;
+}
+
+// A centred rectangle of that size under `parent`.
+RectTransform& Centred(GameObject& object, Platform::Engine::Vector2 size) {
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+Image& CircleImage(GameObject& object) {
+    auto& image = object.AddComponent<Image>();
+    image.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(128)));
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+Text& CentredText(GameObject& object) {
+    auto& text = object.AddComponent<Text>();
+    text.SetAlignment(Platform::Engine::TextAnchor::MiddleCenter);
+    text.SetFontStyle(Platform::Engine::FontStyle::Bold);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+template <class TView>
+TView& EmptyViewTemplate(const char* name) {
+    GameObject& root = GameObject::CreateTemplate(name);
+    root.AddComponent<RectTransform>();
+    return root.AddComponent<TView>();
+}
+
+}  // namespace
+
+Letter& MakeLetterTemplate() {
+    GameObject& root = GameObject::CreateTemplate("Letter");
+    auto& rect = Centred(root, {80, 80});
+    auto& letter = root.AddComponent<Letter>();
+    letter.selfRectTransform = &rect;
+    GameObject& frame = TemplateChild(root, "Frame");
+    letter.frame = &Stretch(frame.AddComponent<RectTransform>());
+    letter.frameImage = &CircleImage(frame);
+    frame.SetActive(false);
+    GameObject& select = TemplateChild(root, "Select");
+    Stretch(select.AddComponent<RectTransform>());
+    letter.select = &CircleImage(select);
+    select.SetActive(false);
+    GameObject& text = TemplateChild(root, "Text");
+    Stretch(text.AddComponent<RectTransform>());
+    letter.text = &CentredText(text);
+    return letter;
+}
+
+Line& MakeLineTemplate() {
+    GameObject& root = GameObject::CreateTemplate("Line");
+    auto& rect = Centred(root, {0, Line::THICKNESS});
+    rect.SetPivot({0, 0.5f});
+    auto& line = root.AddComponent<Line>();
+    line.rect = &rect;
+    line.image = &root.AddComponent<Image>();
+    line.image->SetRaycastTarget(false);
+    return line;
+}
+
+Piece& MakePieceTemplate() {
+    GameObject& root = GameObject::CreateTemplate("Piece");
+    auto& rect = Centred(root, {40, 80});
+    auto& piece = root.AddComponent<Piece>();
+    piece.textRectTransform = &rect;
+    GameObject& visual = TemplateChild(root, "Visual");
+    piece.visualParent = &Stretch(visual.AddComponent<RectTransform>());
+    piece.textComponent = &CentredText(visual);
+    return piece;
+}
+
+Lanmere::Tandrel::Context& MakeWheelContextTemplate() {
+    GameObject& root = GameObject::CreateTemplate("WheelContext");
+    Stretch(root.AddComponent<RectTransform>());
+    auto& context = root.AddComponent<Lanmere::Tandrel::Context>();
+    auto& installer = root.AddComponent<WheelUIMonoInstaller>();
+    context.MonoInstallers().push_back(&installer);
+
+    GameObject& wheelObject = TemplateChild(root, "Wheel");
+    auto& wheelRect = wheelObject.AddComponent<RectTransform>();
+    wheelRect.SetAnchors({0.5f, 0.06f}, {0.5f, 0.46f});
+    wheelRect.SetSizeDelta({300, 0});
+    wheelObject.AddComponent<Image>().SetColor({1, 1, 1, 0});   // the tap area's hit surface
+    auto& tapArea = wheelObject.AddComponent<RectTapArea>();
+    auto& scaler = wheelObject.AddComponent<WheelScaler>();
+    scaler.wheelRectTransform = &wheelRect;
+
+    GameObject& bg = TemplateChild(wheelObject, "WheelBg");
+    auto& bgRect = Stretch(bg.AddComponent<RectTransform>());
+    CircleImage(bg);
+    GameObject& lines = TemplateChild(wheelObject, "Lines");
+    Centred(lines, {0, 0});
+    GameObject& letters = TemplateChild(wheelObject, "Letters");
+    Centred(letters, {0, 0});
+
+    GameObject& button = TemplateChild(wheelObject, "ShuffleButton");
+    auto& buttonRect = Centred(button, {64, 64});
+    auto& buttonView = button.AddComponent<ShuffleButtonView>();
+    buttonView.background = &CircleImage(button);
+    buttonView.background->SetRaycastTarget(true);
+    buttonView.button = &button.AddComponent<Lanmere::Tandrel::View::Button>();
+    GameObject& icon = TemplateChild(button, "Icon");
+    buttonView.iconRectTransform = &Centred(icon, {32, 32});
+    buttonView.icon = &icon.AddComponent<Image>();
+    buttonView.icon->SetRaycastTarget(false);
+
+    GameObject& rain = TemplateChild(wheelObject, "RainHitPoint");
+    auto& rainRect = rain.AddComponent<RectTransform>();
+    rainRect.SetAnchors({0.5f, 1}, {0.5f, 1});
+
+    GameObject& previewObject = TemplateChild(root, "Preview");
+    auto& previewRect = previewObject.AddComponent<RectTransform>();
+    previewRect.SetAnchors({0.5f, 0.56f}, {0.5f, 0.56f});
+    previewRect.SetSizeDelta({0, PreviewController::BACKGROUND_HEIGHT});
+    auto& preview = previewObject.AddComponent<PreviewController>();
+    preview.preview = &previewRect;
+    preview.previewCg = &previewObject.AddComponent<Platform::Engine::CanvasGroup>();
+    preview.wheel = &wheelObject;
+    GameObject& plate = TemplateChild(previewObject, "Background");
+    preview.background = &Centred(plate, {0, PreviewController::BACKGROUND_HEIGHT});
+    preview.bg = &plate.AddComponent<Image>();
+    preview.bg->SetRaycastTarget(false);
+    GameObject& row = TemplateChild(previewObject, "Word");
+    preview.wordContainerRect = &Centred(row, {0, PreviewController::BACKGROUND_HEIGHT});
+    preview.wordContainer = &row;
+    row.AddComponent<LetterLayoutGroup>().spacing = 2;
+
+    auto& view = wheelObject.AddComponent<WheelView>();
+    view.wheelScaler = &scaler;
+    view.letterTemplate = &MakeLetterTemplate();
+    view.letterContainer = &letters;
+    view.wheelBg = &bgRect;
+    view.wheel = &wheelRect;
+    view.shuffleButtonImage = buttonView.background;
+    view.lineContainer = &lines;
+    view.shuffleImageRectTransform = buttonView.iconRectTransform;
+    view.shuffleButtonRectTransform = &buttonRect;
+    view.previewRectTransform = &previewRect;
+    view.rainHitPoint = &rainRect;
+
+    installer.wheelView = &view;
+    installer.lineTemplate = &MakeLineTemplate();
+    installer.pieceTemplate = &MakePieceTemplate();
+    installer.previewController = &preview;
+    installer.shuffleButtonView = &buttonView;
+    installer.rectTapArea = &tapArea;
+    installer.shuffleTutorialTemplate = &EmptyViewTemplate<ShuffleTutorialView>("ShuffleTutorial");
+    installer.swipeTutorialTemplate = &EmptyViewTemplate<SwipeTutorialView>("SwipeTutorial");
+    installer.gameplayFeedbackMessageView = &EmptyViewTemplate<GameplayFeedbackMessageView>("GameplayFeedbackMessage");
+    return context;
+}
+
+}  // namespace Game::WheelTemplates

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "game/profile/language/SoviLanguage.h"
+
+namespace Game {
+
+// Stand-in of the language service, as far as the level sources, the board and the loader's
+// language choice use it: the current language (English unless set) and the level-set name of it
+// ("English" unless set), which names the folders of level and set assets, the languages offered on
+// the first launch (English alone unless set), the map of the supported languages to their
+// level-set names, and the clearing of the three level caches on a language change (the cached
+// records carry no language). The choice of a first language from the country and the device, and
+// cultures, come with the profile screens.
+class LanguageService {
+public:
+    static constexpr const char* FALLBACK_LANGUAGE = "English";
+
+    // The current language's level-set name; "English" when the language has none.
+    std::string GetLanguageName() const { return languageName_.empty() ? FALLBACK_LANGUAGE : languageName_; }
+    // Makes `name` the current level-set name ("" for a language without one).
+    void SetLanguageName(std::string name) { languageName_ = std::move(name); }
+
+    // Stores an empty level under "NormalLevelCache", "DailyLevelCache" and "ArenaLevelCache" in
+    // the "LevelData" domain, each only when present, so that no level id matches them.
+    void DeleteCachedLevels();
+
+    // The languages suggested on the first launch.
+    std::set<SoviLanguage> GetInitialLanguageList() const { return initialLanguages; }
+    // Each supported language with the name of its level sets.
+    static const std::map<SoviLanguage, std::string>& LanguageSetNames();
+    SoviLanguage Language() const { return language_; }
+    // Makes `language` the current one with its level-set name; a change clears the level caches.
+    void SetLanguage(SoviLanguage language);
+
+    std::set<SoviLanguage> initialLanguages{SoviLanguage::English};
+
+    // The current language's culture tag, by which texts are sorted ("en-US" unless set).
+    const std::string& GetCultureName() const { return cultureName_; }
+    void SetCultureName(std::string name) { cultureName_ = std::move(name); }
+
+private:
+    SoviLanguage language_ = SoviLanguage::English;
+    std::string languageName_;
+    std::string cultureName_ = "en-US";
+};
+
+}  // namespace Game

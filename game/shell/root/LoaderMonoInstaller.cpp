@@ -1,0 +1,32 @@
+#include "game/shell/root/LoaderMonoInstaller.h"
+
+#include "framework/context/Context.h"
+#include "framework/pools/PoolRegistration.h"
+#include "game/economy/SkippedLootManager.h"
+#include "game/menu/MenuStream.h"
+#include "game/menu/MenuStreamer.h"
+#include "game/shell/loader/NotificationPermissionManager.h"
+#include "game/shell/loader/Preloader.h"
+#include "game/ui/fade/FadeConfig.h"
+#include "game/ui/fade/FadePool.h"
+#include "game/ui/fade/FadeProvider.h"
+#include "game/ui/fade/FadeView.h"
+#include "game/ui/fade/FadeViewController.h"
+#include "game/ui/fade/FadeViewPool.h"
+#include "game/ui/popups/IBaseStreamer.h"
+
+namespace Game {
+
+void LoaderMonoInstaller::Install(Lanmere::Tandrel::Context& context) {
+    context.Register<Preloader>().FromPrefab(preloader).NonLazy();
+    context.Register<NotificationPermissionManager>().FromNew();
+    context.Register<SkippedLootManager>().FromNew().NonLazy();
+    context.RegisterStream<MenuStream>(false);
+    context.Register<MenuStreamer>().FromNew().To<IBaseStreamer>();
+    context.Register<FadeConfig>().FromNew();
+    context.Register<FadeProvider>().FromNew();
+    context.RegisterPool<FadeView, FadeViewPool>(fadeViewPrefab).WithMinimumCount(FADE_POOL_SIZE).NonLazy();
+    context.RegisterPool<FadeViewController, FadePool>().WithMinimumCount(FADE_POOL_SIZE).NonLazy();
+}
+
+}  // namespace Game

@@ -1,0 +1,2 @@
+#include "game/GameTypes.h"
+#include "game/shell/events/LevelBeginEvent.h"

@@ -1,0 +1,1 @@
+#include "game/shell/root/ProjectContextInstaller.h"

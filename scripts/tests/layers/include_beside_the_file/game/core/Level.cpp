@@ -1,3 +1,0 @@
-#include "game/core/Level.h"
-
-#include "LevelSet.h"

@@ -1,0 +1,3 @@
+#include "game/core/levels/Level.h"
+
+#include "LevelSet.h"
