@@ -184,25 +184,24 @@ class Floors:
             self.edges.setdefault(source, {}).setdefault(target, where)
 
     def check_cycles(self, failures):
-        """Folders of one floor may include each other, but never in a circle."""
-        reported = set()
-        edges = self.edges
+        """Folders of one floor may include each other, but never in a circle. One walk over the
+        includes: a circle shows as an include back to a folder still on the walk's path."""
+        edges, done = self.edges, set()
 
         def visit(folder, path):
             for target in sorted(edges.get(folder, {})):
                 if target in path:
                     circle = path[path.index(target):] + [target]
-                    key = frozenset(circle)
-                    if key not in reported:
-                        reported.add(key)
-                        steps = ", ".join(edges[a][b] for a, b in zip(circle, circle[1:]))
-                        failures.append(f"{self.name} folders on one floor include each other in a circle: "
-                                        + " -> ".join(self.describe(c) for c in circle) + f" ({steps})")
-                else:
+                    steps = ", ".join(edges[a][b] for a, b in zip(circle, circle[1:]))
+                    failures.append(f"{self.name} folders on one floor include each other in a circle: "
+                                    + " -> ".join(self.describe(c) for c in circle) + f" ({steps})")
+                elif target not in done:
                     visit(target, path + [target])
+            done.add(folder)
 
         for folder in sorted(edges):
-            visit(folder, [folder])
+            if folder not in done:
+                visit(folder, [folder])
 
 
 def layer_floors():
