@@ -82,7 +82,7 @@ GAME_FLOORS = [
     # arena, the mini-game, tutorials, profile, the menu, the loader, the version log, the explore
     # ambience, the admin panel.
     ["core/loading", "core/sets", "core/save", "core/touch", "core/words", "core/hints", "core/board",
-     "core/wheel", "core/logic", "core/endgame", "core/background", "economy", "daily", "quest", "events",
+     "core/wheel", "core/logic", "core/endgame", "core/background", "economy/ads", "economy", "daily", "quest", "events",
      "minigame", "tutorial", "profile", "menu", "shell/loader", "shell/version", "shell/ambiance", "admin"],
     # Composition roots: the project context and the loader scene, the scenes with their installers
     # and templates, the registration of the game's types and scenes.

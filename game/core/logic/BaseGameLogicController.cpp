@@ -11,7 +11,7 @@
 #include "game/core/save/ISaveData.h"
 #include "game/core/save/ISaveDataController.h"
 #include "game/core/sets/SetService.h"
-#include "game/economy/AdController.h"
+#include "game/economy/ads/AdController.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/AdsSeenItem.h"
 #include "game/economy/items/InterstitialIntervalItem.h"

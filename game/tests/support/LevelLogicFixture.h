@@ -16,7 +16,7 @@
 #include "game/core/sets/SetService.h"
 #include "game/daily/DailyGameService.h"
 #include "game/daily/StreakService.h"
-#include "game/economy/AdController.h"
+#include "game/economy/ads/AdController.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/events/arena/ArenaService.h"

@@ -40,7 +40,7 @@
 #include "game/events/ArenaEndgameViewController.h"
 #include "game/shell/events/BoardCreatedEvent.h"
 #include "game/shell/events/CompleteLevelEvent.h"
-#include "game/economy/AdController.h"
+#include "game/economy/ads/AdController.h"
 #include "game/presentation/BackgroundService.h"
 #include "game/profile/AchievementController.h"
 #include "game/shell/events/FadeUIEvent.h"

@@ -9,7 +9,7 @@
 #include "game/core/words/ExtraWordsController.h"
 #include "game/core/board/CellHintIndicatorPool.h"
 #include "game/core/sets/SetService.h"
-#include "game/economy/AdController.h"
+#include "game/economy/ads/AdController.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/presentation/AndroidHapticProvider.h"
 #include "game/presentation/AudioSourcePool.h"
