@@ -13,6 +13,8 @@
 #include "sdk/core/config/CorvaneData.h"
 #include "sdk/core/json/CorvaneJson.h"
 #include "sdk/core/listeners/ListenerControlExtensions.h"
+#include "sdk/core/logging/Log.h"
+#include "sdk/core/logging/Tag.h"
 #include "sdk/core/base/AnalyticsHooks.h"
 #include "sdk/device/UserIdentification.h"
 
@@ -176,11 +178,9 @@ std::optional<std::string> BaseAnalyticsManager::GetUserProperty(std::string_vie
 
 void BaseAnalyticsManager::ConfigureUserProperties() {
     userPropertyConfigs_.clear();
-    const std::optional<std::string> text = RemoteConfigManager::Instance().GetValue(USER_PROPERTY_CONFIGS_KEY);
-    if (!text) return;
-    const Tools::JsonObject tree = Tools::CorvaneJson::Deserialize(*text);
-    const Tools::JsonMap* map = tree.AsMap();
-    if (map == nullptr) return;
+    // A value that does not read configures nothing, as an empty one does.
+    const std::optional<Tools::JsonMap> map = RemoteConfigManager::GetJsonDictionaryInOrder(USER_PROPERTY_CONFIGS_KEY);
+    if (!map) return;
     for (const auto& [name, entry] : *map) {
         try {
             if (entry.AsMap() == nullptr) continue;
@@ -194,8 +194,12 @@ void BaseAnalyticsManager::ConfigureUserProperties() {
 Tools::JsonMap BaseAnalyticsManager::GetSavedUserProperties() {
     const std::string text = Prefs().GetString(USER_PROPERTIES_KEY);
     if (text.empty()) return {};
-    Tools::JsonObject tree = Tools::CorvaneJson::Deserialize(text);
+    Tools::JsonObject tree = RemoteConfigManager::ConvertJson(USER_PROPERTIES_KEY, text, Tools::JsonObject(),
+                                                              "<GetJsonDictionary>");
     if (Tools::JsonMap* map = tree.AsMap()) return std::move(*map);
+    // The start goes on without them; the next kept property rewrites the stored text whole.
+    Core::Log::Warning(Core::Internal::Tag::DATA,
+                       std::string(USER_PROPERTIES_KEY) + " does not read as a map of user properties; none are replayed");
     return {};
 }
 

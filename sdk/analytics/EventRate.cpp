@@ -1,11 +1,13 @@
 #include "sdk/analytics/EventRate.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "platform/engine/Application.h"
 #include "sdk/analytics/EventParamText.h"
 #include "sdk/analytics/RemoteConfigManager.h"
-#include "sdk/core/json/CorvaneJson.h"
 #include "sdk/core/base/AnalyticsHooks.h"
 
 namespace Lanmere::Corvane::GameData::Internal {
@@ -22,22 +24,20 @@ Tables& T() {
     return tables;
 }
 
-std::optional<Tools::JsonMap> ReadMap(std::string_view key) {
-    const std::optional<std::string> text = RemoteConfigManager::Instance().GetValue(key);
-    if (!text) return std::nullopt;
-    Tools::JsonObject tree = Tools::CorvaneJson::Deserialize(*text);
-    if (Tools::JsonMap* map = tree.AsMap()) return std::move(*map);
-    return std::nullopt;
-}
-
+// A percent beyond the 32-bit range is clamped to it, so that it keeps its meaning (4294967296 lets
+// everyone through rather than wrapping to 0); a fraction is cut to its whole part.
 std::optional<std::int32_t> ReadInt(const Tools::JsonObject& value) {
-    if (const auto* whole = value.AsLong()) return static_cast<std::int32_t>(*whole);
-    if (const auto* real = value.AsDouble()) return static_cast<std::int32_t>(*real);
+    constexpr auto low = std::numeric_limits<std::int32_t>::min();
+    constexpr auto high = std::numeric_limits<std::int32_t>::max();
+    if (const auto* whole = value.AsLong()) return static_cast<std::int32_t>(std::clamp<std::int64_t>(*whole, low, high));
+    if (const auto* real = value.AsDouble(); real != nullptr && !std::isnan(*real)) {
+        return static_cast<std::int32_t>(std::clamp<double>(*real, low, high));
+    }
     return std::nullopt;
 }
 
 void ReadRates(std::string_view key, EventRate::RateTable& table) {
-    const auto map = ReadMap(key);
+    const auto map = RemoteConfigManager::GetJsonDictionaryInOrder(key);
     if (!map) return;
     EventRate::RateTable read;
     for (const auto& [name, value] : *map) {
@@ -47,7 +47,7 @@ void ReadRates(std::string_view key, EventRate::RateTable& table) {
 }
 
 void ReadParamRates(EventRate::ParamRateTable& table) {
-    const auto map = ReadMap(EventRate::PARAM_RATE_KEY);
+    const auto map = RemoteConfigManager::GetJsonDictionaryInOrder(EventRate::PARAM_RATE_KEY);
     if (!map) return;
     EventRate::ParamRateTable read;
     for (const auto& [eventName, parameters] : *map) {

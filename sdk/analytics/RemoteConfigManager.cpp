@@ -114,6 +114,12 @@ std::map<std::string, Tools::JsonObject> RemoteConfigManager::GetJsonDictionary(
     return ReadJson(key, std::move(defaultValue), "<GetJsonDictionary>");
 }
 
+std::optional<Tools::JsonMap> RemoteConfigManager::GetJsonDictionaryInOrder(std::string_view key) {
+    Tools::JsonObject tree = ReadJson(key, Tools::JsonObject(), "<GetJsonDictionary>");
+    if (Tools::JsonMap* map = tree.AsMap()) return std::move(*map);
+    return std::nullopt;
+}
+
 std::string RemoteConfigManager::GetServiceLog() {
     const auto status = FetchStatus();
     return "fetch status: " + std::string(!status ? "" : *status ? "True" : "False") +

@@ -81,6 +81,25 @@ public:
         (void)bindingFlags;
         return ReadJson(key, std::move(defaultValue), "<GetJsonClass>");
     }
+    // GetJsonDictionary keeping the members in the order of the text, as parse trees; none where
+    // GetJsonDictionary answers its default (no value, a text that does not read as an object).
+    static std::optional<Tools::JsonMap> GetJsonDictionaryInOrder(std::string_view key);
+
+    // The guarded conversion of the JSON reads, for a text read from elsewhere (a stored value): T
+    // from the text; the default when it does not convert; and when it converts to nothing, the
+    // default and the crash-log line "<readName> Deserialized value is null: <key>: <text>".
+    template <class T>
+    static T ConvertJson(std::string_view key, std::string_view text, T defaultValue, std::string_view readName) {
+        try {
+            if (ConvertsToNothing(text)) {
+                LogNullValue(readName, key, text);
+                return defaultValue;
+            }
+            return Tools::CorvaneJson::Deserialize<T>(text);
+        } catch (const std::exception&) {
+            return defaultValue;
+        }
+    }
 
     // The same reads by key object.
     static bool GetBoolValue(const RCInternal& key, bool defaultValue) { return GetBoolValue(key.ToString(), defaultValue); }
@@ -139,15 +158,7 @@ private:
     static T ReadJson(std::string_view key, T defaultValue, std::string_view readName) {
         const std::optional<std::string> text = Instance().GetValue(key);
         if (!text) return defaultValue;
-        try {
-            if (ConvertsToNothing(*text)) {
-                LogNullValue(readName, key, *text);
-                return defaultValue;
-            }
-            return Tools::CorvaneJson::Deserialize<T>(*text);
-        } catch (const std::exception&) {
-            return defaultValue;
-        }
+        return ConvertJson(key, *text, std::move(defaultValue), readName);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "sdk/analytics/AppsFlyer.h"
 #include "sdk/analytics/FacebookSDK.h"
 #include "sdk/trackers/RevenueTracker.h"
+#include "sdk/trackers/StoredList.h"
 #include "sdk/core/config/CorvaneData.h"
 #include "sdk/core/json/CorvaneJson.h"
 #include "sdk/core/logging/Log.h"
@@ -93,7 +94,7 @@ void CheckIAPPurchase(RevenueType type, float, float) {
     if (type != RevenueType::IAP || RevenueTracker::GetTotalPurchased() < state.iapRevenueThreshold) return;
     Analytics::LogEvent("first_iap_completed");
     FacebookSDK::LogEvent("first_iap_completed");
-    AppsFlyer::LogEvent("first_iap_completed", {});
+    AppsFlyer::LogEvent("first_iap_completed");
     if (IsIOS() && IsSkanActive()) AddConversionValue(2);
     RevenueTracker::RemoveRevenueChangedListener(IAPHook());
     state.iapListening = false;
@@ -115,12 +116,10 @@ void InitProgressTracking() {
 void InitTotalRevenueTracking() {
     State& state = TheState();
     auto& prefs = Prefs();
-    if (!prefs.HasKey(FastConversionTracker::TOTAL_REVENUE_KEY)) {
-        prefs.SetString(FastConversionTracker::TOTAL_REVENUE_KEY,
-                        Tools::CorvaneJson::Serialize(Config().SKAdNetworkRevenueLevels));
-    }
-    state.totalRevenueThresholds =
-        Tools::CorvaneJson::Deserialize<std::vector<float>>(prefs.GetString(FastConversionTracker::TOTAL_REVENUE_KEY));
+    const std::string configured = Tools::CorvaneJson::Serialize(Config().SKAdNetworkRevenueLevels);
+    if (!prefs.HasKey(FastConversionTracker::TOTAL_REVENUE_KEY)) prefs.SetString(FastConversionTracker::TOTAL_REVENUE_KEY, configured);
+    // A stored list that does not read starts again from the configured levels.
+    state.totalRevenueThresholds = Internal::LoadStoredList<float>(FastConversionTracker::TOTAL_REVENUE_KEY, configured);
     // No levels: nothing to pass, so no listener (the purchase tracking still starts).
     if (state.totalRevenueThresholds.empty()) return;
     if (RevenueTracker::GetTotalRevenue() < state.totalRevenueThresholds.back() && !state.totalRevenueListening) {

@@ -112,7 +112,7 @@ void CheckRevenueEvents(float newTotal, float added) {
         if (Crossed(level, oldTotal, newTotal)) FacebookSDK::LogEvent(reached(level));
     }
     for (float level : config->AppsflyerRevenueEventLevels) {
-        if (Crossed(level, oldTotal, newTotal)) AppsFlyer::LogEvent(reached(level), {});
+        if (Crossed(level, oldTotal, newTotal)) AppsFlyer::LogEvent(reached(level));
     }
     auto stepPassed = [&](float step) {
         return step > 0 && std::trunc(oldTotal / step) < std::trunc(newTotal / step);
@@ -123,14 +123,14 @@ void CheckRevenueEvents(float newTotal, float added) {
         }
     }
     for (float step : config->AppsflyerRecurringRevenueEventLevels) {
-        if (stepPassed(step)) AppsFlyer::LogEvent("Revenue_Recurred_" + RevenueTracker::CentsText(step), {});
+        if (stepPassed(step)) AppsFlyer::LogEvent("Revenue_Recurred_" + RevenueTracker::CentsText(step));
     }
     if (RevenueTracker::GetRewardedRevenue() > 0) {
         for (float level : config->FirebaseRevenueWithRewardedEventLevels) {
             if (Crossed(level, oldTotal, newTotal)) Analytics::LogEvent(reached(level) + "_Rwd");
         }
         for (float level : config->AppsflyerRevenueWithRewardedEventLevels) {
-            if (Crossed(level, oldTotal, newTotal)) AppsFlyer::LogEvent(reached(level) + "_Rwd", {});
+            if (Crossed(level, oldTotal, newTotal)) AppsFlyer::LogEvent(reached(level) + "_Rwd");
         }
     }
 }
@@ -143,9 +143,7 @@ void CheckNamedLevels(const CorvaneData::StrFloatDict& analyticsLevels,
         if (Crossed(level, oldTotal, newTotal)) Analytics::LogEvent("Revenue_Reached_" + name + std::string(suffix));
     }
     for (const auto& [name, level] : attributionLevels) {
-        if (Crossed(level, oldTotal, newTotal)) {
-            AppsFlyer::LogEvent("Revenue_Reached_" + name + std::string(suffix), {});
-        }
+        if (Crossed(level, oldTotal, newTotal)) AppsFlyer::LogEvent("Revenue_Reached_" + name + std::string(suffix));
     }
 }
 
@@ -205,7 +203,9 @@ void RevenueTracker::AddAdRevenue(float ecpm, AdType adType) {
         state.ad[1][kind] = AddToStored(keys.ad[1][kind], eq0);
         state.ad[2][kind] = AddToStored(keys.ad[2][kind], eq3);
     }
-    CheckAllRevenueEvents(revenue, eq0, eq3);
+    // A kind that the totals leave out changed no total: the milestones are not looked at again, or
+    // the last impression's revenue would count as crossing a level a second time.
+    if (counted) CheckAllRevenueEvents(revenue, eq0, eq3);
     const float newTotal = counted ? state.ad[0][kind] : 0;
     Notify(static_cast<RevenueType>(adType), newTotal, revenue);
 }

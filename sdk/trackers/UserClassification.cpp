@@ -18,6 +18,7 @@
 #include "sdk/device/PreciseLocale.h"
 #include "sdk/monetization/AdCallbacks.h"
 #include "sdk/monetization/Purchaser.h"
+#include "sdk/trackers/StoredList.h"
 
 namespace Lanmere::Corvane::GameData {
 namespace {
@@ -162,13 +163,6 @@ void CheckSessionLimit() {
     if (Core::SessionTracker::GetSessionCount() > UserClassification::SESSION_LIMIT) SetEarlyClass(EarlyUserClass::Normal);
 }
 
-template <class T>
-std::vector<T> LoadList(std::string_view key) {
-    const std::string text = Prefs().GetString(key);
-    if (text.empty()) return {};
-    return Tools::CorvaneJson::Deserialize<std::vector<T>>(text);
-}
-
 }  // namespace
 
 void UserClassification::Init() {
@@ -187,8 +181,8 @@ void UserClassification::Init() {
         Analytics::SetUserProperty("e_class", static_cast<std::int64_t>(state.earlyClass));
         return;
     }
-    state.days = LoadList<std::int32_t>(DAYS_KEY);
-    state.revenues = LoadList<float>(REVENUE_KEY);
+    state.days = Internal::LoadStoredList<std::int32_t>(DAYS_KEY);
+    state.revenues = Internal::LoadStoredList<float>(REVENUE_KEY);
     state.earlyClass = static_cast<EarlyUserClass>(Prefs().GetInt(EARLY_CLASS_KEY, 0));
     if (!state.following) {
         state.following = true;

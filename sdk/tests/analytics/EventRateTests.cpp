@@ -7,6 +7,7 @@
 #include "sdk/analytics/BaseRemoteConfigManager.h"
 #include "sdk/core/user/UserData.h"
 #include "sdk/tests/support/CorvaneFixture.h"
+#include "sdk/tests/support/RemoteConfigFixture.h"
 
 namespace Lanmere::Corvane::GameData::Internal {
 namespace {
@@ -66,6 +67,21 @@ TEST_F(EventRateTest, ExactNamesBeatPatternsTheFirstPatternWinsAndDefaultIsOneHu
     EXPECT_TRUE(EventRate::CheckAppsflyerEvent("af_y"));  // no default: everyone
 }
 
+TEST_F(EventRateTest, RatesBeyondTheIntegerRangeAreClampedToIt) {
+    SetGroup(37);
+    SetRemote("CRV_event_sample_rate",
+              R"({"a_*":4294967296,"b_*":-4294967296,"c_*":1e30,"d_*":-1e30,"e_*":37.9,"default":0})");
+    SetRemote("CRV_event_param_rate_test_config", R"({"p":{"x":[{"value":"v","rate":4294967296}]}})");
+    EventRate::Init();
+    EXPECT_TRUE(EventRate::CheckFirebaseEvent("a_1", nullptr));
+    EXPECT_FALSE(EventRate::CheckFirebaseEvent("b_1", nullptr));
+    EXPECT_TRUE(EventRate::CheckFirebaseEvent("c_1", nullptr));
+    EXPECT_FALSE(EventRate::CheckFirebaseEvent("d_1", nullptr));
+    EXPECT_FALSE(EventRate::CheckFirebaseEvent("e_1", nullptr));  // 37.9 is 37: group 37 is not below it
+    const std::vector<EventParam> v{EventParam("x", "v")};
+    EXPECT_TRUE(EventRate::CheckEventParams("p", &v));
+}
+
 TEST_F(EventRateTest, TheParameterTestDropsByValueAndReadsNullAsEmpty) {
     SetRemote("CRV_event_param_rate_test_config",
               R"({"store_open":{"source":[{"value":"shop","rate":0},{"value":"","rate":0}]},)"
@@ -98,6 +114,19 @@ TEST_F(EventRateTest, AnUnreadableValueKeepsTheTableAndTheEditorReadsNothing) {
     SetRemote("CRV_event_sample_rate", R"({"level_*":0})");
     EventRate::Init();
     EXPECT_TRUE(EventRate::CheckFirebaseEvent("level_start", nullptr));
+}
+
+class EventRateFetchTest : public Tests::RemoteConfigFixture {
+protected:
+    EventRateFetchTest() { EventRate::ResetForTests(); }
+};
+
+TEST_F(EventRateFetchTest, ACutShortTableAtTheStartStillLetsTheFirstFetchBringItsTable) {
+    BaseRemoteConfigManager::SetLastFetchedForTests("CRV_event_sample_rate", R"({"level_*":0,"default":)");
+    EXPECT_NO_THROW(EventRate::Init());
+    EXPECT_TRUE(EventRate::CheckFirebaseEvent("level_start", nullptr));  // still no table: everything passes
+    FetchWith({{"CRV_event_sample_rate", R"({"level_*":0})"}});
+    EXPECT_FALSE(EventRate::CheckFirebaseEvent("level_start", nullptr));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/engine/PreferenceStore.h"
 #include "platform/services/AnalyticsClient.h"
 #include "platform/services/OutsideServices.h"
+#include "platform/services/RemoteConfigService.h"
 #include "sdk/analytics/Analytics.h"
 #include "sdk/analytics/EventRate.h"
 #include "sdk/analytics/RemoteConfigManager.h"
@@ -246,6 +247,52 @@ TEST_F(FirebaseAnalyticsManagerTest, StoredPropertiesAreReplayedAtStartAndDroppe
     App().Preferences().SetString("CRV.UserProperties", "{not json");
     EXPECT_TRUE(GameData::Internal::BaseAnalyticsManager::GetSavedUserProperties().empty());
 }
+
+// A configuration or a stored text that does not read leaves the start as it would be without it: the
+// service starts, the first fetch is asked for, and a text that converts to nothing is written to the
+// crash report's log.
+struct UnreadableCase {
+    const char* remote;  // "CRV_user_property_configs"; nullptr: none
+    const char* stored;  // "CRV.UserProperties"; nullptr: none
+    const char* crashLog;  // the crash-log line expected, nullptr: none
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << (c.remote != nullptr ? c.remote : "-") << " / " << (c.stored != nullptr ? c.stored : "-");
+}
+
+class FirebaseAnalyticsUnreadableTest : public FirebaseAnalyticsManagerTest,
+                                        public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(FirebaseAnalyticsUnreadableTest, AnUnreadableConfigurationOrStoreLetsTheStartGoOn) {
+    const UnreadableCase& c = GetParam();
+    if (c.remote != nullptr) SetRemote("CRV_user_property_configs", c.remote);
+    if (c.stored != nullptr) App().Preferences().SetString("CRV.UserProperties", c.stored);
+    EXPECT_NO_THROW(Start());
+    EXPECT_EQ(FirebaseSDK::InitializationStatus(), true);
+    // The service's start began the remote configuration: its settings, then the first fetch.
+    auto& remote = Platform::Services::RemoteConfigService::DefaultInstance();
+    remote.WaitForIdle();
+    Tools::Misc::Internal::MainThreadDispatcher::OnUpdate();
+    EXPECT_EQ(remote.FetchCount(), 1);
+    // Nothing configured: a property is cleared at the service, not kept.
+    Analytics::SetUserProperty("A", "1");
+    EXPECT_EQ(Analytics::GetUserProperty("A"), std::nullopt);
+    const auto logs = Sent("crash_log");
+    if (c.crashLog != nullptr) {
+        EXPECT_EQ(logs, (std::vector<std::string>{R"({"call":"crash_log","message":")" + std::string(c.crashLog) + R"("})"}));
+    } else {
+        EXPECT_TRUE(logs.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FirebaseAnalyticsUnreadableTest,
+    ::testing::Values(
+        UnreadableCase{R"({"A":{"isProperty":true)", nullptr, nullptr},
+        UnreadableCase{"null", nullptr, "<GetJsonDictionary> Deserialized value is null: CRV_user_property_configs: null"},
+        UnreadableCase{nullptr, R"({"A":"1","B":)", nullptr},
+        UnreadableCase{nullptr, "null", "<GetJsonDictionary> Deserialized value is null: CRV.UserProperties: null"}));
 
 TEST_F(FirebaseAnalyticsManagerTest, AFailedInstallationIdRequestIsIgnored) {
     Client::SetInstallationId(std::nullopt);

@@ -104,6 +104,17 @@ TEST_F(FastConversionTrackerTest, AnEmptyListOfRevenueLevelsStillStartsThePurcha
     EXPECT_EQ(FastConversionTracker::GetConversionValue(), 2);  // the first purchase on iOS
 }
 
+TEST_F(FastConversionTrackerTest, ACorruptStoredListOfLevelsStartsAgainFromTheConfiguredOnes) {
+    Configure(true, true, 1, {1, 5, 10});
+    App().Preferences().SetString(FastConversionTracker::TOTAL_REVENUE_KEY, "[1,5");
+    EXPECT_NO_THROW(FastConversionTracker::Init());
+    EXPECT_EQ(App().Preferences().GetString(FastConversionTracker::TOTAL_REVENUE_KEY), "[1,5,10]");
+    RevenueTracker::AddAdRevenue(1500, AdType::Banner);  // 0 → 1.5 passes level 1
+    RevenueTracker::AddIAPRevenue(1);                    // reaches the purchase threshold
+    EXPECT_EQ(FirstIapEvents(), 1u);
+    EXPECT_EQ(FastConversionTracker::GetConversionValue(), 6);
+}
+
 TEST_F(FastConversionTrackerTest, OnIosTheProgressStepNeedsTheExactLevel) {
     Configure(true, true, 0, {}, 5);
     FastConversionTracker::Init();

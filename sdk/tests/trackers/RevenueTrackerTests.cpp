@@ -82,6 +82,17 @@ TEST_F(RevenueTrackerTest, LevelsCrossedByAnAdditionAreSentInListOrderToEachServ
     EXPECT_EQ(AttributionNames(), (std::vector<std::string>{"Revenue_Reached_100"}));
 }
 
+TEST_F(RevenueTrackerTest, AnImpressionOfAKindLeftOutOfTheTotalsCrossesNoLevelAgain) {
+    Config().FirebaseRevenueEventLevels = {1};
+    Config().AppsflyerRevenueEventLevels = {1};
+    Config().FirebaseRecurringRevenueEventLevels = {1};
+    RevenueTracker::AddAdRevenue(1200, AdType::Banner);  // 0 → 1.2 crosses 1
+    for (const AdType kind : {AdType::RewardedInter, AdType::Unknown}) RevenueTracker::AddAdRevenue(500, kind);
+    EXPECT_EQ(AnalyticsNames(), (std::vector<std::string>{"Revenue_Reached_100", "Revenue_Recurred_100"}));
+    EXPECT_EQ(AttributionNames(), (std::vector<std::string>{"Revenue_Reached_100"}));
+    EXPECT_FLOAT_EQ(RevenueTracker::GetTotalRevenue(), 1.2f);
+}
+
 TEST_F(RevenueTrackerTest, ARecurringStepSendsOneEventPerAdditionWithTheNewTotal) {
     Config().FirebaseRecurringRevenueEventLevels = {5, 0};
     Config().AppsflyerRecurringRevenueEventLevels = {5};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "sdk/analytics/AnalyticsManagerPlaceholder.h"
 #include "sdk/core/config/CorvaneData.h"
 #include "sdk/core/lifecycle/AppPauseTracker.h"
+#include "sdk/core/logging/Log.h"
 #include "sdk/core/session/SessionTracker.h"
 #include "sdk/device/GeoLocation.h"
 #include "sdk/monetization/AdCallbacks.h"
@@ -167,6 +169,21 @@ TEST_F(UserClassificationTest, ANewDayDropsDaysOlderThanEightAndAdRevenueGoesToT
     Core::AppPauseTracker::NotifyPause(Core::PauseReason::Unknown);
     EXPECT_EQ(Prefs().GetString(UserClassification::DAYS_KEY), "[9,12]");
     EXPECT_EQ(Prefs().GetString(UserClassification::REVENUE_KEY), "[1,0.5]");
+}
+
+TEST_F(UserClassificationTest, ACorruptStoredListIsResetAndTheDailyTrackingStillRuns) {
+    Core::Log::SetLogRate(Core::LogLevel::Warning);
+    Configure("");
+    Prefs().SetString(UserClassification::DAYS_KEY, "[0,3");
+    Prefs().SetString(UserClassification::REVENUE_KEY, R"({"not":"a list"})");
+    EXPECT_NO_THROW(Start());
+    const auto warnings = SdkLines(Platform::Engine::LogType::Warning);
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "CORVANE/DATA: CRV.UserClass.Days does not read as a list and is reset"), 1);
+    RevenueTracker::AddAdRevenue(500, AdType::Inter);
+    Core::AppPauseTracker::Init();
+    Core::AppPauseTracker::NotifyPause(Core::PauseReason::Unknown);  // the pause listener saves the lists
+    EXPECT_EQ(Prefs().GetString(UserClassification::DAYS_KEY), "[0]");
+    EXPECT_EQ(Prefs().GetString(UserClassification::REVENUE_KEY), "[0.5]");
 }
 
 }  // namespace
