@@ -1,12 +1,8 @@
 #include "platform/services/AnalyticsClient.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <mutex>
-#include <random>
 #include <thread>
-
-#include "platform/engine/Files.h"
 
 namespace Platform::Services {
 namespace {
@@ -123,20 +119,7 @@ std::string AnalyticsClient::DeviceUniqueIdentifier() {
         std::lock_guard lock(S().mutex);
         folder = S().folder;
     }
-    if (!folder) return {};
-    // Read and written without iostreams: the first stream of the process would set up the C++
-    // locales (about 0.15 ms of every start) for one line.
-    const std::filesystem::path file = *folder / "device_id";
-    std::string id;
-    if (const auto bytes = Engine::Files::ReadAllBytes(file)) {
-        id.assign(bytes->begin(), std::find(bytes->begin(), bytes->end(), std::uint8_t{'\n'}));
-    }
-    if (!id.empty()) return id;
-    std::random_device device;
-    static constexpr char kHex[] = "0123456789abcdef";
-    for (int i = 0; i < 32; ++i) id += kHex[device() % 16];
-    Engine::Files::WriteAllText(file, id + '\n');
-    return id;
+    return folder ? KeptIdentifier(*folder / "device_id") : std::string();
 }
 
 void AnalyticsClient::LogEvent(std::string_view name, const std::vector<Parameter>& parameters) {

@@ -1,18 +1,20 @@
 #include "platform/services/AttributionClient.h"
 
 #include <mutex>
+#include <vector>
 
 namespace Platform::Services {
 namespace {
 
 struct State {
     std::mutex mutex;
-    bool present = false;
+    std::optional<std::filesystem::path> folder;  // set while installed
     bool setUp = false;
     bool started = false;
     std::pair<std::string, std::string> host;
     std::optional<std::string> outOfStore;
-    std::string installId;
+    std::optional<std::string> installId;  // a test's id in place of the kept one
+    std::vector<JsonLine> held;            // events sent before the start
     std::function<void(AttributionClient::ConversionMap)> receiver;
 };
 
@@ -40,7 +42,7 @@ ServiceRecord& AttributionClient::Record() {
 void AttributionClient::Install(const std::filesystem::path& dataFolder) {
     {
         std::lock_guard lock(S().mutex);
-        S().present = true;
+        S().folder = dataFolder;
     }
     Record().Open(dataFolder);
 }
@@ -48,12 +50,13 @@ void AttributionClient::Install(const std::filesystem::path& dataFolder) {
 void AttributionClient::Uninstall() {
     {
         std::lock_guard lock(S().mutex);
-        S().present = false;
+        S().folder.reset();
         S().setUp = false;
         S().started = false;
         S().host = {};
         S().outOfStore.reset();
-        S().installId.clear();
+        S().installId.reset();
+        S().held.clear();
         S().receiver = nullptr;
     }
     Record().Open(std::nullopt);
@@ -61,7 +64,7 @@ void AttributionClient::Uninstall() {
 
 bool AttributionClient::IsPresent() {
     std::lock_guard lock(S().mutex);
-    return S().present;
+    return S().folder.has_value();
 }
 
 void AttributionClient::SetHost(std::string_view prefix, std::string_view name) {
@@ -101,16 +104,24 @@ void AttributionClient::WaitForATTUserAuthorization(int seconds) {
 }
 
 void AttributionClient::Start() {
+    std::vector<JsonLine> held;
     {
         std::lock_guard lock(S().mutex);
         S().started = true;
+        held.swap(S().held);
     }
     Record().Write(JsonLine("start"));
+    for (const JsonLine& line : held) Record().Write(line);
 }
 
 std::string AttributionClient::GetInstallId() {
-    std::lock_guard lock(S().mutex);
-    return S().installId;
+    std::optional<std::filesystem::path> folder;
+    {
+        std::lock_guard lock(S().mutex);
+        if (S().installId) return *S().installId;
+        folder = S().folder;
+    }
+    return folder ? KeptIdentifier(*folder / "attribution_id") : std::string();
 }
 
 void AttributionClient::SendEvent(std::string_view name, const std::optional<TextMap>& values) {
@@ -118,6 +129,13 @@ void AttributionClient::SendEvent(std::string_view name, const std::optional<Tex
     line.Text("name", name);
     if (values) line.Raw("values", MapJson(*values));
     else line.Null("values");
+    {
+        std::lock_guard lock(S().mutex);
+        if (!S().started) {
+            S().held.push_back(std::move(line));
+            return;
+        }
+    }
     Record().Write(line);
 }
 

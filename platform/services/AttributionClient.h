@@ -6,11 +6,14 @@
 //
 // Like the real client it reports the campaign that brought the install (conversion data) to the
 // receiver named at set-up; the receiver is called on the caller's thread, as the real client's
-// messages reach the app's main thread.
+// messages reach the app's main thread. It has an install id of its own, made at the first use and
+// kept in "attribution_id" in the data folder. Events sent before Start are held by the client and
+// go out, in order, when it starts.
 //
-// What tests can set: the install id (SetInstallId), DeliverConversionData (the map as the client
-// parses it: value texts, none for null), Install/Uninstall. Record() gives the lines written;
-// Host(), IsStarted() and friends give what the client was told.
+// What tests can set: the install id (SetInstallId: it replaces the kept one until Uninstall),
+// DeliverConversionData (the map as the client parses it: value texts, none for null),
+// Install/Uninstall. Record() gives the lines written; Host(), IsStarted() and friends give what the
+// client was told.
 
 #include <filesystem>
 #include <functional>
@@ -41,6 +44,7 @@ public:
     static void SetOutOfStore(std::string_view storeName);
     static void WaitForATTUserAuthorization(int seconds);
     static void Start();
+    // The install's id; "" while the client is not installed.
     static std::string GetInstallId();
     static void SendEvent(std::string_view name, const std::optional<TextMap>& values);
     static void LogAdRevenue(std::string_view network, int mediationCode, std::string_view currency, double revenue,

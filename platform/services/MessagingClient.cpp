@@ -1,21 +1,34 @@
 #include "platform/services/MessagingClient.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
 #include <mutex>
 #include <set>
 #include <thread>
-#include <vector>
+
+#include "platform/engine/Files.h"
 
 namespace Platform::Services {
 namespace {
 
+constexpr std::string_view kTokenFile = "messaging_token";
+constexpr std::string_view kShownFile = "messaging_notifications";
+constexpr std::string_view kIdPrefix = "notification-";
+
 struct State {
     std::mutex mutex;
-    bool present = false;
+    std::optional<std::filesystem::path> folder;  // set while installed
     std::function<void(std::string)> tokenReceiver;
     std::function<void(MessagingClient::Message)> messageReceiver;
     std::set<std::string> shown;
     int nextId = 1;
-    std::vector<std::thread> delivering;
+    // The client's delivery thread: runs the deliveries one after another, then ends.
+    std::deque<std::function<void()>> deliveries;
+    bool delivering = false;
+    std::condition_variable idle;
+    std::jthread worker;
 };
 
 State& S() {
@@ -23,9 +36,34 @@ State& S() {
     return state;
 }
 
+void RunDeliveries() {
+    for (;;) {
+        std::function<void()> work;
+        {
+            std::lock_guard lock(S().mutex);
+            if (S().deliveries.empty()) {
+                S().delivering = false;
+                S().idle.notify_all();
+                return;
+            }
+            work = std::move(S().deliveries.front());
+            S().deliveries.pop_front();
+        }
+        work();
+    }
+}
+
 void Deliver(std::function<void()> work) {
-    std::lock_guard lock(S().mutex);
-    S().delivering.emplace_back(std::move(work));
+    std::jthread finished;
+    {
+        std::lock_guard lock(S().mutex);
+        S().deliveries.push_back(std::move(work));
+        if (S().delivering) return;
+        S().delivering = true;
+        finished = std::move(S().worker);
+        S().worker = std::jthread(&RunDeliveries);
+    }
+    if (finished.joinable()) finished.join();  // it had run out of work
 }
 
 std::string DataJson(const MessagingClient::TextMap& data) {
@@ -37,6 +75,30 @@ std::string DataJson(const MessagingClient::TextMap& data) {
     return json + "}";
 }
 
+// The ids of the notifications shown on this install, one a line.
+std::set<std::string> ReadShown(const std::filesystem::path& folder) {
+    std::set<std::string> shown;
+    const auto text = Engine::Files::ReadAllText(folder / kShownFile);
+    if (!text) return shown;
+    std::size_t start = 0;
+    while (start < text->size()) {
+        const std::size_t end = std::min(text->find('\n', start), text->size());
+        if (end > start) shown.insert(text->substr(start, end - start));
+        start = end + 1;
+    }
+    return shown;
+}
+
+int NextIdAfter(const std::set<std::string>& shown) {
+    int next = 1;
+    for (const std::string& id : shown) {
+        if (id.rfind(kIdPrefix, 0) != 0) continue;
+        const int number = std::atoi(id.c_str() + kIdPrefix.size());
+        next = std::max(next, number + 1);
+    }
+    return next;
+}
+
 }  // namespace
 
 ServiceRecord& MessagingClient::Record() {
@@ -45,9 +107,12 @@ ServiceRecord& MessagingClient::Record() {
 }
 
 void MessagingClient::Install(const std::filesystem::path& dataFolder) {
+    std::set<std::string> shown = ReadShown(dataFolder);
     {
         std::lock_guard lock(S().mutex);
-        S().present = true;
+        S().folder = dataFolder;
+        S().nextId = NextIdAfter(shown);
+        S().shown = std::move(shown);
     }
     Record().Open(dataFolder);
 }
@@ -56,22 +121,28 @@ void MessagingClient::Uninstall() {
     WaitForDeliveries();
     {
         std::lock_guard lock(S().mutex);
-        S().present = false;
+        S().folder.reset();
         S().tokenReceiver = nullptr;
         S().messageReceiver = nullptr;
         S().shown.clear();
+        S().nextId = 1;
     }
     Record().Open(std::nullopt);
 }
 
 bool MessagingClient::IsPresent() {
     std::lock_guard lock(S().mutex);
-    return S().present;
+    return S().folder.has_value();
 }
 
 void MessagingClient::SetTokenReceiver(std::function<void(std::string)> receiver) {
-    std::lock_guard lock(S().mutex);
-    S().tokenReceiver = std::move(receiver);
+    std::optional<std::filesystem::path> folder;
+    {
+        std::lock_guard lock(S().mutex);
+        S().tokenReceiver = std::move(receiver);
+        if (S().tokenReceiver) folder = S().folder;
+    }
+    if (folder) DeliverToken(KeptIdentifier(*folder / kTokenFile));
 }
 
 void MessagingClient::SetMessageReceiver(std::function<void(Message)> receiver) {
@@ -121,26 +192,29 @@ void MessagingClient::DeliverMessage(Message message) {
 
 MessagingClient::TextMap MessagingClient::ShowNotification(TextMap data) {
     std::string id;
+    std::string kept;
+    std::optional<std::filesystem::path> folder;
     {
         std::lock_guard lock(S().mutex);
-        id = "notification-" + std::to_string(S().nextId++);
+        id = std::string(kIdPrefix) + std::to_string(S().nextId++);
         S().shown.insert(id);
+        folder = S().folder;
+        for (const std::string& shown : S().shown) kept += shown + '\n';
     }
+    if (folder) Engine::Files::WriteAllText(*folder / kShownFile, kept);
     Record().Write(JsonLine("notification_shown").Text("id", id).Raw("data", DataJson(data)));
     data[std::string(OpenMarkerKey)] = id;
     return data;
 }
 
 void MessagingClient::WaitForDeliveries() {
-    for (;;) {
-        std::vector<std::thread> threads;
-        {
-            std::lock_guard lock(S().mutex);
-            threads.swap(S().delivering);
-        }
-        if (threads.empty()) return;
-        for (auto& thread : threads) thread.join();
+    std::jthread finished;
+    {
+        std::unique_lock lock(S().mutex);
+        S().idle.wait(lock, [] { return !S().delivering; });
+        finished = std::move(S().worker);
     }
+    if (finished.joinable()) finished.join();
 }
 
 }  // namespace Platform::Services

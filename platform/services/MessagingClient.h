@@ -4,13 +4,17 @@
 // topic requests and what the client delivers are written to "messaging.jsonl" in the data folder.
 //
 // Like the real client it delivers the device's push token and received messages on a thread of its
-// own; receivers bring them to their own thread. A notification it shows carries its own marker in
-// the data the app is opened with when the player taps it: the key OpenMarkerKey holding the id of a
-// notification this client showed. IsNotificationOpen tells such data from any other launch data.
+// own, one after another in the order given; receivers bring them to their own thread. The token is
+// made once for the install and kept in "messaging_token" in the data folder; it is delivered as soon
+// as a token receiver is set. A notification it shows carries its own marker in the data the app is
+// opened with when the player taps it: the key OpenMarkerKey holding the id of a notification this
+// client showed. The ids are kept in "messaging_notifications" in the data folder, so that a tap
+// that starts the app again is still known. IsNotificationOpen tells such data from any other
+// launch data.
 //
-// What tests can set: DeliverToken and DeliverMessage (answered on the client's thread),
-// ShowNotification (the client shows one and gives the launch data a tap on it would bring),
-// Install/Uninstall, WaitForDeliveries. Record() gives the lines written.
+// What tests can set: DeliverToken (a new token) and DeliverMessage (answered on the client's
+// thread), ShowNotification (the client shows one and gives the launch data a tap on it would
+// bring), Install/Uninstall, WaitForDeliveries. Record() gives the lines written.
 
 #include <filesystem>
 #include <functional>
@@ -41,6 +45,7 @@ public:
     static void Uninstall();
     static bool IsPresent();
 
+    // Sets the receiver and delivers the install's token to it.
     static void SetTokenReceiver(std::function<void(std::string)> receiver);
     static void SetMessageReceiver(std::function<void(Message)> receiver);
     static void Subscribe(std::string_view topic);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -23,6 +24,7 @@ struct RemoteConfigService::State {
     bool outcomeSet = false;
     std::string infoFailure;
     int fetchCount = 0;
+    std::optional<std::chrono::steady_clock::time_point> lastSuccess;  // of the last successful fetch
     std::vector<std::jthread> deliveries;
 };
 
@@ -35,11 +37,10 @@ RemoteConfigService& RemoteConfigService::DefaultInstance() {
     return instance;
 }
 
-void RemoteConfigService::Complete(Completion completed, bool result) {
+void RemoteConfigService::Complete(Completion completed, bool result, std::chrono::milliseconds delay) {
     std::lock_guard lock(state_->mutex);
-    const auto latency = state_->latency;
-    state_->deliveries.emplace_back([completed = std::move(completed), result, latency] {
-        if (latency.count() > 0) std::this_thread::sleep_for(latency);
+    state_->deliveries.emplace_back([completed = std::move(completed), result, delay] {
+        if (delay.count() > 0) std::this_thread::sleep_for(delay);
         if (completed) completed(result);
     });
 }
@@ -53,28 +54,51 @@ void RemoteConfigService::SetConfigSettingsAsync(const RemoteConfigSettings& set
             applied = true;
         }
     }
-    Complete(std::move(completed), applied);
+    Complete(std::move(completed), applied, LatencyNow());
 }
 
 void RemoteConfigService::FetchAndActivateAsync(Completion completed) {
     bool activated = false;
     bool unreachable = false;
+    std::chrono::milliseconds delay{0};
     {
         std::lock_guard lock(state_->mutex);
         ++state_->fetchCount;
-        state_->info.LastFetchStatus = state_->outcome;
-        state_->info.LastFetchFailureReason = state_->reason;
-        if (state_->outcome == LastFetchStatus::Success) {
-            activated = state_->active != state_->server;
-            state_->active = state_->server;
-            state_->activeByKey.clear();
-            for (const auto& [key, value] : state_->active) state_->activeByKey.emplace(key, value);
-            state_->info.FetchTime = DateTime::Now();
+        const auto now = std::chrono::steady_clock::now();
+        const std::chrono::milliseconds interval(state_->settings.MinimumFetchIntervalInMilliseconds);
+        const std::chrono::milliseconds timeout(state_->settings.FetchTimeoutInMilliseconds);
+        delay = state_->latency;
+        if (state_->lastSuccess && now - *state_->lastSuccess < interval) {
+            // Too soon after the last successful fetch: the service is not asked.
+            state_->info.LastFetchStatus = LastFetchStatus::Failure;
+            state_->info.LastFetchFailureReason = FetchFailureReason::Throttled;
+            delay = std::chrono::milliseconds(0);
+        } else if (state_->latency > timeout) {
+            // The answer does not come in time: the request gives up at the time-out.
+            state_->info.LastFetchStatus = LastFetchStatus::Failure;
+            state_->info.LastFetchFailureReason = FetchFailureReason::Error;
+            delay = timeout;
+        } else {
+            state_->info.LastFetchStatus = state_->outcome;
+            state_->info.LastFetchFailureReason = state_->reason;
+            if (state_->outcome == LastFetchStatus::Success) {
+                activated = state_->active != state_->server;
+                state_->active = state_->server;
+                state_->activeByKey.clear();
+                for (const auto& [key, value] : state_->active) state_->activeByKey.emplace(key, value);
+                state_->info.FetchTime = DateTime::Now();
+                state_->lastSuccess = now;
+            }
+            unreachable = !state_->outcomeSet;
         }
-        unreachable = !state_->outcomeSet;
     }
     if (unreachable) Engine::LogConsole::Info("Remote configuration: no remote service on this machine; the fetch fails (Error).");
-    Complete(std::move(completed), activated);
+    Complete(std::move(completed), activated, delay);
+}
+
+std::chrono::milliseconds RemoteConfigService::LatencyNow() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->latency;
 }
 
 RemoteConfigInfo RemoteConfigService::Info() const {
@@ -173,6 +197,7 @@ void RemoteConfigService::ResetForTests() {
     state.outcomeSet = false;
     state.infoFailure.clear();
     state.fetchCount = 0;
+    state.lastSuccess.reset();
 }
 
 }  // namespace Platform::Services

@@ -10,6 +10,11 @@
 // arrive on a thread of the client's own (one per request, after the latency), never on the caller's;
 // WaitForIdle waits until every completion given so far has run. Values, keys and information may be
 // read from any thread; a lock guards them.
+//
+// The settings act as the real client's do: a fetch asked for sooner than the minimum fetch interval
+// after the last successful one is throttled (it fails with the reason Throttled and activates
+// nothing), and a fetch whose answer would take longer than the fetch time-out fails with the reason
+// Error once the time-out has passed, activating nothing.
 
 #include <chrono>
 #include <cstdint>
@@ -77,7 +82,8 @@ public:
 private:
     RemoteConfigService();
     struct State;
-    void Complete(Completion completed, bool result);
+    void Complete(Completion completed, bool result, std::chrono::milliseconds delay);
+    std::chrono::milliseconds LatencyNow() const;
 
     std::unique_ptr<State> state_;
 };

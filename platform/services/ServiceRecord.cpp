@@ -1,10 +1,29 @@
 #include "platform/services/ServiceRecord.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <random>
+
+#include "platform/engine/Files.h"
 
 namespace Platform::Services {
+
+std::string KeptIdentifier(const std::filesystem::path& file) {
+    // Read and written without iostreams: the first stream of the process would set up the C++
+    // locales (about 0.15 ms of every start) for one line.
+    std::string id;
+    if (const auto bytes = Engine::Files::ReadAllBytes(file)) {
+        id.assign(bytes->begin(), std::find(bytes->begin(), bytes->end(), std::uint8_t{'\n'}));
+    }
+    if (!id.empty()) return id;
+    std::random_device device;
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (int i = 0; i < 32; ++i) id += kHex[device() % 16];
+    Engine::Files::WriteAllText(file, id + '\n');
+    return id;
+}
 
 JsonLine::JsonLine(std::string_view call) : text_("{\"call\":" + Quote(call)) {}
 

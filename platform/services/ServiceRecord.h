@@ -43,6 +43,11 @@ private:
     std::string text_;
 };
 
+// An identifier that a stand-in makes once for the install and keeps in a file of the data folder, as
+// the real clients keep theirs on the device: the file's first line; when the file is missing or
+// that line is empty, a new identifier (32 hex digits) that is written to the file.
+std::string KeptIdentifier(const std::filesystem::path& file);
+
 class ServiceRecord {
 public:
     // `fileName`: the record's file in the data folder ("analytics.jsonl" …).

@@ -1,6 +1,7 @@
 #include "platform/services/SocialClient.h"
 
 #include <mutex>
+#include <stdexcept>
 
 namespace Platform::Services {
 namespace {
@@ -74,8 +75,19 @@ void SocialClient::Init(std::function<void()> onInit, std::function<void(bool)> 
 
 void SocialClient::ActivateApp() { Record().Write(JsonLine("activate_app")); }
 
+namespace {
+
+void RequireInit(std::string_view what) {
+    if (!SocialClient::IsInitialized()) {
+        throw std::logic_error(std::string(what) + " before the social client was initialised: call Init first");
+    }
+}
+
+}  // namespace
+
 void SocialClient::LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                             std::function<void(std::optional<AccessToken>)> done) {
+    RequireInit("A login");
     std::string list = "[";
     for (const auto& permission : permissions) {
         if (list.size() > 1) list += ',';
@@ -122,12 +134,17 @@ void SocialClient::LogAppEvent(std::string_view name, std::optional<double> valu
 }
 
 void SocialClient::GraphRequest(std::string_view path, std::function<void(GraphAnswer)> done) {
+    RequireInit("A graph request");
     GraphAnswer answer{"{\"data\":[]}", {}};
     {
         std::lock_guard lock(S().mutex);
-        if (const auto found = S().graph.find(std::string(path)); found != S().graph.end()) answer = found->second;
+        if (!S().token) {
+            answer = {{}, "no logged-in user: the request needs a live access token"};
+        } else if (const auto found = S().graph.find(std::string(path)); found != S().graph.end()) {
+            answer = found->second;
+        }
     }
-    Record().Write(JsonLine("graph_request").Text("path", path));
+    Record().Write(JsonLine("graph_request").Text("path", path).Boolean("answered", answer.Error.empty()));
     if (done) done(answer);
 }
 

@@ -4,6 +4,8 @@
 // permissions, logout, the access token of the logged-in user, app events and graph requests. Nothing
 // leaves the machine: every call is written to "social.jsonl" in the data folder (never a token).
 // Answers arrive on the caller's thread, as the real client delivers them on the main thread.
+// As with the real client, a login or a graph request before Init fails (std::logic_error), and a
+// graph request without a logged-in user's live token is answered with an error.
 //
 // What tests can set: SetInitAnswer (whether initialisation succeeds), SetLoginAnswer (the user id a
 // login gives; none: the player cancels), ExpireToken (the stored login no longer has a live token),

@@ -47,5 +47,38 @@ TEST_F(RemoteConfigServiceTest, ASuccessfulFetchActivatesTheServerValuesOnTheCli
     EXPECT_THROW((void)service.Info(), std::runtime_error);
 }
 
+TEST_F(RemoteConfigServiceTest, FetchesTooCloseTogetherAreThrottledAndASlowAnswerTimesOut) {
+    RemoteConfigSettings settings;
+    settings.MinimumFetchIntervalInMilliseconds = 60000;
+    settings.FetchTimeoutInMilliseconds = 20;
+    service.SetConfigSettingsAsync(settings, nullptr);
+    service.SetFetchOutcome(LastFetchStatus::Success);
+    service.SetServerValues({{"a", "1"}});
+    service.FetchAndActivateAsync(nullptr);
+    service.WaitForIdle();
+    EXPECT_EQ(service.GetValue("a"), "1");
+
+    service.SetServerValues({{"a", "2"}});
+    std::atomic<int> calls = 0;
+    service.FetchAndActivateAsync([&](bool activated) { calls += activated ? 10 : 1; });
+    service.WaitForIdle();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(service.Info().LastFetchStatus, LastFetchStatus::Failure);
+    EXPECT_EQ(service.Info().LastFetchFailureReason, FetchFailureReason::Throttled);
+    EXPECT_EQ(service.GetValue("a"), "1");
+
+    settings.MinimumFetchIntervalInMilliseconds = 0;
+    service.SetConfigSettingsAsync(settings, nullptr);
+    service.SetLatency(std::chrono::seconds(30));
+    const auto asked = std::chrono::steady_clock::now();
+    service.FetchAndActivateAsync([&](bool activated) { calls += activated ? 10 : 1; });
+    service.WaitForIdle();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(5));  // given up at the time-out
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(service.Info().LastFetchStatus, LastFetchStatus::Failure);
+    EXPECT_EQ(service.Info().LastFetchFailureReason, FetchFailureReason::Error);
+    EXPECT_EQ(service.GetValue("a"), "1");
+}
+
 }  // namespace
 }  // namespace Platform::Services

@@ -15,6 +15,8 @@
 #include "sdk/core/config/ResourceData.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/tests/support/CorvaneFixture.h"
+#include "sdk/trackers/FastConversionTracker.h"
+#include "sdk/trackers/RevenueTracker.h"
 
 namespace Lanmere::Corvane::Data {
 namespace {
@@ -57,6 +59,8 @@ TEST_F(AppsflyerAttributionManagerTest, EarlyInitSetsTheClientUpReplaysTheQueueA
     EXPECT_TRUE(Client::IsSetUp());
     EXPECT_FALSE(Client::IsStarted());
     EXPECT_EQ(Sent("setup"), (std::vector<std::string>{R"({"call":"setup","dev_key_given":true,"app_id_given":true})"}));
+    EXPECT_TRUE(Sent("event").empty());  // the client holds them until it starts
+    AppsFlyer::Init();
     EXPECT_EQ(Sent("event"), (std::vector<std::string>{R"({"call":"event","name":"before_1","values":null})",
                                                         R"({"call":"event","name":"before_2","values":{"n":"2"}})"}));
     ASSERT_EQ(Analytics().EventsNamed("af_id_set").size(), 1u);
@@ -72,7 +76,26 @@ TEST_F(AppsflyerAttributionManagerTest, EarlyInitSetsTheClientUpReplaysTheQueueA
 
 }
 
+TEST_F(AppsflyerAttributionManagerTest, TheClientsOwnInstallIdIsReportedOnceAndKeptAcrossStarts) {
+    AppsFlyer::EarlyInit();
+    const auto id = Analytics().UserProperty("af_id");
+    ASSERT_TRUE(id.has_value());
+    EXPECT_EQ(id->size(), 32u);
+    ASSERT_EQ(Analytics().EventsNamed("af_id_set").size(), 1u);
+    EXPECT_EQ(*Analytics().EventsNamed("af_id_set")[0].Parameters, (std::vector<EventParam>{EventParam("id", *id)}));
+
+    // The next start of the same install: the same id, and no second "af_id_set".
+    AppsFlyer::ResetForTests();
+    Client::Uninstall();
+    Client::Install(DataFolder());
+    Analytics().ClearRecords();
+    AppsFlyer::EarlyInit();
+    EXPECT_EQ(Analytics().UserProperty("af_id"), id);
+    EXPECT_TRUE(Analytics().EventsNamed("af_id_set").empty());
+}
+
 TEST_F(AppsflyerAttributionManagerTest, AnEmptyInstallIdSkipsTheIdEventAndClearsTheProperty) {
+    Client::SetInstallId("");
     AppsFlyer::EarlyInit();
     EXPECT_TRUE(Analytics().EventsNamed("af_id_set").empty());
     EXPECT_EQ(Analytics().UserProperty("af_id"), "");
@@ -108,6 +131,23 @@ TEST_F(AppsflyerAttributionManagerTest, ConversionDataIsMappedStoredOnceAndHande
     EXPECT_EQ(Analytics().EventsNamed("af_conversion").back().Parameters->back(), EventParam("cpi", 0.35));
     Client::DeliverConversionData({{"nothing", "known"}});
     EXPECT_EQ(Analytics().EventsNamed("af_conversion").size(), 2u);
+}
+
+TEST_F(AppsflyerAttributionManagerTest, MilestonesGoOutWithoutAValueMapAndWithTheirOwnLine) {
+    auto data = std::make_unique<Core::CorvaneData>();
+    data->AppsflyerRevenueEventLevels = {1};
+    data->AppsflyerRecurringRevenueEventLevels = {1};
+    data->SKAdNetworkIAPRevenueThreshold = 1;
+    Core::CorvaneData::SetInstanceForTests(std::move(data));
+    AppsFlyer::EarlyInit();
+    AppsFlyer::Init();
+    GameData::FastConversionTracker::Init();
+    GameData::RevenueTracker::AddIAPRevenue(1.5f);
+    EXPECT_EQ(Sent("event"), (std::vector<std::string>{R"({"call":"event","name":"Revenue_Reached_100","values":null})",
+                                                        R"({"call":"event","name":"Revenue_Recurred_100","values":null})",
+                                                        R"({"call":"event","name":"first_iap_completed","values":null})"}));
+    const auto lines = SdkLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "CORVANE/IAP: AF event is logged: first_iap_completed"), lines.end());
 }
 
 TEST_F(AppsflyerAttributionManagerTest, DebugBuildsSendNoEventsButStillSendAdRevenue) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/services/SocialClient.h"
 #include "sdk/analytics/AnalyticsManagerPlaceholder.h"
+#include "sdk/core/logging/Log.h"
 #include "sdk/core/user/UserData.h"
 #include "sdk/tests/support/CorvaneFixture.h"
 
@@ -17,9 +20,11 @@ using GameData::Internal::AnalyticsManagerPlaceholder;
 
 class FacebookSDKManagerTest : public Tests::CorvaneFixture {
 protected:
+    // The client initialised, as the start-up's post-consent phase leaves it.
     FacebookSDKManagerTest() {
         Client::Install(DataFolder());
         Step();
+        FacebookSDK::Init();
     }
 
     static std::vector<EventParam> LoginEvent(std::size_t index) {
@@ -84,12 +89,31 @@ TEST_F(FacebookSDKManagerTest, InitActivatesTheAppAndTheClientsInterfacePausesTh
 }
 
 TEST_F(FacebookSDKManagerTest, TheFriendListIsReadFromTheAnswersData) {
+    EXPECT_EQ(Login(), "social-user-1");
     Client::SetGraphAnswer("/me/friends", {R"({"data":[{"Id":"1","Name":"Ann"},{"Id":"2","Name":"Bo"}]})", {}});
     std::shared_ptr<std::vector<GameData::FacebookFriendData>> friends;
     FacebookSDK::GetFriendList([&friends](const auto& list) { friends = list; });
     ASSERT_NE(friends, nullptr);
     ASSERT_EQ(friends->size(), 2u);
     EXPECT_EQ((*friends)[1].Name, "Bo");
+}
+
+TEST_F(FacebookSDKManagerTest, ALoginBeforeInitFailsAndTheFriendListNeedsALogin) {
+    Core::Log::SetLogRate(Core::LogLevel::Error);
+    std::size_t answers = 0;
+    FacebookSDK::GetFriendList([&answers](const auto& list) {
+        ++answers;
+        EXPECT_TRUE(list->empty());
+    });
+    EXPECT_EQ(answers, 2u);  // the error answer, then the list itself
+    const auto errors = SdkLines(Platform::Engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("CORVANE/FB: Failed to get friend list: no logged-in user", 0), 0u) << errors[0];
+
+    Client::Uninstall();
+    Client::Install(DataFolder());
+    EXPECT_THROW(Login(), std::logic_error);
+    EXPECT_EQ(Client::LoginRequests(), 0);
 }
 
 }  // namespace

@@ -75,6 +75,24 @@ TEST_F(FirebasePushNotificationManagerTest, TheTokenIsLoggedAsAPrefixAndItsDiges
     EXPECT_TRUE(found);
 }
 
+TEST_F(FirebasePushNotificationManagerTest, TheClientIssuesTheInstallsTokenAndKnowsItsNotificationsAfterARestart) {
+    Deliver();
+    EXPECT_TRUE(Bridge().IsInitialized());
+    const std::string token = Bridge().Token();
+    EXPECT_EQ(token.size(), 32u);
+    const Message launch = Client::ShowNotification({{"offer", "daily"}});
+
+    // The process ends; a tap on the notification starts the app again.
+    Client::Uninstall();
+    Client::Install(DataFolder());
+    EXPECT_TRUE(Client::IsNotificationOpen(launch));
+    std::string issued;
+    Client::SetTokenReceiver([&issued](std::string given) { issued = std::move(given); });
+    Client::WaitForDeliveries();
+    EXPECT_EQ(issued, token);
+    EXPECT_NE(Client::ShowNotification({}).at(std::string(Client::OpenMarkerKey)), launch.at(std::string(Client::OpenMarkerKey)));
+}
+
 TEST_F(FirebasePushNotificationManagerTest, OnlyTheClientsOwnNotificationOpensAreDeliveredOnResume) {
     Step();
     // Launch data that does not come from one of the client's notifications (a forged marker too).
