@@ -4,9 +4,12 @@
 // SIGINT/SIGTERM, which quit cleanly at the next frame). On the way out the SDK's data domains are
 // saved. The game shows itself in a window (390x844 logical pixels unless --window says otherwise)
 // unless --headless; --screenshot saves the last frame drawn off-screen. A window that cannot be
-// opened is exit code 1 with the cause on stderr. A build with a configuration asset that does not read, without its English texts or its
-// user-data settings, or a data folder that cannot be used, does not start (exit code 1, the cause
-// on stderr); a bad argument is exit code 2.
+// opened is exit code 1 with the cause on stderr. A build without its content folder, with a
+// configuration asset that does not read, without its English texts or its user-data settings, or a
+// data folder that cannot be used (the cause named: read-only, no space …), does not start (exit
+// code 1, the cause on stderr); a bad argument is exit code 2. A run that ends with changes that
+// could not be written (a full disk) says so on stderr and is exit code 3. Each start, and each end
+// with everything written, keeps a copy of the preference store, which a damaged store goes on from.
 
 #include <atomic>
 #include <charconv>
@@ -17,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bridge/BridgeTypes.h"
 #include "app/StartupScreen.h"
@@ -27,9 +31,11 @@
 #include "platform/PlatformTypes.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogConsole.h"
 #include "platform/engine/PreferenceStore.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/TypeRegistry.h"
 #include "platform/services/OutsideServices.h"
@@ -157,6 +163,17 @@ bool Parse(int argc, char** argv, Options& options) {
     return true;
 }
 
+// Says on stderr what the run could not write; true when everything is written.
+bool ReportUnsaved(const std::vector<std::string>& domains, const PreferenceStore& preferences) {
+    std::string lost;
+    for (const std::string& domain : domains) lost += (lost.empty() ? "" : ", ") + ("data domain " + domain);
+    if (preferences.HasUnsavedChanges()) lost += (lost.empty() ? "" : ", ") + std::string("preferences");
+    if (lost.empty()) return true;
+    LogConsole::Error("The run ends with changes that could not be saved (" + lost +
+                      "; the errors above say why): they are lost.");
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -189,8 +206,21 @@ int main(int argc, char** argv) {
     }
     Application app(settings);
     // Nothing could be kept without a data folder that holds the preference store.
-    if (!app.Data().EnsureExists() || !app.Preferences().IsPersistent()) {
-        LogConsole::Error("Cannot use the data folder '" + app.Data().Path().string() + "'; nothing could be saved.");
+    const std::string dataFolder = app.Data().Path().string();
+    if (const auto problem = app.Data().WriteProblem()) {
+        LogConsole::Error("Cannot use the data folder '" + dataFolder + "': " + *problem + "; nothing could be saved.");
+        return 1;
+    }
+    if (!app.Preferences().IsPersistent()) {
+        LogConsole::Error("Cannot use the data folder '" + dataFolder +
+                          "': the preference store cannot be opened there; nothing could be saved.");
+        return 1;
+    }
+    // Just read whole, the store is a good copy to keep for the day it is found damaged.
+    app.Preferences().Backup();
+    if (const auto& content = app.Content().ContentFolder(); !Files::DirectoryExists(content)) {
+        LogConsole::Error("The content folder '" + content.string() +
+                          "' does not exist (SOVI_CONTENT_DIR names it, else the build's own); the game has nothing to show.");
         return 1;
     }
     // The outside services' stand-ins record what the game sends them in the data folder.
@@ -238,6 +268,12 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty() && !Sovi::SaveScreenshot(options.screenshot)) status = 1;
     Lanmere::Corvane::Core::PersistentData::SaveAll();
     Lanmere::Corvane::Core::PersistentData::WaitForSaves();
+    if (app.Preferences().HasUnsavedChanges()) app.Preferences().Save();   // one more try
+    if (!ReportUnsaved(Lanmere::Corvane::Core::PersistentData::UnsavedDomains(), app.Preferences())) {
+        status = 3;
+    } else {
+        app.Preferences().Backup();   // everything written: the end of a run is a good copy too
+    }
     Platform::Services::OutsideServices::UninstallAll();
     if (Lanmere::Tandrel::RootContextCreator::FindProjectContext() == nullptr) {
         LogConsole::Warning("The run ended before the project context was created.");

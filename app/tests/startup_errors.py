@@ -2,8 +2,13 @@
 """Runs the game with broken arguments, data folders and packaged content, and checks that each run
 stops with the right exit code (2 for a bad argument, 1 for a build or folder it cannot run with) and
 names the cause on stderr: the file and the reason. A corrupt preference database is set aside and
-the run goes on."""
+the run goes on, from the copy the last start kept when there is one. A run whose changes cannot be
+written says so and ends with exit code 3. Data folders on a read-only or a full file system are
+tried in a mount namespace of their own; without one (no unshare) those cases are skipped."""
 import os
+import random
+import shutil
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -24,9 +29,30 @@ def content_with(folder, replaced):
         (root / "Localization" / entry.name).symlink_to(entry)
     for name, text in replaced.items():
         (root / name).unlink()
-        if text is not None:
+        if isinstance(text, bytes):
+            (root / name).write_bytes(text)
+        elif text is not None:
             (root / name).write_text(text)
     return root
+
+
+def run_on_small_disk(sovi, arguments, mount_options, fill):
+    """The game with its data folder on a file system of its own (tmpfs with the options), filled to
+    the last byte first when `fill`; None where no mount namespace can be made."""
+    unshare = shutil.which("unshare")
+    if unshare is None:
+        return None
+    script = ('set -e; d=$(mktemp -d); mount -t tmpfs -o "$1" tmpfs "$d"; shift; '
+              + ('dd if=/dev/zero of="$d/filler" bs=4k 2>/dev/null || true; ' if fill else '')
+              + '"$@" --data-dir "$d"')
+    if "ro" in mount_options.split(","):
+        script = script.replace('mount -t tmpfs -o "$1" tmpfs "$d"',
+                                'mount -t tmpfs tmpfs "$d"; mount -o remount,"$1" "$d"')
+    probe = subprocess.run([unshare, "-rm", "true"], capture_output=True)
+    if probe.returncode != 0:
+        return None
+    return subprocess.run([unshare, "-rm", "sh", "-c", script, "sh", mount_options, sovi, *arguments],
+                          capture_output=True, text=True, timeout=60)
 
 
 def run(sovi, arguments, content=None):
@@ -39,6 +65,8 @@ def run(sovi, arguments, content=None):
 def main():
     sovi = sys.argv[1]
     english = (CONTENT / "Localization" / "English.json").read_text()
+    # Bytes no JSON reader takes for an object (the first is no character a JSON text starts with).
+    noise = b"\x07" + random.Random(30).randbytes(4096)
     failures = []
     with tempfile.TemporaryDirectory(prefix="sovi-startup-test-") as folder:
         folder = Path(folder)
@@ -62,6 +90,10 @@ def main():
             ("truncated English table", [], {"Localization/English.json": english[: len(english) // 2]}, 1,
              ["Localization/English configuration can not be read: JSON parse failure", "English.json)",
               "No English text table"]),
+            ("random bytes in CorvaneData", [], {"CorvaneData.json": noise}, 1,
+             ["CorvaneData configuration can not be read: JSON parse failure", "CorvaneData.json)"]),
+            ("random bytes in the English table", [], {"Localization/English.json": noise}, 1,
+             ["Localization/English configuration can not be read: JSON parse failure", "No English text table"]),
         ]
         for index, (name, arguments, replaced, code, texts) in enumerate(cases):
             content = content_with(folder / f"case{index}", replaced) if replaced else None
@@ -77,6 +109,30 @@ def main():
             if result.returncode != code or any(text not in result.stderr for text in texts):
                 failures.append(f"--- stderr of {name} ---\n{result.stderr[-3000:]}")
 
+        # A content folder that is not there is named.
+        missing = folder / "no-content"
+        result = run(sovi, ["--headless", "--frames", "1", "--data-dir", str(data)], missing)
+        if result.returncode != 1 or f"The content folder '{missing}' does not exist" not in result.stderr:
+            failures.append(f"missing content folder: exit code {result.returncode}\n{result.stderr[-3000:]}")
+
+        # A data folder that cannot be written names the cause.
+        for name, options, fill, cause in [("read-only data folder", "ro", False, "Read-only file system"),
+                                           ("full data folder", "size=64k", True, "No space left on device")]:
+            result = run_on_small_disk(sovi, ["--headless", "--frames", "1"], options, fill)
+            if result is None:
+                print(f"{name}: skipped, no mount namespace here")
+            elif result.returncode != 1 or "Cannot use the data folder" not in result.stderr or cause not in result.stderr:
+                failures.append(f"{name}: exit code {result.returncode}\n{result.stderr[-3000:]}")
+
+        # Changes that cannot be written (here the data domains' folder is a file) are reported at the
+        # end of the run, which then fails.
+        blocked = folder / "blocked-data"
+        blocked.mkdir()
+        (blocked / "CRV.Preferences").write_text("")
+        result = run(sovi, ["--headless", "--frames", "400", "--data-dir", str(blocked)])  # the first level is cached
+        if result.returncode != 3 or "The run ends with changes that could not be saved (data domain" not in result.stderr:
+            failures.append(f"unsaved changes: exit code {result.returncode}\n{result.stderr[-3000:]}")
+
         # A preference database that is not one is set aside, and the run goes on with a fresh one.
         prefs = folder / "prefs-data"
         prefs.mkdir()
@@ -89,6 +145,20 @@ def main():
         aside = prefs / "prefs.sqlite.corrupt"
         if not aside.exists() or aside.read_text() != "not a database":
             failures.append("corrupt preferences: the file was not kept")
+
+        # Every start keeps a copy of the store; a store found damaged later goes on from it.
+        with sqlite3.connect(prefs / "prefs.sqlite") as db:
+            kept = db.execute("SELECT COUNT(*) FROM prefs").fetchone()[0]
+        for leftover in prefs.glob("prefs.sqlite-*"):
+            leftover.unlink()
+        (prefs / "prefs.sqlite").write_text("damaged later")
+        result = run(sovi, ["--headless", "--frames", "1", "--data-dir", str(prefs)])
+        if result.returncode != 0 or "goes on from its last good copy 'prefs.sqlite.backup'" not in result.stderr:
+            failures.append(f"restored preferences: exit code {result.returncode}\n{result.stderr[-3000:]}")
+        with sqlite3.connect(prefs / "prefs.sqlite") as db:
+            restored = db.execute("SELECT COUNT(*) FROM prefs").fetchone()[0]
+        if kept == 0 or restored < kept:
+            failures.append(f"restored preferences: {restored} keys, the run before kept {kept}")
     if failures:
         print("\n".join(failures))
         return 1

@@ -3,8 +3,12 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <system_error>
+
+#include "platform/engine/Files.h"
 
 namespace Platform::Engine {
 
@@ -52,6 +56,24 @@ bool DataFolder::EnsureExists() const {
     bool exists = fs::is_directory(path_, error);
     if (exists) created_.store(true, std::memory_order_release);
     return exists;
+}
+
+std::optional<std::string> DataFolder::WriteProblem() const {
+    std::error_code made;
+    fs::create_directories(path_, made);
+    std::error_code looked;
+    if (!fs::is_directory(path_, looked)) {
+        if (fs::exists(path_, looked)) return "'" + path_.string() + "' is not a folder";
+        return "cannot make the folder '" + path_.string() + "'" + (made ? ": " + made.message() : std::string());
+    }
+    created_.store(true, std::memory_order_release);
+    // A file written and removed again shows what the folder allows: the device's own answer.
+    const fs::path probe = path_ / ".sovi-write-check";
+    const std::uint8_t byte = 0;
+    const FileResult written = Files::WriteAllBytesSynced(probe, std::span<const std::uint8_t>(&byte, 1));
+    Files::Delete(probe);
+    if (!written) return written.Error;
+    return std::nullopt;
 }
 
 fs::path DataFolder::DefaultPath() {

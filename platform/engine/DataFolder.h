@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace Platform::Engine {
 
@@ -23,6 +25,10 @@ public:
     const std::filesystem::path& Path() const;
     // Creates the folder when missing; whether it exists afterwards.
     bool EnsureExists() const;
+    // Why the folder cannot keep the app's files, or none when it can: it cannot be made or is no
+    // folder, or a file cannot be written in it (a read-only file system, no space left, no
+    // permission), with the system's own words for the cause. Writes and removes a small file.
+    std::optional<std::string> WriteProblem() const;
 
     // "$XDG_DATA_HOME/sovi" when that variable holds an absolute path, else "$HOME/.local/share/sovi"
     // (the home folder from the user database when HOME is unset).

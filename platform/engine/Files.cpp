@@ -11,6 +11,8 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/engine/DiskFaults.h"
+
 namespace Platform::Engine {
 
 namespace fs = std::filesystem;
@@ -58,6 +60,7 @@ int OpenForWriting(const fs::path& path) {
 
 // Writes all bytes in pieces of at most `chunk` bytes; returns 0 or the errno.
 int WriteFully(int fd, const std::uint8_t* data, std::size_t size, std::size_t chunk) {
+    if (size > 0 && DiskFaults::IsFull()) return ENOSPC;
     while (size > 0) {
         ssize_t written = ::write(fd, data, std::min(size, chunk));
         if (written < 0) {

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -9,8 +10,11 @@
 #include <optional>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 #include <variant>
 
+#include "platform/engine/DiskFaults.h"
 #include "platform/engine/Files.h"
 
 namespace Platform::Engine {
@@ -59,6 +63,66 @@ void WriteToStderr(std::string_view message) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
 }
 
+// The database's own file system: the operating system's, through which every write of a file the
+// store opens fails as on a full disk while DiskFaults says so. The files are the system VFS's own
+// (same size, same methods); only their write method is taken in between. The system VFS gives its
+// files one of a few sets of methods (the database's differs from its log's): each gets a copy.
+struct FaultVfs {
+    struct Methods {
+        const sqlite3_io_methods* system = nullptr;
+        sqlite3_io_methods faulting{};
+    };
+    sqlite3_vfs vfs{};
+    sqlite3_vfs* system = nullptr;
+    std::array<Methods, 4> methods{};   // filled in order, at the first file of each set
+};
+
+FaultVfs& Faults() {
+    static FaultVfs faults;
+    return faults;
+}
+
+int FaultWrite(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+    if (DiskFaults::IsFull()) return SQLITE_FULL;
+    for (const FaultVfs::Methods& methods : Faults().methods) {
+        if (file->pMethods == &methods.faulting) return methods.system->xWrite(file, data, amount, offset);
+    }
+    return SQLITE_IOERR_WRITE;   // not reached: only files with faulting methods come here
+}
+
+int FaultOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+    FaultVfs& faults = Faults();
+    const int result = faults.system->xOpen(faults.system, name, file, flags, outFlags);
+    if (result != SQLITE_OK || file->pMethods == nullptr) return result;
+    for (FaultVfs::Methods& methods : faults.methods) {
+        if (methods.system == nullptr) {
+            methods.system = file->pMethods;
+            methods.faulting = *file->pMethods;
+            methods.faulting.xWrite = &FaultWrite;
+        }
+        if (methods.system == file->pMethods) {
+            file->pMethods = &methods.faulting;
+            break;
+        }
+    }
+    return result;
+}
+
+// The name of the store's file system, registered at the first open.
+const char* FaultVfsName() {
+    static const char* const name = [] {
+        FaultVfs& faults = Faults();
+        faults.system = sqlite3_vfs_find(nullptr);
+        faults.vfs = *faults.system;
+        faults.vfs.zName = "sovi";
+        faults.vfs.pNext = nullptr;
+        faults.vfs.xOpen = &FaultOpen;
+        sqlite3_vfs_register(&faults.vfs, 0);
+        return faults.vfs.zName;
+    }();
+    return name;
+}
+
 }  // namespace
 
 struct PreferenceStore::Impl {
@@ -70,6 +134,10 @@ struct PreferenceStore::Impl {
     sqlite3_stmt* eraseAll = nullptr;
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values;
     bool writeFailing = false;  // logs the first failure of a run of failed writes only
+    // What the database lacks after failed writes: keys whose value (or absence) is not written, and
+    // whether an emptying of the whole store is not. Written again before the next write and by Save.
+    std::unordered_set<std::string, KeyHash, std::equal_to<>> unsaved;
+    bool unsavedDeleteAll = false;
 
     ~Impl() { Close(); }
 
@@ -95,14 +163,36 @@ struct PreferenceStore::Impl {
         // log with it) and a fresh store starts. Any other failure leaves the file as it is.
         if (failure == SQLITE_NOTADB || failure == SQLITE_CORRUPT) {
             if (const auto aside = SetAside()) {
-                Report("[PreferenceStore] '" + path.string() + "' is not a readable database (" + reason +
-                       "); it is kept as '" + aside->filename().string() + "' and a fresh store starts");
+                const std::string kept = "[PreferenceStore] '" + path.string() + "' is not a readable database (" +
+                                         reason + "); it is kept as '" + aside->filename().string() + "'";
+                if (RestoreBackup()) {
+                    Report(kept + " and the store goes on from its last good copy '" + BackupPath().filename().string() +
+                           "'");
+                    return;
+                }
+                Report(kept + " and a fresh store starts");
                 if (TryOpen()) return;
                 Close();
                 values.clear();
             }
         }
         Report("[PreferenceStore] cannot open '" + path.string() + "': " + reason + "; preferences are kept in memory only");
+    }
+
+    fs::path BackupPath() const { return path.string() + ".backup"; }
+
+    // Puts the last good copy in the place of the database (set aside already) and opens it; false,
+    // with no database file left behind, when there is none or it does not open either.
+    bool RestoreBackup() {
+        const auto copy = Files::ReadAllBytes(BackupPath());
+        if (!copy || copy->empty() || !Files::WriteAllBytesSynced(path, *copy)) return false;
+        if (TryOpen()) return true;
+        Close();
+        values.clear();
+        Files::Delete(path);
+        Files::Delete(path.string() + "-wal");
+        Files::Delete(path.string() + "-shm");
+        return false;
     }
 
     // Moves the database and its write-ahead log aside; the database's new name, or none.
@@ -125,7 +215,7 @@ struct PreferenceStore::Impl {
         const auto size = fs::file_size(path, missing);
         const bool fresh = missing || size == 0;
         bool opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                      nullptr) == SQLITE_OK;
+                                      FaultVfsName()) == SQLITE_OK;
         // The write-ahead log commits each change with one append to the log file, and NORMAL
         // syncing keeps every commit when the process dies (only an operating-system crash or a
         // power cut can lose the last commits; Save syncs those too).
@@ -181,36 +271,72 @@ struct PreferenceStore::Impl {
         db = nullptr;
     }
 
-    // Steps a prepared statement to its end and makes it ready for the next use.
-    void Run(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
+    // Steps a prepared statement to its end and makes it ready for the next use; false when it failed.
+    bool Step(sqlite3_stmt* statement) {
         int result = sqlite3_step(statement);
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
-        if (result == SQLITE_DONE) {
+        return result == SQLITE_DONE;
+    }
+
+    // Runs a write of `key` ("" for the whole store) and keeps account of what the database lacks.
+    void Run(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
+        if (Step(statement)) {
+            if (key.empty()) unsavedDeleteAll = false;
+            else if (const auto found = unsaved.find(key); found != unsaved.end()) unsaved.erase(found);
             writeFailing = false;
             return;
         }
+        if (key.empty()) unsavedDeleteAll = true;
+        else unsaved.emplace(key);
         if (!writeFailing) {
-            Report("[PreferenceStore] cannot " + std::string(what) + " '" + std::string(key) + "' in '" + path.string() +
-                   "': " + LastError() + "; the change is kept in memory only");
+            Report("[PreferenceStore] cannot " + std::string(what) + " '" + std::string(key.empty() ? "all keys" : key) +
+                   "' in '" + path.string() + "': " + LastError() +
+                   "; the change is kept in memory and written at the next write or save");
         }
         writeFailing = true;
     }
 
+    void Upsert(std::string_view key, const Value& value) {
+        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(upsert, 2, static_cast<int>(KindOf(value)));
+        if (auto* number = std::get_if<std::int32_t>(&value)) sqlite3_bind_int(upsert, 3, *number);
+        else if (auto* real = std::get_if<float>(&value)) sqlite3_bind_double(upsert, 3, *real);
+        else {
+            const auto& text = std::get<std::string>(value);
+            sqlite3_bind_text(upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        }
+        Run(upsert, "store", key);
+    }
+
+    void Erase(std::string_view key) {
+        sqlite3_bind_text(erase, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        Run(erase, "delete", key);
+    }
+
+    // Writes what failed writes left out, oldest emptying first; stops at the first write that
+    // fails again. True when nothing is left out.
+    bool WriteUnsaved() {
+        if (!db) return false;
+        if (unsavedDeleteAll) Run(eraseAll, "delete", "");
+        if (unsavedDeleteAll) return false;
+        const std::vector<std::string> keys(unsaved.begin(), unsaved.end());
+        for (const std::string& key : keys) {
+            const auto found = values.find(key);
+            if (found != values.end()) Upsert(key, found->second);
+            else Erase(key);
+            if (writeFailing) return false;
+        }
+        if (!keys.empty()) Report("[PreferenceStore] the changes kept in memory are written to '" + path.string() + "'");
+        return true;
+    }
+
     void Set(std::string_view key, Value value) {
         auto found = values.find(key);
-        // An unchanged value needs no write, unless the last write failed and this one may repair it.
-        if (found != values.end() && !writeFailing && SameValue(found->second, value)) return;
+        if (found != values.end() && SameValue(found->second, value) && !unsaved.contains(key)) return;
         if (db) {
-            sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_int(upsert, 2, static_cast<int>(KindOf(value)));
-            if (auto* number = std::get_if<std::int32_t>(&value)) sqlite3_bind_int(upsert, 3, *number);
-            else if (auto* real = std::get_if<float>(&value)) sqlite3_bind_double(upsert, 3, *real);
-            else {
-                const auto& text = std::get<std::string>(value);
-                sqlite3_bind_text(upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-            }
-            Run(upsert, "store", key);
+            if (writeFailing) WriteUnsaved();
+            Upsert(key, value);
         }
         if (found != values.end()) found->second = std::move(value);
         else values.emplace(std::string(key), std::move(value));
@@ -269,24 +395,55 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     if (found == impl_->values.end()) return;
     impl_->values.erase(found);
     if (impl_->db) {
-        sqlite3_bind_text(impl_->erase, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        impl_->Run(impl_->erase, "delete", key);
+        if (impl_->writeFailing) impl_->WriteUnsaved();
+        impl_->Erase(key);
     }
 }
 
 void PreferenceStore::DeleteAll() {
     impl_->values.clear();
-    if (impl_->db) impl_->Run(impl_->eraseAll, "delete", "all keys");
+    impl_->unsaved.clear();   // the emptying covers them
+    if (impl_->db) impl_->Run(impl_->eraseAll, "delete", "");
 }
 
 bool PreferenceStore::Save() {
     if (!impl_->db) return false;
+    if (HasUnsavedChanges() && !impl_->WriteUnsaved()) return false;
     int result = sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
     if (result != SQLITE_OK) {
         impl_->Report("[PreferenceStore] cannot save '" + impl_->path.string() + "': " + impl_->LastError());
         return false;
     }
     return true;
+}
+
+bool PreferenceStore::Backup() {
+    if (!impl_->db) return false;
+    const fs::path backup = impl_->BackupPath();
+    const fs::path temp = backup.string() + ".tmp";
+    Files::Delete(temp);   // what an earlier, interrupted copy left
+    sqlite3* copy = nullptr;
+    bool made = sqlite3_open_v2(temp.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                FaultVfsName()) == SQLITE_OK;
+    if (made) {
+        sqlite3_backup* step = sqlite3_backup_init(copy, "main", impl_->db, "main");
+        made = step != nullptr && sqlite3_backup_step(step, -1) == SQLITE_DONE;
+        made = sqlite3_backup_finish(step) == SQLITE_OK && made;
+    }
+    const std::string reason = made ? std::string() : (copy != nullptr ? sqlite3_errmsg(copy) : "out of memory");
+    sqlite3_close_v2(copy);
+    // The copy replaces the last one only once it is whole.
+    if (made) made = static_cast<bool>(Files::Exists(backup) ? Files::Replace(temp, backup) : Files::Move(temp, backup));
+    if (!made) {
+        Files::Delete(temp);
+        impl_->Report("[PreferenceStore] cannot keep a copy of '" + impl_->path.string() + "' as '" + backup.string() +
+                      "'" + (reason.empty() ? std::string() : ": " + reason) + "; the last copy is kept");
+    }
+    return made;
+}
+
+bool PreferenceStore::HasUnsavedChanges() const {
+    return impl_->unsavedDeleteAll || !impl_->unsaved.empty();
 }
 
 std::size_t PreferenceStore::KeyCount() const {

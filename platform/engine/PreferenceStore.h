@@ -21,9 +21,11 @@ namespace Platform::Engine {
 //
 // A file that is not a database, or a damaged one, is set aside as "<file>.corrupt" (then
 // ".corrupt.2" …, never over an earlier copy; its write-ahead log with it), said so through the
-// log, and a fresh store starts. When the database cannot be opened otherwise (an unreadable
+// log, and the store goes on from its last good copy ("<file>.backup", see Backup) when there is one
+// that opens, else a fresh store starts. When the database cannot be opened otherwise (an unreadable
 // folder), the store says so and keeps its values in memory only; the file is left untouched.
-// A failed write is logged too, and the value is kept in memory.
+// A failed write (a full disk) is logged too, once until writes work again; the value is kept in
+// memory and written with the next write or Save, until then HasUnsavedChanges says so.
 //
 // Not thread-safe: the engine and the system use it from the main thread.
 class PreferenceStore final {
@@ -52,9 +54,17 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    // Makes every committed change durable in the database file itself. False when that failed or
-    // the store works in memory only.
+    // Writes what failed writes left out, then makes every committed change durable in the database
+    // file itself. False when that failed or the store works in memory only.
     bool Save();
+    // Keeps a copy of the database as it is now in "<file>.backup" (SQLite's backup of the open
+    // database into a temp file, which then replaces the last copy whole): the last good copy that a
+    // damaged database is restored from at a later open. The owner calls it at a quiet moment, such
+    // as right after a start; false (logged, the last copy kept) when it could not be made.
+    bool Backup();
+    // Whether values set or deleted are not in the database (their writes failed and no later write
+    // or Save has made up for them).
+    bool HasUnsavedChanges() const;
 
     std::size_t KeyCount() const;
     // Whether the values reach a database file (false after a failed open, or for a memory store).

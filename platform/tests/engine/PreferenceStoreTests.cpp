@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/DiskFaults.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/tests/support/TempFolder.h"
@@ -244,6 +245,63 @@ TEST_F(PreferenceStoreTest, AnUnreadableDatabaseIsSetAsideAndAFreshStoreStarts) 
     EXPECT_EQ(Files::ReadAllBytes(folder_ / "prefs.sqlite.corrupt.2"), bytes);
     EXPECT_EQ(Files::ReadAllText(folder_ / "prefs.sqlite.corrupt"), garbage);
     EXPECT_EQ(store_->KeyCount(), 0u);
+}
+
+// A damaged database is replaced by the last good copy, which holds what was stored when it was made.
+TEST_F(PreferenceStoreTest, ADamagedDatabaseGoesOnFromItsLastGoodCopy) {
+    PreferenceStore& store = Reopen();
+    store.SetInt("level", 42);
+    store.SetString("words", "[\"ABLE\"]");
+    ASSERT_TRUE(store.Backup());
+    store.SetInt("level", 43);   // after the copy: lost with the damaged file
+    store_.reset();
+    ASSERT_TRUE(Files::WriteAllText(File(), "the disk mangled this file"));
+    Files::Delete(folder_ / "prefs.sqlite-wal");
+    log_.clear();
+
+    EXPECT_EQ(Reopen().GetInt("level"), 42);
+    EXPECT_EQ(store_->GetString("words"), "[\"ABLE\"]");
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find("kept as 'prefs.sqlite.corrupt' and the store goes on from its last good copy "
+                           "'prefs.sqlite.backup'"), std::string::npos) << log_[0];
+    store_->SetInt("level", 44);
+    EXPECT_EQ(Reopen().GetInt("level"), 44);
+
+    // A copy that is damaged as well gives a fresh store.
+    store_.reset();
+    ASSERT_TRUE(Files::WriteAllText(File(), "mangled again"));
+    ASSERT_TRUE(Files::WriteAllText(folder_ / "prefs.sqlite.backup", "and the copy too"));
+    log_.clear();
+    EXPECT_EQ(Reopen().KeyCount(), 0u);
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find("kept as 'prefs.sqlite.corrupt.2' and a fresh store starts"), std::string::npos) << log_[0];
+}
+
+// On a full disk a write fails once in the log; the values stay in memory, are marked unsaved and
+// reach the file with the first write or save after the disk has room again.
+TEST_F(PreferenceStoreTest, WritesThatAFullDiskRefusedAreWrittenOnceThereIsRoom) {
+    PreferenceStore& store = Reopen();
+    store.SetInt("kept", 1);
+    store.SetString("gone", "x");
+    DiskFaults::SetFull(true);
+    store.SetString("words", "[\"ABLE\"]");
+    store.SetInt("kept", 2);
+    store.DeleteKey("gone");
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Backup());
+    EXPECT_EQ(store.GetInt("kept"), 2);
+    DiskFaults::SetFull(false);
+    EXPECT_EQ(std::count_if(log_.begin(), log_.end(),
+                            [](const std::string& line) { return line.find("cannot store 'words'") != std::string::npos; }),
+              1);
+
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    PreferenceStore& reopened = Reopen();
+    EXPECT_EQ(reopened.GetString("words"), "[\"ABLE\"]");
+    EXPECT_EQ(reopened.GetInt("kept"), 2);
+    EXPECT_FALSE(reopened.HasKey("gone"));
 }
 
 TEST_F(PreferenceStoreTest, MemoryStoreKeepsValuesWithoutAFile) {

@@ -1,5 +1,6 @@
 #include "sdk/core/data/PersistentData.h"
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -87,6 +88,7 @@ void PersistentData::DeleteDomain(std::string_view domain) {
     const auto data = GetDomainData(domain);
     data->Clear();
     data->SaveImmediate();
+    data->Retire();
     auto& domains = Data();
     std::lock_guard guard(domains.lock);
     domains.byName.erase(DomainName(domain));
@@ -96,6 +98,7 @@ void PersistentData::DeleteAll() {
     for (const auto& domain : Snapshot()) {
         domain->Clear();
         domain->SaveImmediate();
+        domain->Retire();
     }
     {
         auto& domains = Data();
@@ -120,9 +123,21 @@ void PersistentData::ReloadDomain(std::string_view domain) {
     {
         auto& domains = Data();
         std::lock_guard guard(domains.lock);
-        domains.byName.erase(name);
+        if (const auto found = domains.byName.find(name); found != domains.byName.end()) {
+            found->second->Retire();
+            domains.byName.erase(found);
+        }
     }
     GetDomainData(name);
+}
+
+std::vector<std::string> PersistentData::UnsavedDomains() {
+    std::vector<std::string> names;
+    for (const auto& domain : Snapshot()) {
+        if (domain->HasUnsavedChanges()) names.push_back(domain->Name());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void PersistentData::WaitForSaves() {
@@ -132,8 +147,10 @@ void PersistentData::WaitForSaves() {
 
 void PersistentData::ResetForTests() {
     PersistentDataDomain::SetSaveDelayForTests(PersistentDataDomain::SaveDelay);
+    PersistentDataDomain::SetRetryDelayForTests(PersistentDataDomain::RetryDelay);
     auto& domains = Data();
     std::lock_guard guard(domains.lock);
+    for (const auto& [name, domain] : domains.byName) domain->Retire();
     domains.byName.clear();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "sdk/core/data/PersistentDataDomain.h"
 #include "sdk/core/json/BoxedValue.h"
@@ -82,6 +83,9 @@ public:
 
     // Blocks until every save asked for so far has ended (tests, and a clean shutdown).
     static void WaitForSaves();
+    // The domains in use whose changes are not all written (a save waits or writes, or the last one
+    // failed), by name. After SaveAll and WaitForSaves at the end of a run: the data that is lost.
+    static std::vector<std::string> UnsavedDomains();
     // Drops every domain without saving (test fixtures; call WaitForSaves first).
     static void ResetForTests();
 

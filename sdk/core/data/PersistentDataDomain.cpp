@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/engine/Files.h"
+#include "platform/engine/Routine.h"
 #include "platform/runtime/Base64.h"
 #include "platform/runtime/GZip.h"
 #include "platform/runtime/Sha.h"
@@ -223,9 +224,19 @@ void PersistentDataDomain::ScheduleSave() {
 
 namespace {
 constinit std::atomic<std::int64_t> saveDelayMs{PersistentDataDomain::SaveDelay.count()};
+constinit std::atomic<std::int64_t> retryDelayMs{
+    std::chrono::duration_cast<std::chrono::milliseconds>(PersistentDataDomain::RetryDelay).count()};
+
+// Tries a failed save again after the retry delay, unless the domain went out of use meanwhile.
+Platform::Engine::Routine RetryLater(std::shared_ptr<PersistentDataDomain> domain) {
+    co_await Platform::Engine::WaitSecondsRealtime{static_cast<double>(retryDelayMs.load()) / 1000.0};
+    if (!domain->IsRetired()) domain->SaveImmediate();
+}
 }  // namespace
 
 void PersistentDataDomain::SetSaveDelayForTests(std::chrono::milliseconds delay) { saveDelayMs = delay.count(); }
+
+void PersistentDataDomain::SetRetryDelayForTests(std::chrono::milliseconds delay) { retryDelayMs = delay.count(); }
 
 std::chrono::milliseconds PersistentDataDomain::CurrentSaveDelay() {
     return std::chrono::milliseconds(saveDelayMs.load());
@@ -236,6 +247,11 @@ void PersistentDataDomain::StartSave(std::shared_ptr<detail::SaveDelay> delay) {
     detail::SaveWorker::Instance().Schedule(delay, CurrentSaveDelay(), [self, delay](bool finalFlush) {
         self->SaveContent(delay, finalFlush);
     });
+}
+
+bool PersistentDataDomain::HasUnsavedChanges() const {
+    std::lock_guard lock(writeStatusLock_);
+    return dirty_ || writeStatus_ != WriteStatus::Idle;
 }
 
 void PersistentDataDomain::SaveImmediate() {
@@ -296,11 +312,29 @@ void PersistentDataDomain::SaveContent(const std::shared_ptr<detail::SaveDelay>&
             ThrowIfFailed(Files::SyncDirectory(folder_), "flushing the folder");
         }
         completedSaves_.fetch_add(1);
+        if (failing_.exchange(false)) detail::DataDiagnostics::Note("Domain " + name_ + " is saved again");
         EndSave(delay, false, finalFlush);
     } catch (...) {
+        // A temp file cut short (a full disk leaves it empty) is no use to anyone: the domain file
+        // is still the last whole one.
+        if (Files::Exists(tmpFilePath_)) Files::Delete(tmpFilePath_);
+        if (!finalFlush) ReportFailure(std::current_exception());
         EndSave(delay, true, finalFlush);
-        if (!finalFlush) detail::DataDiagnostics::Report(std::current_exception());
     }
+}
+
+void PersistentDataDomain::ReportFailure(std::exception_ptr failure) {
+    if (failing_.exchange(true)) return;   // already said; the retries go on quietly
+    std::string reason = "unknown error";
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        reason = error.what();
+    } catch (...) {
+    }
+    detail::DataDiagnostics::Severe("Domain " + name_ + " could not be saved (" + reason +
+                                    "); its changes are kept in memory and the save is tried again");
+    detail::DataDiagnostics::Report(failure);
 }
 
 void PersistentDataDomain::EndSave(const std::shared_ptr<detail::SaveDelay>& delay, bool failed, bool finalFlush) {
@@ -318,6 +352,9 @@ void PersistentDataDomain::EndSave(const std::shared_ptr<detail::SaveDelay>& del
         // domain dropped meanwhile (DeleteDomain, DeleteAll, ReloadDomain) must still write what
         // changed during this write, or a file this save just wrote would outlive its emptying.
         Tools::Misc::Internal::MainThreadDispatcher::Enqueue([self = shared_from_this()] { self->ScheduleSave(); });
+    }
+    if (failed && !finalFlush && !retired_.load()) {
+        Tools::Misc::Internal::MainThreadDispatcher::Enqueue(RetryLater(shared_from_this()));
     }
 }
 

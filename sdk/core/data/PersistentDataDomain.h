@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,8 +33,12 @@ class SaveDelay;
 // file (the file name plus ".tmp") on the save thread and swaps it in: in one step over the old file
 // when that existed before and still does; not at all when the old file vanished meanwhile (the temp
 // file is deleted); by renaming when there was none. A change made while a save writes leads to
-// exactly one follow-up save, started from the main-thread queue. A save that fails leaves the file
-// as it was and the domain dirty, so the next SaveImmediate writes it again.
+// exactly one follow-up save, started from the main-thread queue. A save that fails (a full disk, a
+// folder that cannot be written) leaves the file as it was, removes its temp file and keeps the
+// domain dirty: it is written to the log in every build ("DATA", once until a save succeeds again,
+// which says so too) and reported, and the save is tried again RetryDelay of real time later from
+// the main thread's routines, for as long as the game runs and the domain is in use, or at once by
+// SaveImmediate.
 //
 // The temp file is flushed to the device before the swap and the folder after it, so a power cut
 // leaves the old file or the new one. A key that is not valid UTF-8 is refused ("DATA" error line,
@@ -55,6 +60,7 @@ public:
     static constexpr std::string_view KeySuffix = "7316";
     static constexpr std::string_view FolderName = "CRV.Preferences";
     static constexpr std::chrono::milliseconds SaveDelay{100};
+    static constexpr std::chrono::seconds RetryDelay{5};
 
     // Reads the domain's file from `folder` (created when missing) if it exists. Throws
     // std::runtime_error when the file exists but cannot be read.
@@ -74,6 +80,11 @@ public:
     void Clear();
     // A save still in its wait writes at once; a domain whose last save failed saves now.
     void SaveImmediate();
+    // Changes that no save has written yet: a save is waiting or writing, or the last one failed.
+    bool HasUnsavedChanges() const;
+    // The domain is no longer in use (dropped from the store): a failed save is not tried again.
+    void Retire() { retired_.store(true); }
+    bool IsRetired() const { return retired_.load(); }
 
     const std::string& Name() const { return name_; }
     const std::filesystem::path& FilePath() const { return filePath_; }
@@ -90,6 +101,8 @@ public:
     // long one to tell a save made at once from one that waited, whatever the disk's speed).
     static void SetSaveDelayForTests(std::chrono::milliseconds delay);
     static std::chrono::milliseconds CurrentSaveDelay();
+    // The wait before a failed save is tried again (RetryDelay unless a test sets another).
+    static void SetRetryDelayForTests(std::chrono::milliseconds delay);
 
     // The specified cleaning: without NUL and "/", trimmed of white space, at most 100 characters,
     // "Default" when nothing is left.
@@ -109,6 +122,8 @@ private:
     void StartSave(std::shared_ptr<detail::SaveDelay> delay);
     void SaveContent(const std::shared_ptr<detail::SaveDelay>& delay, bool finalFlush);
     void EndSave(const std::shared_ptr<detail::SaveDelay>& delay, bool failed, bool finalFlush);
+    // Logs and reports the first failure of a run of failed saves; the save thread.
+    void ReportFailure(std::exception_ptr failure);
 
     const std::string name_;
     const std::string key_;
@@ -126,6 +141,8 @@ private:
     std::function<void()> beforeWriteHook_;
 
     std::atomic<int> completedSaves_{0};
+    std::atomic<bool> failing_{false};   // the last save failed
+    std::atomic<bool> retired_{false};
 };
 
 }  // namespace Lanmere::Corvane::Core

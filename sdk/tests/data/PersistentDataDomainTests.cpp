@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/engine/DiskFaults.h"
 #include "platform/engine/Files.h"
 #include "platform/runtime/Base64.h"
 #include "sdk/analytics/Analytics.h"
 #include "sdk/analytics/AnalyticsManagerPlaceholder.h"
 #include "sdk/core/data/PersistentData.h"
 #include "sdk/core/json/SafeParser.h"
+#include "sdk/core/logging/Log.h"
 #include "sdk/core/security/CorvaneEncryption.h"
 #include "sdk/core/threading/MainThreadDispatcher.h"
 #include "sdk/tests/support/PersistentDataFixture.h"
@@ -157,6 +159,44 @@ TEST_F(PersistentDataDomainTest, AFailedSaveKeepsTheValuesForTheNextSave) {
     Wait();
     EXPECT_EQ(domain->CompletedSaves(), 1);
     EXPECT_EQ(Open("Failing")->Get("kept"), BoxedValue(std::int64_t{7}));
+}
+
+// A full disk: the failed save leaves no temp file, says so once in every build and is tried again
+// while the game runs; once there is room, the retry writes everything and says so.
+TEST_F(PersistentDataDomainTest, ASaveAFullDiskRefusedIsToldAndTriedAgainUntilItIsWritten) {
+    Log::SetLogRate(LogLevel::Suppress);
+    PersistentDataDomain::SetRetryDelayForTests(std::chrono::milliseconds(0));
+    auto domain = PersistentData::GetDomainData("Progress");
+    domain->Set("level", std::int32_t{12});
+    Wait();
+    ASSERT_EQ(domain->CompletedSaves(), 1);
+    Platform::Engine::DiskFaults::SetFull(true);
+    domain->Set("level", std::int32_t{13});
+    Wait();
+    domain->Set("words", std::string("ABLE"));
+    Wait();
+    EXPECT_FALSE(Files::Exists(domain->TempFilePath()));
+    EXPECT_EQ(FileText(*domain), R"({"level":12})");
+    EXPECT_TRUE(domain->HasUnsavedChanges());
+    PersistentData::SaveAll();
+    Wait();
+    EXPECT_EQ(PersistentData::UnsavedDomains(), (std::vector<std::string>{"Progress"}));
+    const auto errors = SdkLines(Platform::Engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("CORVANE/DATA: Domain Progress could not be saved (writing the temp file: cannot write '", 0), 0u)
+        << errors[0];
+    EXPECT_NE(errors[0].find("No space left on device"), std::string::npos) << errors[0];
+
+    Platform::Engine::DiskFaults::SetFull(false);
+    MainThreadDispatcher::OnUpdate();   // the retries start from the main thread's routines
+    Step();
+    Wait();
+    EXPECT_EQ(domain->CompletedSaves(), 2);
+    EXPECT_FALSE(domain->HasUnsavedChanges());
+    EXPECT_TRUE(PersistentData::UnsavedDomains().empty());
+    EXPECT_EQ(FileText(*domain).size(), std::string(R"({"level":13,"words":"ABLE"})").size());
+    const auto infos = SdkLines(Platform::Engine::LogType::Info);
+    EXPECT_EQ(std::count(infos.begin(), infos.end(), "CORVANE/DATA: Domain Progress is saved again"), 1);
 }
 
 TEST_F(PersistentDataDomainTest, AnUnreadableFileIsSetAsideAndTheDomainStartsEmpty) {
