@@ -3,7 +3,9 @@
 --screenshot F --frames N` draws off-screen, `sovi --window 390x844 --screenshot F --frames N` opens
 a window (under an Xvfb server started here when there is no display) and saves the same frame; both
 PNG files must decode and not be blank (more than one colour). Without any display the window run
-must fail with a message and a non-zero exit code instead of hanging. Skipped (exit code 77) only
+must fail with a message and a non-zero exit code instead of hanging. The sanitizer builds' leak
+check stays on for every run: what the display server's libraries keep is left out by the game
+itself. Skipped (exit code 77) only
 where no Xvfb can run, for the window part alone."""
 import os
 import shutil
@@ -71,8 +73,6 @@ def main():
     sovi = sys.argv[1]
     failures = []
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
-    # What the display server's client libraries keep until the process ends is not the game's leak.
-    window_env = dict(env, ASAN_OPTIONS=env.get("ASAN_OPTIONS", "") + ":detect_leaks=0")
     with tempfile.TemporaryDirectory(prefix="sovi-screen-test-") as folder:
         shot = Path(folder) / "headless.png"
         result = run(sovi, ["--headless", "--window", "360x640", "--frames", "10", "--screenshot", str(shot)], env, folder)
@@ -80,7 +80,7 @@ def main():
             failures.append(f"headless screenshot run exited {result.returncode}: {result.stderr}")
         check_picture(shot, 360, 640, failures, "headless")
 
-        result = run(sovi, ["--frames", "5"], window_env, folder)
+        result = run(sovi, ["--frames", "5"], env, folder)
         if result.returncode == 0 or "window" not in result.stderr:
             failures.append(f"a window run without a display gave {result.returncode}: {result.stderr!r}")
 
@@ -91,7 +91,7 @@ def main():
             shot = Path(folder) / "window.png"
             result = subprocess.run([xvfb, "-a", "-s", "-screen 0 1280x1024x24", sovi, "--data-dir",
                                      str(Path(folder) / "data"), "--window", "390x844", "--frames", "20",
-                                     "--screenshot", str(shot)], capture_output=True, text=True, timeout=120, env=window_env)
+                                     "--screenshot", str(shot)], capture_output=True, text=True, timeout=120, env=env)
             if result.returncode != 0:
                 failures.append(f"window run exited {result.returncode}: {result.stderr}")
             check_picture(shot, 390, 844, failures, "window")

@@ -12,6 +12,13 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/EventSystem.h"
 
+// What the display server's client libraries keep for the whole process is not ours to free: the
+// leak checker of the sanitizer builds leaves it out, for the game and the window tests alike (every
+// program that opens a window links this file).
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libX11.so\nleak:libxcb\nleak:libSDL2\nleak:libdbus\nleak:libGLX\nleak:libGL\nleak:swrast\nleak:libLLVM\n";
+}
+
 namespace Platform::Window {
 namespace {
 

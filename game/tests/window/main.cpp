@@ -7,11 +7,6 @@
 #include "platform/runtime/TypeRegistry.h"
 #include "sdk/CorvaneTypes.h"
 
-// What the display server's client libraries keep for the whole process is not ours to free.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libX11.so\nleak:libxcb\nleak:libSDL2\nleak:libdbus\nleak:libGLX\nleak:libGL\nleak:swrast\nleak:libLLVM\n";
-}
-
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     auto& registry = Platform::TypeRegistry::Global();

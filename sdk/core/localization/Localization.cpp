@@ -74,13 +74,8 @@ const Localization* Table(Language language) {
 
     std::unique_ptr<Localization> table;
     if (const auto text = Core::detail::LoadConfigurationText(*path)) {
-        try {
-            table = std::make_unique<Localization>();
-            CorvaneJson::PartialFill(*table, *text);
-        } catch (const std::exception& failure) {
-            table.reset();
-            Core::detail::ReportUnreadableAsset(*path, failure.what());
-        }
+        table = std::make_unique<Localization>();
+        if (!Core::detail::FillFromAssetText(*table, *path, *text)) table.reset();
     }
     const Localization* result = table.get();
     if (result != nullptr) state.tables.emplace(*path, std::move(table));  // a missing table is asked again later
@@ -187,8 +182,8 @@ bool Localization::CheckEnglishTable() {
     if (Table(Language::English) != nullptr) return true;
     // At every log level: the game does not start without it, and start-up runs before the SDK's
     // debug flag is known.
-    Core::Log::Instance().ErrorLog(Core::Internal::Tag::LOCALIZATION,
-                                   "No English text table: DeveloperData.LocalizationData must name a readable English table");
+    Core::Log::Severe(Core::Internal::Tag::LOCALIZATION,
+                      "No English text table: DeveloperData.LocalizationData must name a readable English table");
     return false;
 }
 

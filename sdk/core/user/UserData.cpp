@@ -148,10 +148,10 @@ Platform::Listener<void(bool)> ProHook() { return Platform::MakeListener(&UserDa
 bool UserData::CheckSettings() {
     const UserDataSettings* settings = UserDataSettings::Instance();
     if (settings != nullptr && settings->NoAdsMarker > 0 && settings->ProMarker > 0) return true;
-    Log::Instance().ErrorLog(Internal::Tag::ADS,
-                             "No user-data settings: " + detail::AssetFileName(UserDataSettings::RESOURCE_PATH) +
-                                 (settings == nullptr ? " is missing or unreadable" : " gives no positive NoAdsMarker and ProMarker") +
-                                 ", so no permanent no-ads or pro grant could be read");
+    Log::Severe(Internal::Tag::ADS,
+                "No user-data settings: " + detail::AssetFileName(UserDataSettings::RESOURCE_PATH) +
+                    (settings == nullptr ? " is missing or unreadable" : " gives no positive NoAdsMarker and ProMarker") +
+                    ", so no permanent no-ads or pro grant could be read");
     return false;
 }
 

@@ -106,12 +106,21 @@ TEST_F(ConfigurationAssetTest, EnumerationsAndNestedRecordsReadByName) {
     EXPECT_FALSE(developer.LocalizationData->Contains(GameData::Language::German));
 }
 
+// A text cut short, bytes that are no JSON text at all, or a JSON value that is no object: none, with
+// an error line at every log level.
 TEST_F(ConfigurationAssetTest, AnUnreadableAssetIsNoneWithAnError) {
-    WriteResource("DeveloperData", R"({"PushNotificationsActive":)");
-    EXPECT_EQ(DeveloperData::Instance(), nullptr);
-    const auto errors = SdkLines(LogType::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].rfind("CORVANE/DATA: DeveloperData configuration can not be read: ", 0), 0u) << errors[0];
+    Log::SetLogRate(LogLevel::Suppress);
+    for (const std::string& text : {std::string(R"({"PushNotificationsActive":)"), std::string("\x07\x9c\x01garbage\xff"),
+                                   std::string("[1,2]")}) {
+        DeveloperData::ResetInstance();
+        ClearLog();
+        WriteResource("DeveloperData", text);
+        EXPECT_EQ(DeveloperData::Instance(), nullptr) << text;
+        const auto errors = SdkLines(LogType::Error);
+        ASSERT_EQ(errors.size(), 1u) << text;
+        EXPECT_EQ(errors[0].rfind("CORVANE/DATA: DeveloperData configuration can not be read: JSON parse failure", 0), 0u)
+            << errors[0];
+    }
 }
 
 TEST_F(ConfigurationAssetTest, AShippedPaymentSecretIsDroppedWithoutShowingIt) {

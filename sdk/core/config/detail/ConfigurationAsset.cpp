@@ -19,8 +19,8 @@ bool RunsOnAndroid() {
 }
 
 void ReportUnreadableAsset(std::string_view resourcePath, std::string_view reason) {
-    Log::Instance().ErrorLog(Internal::Tag::DATA, std::string(resourcePath) + " configuration can not be read: " +
-                                                      std::string(reason) + " (" + AssetFileName(resourcePath) + ")");
+    Log::Severe(Internal::Tag::DATA, std::string(resourcePath) + " configuration can not be read: " +
+                                         std::string(reason) + " (" + AssetFileName(resourcePath) + ")");
 }
 
 std::string AssetFileName(std::string_view resourcePath) {

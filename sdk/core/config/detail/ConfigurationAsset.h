@@ -21,6 +21,25 @@ void ReportUnreadableAsset(std::string_view resourcePath, std::string_view reaso
 // The file of a packaged resource, for error lines: the one found, or where it was looked for.
 std::string AssetFileName(std::string_view resourcePath);
 
+// Fills the record from the text of a configuration asset: true when it reads; false, with the
+// asset's error line, when the text is no JSON object (random bytes, a text cut short, another kind
+// of value) or its members do not convert.
+template <class T>
+bool FillFromAssetText(T& record, std::string_view resourcePath, std::string_view text) {
+    try {
+        const Tools::JsonObject tree = Tools::CorvaneJson::Deserialize(text);
+        if (tree.AsMap() == nullptr) {
+            ReportUnreadableAsset(resourcePath, "JSON parse failure: the text is no JSON object");
+            return false;
+        }
+        Tools::UnsafeConverter().Fill(tree, record);
+        return true;
+    } catch (const std::exception& failure) {
+        ReportUnreadableAsset(resourcePath, failure.what());
+        return false;
+    }
+}
+
 // The shared loading of the SDK's configuration assets: the record T is read from the packaged
 // resource T::RESOURCE_PATH with the SDK JSON on first use and kept for the process (_Instance).
 // Fields the JSON does not name keep T's defaults. A missing or unreadable asset answers nullptr
@@ -49,12 +68,7 @@ private:
         const std::optional<std::string> text = LoadConfigurationText(T::RESOURCE_PATH);
         if (!text) return nullptr;
         auto asset = std::make_unique<T>();
-        try {
-            Tools::CorvaneJson::PartialFill(*asset, *text);
-        } catch (const std::exception& failure) {
-            ReportUnreadableAsset(T::RESOURCE_PATH, failure.what());
-            return nullptr;
-        }
+        if (!FillFromAssetText(*asset, T::RESOURCE_PATH, *text)) return nullptr;
         if constexpr (requires(T& loaded) { loaded.OnLoaded(); }) asset->OnLoaded();
         return asset;
     }
