@@ -5,6 +5,7 @@ the configuration assets, the localisation tables, a spread of levels, daily lev
 import base64
 import gzip
 import shutil
+import struct
 import sys
 from pathlib import Path
 
@@ -22,6 +23,22 @@ def spread(files, count=SAMPLE):
 
 def small(files):
     return [f for f in files if f.stat().st_size <= MAX_SIZE]
+
+
+def raster_seeds():
+    """Drawings for the raster target: its size, an options byte (1 clip, 2 texture, 4 rectangles),
+    then triangles as big-endian float corners, or rectangles as bytes (centre, size, turn)."""
+    fan = [(20.3, 20.7), (2, 1.5), (38.2, 4), (44, 30.3), (3.5, 41)]
+    triangles = b"".join(struct.pack(">6f", *fan[0], *fan[i], *fan[i + 1]) for i in range(1, 4))
+    huge = struct.pack(">6f", -3e7, 5, 4e9, 12.5, 20, float("inf"))
+    rectangles = bytes([30, 40, 90, 200, 10, 60, 0, 20, 200, 100, 150, 40, 120, 30, 250, 130])
+    return {
+        "fan": bytes([48, 48, 0]) + triangles,
+        "fan-clipped-textured": bytes([48, 48, 3, 70, 66, 40, 30]) + bytes(range(24)) + triangles,
+        "huge": bytes([16, 16, 0]) + huge,
+        "rectangles": bytes([48, 48, 4]) + rectangles,
+        "rectangles-clipped": bytes([48, 48, 5, 72, 70, 30, 40]) + rectangles,
+    }
 
 
 def main():
@@ -43,6 +60,7 @@ def main():
         "fuzz_gzip": {f.name + ".gz": gzip.compress(f.read_bytes(), 9, mtime=0) for f in everything},
         "fuzz_base64": {f.name + ".b64": base64.b64encode(f.read_bytes()) for f in everything},
         "fuzz_utf": {f.name: f.read_bytes() for f in texts + assets + levels[:4]},
+        "fuzz_raster": raster_seeds(),
     }
     for target, seeds in corpora.items():
         folder = out / target

@@ -61,12 +61,6 @@ inline void Blend(Color32& dst, Color32 src) {
     dst = FromBits((sourceRb + targetRb) | ((sourceGa + targetGa) << 8));
 }
 
-// floor(v) for v within the int range, without a library call.
-inline int Floor(float v) {
-    const int i = static_cast<int>(v);
-    return v < static_cast<float>(i) ? i - 1 : i;
-}
-
 // Four pixels at a time: the same arithmetic on the lanes of a vector (what the compiler turns into
 // SIMD instructions where it can), the channel pairs as 16-bit lanes.
 using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
@@ -122,12 +116,12 @@ void BlendSolid(Color32* row, std::size_t count, Color32 colour) {
     for (; x < count; ++x) Blend(row[x], colour);
 }
 
-// The first pixel whose centre lies at or after `edge`.
-inline int FirstCentreFrom(float edge) { return -Floor(0.5f - edge); }
-
 inline std::int64_t Snap(float v) {
     return static_cast<std::int64_t>(std::lround(std::clamp(v, -kReach, kReach) * static_cast<float>(kSub)));
 }
+
+// The first pixel whose centre lies at or after a snapped edge (the arithmetic shift rounds down).
+inline int FirstCentreFrom(std::int64_t edge) { return static_cast<int>(-((kSub / 2 - edge) >> kSubBits)); }
 
 }  // namespace
 
@@ -225,10 +219,11 @@ void SoftwareRaster::FillRectangle(const Engine::Texture2D* texture, float x0, f
     if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1))) return;
     const float left = std::min(x0, x1), right = std::max(x0, x1);
     const float top = std::min(y0, y1), bottom = std::max(y0, y1);
-    const int px0 = std::max(FirstCentreFrom(std::max(left, -kReach)), left_);
-    const int px1 = std::min(FirstCentreFrom(std::min(right, kReach)), right_);
-    const int py0 = std::max(FirstCentreFrom(std::max(top, -kReach)), top_);
-    const int py1 = std::min(FirstCentreFrom(std::min(bottom, kReach)), bottom_);
+    // Edges snapped as a triangle's corners are, so the rectangle covers what its two triangles would.
+    const int px0 = std::max(FirstCentreFrom(Snap(left)), left_);
+    const int px1 = std::min(FirstCentreFrom(Snap(right)), right_);
+    const int py0 = std::max(FirstCentreFrom(Snap(top)), top_);
+    const int py1 = std::min(FirstCentreFrom(Snap(bottom)), bottom_);
     if (px0 >= px1 || py0 >= py1) return;
     const auto span = static_cast<std::size_t>(px1 - px0);
     Color32* row = pixels_ + static_cast<std::ptrdiff_t>(py0) * width_ + px0;
@@ -328,7 +323,9 @@ void SoftwareRaster::FillTriangle(const Engine::Texture2D* texture, const Vertex
         e1 += step1 * skip;
         e2 += step2 * skip;
         // The row's span ends before the first pixel where a falling edge function drops below 0.
+        // An edge that the skip to another edge's span already took below 0 gives no pixel.
         auto countFrom = [&](std::int64_t e, std::int64_t step) -> std::int64_t {
+            if (e < 0) return 0;
             if (step >= 0) return px1 - start;
             auto k = static_cast<std::int64_t>(static_cast<double>(e) / static_cast<double>(-step));
             while (e + (k + 1) * step >= 0) ++k;

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace Platform::Display {
@@ -106,6 +112,118 @@ TEST_F(SoftwareRasterTest, TheClipAndTheTargetBoundWhatIsDrawn) {
     raster_.Triangles(nullptr, quad, std::vector<int>{0, 1, 2, 0, 2, 7});  // an index out of range is left out
     EXPECT_EQ(target_.GetPixel(63, 0), red);
     EXPECT_EQ(target_.GetPixel(0, 63), kBlack);
+}
+
+// The pixels a triangle covers by the rule the raster follows, worked out pixel by pixel: corners
+// snapped to 1/256 pixel (within a million pixels), a pixel whose centre lies inside, or on a top or
+// a left edge. Adds one to `covered` for each pixel of the box [0, width) × [0, height) it covers.
+void AddCoverage(const Vertex& a, const Vertex& b, const Vertex& c, int width, int height, std::vector<int>& covered) {
+    auto snap = [](float v) { return static_cast<std::int64_t>(std::lround(std::clamp(v, -1048576.0f, 1048576.0f) * 256.0f)); };
+    std::int64_t x[3] = {snap(a.x), snap(b.x), snap(c.x)};
+    std::int64_t y[3] = {snap(a.y), snap(b.y), snap(c.y)};
+    auto edge = [&](int i, int j, std::int64_t px, std::int64_t py) {
+        return (x[j] - x[i]) * (py - y[i]) - (y[j] - y[i]) * (px - x[i]);
+    };
+    const std::int64_t area = edge(0, 1, x[2], y[2]);
+    if (area == 0) return;
+    if (area < 0) {
+        std::swap(x[1], x[2]);
+        std::swap(y[1], y[2]);
+    }
+    auto inside = [&](int i, int j, std::int64_t px, std::int64_t py) {
+        const std::int64_t e = edge(i, j, px, py);
+        const bool topLeft = y[j] - y[i] < 0 || (y[j] == y[i] && x[j] - x[i] > 0);
+        return e > 0 || (e == 0 && topLeft);
+    };
+    // Only the pixels of the corners' box can be covered.
+    const auto box = [](const std::int64_t (&v)[3], int size, bool last) {
+        const std::int64_t bound = last ? (std::max({v[0], v[1], v[2]}) >> 8) + 1 : std::min({v[0], v[1], v[2]}) >> 8;
+        return static_cast<int>(std::clamp<std::int64_t>(bound, 0, size));
+    };
+    for (int py = box(y, height, false); py < box(y, height, true); ++py) {
+        for (int px = box(x, width, false); px < box(x, width, true); ++px) {
+            const std::int64_t cx = px * 256 + 128, cy = py * 256 + 128;
+            if (inside(1, 2, cx, cy) && inside(2, 0, cx, cy) && inside(0, 1, cx, cy)) {
+                ++covered[static_cast<std::size_t>(py * width + px)];
+            }
+        }
+    }
+}
+
+// Thousands of triangles and of rectangles scaled, stretched and turned: small, huge, thin, off the
+// target, through a clip. Every pixel comes out as the pixel-by-pixel rule says, and each rectangle's
+// two triangles cover a pixel at most once.
+TEST(SoftwareRaster, RandomTrianglesAndTurnedRectanglesCoverWhatTheRuleSays) {
+    constexpr int kWidth = 41, kHeight = 29;
+    const Color32 paint{255, 255, 255, 255};
+    const auto white = std::make_shared<Texture2D>(2, 2);
+    for (int x = 0; x < 2; ++x) {
+        for (int y = 0; y < 2; ++y) white->SetPixel(x, y, paint);
+    }
+    Texture2D target(kWidth, kHeight);
+    SoftwareRaster raster;
+    std::mt19937 random(20261229);
+    auto uniform = [&](float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); };
+    auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+    for (int round = 0; round < 4000; ++round) {
+        std::vector<Vertex> corners;
+        std::vector<int> indices;
+        const bool rectangle = round % 2 == 1;
+        if (!rectangle) {
+            const float reach = chance(10) ? 3.0e6f : 3.0f * kWidth;
+            for (int i = 0; i < 3; ++i) corners.push_back(At(uniform(-reach, reach), uniform(-reach, reach), paint));
+            if (chance(20)) corners[2] = At(corners[0].x + uniform(-0.6f, 0.6f), corners[0].y + uniform(-40, 40), paint);
+            indices = {0, 1, 2};
+        } else {
+            // A rectangle about a centre, scaled along its own axes and turned (a quarter of them
+            // not turned, or turned by right angles: the raster fills those row by row).
+            const float cx = uniform(-10, kWidth + 10), cy = uniform(-10, kHeight + 10);
+            const float w = uniform(0.2f, 30) * uniform(0.1f, 3), h = uniform(0.2f, 30) * uniform(0.1f, 3);
+            const float angle = chance(25) ? static_cast<float>(random() % 4) * 90.0f : uniform(0, 360);
+            const float radians = angle * std::numbers::pi_v<float> / 180.0f;
+            const float cosine = angle == 90.0f || angle == 270.0f ? 0.0f : std::cos(radians);
+            const float sine = angle == 0.0f || angle == 180.0f ? 0.0f : std::sin(radians);
+            const float us[] = {-0.5f, 0.5f, 0.5f, -0.5f}, vs[] = {-0.5f, -0.5f, 0.5f, 0.5f};
+            for (int i = 0; i < 4; ++i) {
+                const float u = us[i] * w, v = vs[i] * h;
+                corners.push_back(At(cx + u * cosine - v * sine, cy + u * sine + v * cosine, paint, us[i] + 0.5f, vs[i] + 0.5f));
+            }
+            indices = {0, 1, 2, 0, 2, 3};
+        }
+        ClipRect clip;
+        if (chance(20)) {
+            clip = ClipRect{static_cast<int>(random() % kWidth) - 5, static_cast<int>(random() % kHeight) - 5,
+                            static_cast<int>(random() % kWidth), static_cast<int>(random() % kHeight), false};
+        }
+        raster.Begin(target);
+        raster.Clear(kBlack);
+        raster.SetClip(clip);
+        raster.Triangles(chance(50) ? white : nullptr, corners, indices);
+
+        const auto shape = [&] {
+            std::string text = "round " + std::to_string(round) + ":";
+            for (const Vertex& corner : corners) text += " (" + std::to_string(corner.x) + ", " + std::to_string(corner.y) + ")";
+            return text;
+        };
+        std::vector<int> covered(static_cast<std::size_t>(kWidth * kHeight), 0);
+        for (std::size_t i = 0; i < indices.size(); i += 3) {
+            AddCoverage(corners[static_cast<std::size_t>(indices[i])], corners[static_cast<std::size_t>(indices[i + 1])],
+                        corners[static_cast<std::size_t>(indices[i + 2])], kWidth, kHeight, covered);
+        }
+        std::vector<Color32> expected(covered.size(), kBlack);
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const auto at = static_cast<std::size_t>(y * kWidth + x);
+                const bool clipped = !clip.whole && (x < clip.x || x >= clip.x + clip.width || y < clip.y || y >= clip.y + clip.height);
+                if (covered[at] == 1 && !clipped) expected[at] = paint;
+            }
+        }
+        ASSERT_LE(*std::max_element(covered.begin(), covered.end()), 1) << shape();
+        if (target.Pixels() == expected) continue;
+        const auto wrong =
+            static_cast<int>(std::mismatch(expected.begin(), expected.end(), target.Pixels().begin()).first - expected.begin());
+        FAIL() << shape() << ": pixel " << wrong % kWidth << "," << wrong / kWidth << " is not as the rule says";
+    }
 }
 
 }  // namespace
