@@ -5,11 +5,12 @@
 // saved. The game shows itself in a window (390x844 logical pixels unless --window says otherwise)
 // unless --headless; --screenshot saves the last frame drawn off-screen. A window that cannot be
 // opened is exit code 1 with the cause on stderr. A build without its content folder, with a
-// configuration asset that does not read, without its English texts or its user-data settings, or a
-// data folder that cannot be used (the cause named: read-only, no space …), does not start (exit
-// code 1, the cause on stderr); a bad argument is exit code 2. A run that ends with changes that
-// could not be written (a full disk) says so on stderr and is exit code 3. Each start, and each end
-// with everything written, keeps a copy of the preference store, which a damaged store goes on from.
+// configuration asset that does not read, without its English texts, its font or its user-data
+// settings, or a data folder that cannot be used (the cause named: read-only, no space …), does not
+// start (exit code 1, the cause on stderr); a bad argument is exit code 2. A run that ends with
+// changes that could not be written (a full disk) says so on stderr and is exit code 3. Each start,
+// and each end with everything written, keeps a copy of the preference store, which a damaged store
+// goes on from.
 
 #include <atomic>
 #include <charconv>
@@ -32,6 +33,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/Font.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogConsole.h"
 #include "platform/engine/PreferenceStore.h"
@@ -231,6 +233,10 @@ int main(int argc, char** argv) {
     }
     if (!Lanmere::Corvane::Tools::Localization::CheckEnglishTable()) {
         LogConsole::Error("The build packages no English text table; the game cannot show its texts.");
+        return 1;
+    }
+    if (!app.Content().Find(Font::DefaultPath, ".ttf")) {
+        LogConsole::Error("The build packages no font ('" + std::string(Font::DefaultPath) + "'); the game cannot show its texts.");
         return 1;
     }
     if (!Lanmere::Corvane::Core::UserData::CheckSettings()) {

@@ -1,5 +1,6 @@
 // Drawing a phone-sized frame off-screen (390 × 844): 200 images (plain, sprite, sliced and radial
-// fills) and 50 short texts on one overlay canvas; and text measurement alone, per call.
+// fills) and 50 short texts on one overlay canvas; the same scene stretched to fill 1080 × 1920
+// (×2.77 across, ×2.27 up: rectangles scaled unevenly); and text measurement alone, per call.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -22,11 +23,14 @@ namespace {
 
 using namespace Platform::Engine;
 
-Platform::Engine::ApplicationSettings Settings() {
+constexpr int kSceneWidth = 390;
+constexpr int kSceneHeight = 844;
+
+Platform::Engine::ApplicationSettings Settings(int width = kSceneWidth, int height = kSceneHeight) {
     ApplicationSettings settings;
     settings.Clock = ClockMode::Manual;
-    settings.ScreenWidth = 390;
-    settings.ScreenHeight = 844;
+    settings.ScreenWidth = width;
+    settings.ScreenHeight = height;
     return settings;
 }
 
@@ -40,9 +44,19 @@ RectTransform& Place(GameObject& object, GameObject& parent, float x, float y, f
     return rect;
 }
 
-void BuildScene() {
-    GameObject& root = GameObject::Create("Canvas");
-    root.AddComponent<Canvas>();
+// Without the packaged font the texts would measure and draw nothing: the case fails.
+bool HasFont(benchmark::State& state, const std::shared_ptr<Font>& font) {
+    if (font == nullptr) state.SkipWithError("the packaged font is missing (content/Fonts)");
+    return font != nullptr;
+}
+
+// The scene laid out on 390 × 844, scaled from its lower-left corner to a screen of `width` × `height`.
+void BuildScene(int width, int height) {
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& root = GameObject::Create("Scene");
+    Place(root, canvas, 0, 0, kSceneWidth, kSceneHeight)
+        .SetLocalScale({static_cast<float>(width) / kSceneWidth, static_cast<float>(height) / kSceneHeight, 1});
     auto circle = Sprite::Create(Texture2D::Circle(64));
     auto panel = Sprite::Create(Texture2D::RoundedRectangle(48, 48, 12), Vector4{16, 16, 16, 16});
     for (int i = 0; i < 200; ++i) {
@@ -76,20 +90,29 @@ void BuildScene() {
 }
 
 void BM_DrawFrame(benchmark::State& state) {
-    Application app(Settings());
+    const auto width = static_cast<int>(state.range(0));
+    const auto height = static_cast<int>(state.range(1));
+    Application app(Settings(width, height));
+    if (!HasFont(state, Font::Default())) return;
     app.Start();
-    BuildScene();
+    BuildScene(width, height);
     app.Step(1.0 / 60);
-    Platform::Display::OffscreenDisplay display(390, 844);
+    Platform::Display::OffscreenDisplay display(width, height);
     display.Draw();  // warm: textures uploaded, glyphs rendered
     for (auto _ : state) display.Draw();
     state.counters["draw calls"] = display.GetRenderer().DrawCalls();
 }
-BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawFrame)
+    ->Args({kSceneWidth, kSceneHeight})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_MeasureText(benchmark::State& state) {
     Application app(Settings());
     auto font = Font::Default();
+    if (!HasFont(state, font)) return;
     TextSettings settings;
     settings.font = font.get();
     settings.fontSize = 24;

@@ -81,6 +81,7 @@ def main():
              ["cannot open the log file", "missing/run.log"]),
             ("data folder is a file", ["--data-dir", str(a_file)], None, 1, ["Cannot use the data folder", str(a_file)]),
             ("data folder under a file", ["--data-dir", str(a_file / "data")], None, 1, ["Cannot use the data folder"]),
+            ("no packaged font", [], {"Fonts": None}, 1, ["packages no font ('Fonts/DejaVuSans')"]),
             ("no user-data settings", [], {"UserDataSettings.json": None}, 1,
              ["UserDataSettings.json is missing or unreadable", "no readable user-data settings"]),
             ("garbage in CorvaneData", [], {"CorvaneData.json": '{"PublisherName":'}, 1,
