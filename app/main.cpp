@@ -25,6 +25,7 @@
 
 #include "bridge/BridgeTypes.h"
 #include "app/StartupScreen.h"
+#include "app/Usage.h"
 #include "framework/TandrelTypes.h"
 #include "framework/context/RootContextCreator.h"
 #include "game/GameScenes.h"
@@ -53,21 +54,6 @@ namespace {
 
 using namespace Platform::Engine;
 
-constexpr const char* kUsage =
-    "Usage: sovi [options]\n"
-    "\n"
-    "Options:\n"
-    "  --data-dir DIR    keep the app's files in DIR (default: $XDG_DATA_HOME/sovi or ~/.local/share/sovi)\n"
-    "  --headless        run without a window\n"
-    "  --window WxH      the window's size in logical pixels (default 390x844, scaled to fit the desktop)\n"
-    "  --screenshot FILE save the last frame as a PNG file (with --frames N: the frame after N frames)\n"
-    "  --frames N        run N frames, then quit\n"
-    "  --seconds S       run for S seconds, then quit\n"
-    "  --platform NAME   present the app as NAME: Android (default), IPhonePlayer, LinuxPlayer,\n"
-    "                    WindowsPlayer, OSXPlayer or WebGLPlayer\n"
-    "  --log-file FILE   write the engine's log to FILE as well\n"
-    "  --help            show this text\n";
-
 struct Options {
     std::string dataDir;
     bool headless = false;
@@ -95,7 +81,7 @@ protected:
 };
 
 bool Fail(const std::string& message) {
-    std::fprintf(stderr, "sovi: %s\n\n%s", message.c_str(), kUsage);
+    std::fprintf(stderr, "sovi: %s\n\n%s", message.c_str(), Sovi::kUsage);
     return false;
 }
 
@@ -182,7 +168,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) return 2;
     if (options.help) {
-        std::fputs(kUsage, stdout);
+        std::fputs(Sovi::kUsage, stdout);
         return 0;
     }
     if (!options.logFile.empty() && !LogConsole::OpenLogFile(options.logFile)) {
