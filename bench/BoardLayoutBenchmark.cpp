@@ -39,18 +39,21 @@
 #include "sdk/analytics/BaseRemoteConfigManager.h"
 #include "sdk/core/json/CorvaneJson.h"
 
-// Laying out and creating the board of a packaged 10 x 10 level of 10 words with the normal board
-// creator, from the level record in memory to the last cell placed and the board handed over
-// (NewGameEvent in, BoardCreatedEvent out): cell sizing, placement from the pool, crossings, the
-// save's (empty) records, holder draws and difficulties. The cells go back to the pool between runs.
-// Then one hint pick on that board: the single hint's cell under each difficulty rule and the cells
+// Laying out and creating the board of a packaged level with the normal board creator, from the
+// level record in memory to the last cell placed and the board handed over (NewGameEvent in,
+// BoardCreatedEvent out): cell sizing, placement from the pool, crossings, the save's (empty)
+// records, holder draws and difficulties; levels of 3 words (level 4, 4 x 4), 6 words (level 2001,
+// 6 x 7) and 10 words (level 8629, 10 x 10). The cells go back to the pool between runs. Then one
+// hint pick on the 10-word board: the single hint's cell under each difficulty rule and the cells
 // of a multiple hint, with every cell still hintable (the longest scans).
 namespace {
 
 using Lanmere::Tandrel::Context;
 
+constexpr int kLargeLevel = 8629;
+
 struct BoardBench {
-    BoardBench()
+    explicit BoardBench(int levelNumber = kLargeLevel)
         : registered(RegisterLayerTypesQuietly()),
           bench(
               [](Context& c) {
@@ -87,7 +90,7 @@ struct BoardBench {
               }) {
         Platform::Engine::Resources resources;
         level = Lanmere::Corvane::Tools::CorvaneJson::Deserialize<Game::LevelAsset>(
-                    resources.LoadText("Levels/English/8629").value_or("{}"))
+                    resources.LoadText("Levels/English/" + std::to_string(levelNumber)).value_or("{}"))
                     .level;
         level.Initialize();
     }
@@ -105,8 +108,8 @@ struct BoardBench {
     Game::Level level;
 };
 
-void BM_LayOutLargeBoard(benchmark::State& state) {
-    BoardBench board;
+void BM_LayOutBoard(benchmark::State& state) {
+    BoardBench board(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         board.bench.Scene().SendEvent(Game::NewGameEvent{{}, &board.level, nullptr}, nullptr);
         state.PauseTiming();
@@ -115,7 +118,7 @@ void BM_LayOutLargeBoard(benchmark::State& state) {
     }
     state.counters["words"] = static_cast<double>(board.level.Words.size());
 }
-BENCHMARK(BM_LayOutLargeBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayOutBoard)->ArgName("level")->Arg(4)->Arg(2001)->Arg(kLargeLevel)->Unit(benchmark::kMicrosecond);
 
 // The controller reads its hint difficulty from the remote configuration when the scene starts.
 void BM_PickHintCell(benchmark::State& state) {

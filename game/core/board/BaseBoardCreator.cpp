@@ -211,8 +211,10 @@ void BaseBoardCreator::CreateBoard(ISaveData* saveData) {
     HandleCellFoundHintCells();
     HandleAlternativeWordDifficulty(saveData);
     if (!Uncrossed()) {
-        _board.ForEach([this](Cell& cell) {
-            if (!CheckForCollapse(cell)) return;
+        // Marking cells found moves and hides none: the positions are read once.
+        const std::vector<PlacedCell> placed = PlacedCells();
+        _board.ForEach([&placed](Cell& cell) {
+            if (!CheckForCollapse(cell, placed)) return;
             cell.SetFound();
             cell.EnableLetter();
         });
@@ -400,15 +402,35 @@ void BaseBoardCreator::HandleAlternativeWordDifficulty(ISaveData* saveData) {
     }
 }
 
-bool BaseBoardCreator::CheckForCollapse(const Cell& cell) const {
+bool BaseBoardCreator::CheckForCollapse(const Cell& cell) const { return CheckForCollapse(cell, PlacedCells()); }
+
+std::vector<BaseBoardCreator::PlacedCell> BaseBoardCreator::PlacedCells() const {
+    std::vector<PlacedCell> placed;
+    placed.reserve(_cellsInCellHolder.size());
+    for (const Cell* cell : _cellsInCellHolder) {
+        if (!cell->GetGameObject().ActiveInHierarchy()) continue;
+        const Platform::Engine::Vector3 position = cell->rect().LocalPosition();
+        // A position that is not a number is near nothing.
+        if (!std::isnan(position.x)) placed.push_back({position, cell});
+    }
+    std::sort(placed.begin(), placed.end(), [](const PlacedCell& a, const PlacedCell& b) { return a.position.x < b.position.x; });
+    return placed;
+}
+
+// True when another of the placed cells lies within 0.01 of the cell (in three dimensions): only
+// those whose x is near its own are measured (the window is wider than 0.01, so rounding at its
+// ends leaves none out).
+bool BaseBoardCreator::CheckForCollapse(const Cell& cell, const std::vector<PlacedCell>& placed) {
+    constexpr float kReach = 0.01f;
     const Platform::Engine::Vector3 own = cell.rect().LocalPosition();
-    for (const Cell* other : _cellsInCellHolder) {
-        if (other == &cell || !other->GetGameObject().ActiveInHierarchy()) continue;
-        const Platform::Engine::Vector3 position = other->rect().LocalPosition();
-        const float dx = position.x - own.x;
-        const float dy = position.y - own.y;
-        const float dz = position.z - own.z;
-        if (std::sqrt(dx * dx + dy * dy + dz * dz) <= 0.01f) return true;
+    auto other = std::lower_bound(placed.begin(), placed.end(), own.x - 2 * kReach,
+                                  [](const PlacedCell& p, float x) { return p.position.x < x; });
+    for (; other != placed.end() && other->position.x <= own.x + 2 * kReach; ++other) {
+        if (other->cell == &cell) continue;
+        const float dx = other->position.x - own.x;
+        const float dy = other->position.y - own.y;
+        const float dz = other->position.z - own.z;
+        if (std::sqrt(dx * dx + dy * dy + dz * dz) <= kReach) return true;
     }
     return false;
 }

@@ -11,6 +11,7 @@
 #include "game/core/board/BoardGrid.h"
 #include "game/shell/types/GameMode.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 #include "sdk/core/random/PCGRandom.h"
 
 namespace Game {
@@ -109,6 +110,14 @@ protected:
     void AttachHintIndicator(Cell& cell);
     void HandleAlternativeWordDifficulty(ISaveData* saveData);
     bool CheckForCollapse(const Cell& cell) const;
+    // The local positions of the active cells of `_cellsInCellHolder`, sorted by x, for asking
+    // CheckForCollapse of every cell of a board in one pass.
+    struct PlacedCell {
+        Platform::Engine::Vector3 position;
+        const Cell* cell = nullptr;
+    };
+    std::vector<PlacedCell> PlacedCells() const;
+    static bool CheckForCollapse(const Cell& cell, const std::vector<PlacedCell>& placed);
     // The player's normal level number (every mode's holder and difficulty thresholds use it).
     std::int32_t PlayerLevelNumber() const;
 

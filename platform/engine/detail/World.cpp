@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogConsole.h"
 #include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/detail/LayoutStamp.h"
 
 namespace Platform::Engine::detail {
 namespace {
@@ -38,8 +39,9 @@ void Guarded(F&& hook) {
 void CollectReachable(const GameObject& object, const GameObject& root, std::vector<Component*>& found) {
     if (&object != &root && !object.ActiveSelf()) return;
     if (object.IsDestroyed()) return;
-    for (Component* component : object.Components()) found.push_back(component);
-    for (GameObject* child : object.Children()) CollectReachable(*child, root, found);
+    // Nothing runs while the tree is walked: no copies of the lists.
+    object.VisitComponents([&found](Component& component) { found.push_back(&component); });
+    object.VisitChildren([&](GameObject& child) { CollectReachable(child, root, found); });
 }
 
 }  // namespace
@@ -82,6 +84,7 @@ Component& World::Attach(GameObject& object, std::unique_ptr<Component> componen
     types_.Number(added);
     object.components_.push_back(std::move(component));
     object.rectTransformKnown_ = false;
+    LayoutChanged();
     if (!object.IsTemplate()) {
         added.slot_ = components_.size();
         added.inWorldList_ = true;
@@ -158,6 +161,7 @@ void World::SetParent(GameObject& child, GameObject* parent) {
         }
         if (parent->IsChildOf(child)) throw std::logic_error("Cannot move '" + child.Name() + "' below itself");
     }
+    LayoutChanged();
     const bool was = child.ActiveInHierarchy();
     const int scene = child.Root().scene_;
     if (child.parent_ != nullptr) std::erase(child.parent_->children_, &child);
@@ -231,6 +235,7 @@ GameObject& World::Instantiate(const GameObject& original, GameObject* parent, c
 
 void World::MarkDestroyed(Component& component) {
     component.life_->alive = false;
+    LayoutChanged();
     app_.Routines().StopAll(component);
 }
 
@@ -289,6 +294,7 @@ void World::FreeComponent(Component& component) {
     }
     GameObject& owner = *component.gameObject_;
     owner.rectTransformKnown_ = false;
+    LayoutChanged();
     std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
 

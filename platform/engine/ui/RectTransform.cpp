@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogConsole.h"
+#include "platform/engine/detail/LayoutStamp.h"
 
 namespace Platform::Engine {
 
@@ -35,7 +38,10 @@ void RectTransform::SetAnchors(Vector2 anchorMin, Vector2 anchorMax) {
     });
 }
 
-void RectTransform::SetPivot(Vector2 pivot) { pivot_ = pivot; }
+void RectTransform::SetPivot(Vector2 pivot) {
+    pivot_ = pivot;
+    detail::LayoutChanged();
+}
 
 void RectTransform::SetAnchoredPosition(Vector2 position) { anchoredPosition_ = position; }
 
@@ -115,10 +121,16 @@ Vector2 RectTransform::ParentSize() const {
 }
 
 Rect RectTransform::GetRect() const {
+    if (rectStamp_ == detail::layoutStamp) return rect_;
     const RectTransform* parent = ParentRect();
-    if (parent == nullptr) return GetRect(nullptr);
-    const Rect area = parent->GetRect();
-    return GetRect(&area);
+    if (parent == nullptr) {
+        rect_ = GetRect(nullptr);
+    } else {
+        const Rect area = parent->GetRect();
+        rect_ = GetRect(&area);
+    }
+    rectStamp_ = detail::layoutStamp;
+    return rect_;
 }
 
 Rect RectTransform::GetRect(const Rect* parentArea) const {
@@ -197,19 +209,31 @@ void RectTransform::SetParent(GameObject* parent) {
 
 Subscription RectTransform::OnSizeChanged(std::function<void()> listener) { return sizeChanged_.Add(std::move(listener)); }
 
-std::vector<std::pair<RectTransform*, Vector2>> RectTransform::SubtreeSizes() const {
+void RectTransform::ChangeSize(const std::function<void()>& change) {
+    const Rect own = GetRect();
+    change();
+    detail::LayoutChanged();
+    const Rect now = GetRect();
+    // The rectangles below depend on this one's size alone: when it stays, none of them changes.
+    if (now.width == own.width && now.height == own.height) return;
+    // Their sizes before the change, worked out from this rectangle's size then (their own values
+    // did not change).
+    const auto before = [this, &own](const RectTransform* rect) {
+        std::vector<const RectTransform*> chain;
+        for (const RectTransform* at = rect; at != this; at = at->ParentRect()) {
+            if (at == nullptr) return rect->GetRect();   // under an object without a rectangle
+            chain.push_back(at);
+        }
+        Rect area = own;
+        for (auto at = chain.rbegin(); at != chain.rend(); ++at) area = (*at)->GetRect(&area);
+        return area;
+    };
     std::vector<std::pair<RectTransform*, Vector2>> sizes;
     for (RectTransform* rect : GetGameObject().GetComponentsInChildren<RectTransform>(true)) {
-        const Rect area = rect->GetRect();
+        const Rect area = before(rect);
         sizes.emplace_back(rect, Vector2{area.width, area.height});
     }
-    return sizes;
-}
-
-void RectTransform::ChangeSize(const std::function<void()>& change) {
-    const auto before = SubtreeSizes();
-    change();
-    for (const auto& [rect, size] : before) {
+    for (const auto& [rect, size] : sizes) {
         if (rect->IsDestroyed()) continue;
         const Rect area = rect->GetRect();
         if (area.width != size.x || area.height != size.y) rect->TellSizeChanged();

@@ -1,8 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <utility>
-#include <vector>
 
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Subscription.h"
@@ -115,7 +114,6 @@ private:
     // Applies `change`, then tells every rectangle of this object and below it whose size changed.
     void ChangeSize(const std::function<void()>& change);
     void TellSizeChanged();
-    std::vector<std::pair<RectTransform*, Vector2>> SubtreeSizes() const;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -126,6 +124,9 @@ private:
     Vector3 localScale_{1, 1, 1};
     float localRotationZ_ = 0;
     detail::CallbackList<> sizeChanged_;
+    // What GetRect() last computed, while the layout stamp (detail/LayoutStamp.h) is rectStamp_.
+    mutable Rect rect_;
+    mutable std::uint64_t rectStamp_ = 0;
 };
 
 }  // namespace Platform::Engine

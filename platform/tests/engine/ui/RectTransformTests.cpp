@@ -84,6 +84,43 @@ TEST_F(RectTransformTest, SizeChangesReachTheListenersBelow) {
     EXPECT_EQ(stretchedCalls, 2);
 }
 
+// A rectangle keeps what it computed until something above it changes: a size or anchors two levels
+// up, a move with GameObject::SetParent (which tells nobody), a rectangle added to or destroyed on the
+// object above. A size set again to what it was tells nobody; a change two levels up reaches the
+// listener of the rectangle that it resizes.
+TEST_F(RectTransformTest, KeptRectanglesFollowEveryChangeAbove) {
+    RectTransform& middle = Child("middle");
+    middle.SetAnchors({0, 0}, {1, 1});
+    middle.SetSizeDelta({-100, -100});
+    auto& leafObject = GameObject::Create("leaf");
+    leafObject.SetParent(&middle.GetGameObject());
+    RectTransform& leaf = leafObject.AddComponent<RectTransform>();
+    leaf.SetAnchors({0, 0}, {1, 1});
+    leaf.SetSizeDelta({-10, 0});
+    int leafCalls = 0;
+    auto subscription = leaf.OnSizeChanged([&] { ++leafCalls; });
+    EXPECT_EQ(leaf.GetRect().width, 290);
+
+    parent_->SetSizeDelta({600, 300});
+    EXPECT_EQ(leaf.GetRect().width, 490);
+    EXPECT_EQ(leafCalls, 1);
+    parent_->SetSizeDelta({600, 300});
+    middle.SetSizeDelta({-100, -100});
+    EXPECT_EQ(leafCalls, 1);
+    middle.SetAnchors({0, 0}, {0.5f, 1});
+    EXPECT_EQ(leaf.GetRect().width, 190);
+    EXPECT_EQ(leafCalls, 2);
+
+    auto& plain = GameObject::Create("plain");   // no rectangle: the leaf's size is its size delta
+    leafObject.SetParent(&plain);
+    EXPECT_EQ(leaf.GetRect(), (Rect{5, 0, -10, 0}));
+    RectTransform& added = plain.AddComponent<RectTransform>();
+    added.SetSizeDelta({40, 30});
+    EXPECT_EQ(leaf.GetRect().width, 30);
+    GameObject::DestroyImmediate(added);
+    EXPECT_EQ(leaf.GetRect().width, -10);
+}
+
 TEST_F(RectTransformTest, CopiesKeepThePlacementButNotTheListeners) {
     RectTransform& child = Child();
     child.SetAnchors({0, 0}, {1, 0});
