@@ -110,6 +110,19 @@ void operator delete(void* block) noexcept {
 void operator delete[](void* block) noexcept { ::operator delete(block); }
 void operator delete(void* block, std::size_t) noexcept { ::operator delete(block); }
 void operator delete[](void* block, std::size_t) noexcept { ::operator delete(block); }
+// Aligned blocks (the SDK reader's arena chunks) count the same way.
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    const auto align = static_cast<std::size_t>(alignment);
+    void* block = std::aligned_alloc(align, (size + align - 1) / align * align);
+    if (block == nullptr) throw std::bad_alloc();
+    heap.Allocated(block);
+    return block;
+}
+void operator delete(void* block, std::align_val_t) noexcept {
+    heap.Freed(block);
+    std::free(block);
+}
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept { ::operator delete(block, std::align_val_t{}); }
 
 namespace {
 

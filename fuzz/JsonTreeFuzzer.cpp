@@ -1,7 +1,9 @@
 // The SDK's JSON reader on any text: it gives a tree or throws JsonException, nothing else. A list
 // or map it gives from valid UTF-8 is written back and read again to the same text. (Texts keep
 // malformed UTF-8 as it came and the writer puts U+FFFD in its place, so two member names that
-// differ only in malformed bytes become one on the second read: such input is only parsed.)
+// differ only in malformed bytes become one on the second read: such input is only parsed.) The
+// written text is also read with enough white space after it that the reader makes the tree in its
+// arena: it writes the same text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include "platform/runtime/Utf.h"
 #include "sdk/core/json/CorvaneJson.h"
 #include "sdk/core/json/JsonException.h"
+#include "sdk/core/json/detail/JsonArena.h"
 
 using namespace Lanmere::Corvane::Tools;
 
@@ -37,5 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();   // the writer's own text must read
     }
     if (again.StringValue() != written) std::abort();
+    const JsonObject large = CorvaneJson::Deserialize(written + std::string(detail::JsonArena::kSmallestText, ' '));
+    if (large.StringValue() != written) std::abort();
     return 0;
 }

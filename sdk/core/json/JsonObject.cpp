@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "sdk/core/json/detail/JsonArena.h"
 #include "sdk/core/json/detail/JsonNumbers.h"
 #include "sdk/core/json/detail/JsonTextWriter.h"
 
@@ -32,13 +33,29 @@ std::int64_t Truncate(double value) {
 
 namespace {
 
+// Containers count their room in 31 bits (the last bit of the word marks a block in an arena).
+constexpr std::size_t kMaxCount = (std::size_t{1} << 31) - 1;
+
+// A block with room for `capacity` elements and `extraBytes` after them: in `arena` when it has room
+// for it, else on the heap.
 template <class Block, class Element>
-Block* AllocateBlock(std::size_t capacity, std::size_t extraBytes = 0) {
-    if (capacity > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("JSON container too large");
-    auto* block = static_cast<Block*>(::operator new(sizeof(Block) + capacity * sizeof(Element) + extraBytes));
+Block* AllocateBlock(std::size_t capacity, std::size_t extraBytes = 0, detail::JsonArena* arena = nullptr) {
+    if (capacity > kMaxCount) throw std::length_error("JSON container too large");
+    const std::size_t bytes = sizeof(Block) + capacity * sizeof(Element) + extraBytes;
+    void* memory = arena != nullptr ? arena->Allocate(bytes) : nullptr;
+    const bool inArena = memory != nullptr;
+    if (!inArena) memory = ::operator new(bytes);
+    auto* block = static_cast<Block*>(memory);
     block->size = 0;
     block->capacity = static_cast<std::uint32_t>(capacity);
+    block->inArena = inArena ? 1 : 0;
     return block;
+}
+
+template <class Block>
+void FreeBlock(Block* block) noexcept {
+    if (block->inArena) detail::JsonArena::Release(block);
+    else ::operator delete(block);
 }
 
 // Elements move between blocks byte for byte: no kind holds a pointer into itself.
@@ -78,11 +95,11 @@ JsonList& JsonList::operator=(JsonList&& other) noexcept {
     return *this;
 }
 
-JsonList JsonList::FromElements(JsonObject* first, JsonObject* last) {
+JsonList JsonList::FromElements(JsonObject* first, JsonObject* last, detail::JsonArena* arena) {
     JsonList list;
     const auto count = static_cast<std::size_t>(last - first);
     if (count == 0) return list;
-    list.block_ = AllocateBlock<Block, JsonObject>(count);
+    list.block_ = AllocateBlock<Block, JsonObject>(count, 0, arena);
     JsonObject* to = list.Elements();
     for (; first != last; ++first, ++to) new (to) JsonObject(std::move(*first));
     list.block_->size = static_cast<std::uint32_t>(count);
@@ -93,7 +110,7 @@ void JsonList::Grow(std::size_t capacity) {
     Block* grown = AllocateBlock<Block, JsonObject>(capacity);
     grown->size = static_cast<std::uint32_t>(size());
     Relocate(reinterpret_cast<JsonObject*>(grown + 1), Elements(), size());
-    ::operator delete(block_);
+    if (block_ != nullptr) FreeBlock(block_);
     block_ = grown;
 }
 
@@ -110,7 +127,7 @@ void JsonList::reserve(std::size_t count) {
 void JsonList::Release() noexcept {
     if (block_ == nullptr) return;
     std::destroy(begin(), end());
-    ::operator delete(block_);
+    FreeBlock(block_);
     block_ = nullptr;
 }
 
@@ -176,7 +193,9 @@ unsigned char* JsonMap::Slots() const {
     return reinterpret_cast<unsigned char*>(Members() + block_->capacity);
 }
 
-std::ptrdiff_t JsonMap::IndexOf(std::string_view key) const {
+std::size_t JsonMap::HashFor(std::string_view key) const { return Slots() != nullptr ? HashKey(key) : 0; }
+
+std::ptrdiff_t JsonMap::IndexOf(std::string_view key, std::size_t hash) const {
     if (block_ == nullptr) return -1;
     const JsonMember* members = Members();
     // A short name is compared in its held-in-place form, a long one only with long names.
@@ -196,16 +215,15 @@ std::ptrdiff_t JsonMap::IndexOf(std::string_view key) const {
     const std::size_t mask = SlotCount(block_->capacity) - 1;
     const auto sameAt = [&](std::size_t index) { return same(members[index]); };
     switch (SlotWidth(block_->capacity)) {
-        case 1: return Probe<std::uint8_t>(slots, mask, HashKey(key), sameAt);
-        case 2: return Probe<std::uint16_t>(slots, mask, HashKey(key), sameAt);
-        default: return Probe<std::uint32_t>(slots, mask, HashKey(key), sameAt);
+        case 1: return Probe<std::uint8_t>(slots, mask, hash, sameAt);
+        case 2: return Probe<std::uint16_t>(slots, mask, hash, sameAt);
+        default: return Probe<std::uint32_t>(slots, mask, hash, sameAt);
     }
 }
 
-void JsonMap::IndexMember(std::size_t index) {
+void JsonMap::IndexMember(std::size_t index, std::size_t hash) {
     unsigned char* slots = Slots();
     const std::size_t mask = SlotCount(block_->capacity) - 1;
-    const std::size_t hash = HashKey(Members()[index].Key());
     switch (SlotWidth(block_->capacity)) {
         case 1: Occupy<std::uint8_t>(slots, mask, hash, index); break;
         case 2: Occupy<std::uint16_t>(slots, mask, hash, index); break;
@@ -217,40 +235,59 @@ void JsonMap::Reindex() {
     unsigned char* slots = Slots();
     if (slots == nullptr) return;
     std::memset(slots, 0xFF, IndexBytes(block_->capacity));
-    for (std::size_t i = 0; i < block_->size; ++i) IndexMember(i);
+    for (std::size_t i = 0; i < block_->size; ++i) IndexMember(i, HashKey(Members()[i].Key()));
 }
 
 void JsonMap::Grow(std::size_t capacity) {
     Block* grown = AllocateBlock<Block, JsonMember>(capacity, IndexBytes(capacity));
     grown->size = static_cast<std::uint32_t>(size());
     Relocate(reinterpret_cast<JsonMember*>(grown + 1), Members(), size());
-    ::operator delete(block_);
+    if (block_ != nullptr) FreeBlock(block_);
     block_ = grown;
     Reindex();
 }
 
 JsonObject& JsonMap::Place(JsonMember&& member) {
-    const auto index = IndexOf(member.Key());
+    // The name is hashed once, for the look-up and for the index.
+    const std::size_t hash = HashFor(member.Key());
+    const auto index = IndexOf(member.Key(), hash);
     if (index >= 0) {
         JsonObject& value = Members()[index].value_;
         value = std::move(member.value_);
         return value;
     }
-    return Append(std::move(member));
+    return Append(std::move(member), hash);
 }
 
-JsonObject& JsonMap::Append(JsonMember&& member) {
+JsonObject& JsonMap::Append(JsonMember&& member, std::size_t hash) {
     JsonMember* placed = new (Members() + block_->size) JsonMember(std::move(member));
     ++block_->size;
-    if (Slots() != nullptr) IndexMember(block_->size - 1);
+    if (Slots() != nullptr) IndexMember(block_->size - 1, hash);
     return placed->value_;
 }
 
-JsonMap JsonMap::FromMembers(JsonMember* first, JsonMember* last) {
+JsonMap JsonMap::FromMembers(JsonMember* first, JsonMember* last, detail::JsonArena* arena) {
     JsonMap map;
     const auto count = static_cast<std::size_t>(last - first);
     if (count == 0) return map;
-    map.block_ = AllocateBlock<Block, JsonMember>(count, IndexBytes(count));
+    map.block_ = AllocateBlock<Block, JsonMember>(count, IndexBytes(count), arena);
+    // A few members with short names: a repeated name shows as two equal words, so when there is
+    // none the members go in as they are, without a look-up each.
+    const auto distinct = [&] {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!first[i].key_.IsShort()) return false;
+            for (std::size_t j = 0; j < i; ++j) {
+                if (first[j].key_.SameShort(first[i].key_)) return false;
+            }
+        }
+        return true;
+    };
+    if (count <= kIndexFrom && distinct()) {
+        JsonMember* to = map.Members();
+        for (; first != last; ++first, ++to) new (to) JsonMember(std::move(*first));
+        map.block_->size = static_cast<std::uint32_t>(count);
+        return map;
+    }
     map.Reindex();
     for (; first != last; ++first) map.Place(std::move(*first));
     return map;
@@ -274,7 +311,7 @@ JsonObject& JsonMap::Set(std::string_view key, JsonObject value) {
     // The name is copied before the block may move: it may be a view of a member's own name.
     JsonMember member(detail::JsonKey(key), std::move(value));
     if (block_ == nullptr || block_->size == block_->capacity) Grow(std::max<std::size_t>(4, size() * 2));
-    return Append(std::move(member));
+    return Append(std::move(member), HashFor(member.Key()));
 }
 
 bool JsonMap::Erase(std::string_view key) {
@@ -295,7 +332,7 @@ void JsonMap::Reserve(std::size_t count) {
 void JsonMap::Release() noexcept {
     if (block_ == nullptr) return;
     std::destroy(Members(), Members() + block_->size);
-    ::operator delete(block_);
+    FreeBlock(block_);
     block_ = nullptr;
 }
 
@@ -303,21 +340,29 @@ bool JsonMap::operator==(const JsonMap& other) const { return std::equal(begin()
 
 // ---- detail::JsonKey ----
 
-detail::JsonKey::JsonKey(std::string_view text) {
-    if (text.size() <= kShortMax) {
-        Short(text, bytes_);
-        return;
-    }
+void detail::JsonKey::MakeLong(std::string_view text, JsonArena* arena) {
     if (text.size() > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("JSON member name too long");
-    auto* block = new std::uint32_t[1 + (text.size() + 3) / 4];
+    const std::size_t words = 1 + (text.size() + 3) / 4;
+    void* room = arena != nullptr ? arena->Allocate(words * sizeof(std::uint32_t)) : nullptr;
+    const std::uintptr_t mark = room != nullptr ? kArenaBit : 0;
+    auto* block = room != nullptr ? static_cast<std::uint32_t*>(room) : new std::uint32_t[words];
     block[0] = static_cast<std::uint32_t>(text.size());
     std::memcpy(block + 1, text.data(), text.size());
-    std::memcpy(bytes_, &block, sizeof block);
+    const std::uintptr_t bits = reinterpret_cast<std::uintptr_t>(block) | mark;
+    std::memcpy(bytes_, &bits, sizeof bits);
+}
+
+void detail::JsonKey::ReleaseLong() noexcept {
+    std::uintptr_t bits = 0;
+    std::memcpy(&bits, bytes_, sizeof bits);
+    auto* block = reinterpret_cast<std::uint32_t*>(bits & ~kArenaBit);
+    if ((bits & kArenaBit) != 0) JsonArena::Release(block);
+    else delete[] block;
 }
 
 // ---- JsonObject ----
 
-void JsonObject::SetText(std::string_view text) {
+void JsonObject::SetText(std::string_view text, detail::JsonArena* arena) {
     kind_ = Kind::String;
     if (text.size() <= kShortMax) {
         if (!text.empty()) std::memcpy(bytes_, text.data(), text.size());
@@ -325,12 +370,20 @@ void JsonObject::SetText(std::string_view text) {
         return;
     }
     if (text.size() > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("JSON text too long");
-    char* data = new char[text.size()];
+    char* data = arena != nullptr ? static_cast<char*>(arena->Allocate(text.size())) : nullptr;
+    const unsigned char where = data != nullptr ? kInArena : kOnHeap;
+    if (data == nullptr) data = new char[text.size()];
     std::memcpy(data, text.data(), text.size());
     new (bytes_) char*(data);
     const auto size = static_cast<std::uint32_t>(text.size());
     std::memcpy(bytes_ + 8, &size, sizeof size);
-    bytes_[kTextLength] = kOnHeap;
+    bytes_[kTextLength] = where;
+}
+
+void JsonObject::ReleaseLongText() noexcept {
+    char* data = *Get<char*>();
+    if (bytes_[kTextLength] == kInArena) detail::JsonArena::Release(data);
+    else delete[] data;
 }
 
 void JsonObject::CopyFrom(const JsonObject& other) {

@@ -19,9 +19,15 @@ namespace Lanmere::Corvane::Tools {
 class JsonObject;
 class JsonMember;
 
+namespace detail {
+class JsonArena;
+class JsonReader;
+}  // namespace detail
+
 // A JSON array: the elements in one block of their own, allocated at its exact size when the reader
-// makes it (push_back grows it by doubling). A plain value type: copies are deep, a move hands the
-// block over and leaves the list empty.
+// makes it, in the parse's arena (detail::JsonArena) unless it is large (push_back grows it by
+// doubling, into a heap block). A plain value type: copies are deep (into heap blocks), a move hands
+// the block over and leaves the list empty.
 class JsonList {
 public:
     using value_type = JsonObject;
@@ -36,8 +42,9 @@ public:
     JsonList& operator=(JsonList&& other) noexcept;
     ~JsonList() { Release(); }
 
-    // The list of the values in [first, last), moved from them; exactly their room.
-    static JsonList FromElements(JsonObject* first, JsonObject* last);
+    // The list of the values in [first, last), moved from them; exactly their room, in `arena` when
+    // it has room for the block.
+    static JsonList FromElements(JsonObject* first, JsonObject* last, detail::JsonArena* arena = nullptr);
 
     std::size_t size() const { return block_ == nullptr ? 0 : block_->size; }
     bool empty() const { return size() == 0; }
@@ -62,7 +69,8 @@ public:
 private:
     struct Block {
         std::uint32_t size;
-        std::uint32_t capacity;
+        std::uint32_t capacity : 31;
+        std::uint32_t inArena : 1;
     };
 
     JsonObject* Elements() const;
@@ -74,8 +82,9 @@ private:
 
 // A JSON object: members in the order they first appeared, a later member of the same name replacing
 // the earlier one's value in its place. The members sit in one block (the reader allocates it at the
-// exact size when the object closes); past a handful of them the block also holds a hash index of
-// the names, so large remote documents stay linear to read. A plain value type like JsonList.
+// exact size when the object closes, in the parse's arena unless it is large); past a handful of
+// them the block also holds a hash index of the names, so large remote documents stay linear to
+// read. A plain value type like JsonList.
 class JsonMap {
 public:
     using const_iterator = const JsonMember*;
@@ -88,8 +97,8 @@ public:
     ~JsonMap() { Release(); }
 
     // The map of the members in [first, last) in order, moved from them (a repeated name keeps its
-    // first place and its last value).
-    static JsonMap FromMembers(JsonMember* first, JsonMember* last);
+    // first place and its last value); in `arena` when it has room for the block.
+    static JsonMap FromMembers(JsonMember* first, JsonMember* last, detail::JsonArena* arena = nullptr);
 
     std::size_t size() const { return block_ == nullptr ? 0 : block_->size; }
     bool empty() const { return size() == 0; }
@@ -111,18 +120,22 @@ public:
 private:
     struct Block {
         std::uint32_t size;
-        std::uint32_t capacity;
+        std::uint32_t capacity : 31;
+        std::uint32_t inArena : 1;
     };
 
     JsonMember* Members() const;
     // The hash index after the members, or nullptr for a small block.
     unsigned char* Slots() const;
-    std::ptrdiff_t IndexOf(std::string_view key) const;
+    // The name's hash when the block has an index (0 otherwise: nothing looks at it).
+    std::size_t HashFor(std::string_view key) const;
+    std::ptrdiff_t IndexOf(std::string_view key) const { return IndexOf(key, HashFor(key)); }
+    std::ptrdiff_t IndexOf(std::string_view key, std::size_t hash) const;
     // Appends within the capacity, or stores the value over a present member of the same name.
     JsonObject& Place(JsonMember&& member);
-    // Appends within the capacity a member whose name is not present.
-    JsonObject& Append(JsonMember&& member);
-    void IndexMember(std::size_t index);
+    // Appends within the capacity a member whose name is not present (`hash` from HashFor).
+    JsonObject& Append(JsonMember&& member, std::size_t hash);
+    void IndexMember(std::size_t index, std::size_t hash);
     void Reindex();
     void Grow(std::size_t capacity);
     void Release() noexcept;
@@ -133,12 +146,18 @@ private:
 namespace detail {
 
 // A member's name in eight bytes: up to seven bytes held in place (the tag byte says how many), a
-// longer name in a block of its own behind a pointer (its length, then its bytes). Heap blocks are
-// aligned, so the pointer's lowest bit is clear where a name held in place has it set.
+// longer name in a block of its own behind a pointer (its length, then its bytes), on the heap or in
+// a parse's arena. Blocks are aligned to eight bytes, so the pointer's lowest bit is clear where a
+// name held in place has it set; the next bit marks a block in an arena.
 class JsonKey {
 public:
     JsonKey() noexcept : JsonKey(std::string_view()) {}
-    explicit JsonKey(std::string_view text);
+    explicit JsonKey(std::string_view text) : JsonKey(text, nullptr) {}
+    // A long name's block in `arena` when it has room (nullptr: on the heap).
+    JsonKey(std::string_view text, JsonArena* arena) {
+        if (text.size() <= kShortMax) Short(text, bytes_);
+        else MakeLong(text, arena);
+    }
     JsonKey(const JsonKey& other) : JsonKey(other.View()) {}
     JsonKey(JsonKey&& other) noexcept {
         std::memcpy(bytes_, other.bytes_, sizeof bytes_);
@@ -165,6 +184,8 @@ public:
     }
     // Equal to a name of at most seven bytes, given in its held-in-place form (see Short).
     bool SameShort(const unsigned char (&shortForm)[8]) const { return std::memcmp(bytes_, shortForm, 8) == 0; }
+    // Both names held in place and equal (their eight bytes alike).
+    bool SameShort(const JsonKey& other) const { return IsShort() && std::memcmp(bytes_, other.bytes_, 8) == 0; }
     bool IsShort() const { return (bytes_[kTagByte] & 1u) != 0; }
 
     static constexpr std::size_t kShortMax = 7;
@@ -179,15 +200,19 @@ private:
     static constexpr std::size_t kTagByte = std::endian::native == std::endian::little ? 0 : 7;
     static constexpr std::size_t kFirstChar = kTagByte == 0 ? 1 : 0;
 
+    static constexpr std::uintptr_t kArenaBit = 2;
+
     const std::uint32_t* HeapBlock() const {
-        const std::uint32_t* block = nullptr;
-        std::memcpy(&block, bytes_, sizeof block);
-        return block;
+        std::uintptr_t bits = 0;
+        std::memcpy(&bits, bytes_, sizeof bits);
+        return reinterpret_cast<const std::uint32_t*>(bits & ~kArenaBit);
     }
     void MakeEmpty() { Short({}, bytes_); }
     void Release() noexcept {
-        if (!IsShort()) delete[] HeapBlock();
+        if (!IsShort()) ReleaseLong();
     }
+    void MakeLong(std::string_view text, JsonArena* arena);
+    void ReleaseLong() noexcept;
 
     alignas(8) unsigned char bytes_[8];
 };
@@ -199,7 +224,8 @@ private:
 // accessors convert between the kinds the tolerant way the SDK relies on (a failed conversion gives
 // 0, false or an empty container, never an error); text to number is always invariant.
 // A plain value type in 16 bytes: texts of up to 14 bytes are held in place, longer ones in a block
-// of their own; copies are deep; every kind can be moved by copying its bytes.
+// of their own (on the heap, or in the arena of the parse that read them); copies are deep; every
+// kind can be moved by copying its bytes.
 class JsonObject {
 public:
     enum class Kind : std::uint8_t { Null, String, Long, Double, Bool, List, Map };
@@ -280,11 +306,17 @@ public:
     bool operator==(const JsonObject& other) const;
 
 private:
-    // bytes_[kTextLength] of a text: its length when held in place, kOnHeap for a text behind the
-    // pointer in bytes_[0, 8) with its 32-bit length in bytes_[8, 12).
+    friend class detail::JsonReader;
+
+    // bytes_[kTextLength] of a text: its length when held in place; for a text behind the pointer in
+    // bytes_[0, 8), with its 32-bit length in bytes_[8, 12), kOnHeap or kInArena.
     static constexpr std::size_t kShortMax = 14;
     static constexpr std::size_t kTextLength = 14;
     static constexpr unsigned char kOnHeap = 0xFF;
+    static constexpr unsigned char kInArena = 0xFE;
+
+    // A text read by a parse: a long one in the parse's arena when it has room.
+    JsonObject(std::string_view text, detail::JsonArena& arena) : JsonObject() { SetText(text, &arena); }
 
     template <class T>
     T* Get() const {
@@ -300,12 +332,13 @@ private:
         kind_ = Kind::Null;
     }
     std::string_view Text() const {
-        if (bytes_[kTextLength] != kOnHeap) return {reinterpret_cast<const char*>(bytes_), bytes_[kTextLength]};
+        if (bytes_[kTextLength] <= kShortMax) return {reinterpret_cast<const char*>(bytes_), bytes_[kTextLength]};
         std::uint32_t size = 0;
         std::memcpy(&size, bytes_ + 8, sizeof size);
         return {*Get<const char*>(), size};
     }
-    void SetText(std::string_view text);
+    void SetText(std::string_view text, detail::JsonArena* arena = nullptr);
+    void ReleaseLongText() noexcept;
     // Takes over the other's value byte for byte (no kind holds a pointer into itself), leaving it null.
     void TakeBytes(JsonObject& other) noexcept {
         std::memcpy(bytes_, other.bytes_, sizeof bytes_);
@@ -316,7 +349,7 @@ private:
     void Destroy() noexcept {
         switch (kind_) {
             case Kind::String:
-                if (bytes_[kTextLength] == kOnHeap) delete[] *Get<char*>();
+                if (bytes_[kTextLength] > kShortMax) ReleaseLongText();
                 break;
             case Kind::List: Get<JsonList>()->~JsonList(); break;
             case Kind::Map: Get<JsonMap>()->~JsonMap(); break;

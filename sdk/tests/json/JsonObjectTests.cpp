@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <thread>
+#include <utility>
 
 #include "sdk/core/json/SafeParser.h"
+#include "sdk/core/json/detail/JsonArena.h"
 
 namespace Lanmere::Corvane::Tools {
 namespace {
@@ -164,6 +168,49 @@ TEST(JsonList, GrowsCopiesDeepAndTakesItsOwnElements) {
     JsonList moved = std::move(copy);
     EXPECT_TRUE(copy.empty());   // NOLINT(bugprone-use-after-move): a moved-from list is empty
     EXPECT_EQ(moved, list);
+}
+
+// A large text's lists, maps, long texts and long names are made in the parse's arena: they are
+// still values of their own. Parts kept past the tree, changed, grown, copied, compared or destroyed
+// on another thread behave as parts of a small text's tree do (the sanitizers watch the memory).
+TEST(JsonObject, PartsOfALargeTextsTreeAreValuesOfTheirOwn) {
+    std::string text = "[";
+    for (int i = 0; i < 3000; ++i) {
+        if (i > 0) text += ",";
+        text += R"({"a name of some length":")" + std::string(20 + i % 40, 'v') + R"(","list":[1,"a text of twenty bytes",)" +
+                std::to_string(i) + R"(],"m":{"deep":{"i":)" + std::to_string(i) + R"(}},"s":"short"})";
+    }
+    text += "]";
+    ASSERT_GT(text.size(), detail::JsonArena::kSmallestText * 4);
+    JsonObject tree = SafeParser::Execute(text);
+    ASSERT_EQ(tree.ArrayValue().size(), 3000u);
+    EXPECT_EQ(tree.StringValue(), text);
+    const JsonObject heapCopy = tree;   // copies are made on the heap
+    EXPECT_EQ(heapCopy, tree);
+
+    JsonList* all = tree.AsList();
+    JsonObject kept = std::move((*all)[17]);                      // moved out of the tree
+    JsonObject list = *(*all)[18].Find("list");                   // copied out
+    JsonMap& grown = *(*all)[19].AsMap();
+    for (int i = 0; i < 40; ++i) grown.Set("added name " + std::to_string(i), JsonObject(i));   // past its room
+    EXPECT_TRUE(grown.Erase("a name of some length"));
+    JsonList& words = *(*all)[20].AsMap()->Find("list")->AsList();
+    for (int i = 0; i < 10; ++i) words.push_back(words[1]);        // grows out of its block
+    *(*all)[21].AsMap()->Find("a name of some length") = JsonObject(std::string(100, 'w'));
+    std::thread([part = std::move((*all)[22])]() mutable { part = JsonObject(); }).join();
+    EXPECT_EQ(grown.size(), 43u);
+    EXPECT_EQ(grown.Find("added name 39")->LongValue(), 39);
+    EXPECT_EQ(grown.Find("m")->Find("deep")->Find("i")->LongValue(), 19);
+    EXPECT_EQ(words.size(), 13u);
+    EXPECT_EQ(words.back().AsString(), "a text of twenty bytes");
+    EXPECT_EQ((*all)[21].Find("a name of some length")->AsString(), std::string(100, 'w'));
+    EXPECT_TRUE((*all)[22].IsNull());
+    tree = JsonObject();   // the rest of the tree goes; what was kept stays
+
+    EXPECT_EQ(kept, heapCopy.ArrayValue()[17]);
+    EXPECT_EQ(kept.Find("m")->Find("deep")->Find("i")->LongValue(), 17);
+    EXPECT_EQ(list, *heapCopy.ArrayValue()[18].Find("list"));
+    EXPECT_EQ(list.ArrayValue()[1].AsString(), "a text of twenty bytes");
 }
 
 }  // namespace

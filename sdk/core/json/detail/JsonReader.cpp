@@ -228,9 +228,9 @@ JsonObject JsonReader::ParseByToken(JsonToken token) {
     switch (token) {
         case Token::String: {
             std::string_view plain;
-            if (ReadPlainString(plain)) return JsonObject(plain);
+            if (ReadPlainString(plain)) return JsonObject(plain, arena_);
             ReadEscapedString(escaped_);
-            return JsonObject(std::string_view(escaped_));
+            return JsonObject(std::string_view(escaped_), arena_);
         }
         case Token::Number: return ParseNumber();
         case Token::CurlyOpen: return ParseObject();
@@ -252,7 +252,7 @@ JsonObject JsonReader::ParseObject() {
             case Token::None: return JsonObject();
             case Token::Comma: continue;
             case Token::CurlyClose:
-                return JsonObject(JsonMap::FromMembers(members_.data() + first, members_.data() + members_.size()));
+                return JsonObject(JsonMap::FromMembers(members_.data() + first, members_.data() + members_.size(), &arena_));
             default: break;
         }
         JsonKey key = ReadKey();
@@ -265,9 +265,9 @@ JsonObject JsonReader::ParseObject() {
 
 JsonKey JsonReader::ReadKey() {
     std::string_view plain;
-    if (ReadPlainString(plain)) return JsonKey(plain);
+    if (ReadPlainString(plain)) return JsonKey(plain, &arena_);
     ReadEscapedString(escaped_);
-    return JsonKey(escaped_);
+    return JsonKey(escaped_, &arena_);
 }
 
 JsonObject JsonReader::ParseArray() {
@@ -282,7 +282,7 @@ JsonObject JsonReader::ParseArray() {
             case Token::Colon: return JsonObject();
             case Token::Comma: continue;
             case Token::SquaredClose:
-                return JsonObject(JsonList::FromElements(elements_.data() + first, elements_.data() + elements_.size()));
+                return JsonObject(JsonList::FromElements(elements_.data() + first, elements_.data() + elements_.size(), &arena_));
             default: {
                 JsonObject element = ParseByToken(token);
                 elements_.push_back(std::move(element));
@@ -295,26 +295,32 @@ void JsonReader::ReadEscapedString(std::string& out) {
     ++pos_;
     out.clear();
     UnitSink units(out);
+    const char* data = text_.data();
+    // The plain bytes from `from` to the next quote or backslash go in as one piece; a character
+    // escaped as itself (\", \\, \/) starts the next piece instead of being added on its own.
+    std::size_t from = pos_;
     for (;;) {
-        const std::size_t start = pos_;
-        const char* data = text_.data();
         pos_ = StringStop(data, pos_, text_.size());
-        if (pos_ > start) {
+        if (pos_ > from) {
             units.Flush();
-            out.append(data + start, pos_ - start);
+            out.append(data + from, pos_ - from);
         }
         if (AtEnd()) break;
         if (text_[pos_++] == '"') break;
         if (AtEnd()) break;   // a backslash at the very end ends the text
         const char escaped = text_[pos_++];
+        from = pos_;
         switch (escaped) {
-            case '"': case '\\': case '/': units.Flush(); out += escaped; break;
+            case '"': case '\\': case '/': from = pos_ - 1; break;
             case 'b': units.Flush(); out += '\b'; break;
             case 'f': units.Flush(); out += '\f'; break;
             case 'n': units.Flush(); out += '\n'; break;
             case 'r': units.Flush(); out += '\r'; break;
             case 't': units.Flush(); out += '\t'; break;
-            case 'u': units.Unit(ReadHexUnit()); break;
+            case 'u':
+                units.Unit(ReadHexUnit());
+                from = pos_;
+                break;
             default: break;   // an unknown escape drops both characters
         }
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sdk/core/json/JsonObject.h"
+#include "sdk/core/json/detail/JsonArena.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -33,7 +34,7 @@ class JsonReader {
 public:
     static constexpr int MaxDepth = 512;
 
-    explicit JsonReader(std::string_view text) : text_(text) {}
+    explicit JsonReader(std::string_view text) : text_(text), arena_(text, pos_) {}
 
     // The structural characters and numbers are told at once; white space, words and the end of the
     // text take the longer way.
@@ -149,6 +150,8 @@ private:
     std::vector<JsonObject> elements_;
     // The last text with escapes read for the tree, before it is copied into its value or name.
     std::string escaped_;
+    // Where the tree's lists, maps, long texts and long names are made.
+    JsonArena arena_;
 };
 
 }  // namespace Lanmere::Corvane::Tools::detail
