@@ -109,16 +109,16 @@ void PersistentDataDomain::Load() {
         const Tools::JsonMap* members = parsed.AsMap();
         if (members == nullptr) throw std::runtime_error("the domain file holds no JSON object");
         std::unique_lock lock(valuesLock_);
-        values_.reserve(members->size());
+        values_.Reserve(members->size());
         for (const auto& [key, member] : *members) {
             // Nothing is ever stored as null (setting null deletes), so a null member stands for no value.
             if (member.IsNull()) continue;
-            values_.insert_or_assign(std::string(key), Tools::ToBoxedValue(member));
+            values_.Set(key, Tools::ToBoxedValue(member));
         }
     } catch (const std::exception& error) {
         {
             std::unique_lock lock(valuesLock_);
-            values_.clear();
+            values_.Clear();
         }
         // The bytes were read but do not decode: kept aside rather than overwritten by the next save,
         // so the data can still be looked at. Every such file keeps a copy of its own.
@@ -146,26 +146,20 @@ void PersistentDataDomain::Set(std::string_view key, Tools::BoxedValue value) {
         return;
     }
     std::unique_lock lock(valuesLock_);
-    auto found = values_.find(std::string(key));
-    if (found != values_.end()) {
-        if (found->second == value) return;   // equal in kind and value: no save
-        found->second = std::move(value);
-    } else {
-        values_.emplace(std::string(key), std::move(value));
-    }
+    if (!values_.Set(key, std::move(value))) return;   // equal in kind and value: no save
     ScheduleSave();
 }
 
 std::optional<Tools::BoxedValue> PersistentDataDomain::Get(std::string_view key) const {
     std::shared_lock lock(valuesLock_);
-    const auto found = values_.find(std::string(key));
-    if (found == values_.end()) return std::nullopt;
-    return found->second;
+    const Tools::BoxedValue* found = values_.Find(key);
+    if (found == nullptr) return std::nullopt;
+    return *found;
 }
 
 bool PersistentDataDomain::Has(std::string_view key) const {
     std::shared_lock lock(valuesLock_);
-    return values_.contains(std::string(key));
+    return values_.Find(key) != nullptr;
 }
 
 std::size_t PersistentDataDomain::Count() const {
@@ -177,7 +171,7 @@ void PersistentDataDomain::Delete(std::string_view key) {
     bool removed = false;
     {
         std::unique_lock lock(valuesLock_);
-        removed = values_.erase(std::string(key)) > 0;
+        removed = values_.Erase(key);
     }
     if (removed) ScheduleSave();
 }
@@ -187,7 +181,7 @@ void PersistentDataDomain::Clear() {
     {
         std::unique_lock lock(valuesLock_);
         hadValues = !values_.empty();
-        values_.clear();
+        values_.Clear();
     }
     if (hadValues) ScheduleSave();
 }

@@ -13,9 +13,9 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "sdk/core/data/detail/DomainValues.h"
 #include "sdk/core/json/BoxedValue.h"
 
 namespace Lanmere::Corvane::Core {
@@ -132,7 +132,7 @@ private:
     const std::filesystem::path tmpFilePath_;
 
     mutable std::shared_mutex valuesLock_;
-    std::unordered_map<std::string, Tools::BoxedValue> values_;
+    detail::DomainValues values_;
 
     mutable std::mutex writeStatusLock_;
     WriteStatus writeStatus_ = WriteStatus::Idle;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
+#include <string>
 
 #include "platform/engine/DiskFaults.h"
 #include "platform/engine/Files.h"
@@ -11,6 +13,7 @@
 #include "sdk/analytics/Analytics.h"
 #include "sdk/analytics/AnalyticsManagerPlaceholder.h"
 #include "sdk/core/data/PersistentData.h"
+#include "sdk/core/json/CorvaneJson.h"
 #include "sdk/core/json/SafeParser.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/security/CorvaneEncryption.h"
@@ -72,6 +75,41 @@ TEST_F(PersistentDataDomainTest, KindsSurviveAsTheReaderGivesThem) {
     EXPECT_EQ(reloaded->Get("int"), BoxedValue(std::int64_t{5}));
     reloaded->Set("int", std::int32_t{5});   // a 32-bit 5 over a 64-bit 5 is a change
     EXPECT_EQ(reloaded->Status(), PersistentDataDomain::WriteStatus::Collecting);
+}
+
+// Deleting moves the last key into the deleted one's place: every other key, short or long, keeps
+// its value in memory and in the file.
+TEST_F(PersistentDataDomainTest, DeletedKeysLeaveEveryOtherKeyAndValue) {
+    auto domain = Open("Deletes");
+    std::map<std::string, std::int32_t> expected;
+    const auto key = [](int i) { return i % 2 == 0 ? "k" + std::to_string(i) : "a key long enough for the heap " + std::to_string(i); };
+    for (int i = 0; i < 60; ++i) {
+        domain->Set(key(i), std::int32_t{i});
+        expected[key(i)] = i;
+    }
+    for (const int gone : {59, 0, 30, 31, 58, 1}) {
+        domain->Delete(key(gone));
+        expected.erase(key(gone));
+    }
+    domain->Delete("never set");
+    domain->Set(key(30), std::int32_t{-30});   // set again after its delete
+    expected[key(30)] = -30;
+    domain->Set(key(57), std::int32_t{-57});   // changed in place
+    expected[key(57)] = -57;
+    Wait();
+    for (const auto& reader : {domain, Open("Deletes")}) {
+        EXPECT_EQ(reader->Count(), expected.size());
+        for (int i = 0; i < 60; ++i) {
+            const auto found = expected.find(key(i));
+            const auto value = reader->Get(key(i));
+            if (found == expected.end()) {
+                EXPECT_FALSE(value) << key(i);
+            } else {
+                ASSERT_TRUE(value) << key(i);
+                EXPECT_EQ(Tools::CorvaneJson::ConvertTo<std::int32_t>(*value), found->second) << key(i);
+            }
+        }
+    }
 }
 
 TEST_F(PersistentDataDomainTest, TenChangesWithinTheWaitGiveOneWrite) {
