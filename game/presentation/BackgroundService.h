@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/tween/Sequence.h"
+
 namespace Platform::Engine {
 class Sprite;
 }  // namespace Platform::Engine
@@ -18,7 +20,8 @@ class FacadeBackgroundViewHandler;
 // downloads no pictures. It records every request by name, in call order: explore backgrounds
 // (with whether a completion callback came), scene backgrounds (whose callback it calls at once with
 // no picture, as a picture that failed to arrive), download checks, set-background overrides and
-// their disposal, and the pictures handed to the view.
+// their disposal, and the pictures handed to the view. The change of set through the end-of-level
+// portal keeps its timing and its way on, without pictures (see ChangeBackground).
 class BackgroundService {
 public:
     using Picture = std::shared_ptr<Platform::Engine::Sprite>;
@@ -74,6 +77,21 @@ public:
     const void* portalMask = nullptr;
     const void* portalIdleReference = nullptr;
     std::vector<PortalIdleFade> portalIdleFades;
+
+    // The change of background through the portal: a sequence of the portal's opening
+    // (PORTAL_OPENING_DURATION) in which, at 60 %, OnPortalAnimationFinished runs and then `close`
+    // (a failing one is logged). The caller owns the sequence.
+    static constexpr float PORTAL_OPENING_DURATION = 1.0f;
+    Platform::Tween::Sequence ChangeBackground(std::function<void()> close);
+    // The portal's opening is far enough on: SetChangeCompletedEvent is sent (the set's colours,
+    // background and sounds reload) and the "Game" scene loads.
+    void OnPortalAnimationFinished();
+    // Puts the current set's picture behind the portal's mask, ready for the change; counted.
+    void InitializeBackgroundChange() { ++backgroundChangesPrepared; }
+    // Fades the portal's idle effect in on the end-of-level screen; counted.
+    void PortalIdleEndgameAppearAnimation() { ++portalIdleAppears; }
+    int backgroundChangesPrepared = 0;
+    int portalIdleAppears = 0;
 
 private:
     std::vector<ExploreRequest> exploreRequests_;

@@ -16,6 +16,14 @@ Platform::Engine::GameObject* EndgameAnimation::AnimateEndgameUI(const EndgameAn
     if (model.playButton != nullptr && model.playButton->canvasGroup != nullptr) {
         model.playButton->canvasGroup->SetAlpha(0.0f);
     }
+    if (model.tapToSkip != nullptr) {
+        auto color = model.tapToSkip->GetColor();
+        color.a = 0.0f;
+        model.tapToSkip->SetColor(color);
+        Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
+        sequence.Insert(model.isSetFinished ? TAP_TEXT_FINISHED_SET_DELAY : TAP_TEXT_DELAY,
+                        GraphicFade::To(model.tapToSkip, 1.0f, TAP_TEXT_FADE_DURATION).SetEase(Platform::Tween::Ease::Linear));
+    }
     return nullptr;
 }
 

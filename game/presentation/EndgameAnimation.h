@@ -17,11 +17,16 @@ namespace Game {
 class EndgameAnimation {
 public:
     static constexpr float UI_FADE_DURATION = 0.35f;
+    // The tap-to-skip text fades in from these times after the screen opens, as its button starts
+    // taking taps (0.7 s and 1.1 s).
+    static constexpr float TAP_TEXT_DELAY = 1.0f;
+    static constexpr float TAP_TEXT_FINISHED_SET_DELAY = 0.65f;
+    static constexpr float TAP_TEXT_FADE_DURATION = 0.5f;
 
     EndgameAnimation() = delete;
 
-    // Shows the title and hides the play button until it appears; answers the pulse effect's
-    // object, none here.
+    // Shows the title, hides the play button until it appears and the tap-to-skip text until it
+    // fades in; answers the pulse effect's object, none here.
     static Platform::Engine::GameObject* AnimateEndgameUI(const EndgameAnimationModel& model);
     static Platform::Tween::Sequence AnimateButtonAppear(const EndgameAnimationModel& model, bool withPulse,
                                                          bool withSound, float delay);

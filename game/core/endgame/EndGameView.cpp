@@ -87,6 +87,16 @@ EndGameView& EndGameView::MakeTemplate() {
     view.rect = &rootRect;
     view.canvasGroup = &group;
 
+    // "Tap to skip": the whole screen takes the tap, below the portal and the play button, which
+    // take their own; its text lies low on the screen.
+    GameObject& tap = GameObject::CreateTemplate("TapToSkip");
+    tap.SetParent(&root);
+    Stretch(tap.AddComponent<RectTransform>());
+    tap.AddComponent<Image>().SetColor({0, 0, 0, 0});
+    view.tapToSkipButton = &tap.AddComponent<Button>();
+    view.tapToSkipText = &PartText(tap, "Text", {320, 40}, {0, -260}, 16);
+    view.tapToSkipText->GetGameObject().SetActive(false);
+
     // The portal: its background is the portal's button; the fill, the orb and the covers lie on it.
     view.portalBackground = &PartImage(root, "PortalBackground", {240, 240}, {0, 60}, {1, 1, 1, 0}, true);
     GameObject& portal = view.portalBackground->GetGameObject();
@@ -109,14 +119,6 @@ EndGameView& EndGameView::MakeTemplate() {
     GameObject& button = Part(root, "PlayButton", {220, 56}, {0, -150}).GetGameObject();
     view.playButtonView = &PlayButtonView::Build(button, &GameObject::CreateTemplate);
     view.levelButtonPulse = &PartImage(button, "LevelButtonPulse", {240, 76}, {0, 0}, {1, 1, 1, 0});
-
-    // The tap-to-skip line: a button over the lower screen with its text.
-    RectTransform& tapRect = Part(root, "TapToSkip", {320, 60}, {0, -260});
-    GameObject& tap = tapRect.GetGameObject();
-    tap.AddComponent<Image>().SetColor({0, 0, 0, 0});
-    view.tapToSkipButton = &tap.AddComponent<Button>();
-    view.tapToSkipText = &PartText(tap, "Text", {320, 40}, {0, 0}, 16);
-    view.tapToSkipText->GetGameObject().SetActive(false);
     return view;
 }
 

@@ -34,8 +34,9 @@ class SoundManager;
 // Its timing: when it opens, the portal appears, and after 2.0 s (1.8 s past the first levels) the
 // fill moves one level on; once the fill and the close delay are over, the model's onComplete runs.
 // The close delay is the remote record's closeDelay, 0 for a finished set (but closeDelay for the
-// intro level); without the record the title shows and the delay is 0. The tap-to-skip button takes
-// one tap, and only 1.1 s (0.7 s on a finished set) of unscaled time after it was set up.
+// intro level); without the record the title shows and the delay is 0. The tap-to-skip button (the
+// whole screen below the portal and the play button) takes one tap, and only 1.1 s (0.7 s on a
+// finished set) of unscaled time after it was set up, as its text fades in.
 //
 // Every tween of the screen carries the id 100 and is tied to the view: when the view is disabled
 // (also when its scene unloads) all tweens with that id are killed without their completions, so

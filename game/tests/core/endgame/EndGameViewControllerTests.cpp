@@ -14,6 +14,7 @@
 #include "framework/views/ViewerSetup.h"
 #include "framework/ui/Button.h"
 #include "game/core/endgame/EndGameViewFactory.h"
+#include "game/core/endgame/EndgameVFXService.h"
 #include "game/core/sets/SetService.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/economy/inventory/PlayerInventory.h"
@@ -34,9 +35,11 @@
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/events/FadeUIEvent.h"
 #include "game/shell/events/PortalCompletedAnimationSkippedEvent.h"
+#include "game/shell/events/SetChangeCompletedEvent.h"
 #include "game/shell/remote/RemoteConfigController.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
+#include "game/tests/support/Finger.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/ui/buttons/PlayButtonView.h"
 #include "game/ui/colors/ColorProvider.h"
@@ -44,6 +47,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/Tweens.h"
 #include "sdk/analytics/BaseRemoteConfigManager.h"
@@ -101,15 +105,17 @@ protected:
         RemoteConfigController::ResetForTests();
     }
 
-    // The "Game" scene with the screen's controller; levelNumber is the level after the finished one.
-    EndGameViewController& Open(std::int32_t levelNumber, std::int32_t setNumber = 2) {
+    // The "Game" scene with the screen's controller (and the end-of-level effects service when
+    // `withEffects`) and an event system; levelNumber is the level after the finished one.
+    EndGameViewController& Open(std::int32_t levelNumber, std::int32_t setNumber = 2, bool withEffects = false) {
         Project();
         Resolve<PlayerInventory>().Add<LevelNumberItem>(levelNumber, "test");
         Resolve<PlayerInventory>().Add<SetNumberItem>(setNumber - 1, "test");
         App().Scenes().LoadScene("Game");
         loads.clear();
+        Platform::Engine::GameObject::Create("EventSystem").AddComponent<Platform::Engine::EventSystem>();
         const EndGameView* view = template_;
-        MakeScene([view](Context& context) {
+        MakeScene([view, withEffects](Context& context) {
             EventRegistration::Register(context, EventScope::Game);
             auto properties = std::make_shared<Lanmere::Tandrel::View::ViewerProperties>();
             properties->renderSpace = Lanmere::Tandrel::View::RenderSpace::Overlay;
@@ -118,6 +124,7 @@ protected:
                 .To<Lanmere::Tandrel::View::IViewSource<EndGameView>>()
                 .ToSelf();
             context.Register<EndGameViewController>().FromNew().NonLazy();
+            if (withEffects) context.Register<EndgameVFXService>().FromNew().NonLazy();
         });
         controller_ = &Resolve<EndGameViewController>();
         return *controller_;
@@ -145,7 +152,15 @@ protected:
         for (double t = 0; t < seconds; t += 0.05) Step(0.05);
     }
 
+    // A tap through the event system at the middle of the object's rectangle.
+    void TapOn(const Platform::Engine::Component& part) {
+        const auto area = part.GetGameObject().GetRectTransform()->WorldRect();
+        finger.Press({area.x + area.width / 2, area.y + area.height / 2});
+        finger.Release();
+    }
+
     std::vector<std::string> loads;
+    Tests::Finger finger{[this] { Step(0.01); }};
 
 private:
     Platform::Engine::Subscription loaded_;
@@ -311,6 +326,66 @@ INSTANTIATE_TEST_SUITE_P(
                     SkipCase{"3", 2, 7, true},     // a set that goes on, below the start set
                     SkipCase{"1", 373, 20, false}, // the arena after the last set
                     SkipCase{"1", 2, 20, true}));
+
+// "Tap to skip" shows as its button starts taking taps; from then on a tap anywhere on the screen
+// but the play button and the portal skips.
+TEST_F(EndGameViewControllerTest, TapToSkipShowsAsItTakesTapsAndThenATapAnywhereSkips) {
+    Open(8);
+    Complete(7, 20);
+    const Platform::Engine::Text& text = *View().tapToSkipText;
+    EXPECT_EQ(text.GetColor().a, 0.0f);
+    StepFor(0.95);
+    EXPECT_EQ(text.GetColor().a, 0.0f);
+    finger.Press({60, 60});
+    finger.Release();
+    EXPECT_TRUE(loads.empty());
+    StepFor(0.6);
+    EXPECT_FLOAT_EQ(text.GetColor().a, 1.0f);
+    finger.Press({60, 60});
+    finger.Release();
+    EXPECT_EQ(loads, std::vector<std::string>{"Menu"});
+}
+
+// A finished set with the end-of-level effects: after the progress the portal completes and takes
+// the tap, or "Tap to skip" skips its completion (there is none when every set is completed and the
+// arena is next); either way the background changes through the portal, the set change is
+// announced once and the "Game" scene loads.
+struct PortalWayCase {
+    std::int32_t setNumber;   // 373: every set is completed
+    bool skip;
+};
+
+class EndGameThroughPortalTest : public EndGameViewControllerTest, public testing::WithParamInterface<PortalWayCase> {};
+
+TEST_P(EndGameThroughPortalTest, LeadsIntoTheNextSetsFirstLevel) {
+    const PortalWayCase& c = GetParam();
+    Open(c.setNumber == 373 ? 21 : 17, c.setNumber, true);
+    const auto& setChanges = RecordEvents<SetChangeCompletedEvent>();
+    Complete(20, 20);
+    auto& background = Resolve<BackgroundService>();
+    EXPECT_EQ(background.portalIdleAppears, 1);
+    EXPECT_EQ(background.portalIdleReference, View().GetReferenceToIdleSpriteRenderer());
+    if (c.skip) {
+        StepFor(0.75);
+        TapOn(*View().tapToSkipText);
+    } else {
+        StepFor(1.8 + 0.6 + 0.3);
+        EXPECT_EQ(background.portalMask, View().GetReferenceToMaskSpriteRenderer());
+        StepFor(1.6);
+        ASSERT_TRUE(View().portalButton->Interactable());
+        TapOn(*View().portalButton);
+    }
+    StepFor(0.5);
+    EXPECT_TRUE(loads.empty());
+    StepFor(1.5);
+    EXPECT_EQ(loads, std::vector<std::string>{"Game"});
+    EXPECT_EQ(setChanges.size(), 1u);
+    EXPECT_EQ(background.backgroundChangesPrepared, 1);
+    EXPECT_EQ(LevelInfo::GetGameMode(), c.setNumber == 373 ? GameMode::Arena : GameMode::Game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EndGameThroughPortalTest,
+                         testing::Values(PortalWayCase{2, true}, PortalWayCase{2, false}, PortalWayCase{373, false}));
 
 TEST_F(EndGameViewControllerTest, TheFirstLevelsGoStraightToTheNextLevel) {
     // skip_main_menu_for_first_levels is 5: finishing level 4 plays level 5 at once.

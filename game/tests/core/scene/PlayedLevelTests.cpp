@@ -4,10 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/context/Context.h"
-#include "framework/context/RootContextCreator.h"
-#include "framework/context/SceneContextCreator.h"
-#include "game/GameScenes.h"
 #include "game/core/endgame/EndGameViewController.h"
 #include "game/core/levels/Level.h"
 #include "game/core/loading/BaseLevelService.h"
@@ -20,51 +16,17 @@
 #include "game/economy/items/TotalFoundWordsNumberItem.h"
 #include "game/shell/events/CompleteLevelEvent.h"
 #include "game/shell/events/LastWordFoundEvent.h"
-#include "game/tests/support/Finger.h"
-#include "game/tests/support/GameFixture.h"
+#include "game/tests/support/PlayFixture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Screen.h"
-#include "sdk/core/startup/Initializer.h"
 
 namespace Game {
 namespace {
 
-using Lanmere::Tandrel::Context;
-
-// The program as it starts, on the fixture's manual clock: the game's project context and scenes,
-// the SDK's start-up phases and the framework's root contexts as the start-up hooks, "Loader" as
-// the first scene, a 1080 x 1920 screen. A first launch: the loader hands over to the tutorial
-// level, which is played in the game scene.
-class PlayedLevelTest : public Tests::GameFixture {
+// A first launch: the loader hands over to the tutorial level, which is played in the game scene.
+class PlayedLevelTest : public Tests::PlayFixture {
 protected:
-    PlayedLevelTest() {
-        StartProgram(
-            [](Platform::Engine::Application& app) {
-                RegisterScenes(app.Scenes());
-                Lanmere::Corvane::Core::Internal::Initializer::AddStartupHooks(app);
-                Lanmere::Tandrel::RootContextCreator::AddStartupHook(app);
-            },
-            "Loader");
-        Platform::Engine::Screen::SetResolution(1080, 1920);
-    }
-
-    // The game scene's contexts: the scene's UI context and, below it, the wheel's.
-    static Context& GameUI() { return *Lanmere::Tandrel::SceneContextCreator::SceneContext().ChildContexts().at(0); }
-    static WheelView& Wheel() { return *GameUI().ChildContexts().at(1)->Resolve<WheelView>(); }
-    static BaseGameLogicController& Logic() { return *GameUI().Resolve<BaseGameLogicController>(); }
-
-    // Steps until the game scene plays a level whose letters can be picked (at most `limit` frames).
-    Level* WaitForLevel(int limit = 1200) {
-        for (int i = 0; i < limit; ++i) {
-            Step();
-            if (App().Scenes().ActiveSceneName() != "Game") continue;
-            if (Logic().CurrentLevel() != nullptr && Wheel().letterClickEnabled) return Logic().CurrentLevel();
-        }
-        return nullptr;
-    }
-
-    Tests::Finger finger{[this] { Step(); }};
+    PlayedLevelTest() { StartGame(); }
 };
 
 TEST_F(PlayedLevelTest, AFirstLaunchPlaysTheTutorialLevelBySwipesToItsEndAndOnToTheNextLevel) {
@@ -76,11 +38,11 @@ TEST_F(PlayedLevelTest, AFirstLaunchPlaysTheTutorialLevelBySwipesToItsEndAndOnTo
     const int foundBefore = inventory.Get<TotalFoundWordsNumberItem>();
     const auto& lastWords = RecordEvents<LastWordFoundEvent>();
     const auto& completed = RecordEvents<CompleteLevelEvent>();
-    const std::string levelId = GameUI().Resolve<BaseLevelService>()->LevelId();
-    auto& save = *GameUI().Resolve<ISaveDataController>();
+    const std::string levelId = GameUI()->Resolve<BaseLevelService>()->LevelId();
+    auto& save = *GameUI()->Resolve<ISaveDataController>();
 
     for (Word& word : level->Words) {
-        const auto path = Tests::WordPath(Wheel(), word.V);
+        const auto path = Tests::WordPath(*Wheel(), word.V);
         ASSERT_FALSE(path.empty()) << word.V << " cannot be spelled on the wheel";
         if (&word != &level->Words.back()) {
             EXPECT_TRUE(lastWords.empty());
@@ -104,7 +66,7 @@ TEST_F(PlayedLevelTest, AFirstLaunchPlaysTheTutorialLevelBySwipesToItsEndAndOnTo
     ASSERT_EQ(completed.size(), 1u);
     EXPECT_FALSE(save.HasKey());
     EXPECT_FALSE(save.HasSavedGame(levelId));
-    EXPECT_FALSE(GameUI().Resolve<BaseLevelService>()->IsLevelCached(levelId));
+    EXPECT_FALSE(GameUI()->Resolve<BaseLevelService>()->IsLevelCached(levelId));
 
     // The end-of-level screen moves on by itself while the set goes on: the next level is played
     // in a new game scene.
@@ -112,14 +74,13 @@ TEST_F(PlayedLevelTest, AFirstLaunchPlaysTheTutorialLevelBySwipesToItsEndAndOnTo
     bool titled = false;
     for (int i = 0; i < 2400 && next == nullptr; ++i) {
         Step();
-        if (App().Scenes().ActiveSceneName() != "Game") continue;
-        if (Lanmere::Tandrel::SceneContextCreator::SceneContext().ChildContexts().empty()) continue;
-        if (GameUI().Resolve<BaseLevelService>()->LevelId() == levelId) {
-            const auto& screen = *GameUI().Resolve<EndGameViewController>();
+        if (GameUI() == nullptr || Wheel() == nullptr) continue;
+        if (GameUI()->Resolve<BaseLevelService>()->LevelId() == levelId) {
+            const auto& screen = *GameUI()->Resolve<EndGameViewController>();
             titled = titled || !screen.TitleText().empty();
             continue;
         }
-        if (Logic().CurrentLevel() != nullptr && Wheel().letterClickEnabled) next = Logic().CurrentLevel();
+        if (Logic()->CurrentLevel() != nullptr && Wheel()->letterClickEnabled) next = Logic()->CurrentLevel();
     }
     ASSERT_NE(next, nullptr) << "no next level; active scene " << App().Scenes().ActiveSceneName();
     EXPECT_TRUE(titled) << "the end-of-level screen showed no title";

@@ -1,0 +1,179 @@
+#include "game/tests/support/PlayFixture.h"
+
+#include <algorithm>
+
+#include "framework/context/Context.h"
+#include "framework/context/RootContextCreator.h"
+#include "framework/context/SceneContextCreator.h"
+#include "framework/ui/Button.h"
+#include "game/GameScenes.h"
+#include "game/core/endgame/EndGameView.h"
+#include "game/core/endgame/EndGameViewController.h"
+#include "game/core/levels/Level.h"
+#include "game/core/logic/BaseGameLogicController.h"
+#include "game/core/wheel/WheelView.h"
+#include "game/economy/PlayerInventory.h"
+#include "game/economy/TotalFoundWordsNumberItem.h"
+#include "game/shell/events/CompleteLevelEvent.h"
+#include "game/ui/buttons/PlayButtonView.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "sdk/core/startup/Initializer.h"
+
+namespace Game::Tests {
+
+using Lanmere::Tandrel::Context;
+using Lanmere::Tandrel::SceneContextCreator;
+using Lanmere::Tandrel::View::Button;
+
+void PlayFixture::StartGame() {
+    StartProgram(
+        [](Platform::Engine::Application& app) {
+            RegisterScenes(app.Scenes());
+            Lanmere::Corvane::Core::Internal::Initializer::AddStartupHooks(app);
+            Lanmere::Tandrel::RootContextCreator::AddStartupHook(app);
+        },
+        "Loader");
+    Platform::Engine::Screen::SetResolution(1080, 1920);
+}
+
+Level* PlayFixture::WaitForLevel(int limit) {
+    for (int i = 0; i < limit; ++i) {
+        Step(frameSeconds_);
+        if (Logic() != nullptr && Wheel() != nullptr && Logic()->CurrentLevel() != nullptr && Wheel()->letterClickEnabled) {
+            return Logic()->CurrentLevel();
+        }
+    }
+    return nullptr;
+}
+
+Context* PlayFixture::GameUI() {
+    if (Platform::Engine::Application::Current().Scenes().ActiveSceneName() != "Game") return nullptr;
+    const auto& children = SceneContextCreator::SceneContext().ChildContexts();
+    return children.empty() ? nullptr : children.front();
+}
+
+WheelView* PlayFixture::Wheel() {
+    Context* ui = GameUI();
+    if (ui == nullptr || ui->ChildContexts().size() < 2) return nullptr;
+    return ui->ChildContexts().at(1)->Resolve<WheelView>();
+}
+
+BaseGameLogicController* PlayFixture::Logic() {
+    Context* ui = GameUI();
+    return ui != nullptr ? ui->Resolve<BaseGameLogicController>() : nullptr;
+}
+
+PlayFixture::Played PlayFixture::PlayLevels(int levels, double frameSeconds, double patience) {
+    frameSeconds_ = frameSeconds;
+    Played played;
+    const auto& completed = RecordEvents<CompleteLevelEvent>();
+    const std::size_t completedBefore = completed.size();
+    const long long framesBefore = App().FrameCount();
+    std::string lastScene = App().Scenes().ActiveSceneName();
+    int foundWords = Resolve<PlayerInventory>().Get<TotalFoundWordsNumberItem>();
+    double movedAt = App().Time();
+    std::string where;
+    while (static_cast<int>(completed.size() - completedBefore) < levels) {
+        where = "scene '" + App().Scenes().ActiveSceneName() + "'";
+        const bool acted = TapEndScreen(where) || SpellNextWord(where) || TapMenu(where);
+        if (!acted) Step(frameSeconds_);
+
+        const int found = Resolve<PlayerInventory>().Get<TotalFoundWordsNumberItem>();
+        const std::string& scene = App().Scenes().ActiveSceneName();
+        if (found != foundWords || scene != lastScene || static_cast<int>(completed.size() - completedBefore) > played.levels) {
+            foundWords = found;
+            lastScene = scene;
+            played.levels = static_cast<int>(completed.size() - completedBefore);
+            movedAt = App().Time();
+        } else if (App().Time() - movedAt > patience || App().HasQuit()) {
+            played.stall = where;
+            break;
+        }
+    }
+    played.levels = static_cast<int>(completed.size() - completedBefore);
+    played.frames = App().FrameCount() - framesBefore;
+    return played;
+}
+
+void PlayFixture::StepFor(double seconds) {
+    const double until = App().Time() + seconds;
+    while (App().Time() < until && !App().HasQuit()) Step(frameSeconds_);
+}
+
+bool PlayFixture::SpellNextWord(std::string& where) {
+    BaseGameLogicController* logic = Logic();
+    WheelView* wheel = Wheel();
+    if (logic == nullptr || wheel == nullptr) return false;
+    Level* level = logic->CurrentLevel();
+    if (level == nullptr) {
+        where += ", no level";
+        return false;
+    }
+    where += ", level " + level->Id;
+    if (logic->IsLevelEnded()) {
+        where += " ended";
+        return false;
+    }
+    if (!wheel->letterClickEnabled) {
+        where += ", the wheel takes no touch";
+        return false;
+    }
+    const auto next = std::find_if(level->Words.begin(), level->Words.end(), [](const Word& word) { return !word.Found; });
+    if (next == level->Words.end()) {
+        where += ", every word found";
+        return false;
+    }
+    const auto path = WordPath(*wheel, next->V);
+    if (path.empty()) {
+        where += ", '" + next->V + "' cannot be spelled on the wheel";
+        return false;
+    }
+    finger.Press(path.front());
+    for (std::size_t i = 1; i < path.size(); ++i) finger.MoveTo(path[i], 2);
+    finger.Release();
+    // The letters are taken back after the word's animation; a player lifts the finger and looks.
+    StepFor(WORD_PAUSE);
+    return true;
+}
+
+bool PlayFixture::TapEndScreen(std::string& where) {
+    Context* ui = GameUI();
+    EndGameViewController* controller = ui != nullptr ? ui->Resolve<EndGameViewController>() : nullptr;
+    EndGameView* view = controller != nullptr ? controller->view() : nullptr;
+    if (view == nullptr) return false;
+    where += ", the end-of-level screen";
+    // "Tap to skip" once per screen; else whatever takes the tap on the way on.
+    // The tap may load the next scene, and the screen goes with it.
+    if (tapped_.Get() != view && view->tapToSkipText->GetGameObject().ActiveInHierarchy()) {
+        Platform::Engine::ObjectRef<EndGameView> screen(view);
+        if (Tap(view->tapToSkipButton, view->tapToSkipText->GetRectTransform())) {
+            tapped_ = screen;
+            return true;
+        }
+    }
+    return Tap(view->playButtonView->button) || Tap(view->portalButton);
+}
+
+bool PlayFixture::TapMenu(std::string& where) {
+    if (App().Scenes().ActiveSceneName() != "Menu") return false;
+    PlayButtonView* play = SceneContextCreator::SceneContext().Resolve<PlayButtonView>();
+    if (play == nullptr) {
+        where += ", no play button";
+        return false;
+    }
+    return Tap(play->button);
+}
+
+bool PlayFixture::Tap(Button* button, const Platform::Engine::RectTransform* at) {
+    if (button == nullptr || !button->IsActiveAndEnabled() || !button->Interactable()) return false;
+    const auto area = (at != nullptr ? at : button->GetGameObject().GetRectTransform())->WorldRect();
+    finger.Press({area.x + area.width / 2, area.y + area.height / 2});
+    finger.Release();
+    return true;
+}
+
+}  // namespace Game::Tests

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/endgame/EndGameView.h"
+#include "game/tests/support/Finger.h"
+#include "game/tests/support/GameFixture.h"
+#include "platform/engine/ObjectRef.h"
+
+namespace Lanmere::Tandrel::View {
+class Button;
+}  // namespace Lanmere::Tandrel::View
+
+namespace Platform::Engine {
+class RectTransform;
+}  // namespace Platform::Engine
+
+namespace Game {
+class BaseGameLogicController;
+struct Level;
+class WheelView;
+}  // namespace Game
+
+namespace Game::Tests {
+
+// The program as it starts (the game's scenes, the SDK's start-up phases and the framework's root
+// contexts as the start-up hooks, "Loader" first, a 1080 x 1920 screen) on the fixture's manual
+// clock, and a player: PlayLevels spells each level's board words on the wheel with one finger and
+// taps through whatever screen follows the level, as a player who wants the next level would: the
+// end-of-level screen's "Tap to skip" or, once they take touches, its play button or portal, and
+// the menu's play button. Each tap goes through the input and the event system at the middle of
+// what it aims at.
+class PlayFixture : public GameFixture {
+protected:
+    // What PlayLevels did.
+    struct Played {
+        int levels = 0;         // levels completed (CompleteLevelEvent)
+        long long frames = 0;   // frames stepped
+        std::string stall;      // empty, or what the screen showed when nothing moved on
+    };
+
+    // Starts the program: a first launch, which plays the tutorial level first, unless the test has
+    // stored another state in the data folder.
+    void StartGame();
+
+    // Plays until `levels` levels are completed, in frames of `frameSeconds`; stops early when
+    // nothing moves on (no word found, no level completed, no scene loaded) for `patience` seconds
+    // of game time.
+    Played PlayLevels(int levels, double frameSeconds = 1.0 / 60.0, double patience = 60.0);
+
+    // Steps until the game scene plays a level whose letters can be picked (at most `limit`
+    // frames); null when it does not.
+    Level* WaitForLevel(int limit = 1200);
+
+    // The game scene's UI context, its wheel and its level logic; null while the game scene is
+    // not built.
+    static Lanmere::Tandrel::Context* GameUI();
+    static WheelView* Wheel();
+    static BaseGameLogicController* Logic();
+
+    // One finger, each of its moves a frame of the current frame length.
+    Finger finger{[this] { Step(frameSeconds_); }};
+
+private:
+    // How long the player looks after a word before the next one.
+    static constexpr double WORD_PAUSE = 0.5;
+
+    // Frames for at least `seconds` of game time.
+    void StepFor(double seconds);
+    // One move of the player (a swipe or a tap) where the screen asks for one; false when there was
+    // nothing to do. `where` tells what the screen shows.
+    bool SpellNextWord(std::string& where);
+    bool TapEndScreen(std::string& where);
+    bool TapMenu(std::string& where);
+    // A press and a release at the middle of the button's rectangle (or of `at`, a part of it), when
+    // it takes a tap now.
+    bool Tap(Lanmere::Tandrel::View::Button* button, const Platform::Engine::RectTransform* at = nullptr);
+
+    double frameSeconds_ = 1.0 / 60.0;
+    Platform::Engine::ObjectRef<EndGameView> tapped_;   // the end-of-level screen whose "Tap to skip" was tapped
+};
+
+}  // namespace Game::Tests
