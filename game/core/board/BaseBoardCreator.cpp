@@ -338,7 +338,8 @@ void BaseBoardCreator::HandleFoundWords(ISaveData* saveData) {
     if (saveData == nullptr) return;
     for (const std::string& text : saveData->GetFoundWords()) {
         for (Word* word : words) {
-            if (word->V != text && word->A != text) continue;
+            // A word is found once, by the first text that names it.
+            if (word->Found || !word->IsSavedAs(text)) continue;
             word->SetFound(text);
             boardView->EnableWordInstant(*word);
         }

@@ -116,7 +116,7 @@ void GameBoardController::OnNewGame(const NewGameEvent& event) {
     for (Word& word : event.Game->Words) words.push_back(&word);
     _longestWord = event.Game->LongestWordLength;
     const std::int32_t found =
-        event.saveData != nullptr ? static_cast<std::int32_t>(event.saveData->GetFoundWords().size()) : 0;
+        event.saveData != nullptr ? event.Game->CountFoundWords(event.saveData->GetFoundWords()) : 0;
     wordsLeft = static_cast<std::int32_t>(words.size()) - found;
 }
 

@@ -39,4 +39,11 @@ void Level::Initialize() {
     if (kept != nullptr) LongestWordLength = kept->GetValue();
 }
 
+std::int32_t Level::CountFoundWords(const std::vector<std::string>& foundWords) const {
+    return static_cast<std::int32_t>(std::count_if(Words.begin(), Words.end(), [&foundWords](const Word& word) {
+        return std::any_of(foundWords.begin(), foundWords.end(),
+                           [&word](const std::string& text) { return word.IsSavedAs(text); });
+    }));
+}
+
 }  // namespace Game

@@ -47,6 +47,9 @@ struct Level {
     // LongestWordLength := GetValue() of the first strictly longest word (in characters); kept as
     // it is when there are no words.
     void Initialize();
+    // How many board words the in-level save's found words name (Word::IsSavedAs), each counted
+    // once however often it is named; texts that name no board word count for nothing.
+    std::int32_t CountFoundWords(const std::vector<std::string>& foundWords) const;
 
     template <class V>
     void Describe(V& v) {

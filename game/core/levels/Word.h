@@ -71,6 +71,9 @@ struct Word {
     // Found through `text` (V when empty): settled on V when the text is V, else on A, Health 0,
     // and every cell marked found in letter order.
     void SetFound(std::string_view text);
+    // Whether a found word's text in the in-level save names this word: its V, or its A when it
+    // has one.
+    bool IsSavedAs(std::string_view text) const { return text == V || (!A.empty() && text == A); }
     // Default with Health 1 when the word has no A, whatever `difficulty` is; otherwise
     // `difficulty` with Health 2 for Hard and 1 for the others.
     void SetWordDifficulty(WordDifficulty difficulty);

@@ -238,7 +238,7 @@ void BaseGameLogicController::SendNewGame() {
 }
 
 int BaseGameLogicController::GetFoundWordCount() {
-    return _saveData != nullptr ? static_cast<int>(_saveData->GetFoundWords().size()) : 0;
+    return _saveData != nullptr && level != nullptr ? level->CountFoundWords(_saveData->GetFoundWords()) : 0;
 }
 
 ISaveData* BaseGameLogicController::GetLastSaveData() { return &saveDataController->LoadGameData(); }

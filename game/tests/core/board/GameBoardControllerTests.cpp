@@ -313,6 +313,24 @@ TEST_F(GameBoardControllerTest, RestoredHintsAreReportedShownAndCompleteTheirWor
     EXPECT_FALSE(level.Words[1].Found);
 }
 
+// A restored save whose found words repeat a board word, name words that are not the board's or are
+// empty: only the board words named are shown found and counted, and the others are still found
+// by the wheel.
+TEST_F(GameBoardControllerTest, RestoredFoundWordsCountOnlyTheBoardWordsTheyName) {
+    Level level = CatAct();
+    LevelSaveData save;
+    save.GetFoundWords() = {"CAT", "CAT", "", "DOG"};
+    GameBoardController& controller = Start(level, Difficulty::Easy, &save);
+    EXPECT_TRUE(level.Words[0].Found);
+    EXPECT_FALSE(level.Words[1].Found);
+    EXPECT_EQ(controller.wordsLeft, 1);
+    const auto& found = RecordEvents<WordFoundEvent>();
+    Spell("ACT");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].Word, &level.Words[1]);
+    EXPECT_EQ(controller.wordsLeft, 0);
+}
+
 TEST_F(GameBoardControllerTest, AFullyHintedLevelEndsOnceTheWheelIsCreated) {
     Level level = CatAct();
     Start(level);

@@ -89,6 +89,34 @@ TEST_F(LevelLogicTest, AResumedLevelNeverReportsItsStartAndEndsWhenItsWheelExist
     EXPECT_EQ(CountOf<LastWordFoundEvent>(), 1);
 }
 
+// A resumed level counts as found only the board words its save names (level 30: CAT and ACTS),
+// each once: extra words, repeats and empty texts leave the rest to be found, and the level ends
+// with its last real word.
+class ResumedFoundWordsTest : public LevelLogicTest, public testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(ResumedFoundWordsTest, EndOnlyWithEveryBoardWordFound) {
+    MakeLogicScene<NormalLogicController>();
+    FinishSetStart();
+    Resolve<ISaveDataController>().LoadGameData().GetFoundWords() = GetParam();
+    Resolve<ISaveDataController>().SaveGameData();
+    Restart();
+
+    auto& resumed = MakeLogicScene<NormalLogicController>();
+    Time<LastWordFoundEvent>();
+    FinishSetStart();
+    Current().SendEvent(WheelCreatedEvent{}, nullptr);
+    EXPECT_FALSE(resumed.IsLevelEnded());
+    EXPECT_LT(resumed.GetFoundWordCount(), 2);
+    FindAllWords(*resumed.CurrentLevel());
+    EXPECT_TRUE(resumed.IsLevelEnded());
+    EXPECT_EQ(CountOf<LastWordFoundEvent>(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, ResumedFoundWordsTest,
+                         testing::Values(std::vector<std::string>{"SAT", "ACT"},
+                                         std::vector<std::string>{"CAT", "CAT"},
+                                         std::vector<std::string>{"", "ACTS", "TACS"}));
+
 // The level-end timelines of the normal mode (delay 1.4 s) with the popups and the ad answering at
 // once: when each event arrives after the last word, -1 for never.
 struct TimelineCase {
