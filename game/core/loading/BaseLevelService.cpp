@@ -56,6 +56,8 @@ std::unique_ptr<BaseLevelAsset> BaseLevelService::LoadAsset(const std::string& r
         const JsonObject tree = CorvaneJson::Deserialize(*text);
         if (tree.GetKind() != JsonObject::Kind::Map) return nullptr;
         auto asset = std::make_unique<TAsset>(CorvaneJson::ConvertTo<TAsset>(tree));
+        // A file without a level, or whose level has no words, holds nothing to play.
+        if (!IsPlayable(asset->level)) return nullptr;
         return asset;
     } catch (const std::exception& error) {
         Log::Error(TAG, "Level asset " + resourcePath + " cannot be read: " + error.what());
@@ -105,7 +107,7 @@ Level* BaseLevelService::GetLevel(std::string_view requestedSuffix) {
 
 bool BaseLevelService::IsLevelCached(std::string_view levelId) {
     Level cached = ReadCache();
-    if (cached.Id != levelId) return false;
+    if (cached.Id != levelId || !IsPlayable(cached)) return false;
     HoldCachedLevel(std::move(cached));
     return true;
 }

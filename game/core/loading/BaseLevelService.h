@@ -18,10 +18,11 @@ class PlayerInventory;
 // persistent data (domain "LevelData", one key per mode, the Level record's JSON), so that the same
 // record is served until the level ends, across scenes and restarts. A level id is the mode's
 // unique name, plus "_" and the variant suffix when there is one; the cache serves a request only
-// when the cached record's Id equals the requested id. On a miss the level asset is loaded from
-// LevelsPath() + language + "/" + id, else + name, else LevelsPath() + "English/" + name, then
-// initialised and cached. The record handed out is the one the service holds (it owns the asset;
-// callers keep a pointer, valid until the next GetLevel or the service's end).
+// when the cached record's Id equals the requested id and it has words. On a miss the level asset
+// is loaded from LevelsPath() + language + "/" + id, else + name, else LevelsPath() + "English/" +
+// name, then initialised and cached; an asset without a level, or whose level has no words, counts
+// as missing. The record handed out is the one the service holds (it owns the asset; callers keep
+// a pointer, valid until the next GetLevel or the service's end).
 //
 // A variant suffix comes from remote configuration and becomes part of a resource path: only
 // [A-Za-z0-9_-]{0,32} is accepted, anything else is treated as no suffix (with a warning). A level
@@ -65,6 +66,8 @@ public:
 
     // The suffix when it is made of at most 32 letters, digits, "_" and "-"; else "" and a warning.
     static std::string SanitizeSuffix(std::string_view suffix);
+    // Whether the level has words to play: a level without any is never served, held or cached.
+    static bool IsPlayable(const Level& level) { return !level.Words.empty(); }
 
 protected:
     // The current language's level-set name ("English" when it has none).

@@ -29,7 +29,7 @@ Level* NormalLevelService::GetSegmentedLevel() {
     const std::string segment = SanitizeSuffix(_lifecycleSegmentationService->GetLevelSuffix());
     const std::string levelId = segment.empty() ? name : name + "_" + segment;
     Level cached = ReadCache();
-    if (cached.Id == levelId) return HoldCachedLevel(std::move(cached));
+    if (cached.Id == levelId && IsPlayable(cached)) return HoldCachedLevel(std::move(cached));
 
     auto asset = LoadAsset<SegmentedLevelAsset>(SEGMENTED_LEVELS_PATH + LanguageName() + "/" + name + segment);
     if (!asset) return nullptr;

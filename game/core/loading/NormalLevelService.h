@@ -13,8 +13,9 @@ class LifecycleSegmentationService;
 // cached under "NormalLevelCache". In the normal mode, when the segmentation service is present and
 // asks for segmented levels (segmentation active, level number above 10), the level comes instead
 // from "AccuracySegmentedLevels/" + language + "/" + number + "Easy" or "Regular" (no "_"), its Id
-// set to number + "_" + the variant; the remote suffix plays no part there. A missing segmented
-// asset falls back to the ordinary path without a message.
+// set to number + "_" + the variant; the remote suffix plays no part there. A segmented asset that
+// is missing or holds no level (or one without words) falls back to the ordinary path without a
+// message.
 class NormalLevelService : public BaseLevelService {
 public:
     static constexpr const char* SEGMENTED_LEVELS_PATH = "AccuracySegmentedLevels/";

@@ -217,6 +217,47 @@ TEST_F(LevelServiceTest, SegmentedLevelsPastLevelTenInTheNormalMode) {
     EXPECT_EQ(SdkLines(LogType::Error).size(), 1u);
 }
 
+TEST_F(LevelServiceTest, AssetsAndCachedRecordsWithoutWordsAreNeverPlayedOrCached) {
+    const std::string noWords = R"({"level":{"L":"ACT","Words":[],"W":3,"H":3,"O":"","Id":"11"}})";
+    auto& segmentation = Resolve<LifecycleSegmentationService>();
+    segmentation.accuracySegmentationActive = true;
+    auto& service = Service();
+    SetLevelNumber(11);
+    // A segmented file with no level, or a level without words: the ordinary path, silently.
+    for (const std::string& segmented : {std::string("{}"), noWords}) {
+        WriteContent("AccuracySegmentedLevels/English/11Regular", segmented);
+        WriteContent("Levels/English/11_b", Tests::SmallLevelJson("11_b"));
+        ASSERT_NE(service.GetLevel("b"), nullptr) << segmented;
+        EXPECT_EQ(service.LevelId(), "11_b") << segmented;
+        EXPECT_EQ(CachedId(), "11_b") << segmented;
+        service.DeleteLevelCache();
+    }
+    segmentation.accuracySegmentationActive = false;
+
+    // The ordinary path skips a wordless asset for the next one.
+    WriteContent("Levels/English/12_b", noWords);
+    WriteContent("Levels/English/12", Tests::SmallLevelJson("12"));
+    SetLevelNumber(12);
+    EXPECT_EQ(service.GetLevel("b")->Id, "12");
+
+    // A cached record of the requested id without words is not served.
+    Level wordless;
+    wordless.Id = "13";
+    PersistentData::Set(BaseLevelService::NORMAL_LEVEL_CACHE_KEY, wordless, BaseLevelService::LEVEL_CACHE_DOMAIN_KEY);
+    EXPECT_FALSE(service.IsLevelCached("13"));
+    WriteContent("Levels/English/13", Tests::SmallLevelJson("13"));
+    SetLevelNumber(13);
+    ASSERT_NE(service.GetLevel(""), nullptr);
+    EXPECT_EQ(service.GetLevel("")->Words.size(), 2u);
+
+    // With nothing playable anywhere there is no level, and the cache keeps what it had.
+    WriteContent("Levels/English/14", noWords);
+    SetLevelNumber(14);
+    EXPECT_EQ(service.GetLevel(""), nullptr);
+    EXPECT_EQ(CachedId(), "13");
+    EXPECT_EQ(SdkLines(LogType::Error).size(), 1u);
+}
+
 TEST_F(LevelServiceTest, ArenaLevelsComeByTheArenaLevelId) {
     WriteContent("Levels/English/11005", Tests::SmallLevelJson("11005"));
     Resolve<ArenaService>().ArenaLevelID = 11005;
