@@ -9,6 +9,7 @@
 #include "game/shell/events/NewGameEvent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/runtime/Utf.h"
 
 namespace Game {
 
@@ -36,7 +37,7 @@ void LineController::HandleTouch(const TouchModel& /*touch*/) {
 }
 
 bool LineController::CheckLimit() const {
-    return _game != nullptr && _game->L.size() == _lines.size() + 1;
+    return _game != nullptr && Platform::Utf::CodePointCount(_game->L) == _lines.size() + 1;
 }
 
 void LineController::AddLine(const Letter* letter) {

@@ -32,7 +32,7 @@ public:
     void HandleAddLetter(const Letter* letter) { AddLine(letter); }
     void HandleRemoveLetter(const Letter* newLastLetter) { RemoveLine(newLastLetter); }
     void HandleClear() { Clear(); }
-    // Every letter of the level has a band.
+    // Every letter of the level (counted in code points) has a band.
     bool CheckLimit() const;
 
     const std::vector<Line*>& Lines() const { return _lines; }

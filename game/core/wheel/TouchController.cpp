@@ -1,9 +1,10 @@
 #include "game/core/wheel/TouchController.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 #include "framework/context/ContextExtensions.h"
 #include "game/core/touch/BaseTouchInputHandler.h"
@@ -11,12 +12,14 @@
 #include "game/core/wheel/LineController.h"
 #include "game/core/wheel/WheelView.h"
 #include "game/core/wheel/Writer.h"
+#include "game/profile/LanguageService.h"
 #include "game/shell/events/SetGameButtonStatusEvent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SystemInfo.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/runtime/Culture.h"
 #include "sdk/core/json/CorvaneJson.h"
 
 namespace Game {
@@ -52,6 +55,7 @@ void TouchController::Inject(Lanmere::Tandrel::Injector& in) {
     in(_writer);
     in(_lineController);
     in(_fullScreenTouchInputHandler);
+    in(_languageService, false);
 }
 
 void TouchController::Initialize() {
@@ -161,6 +165,15 @@ void TouchController::NextLetterTest(Vector2 p, float wheelDistance, float wheel
     _writer->LetterTouch(target, true);
 }
 
+std::string TouchController::UpperCase(std::string_view typed) const {
+    const std::string cultureName = _languageService != nullptr ? _languageService->GetCultureName() : std::string();
+    try {
+        return Platform::Culture(cultureName).ToUpper(typed);
+    } catch (const std::invalid_argument&) {
+        return Platform::Culture::Invariant().ToUpper(typed);   // a tag ICU cannot read
+    }
+}
+
 void TouchController::UnTouch(const TouchModel& /*touch*/) { Release(); }
 
 void TouchController::Release() {
@@ -209,7 +222,7 @@ void TouchController::KeyboardPoll() {
     }
     std::string typed = Input::InputString();
     if (typed.empty()) return;
-    for (char& c : typed) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    typed = UpperCase(typed);
     for (Letter* letter : _wheelView->GetLetters()) {
         if (letter->l != typed || letter->used) continue;
         _inputStarted = true;

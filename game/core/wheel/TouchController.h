@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace Game {
 
 class BaseTouchInputHandler;
+class LanguageService;
 class Letter;
 class LineController;
 class WheelView;
@@ -27,7 +29,7 @@ struct TouchModel;
 // by moving onto it again. Touches are ignored before the wheel's letters are clickable and, for a
 // first letter, while it shuffles. Once the level's buttons are disabled it never reacts again.
 // Hardware-keyboard entry, on the one device model that has it, is polled every frame from the
-// owning context's refresh. Plain service of the game scene; main thread only.
+// owning context's refresh; typed letters are upper-cased by the current language's rules. Plain service of the game scene; main thread only.
 class TouchController final : public Lanmere::Tandrel::IInitializable,
                               public Lanmere::Tandrel::IRefreshable,
                               public Lanmere::Tandrel::IDismissible {
@@ -76,6 +78,8 @@ private:
     bool StackHolds(const Letter* letter) const;
     float WheelDistance(Platform::Engine::Vector2 p) const;
     static Platform::Engine::Vector2 ScreenPosition(const Letter* letter);
+    // Typed text in upper case by the current language's rules (ICU), letter by letter.
+    std::string UpperCase(std::string_view typed) const;
 
     std::pair<Letter*, float> _targetLetter{nullptr, 0.0f};
     bool _inputStarted = false;
@@ -89,6 +93,7 @@ private:
     Writer* _writer = nullptr;
     LineController* _lineController = nullptr;
     BaseTouchInputHandler* _fullScreenTouchInputHandler = nullptr;
+    LanguageService* _languageService = nullptr;   // may be absent: invariant rules
 };
 
 }  // namespace Game

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "framework/context/ContextExtensions.h"
-#include "framework/tools/ArrayExtensions.h"
+#include "game/core/board/Letters.h"
 #include "game/core/loading/BaseLevelService.h"
 #include "game/core/levels/Level.h"
 #include "game/daily/DailyLevelAsset.h"
@@ -20,6 +20,7 @@
 #include "game/shell/types/GameMode.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/shell/settings/TutorialInfo.h"
+#include "game/shell/utilities/Extensions.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "game/shell/events/NewGameEvent.h"
 #include "game/shell/events/ShuffleUsedEvent.h"
@@ -59,12 +60,18 @@ float WheelView::BackgroundMargin(float wheelHeight) {
 }
 
 std::string WheelView::OrderDailyLetters(const std::string& letters, const std::string& extraLetter) {
-    std::string order = letters;
-    if (extraLetter.empty() || order.empty()) return order;
-    const auto found = order.find(extraLetter[0]);
-    if (found != std::string::npos) std::swap(order[found], order.back());
-    return order;
+    if (extraLetter.empty() || letters.empty()) return letters;
+    std::vector<std::string> order = SplitLetters(letters);
+    const std::string carried = SplitLetters(extraLetter).front();
+    const auto found = std::find(order.begin(), order.end(), carried);
+    if (found == order.end()) return letters;
+    std::swap(*found, order.back());
+    std::string joined;
+    for (const std::string& letter : order) joined += letter;
+    return joined;
 }
+
+int WheelView::LetterCount() const { return static_cast<int>(Platform::Utf::CodePointCount(_game->L)); }
 
 std::string WheelView::DailyExtraLetter() const {
     auto* levels = Resolve<BaseLevelService>(this, false);
@@ -73,11 +80,11 @@ std::string WheelView::DailyExtraLetter() const {
 }
 
 int WheelView::GetDailyExtraLetterIndex() const {
-    return _hideLastLetter ? static_cast<int>(_game->L.size()) - 1 : -1;
+    return _hideLastLetter ? LetterCount() - 1 : -1;
 }
 
 float WheelView::GetLetterSize() const {
-    return wheelScaler->GetWheelSize() * LetterSizeFactor(static_cast<int>(_game->L.size()));
+    return wheelScaler->GetWheelSize() * LetterSizeFactor(LetterCount());
 }
 
 void WheelView::Inject(Lanmere::Tandrel::Injector& in) {
@@ -276,21 +283,23 @@ void WheelView::OnLastWordFound(int stage) {
     if (_comboAnimation) _comboAnimation->AnimateComboStageEnd(_comboModel, stage);
 }
 
-std::string WheelView::LetterOrder() const {
+std::vector<std::string> WheelView::LetterOrder() const {
     if (_isTutorialLevel) {
         const auto first = std::find_if(_game->Words.begin(), _game->Words.end(),
                                         [](const Word& word) { return word.O == Orientation::Horizontal; });
-        // One character per slot: a word shorter or longer than the letters would leave slots
+        // One letter per slot: a word shorter or longer than the letters would leave slots
         // without a letter or drop letters.
-        if (first != _game->Words.end() && first->V.size() == _game->L.size()) return first->V;
+        if (first != _game->Words.end() && Platform::Utf::CodePointCount(first->V) == Platform::Utf::CodePointCount(_game->L)) {
+            return SplitLetters(first->V);
+        }
         Platform::Engine::LogConsole::Error("Tutorial level's first horizontal word does not match its letters \"" +
                                             _game->L + "\"; the wheel uses the letters' own order.");
-        return _game->L;
+        return SplitLetters(_game->L);
     }
-    if (!_letterOrder.empty()) return _letterOrder;
-    std::vector<char> order(_game->L.begin(), _game->L.end());
-    Lanmere::Tandrel::Tools::ArrayExtensions::Shuffle(order);
-    return {order.begin(), order.end()};
+    if (!_letterOrder.empty()) return SplitLetters(_letterOrder);
+    std::vector<std::string> order = SplitLetters(_game->L);
+    Extensions::Shuffle(order);
+    return order;
 }
 
 void WheelView::CreateWheel(bool preloadSafe) {
@@ -298,7 +307,7 @@ void WheelView::CreateWheel(bool preloadSafe) {
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         Platform::Engine::GameObject::DestroyImmediate(**child);
     }
-    const int n = static_cast<int>(_game->L.size());
+    const int n = LetterCount();
     if (n >= 8) {
         wheel->SetAnchorMax({wheel->AnchorMax().x, _magicWheelAnchorMaxY});
         wheel->SetSizeWithCurrentAnchors(0, _magicWheelWidth);
@@ -316,7 +325,7 @@ void WheelView::CreateWheel(bool preloadSafe) {
     wheelBg->SetOffsetMin({-margin, -margin});
     wheelBg->SetOffsetMax({margin, margin});
 
-    const std::string order = LetterOrder();
+    const std::vector<std::string> order = LetterOrder();
     const int slotCount = _hideLastLetter ? n - 1 : n;
     const float wheelSize = wheelScaler->GetWheelSize();
     const float letterSize = GetLetterSize();
@@ -327,7 +336,7 @@ void WheelView::CreateWheel(bool preloadSafe) {
         Letter& letter = Platform::Engine::GameObject::Instantiate(*letterTemplate, letterContainer);
         letter.GetGameObject().SetName(std::to_string(i));
         letter.GetGameObject().SetActive(true);
-        letter.Initialize(this, position, {letterSize, letterSize}, std::string(1, order[i]), _letterColor,
+        letter.Initialize(this, position, {letterSize, letterSize}, order[i], _letterColor,
                           _selectedLetterColor, _selectedBgColor);
         letters[i] = &letter;
         _positions[i] = {position.x, position.y, 0};
@@ -353,11 +362,9 @@ void WheelView::DoShuffle() {
         }
         return true;
     };
-    Lanmere::Tandrel::Tools::ArrayExtensions::Shuffle(letters);
+    Extensions::Shuffle(letters);
     // Fewer than two letters have a single order: asking for another would never end.
-    while (letters.size() >= 2 && _prevPositions && sameAsLastShuffle()) {
-        Lanmere::Tandrel::Tools::ArrayExtensions::Shuffle(letters);
-    }
+    while (letters.size() >= 2 && _prevPositions && sameAsLastShuffle()) Extensions::Shuffle(letters);
     std::string order;
     for (const Letter* letter : letters) order += letter->l;
     SendEvent(this, ShuffleUsedEvent{{}, order});

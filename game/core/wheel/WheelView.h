@@ -35,9 +35,10 @@ class WheelScaler;
 struct Level;
 struct NewGameEvent;
 
-// The letter wheel of the game scene: builds one letter per character of the level on a circle
-// (slot 0 at the top, clockwise), sizes the letters and the background margin from the wheel's
-// rectangle, shuffles the letters, and holds the three flags that gate input: letters clickable,
+// The letter wheel of the game scene: builds one letter per character (code point) of the level on
+// a circle (slot 0 at the top, clockwise), sizes the letters and the background margin from the
+// wheel's rectangle, shuffles the letters (Fisher–Yates with the engine's random source, which tests
+// seed), and holds the three flags that gate input: letters clickable,
 // shuffle allowed, shuffling in progress. Prepared on each new level with clicks and shuffle off.
 //
 // Two shuffles in a row never leave the same slot order (a wheel of one letter has only one order,
@@ -89,6 +90,7 @@ public:
     // How far the background reaches beyond a wheel rectangle of that height, on every side.
     static float BackgroundMargin(float wheelHeight);
     // The daily level's letters with the letter carried over from the previous stage in the last slot.
+    // Letters are code points.
     static std::string OrderDailyLetters(const std::string& letters, const std::string& extraLetter);
 
     void Inject(Lanmere::Tandrel::Injector& in);
@@ -99,8 +101,8 @@ public:
     void PlayLevelBegin();
     void CreateWheel(bool preloadSafe);
     float GetLetterSize() const;
-    // The characters laid out on the slots: see the class comment.
-    std::string LetterOrder() const;
+    // The letters laid out on the slots, one text per letter: see the class comment.
+    std::vector<std::string> LetterOrder() const;
     void TryToShuffle();
     void SetLetterClickEnabled() { letterClickEnabled = true; }
     // The shuffle button fades out while a finger is on the wheel and back in on release.
@@ -154,6 +156,8 @@ protected:
     void RemapReferences(const Platform::Engine::CloneMap& map) override;
 
 private:
+    // The level's letters, counted in code points.
+    int LetterCount() const;
     void DoShuffle();
     Platform::Engine::Routine ShuffleWait(std::vector<Platform::Engine::Vector2> from);
     void OnCreated();

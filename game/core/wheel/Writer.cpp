@@ -13,6 +13,7 @@
 #include "game/shell/events/LetterUntouchEvent.h"
 #include "game/shell/events/NewGameEvent.h"
 #include "game/ui/toasts/ToastMessageController.h"
+#include "platform/runtime/Utf.h"
 
 namespace Game {
 
@@ -85,7 +86,7 @@ void Writer::RemoveLetter(Letter* letter) {
 
 void Writer::UnTouch() {
     if (word.empty() || _game == nullptr) return;
-    if (word.size() == 1) {
+    if (Platform::Utf::CodePointCount(word) == 1) {
         if (++_swipeMessageCounter > SWIPE_MESSAGE_AFTER) {
             _toastMessageController->DisplaySwipeMessage();
             _swipeMessageCounter = 0;

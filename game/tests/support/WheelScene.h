@@ -9,6 +9,7 @@
 #include "game/core/wheel/Letter.h"
 #include "game/core/wheel/WheelView.h"
 #include "game/core/words/GameWordController.h"
+#include "game/profile/LanguageService.h"
 #include "game/shell/events/LevelBeginEvent.h"
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/tests/support/Finger.h"
@@ -28,7 +29,7 @@ namespace Game::Tests {
 // The wheel context in a game scene on a 1080 x 1920 screen: a screen canvas scaled to a 375-unit
 // width holds the wheel context made from its template (the wheel installer's services), under a
 // scene with the game-scene events and the normal word controller; the project adds the colour
-// provider to the word fixture's services. BeginWheel(letters, words) sends the level's
+// provider, the tutorial flags and the language to the word fixture's services. BeginWheel(letters, words) sends the level's
 // NewGameEvent and LevelBeginEvent and waits until the letters can be picked; Press, MoveTo and
 // Release move one finger in small steps through the input and the event system, in screen
 // pixels. The tutorial flag is on unless a test clears it, so the letters lie in the order of the
@@ -54,6 +55,7 @@ protected:
         WordFixture<GameWordController>::InstallProject(context);
         context.Register<ColorProvider>().FromNew();
         context.Register<TutorialInfo>().FromNew().NonLazy();
+        context.Register<LanguageService>().FromNew();
     }
 
     // The scene with the wheel context, before any level.

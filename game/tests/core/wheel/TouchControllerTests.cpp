@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/core/levels/Level.h"
+#include "game/core/wheel/Line.h"
 #include "game/core/wheel/LineController.h"
 #include "game/core/wheel/PreviewController.h"
 #include "game/core/wheel/Writer.h"
@@ -166,6 +167,39 @@ TEST_F(TouchControllerTest, SevenLettersOrMoreUseTheSecondSensitivityRecord) {
         EXPECT_FLOAT_EQ(sensitivity.radiusPercent, 0.9f) << c.letters;
         level_ = Level{};
     }
+}
+
+TEST_F(TouchControllerTest, LettersOutsideAsciiAreOneLetterEach) {
+    Begin("ÅSÖ", {"ÅSÖ"});
+    ASSERT_EQ(view_->GetLetters().size(), 3u);
+    EXPECT_EQ(view_->GetLetters()[0]->l, "Å");
+    EXPECT_EQ(view_->GetLetters()[2]->l, "Ö");
+    // Picking the last free letter leaves no loose band.
+    Press(LetterAt(0));
+    MoveTo(LetterAt(1));
+    MoveTo(LetterAt(2));
+    EXPECT_EQ(Picked(), "ÅSÖ");
+    ASSERT_EQ(Bands(), 3u);
+    EXPECT_FALSE(Wheel<LineController>().Lines()[2]->GetGameObject().ActiveSelf());
+    Release();
+    // A release of one two-byte letter is a one-letter release.
+    for (int i = 0; i < 3; ++i) Swipe({2});
+    EXPECT_EQ(Toasts().size(), 1u);
+}
+
+TEST_F(TouchControllerTest, TypedLettersAreUpperCasedByTheLanguagesRules) {
+    Platform::Engine::SystemInfo::SetDeviceModel("iPad8,6");
+    struct Case { const char* culture; const char* letters; const char* typed; const char* picked; };
+    for (const Case& c : {Case{"en-US", "ÖLÇ", "ö", "Ö"}, Case{"tr-TR", "İKI", "i", "İ"}, Case{"en-US", "İKI", "i", "I"}}) {
+        Resolve<LanguageService>().SetCultureName(c.culture);
+        Begin(c.letters, {c.letters});
+        Input::TypeText(c.typed);
+        Step();
+        EXPECT_EQ(Picked(), c.picked) << c.culture << " " << c.typed;
+        Release();
+        level_ = Level{};
+    }
+    Platform::Engine::SystemInfo::SetDeviceModel("");
 }
 
 TEST_F(TouchControllerTest, TheKeyboardTypesOnlyOnItsDeviceModel) {

@@ -8,20 +8,22 @@
 #include <vector>
 
 #include "framework/context/Context.h"
+#include "game/core/board/Letters.h"
 #include "game/core/levels/Level.h"
 #include "game/core/loading/BaseLevelService.h"
 #include "game/core/wheel/Letter.h"
 #include "game/core/wheel/WheelScaler.h"
 #include "game/daily/DailyLevelAsset.h"
-#include "game/profile/language/LanguageService.h"
 #include "game/shell/events/LevelBeginEvent.h"
 #include "game/shell/events/NewGameEvent.h"
 #include "game/shell/events/ShuffleUsedEvent.h"
 #include "game/shell/events/WheelCreatedEvent.h"
 #include "game/shell/settings/LevelInfo.h"
+#include "game/shell/utilities/Extensions.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/tests/support/WheelScene.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -58,6 +60,7 @@ TEST(WheelGeometryTest, TheDailyCarriedLetterTakesTheLastSlot) {
     EXPECT_EQ(WheelView::OrderDailyLetters("BREAD", "E"), "BRDAE");
     EXPECT_EQ(WheelView::OrderDailyLetters("BREAD", "Z"), "BREAD");  // not among the letters
     EXPECT_EQ(WheelView::OrderDailyLetters("BREAD", ""), "BREAD");
+    EXPECT_EQ(WheelView::OrderDailyLetters("BRÖDE", "Ö"), "BREDÖ");   // letters are code points
 }
 
 // A wheel of 300 × 300 (or of the given size) in a scene context, with a letter template of a
@@ -182,6 +185,28 @@ TEST_F(WheelViewTest, TwoShufflesInARowNeverLeaveTheSameOrder) {
     }
 }
 
+TEST_F(WheelViewTest, TheLettersAreLaidOutAndShuffledFromTheEnginesSeededRandom) {
+    Build();
+    auto shuffled = [](std::vector<std::string> letters) {
+        Extensions::Shuffle(letters);
+        std::string order;
+        for (const std::string& letter : letters) order += letter;
+        return order;
+    };
+    Platform::Engine::Random::InitState(11);
+    Begin("ÅRSTÖ");
+    const std::string laidOut = Order();
+    Platform::Engine::Random::InitState(11);
+    EXPECT_EQ(laidOut, shuffled({"Å", "R", "S", "T", "Ö"}));
+
+    // The first shuffle of a wheel takes whatever order comes.
+    Platform::Engine::Random::InitState(12);
+    view_->TryToShuffle();
+    const std::string afterShuffle = Order();
+    Platform::Engine::Random::InitState(12);
+    EXPECT_EQ(afterShuffle, shuffled(SplitLetters(laidOut)));
+}
+
 TEST_F(WheelViewTest, ShufflingOneLetterEnds) {
     Build();
     Begin("A");
@@ -263,7 +288,6 @@ class WheelViewDailyTest : public Tests::WheelScene {
 protected:
     WheelViewDailyTest() {
         AddToProject([](Lanmere::Tandrel::Context& c) {
-            c.Register<LanguageService>().FromNew();
             c.Register<CarriedLetterLevelService>().FromNew().To<BaseLevelService>().ToSelf();
         });
         LevelInfo::SetGameMode(GameMode::DailyMeta);

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <vector>
 
 #include "framework/tools/SafeListenerExtensions.h"
 #include "framework/ui/Button.h"
 #include "game/shell/utilities/HintOrbConstants.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "game/tests/support/GameFixture.h"
 
 namespace Game {
@@ -58,6 +60,31 @@ TEST(Extensions, ShuffleKeepsTheElementsAndLeavesShortListsAlone) {
         EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     }
     EXPECT_TRUE(moved);
+}
+
+// Every order of four elements comes out equally often from the engine's seeded random source; a
+// swap with any element at each step (instead of one not yet placed) would favour some orders.
+TEST(Extensions, ShuffleGivesEveryOrderEquallyOftenFromTheSeededEngineRandom) {
+    Platform::Engine::Random::InitState(20240611);
+    std::map<std::vector<int>, int> counts;
+    constexpr int Shuffles = 48000;
+    for (int i = 0; i < Shuffles; ++i) {
+        std::vector<int> items{0, 1, 2, 3};
+        ++counts[Extensions::Shuffle(items)];
+    }
+    ASSERT_EQ(counts.size(), 24u);
+    const double expected = Shuffles / 24.0;
+    double chiSquare = 0;
+    for (const auto& [order, count] : counts) chiSquare += (count - expected) * (count - expected) / expected;
+    EXPECT_LT(chiSquare, 49.7);   // 23 degrees of freedom, 0.1 % tail
+
+    // The same seed gives the same order again.
+    Platform::Engine::Random::InitState(7);
+    std::vector<int> first{1, 2, 3, 4, 5, 6, 7, 8};
+    Extensions::Shuffle(first);
+    Platform::Engine::Random::InitState(7);
+    std::vector<int> second{1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_EQ(Extensions::Shuffle(second), first);
 }
 
 using ExtensionsButtonTest = Tests::GameFixture;
