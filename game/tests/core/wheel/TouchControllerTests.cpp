@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "game/shell/events/WordNotFoundEvent.h"
 #include "game/tests/support/WheelScene.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/SystemInfo.h"
 
 namespace Game {
@@ -36,6 +38,23 @@ protected:
         BeginWheel(std::move(letters), std::move(words));
     }
     std::string Picked() { return Wheel<Writer>().word; }
+    // A point on a ray from letter `from`, turned `degrees` away from the direction to letter `to`
+    // (outwards, away from the other letters), at `share` of the two letters' distance from `to`:
+    // the nearer of the two such points, so the finger's distance to `to` only shrinks on its way
+    // there from `from`.
+    Vector2 Towards(int from, int to, float degrees, float share) {
+        const Vector2 a = LetterAt(from);
+        const Vector2 b = LetterAt(to);
+        const float g = std::hypot(b.x - a.x, b.y - a.y);
+        const Vector2 u{(b.x - a.x) / g, (b.y - a.y) / g};
+        const Vector2 centre = Centre();
+        const float outwards = (u.x * (a.y - centre.y) - u.y * (a.x - centre.x)) > 0 ? 1.0f : -1.0f;
+        const float angle = outwards * degrees * std::numbers::pi_v<float> / 180;
+        const Vector2 ray{u.x * std::cos(angle) - u.y * std::sin(angle), u.x * std::sin(angle) + u.y * std::cos(angle)};
+        const float cosine = std::cos(angle);
+        const float d = g * (cosine - std::sqrt(cosine * cosine - 1 + share * share));
+        return {a.x + ray.x * d, a.y + ray.y * d};
+    }
     std::size_t Bands() { return Wheel<LineController>().Lines().size(); }
 };
 
@@ -154,6 +173,41 @@ TEST_F(TouchControllerTest, NothingIsPickedBeforeTheLettersAreClickable) {
     MoveTo(LetterAt(1));
     EXPECT_EQ(Picked(), "");
     Release();
+}
+
+// On a wheel of six letters (touch distance 0.75, deviation 0.9, untouch distance 0.7) a finger
+// heading straight for the next letter picks it within f = 0.325 of the letters' distance, and
+// within f = 0.27 when it heads 10 degrees off (a quarter slot is 15); on a screen whose pixels are
+// canvas units the letter radius picks from farther; the letter before last is taken back within
+// 0.3 of the distance.
+TEST_F(TouchControllerTest, TheTouchThresholdsFollowTheSensitivityRecord) {
+    struct Case {
+        int screenWidth;
+        std::vector<int> path;   // the slots picked before the finger heads for the target
+        int target;
+        float degrees;
+        float share;
+        const char* picked;
+    };
+    const Case cases[] = {
+        {1080, {0}, 1, 0, 0.31f, "AB"},   {1080, {0}, 1, 0, 0.34f, "A"},
+        {1080, {0}, 1, 10, 0.26f, "AB"},  {1080, {0}, 1, 10, 0.285f, "A"},
+        {375, {0}, 1, 0, 0.45f, "AB"},    {375, {0}, 1, 0, 0.65f, "A"},
+        {1080, {0, 1, 2}, 1, 0, 0.28f, "AB"}, {1080, {0, 1, 2}, 1, 0, 0.32f, "ABC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screenWidth << " px, " << c.path.size() << " picked, " << c.degrees
+                                        << " degrees, " << c.share);
+        RestartWheel();
+        Platform::Engine::Screen::SetResolution(c.screenWidth, c.screenWidth * 16 / 9);
+        Begin("ABCDEF", {"ABCDEF"});
+        Press(LetterAt(c.path[0]));
+        for (std::size_t i = 1; i < c.path.size(); ++i) MoveTo(LetterAt(c.path[i]));
+        MoveTo(Towards(c.path.back(), c.target, c.degrees, c.share), 12);
+        EXPECT_EQ(Picked(), c.picked);
+        Release();
+        level_ = Level{};
+    }
 }
 
 TEST_F(TouchControllerTest, SevenLettersOrMoreUseTheSecondSensitivityRecord) {
