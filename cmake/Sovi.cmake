@@ -13,6 +13,14 @@ function(sovi_warnings target)
   endif()
 endfunction()
 
+# Programs are linked with lld when it is there (scripts/setup installs it): the test programs with
+# their debug information link several times faster than with the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld SOVI_HAS_LLD)
+if(SOVI_HAS_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 if(SOVI_FUZZ AND NOT SOVI_SANITIZE)
   message(FATAL_ERROR "SOVI_FUZZ needs SOVI_SANITIZE (the fuzz targets run under the sanitizers)")
 endif()
