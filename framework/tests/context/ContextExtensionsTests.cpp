@@ -99,12 +99,7 @@ struct Asker final : IInitializable {
     Clock* clockAtStart = nullptr;
 };
 
-}  // namespace Lanmere::Tandrel::ExtensionSample
-
-namespace Lanmere::Tandrel {
 namespace {
-
-using namespace ExtensionSample;
 
 class ContextExtensionsTest : public ::testing::Test {
 protected:
@@ -292,4 +287,4 @@ TEST_F(ContextEventsTest, FailedInitializationLeavesNoPauseBehind) {
 }
 
 }  // namespace
-}  // namespace Lanmere::Tandrel
+}  // namespace Lanmere::Tandrel::ExtensionSample

@@ -39,7 +39,7 @@ using Platform::TypeOf;
 
 const TypeInfo* const kTimer = &TypeOf<Game::Sample::Timer>();
 const TypeInfo* const kAsker = &TypeOf<Game::Sample::Asker>();
-const ServiceType kKey = ServiceType::Of<Game::Sample::Timer>("main");
+const ServiceType kTimerKey = ServiceType::Of<Game::Sample::Timer>("main");
 const ServiceType kPlain = ServiceType::Of<Game::Sample::Timer>();
 
 struct ExceptionCase {
@@ -53,7 +53,7 @@ const std::vector<ExceptionCase>& Cases() {
     static const std::vector<ExceptionCase> cases = {
         {"BusAlreadyRegistered", [] { return BusAlreadyRegisteredException::Create(kTimer); },
          "Bus 'Game.Sample.Timer' is already registered.", {"Type"}},
-        {"ContextAlreadyInitialized", [] { return ContextAlreadyInitializedException::Create(kKey); },
+        {"ContextAlreadyInitialized", [] { return ContextAlreadyInitializedException::Create(kTimerKey); },
          "Cannot register service 'Game.Sample.Timer (main)' after context initialization.", {"Type"}},
         {"EventResolution", [] { return EventResolutionException::Create(kTimer, kAsker, "Scene"); },
          "Event 'Game.Sample.Timer' can not be resolved by service 'Game.Sample.Asker' located in context 'Scene'.",
@@ -72,17 +72,17 @@ const std::vector<ExceptionCase>& Cases() {
                                                     ServiceType::Of<Game::Sample::Timer>("a")); },
          "Service 'Game.Sample.Timer (a)' is already registered.", {"Type"}},
         {"ServiceNotAssignable",
-         [] { return ServiceNotAssignableException::Create(ServiceType::Of<Game::Sample::Asker>(), kKey); },
+         [] { return ServiceNotAssignableException::Create(ServiceType::Of<Game::Sample::Asker>(), kTimerKey); },
          "Register type 'Game.Sample.Asker' must be assignable from service type 'Game.Sample.Timer (main)'.",
          {"RegisterType", "ServiceType"}},
-        {"ServiceNotExposed", [] { return ServiceNotExposedException::Create(kKey, "Spawned"); },
+        {"ServiceNotExposed", [] { return ServiceNotExposedException::Create(kTimerKey, "Spawned"); },
          "Service 'Game.Sample.Timer (main)' can not be found in any of the exposed types in context 'Spawned'.",
          {"Type", "ContextName"}},
         {"ServiceNotFound", [] { return ServiceNotFoundException::Create(kAsker); },
          "Service 'Game.Sample.Asker' can not be found in any of the active contexts.", {"Type"}},
         {"ServiceNotFoundInPrefab", [] { return ServiceNotFoundInPrefabException::Create("Cell", kTimer); },
          "Prefab 'Cell' does not contain component 'Game.Sample.Timer'.", {"PrefabName", "Type"}},
-        {"ServiceResolution", [] { return ServiceResolutionException::Create(kKey, kAsker, "Menu"); },
+        {"ServiceResolution", [] { return ServiceResolutionException::Create(kTimerKey, kAsker, "Menu"); },
          "Service 'Game.Sample.Timer (main)' can not be resolved by service 'Game.Sample.Asker' located in "
          "context 'Menu'.",
          {"ServiceType", "ResolverType", "ContextName"}},
@@ -122,9 +122,9 @@ INSTANTIATE_TEST_SUITE_P(AllTypes, TandrelExceptionTest, ::testing::ValuesIn(Cas
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TandrelException, DataHoldsTheValuesAgain) {
-    const auto resolution = ServiceResolutionException::Create(kKey, kAsker, "Menu");
+    const auto resolution = ServiceResolutionException::Create(kTimerKey, kAsker, "Menu");
     ASSERT_NE(resolution.GetData<ServiceType>("ServiceType"), nullptr);
-    EXPECT_EQ(*resolution.GetData<ServiceType>("ServiceType"), kKey);
+    EXPECT_EQ(*resolution.GetData<ServiceType>("ServiceType"), kTimerKey);
     EXPECT_EQ(*resolution.GetData<const TypeInfo*>("ResolverType"), kAsker);
     EXPECT_EQ(*resolution.GetData<std::string>("ContextName"), "Menu");
     EXPECT_EQ(resolution.GetData<std::string>("ServiceType"), nullptr);  // stored as a key, not a text

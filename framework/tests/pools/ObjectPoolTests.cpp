@@ -16,7 +16,7 @@ namespace {
 
 using Platform::Engine::GameObject;
 
-struct Counter {
+struct PooledCounter {
     int initialized = 0;
 };
 
@@ -25,7 +25,7 @@ struct Cell final : Platform::Engine::Cloneable<Cell>, IInitializable, ISpawnabl
     void Initialize() override { ++counter->initialized; }
     void OnSpawn() override { ++spawns; }
     void OnDespawn() override { ++despawns; }
-    Counter* counter = nullptr;
+    PooledCounter* counter = nullptr;
     int spawns = 0;
     int despawns = 0;
 };
@@ -43,7 +43,7 @@ protected:
     template <class F>
     Context& Make(F registerPool) {
         return MakeContext([=](Context& c) {
-            c.Register<Counter>().FromNew();
+            c.Register<PooledCounter>().FromNew();
             registerPool(c);
         });
     }
@@ -58,7 +58,7 @@ TEST_F(ObjectPoolTest, PrespawnedCopiesWaitInactiveUnderTheContextAndSpawnUnderT
     Context& context = Make([prefab](Context& c) { c.RegisterPool<Cell, CellPool>(prefab).WithMinimumCount(3).NonLazy(); });
     auto* pool = context.Resolve<CellPool>();
     ASSERT_EQ(pool->InactiveItems().size(), 3u);
-    EXPECT_EQ(context.Resolve<Counter>()->initialized, 3);
+    EXPECT_EQ(context.Resolve<PooledCounter>()->initialized, 3);
     for (Cell* waiting : pool->InactiveItems()) {
         EXPECT_FALSE(waiting->GetGameObject().ActiveSelf());
         EXPECT_EQ(waiting->GetGameObject().Parent(), &context.GetGameObject());
@@ -69,7 +69,7 @@ TEST_F(ObjectPoolTest, PrespawnedCopiesWaitInactiveUnderTheContextAndSpawnUnderT
     EXPECT_EQ(spawned->GetGameObject().Parent(), board_);
     EXPECT_TRUE(spawned->GetGameObject().ActiveSelf());
     EXPECT_EQ(spawned->spawns, 1);
-    EXPECT_EQ(context.Resolve<Counter>()->initialized, 3);  // reused, not injected again
+    EXPECT_EQ(context.Resolve<PooledCounter>()->initialized, 3);  // reused, not injected again
 
     pool->Despawn(spawned);
     EXPECT_FALSE(spawned->GetGameObject().ActiveSelf());

@@ -44,7 +44,7 @@ TEST(DataFolder, DefaultFollowsTheXdgDataHome) {
 }
 
 TEST(DataFolder, GivenFolderIsCreatedWhenAskedFor) {
-    Tests::TempFolder temp;
+    Platform::Tests::TempFolder temp;
     fs::path wanted = temp / "nested" / "data";
     DataFolder folder(wanted);
     EXPECT_FALSE(Files::DirectoryExists(wanted));  // not before it is needed
@@ -62,7 +62,7 @@ TEST(DataFolder, GivenFolderIsCreatedWhenAskedFor) {
 // A relative --data-dir is taken against the working folder at start, so a later change of the
 // working folder does not move the data.
 TEST(DataFolder, RelativePathsBecomeAbsolute) {
-    Tests::TempFolder temp;
+    Platform::Tests::TempFolder temp;
     fs::path before = fs::current_path();
     fs::current_path(temp.Path());
     DataFolder folder(fs::path("relative") / ".." / "data");

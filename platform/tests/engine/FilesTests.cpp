@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
 protected:
-    Tests::TempFolder folder_;
+    Platform::Tests::TempFolder folder_;
 };
 
 std::vector<std::uint8_t> Pattern(std::size_t size) {

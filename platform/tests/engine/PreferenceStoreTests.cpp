@@ -30,7 +30,7 @@ protected:
         return *store_;
     }
 
-    Tests::TempFolder folder_;
+    Platform::Tests::TempFolder folder_;
     std::vector<std::string> log_;
     std::optional<PreferenceStore> store_;
 };

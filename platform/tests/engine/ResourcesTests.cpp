@@ -24,7 +24,7 @@ protected:
         resources_.SetContentFolder(content_);
     }
 
-    Tests::TempFolder folder_;
+    Platform::Tests::TempFolder folder_;
     fs::path content_;
     Resources resources_;
 };

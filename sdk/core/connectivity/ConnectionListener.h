@@ -21,7 +21,7 @@ public:
 
         template <class V>
         void Describe(V& v) {
-            v(Tools::JsonSerializable());
+            v(Corvane::Tools::JsonSerializable());
             v("interval", interval);
         }
     };

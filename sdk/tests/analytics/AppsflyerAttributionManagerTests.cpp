@@ -21,7 +21,7 @@
 namespace Lanmere::Corvane::Data {
 namespace {
 
-using Client = Platform::Services::AttributionClient;
+using AttributionClient = Platform::Services::AttributionClient;
 using GameData::AppsFlyer;
 using GameData::EventParam;
 using GameData::Internal::AnalyticsManagerPlaceholder;
@@ -29,7 +29,7 @@ using GameData::Internal::AnalyticsManagerPlaceholder;
 class AppsflyerAttributionManagerTest : public Tests::CorvaneFixture {
 protected:
     AppsflyerAttributionManagerTest() {
-        Client::Install(DataFolder());
+        AttributionClient::Install(DataFolder());
         auto data = std::make_unique<Core::CorvaneData>();
         data->AppsflyerDevKey = "dev-key-from-the-package";
         data->AppleAppId = "app-id-from-the-package";
@@ -40,7 +40,7 @@ protected:
     static std::vector<std::string> Sent(std::string_view call) {
         std::vector<std::string> lines;
         const std::string marker = "{\"call\":\"" + std::string(call) + "\"";
-        for (const std::string& line : Client::Record().Lines()) {
+        for (const std::string& line : AttributionClient::Record().Lines()) {
             if (line.rfind(marker, 0) == 0) lines.push_back(line);
         }
         return lines;
@@ -49,15 +49,15 @@ protected:
 };
 
 TEST_F(AppsflyerAttributionManagerTest, EarlyInitSetsTheClientUpReplaysTheQueueAndReportsTheIdOnce) {
-    Client::SetInstallId("install-1");
+    AttributionClient::SetInstallId("install-1");
     AppsFlyer::LogEvent("before_1");
     AppsFlyer::LogEvent("before_2", {EventParam("n", 2), EventParam("gone", nullptr)});
     EXPECT_TRUE(Sent("event").empty());
     AppsFlyer::EarlyInit();
 
-    EXPECT_EQ(Client::Host(), (std::pair<std::string, std::string>("", std::string(AppsflyerHostData::DEFAULT_NAME))));
-    EXPECT_TRUE(Client::IsSetUp());
-    EXPECT_FALSE(Client::IsStarted());
+    EXPECT_EQ(AttributionClient::Host(), (std::pair<std::string, std::string>("", std::string(AppsflyerHostData::DEFAULT_NAME))));
+    EXPECT_TRUE(AttributionClient::IsSetUp());
+    EXPECT_FALSE(AttributionClient::IsStarted());
     EXPECT_EQ(Sent("setup"), (std::vector<std::string>{R"({"call":"setup","dev_key_given":true,"app_id_given":true})"}));
     EXPECT_TRUE(Sent("event").empty());  // the client holds them until it starts
     AppsFlyer::Init();
@@ -72,7 +72,7 @@ TEST_F(AppsflyerAttributionManagerTest, EarlyInitSetsTheClientUpReplaysTheQueueA
         EXPECT_EQ(entry.Message.find("dev-key-from-the-package"), std::string::npos) << entry.Message;
         EXPECT_EQ(entry.Message.find("app-id-from-the-package"), std::string::npos) << entry.Message;
     }
-    for (const std::string& line : Client::Record().Lines()) EXPECT_EQ(line.find("from-the-package"), std::string::npos);
+    for (const std::string& line : AttributionClient::Record().Lines()) EXPECT_EQ(line.find("from-the-package"), std::string::npos);
 
 }
 
@@ -110,10 +110,10 @@ TEST_F(AppsflyerAttributionManagerTest, ConversionDataIsMappedStoredOnceAndHande
             ++heard;
             EXPECT_EQ(data.CampaignName, "spring");
         }));
-    const Client::ConversionMap answer{{"campaign", "spring"}, {"media_source", "net"}, {"af_cpi", "not a number"},
+    const AttributionClient::ConversionMap answer{{"campaign", "spring"}, {"media_source", "net"}, {"af_cpi", "not a number"},
                                        {"af_channel", std::nullopt}, {"unrelated", "x"}};
-    Client::DeliverConversionData(answer);
-    Client::DeliverConversionData(answer);
+    AttributionClient::DeliverConversionData(answer);
+    AttributionClient::DeliverConversionData(answer);
 
     const auto conversions = Analytics().EventsNamed("af_conversion");
     ASSERT_EQ(conversions.size(), 1u);
@@ -127,9 +127,9 @@ TEST_F(AppsflyerAttributionManagerTest, ConversionDataIsMappedStoredOnceAndHande
     AppsFlyer::AddConversionListener(AppsFlyer::ConversionListener::FromCallable(
         [&heard](const GameData::ConversionData&) { ++heard; }));
     EXPECT_EQ(heard, 2);
-    Client::DeliverConversionData({{"af_cpi", "0.35"}, {"campaign", "spring"}, {"media_source", "net"}});
+    AttributionClient::DeliverConversionData({{"af_cpi", "0.35"}, {"campaign", "spring"}, {"media_source", "net"}});
     EXPECT_EQ(Analytics().EventsNamed("af_conversion").back().Parameters->back(), EventParam("cpi", 0.35));
-    Client::DeliverConversionData({{"nothing", "known"}});
+    AttributionClient::DeliverConversionData({{"nothing", "known"}});
     EXPECT_EQ(Analytics().EventsNamed("af_conversion").size(), 2u);
 }
 
@@ -168,9 +168,9 @@ TEST_F(AppsflyerAttributionManagerTest, AnAmazonBuildIsMarkedOutOfStore) {
     resources->BuildStore = Core::Store::Amazon;
     Core::ResourceData::SetInstanceForTests(std::move(resources));
     AppsFlyer::EarlyInit();
-    EXPECT_EQ(Client::OutOfStore(), "amazon");
+    EXPECT_EQ(AttributionClient::OutOfStore(), "amazon");
     AppsFlyer::Init();
-    EXPECT_TRUE(Client::IsStarted());
+    EXPECT_TRUE(AttributionClient::IsStarted());
 }
 
 }  // namespace

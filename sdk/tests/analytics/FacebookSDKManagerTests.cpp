@@ -13,7 +13,7 @@
 namespace Lanmere::Corvane::Data {
 namespace {
 
-using Client = Platform::Services::SocialClient;
+using SocialClient = Platform::Services::SocialClient;
 using GameData::EventParam;
 using GameData::FacebookSDK;
 using GameData::Internal::AnalyticsManagerPlaceholder;
@@ -22,7 +22,7 @@ class FacebookSDKManagerTest : public Tests::CorvaneFixture {
 protected:
     // The client initialised, as the start-up's post-consent phase leaves it.
     FacebookSDKManagerTest() {
-        Client::Install(DataFolder());
+        SocialClient::Install(DataFolder());
         Step();
         FacebookSDK::Init();
     }
@@ -40,22 +40,22 @@ protected:
 TEST_F(FacebookSDKManagerTest, AStoredIdAnswersOnlyWhileTheClientHoldsALiveLoginOfIt) {
     ASSERT_NE(dynamic_cast<FacebookSDKManager*>(&FacebookSDK::Instance()), nullptr);
     EXPECT_EQ(Login(), "social-user-1");
-    EXPECT_EQ(Client::LoginRequests(), 1);
+    EXPECT_EQ(SocialClient::LoginRequests(), 1);
     EXPECT_EQ(Core::UserData::GetFBID(), "social-user-1");
     EXPECT_EQ(LoginEvent(0), (std::vector<EventParam>{EventParam("status", 1), EventParam("id", "social-user-1")}));
 
     EXPECT_EQ(Login(), "social-user-1");  // answered from the stored id: the token is live
-    EXPECT_EQ(Client::LoginRequests(), 1);
+    EXPECT_EQ(SocialClient::LoginRequests(), 1);
     EXPECT_EQ(LoginEvent(1), (std::vector<EventParam>{EventParam("status", 0), EventParam("id", "social-user-1")}));
 
     // A stored id without a live token of that user (expired, or copied in) is no login.
-    Client::ExpireToken();
-    Client::SetLoginAnswer("social-user-2");
+    SocialClient::ExpireToken();
+    SocialClient::SetLoginAnswer("social-user-2");
     EXPECT_EQ(Login(), "social-user-2");
-    EXPECT_EQ(Client::LoginRequests(), 2);
+    EXPECT_EQ(SocialClient::LoginRequests(), 2);
     Core::UserData::SetFBID("someone-else");
     EXPECT_EQ(Login(), "social-user-2");
-    EXPECT_EQ(Client::LoginRequests(), 3);
+    EXPECT_EQ(SocialClient::LoginRequests(), 3);
 }
 
 TEST_F(FacebookSDKManagerTest, AFailedLoginClearsTheIdAndLogoutMakesTheNextLoginAskAgain) {
@@ -67,30 +67,30 @@ TEST_F(FacebookSDKManagerTest, AFailedLoginClearsTheIdAndLogoutMakesTheNextLogin
     EXPECT_EQ(*AnalyticsManagerPlaceholder::Current()->EventsNamed("facebook_logout")[0].Parameters,
               (std::vector<EventParam>{EventParam("id", "social-user-1")}));
 
-    Client::SetLoginAnswer(std::nullopt);
+    SocialClient::SetLoginAnswer(std::nullopt);
     EXPECT_EQ(Login(), "");
-    EXPECT_EQ(Client::LoginRequests(), 2);
+    EXPECT_EQ(SocialClient::LoginRequests(), 2);
     EXPECT_EQ(LoginEvent(1), (std::vector<EventParam>{EventParam("status", -1), EventParam("id", "")}));
 }
 
 TEST_F(FacebookSDKManagerTest, InitActivatesTheAppAndTheClientsInterfacePausesTheGame) {
     FacebookSDK::Init();
     EXPECT_TRUE(FacebookSDK::IsInitialized());
-    Client::ShowInterface(true);
+    SocialClient::ShowInterface(true);
     EXPECT_EQ(App().TimeScale(), 0.0);
-    Client::ShowInterface(false);
+    SocialClient::ShowInterface(false);
     EXPECT_EQ(App().TimeScale(), 1.0);
 
     FacebookSDK::LogAdImpression(0.002f);
     FacebookSDK::LogIAPEvent("gems", 1.0f, "USD");
-    const auto lines = Client::Record().Lines();
+    const auto lines = SocialClient::Record().Lines();
     EXPECT_EQ(lines.back().rfind(R"({"call":"app_event","name":"AdImpression","value_to_sum":0.00200000009499490)", 0), 0u);
     EXPECT_NE(lines.back().find(R"("parameters":{"fb_currency":"USD"})"), std::string::npos);
 }
 
 TEST_F(FacebookSDKManagerTest, TheFriendListIsReadFromTheAnswersData) {
     EXPECT_EQ(Login(), "social-user-1");
-    Client::SetGraphAnswer("/me/friends", {R"({"data":[{"Id":"1","Name":"Ann"},{"Id":"2","Name":"Bo"}]})", {}});
+    SocialClient::SetGraphAnswer("/me/friends", {R"({"data":[{"Id":"1","Name":"Ann"},{"Id":"2","Name":"Bo"}]})", {}});
     std::shared_ptr<std::vector<GameData::FacebookFriendData>> friends;
     FacebookSDK::GetFriendList([&friends](const auto& list) { friends = list; });
     ASSERT_NE(friends, nullptr);
@@ -110,10 +110,10 @@ TEST_F(FacebookSDKManagerTest, ALoginBeforeInitFailsAndTheFriendListNeedsALogin)
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].rfind("CORVANE/FB: Failed to get friend list: no logged-in user", 0), 0u) << errors[0];
 
-    Client::Uninstall();
-    Client::Install(DataFolder());
+    SocialClient::Uninstall();
+    SocialClient::Install(DataFolder());
     EXPECT_THROW(Login(), std::logic_error);
-    EXPECT_EQ(Client::LoginRequests(), 0);
+    EXPECT_EQ(SocialClient::LoginRequests(), 0);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 namespace Lanmere::Corvane::Data {
 namespace {
 
-using Client = Platform::Services::AnalyticsClient;
+using AnalyticsClient = Platform::Services::AnalyticsClient;
 using GameData::Analytics;
 using GameData::EventParam;
 using Platform::Engine::LogType;
@@ -40,12 +40,12 @@ protected:
     }
     static void Drain() {
         for (int i = 0; i < 3; ++i) {
-            Client::WaitForAnswers();
+            AnalyticsClient::WaitForAnswers();
             Tools::Misc::Internal::MainThreadDispatcher::OnUpdate();
         }
     }
-    void Start(Client::DependencyStatus answer = Client::DependencyStatus::Available) {
-        Client::SetDependencyAnswer(answer);
+    void Start(AnalyticsClient::DependencyStatus answer = AnalyticsClient::DependencyStatus::Available) {
+        AnalyticsClient::SetDependencyAnswer(answer);
         Analytics::Init();
         Drain();
     }
@@ -53,7 +53,7 @@ protected:
     static std::vector<std::string> Sent(std::string_view call) {
         std::vector<std::string> lines;
         const std::string marker = "{\"call\":\"" + std::string(call) + "\"";
-        for (const std::string& line : Client::Record().Lines()) {
+        for (const std::string& line : AnalyticsClient::Record().Lines()) {
             if (line.rfind(marker, 0) == 0) lines.push_back(line);
         }
         return lines;
@@ -66,7 +66,7 @@ protected:
     // The calls in the record, in order, with their first member.
     static std::vector<std::string> Calls() {
         std::vector<std::string> calls;
-        for (const std::string& line : Client::Record().Lines()) {
+        for (const std::string& line : AnalyticsClient::Record().Lines()) {
             calls.push_back(line.substr(0, line.find(",\"", line.find(",\"") + 1)));
         }
         return calls;
@@ -125,7 +125,7 @@ TEST_F(FirebaseAnalyticsManagerTest, RequestsBeforeTheStartAreReplayedInKindOrde
 }
 
 TEST_F(FirebaseAnalyticsManagerTest, AFailedStartKeepsQueueingForTheRestOfTheProcess) {
-    Start(Client::DependencyStatus::UnavailableMissing);
+    Start(AnalyticsClient::DependencyStatus::UnavailableMissing);
     EXPECT_EQ(FirebaseSDK::InitializationStatus(), false);
     EXPECT_EQ(Count(LogType::Error, "CORVANE/DATA: Could not resolve all Firebase dependencies: UnavailableMissing"), 1);
     Analytics::LogEvent("e");
@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{nullptr, "null", "<GetJsonDictionary> Deserialized value is null: CRV.UserProperties: null"}));
 
 TEST_F(FirebaseAnalyticsManagerTest, AFailedInstallationIdRequestIsIgnored) {
-    Client::SetInstallationId(std::nullopt);
+    AnalyticsClient::SetInstallationId(std::nullopt);
     Start();
     EXPECT_EQ(Count(LogType::Info, "CORVANE/DATA: Setting Firebase installation ID: stand-in-installation"), 0);
     EXPECT_EQ(FirebaseSDK::InitializationStatus(), true);

@@ -17,13 +17,13 @@
 namespace Lanmere::Corvane::Tools::Internal {
 namespace {
 
-using Client = Platform::Services::MessagingClient;
+using MessagingClient = Platform::Services::MessagingClient;
 using Message = BasePushNotificationManager::Message;
 
 class FirebasePushNotificationManagerTest : public Tests::CorvaneFixture {
 protected:
     FirebasePushNotificationManagerTest() {
-        Client::Install(DataFolder());
+        MessagingClient::Install(DataFolder());
         auto developer = std::make_unique<Core::DeveloperData>();
         developer->PushNotificationsActive = true;
         Core::DeveloperData::SetInstanceForTests(std::move(developer));
@@ -37,7 +37,7 @@ protected:
     }
 
     static void Deliver() {
-        Client::WaitForDeliveries();
+        MessagingClient::WaitForDeliveries();
         Misc::Internal::MainThreadDispatcher::OnUpdate();
     }
     FirebasePushNotificationManager& Bridge() {
@@ -50,8 +50,8 @@ protected:
 };
 
 TEST_F(FirebasePushNotificationManagerTest, MessagesReachTheListenersOnTheMainThread) {
-    Client::DeliverMessage({{{"offer", "gems"}}, false, "data"});
-    Client::WaitForDeliveries();
+    MessagingClient::DeliverMessage({{{"offer", "gems"}}, false, "data"});
+    MessagingClient::WaitForDeliveries();
     EXPECT_TRUE(heard.empty());  // waits in the main-thread queue
     Deliver();
     ASSERT_EQ(heard.size(), 1u);
@@ -63,7 +63,7 @@ TEST_F(FirebasePushNotificationManagerTest, MessagesReachTheListenersOnTheMainTh
 
 TEST_F(FirebasePushNotificationManagerTest, TheTokenIsLoggedAsAPrefixAndItsDigestOnly) {
     const std::string token = "token-secret-0123456789abcdef";
-    Client::DeliverToken(token);
+    MessagingClient::DeliverToken(token);
     Deliver();
     EXPECT_TRUE(Bridge().IsInitialized());
     EXPECT_EQ(Bridge().Token(), token);
@@ -98,11 +98,11 @@ TEST_F(FirebasePushNotificationManagerTest, OnlyTheClientsOwnNotificationOpensAr
     // Launch data that does not come from one of the client's notifications (a forged marker too).
     Platform::Services::LaunchIntent::SetExtras(Message{{"offer", "free"}});
     Bridge().OnPauseStatusChanged(false);
-    Platform::Services::LaunchIntent::SetExtras(Message{{"offer", "free"}, {std::string(Client::OpenMarkerKey), "forged"}});
+    Platform::Services::LaunchIntent::SetExtras(Message{{"offer", "free"}, {std::string(MessagingClient::OpenMarkerKey), "forged"}});
     Bridge().OnPauseStatusChanged(false);
     EXPECT_TRUE(heard.empty());
 
-    const Message launch = Client::ShowNotification({{"offer", "daily"}});
+    const Message launch = MessagingClient::ShowNotification({{"offer", "daily"}});
     Platform::Services::LaunchIntent::SetExtras(launch);
     Bridge().OnPauseStatusChanged(true);
     EXPECT_TRUE(heard.empty());
