@@ -6,6 +6,8 @@
 
 namespace Game {
 
+void BoardLevelBeginController::Inject(Lanmere::Tandrel::Injector& in) { in(_boardView); }
+
 void BoardLevelBeginController::Initialize() {
     FollowEvent<LevelBeginEvent>(this, TANDREL_LISTENER(this, &BoardLevelBeginController::OnLevelBegin));
 }

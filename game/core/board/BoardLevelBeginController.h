@@ -12,7 +12,7 @@ struct LevelBeginEvent;
 // the board view outlives it.
 class BoardLevelBeginController : public Lanmere::Tandrel::IInitializable, public Lanmere::Tandrel::IDismissible {
 public:
-    void Inject(Lanmere::Tandrel::Injector& in) { in(_boardView); }
+    void Inject(Lanmere::Tandrel::Injector& in);
     void Initialize() override;
     void Dismiss() override;
 

@@ -11,6 +11,8 @@
 
 namespace Game {
 
+void ExtraWordsController::Inject(Lanmere::Tandrel::Injector& in) { in(_playerInventory); }
+
 void ExtraWordsController::Initialize() {
     _extraWordsConfig =
         RemoteConfigController::GetExtraWordsConfig(TANDREL_LISTENER(this, &ExtraWordsController::OnConfigUpdated));

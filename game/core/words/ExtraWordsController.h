@@ -21,7 +21,7 @@ struct ExtraWordsConfig;
 // App-wide and eager; lives in the project context, which owns it and the inventory it points to.
 class ExtraWordsController : public Lanmere::Tandrel::IInitializable, public Lanmere::Tandrel::IDismissible {
 public:
-    void Inject(Lanmere::Tandrel::Injector& in) { in(_playerInventory); }
+    void Inject(Lanmere::Tandrel::Injector& in);
 
     void Initialize() override;
     void Dismiss() override;

@@ -8,6 +8,8 @@
 
 namespace Game {
 
+void SetStartAnimationController::Inject(Lanmere::Tandrel::Injector& in) { in(_streamer); }
+
 void SetStartAnimationController::Initialize() {
     SendEvent(this, GameSceneInitializedEvent{});
     FadeUIEvent hide;

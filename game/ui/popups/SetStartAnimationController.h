@@ -15,7 +15,7 @@ class IBaseStreamer;
 // SetStartAnimationFinishedEvent and ends.
 class SetStartAnimationController : public Lanmere::Tandrel::IInitializable {
 public:
-    void Inject(Lanmere::Tandrel::Injector& in) { in(_streamer); }
+    void Inject(Lanmere::Tandrel::Injector& in);
     void Initialize() override;
 
 private:
