@@ -1,3 +1,4 @@
+// Stand-in: opens and closes popups, with close and fade buttons, sorting and analytics types (comes with the UI kit)
 #pragma once
 
 #include <cstdint>
@@ -5,7 +6,7 @@
 #include "framework/context/Hooks.h"
 #include "framework/injection/Injector.h"
 #include "framework/views/ViewController.h"
-#include "game/ui/popups/FadeViewController.h"
+#include "game/ui/fade/FadeViewController.h"
 
 namespace Game {
 
