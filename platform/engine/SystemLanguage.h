@@ -5,7 +5,8 @@
 namespace Platform::Engine {
 
 // The device's language in the engine's own numbering, which the system's language enumerations
-// follow so that the number converts directly. Unknown (43) when the language is not recognised.
+// follow so that the number converts directly: its twin in the SDK, Lanmere::Corvane::GameData::Language,
+// shares the numbers up to Ukrainian (38), pinned there. Unknown (43) when the language is not recognised.
 enum class SystemLanguage {
     Afrikaans = 0,
     Arabic = 1,

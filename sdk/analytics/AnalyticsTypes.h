@@ -8,7 +8,8 @@ namespace Lanmere::Corvane::GameData {
 // The kinds of advertisement; event names built from one start with its name ("Rewarded_Loaded").
 enum class AdType : std::int32_t { Unknown = -1, Banner = 0, Inter = 1, Rewarded = 2, RewardedInter = 3 };
 
-// The result of an ad show attempt, sent as the integer "status" of ad attempt events.
+// The result of an ad show attempt, sent as the integer "status" of ad attempt events. Its twin is
+// the ads' own answer, Lanmere::Corvane::Monetization::AdAttemptResult, pinned to these numbers there.
 enum class AdAttemptResult : std::int32_t {
     Success = 1,
     FailedToPlay = -80,

@@ -5,10 +5,13 @@
 #include <string_view>
 #include <utility>
 
+#include "sdk/analytics/AnalyticsTypes.h"
+
 namespace Lanmere::Corvane::Monetization {
 
 // The answer of an interstitial check or show: 1 means shown (or, for a check, that one may show);
-// every negative value names the gate that refused. Sent to analytics as its number.
+// every negative value names the gate that refused. Sent to analytics as its number, where its twin
+// Lanmere::Corvane::GameData::AdAttemptResult carries the same codes, pinned below.
 enum class AdAttemptResult : std::int32_t {
     Success = 1,
     FailedToPlay = -80,
@@ -29,6 +32,32 @@ enum class AdAttemptResult : std::int32_t {
     NoFillFirstRequest = -991,
     NotReady = -100,
 };
+
+namespace detail {
+constexpr bool SameCode(AdAttemptResult result, GameData::AdAttemptResult sent) {
+    return static_cast<std::int32_t>(result) == static_cast<std::int32_t>(sent);
+}
+}  // namespace detail
+
+// Analytics sends the number: each code has the same number in both.
+static_assert(detail::SameCode(AdAttemptResult::Success, GameData::AdAttemptResult::Success));
+static_assert(detail::SameCode(AdAttemptResult::FailedToPlay, GameData::AdAttemptResult::FailedToPlay));
+static_assert(detail::SameCode(AdAttemptResult::SceneRestriction, GameData::AdAttemptResult::SceneRestriction));
+static_assert(detail::SameCode(AdAttemptResult::LowLevel, GameData::AdAttemptResult::LowLevel));
+static_assert(detail::SameCode(AdAttemptResult::NoAds, GameData::AdAttemptResult::NoAds));
+static_assert(detail::SameCode(AdAttemptResult::PlayPass, GameData::AdAttemptResult::PlayPass));
+static_assert(detail::SameCode(AdAttemptResult::Cooldown, GameData::AdAttemptResult::Cooldown));
+static_assert(detail::SameCode(AdAttemptResult::LevelCooldown, GameData::AdAttemptResult::LevelCooldown));
+static_assert(detail::SameCode(AdAttemptResult::BGTimeout, GameData::AdAttemptResult::BGTimeout));
+static_assert(detail::SameCode(AdAttemptResult::NoConnection, GameData::AdAttemptResult::NoConnection));
+static_assert(detail::SameCode(AdAttemptResult::NoConnectionWithFill, GameData::AdAttemptResult::NoConnectionWithFill));
+static_assert(detail::SameCode(AdAttemptResult::LowEcpm, GameData::AdAttemptResult::LowEcpm));
+static_assert(detail::SameCode(AdAttemptResult::InsufficientDays, GameData::AdAttemptResult::InsufficientDays));
+static_assert(detail::SameCode(AdAttemptResult::SessionLimit, GameData::AdAttemptResult::SessionLimit));
+static_assert(detail::SameCode(AdAttemptResult::NoAdFirstSession, GameData::AdAttemptResult::NoAdFirstSession));
+static_assert(detail::SameCode(AdAttemptResult::NoFill, GameData::AdAttemptResult::NoFill));
+static_assert(detail::SameCode(AdAttemptResult::NoFillFirstRequest, GameData::AdAttemptResult::NoFillFirstRequest));
+static_assert(detail::SameCode(AdAttemptResult::NotReady, GameData::AdAttemptResult::NotReady));
 
 // The names the JSON reader accepts and analytics sends.
 constexpr auto EnumMembers(AdAttemptResult) {

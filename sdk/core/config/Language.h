@@ -6,10 +6,14 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/engine/SystemLanguage.h"
+
 namespace Lanmere::Corvane::GameData {
 
-// The languages the SDK's texts come in. The numbers follow the engine's system-language numbering,
-// so the device language converts directly; 2, 3, 5, 11 and 12 are unused.
+// The languages the SDK's texts come in. The numbers follow the engine's system-language numbering
+// (its twin, Platform::Engine::SystemLanguage), so the device language converts directly up to
+// Ukrainian (38), pinned below; 2, 3, 5, 11 and 12 are unused. Above 38 the two numberings part:
+// the device language is mapped by name there (Localization).
 enum class Language : std::int32_t {
     Afrikaans = 0,
     Arabic = 1,
@@ -54,6 +58,48 @@ enum class Language : std::int32_t {
     Uzbek = 45,
     Vietnamese = 46,
 };
+
+namespace detail {
+constexpr bool SameNumber(Platform::Engine::SystemLanguage system, Language language) {
+    return static_cast<int>(system) == static_cast<int>(language);
+}
+}  // namespace detail
+
+// Each language both numberings name, with the number the device language converts by.
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Afrikaans, Language::Afrikaans));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Arabic, Language::Arabic));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Bulgarian, Language::Bulgarian));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Chinese, Language::Chinese));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Czech, Language::Czech));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Danish, Language::Danish));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Dutch, Language::Dutch));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::English, Language::English));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Finnish, Language::Finnish));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::French, Language::French));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::German, Language::German));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Greek, Language::Greek));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Hebrew, Language::Hebrew));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Hungarian, Language::Hungarian));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Icelandic, Language::Icelandic));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Indonesian, Language::Indonesian));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Italian, Language::Italian));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Japanese, Language::Japanese));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Korean, Language::Korean));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Latvian, Language::Latvian));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Lithuanian, Language::Lithuanian));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Norwegian, Language::Norwegian));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Polish, Language::Polish));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Portuguese, Language::PortuguesePortugal));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Romanian, Language::Romanian));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Russian, Language::Russian));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::SerboCroatian, Language::SerboCroatian));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Slovak, Language::Slovak));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Slovenian, Language::Slovenian));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Spanish, Language::Spanish));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Swedish, Language::Swedish));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Thai, Language::Thai));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Turkish, Language::Turkish));
+static_assert(detail::SameNumber(Platform::Engine::SystemLanguage::Ukrainian, Language::Ukrainian));
 
 // Every member with its name, in declaration order; the SDK JSON reads members by these names.
 constexpr auto EnumMembers(Language) {

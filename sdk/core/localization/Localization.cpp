@@ -42,8 +42,8 @@ bool Offers(Language language) {
 }
 
 // The engine's system language as a Language. The numbers agree up to Ukrainian (38), except for the
-// five languages the SDK does not name; above that the engine numbers its languages differently, so
-// those are mapped by name.
+// five languages the SDK does not name (the agreeing ones are pinned in Language.h); above that the
+// engine numbers its languages differently, so those are mapped by name.
 std::optional<Language> DeviceLanguage() {
     using Platform::Engine::SystemLanguage;
     const auto* app = Platform::Engine::Application::TryCurrent();
