@@ -76,6 +76,34 @@ void BaseWordController::ExtraFound(std::string_view text) {
     SendEvent(this, ExtraWordFoundEvent{{}, std::string(text)});
 }
 
+void BaseWordController::AcceptExtraWord(std::string_view text) {
+    if (std::find(game->FoundExtras.begin(), game->FoundExtras.end(), text) != game->FoundExtras.end()) {
+        ExtraFoundAgain(text);
+    } else {
+        game->FoundExtras.emplace_back(text);
+        ExtraFound(text);
+    }
+}
+
+void BaseWordController::HintUsed(Cell& cell) { CheckFoundWordByHint(cell); }
+
+void BaseWordController::MultipleHintUsed(const std::vector<Cell*>& cells) {
+    for (Cell* cell : cells) {
+        if (cell != nullptr) CheckFoundWordByHint(*cell);
+    }
+}
+
+void BaseWordController::CheckFoundWordByHint(Cell& cell) {
+    const std::vector<Word*> words = cell.words;
+    for (Word* word : words) {
+        if (word == nullptr || !IsCompletedByCells(*word)) continue;
+        const std::string text = HintedWordText(*word);
+        CheckWord(text, false);
+    }
+}
+
+std::string BaseWordController::HintedWordText(const Word& word) const { return word.GetValue(); }
+
 bool BaseWordController::IsCompletedByCells(const Word& word) {
     if (word.Found || word.Cells.empty()) return false;
     return std::all_of(word.Cells.begin(), word.Cells.end(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,9 +43,9 @@ public:
     virtual void FollowEvents() = 0;
     virtual void UnfollowEvents() = 0;
     // A single hint or a rewarded cell was revealed: words through the cell that are now complete
-    // are checked.
-    virtual void HintUsed(Cell& cell) = 0;
-    virtual void MultipleHintUsed(const std::vector<Cell*>& cells) = 0;
+    // are checked (CheckFoundWordByHint). A multiple hint does the same for each cell in order.
+    virtual void HintUsed(Cell& cell);
+    virtual void MultipleHintUsed(const std::vector<Cell*>& cells);
     virtual void CheckWord(std::string_view text, bool fromLinkedWord) = 0;
 
     Level* game = nullptr;   // the level in play, from the last NewGameEvent
@@ -60,6 +61,14 @@ protected:
     void SameFound(Word& word);
     void ExtraFoundAgain(std::string_view text);
     void ExtraFound(std::string_view text);
+    // A text the mode accepts as an extra word: found again when the level's FoundExtras holds it,
+    // else added to them and found.
+    void AcceptExtraWord(std::string_view text);
+    // Checks each word of the cell, in order, that its cells now complete: CheckWord with the word's
+    // HintedWordText, not from a linked word.
+    void CheckFoundWordByHint(Cell& cell);
+    // The text a word completed by hints is checked with: its current form (GetValue).
+    virtual std::string HintedWordText(const Word& word) const;
     // Whether the word has cells, all found or hinted, and is not found yet.
     static bool IsCompletedByCells(const Word& word);
 

@@ -1,9 +1,6 @@
 #include "game/core/words/DailyWordController.h"
 
-#include <algorithm>
-
 #include "framework/context/ContextExtensions.h"
-#include "game/core/levels/Cell.h"
 #include "game/core/levels/Level.h"
 #include "game/shell/events/InvalidInputEvent.h"
 #include "game/shell/events/NewGameEvent.h"
@@ -40,11 +37,8 @@ void DailyWordController::CheckWord(std::string_view text, bool fromLinkedWord) 
     }
     if (!game->IsOtherWord(text)) {
         NotFound(text);
-    } else if (std::find(game->FoundExtras.begin(), game->FoundExtras.end(), text) != game->FoundExtras.end()) {
-        ExtraFoundAgain(text);
     } else {
-        game->FoundExtras.emplace_back(text);
-        ExtraFound(text);
+        AcceptExtraWord(text);
     }
 }
 
@@ -65,21 +59,6 @@ void DailyWordController::WordFound(Word& word, bool fromLinkedWord) {
     SendEvent(this, WordFoundEvent{{}, &word, fromLinkedWord});
 }
 
-void DailyWordController::HintUsed(Cell& cell) { CheckFoundWordByHint(cell); }
-
-void DailyWordController::MultipleHintUsed(const std::vector<Cell*>& cells) {
-    for (Cell* cell : cells) {
-        if (cell != nullptr) CheckFoundWordByHint(*cell);
-    }
-}
-
-void DailyWordController::CheckFoundWordByHint(Cell& cell) {
-    const std::vector<Word*> words = cell.words;
-    for (Word* word : words) {
-        if (word == nullptr || !IsCompletedByCells(*word)) continue;
-        const std::string value = word->V;
-        CheckWord(value, false);
-    }
-}
+std::string DailyWordController::HintedWordText(const Word& word) const { return word.V; }
 
 }  // namespace Game

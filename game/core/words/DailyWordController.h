@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
-#include <vector>
 
 #include "game/core/words/BaseWordController.h"
 
@@ -17,8 +17,6 @@ class DailyWordController : public BaseWordController {
 public:
     void FollowEvents() override;
     void UnfollowEvents() override;
-    void HintUsed(Cell& cell) override;
-    void MultipleHintUsed(const std::vector<Cell*>& cells) override;
     void CheckWord(std::string_view text, bool fromLinkedWord) override;
 
     std::int32_t CurrentLevelWordLength() const { return _currentLevelWordLength; }
@@ -27,7 +25,8 @@ private:
     void OnNewGameEvent(const NewGameEvent& event);
     void NotFound(std::string_view text);
     void WordFound(Word& word, bool fromLinkedWord);
-    void CheckFoundWordByHint(Cell& cell);
+    // A word completed by hints is checked by its main form.
+    std::string HintedWordText(const Word& word) const override;
 
     std::int32_t _currentLevelWordLength = 0;
 };

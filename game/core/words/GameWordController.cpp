@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/context/ContextExtensions.h"
-#include "game/core/levels/Cell.h"
 #include "game/core/levels/Level.h"
 #include "game/presentation/SoundManager.h"
 #include "game/shell/events/FeedbackMessageEvent.h"
@@ -42,11 +41,8 @@ void GameWordController::CheckWord(std::string_view text, bool fromLinkedWord) {
     const bool isExtra = game->IsOtherWord(text);
     if ((length == 3 && !game->Ctlw) || (!isExtra && !extra)) {
         NotFound(text, isExtra);
-    } else if (std::find(game->FoundExtras.begin(), game->FoundExtras.end(), text) != game->FoundExtras.end()) {
-        ExtraFoundAgain(text);
     } else {
-        game->FoundExtras.emplace_back(text);
-        ExtraFound(text);
+        AcceptExtraWord(text);
     }
 }
 
@@ -85,23 +81,6 @@ void GameWordController::CheckOtherLinkedWords(const std::vector<std::string>& t
             const std::string value = linked->GetValue();
             CheckWord(value, true);
         }
-    }
-}
-
-void GameWordController::HintUsed(Cell& cell) { CheckFoundWordByHint(cell); }
-
-void GameWordController::MultipleHintUsed(const std::vector<Cell*>& cells) {
-    for (Cell* cell : cells) {
-        if (cell != nullptr) CheckFoundWordByHint(*cell);
-    }
-}
-
-void GameWordController::CheckFoundWordByHint(Cell& cell) {
-    const std::vector<Word*> words = cell.words;
-    for (Word* word : words) {
-        if (word == nullptr || !IsCompletedByCells(*word)) continue;
-        const std::string value = word->GetValue();
-        CheckWord(value, false);
     }
 }
 

@@ -22,8 +22,6 @@ class GameWordController : public BaseWordController {
 public:
     void FollowEvents() override;
     void UnfollowEvents() override;
-    void HintUsed(Cell& cell) override;
-    void MultipleHintUsed(const std::vector<Cell*>& cells) override;
     void CheckWord(std::string_view text, bool fromLinkedWord) override;
 
 private:
@@ -31,7 +29,6 @@ private:
     void NotFound(std::string_view text, bool isExtra);
     void WordFound(Word& word, bool fromLinkedWord, std::string_view text);
     void CheckOtherLinkedWords(const std::vector<std::string>& texts);
-    void CheckFoundWordByHint(Cell& cell);
 };
 
 }  // namespace Game
