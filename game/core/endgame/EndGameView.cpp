@@ -17,6 +17,7 @@
 #include "game/ui/buttons/PlayButtonView.h"
 #include "game/ui/colors/GraphicFade.h"
 #include "game/ui/layout/StandardNarrowScreenScript.h"
+#include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
@@ -38,15 +39,9 @@ using Platform::Engine::Image;
 using Platform::Engine::ObjectRef;
 using Platform::Engine::RectTransform;
 using Platform::Engine::Text;
+using TemplateLayout::Stretch;
 
 constexpr float TAP_TO_SKIP_FADE_DURATION = 0.25f;
-
-RectTransform& Stretch(RectTransform& rect) {
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    rect.SetAnchoredPosition({0, 0});
-    return rect;
-}
 
 // A part of the template under `parent`, with its rectangle centred at (x, y) of the parent's
 // middle.

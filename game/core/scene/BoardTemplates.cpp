@@ -5,6 +5,7 @@
 #include "game/core/levels/CellHintIndicatorView.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "framework/ui/Button.h"
+#include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -19,19 +20,8 @@ constexpr float TILE_MARGIN = 0.04f;
 
 using Platform::Engine::GameObject;
 using Platform::Engine::RectTransform;
-
-RectTransform& Stretch(RectTransform& rect) {
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    rect.SetAnchoredPosition({0, 0});
-    return rect;
-}
-
-GameObject& TemplateChild(GameObject& parent, const char* name) {
-    GameObject& child = GameObject::CreateTemplate(name);
-    child.SetParent(&parent);
-    return child;
-}
+using TemplateLayout::Stretch;
+using TemplateLayout::TemplateChild;
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/shell/sorting/SortingLayerType.h"
 #include "game/ui/layout/SafeAreaRect.h"
+#include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/Canvas.h"
@@ -36,6 +37,7 @@ namespace {
 using Lanmere::Tandrel::Context;
 using Platform::Engine::GameObject;
 using Platform::Engine::RectTransform;
+using TemplateLayout::TemplateChild;
 
 // The game screen is laid out for a phone of 390 × 844 units, scaled to the screen's width.
 constexpr Platform::Engine::Vector2 ReferenceResolution{390, 844};
@@ -53,12 +55,6 @@ RectTransform& Fill(GameObject& object) {
     return rect;
 }
 
-GameObject& Child(GameObject& parent, const std::string& name) {
-    GameObject& child = GameObject::CreateTemplate(name);
-    child.SetParent(&parent);
-    return child;
-}
-
 // A context template of its own object, for a sub-context whose installer its owner adds.
 Context& SubContext(const std::string& name) {
     GameObject& root = GameObject::CreateTemplate(name);
@@ -71,13 +67,13 @@ Context& SubContext(const std::string& name) {
 Context& MakeBoardContext() {
     GameObject& root = GameObject::CreateTemplate("BoardContext");
     Fill(root);
-    GameObject& board = Child(root, "BoardView");
+    GameObject& board = TemplateChild(root, "BoardView");
     auto& boardRect = board.AddComponent<RectTransform>();
     boardRect.SetAnchors({0.5f, BoardBottom}, {0.5f, BoardTop});
     boardRect.SetSizeDelta({BoardWidth, 0});
     auto& view = board.AddComponent<BoardView>();
     view.boardRT = &boardRect;
-    GameObject& holder = Child(board, "CellHolder");
+    GameObject& holder = TemplateChild(board, "CellHolder");
     auto& holderRect = holder.AddComponent<RectTransform>();
     holderRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     holderRect.SetSizeDelta({0, 0});
@@ -102,7 +98,7 @@ Context& MakeGameUIContext() {
     root.AddComponent<Platform::Engine::GraphicRaycaster>();
 
     auto canvas = [&root](const std::string& name, Platform::Engine::CanvasGroup*& group) -> Platform::Engine::Canvas& {
-        GameObject& object = Child(root, name);
+        GameObject& object = TemplateChild(root, name);
         Fill(object);
         auto& made = object.AddComponent<Platform::Engine::Canvas>();
         object.AddComponent<Platform::Engine::GraphicRaycaster>();
@@ -113,9 +109,9 @@ Context& MakeGameUIContext() {
     installer.canvasWide = &canvas("CanvasWide", alpha.canvasGroupWide);
     installer.canvasNarrow = &canvas("CanvasNarrow", alpha.canvasGroupNarrow);
     installer.gameUIAlphaHelper = &alpha;
-    installer.safeAreaWide = &Fill(Child(installer.canvasWide->GetGameObject(), "SafeAreaWide"));
-    installer.safeAreaNarrow = &Fill(Child(installer.canvasNarrow->GetGameObject(), "SafeAreaNarrow"));
-    GameObject& adjuster = Child(root, "SafeAreaAdjuster");
+    installer.safeAreaWide = &Fill(TemplateChild(installer.canvasWide->GetGameObject(), "SafeAreaWide"));
+    installer.safeAreaNarrow = &Fill(TemplateChild(installer.canvasNarrow->GetGameObject(), "SafeAreaNarrow"));
+    GameObject& adjuster = TemplateChild(root, "SafeAreaAdjuster");
     auto& safeArea = adjuster.AddComponent<SafeAreaRect>();
     safeArea.rectTransform = &Fill(adjuster);
     installer.safeAreaAdjuster = &safeArea;

@@ -15,6 +15,7 @@
 #include "game/tutorial/SwipeTutorialView.h"
 #include "game/ui/buttons/ShuffleButtonView.h"
 #include "game/ui/feedback/GameplayFeedbackMessageView.h"
+#include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
@@ -31,19 +32,8 @@ using Platform::Engine::GameObject;
 using Platform::Engine::Image;
 using Platform::Engine::RectTransform;
 using Platform::Engine::Text;
-
-RectTransform& Stretch(RectTransform& rect) {
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    rect.SetAnchoredPosition({0, 0});
-    return rect;
-}
-
-GameObject& TemplateChild(GameObject& parent, const char* name) {
-    GameObject& child = GameObject::CreateTemplate(name);
-    child.SetParent(&parent);
-    return child;
-}
+using TemplateLayout::Stretch;
+using TemplateLayout::TemplateChild;
 
 // A centred rectangle of that size under `parent`.
 RectTransform& Centred(GameObject& object, Platform::Engine::Vector2 size) {

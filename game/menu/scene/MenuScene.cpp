@@ -10,6 +10,7 @@
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/scenes/SceneContextStarter.h"
 #include "game/ui/buttons/PlayButtonView.h"
+#include "game/ui/layout/TemplateLayout.h"
 #include "game/ui/popups/IBaseStreamer.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Cloneable.h"
@@ -28,6 +29,7 @@ namespace {
 
 using Platform::Engine::GameObject;
 using Platform::Engine::RectTransform;
+using TemplateLayout::TemplateChild;
 
 // The menu is laid out for a phone of 390 × 844 units, scaled to the screen's width, as the game
 // screen is.
@@ -57,12 +59,6 @@ public:
     MenuUIController* uiController = nullptr;
 };
 
-GameObject& Child(GameObject& parent, const char* name) {
-    GameObject& child = GameObject::CreateTemplate(name);
-    child.SetParent(&parent);
-    return child;
-}
-
 // MenuContext       Context, MenuInstaller
 //   MenuUI          Canvas scaled from the reference layout, raycaster, MenuUIController
 //     Background    Image over the whole canvas
@@ -71,7 +67,7 @@ Lanmere::Tandrel::Context& MakeContextTemplate() {
     auto& root = GameObject::CreateTemplate(MenuScene::CONTEXT_TEMPLATE);
     auto& installer = root.AddComponent<MenuInstaller>();
 
-    GameObject& ui = Child(root, "MenuUI");
+    GameObject& ui = TemplateChild(root, "MenuUI");
     ui.AddComponent<Platform::Engine::Canvas>();
     auto& scaler = ui.AddComponent<Platform::Engine::CanvasScaler>();
     scaler.SetUiScaleMode(Platform::Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
@@ -80,7 +76,7 @@ Lanmere::Tandrel::Context& MakeContextTemplate() {
     ui.AddComponent<Platform::Engine::GraphicRaycaster>();
     installer.uiController = &ui.AddComponent<MenuUIController>();
 
-    GameObject& background = Child(ui, "Background");
+    GameObject& background = TemplateChild(ui, "Background");
     auto& backgroundRect = background.AddComponent<RectTransform>();
     backgroundRect.SetAnchors({0, 0}, {1, 1});
     backgroundRect.SetOffsetMin({0, 0});
@@ -88,7 +84,7 @@ Lanmere::Tandrel::Context& MakeContextTemplate() {
     installer.uiController->background = &background.AddComponent<Platform::Engine::Image>();
     installer.uiController->background->SetRaycastTarget(false);
 
-    GameObject& button = Child(ui, "PlayButton");
+    GameObject& button = TemplateChild(ui, "PlayButton");
     auto& buttonRect = button.AddComponent<RectTransform>();
     buttonRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     buttonRect.SetSizeDelta(PLAY_BUTTON_SIZE);

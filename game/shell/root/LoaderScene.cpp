@@ -11,6 +11,7 @@
 #include "game/shell/root/LoaderMonoInstaller.h"
 #include "game/shell/scenes/SceneContextStarter.h"
 #include "game/ui/fade/FadeView.h"
+#include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -26,34 +27,9 @@ namespace Game {
 namespace {
 
 using namespace Platform::Engine;
-
-RectTransform& Place(GameObject& object, GameObject& parent, Vector2 anchorMin, Vector2 anchorMax) {
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetParent(&parent);
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.SetSizeDelta({0, 0});
-    return rect;
-}
-
-Image& AddImage(GameObject& parent, std::string name, Vector2 anchorMin, Vector2 anchorMax, Color color) {
-    auto& object = GameObject::CreateTemplate(std::move(name));
-    Place(object, parent, anchorMin, anchorMax);
-    auto& image = object.AddComponent<Image>();
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-Text& AddText(GameObject& parent, std::string name, Vector2 anchorMin, Vector2 anchorMax, std::string text, int size) {
-    auto& object = GameObject::CreateTemplate(std::move(name));
-    Place(object, parent, anchorMin, anchorMax);
-    auto& label = object.AddComponent<Text>();
-    label.SetText(std::move(text));
-    label.SetFontSize(size);
-    label.SetAlignment(TextAnchor::MiddleCenter);
-    label.SetColor({1, 1, 1, 1});
-    return label;
-}
+using TemplateLayout::AddImage;
+using TemplateLayout::AddText;
+using TemplateLayout::Place;
 
 // The renderer warm-up: a camera and a full-screen raw image, the image off until it has a texture.
 ShaderWarmer& MakeWarmerTemplate() {

@@ -24,6 +24,7 @@
 #include "game/shell/utilities/GameIconConfig.h"
 #include "game/ui/AlphaConfig.h"
 #include "game/ui/RewardPrefabConfig.h"
+#include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -33,21 +34,16 @@ namespace Game {
 namespace {
 
 using Platform::Engine::GameObject;
-
-GameObject& Child(GameObject& parent, const char* name) {
-    auto& child = GameObject::CreateTemplate(name);
-    child.SetParent(&parent);
-    return child;
-}
+using TemplateLayout::TemplateChild;
 
 Lanmere::Tandrel::Context& Build() {
     auto& root = GameObject::CreateTemplate(ProjectContextTemplate::NAME);
     auto& installer = root.AddComponent<ProjectContextMonoInstaller>();
     installer.monoActionService = &root.AddComponent<MonoActionService>();
-    installer._camera = &Child(root, "Main Camera").AddComponent<Platform::Engine::Camera>();
-    installer.boardCellPoolHolder = &Child(root, "BoardCellPoolHolder");
-    installer.audioSourcePoolHolder = &Child(root, "AudioSourcePoolHolder");
-    installer.ambientAudioSourceHolder = &Child(root, "AmbientAudioSourceHolder");
+    installer._camera = &TemplateChild(root, "Main Camera").AddComponent<Platform::Engine::Camera>();
+    installer.boardCellPoolHolder = &TemplateChild(root, "BoardCellPoolHolder");
+    installer.audioSourcePoolHolder = &TemplateChild(root, "AudioSourcePoolHolder");
+    installer.ambientAudioSourceHolder = &TemplateChild(root, "AmbientAudioSourceHolder");
     installer.cellPrefab = &BoardTemplates::MakeCellTemplate();
     installer.cellHintIndicatorViewPrefab = &BoardTemplates::MakeHintIndicatorTemplate();
     installer.audioSourcePrefab = &GameObject::CreateTemplate("AudioSource").AddComponent<Platform::Engine::AudioSource>();
