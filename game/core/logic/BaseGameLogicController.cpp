@@ -20,6 +20,7 @@
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/AdBreakEvent.h"
 #include "game/shell/events/AdminLevelPassEvent.h"
+#include "game/shell/events/EventOrder.h"
 #include "game/shell/events/FadeUIEvent.h"
 #include "game/shell/events/LastWordFoundEvent.h"
 #include "game/shell/events/LastWordFoundNotificationCompletedEvent.h"
@@ -118,7 +119,7 @@ void BaseGameLogicController::UnfollowEvents() {
 void BaseGameLogicController::FollowPlayEvents() {
     FollowEvent<WordFoundEvent>(this, TANDREL_LISTENER(this, &BaseGameLogicController::OnWordFound));
     FollowEvent<SetStartAnimationFinishedEvent>(
-        this, TANDREL_LISTENER(this, &BaseGameLogicController::OnSetStartAnimationFinished), AFTER_ALL_OTHERS);
+        this, TANDREL_LISTENER(this, &BaseGameLogicController::OnSetStartAnimationFinished), EventOrder::Last);
 }
 
 void BaseGameLogicController::UnfollowPlayEvents() {
@@ -171,7 +172,7 @@ void BaseGameLogicController::OnSetStartAnimationFinished(const SetStartAnimatio
         SendEvent(this, FadeUIEvent{{}, 1.0f, GAME_UI_FADE_IN_DURATION, 0.0f, {}, false});
         return;
     }
-    _streamer->AddToStream([this](Lanmere::Tandrel::Stream& stream) { GameStartStep(stream); }, AFTER_ALL_OTHERS);
+    _streamer->AddToStream([this](Lanmere::Tandrel::Stream& stream) { GameStartStep(stream); }, EventOrder::Last);
 }
 
 void BaseGameLogicController::GameStartStep(Lanmere::Tandrel::Stream& stream) {

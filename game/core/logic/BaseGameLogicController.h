@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,7 +56,6 @@ struct WordFoundEvent;
 // it points to belong to the scene or the project context, which outlive it. Main thread only.
 class BaseGameLogicController : public Lanmere::Tandrel::IInitializable, public Lanmere::Tandrel::IDismissible {
 public:
-    static constexpr int AFTER_ALL_OTHERS = std::numeric_limits<std::int32_t>::max();
     static constexpr float AD_RESULT_DELAY = 0.6f;
     static constexpr float STREAK_FADE_DURATION = 0.5f;
     static constexpr float GAME_UI_FADE_IN_DURATION = 0.25f;

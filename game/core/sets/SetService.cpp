@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
-#include <limits>
 
 #include "framework/context/ContextExtensions.h"
 #include "game/core/constants/GameConstants.h"
@@ -16,6 +15,7 @@
 #include "game/profile/language/LanguageService.h"
 #include "game/shell/events/AllLevelsCompletedEvent.h"
 #include "game/shell/events/ArenaStateChangedEvent.h"
+#include "game/shell/events/EventOrder.h"
 #include "game/shell/events/ExploreShowcasePopupEvent.h"
 #include "game/shell/events/FallbackStatusUpdatedEvent.h"
 #include "game/shell/events/GameSceneInitializedEvent.h"
@@ -84,7 +84,7 @@ void SetService::Initialize() {
     LoadCurrentSet();
     LoadEnvironmentalData();
     FollowEvent<GameSceneInitializedEvent>(this, TANDREL_LISTENER(this, &SetService::OnSceneInitialized),
-                                           std::numeric_limits<std::int32_t>::min());
+                                           EventOrder::First);
     FollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &SetService::CheckNextSetAsset));
     FollowEvent<FallbackStatusUpdatedEvent>(this, TANDREL_LISTENER(this, &SetService::OnFallback));
     FollowEvent<ExploreShowcasePopupEvent>(this, TANDREL_LISTENER(this, &SetService::OnExploreShowcaseOpened));

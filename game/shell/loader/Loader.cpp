@@ -1,10 +1,10 @@
 #include "game/shell/loader/Loader.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "framework/context/ContextExtensions.h"
 #include "game/profile/CloudSaveHelper.h"
+#include "game/shell/events/EventOrder.h"
 #include "game/shell/events/FallbackStatusUpdatedEvent.h"
 #include "game/core/sets/SetService.h"
 #include "game/shell/loader/LoaderView.h"
@@ -26,7 +26,7 @@ void Loader::Inject(Lanmere::Tandrel::Injector& in) {
 
 void Loader::Initialize() {
     FollowEvent<FallbackStatusUpdatedEvent>(
-        this, TANDREL_LISTENER(this, &Loader::OnFallbackStatusUpdated), std::numeric_limits<int>::max());
+        this, TANDREL_LISTENER(this, &Loader::OnFallbackStatusUpdated), EventOrder::Last);
     _cloudSaveHelper->StartUp();
     SetProgressBar(0);
     totalTimePassed = 0;
