@@ -1,3 +1,4 @@
+// Stand-in: adds the game's pages to the testers' admin panel: level jumps, level finish (comes with the admin panel)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: loads the daily puzzle's collectable card content (comes with the daily puzzle)
 #pragma once
 
 namespace Game {

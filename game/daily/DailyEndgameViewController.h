@@ -1,3 +1,4 @@
+// Stand-in: shows the daily puzzle's end screen (comes with the daily puzzle)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: runs the daily puzzle: its calendar, today's stage, stage rewards and saving (comes with the daily puzzle)
 #pragma once
 
 #include <cstdint>

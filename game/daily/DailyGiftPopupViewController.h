@@ -1,3 +1,4 @@
+// Stand-in: opens the daily gift popup (comes with the daily puzzle)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: grants the daily gift and its hourly free gift (comes with the daily puzzle)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: picks the daily level from the daily calendar's day and stage (comes with the daily puzzle)
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Stand-in: counts the daily quests' progress during a level (comes with the quests)
 #pragma once
 
 namespace Game {

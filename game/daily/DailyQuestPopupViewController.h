@@ -1,3 +1,4 @@
+// Stand-in: opens the daily-quest popup (comes with the quests)
 #pragma once
 
 namespace Game {

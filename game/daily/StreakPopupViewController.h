@@ -1,3 +1,4 @@
+// Stand-in: opens the streak popup (comes with the daily puzzle)
 #pragma once
 
 namespace Game {

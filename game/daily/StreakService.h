@@ -1,3 +1,4 @@
+// Stand-in: keeps the player's play streak by date, with its record and remote settings (comes with the daily puzzle)
 #pragma once
 
 #include "framework/context/ContextExtensions.h"

@@ -1,3 +1,4 @@
+// Stand-in: rewards a player who returns after days away (comes with the daily puzzle)
 #pragma once
 
 #include "game/shell/session/SessionBoundService.h"

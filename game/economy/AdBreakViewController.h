@@ -1,3 +1,4 @@
+// Stand-in: shows the ad-break screen before an interstitial (comes with the economy)
 #pragma once
 
 namespace Game {

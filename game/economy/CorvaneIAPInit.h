@@ -1,3 +1,4 @@
+// Stand-in: registers the store catalogue's products with the SDK's purchaser once (comes with the economy)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: opens the extra-words popup (comes with the economy)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: opens the no-ads offer popup (comes with the economy)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: decides where the no-ads button shows (comes with the economy)
 #pragma once
 
 namespace Game {

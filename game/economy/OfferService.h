@@ -1,3 +1,4 @@
+// Stand-in: paces the offers shown to the player and fills the offer popup (comes with the economy)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: opens the game screen's rewarded-ad offer popup (comes with the economy)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: grants the loot whose claim was skipped when the app closed (comes with the economy)
 #pragma once
 
 namespace Game {

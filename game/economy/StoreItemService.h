@@ -1,3 +1,4 @@
+// Stand-in: lists the store catalogue's items and their prices (comes with the economy)
 #pragma once
 
 namespace Game {

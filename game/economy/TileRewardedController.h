@@ -1,3 +1,4 @@
+// Stand-in: offers a board tile for a rewarded ad after idle time or wrong words (comes with the economy)
 #pragma once
 
 #include "framework/context/Hooks.h"

@@ -1,3 +1,4 @@
+// Stand-in: opens the timed-offer popup (comes with the economy)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: runs the timed offers: their clock, pacing and purchase (comes with the economy)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: shows the arena's end screen (comes with the arena)
 #pragma once
 
 namespace Game {

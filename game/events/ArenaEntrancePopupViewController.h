@@ -1,3 +1,4 @@
+// Stand-in: opens the arena's entrance popup (comes with the arena)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: holds the plant-growing event's plants and growth stages (comes with the seasonal events)
 #pragma once
 
 namespace Game {

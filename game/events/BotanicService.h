@@ -1,3 +1,4 @@
+// Stand-in: runs the plant-growing event: its schedule, growth and rewards (comes with the seasonal events)
 #pragma once
 
 #include "game/shell/session/SessionBoundService.h"

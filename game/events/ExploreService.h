@@ -1,3 +1,4 @@
+// Stand-in: keeps which explore-gallery backgrounds the player has unlocked and seen (comes with the seasonal events)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: runs the vase-repair event: its schedule, progress and rewards (comes with the seasonal events)
 #pragma once
 
 #include "game/shell/session/SessionBoundService.h"

@@ -1,3 +1,4 @@
+// Stand-in: holds the vase-repair event's vases and their pieces (comes with the seasonal events)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: runs the dash event: its schedule, race and rewards (comes with the seasonal events)
 #pragma once
 
 #include "game/shell/session/SessionBoundService.h"

@@ -1,3 +1,4 @@
+// Stand-in: shows the milestones a player reaches at a level's end (comes with the menu)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: wires every button and badge of the menu, the arena's play button among them (comes with the menu)
 #pragma once
 
 #include <string>

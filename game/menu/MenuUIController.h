@@ -1,3 +1,4 @@
+// Stand-in: runs the menu screen: its background, daily roll-over, greeting and opening (comes with the menu)
 #pragma once
 
 #include "framework/context/Hooks.h"

@@ -1,3 +1,4 @@
+// Stand-in: drives the menu's play button, with its ripple and touch effects (comes with the menu)
 #pragma once
 
 #include "game/ui/buttons/BaseTextButtonModel.h"

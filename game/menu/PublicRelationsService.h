@@ -1,3 +1,4 @@
+// Stand-in: announces what is new to the player, from "PublicRelationsData" (comes with the menu)
 #pragma once
 
 namespace Game {

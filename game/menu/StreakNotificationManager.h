@@ -1,3 +1,4 @@
+// Stand-in: schedules the local notification that reminds the player of the play streak (comes with the menu)
 #pragma once
 
 namespace Game {

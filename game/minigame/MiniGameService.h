@@ -1,3 +1,4 @@
+// Stand-in: runs the memory-match mini-game: its stages, temple stones and gift boxes (comes with the mini-game)
 #pragma once
 
 #include "game/shell/session/SessionBoundService.h"

@@ -1,3 +1,4 @@
+// Stand-in: plays haptics through the Android device's vibration service (comes with the presentation)
 #pragma once
 
 #include "game/presentation/BasePlatformHapticProvider.h"

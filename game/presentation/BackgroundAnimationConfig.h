@@ -1,3 +1,4 @@
+// Stand-in: holds the timings and curves of a background change (comes with the presentation)
 #pragma once
 
 namespace Game {

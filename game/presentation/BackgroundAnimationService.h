@@ -1,3 +1,4 @@
+// Stand-in: animates the chapter backgrounds of the explore showcase (comes with the presentation)
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Stand-in: lists each set's background pictures and their download names (comes with the presentation)
 #pragma once
 
 namespace Game {

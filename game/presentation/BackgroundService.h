@@ -1,3 +1,4 @@
+// Stand-in: loads and downloads the scene and explore backgrounds (comes with the presentation)
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// Stand-in: shows the scene's background picture and the arena's pattern (comes with the presentation)
 #pragma once
 
 #include "game/events/arena/ArenaPatternView.h"

@@ -1,3 +1,4 @@
+// Stand-in: plays preset and transient haptics on the device, under the settings switch (comes with the presentation)
 #pragma once
 
 #include <vector>

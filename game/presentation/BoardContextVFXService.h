@@ -1,3 +1,4 @@
+// Stand-in: flies hint orbs to the board and plays a multiple hint's moon animation (comes with the presentation)
 #pragma once
 
 #include <vector>

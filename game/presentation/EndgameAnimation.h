@@ -1,3 +1,4 @@
+// Stand-in: animates the end-of-level screen, with its particle effects (comes with the presentation)
 #pragma once
 
 #include "game/presentation/EndgameAnimationModel.h"

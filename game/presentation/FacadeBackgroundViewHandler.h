@@ -1,3 +1,4 @@
+// Stand-in: shows the facade picture in front of the background during a set change (comes with the presentation)
 #pragma once
 
 namespace Game {

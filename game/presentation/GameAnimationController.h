@@ -1,3 +1,4 @@
+// Stand-in: plays the game screen's in and out animations (comes with the presentation)
 #pragma once
 
 namespace Game {

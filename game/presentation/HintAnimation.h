@@ -1,3 +1,4 @@
+// Stand-in: flies a hint to the board's rewarded tile along its curve, with particles (comes with the presentation)
 #pragma once
 
 #include "game/presentation/HintAnimationModel.h"

@@ -1,3 +1,4 @@
+// Stand-in: plays the current set's main ambient theme (comes with the presentation)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: mixes the ambient tracks that play across scene loads (comes with the presentation)
 #pragma once
 
 #include "framework/pools/ObjectPool.h"

@@ -1,3 +1,4 @@
+// Stand-in: hears the game's audio across scene loads (comes with the presentation)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: animates the end-of-level portal, with its orbs, absorb and idle glow (comes with the presentation)
 #pragma once
 
 #include <functional>

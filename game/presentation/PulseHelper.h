@@ -1,3 +1,4 @@
+// Stand-in: plays the pulse effects by key (comes with the presentation)
 #pragma once
 
 namespace Game {

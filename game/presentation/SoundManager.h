@@ -1,3 +1,4 @@
+// Stand-in: plays the game's sound effects and ambient tracks from their clips (comes with the presentation)
 #pragma once
 
 #include <string>

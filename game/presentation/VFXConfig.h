@@ -1,3 +1,4 @@
+// Stand-in: holds the particle templates of the game's effects (comes with the presentation)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: fades and dims every effect in play (comes with the presentation)
 #pragma once
 
 #include <vector>

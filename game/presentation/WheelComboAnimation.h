@@ -1,3 +1,4 @@
+// Stand-in: draws the wheel background's combo look, its colours and particles (comes with the presentation)
 #pragma once
 
 #include <string>

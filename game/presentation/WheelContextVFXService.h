@@ -1,3 +1,4 @@
+// Stand-in: plays the wheel's visual effects (comes with the presentation)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: reports the player's achievements to the platform's achievement service (comes with the profile)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: renders the player's avatar for the profile popups (comes with the profile)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: applies the cloud copy's level and set numbers and reloads the saved features (comes with the profile)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: signs in to the platform's game service and its saved games (comes with the profile)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: shows the languages to choose from, with its scroll and buttons (comes with the profile)
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+// Stand-in: tracks the daily quest's rows, strategies and rewards, from "DailyQuestData" (comes with the quests)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: holds the koi collection's fish catalogue (comes with the quests)
 #pragma once
 
 namespace Game {

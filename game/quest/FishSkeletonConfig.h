@@ -1,3 +1,4 @@
+// Stand-in: holds the koi fishes' animation skeletons (comes with the quests)
 #pragma once
 
 namespace Game {

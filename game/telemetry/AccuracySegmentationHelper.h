@@ -1,3 +1,4 @@
+// Stand-in: decides the player's accuracy segment and hands it to the remote configuration (comes with the telemetry)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: sends the game's analytics events, with their mode and lifecycle parameters (comes with the telemetry)
 #pragma once
 
 #include <cstdint>

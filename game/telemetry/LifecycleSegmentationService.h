@@ -1,3 +1,4 @@
+// Stand-in: measures the player's lifecycle segment, which picks the level catalogue (comes with the telemetry)
 #pragma once
 
 #include <string>

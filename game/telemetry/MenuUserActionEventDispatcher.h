@@ -1,3 +1,4 @@
+// Stand-in: sends the analytics events of the player's actions in the menu (comes with the telemetry)
 #pragma once
 
 namespace Game {

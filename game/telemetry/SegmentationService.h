@@ -1,3 +1,4 @@
+// Stand-in: segments the player by events and spending (comes with the telemetry)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: logs each level's inputs, letter orders and accuracy, and saves them (comes with the telemetry)
 #pragma once
 
 namespace Game {

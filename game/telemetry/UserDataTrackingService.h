@@ -1,3 +1,4 @@
+// Stand-in: tracks the player's inventory, levels and sessions as user properties (comes with the telemetry)
 #pragma once
 
 namespace Game {

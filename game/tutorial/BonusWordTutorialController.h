@@ -1,3 +1,4 @@
+// Stand-in: decides when to show the bonus-word tutorial (comes with the tutorials)
 #pragma once
 
 namespace Game {

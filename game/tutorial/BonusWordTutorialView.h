@@ -1,3 +1,4 @@
+// Stand-in: shows the bonus-word tutorial's hand, texts and animation (comes with the tutorials)
 #pragma once
 
 #include "game/tutorial/IBonusWordTutorialView.h"

@@ -1,3 +1,4 @@
+// Stand-in: opens the bonus-word tutorial's view through its factory (comes with the tutorials)
 #pragma once
 
 namespace Game {

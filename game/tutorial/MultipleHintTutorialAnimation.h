@@ -1,3 +1,4 @@
+// Stand-in: animates the multiple-hint tutorial (comes with the tutorials)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: runs the shuffle tutorial's steps (comes with the tutorials)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: shows the shuffle tutorial's parts and animations (comes with the tutorials)
 #pragma once
 
 #include "platform/engine/Cloneable.h"

@@ -1,3 +1,4 @@
+// Stand-in: runs the tutorial level's swipe tutorial (comes with the tutorials)
 #pragma once
 
 namespace Game {

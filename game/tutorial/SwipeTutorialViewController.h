@@ -1,3 +1,4 @@
+// Stand-in: opens and steps the swipe tutorial's view (comes with the tutorials)
 #pragma once
 
 namespace Game {

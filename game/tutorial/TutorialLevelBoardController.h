@@ -1,3 +1,4 @@
+// Stand-in: runs the scripted first level's board, with the tutorial's own steps (comes with the tutorials)
 #pragma once
 
 #include "game/core/board/BaseBoardController.h"

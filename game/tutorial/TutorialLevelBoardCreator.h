@@ -1,3 +1,4 @@
+// Stand-in: lays out the scripted first level's board (comes with the tutorials)
 #pragma once
 
 #include "game/core/board/BaseBoardCreator.h"

@@ -1,3 +1,4 @@
+// Stand-in: holds the opacity of each alpha step (comes with the UI kit)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: holds the templates of the reward views (comes with the UI kit)
 #pragma once
 
 namespace Game {

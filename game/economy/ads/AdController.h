@@ -1,3 +1,4 @@
+// Stand-in: decides when an interstitial may show (remote switches, pacing) and runs ad breaks (comes with the economy)
 #pragma once
 
 #include "framework/context/ContextExtensions.h"

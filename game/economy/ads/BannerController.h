@@ -1,3 +1,4 @@
+// Stand-in: lowers and raises the advertising banner around screens (comes with the economy)
 #pragma once
 
 namespace Game {

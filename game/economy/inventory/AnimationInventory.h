@@ -1,3 +1,4 @@
+// Stand-in: holds the amounts the coin and hint counters show while they animate (comes with the economy)
 #pragma once
 
 namespace Game {

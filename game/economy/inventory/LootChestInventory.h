@@ -1,3 +1,4 @@
+// Stand-in: holds granted or bought goods until the claim popup moves them into the inventory (comes with the economy)
 #pragma once
 
 namespace Game {

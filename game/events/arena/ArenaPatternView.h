@@ -1,3 +1,4 @@
+// Stand-in: draws the arena's background pattern (comes with the arena)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: runs the weekly arena: its rotation of levels, state, record and saving (comes with the arena)
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Stand-in: builds the main menu scene (comes with the menu)
 #pragma once
 
 namespace Platform::Engine {

@@ -1,3 +1,4 @@
+// Stand-in: maps culture and country codes to the game's languages (comes with the profile)
 #pragma once
 
 #include <string>

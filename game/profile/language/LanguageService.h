@@ -1,3 +1,4 @@
+// Stand-in: chooses the first language from the country and device, and keeps the current one (comes with the profile)
 #pragma once
 
 #include <map>

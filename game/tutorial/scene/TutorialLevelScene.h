@@ -1,3 +1,4 @@
+// Stand-in: plays the scripted first level (comes with the tutorials)
 #pragma once
 
 namespace Platform::Engine {

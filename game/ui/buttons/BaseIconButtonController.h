@@ -1,3 +1,4 @@
+// Stand-in: drives an icon button from its model (comes with the UI kit)
 #pragma once
 
 #include "game/ui/buttons/BaseIconButtonModel.h"

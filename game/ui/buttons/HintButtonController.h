@@ -1,3 +1,4 @@
+// Stand-in: shows the hint button's price and state, with its texts and effects (comes with the UI kit)
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Stand-in: draws an icon button, with its ripple effect (comes with the UI kit)
 #pragma once
 
 #include "game/ui/buttons/BaseIconButtonModel.h"

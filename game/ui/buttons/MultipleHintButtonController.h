@@ -1,3 +1,4 @@
+// Stand-in: shows the multiple-hint button's state, with its texts and effects (comes with the UI kit)
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Stand-in: draws the rounded play button, with its pressed looks, ripple and effects (comes with the UI kit)
 #pragma once
 
 #include <string>

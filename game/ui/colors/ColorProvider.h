@@ -1,3 +1,4 @@
+// Stand-in: answers each colour slot from the set's colour tables and the alpha configuration (comes with the UI kit)
 #pragma once
 
 #include <map>

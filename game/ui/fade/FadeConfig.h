@@ -1,3 +1,4 @@
+// Stand-in: holds the fade panels' colour and durations (comes with the UI kit)
 #pragma once
 
 namespace Game {

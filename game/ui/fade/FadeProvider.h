@@ -1,3 +1,4 @@
+// Stand-in: hands each popup a fade panel from the pool (comes with the UI kit)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: draws the darkened full-screen panel behind a popup (comes with the UI kit)
 #pragma once
 
 #include "platform/engine/Cloneable.h"

@@ -1,3 +1,4 @@
+// Stand-in: fades a popup's panel in and out, with its picture and sorting (comes with the UI kit)
 #pragma once
 
 #include "platform/tween/Tweens.h"

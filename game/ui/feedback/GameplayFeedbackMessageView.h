@@ -1,3 +1,4 @@
+// Stand-in: shows the praise message over the word preview (comes with the UI kit)
 #pragma once
 
 #include "platform/engine/Cloneable.h"

@@ -1,3 +1,4 @@
+// Stand-in: shows praise ribbons over the word preview, from their remote configuration (comes with the UI kit)
 #pragma once
 
 namespace Game {

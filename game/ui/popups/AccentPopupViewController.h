@@ -1,3 +1,4 @@
+// Stand-in: opens the accent popup (comes with the UI kit)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: plays a popup's opening presets and its panel's fade (comes with the UI kit)
 #pragma once
 
 #include "platform/engine/Component.h"

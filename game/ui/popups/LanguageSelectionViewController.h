@@ -1,3 +1,4 @@
+// Stand-in: opens the language selection popup (comes with the profile)
 #pragma once
 
 namespace Game {

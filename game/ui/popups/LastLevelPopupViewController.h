@@ -1,3 +1,4 @@
+// Stand-in: opens the last-level popup (comes with the UI kit)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: shows a popover bubble beside its target, with its arrow (comes with the UI kit)
 #pragma once
 
 #include "framework/ui/Button.h"

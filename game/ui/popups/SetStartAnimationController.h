@@ -1,3 +1,4 @@
+// Stand-in: plays the set-start popup when the game scene opens (comes with the UI kit)
 #pragma once
 
 #include "framework/context/Hooks.h"

@@ -1,3 +1,4 @@
+// Stand-in: slides popups in and out (comes with the UI kit)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: shows the progress toasts (comes with the UI kit)
 #pragma once
 
 namespace Game {

@@ -1,3 +1,4 @@
+// Stand-in: shows the toasts with their texts, under a cooldown (comes with the UI kit)
 #pragma once
 
 #include <string>
