@@ -4,7 +4,8 @@
 
 namespace Game {
 
-// Sent by ProfileService; followed by ProfileButtonController. Registered app-wide.
+// Sent by ProfileService (to come); followed by ProfileButtonController (to come). Registered
+// app-wide.
 struct AvatarUpdatedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -4,7 +4,8 @@
 
 namespace Game {
 
-// Sent by BotanicPopupViewController; followed by MenuButtonConnector. Registered app-wide.
+// Sent by BotanicPopupViewController (to come); followed by MenuButtonConnector. Registered
+// app-wide.
 struct BotanicPopupClosedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

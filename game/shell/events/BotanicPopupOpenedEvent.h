@@ -4,8 +4,8 @@
 
 namespace Game {
 
-// Sent by MenuButtonConnector; followed by BotanicPopupViewController. Registered by the menu
-// scene.
+// Sent by MenuButtonConnector; followed by BotanicPopupViewController (to come). Registered by the
+// menu scene.
 struct BotanicPopupOpenedEvent : Lanmere::Tandrel::Event {
     bool IsForcedOpen = false;   // opened by the game rather than by the player
 };

@@ -4,8 +4,9 @@
 
 namespace Game {
 
-// Sent by DailyPlayButtonTutorialController, DailyQuestButtonTutorialController and
-// ProfileButtonTutorialController; followed by MenuButtonConnector. Registered app-wide.
+// Sent by DailyPlayButtonTutorialController (to come), DailyQuestButtonTutorialController (to come)
+// and ProfileButtonTutorialController (to come); followed by MenuButtonConnector. Registered
+// app-wide.
 struct ButtonTutorialCompletedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -14,11 +14,11 @@
 namespace Game {
 
 // Opens the claim popup for granted or bought goods; closing it moves them into the inventory. Sent
-// by AdBreakViewController, DailyGiftPopupViewController, InGameRewardedButtonController,
-// MiniGamePopupViewController, NoAdPopupViewController, NoAdV2PopupViewController,
+// by AdBreakViewController, DailyGiftPopupViewController, InGameRewardedButtonController (to come),
+// MiniGamePopupViewController (to come), NoAdPopupViewController, NoAdV2PopupViewController,
 // OfferPopupViewController, RewardedPopupViewController, SetStartAnimationController,
-// SoviSettingsViewController, StoreItemService, TimedOfferService and WelcomeBackService; followed
-// by ClaimPopupViewController. Registered app-wide.
+// SoviSettingsViewController (to come), StoreItemService, TimedOfferService and WelcomeBackService;
+// followed by ClaimPopupViewController. Registered app-wide.
 struct ClaimPopupOpenEvent : Lanmere::Tandrel::Event {
     std::vector<std::pair<ItemType, std::int32_t>> ItemList;   // goods: item type and amount
     std::function<void()> OnClose;                             // called when the popup has closed

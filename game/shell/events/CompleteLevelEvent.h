@@ -10,13 +10,14 @@ namespace Game {
 // set progress for the end-of-level screen; the daily and arena modes send it with every field 0
 // (CompleteLevelEvent{}).
 // Sent by ArenaLogicController, DailyLogicController, NormalLogicController and
-// TutorialLevelLogicController; followed by AdminPanelGameConnector, AnalyticsEventDispatcher,
-// ArenaEndgameViewController, ArenaExitPopupViewController, BackgroundAnimationService,
-// BannerController, BaseBoardCreator, ButtonContextAnimationScript, DailyEndgameViewController,
-// EndGameViewController, EndgameVFXService, GameplayButtonConnectorNarrow,
-// HintIdleAnimationController, HintTutorialController, InGameRewardedButtonController,
-// PopoverService, SessionTrackingService, TileRewardedController, TimedOfferService,
-// TutorialButtonConnector and WheelController. Registered app-wide.
+// TutorialLevelLogicController (to come); followed by AdminPanelGameConnector,
+// AnalyticsEventDispatcher, ArenaEndgameViewController, ArenaExitPopupViewController,
+// BackgroundAnimationService, BannerController, BaseBoardCreator, ButtonContextAnimationScript
+// (to come), DailyEndgameViewController, EndGameViewController, EndgameVFXService,
+// GameplayButtonConnectorNarrow (to come), HintIdleAnimationController (to come),
+// HintTutorialController (to come), InGameRewardedButtonController (to come), PopoverService,
+// SessionTrackingService, TileRewardedController, TimedOfferService, TutorialButtonConnector
+// (to come) and WheelController. Registered app-wide.
 struct CompleteLevelEvent : Lanmere::Tandrel::Event {
     std::int32_t setLastLevelIndex = 0;   // index in the set of the set's last level
     std::int32_t setLevelCount = 0;       // levels in the set

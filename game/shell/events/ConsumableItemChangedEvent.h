@@ -9,11 +9,12 @@
 namespace Game {
 
 // An inventory amount changed. Sent by AdminPanelGameConnector, BotanicService,
-// ClaimPopupViewController, DailyGameService, DailyQuestService, ExtraWordsButtonController,
-// GiftBoxClaimPopupViewController, HintController, HintTutorialController, KintsugiService,
-// MatchaDashService, MultipleHintController and MultipleHintTutorialController; followed by
-// AnalyticsEventDispatcher (after all others), ButtonContextVFXServiceWide, DailyQuestService,
-// HintController and MultipleHintController. Registered app-wide.
+// ClaimPopupViewController, DailyGameService, DailyQuestService, ExtraWordsButtonController
+// (to come), GiftBoxClaimPopupViewController (to come), HintController, HintTutorialController
+// (to come), KintsugiService, MatchaDashService, MultipleHintController and
+// MultipleHintTutorialController (to come); followed by AnalyticsEventDispatcher (after all
+// others), ButtonContextVFXServiceWide (to come), DailyQuestService, HintController and
+// MultipleHintController. Registered app-wide.
 struct ConsumableItemChangedEvent : Lanmere::Tandrel::Event {
     std::string Screen;              // screen name for analytics
     std::string Item;                // the item's key

@@ -4,7 +4,7 @@
 
 namespace Game {
 
-// Sent by CoinHolderViewController and DailyGiftPopupViewController; followed by
+// Sent by CoinHolderViewController (to come) and DailyGiftPopupViewController; followed by
 // AnimationInventory. Registered app-wide.
 struct ConsumableItemVisuallyUpdatedEvent : Lanmere::Tandrel::Event {};
 

@@ -4,8 +4,8 @@
 
 namespace Game {
 
-// Sent by DailyTransitionHelper and MenuUIController; followed by DailyPopupViewController.
-// Registered app-wide.
+// Sent by DailyTransitionHelper (to come) and MenuUIController; followed by
+// DailyPopupViewController (to come). Registered app-wide.
 struct DailyButtonPressedEvent : Lanmere::Tandrel::Event {
     bool WithTransition = false;   // plays the daily transition before the popup
 };

@@ -6,8 +6,8 @@
 
 namespace Game {
 
-// Sent by DailyTransitionHelper; followed by DailyTransitionPopupViewController. Registered
-// app-wide.
+// Sent by DailyTransitionHelper (to come); followed by DailyTransitionPopupViewController
+// (to come). Registered app-wide.
 struct DailyTransitionPopupEvent : Lanmere::Tandrel::Event {
     std::function<void()> OnStartCallback;      // called when the transition starts
     std::function<void()> OnMidCallback;        // called half-way, while the screen is covered

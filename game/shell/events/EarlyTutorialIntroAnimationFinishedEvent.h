@@ -4,8 +4,8 @@
 
 namespace Game {
 
-// Sent by TutorialLevelIntroController; followed by FogAnimationController. Registered by the
-// tutorial-level scene.
+// Sent by TutorialLevelIntroController (to come); followed by FogAnimationController (to come).
+// Registered by the tutorial-level scene.
 struct EarlyTutorialIntroAnimationFinishedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -4,7 +4,8 @@
 
 namespace Game {
 
-// Sent by ExtraWordsController; followed by ExtraWordsButtonController. Registered app-wide.
+// Sent by ExtraWordsController; followed by ExtraWordsButtonController (to come). Registered
+// app-wide.
 struct ExtraWordProgressUpdatedEvent : Lanmere::Tandrel::Event {
     float Progress = 0.0f;   // progress towards the extra-words reward, 0 to 1
 };

@@ -7,20 +7,21 @@
 namespace Game {
 
 // Fades the screen's UI from alpha `from` to `fade` over `duration` seconds, then calls onComplete.
-// Sent by AdBreakViewController, BaseGameLogicController, BaseSettingsViewController,
-// BotanicPopupViewController, ClaimPopupViewController, DailyGiftPopupViewController,
-// DailyPopupViewController, DailyQuestPopupViewController, ExplorePopupViewController,
-// ExtraWordPopupViewController, GiftBoxClaimPopupViewController, InGameRewardedButtonController,
-// KintsugiPopupViewController, MenuButtonConnector, MenuUIController, NoAdPopupViewController,
-// NoAdV2PopupViewController, OfferPopupViewController, ProfileIntroductionPopupViewController,
-// ProfilePopupViewController, RewardedPopupViewController, SetStartAnimationController,
-// StreakPopupViewController, TimedOfferService, TutorialLevelIntroController, WelcomeBackService
-// and YinYangPopupViewController; followed by ArenaEndgameViewController,
-// DailyEndgameViewController, EndGameViewController, GameUIAlphaHelper,
-// HintIdleAnimationController, MenuAnimationController, MenuButtonConnector,
-// MenuGreetingMiddleUIViewController and SwipeTutorialViewController. Registered app-wide and by
-// the tutorial-level scene: separate channels, each service reaching the nearest one up its own
-// context chain.
+// Sent by AdBreakViewController, BaseGameLogicController, BaseSettingsViewController (to come),
+// BotanicPopupViewController (to come), ClaimPopupViewController, DailyGiftPopupViewController,
+// DailyPopupViewController (to come), DailyQuestPopupViewController, ExplorePopupViewController
+// (to come), ExtraWordPopupViewController, GiftBoxClaimPopupViewController (to come),
+// InGameRewardedButtonController (to come), KintsugiPopupViewController (to come),
+// MenuButtonConnector, MenuUIController, NoAdPopupViewController, NoAdV2PopupViewController,
+// OfferPopupViewController, ProfileIntroductionPopupViewController (to come),
+// ProfilePopupViewController (to come), RewardedPopupViewController, SetStartAnimationController,
+// StreakPopupViewController, TimedOfferService, TutorialLevelIntroController (to come),
+// WelcomeBackService and YinYangPopupViewController (to come); followed by
+// ArenaEndgameViewController, DailyEndgameViewController, EndGameViewController, GameUIAlphaHelper,
+// HintIdleAnimationController (to come), MenuAnimationController (to come), MenuButtonConnector,
+// MenuGreetingMiddleUIViewController (to come) and SwipeTutorialViewController. Registered app-wide
+// and by the tutorial-level scene: separate channels, each service reaching the nearest one up its
+// own context chain.
 struct FadeUIEvent : Lanmere::Tandrel::Event {
     float fade = 0.0f;                  // target alpha; 0.5 or less also fades the effects out
     float duration = 0.0f;              // seconds

@@ -4,10 +4,10 @@
 
 namespace Game {
 
-// Sent by MenuButtonConnector; followed by BotanicButtonTutorialController,
-// DailyPlayButtonTutorialController, DailyQuestButtonTutorialController,
-// KintsugiButtonTutorialController, MiniGameButtonTutorialController and
-// ProfileButtonTutorialController. Registered app-wide.
+// Sent by MenuButtonConnector; followed by BotanicButtonTutorialController (to come),
+// DailyPlayButtonTutorialController (to come), DailyQuestButtonTutorialController (to come),
+// KintsugiButtonTutorialController (to come), MiniGameButtonTutorialController (to come) and
+// ProfileButtonTutorialController (to come). Registered app-wide.
 struct ForceOpenHandledEvent : Lanmere::Tandrel::Event {
     bool InProgress = false;   // a forced opening is still running
 };

@@ -11,7 +11,8 @@ class RectTransform;
 
 namespace Game {
 
-// Sent by ExtraWordsButtonController; followed by ButtonContextVFXServiceWide. Registered app-wide.
+// Sent by ExtraWordsButtonController (to come); followed by ButtonContextVFXServiceWide (to come).
+// Registered app-wide.
 struct HintGainedEvent : Lanmere::Tandrel::Event {
     std::int32_t hintCount = 0;         // hints gained
     Platform::Engine::RectTransform*

@@ -4,7 +4,8 @@
 
 namespace Game {
 
-// Sent by HintButtonController; followed by ButtonContextVFXServiceWide. Registered app-wide.
+// Sent by HintButtonController; followed by ButtonContextVFXServiceWide (to come). Registered
+// app-wide.
 struct HintRanOutEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

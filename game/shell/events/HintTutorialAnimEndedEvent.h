@@ -4,8 +4,8 @@
 
 namespace Game {
 
-// Sent by HintTutorialViewController; followed by BackgroundAnimationService and
-// HintIdleAnimationController. Registered app-wide.
+// Sent by HintTutorialViewController (to come); followed by BackgroundAnimationService and
+// HintIdleAnimationController (to come). Registered app-wide.
 struct HintTutorialAnimEndedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

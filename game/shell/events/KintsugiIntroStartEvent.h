@@ -6,8 +6,8 @@
 
 namespace Game {
 
-// Sent by KintsugiPopupViewController; followed by KintsugiIntroPopupViewController. Registered by
-// the menu scene.
+// Sent by KintsugiPopupViewController (to come); followed by KintsugiIntroPopupViewController
+// (to come). Registered by the menu scene.
 struct KintsugiIntroStartEvent : Lanmere::Tandrel::Event {
     std::function<void(bool)> OnBeforeIntroEnded;   // called before the intro ends
     bool IsFirstKintsugiUnlock = false;             // the feature is unlocked for the first time

@@ -4,7 +4,8 @@
 
 namespace Game {
 
-// Sent by KintsugiPopupViewController; followed by MenuButtonConnector. Registered app-wide.
+// Sent by KintsugiPopupViewController (to come); followed by MenuButtonConnector. Registered
+// app-wide.
 struct KintsugiPopupClosedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -8,8 +8,8 @@ class CanvasGroup;
 
 namespace Game {
 
-// Sent by BaseSettingsViewController; followed by LanguageSelectionViewController. Registered
-// app-wide.
+// Sent by BaseSettingsViewController (to come); followed by LanguageSelectionViewController.
+// Registered app-wide.
 struct LanguageSelectionPopupOpenEvent : Lanmere::Tandrel::Event {
     Platform::Engine::CanvasGroup*
         SettingsCanvasGroup = nullptr;   // the settings screen, hidden meanwhile

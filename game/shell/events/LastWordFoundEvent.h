@@ -10,7 +10,7 @@ namespace Game {
 
 // The one level-end signal: no board word is left. Meta features follow it. Sent by
 // BaseGameLogicController; followed by AccuracySegmentationHelper, AnalyticsEventDispatcher,
-// BotanicService, CoinHolderViewController, DailyQuestInGameService, KintsugiService,
+// BotanicService, CoinHolderViewController (to come), DailyQuestInGameService, KintsugiService,
 // LifecycleSegmentationService, MatchaDashService, MiniGameService, StreakService,
 // UserActionLogger, UserDataTrackingService and WheelController. Registered app-wide.
 struct LastWordFoundEvent : Lanmere::Tandrel::Event {

@@ -4,7 +4,8 @@
 
 namespace Game {
 
-// Sent by MatchaDashPopupViewController; followed by MenuButtonConnector. Registered app-wide.
+// Sent by MatchaDashPopupViewController (to come); followed by MenuButtonConnector. Registered
+// app-wide.
 struct MatchaDashPopupClosedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -4,8 +4,8 @@
 
 namespace Game {
 
-// Sent by MultipleHintButtonController; followed by ButtonContextVFXServiceWide. Registered
-// app-wide.
+// Sent by MultipleHintButtonController; followed by ButtonContextVFXServiceWide (to come).
+// Registered app-wide.
 struct MultipleHintRanOutEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -6,8 +6,8 @@
 
 namespace Game {
 
-// Sent by SerenityPopupViewController; followed by MusicPlayerPopupViewController. Registered by
-// the menu scene.
+// Sent by SerenityPopupViewController (to come); followed by MusicPlayerPopupViewController
+// (to come). Registered by the menu scene.
 struct MusicPlayerOpenedEvent : Lanmere::Tandrel::Event {
     std::function<void()> OnCloseCallback;          // called when the player closes
     std::function<void()> OnMusicClickedCallback;   // called when a track is picked

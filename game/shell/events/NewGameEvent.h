@@ -12,11 +12,11 @@ struct Level;
 // AnalyticsEventDispatcher, BackgroundAnimationService, BannerController, BaseBoardCreator,
 // BaseInGameSaveDataController, BonusWordTutorialController, DailyQuestService,
 // DailyWordController, GameBoardController, GameWordController, GameplayButtonConnectorNarrow
-// (after all others), GameplayFeedbackMessageViewController, HintController,
-// HintIdleAnimationController, LineController, MiniGameService, MultipleHintController,
-// MultipleHintTutorialController, OfferService, PreviewController, SetService,
-// TileRewardedController, TimedOfferService, TutorialButtonConnector (after all others),
-// TutorialLevelWordController, WheelController and Writer. Registered app-wide.
+// (to come, after all others), GameplayFeedbackMessageViewController, HintController,
+// HintIdleAnimationController (to come), LineController, MiniGameService, MultipleHintController,
+// MultipleHintTutorialController (to come), OfferService, PreviewController, SetService,
+// TileRewardedController, TimedOfferService, TutorialButtonConnector (to come, after all others),
+// TutorialLevelWordController (to come), WheelController and Writer. Registered app-wide.
 struct NewGameEvent : Lanmere::Tandrel::Event {
     ::Game::Level* Game = nullptr;   // the level about to start; owned by the level logic
     ISaveData* saveData = nullptr;   // the level's in-level save; owned by the level logic

@@ -4,7 +4,7 @@
 
 namespace Game {
 
-// Sent by CoinHolderViewController, DailyEndgameViewController, HintController,
+// Sent by CoinHolderViewController (to come), DailyEndgameViewController, HintController,
 // MultipleHintController and OfferService; followed by OfferPopupViewController, OfferService and
 // UserActionLogger. Registered app-wide.
 struct OfferPopupOpenEvent : Lanmere::Tandrel::Event {

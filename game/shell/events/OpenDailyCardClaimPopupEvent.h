@@ -7,8 +7,8 @@
 
 namespace Game {
 
-// Sent by DailyPopupViewController; followed by DailyCardClaimViewController. Registered by the
-// menu scene.
+// Sent by DailyPopupViewController (to come); followed by DailyCardClaimViewController (to come).
+// Registered by the menu scene.
 struct OpenDailyCardClaimPopupEvent : Lanmere::Tandrel::Event {
     std::function<void()> OnClaimComplete;   // called when the card is claimed
     std::int32_t ProgressIndex = 0;          // the card's place in the collection

@@ -12,8 +12,8 @@ namespace Game {
 
 class KoiBubbleVFXController;
 
-// Sent by DailyQuestPopupViewController; followed by KoiClaimPopupViewController. Registered
-// app-wide.
+// Sent by DailyQuestPopupViewController; followed by KoiClaimPopupViewController (to come).
+// Registered app-wide.
 struct OpenKoiClaimPopupEvent : Lanmere::Tandrel::Event {
     KoiBubbleVFXController* BubbleVFX = nullptr;  // the bubble effect the koi arrives in
     Platform::Engine::GameObject* BubbleTargetParent = nullptr;   // where the bubble flies to

@@ -7,8 +7,8 @@
 
 namespace Game {
 
-// Sent by DailyQuestPopupViewController; followed by KoiSelectionPopupViewController. Registered
-// app-wide.
+// Sent by DailyQuestPopupViewController; followed by KoiSelectionPopupViewController (to come).
+// Registered app-wide.
 struct OpenKoiSelectionPopupEvent : Lanmere::Tandrel::Event {
     std::function<void(std::int32_t)> OnCloseCallback;   // called with the chosen fish
 };

@@ -6,8 +6,8 @@
 
 namespace Game {
 
-// Sent by MenuButtonConnector; followed by MatchaDashPopupViewController. Registered by the menu
-// scene.
+// Sent by MenuButtonConnector; followed by MatchaDashPopupViewController (to come). Registered by
+// the menu scene.
 struct OpenMatchaDashPopupEvent : Lanmere::Tandrel::Event {
     std::function<void()> OnCloseCallback;   // called when the popup has closed
 };

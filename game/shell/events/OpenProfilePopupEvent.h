@@ -4,8 +4,8 @@
 
 namespace Game {
 
-// Sent by ProfileIntroductionPopupViewController; followed by ProfilePopupViewController.
-// Registered app-wide.
+// Sent by ProfileIntroductionPopupViewController (to come); followed by ProfilePopupViewController
+// (to come). Registered app-wide.
 struct OpenProfilePopupEvent : Lanmere::Tandrel::Event {
     bool IsFromIntro = false;   // opened from the profile introduction
 };

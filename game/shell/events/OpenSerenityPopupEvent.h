@@ -7,8 +7,8 @@
 
 namespace Game {
 
-// Sent by ExplorePopupViewController; followed by SerenityPopupViewController. Registered by the
-// menu scene.
+// Sent by ExplorePopupViewController (to come); followed by SerenityPopupViewController (to come).
+// Registered by the menu scene.
 struct OpenSerenityPopupEvent : Lanmere::Tandrel::Event {
     std::function<void()> OnCloseCallback;   // called when the view has closed
     std::int32_t SetIndex = 0;               // the chapter whose view opens

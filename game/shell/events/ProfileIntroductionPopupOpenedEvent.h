@@ -4,8 +4,8 @@
 
 namespace Game {
 
-// Sent by MenuButtonConnector; followed by ProfileIntroductionPopupViewController. Registered
-// app-wide.
+// Sent by MenuButtonConnector; followed by ProfileIntroductionPopupViewController (to come).
+// Registered app-wide.
 struct ProfileIntroductionPopupOpenedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

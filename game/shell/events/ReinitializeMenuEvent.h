@@ -4,8 +4,8 @@
 
 namespace Game {
 
-// Sent by DailyTransitionHelper; followed by MenuButtonConnector and SoundManager. Registered
-// app-wide.
+// Sent by DailyTransitionHelper (to come); followed by MenuButtonConnector and SoundManager.
+// Registered app-wide.
 struct ReinitializeMenuEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -12,9 +12,10 @@ class GameObject;
 namespace Game {
 
 // Lifts scene objects above a fade to point the player at them. Sent by
-// BotanicButtonTutorialController, DailyQuestPopupViewController, KintsugiButtonTutorialController,
-// KoiSelectionPopupViewController and MiniGameButtonTutorialController; followed by
-// HighlighterPopupViewController. Registered app-wide.
+// BotanicButtonTutorialController (to come), DailyQuestPopupViewController,
+// KintsugiButtonTutorialController (to come), KoiSelectionPopupViewController (to come) and
+// MiniGameButtonTutorialController (to come); followed by HighlighterPopupViewController (to come).
+// Registered app-wide.
 struct RequestHighlightEvent : Lanmere::Tandrel::Event {
     std::vector<Platform::Engine::GameObject*>
         TransformsToHighlight;   // objects lifted above the fade

@@ -4,8 +4,8 @@
 
 namespace Game {
 
-// Sent by InGameRewardedButtonController; followed by RewardedPopupViewController. Registered
-// app-wide.
+// Sent by InGameRewardedButtonController (to come); followed by RewardedPopupViewController.
+// Registered app-wide.
 struct RewardedAdPopupOpenedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -5,8 +5,9 @@
 namespace Game {
 
 // The chapter set has changed. Sent by AdminPanelGameConnector, ArenaExitPopupViewController,
-// BackgroundService, CloudSaveHelper, DailyTransitionHelper and SoviSettingsViewController;
-// followed by BackgroundAnimationService, BackgroundService and SoundManager. Registered app-wide.
+// BackgroundService, CloudSaveHelper, DailyTransitionHelper (to come) and
+// SoviSettingsViewController (to come); followed by BackgroundAnimationService, BackgroundService
+// and SoundManager. Registered app-wide.
 struct SetChangeCompletedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -4,9 +4,9 @@
 
 namespace Game {
 
-// Sent by BaseGameLogicController and ButtonContextAnimationScript; followed by
-// GameplayButtonConnectorNarrow, GameplayButtonConnectorWide, TouchController,
-// TutorialButtonConnector and WheelController. Registered by the game scene and by the
+// Sent by BaseGameLogicController and ButtonContextAnimationScript (to come); followed by
+// GameplayButtonConnectorNarrow (to come), GameplayButtonConnectorWide (to come), TouchController,
+// TutorialButtonConnector (to come) and WheelController. Registered by the game scene and by the
 // tutorial-level scene: separate channels, each service reaching the nearest one up its own context
 // chain.
 struct SetGameButtonStatusEvent : Lanmere::Tandrel::Event {

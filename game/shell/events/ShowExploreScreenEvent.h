@@ -4,8 +4,8 @@
 
 namespace Game {
 
-// Sent by ExplorePopupViewController and MenuButtonConnector; followed by
-// BackgroundAnimationService and ExplorePopupViewController. Registered app-wide.
+// Sent by ExplorePopupViewController (to come) and MenuButtonConnector; followed by
+// BackgroundAnimationService and ExplorePopupViewController (to come). Registered app-wide.
 struct ShowExploreScreenEvent : Lanmere::Tandrel::Event {
     bool isOpening = false;   // the explore screen opens (true) or closes (false)
 };

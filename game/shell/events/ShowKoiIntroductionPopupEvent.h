@@ -7,8 +7,8 @@
 
 namespace Game {
 
-// Sent by DailyQuestPopupViewController; followed by KoiIntroductionPopupViewController. Registered
-// app-wide.
+// Sent by DailyQuestPopupViewController; followed by KoiIntroductionPopupViewController (to come).
+// Registered app-wide.
 struct ShowKoiIntroductionPopupEvent : Lanmere::Tandrel::Event {
     std::int32_t FishId = 0;                 // the fish introduced
     std::function<void()> OnCloseCallback;   // called when the popup has closed

@@ -4,7 +4,8 @@
 
 namespace Game {
 
-// Sent by BaseSettingsViewController; followed by SupportPopupViewController. Registered app-wide.
+// Sent by BaseSettingsViewController (to come); followed by SupportPopupViewController. Registered
+// app-wide.
 struct SupportOpenedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -10,9 +10,10 @@ namespace Game {
 
 // Moves the on-screen counters; carries the first five fields of ConsumableItemChangedEvent. Sent
 // by AnimationInventory, BotanicService, ClaimPopupViewController, DailyQuestService,
-// ExtraWordsButtonController, GiftBoxClaimPopupViewController, HintController, KintsugiService,
-// MatchaDashService, MiniGamePopupViewController, MultipleHintController and
-// OfferPopupViewController; followed by CoinHolderViewController. Registered app-wide.
+// ExtraWordsButtonController (to come), GiftBoxClaimPopupViewController (to come), HintController,
+// KintsugiService, MatchaDashService, MiniGamePopupViewController (to come), MultipleHintController
+// and OfferPopupViewController; followed by CoinHolderViewController (to come). Registered
+// app-wide.
 struct UpdateConsumableItemVisuallyEvent : Lanmere::Tandrel::Event {
     std::string Screen;              // screen name for analytics
     std::string Item;                // the item's key

@@ -7,12 +7,12 @@ namespace Game {
 struct Word;
 
 // A board word was found. Sent by DailyWordController, GameWordController and
-// TutorialLevelWordController; followed by BaseBoardController, BaseInGameSaveDataController,
-// DailyLogicController, DailyQuestInGameService, GameLogicController, HintTutorialController,
-// PreviewController, SwipeTutorialController, TileRewardedController, TutorialLevelBoardCreator,
-// TutorialLevelLogicController, UserActionLogger and WheelController. Registered by the game scene
-// and by the tutorial-level scene: separate channels, each service reaching the nearest one up its
-// own context chain.
+// TutorialLevelWordController (to come); followed by BaseBoardController,
+// BaseInGameSaveDataController, DailyLogicController, DailyQuestInGameService, GameLogicController,
+// HintTutorialController (to come), PreviewController, SwipeTutorialController,
+// TileRewardedController, TutorialLevelBoardCreator, TutorialLevelLogicController (to come),
+// UserActionLogger and WheelController. Registered by the game scene and by the tutorial-level
+// scene: separate channels, each service reaching the nearest one up its own context chain.
 struct WordFoundEvent : Lanmere::Tandrel::Event {
     ::Game::Word* Word = nullptr;   // the board word just found; owned by the level
     bool FromLinkedWord = false;    // completed by crossing words and hints rather than spelled
