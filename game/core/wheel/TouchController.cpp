@@ -12,7 +12,7 @@
 #include "game/core/wheel/LineController.h"
 #include "game/core/wheel/WheelView.h"
 #include "game/core/wheel/Writer.h"
-#include "game/profile/LanguageService.h"
+#include "game/profile/language/LanguageService.h"
 #include "game/shell/events/SetGameButtonStatusEvent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"

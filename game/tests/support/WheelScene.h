@@ -9,7 +9,7 @@
 #include "game/core/wheel/Letter.h"
 #include "game/core/wheel/WheelView.h"
 #include "game/core/words/GameWordController.h"
-#include "game/profile/LanguageService.h"
+#include "game/profile/language/LanguageService.h"
 #include "game/shell/events/LevelBeginEvent.h"
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/tests/support/Finger.h"

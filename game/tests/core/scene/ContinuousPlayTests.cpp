@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "game/core/sets/SetService.h"
-#include "game/economy/LevelNumberItem.h"
-#include "game/economy/PlayerInventory.h"
-#include "game/economy/SetNumberItem.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/LevelNumberItem.h"
+#include "game/economy/items/SetNumberItem.h"
 #include "game/tests/support/PlayFixture.h"
 
 namespace Game {
