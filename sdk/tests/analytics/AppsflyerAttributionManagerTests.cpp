@@ -86,8 +86,8 @@ TEST_F(AppsflyerAttributionManagerTest, TheClientsOwnInstallIdIsReportedOnceAndK
 
     // The next start of the same install: the same id, and no second "af_id_set".
     AppsFlyer::ResetForTests();
-    Client::Uninstall();
-    Client::Install(DataFolder());
+    AttributionClient::Uninstall();
+    AttributionClient::Install(DataFolder());
     Analytics().ClearRecords();
     AppsFlyer::EarlyInit();
     EXPECT_EQ(Analytics().UserProperty("af_id"), id);
@@ -95,7 +95,7 @@ TEST_F(AppsflyerAttributionManagerTest, TheClientsOwnInstallIdIsReportedOnceAndK
 }
 
 TEST_F(AppsflyerAttributionManagerTest, AnEmptyInstallIdSkipsTheIdEventAndClearsTheProperty) {
-    Client::SetInstallId("");
+    AttributionClient::SetInstallId("");
     AppsFlyer::EarlyInit();
     EXPECT_TRUE(Analytics().EventsNamed("af_id_set").empty());
     EXPECT_EQ(Analytics().UserProperty("af_id"), "");

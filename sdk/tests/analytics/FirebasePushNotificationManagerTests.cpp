@@ -80,17 +80,17 @@ TEST_F(FirebasePushNotificationManagerTest, TheClientIssuesTheInstallsTokenAndKn
     EXPECT_TRUE(Bridge().IsInitialized());
     const std::string token = Bridge().Token();
     EXPECT_EQ(token.size(), 32u);
-    const Message launch = Client::ShowNotification({{"offer", "daily"}});
+    const Message launch = MessagingClient::ShowNotification({{"offer", "daily"}});
 
     // The process ends; a tap on the notification starts the app again.
-    Client::Uninstall();
-    Client::Install(DataFolder());
-    EXPECT_TRUE(Client::IsNotificationOpen(launch));
+    MessagingClient::Uninstall();
+    MessagingClient::Install(DataFolder());
+    EXPECT_TRUE(MessagingClient::IsNotificationOpen(launch));
     std::string issued;
-    Client::SetTokenReceiver([&issued](std::string given) { issued = std::move(given); });
-    Client::WaitForDeliveries();
+    MessagingClient::SetTokenReceiver([&issued](std::string given) { issued = std::move(given); });
+    MessagingClient::WaitForDeliveries();
     EXPECT_EQ(issued, token);
-    EXPECT_NE(Client::ShowNotification({}).at(std::string(Client::OpenMarkerKey)), launch.at(std::string(Client::OpenMarkerKey)));
+    EXPECT_NE(MessagingClient::ShowNotification({}).at(std::string(MessagingClient::OpenMarkerKey)), launch.at(std::string(MessagingClient::OpenMarkerKey)));
 }
 
 TEST_F(FirebasePushNotificationManagerTest, OnlyTheClientsOwnNotificationOpensAreDeliveredOnResume) {
