@@ -7,10 +7,12 @@
 // opened is exit code 1 with the cause on stderr. A build without its content folder, with a
 // configuration asset that does not read, without its English texts, its font or its user-data
 // settings, or a data folder that cannot be used (the cause named: read-only, no space …), does not
-// start (exit code 1, the cause on stderr); a bad argument is exit code 2. A run that ends with
-// changes that could not be written (a full disk) says so on stderr and is exit code 3. Each start,
-// and each end with everything written, keeps a copy of the preference store, which a damaged store
-// goes on from.
+// start (exit code 1, the cause on stderr); a bad argument is exit code 2. A level file that cannot
+// be read is named on stderr and the next readable level is played in its place; when no level is
+// left to start, the game stops with exit code 1 (Application::Quit's code, which Run returns). A
+// run that ends with changes that could not be written (a full disk) says so on stderr and is exit
+// code 3. Each start, and each end with everything written, keeps a copy of the preference store,
+// which a damaged store goes on from.
 
 #include <atomic>
 #include <charconv>

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Runs the game with broken arguments, data folders and packaged content, and checks that each run
 stops with the right exit code (2 for a bad argument, 1 for a build or folder it cannot run with) and
-names the cause on stderr: the file and the reason. A corrupt preference database is set aside and
+names the cause on stderr: the file and the reason. An unreadable level file is named and the next
+level played in its place; with no readable level left the game stops with exit code 1. A corrupt preference database is set aside and
 the run goes on, from the copy the last start kept when there is one. A run whose changes cannot be
 written says so and ends with exit code 3. Data folders on a read-only or a full file system are
 tried in a mount namespace of their own; without one (no unshare) those cases are skipped."""
@@ -28,12 +29,28 @@ def content_with(folder, replaced):
     for entry in (CONTENT / "Localization").iterdir():
         (root / "Localization" / entry.name).symlink_to(entry)
     for name, text in replaced.items():
-        (root / name).unlink()
+        materialise(root, Path(name).parent)
+        if (root / name).is_symlink() or (root / name).exists():
+            (root / name).unlink()
         if isinstance(text, bytes):
             (root / name).write_bytes(text)
         elif text is not None:
             (root / name).write_text(text)
     return root
+
+
+def materialise(root, folder):
+    """Turns the linked folder (and the linked folders above it) into a folder of links, so that
+    files in it can be replaced."""
+    path = root
+    for part in folder.parts:
+        path = path / part
+        if path.is_symlink():
+            target = path.resolve()
+            path.unlink()
+            path.mkdir()
+            for entry in target.iterdir():
+                (path / entry.name).symlink_to(entry)
 
 
 def run_on_small_disk(sovi, arguments, mount_options, fill):
@@ -65,6 +82,7 @@ def run(sovi, arguments, content=None):
 def main():
     sovi = sys.argv[1]
     english = (CONTENT / "Localization" / "English.json").read_text()
+    tutorial = (CONTENT / "Levels" / "English" / "0.json").read_text()
     # Bytes no JSON reader takes for an object (the first is no character a JSON text starts with).
     noise = b"\x07" + random.Random(30).randbytes(4096)
     failures = []
@@ -95,10 +113,19 @@ def main():
              ["CorvaneData configuration can not be read: JSON parse failure", "CorvaneData.json)"]),
             ("random bytes in the English table", [], {"Localization/English.json": noise}, 1,
              ["Localization/English configuration can not be read: JSON parse failure", "No English text table"]),
+            # An unreadable level file is named and the next level is played in its place; with no
+            # readable level after it either, the game stops.
+            ("cut-short tutorial level", ["--frames", "300", "--data-dir", str(folder / "level-data")], {"Levels/English/0.json": tutorial[: len(tutorial) // 2]}, 0,
+             ["Levels/English/0.json' cannot be read: it is cut short",
+              "Level 0 cannot be played: the next readable level, 1, is played in its place"]),
+            ("no readable level", ["--frames", "300", "--data-dir", str(folder / "no-level-data")],
+             {"Levels/English/0.json": tutorial[: len(tutorial) // 2],
+              **{f"Levels/English/{n}.json": None for n in range(1, 21)}}, 1,
+             ["Levels/English/0.json' cannot be read: it is cut short", "No level to start: the game stops"]),
         ]
         for index, (name, arguments, replaced, code, texts) in enumerate(cases):
             content = content_with(folder / f"case{index}", replaced) if replaced else None
-            base = ["--headless", "--frames", "1"]
+            base = ["--headless"] + ([] if "--frames" in arguments else ["--frames", "1"])
             if "--data-dir" not in arguments:
                 base += ["--data-dir", str(data)]
             result = run(sovi, base + arguments, content)

@@ -222,11 +222,12 @@ int Application::Run(const RunLimits& limits) {
         if (next < after) next = after;
         std::this_thread::sleep_until(next);
     }
-    return 0;
+    return exitCode_;
 }
 
-void Application::Quit() {
+void Application::Quit(int exitCode) {
     checker_.Check("Application");
+    if (exitCode_ == 0) exitCode_ = exitCode;
     if (quit_) return;
     if (inFrame_) {
         quitRequested_ = true;

@@ -84,13 +84,18 @@ public:
     // Moves the manual clock without running a frame.
     void AdvanceClock(double seconds);
     // The real-time loop: frames at the target frame rate until Quit or a limit, which quits.
-    // Starts the application first when needed. Returns the process exit code (0).
+    // Starts the application first when needed. Returns the process exit code: ExitCode().
     int Run(const RunLimits& limits);
     int Run();
     // Sends OnApplicationQuit to every component and ends the loop, at the end of the current frame
-    // when called during one, at once otherwise. Later frames do not run.
-    void Quit();
+    // when called during one, at once otherwise. Later frames do not run. Quit() ends the run with
+    // exit code 0; Quit(exitCode) with that code, which a later quit with 0 (a frame limit, a
+    // signal) does not undo.
+    void Quit() { Quit(0); }
+    void Quit(int exitCode);
     bool HasQuit() const { return quit_; }
+    // The exit code the quits asked for: the first one other than 0, else 0.
+    int ExitCode() const { return exitCode_; }
 
     // Frames per second of the real-time loop; -1 is the platform's default (30 on phones, 60 else).
     int TargetFrameRate() const { return settings_.TargetFrameRate; }
@@ -157,6 +162,7 @@ private:
     bool inFrame_ = false;
     bool quitRequested_ = false;
     bool quit_ = false;
+    int exitCode_ = 0;
     bool paused_ = false;
     bool focused_ = true;
     double manualClock_ = 0;

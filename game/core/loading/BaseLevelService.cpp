@@ -1,7 +1,10 @@
 #include "game/core/loading/BaseLevelService.h"
 
+#include <algorithm>
 #include <charconv>
 #include <exception>
+#include <limits>
+#include <vector>
 
 #include "game/core/levels/LevelAsset.h"
 #include "game/core/levels/SegmentedLevelAsset.h"
@@ -49,24 +52,48 @@ std::string BaseLevelService::LanguageName() const {
 }
 
 template <class TAsset>
-std::unique_ptr<BaseLevelAsset> BaseLevelService::LoadAsset(const std::string& resourcePath) {
+std::unique_ptr<BaseLevelAsset> BaseLevelService::LoadAsset(const std::string& resourcePath, LevelFileProblem& problem) {
+    problem = {};
     const auto text = Platform::Engine::Application::Current().Content().LoadText(resourcePath);
     if (!text) return nullptr;
+    JsonObject tree;
     try {
-        const JsonObject tree = CorvaneJson::Deserialize(*text);
-        if (tree.GetKind() != JsonObject::Kind::Map) return nullptr;
-        auto asset = std::make_unique<TAsset>(CorvaneJson::ConvertTo<TAsset>(tree));
-        // A file without a level, or whose level has no words, holds nothing to play.
-        if (!IsPlayable(asset->level)) return nullptr;
-        return asset;
+        tree = CorvaneJson::Deserialize(*text);
     } catch (const std::exception& error) {
-        Log::Error(TAG, "Level asset " + resourcePath + " cannot be read: " + error.what());
+        problem = {LevelFileProblem::Kind::CutShort, std::string("it is cut short (") + error.what() + ")"};
         return nullptr;
     }
+    if (tree.IsNull() && text->find_first_not_of(" \t\r\n") == std::string::npos) {
+        problem = {LevelFileProblem::Kind::Empty, "it is empty"};
+        return nullptr;
+    }
+    const JsonObject* level = tree.GetKind() == JsonObject::Kind::Map ? tree.Find("level") : nullptr;
+    if (level == nullptr || level->GetKind() != JsonObject::Kind::Map) {
+        problem = {LevelFileProblem::Kind::NoLevel, "it is not a level record (no JSON object with a \"level\" object)"};
+        return nullptr;
+    }
+    std::unique_ptr<TAsset> asset;
+    try {
+        asset = std::make_unique<TAsset>(CorvaneJson::ConvertTo<TAsset>(tree));
+    } catch (const std::exception& error) {
+        problem = {LevelFileProblem::Kind::NoLevel, std::string("it is not a level record (") + error.what() + ")"};
+        return nullptr;
+    }
+    // A file whose level has no words holds nothing to play.
+    if (!IsPlayable(asset->level)) {
+        problem = {LevelFileProblem::Kind::NoWords, "its level has no words"};
+        return nullptr;
+    }
+    return asset;
 }
 
-template std::unique_ptr<BaseLevelAsset> BaseLevelService::LoadAsset<LevelAsset>(const std::string&);
-template std::unique_ptr<BaseLevelAsset> BaseLevelService::LoadAsset<SegmentedLevelAsset>(const std::string&);
+template std::unique_ptr<BaseLevelAsset> BaseLevelService::LoadAsset<LevelAsset>(const std::string&, LevelFileProblem&);
+template std::unique_ptr<BaseLevelAsset> BaseLevelService::LoadAsset<SegmentedLevelAsset>(const std::string&, LevelFileProblem&);
+
+std::string BaseLevelService::Unreadable(const std::string& resourcePath, const LevelFileProblem& problem) {
+    const auto file = Platform::Engine::Application::Current().Content().Find(resourcePath);
+    return "Level file '" + (file ? file->string() : resourcePath) + "' cannot be read: " + problem.cause;
+}
 
 Level BaseLevelService::ReadCache() const {
     return PersistentData::Get<Level>(LevelCacheKey(), Level{}, LEVEL_CACHE_DOMAIN_KEY);
@@ -94,14 +121,62 @@ Level* BaseLevelService::GetLevel(std::string_view requestedSuffix) {
     const std::string levelId = suffix.empty() ? name : name + "_" + suffix;
     if (IsLevelCached(levelId)) return &currentLevelAsset_->level;
 
-    const std::string language = LanguageName();
     currentLevelAsset_.reset();
-    const std::string paths[] = {LevelsPath() + language + "/" + levelId, LevelsPath() + language + "/" + name,
-                                 LevelsPath() + FALLBACK_LANGUAGE + "/" + name};
-    for (const std::string& path : paths) {
-        if (auto asset = LoadAsset<LevelAsset>(path)) return HoldAndCache(std::move(asset));
+    if (Level* level = LoadLevel(name, suffix, true)) return level;
+    // The mode's own level cannot be played: the next readable level is played in its place, so
+    // that the player plays on. A later number without a file is a gap of the catalogue, not worth
+    // a line of its own.
+    std::string tried = name;
+    for (int skipped = 1; skipped <= MAX_LEVELS_SKIPPED; ++skipped) {
+        std::string next = NextUniqueName(tried);
+        if (next.empty()) break;
+        tried = next;
+        if (Level* level = LoadLevel(next, suffix, false)) {
+            Log::Severe(TAG, "Level " + levelId + " cannot be played: the next readable level, " + level->Id +
+                                 ", is played in its place");
+            OnLevelSkipped(next);
+            return level;
+        }
     }
-    Log::Error(TAG, "No level asset for " + levelId + " at " + paths[0] + ", " + paths[1] + " or " + paths[2]);
+    Log::Severe(TAG, "Level " + levelId + " cannot be played and no readable level follows it" +
+                         (tried == name ? std::string() : " up to " + tried));
+    return nullptr;
+}
+
+std::string BaseLevelService::NextUniqueName(const std::string& name) const {
+    std::int32_t number = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (name.empty() || error != std::errc() || end != name.data() + name.size() || number < 0 ||
+        number == std::numeric_limits<std::int32_t>::max()) {
+        return {};
+    }
+    return std::to_string(number + 1);
+}
+
+Level* BaseLevelService::LoadLevel(const std::string& name, const std::string& suffix, bool reportMissing) {
+    const std::string levelId = suffix.empty() ? name : name + "_" + suffix;
+    const std::string language = LanguageName();
+    // The same file is read once, however many of the three names lead to it.
+    std::vector<std::string> paths;
+    for (std::string path : {LevelsPath() + language + "/" + levelId, LevelsPath() + language + "/" + name,
+                             LevelsPath() + FALLBACK_LANGUAGE + "/" + name}) {
+        if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
+    }
+    bool found = false;
+    for (const std::string& path : paths) {
+        LevelFileProblem problem;
+        if (auto asset = LoadAsset<LevelAsset>(path, problem)) return HoldAndCache(std::move(asset));
+        if (problem.kind == LevelFileProblem::Kind::Missing) continue;
+        found = true;
+        Log::Severe(TAG, Unreadable(path, problem));
+    }
+    if (reportMissing && !found) {
+        std::string names = "'" + paths.front() + "'";
+        for (std::size_t i = 1; i < paths.size(); ++i) names += (i + 1 == paths.size() ? " and '" : ", '") + paths[i] + "'";
+        Log::Severe(TAG, std::string(paths.size() == 1 ? "Level file " : "Level files ") + names +
+                             (paths.size() == 1 ? " is" : " are") + " missing from the content folder '" +
+                             Platform::Engine::Application::Current().Content().ContentFolder().string() + "'");
+    }
     return nullptr;
 }
 

@@ -25,13 +25,26 @@ class PlayerInventory;
 // a pointer, valid until the next GetLevel or the service's end).
 //
 // A variant suffix comes from remote configuration and becomes part of a resource path: only
-// [A-Za-z0-9_-]{0,32} is accepted, anything else is treated as no suffix (with a warning). A level
-// found under none of the paths is logged as an error with the paths tried, and GetLevel answers
-// null. One level source per game scene; main thread only.
+// [A-Za-z0-9_-]{0,32} is accepted, anything else is treated as no suffix (with a warning).
+//
+// A level file that is there but cannot be played (empty, cut short, no level record, a level
+// without words) is logged with Log::Severe, which every build writes, naming the file and the
+// cause, and the next path is tried; a level with no file under any path is logged the same way
+// with the paths tried. When none of the paths gives a playable level, the next readable level is
+// played in its place, so that the player plays on: the levels after it in the mode's order
+// (NextUniqueName, at most MAX_LEVELS_SKIPPED of them) are tried the same way, and the first one
+// found is held, cached and handed to OnLevelSkipped, with a Severe line naming both levels. When
+// none of them can be played either, GetLevel answers null after a Severe line; the level logic
+// then stops the game. A readable level logs nothing. One level source per game scene; main
+// thread only.
 class BaseLevelService : public LevelCache {
 public:
     static constexpr const char* FALLBACK_LANGUAGE = "English";
     static constexpr std::size_t MAX_SUFFIX_LENGTH = 32;
+    // How many levels after one that cannot be played are tried in its place.
+    static constexpr int MAX_LEVELS_SKIPPED = 20;
+    // The inventory reason of a level number moved past a level that cannot be played.
+    static constexpr const char* LEVEL_SKIPPED_REASON = "level_unreadable";
 
     virtual ~BaseLevelService() = default;
 
@@ -40,8 +53,12 @@ public:
     virtual std::string LevelsPath() const = 0;
     virtual std::string GetUniqueName() = 0;
     virtual std::string LevelCacheKey() const = 0;
-    // The level of the current mode with this variant suffix (see above); null when no asset exists.
+    // The level of the current mode with this variant suffix (see above); null when neither it nor
+    // any level tried in its place can be played.
     virtual Level* GetLevel(std::string_view suffix);
+    // The unique name of the level after `name` in the mode's order: the next number for a name
+    // that is a decimal number, else "" (no level follows).
+    virtual std::string NextUniqueName(const std::string& name) const;
 
     // The held level's Id ("" with none held).
     std::string LevelId() const;
@@ -70,11 +87,26 @@ public:
     static bool IsPlayable(const Level& level) { return !level.Words.empty(); }
 
 protected:
+    // Why a level file gave no level to play.
+    struct LevelFileProblem {
+        enum class Kind { Missing, Empty, CutShort, NoLevel, NoWords };
+        Kind kind = Kind::Missing;
+        std::string cause;   // "it is empty", "it is cut short (…)" …; "" when missing
+    };
+
     // The current language's level-set name ("English" when it has none).
     std::string LanguageName() const;
-    // The level asset of that resource path, or null when there is none or it is no level record.
+    // The level asset of that resource path, or null with the problem: no such file, an empty or
+    // blank file, a text that ends where the reader needs more (cut short), no JSON object with a
+    // "level" object or one that does not convert (random bytes, another record), a level without
+    // words.
     template <class TAsset>
-    static std::unique_ptr<BaseLevelAsset> LoadAsset(const std::string& resourcePath);
+    static std::unique_ptr<BaseLevelAsset> LoadAsset(const std::string& resourcePath, LevelFileProblem& problem);
+    // The log line of a level file that cannot be read: the file and the cause.
+    static std::string Unreadable(const std::string& resourcePath, const LevelFileProblem& problem);
+    // Another level is played in place of the mode's own (`playedName` is its unique name); the
+    // mode's own position may follow it. Nothing by default.
+    virtual void OnLevelSkipped(const std::string& /*playedName*/) {}
     // The cached record of this mode (an empty level when none is stored).
     Level ReadCache() const;
     // Holds a new asset built around `level`, initialises it and returns it.
@@ -86,6 +118,11 @@ protected:
     PlayerInventory* _playerInventory = nullptr;
 
 private:
+    // The level of that unique name under its three paths (see above), held and cached; null when
+    // none of them gives one. Files there that cannot be read are logged, and with `reportMissing`
+    // also a level that has no file at all.
+    Level* LoadLevel(const std::string& name, const std::string& suffix, bool reportMissing);
+
     std::unique_ptr<BaseLevelAsset> currentLevelAsset_;
 };
 

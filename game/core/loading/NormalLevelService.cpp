@@ -1,13 +1,25 @@
 #include "game/core/loading/NormalLevelService.h"
 
+#include <charconv>
+#include <cstdint>
+
 #include "game/core/levels/SegmentedLevelAsset.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/profile/language/LanguageService.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/telemetry/LifecycleSegmentationService.h"
+#include "sdk/core/logging/Log.h"
 
 namespace Game {
+
+namespace {
+
+using Lanmere::Corvane::Core::Log;
+
+constexpr const char* TAG = "LEVEL";
+
+}  // namespace
 
 void NormalLevelService::Inject(Lanmere::Tandrel::Injector& in) {
     in(_lifecycleSegmentationService, false);
@@ -24,6 +36,14 @@ Level* NormalLevelService::GetLevel(std::string_view suffix) {
     return BaseLevelService::GetLevel(suffix);
 }
 
+void NormalLevelService::OnLevelSkipped(const std::string& playedName) {
+    std::int32_t number = 0;
+    const auto [end, error] = std::from_chars(playedName.data(), playedName.data() + playedName.size(), number);
+    if (error != std::errc() || end != playedName.data() + playedName.size()) return;
+    // The level played is the player's level from now on: the one that cannot be played is passed.
+    _playerInventory->Add<LevelNumberItem>(number - _playerInventory->Get<LevelNumberItem>(), LEVEL_SKIPPED_REASON);
+}
+
 Level* NormalLevelService::GetSegmentedLevel() {
     const std::string name = GetUniqueName();
     const std::string segment = SanitizeSuffix(_lifecycleSegmentationService->GetLevelSuffix());
@@ -31,8 +51,16 @@ Level* NormalLevelService::GetSegmentedLevel() {
     Level cached = ReadCache();
     if (cached.Id == levelId && IsPlayable(cached)) return HoldCachedLevel(std::move(cached));
 
-    auto asset = LoadAsset<SegmentedLevelAsset>(SEGMENTED_LEVELS_PATH + LanguageName() + "/" + name + segment);
-    if (!asset) return nullptr;
+    const std::string path = SEGMENTED_LEVELS_PATH + LanguageName() + "/" + name + segment;
+    LevelFileProblem problem;
+    auto asset = LoadAsset<SegmentedLevelAsset>(path, problem);
+    if (!asset) {
+        // The ordinary level is played instead; only a file that is broken as a file is worth a line.
+        if (problem.kind == LevelFileProblem::Kind::Empty || problem.kind == LevelFileProblem::Kind::CutShort) {
+            Log::Error(TAG, Unreadable(path, problem));
+        }
+        return nullptr;
+    }
     asset->level.Id = levelId;
     return HoldAndCache(std::move(asset));
 }

@@ -15,7 +15,9 @@ class LifecycleSegmentationService;
 // from "AccuracySegmentedLevels/" + language + "/" + number + "Easy" or "Regular" (no "_"), its Id
 // set to number + "_" + the variant; the remote suffix plays no part there. A segmented asset that
 // is missing or holds no level (or one without words) falls back to the ordinary path without a
-// message.
+// message; one that is empty or cut short is logged as an error on the way. When a later level is
+// played in place of one that cannot be played, the player's LevelNumber moves to it (reason
+// LEVEL_SKIPPED_REASON).
 class NormalLevelService : public BaseLevelService {
 public:
     static constexpr const char* SEGMENTED_LEVELS_PATH = "AccuracySegmentedLevels/";
@@ -26,6 +28,9 @@ public:
     std::string GetUniqueName() override;
     std::string LevelCacheKey() const override { return NORMAL_LEVEL_CACHE_KEY; }
     Level* GetLevel(std::string_view suffix) override;
+
+protected:
+    void OnLevelSkipped(const std::string& playedName) override;
 
 private:
     Level* GetSegmentedLevel();

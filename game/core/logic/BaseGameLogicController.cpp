@@ -192,8 +192,10 @@ void BaseGameLogicController::StartGame() {
 
 void BaseGameLogicController::OnGameStartStreamEnded() {
     if (level == nullptr) {
-        // The level source has logged which asset it missed; there is nothing to play.
-        Log::Error(TAG, "No level to start");
+        // The level source has named the files it could not read, and no level could be played in
+        // their place: an empty board is no game, so the run ends as failed.
+        Log::Severe(TAG, "No level to start: the game stops");
+        Platform::Engine::Application::Current().Quit(NO_LEVEL_EXIT_CODE);
         return;
     }
     AddDurationListener();

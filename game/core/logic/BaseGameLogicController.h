@@ -47,7 +47,9 @@ struct WordFoundEvent;
 // popup, an optional no-ads offer and ad break, the in-level save and level cache deleted, and after
 // the mode's delay (1.4 s) CompleteLevelEvent. A level passed from the admin panel runs the same
 // sequence without waits. PreloadLevelEvent builds the level and board ahead of the set-start step;
-// the level then begins once, when both are ready.
+// the level then begins once, when both are ready. When the level source has no level to play
+// (neither the mode's own nor one in its place), the game stops: a Severe line and the
+// application's quit with NO_LEVEL_EXIT_CODE.
 //
 // The waits are routines on the frame hub, scene-local (a scene-load request stops them) and also
 // stopped at Dismiss, as is the per-frame duration listener, so nothing outlives the controller
@@ -59,6 +61,8 @@ public:
     static constexpr float AD_RESULT_DELAY = 0.6f;
     static constexpr float STREAK_FADE_DURATION = 0.5f;
     static constexpr float GAME_UI_FADE_IN_DURATION = 0.25f;
+    // The process exit code of a run that stops for want of a level to play.
+    static constexpr int NO_LEVEL_EXIT_CODE = 1;
 
     BaseGameLogicController();
     ~BaseGameLogicController() override;

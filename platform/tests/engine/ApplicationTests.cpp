@@ -146,14 +146,15 @@ TEST_F(ApplicationTest, PauseFocusAndQuitReachComponentsWithTheInitialNotice) {
     EXPECT_EQ(App().FrameCount(), 0);
 }
 
-// A component that asks to quit from its Update.
+// A component that asks to quit from its Update (with that exit code).
 class Quitter : public Cloneable<Quitter> {
 public:
-    explicit Quitter(std::shared_ptr<Tests::Journal> journal) : journal_(std::move(journal)) {}
+    explicit Quitter(std::shared_ptr<Tests::Journal> journal, int exitCode = 0)
+        : journal_(std::move(journal)), exitCode_(exitCode) {}
 
 protected:
     void Update() override {
-        Application::Current().Quit();
+        Application::Current().Quit(exitCode_);
         journal_->Add("asked");
     }
     void LateUpdate() override { journal_->Add("late"); }
@@ -161,6 +162,7 @@ protected:
 
 private:
     std::shared_ptr<Tests::Journal> journal_;
+    int exitCode_;
 };
 
 TEST_F(ApplicationTest, QuitDuringAFrameHappensAtItsEnd) {
@@ -183,6 +185,21 @@ TEST_F(ApplicationTest, RunStopsAfterTheFrameLimitAndQuits) {
     EXPECT_TRUE(App().HasQuit());
     EXPECT_EQ(journal->Lines.back(), "r.Quit");
     EXPECT_GT(App().RealtimeSinceStartup(), 0.0);
+}
+
+TEST_F(ApplicationTest, RunReturnsTheExitCodeAQuitAskedFor) {
+    auto settings = TestSettings();
+    settings.Clock = ClockMode::RealTime;
+    settings.TargetFrameRate = 1000;
+    Restart(settings);
+    auto journal = std::make_shared<Tests::Journal>();
+    App().Start();
+    GameObject::Create("q").AddComponent<Quitter>(journal, 4);
+    // The frame limit's own quit, at the end of the same frame, keeps the code.
+    EXPECT_EQ(App().Run({.Frames = 1}), 4);
+    EXPECT_EQ(App().ExitCode(), 4);
+    App().Quit();
+    EXPECT_EQ(App().ExitCode(), 4);
 }
 
 TEST_F(ApplicationTest, PlatformFactsAreSettings) {

@@ -101,6 +101,13 @@ TEST_F(LevelServiceTest, FallsBackToTheUnsuffixedNameAndThenToEnglish) {
     // The id differs from the requested one, so the next request loads the asset again.
     WriteContent("Levels/English/14", Tests::SmallLevelJson("14", "TAC,CAT"));
     EXPECT_EQ(service.GetLevel("easy")->O, "TAC,CAT");
+    EXPECT_TRUE(SdkLines(LogType::Error).empty());
+
+    // A file of the language that cannot be read is named, and the next path is played.
+    WriteContent("Levels/French/14", "{\"level\":{\"L\":");
+    EXPECT_EQ(service.GetLevel("easy")->Id, "14");
+    ASSERT_EQ(SdkLines(LogType::Error).size(), 1u);
+    EXPECT_NE(SdkLines(LogType::Error)[0].find("French/14.json' cannot be read: it is cut short"), std::string::npos);
 }
 
 TEST_F(LevelServiceTest, CacheOutlivesTheProcessAndIsEmptiedWhenTheLevelEnds) {
@@ -174,7 +181,7 @@ TEST_F(LevelServiceTest, SuffixOutsideTheWhitelistCountsAsNone) {
     EXPECT_EQ(SdkLines(LogType::Warning).size(), 5u);
 }
 
-TEST_F(LevelServiceTest, NoAssetUnderAnyPathIsAnErrorAndNoLevel) {
+TEST_F(LevelServiceTest, NoLevelUnderAnyPathNorAfterItIsAnErrorAndNoLevel) {
     UseOwnContent();
     SetLevelNumber(40);
     auto& service = Service();
@@ -182,11 +189,12 @@ TEST_F(LevelServiceTest, NoAssetUnderAnyPathIsAnErrorAndNoLevel) {
     EXPECT_EQ(service.CurrentLevelAsset(), nullptr);
     EXPECT_EQ(service.LevelId(), "");
     const auto errors = SdkLines(LogType::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0],
-              "CORVANE/LEVEL: No level asset for 40_easy at Levels/English/40_easy, Levels/English/40 or "
-              "Levels/English/40");
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "CORVANE/LEVEL: Level files 'Levels/English/40_easy' and 'Levels/English/40' are missing from "
+                         "the content folder '" + App().Content().ContentFolder().string() + "'");
+    EXPECT_EQ(errors[1], "CORVANE/LEVEL: Level 40_easy cannot be played and no readable level follows it up to 60");
     EXPECT_FALSE(PersistentData::Has(BaseLevelService::NORMAL_LEVEL_CACHE_KEY, BaseLevelService::LEVEL_CACHE_DOMAIN_KEY));
+    EXPECT_EQ(Resolve<PlayerInventory>().Get<LevelNumberItem>(), 40);
 }
 
 TEST_F(LevelServiceTest, SegmentedLevelsPastLevelTenInTheNormalMode) {
@@ -213,8 +221,10 @@ TEST_F(LevelServiceTest, SegmentedLevelsPastLevelTenInTheNormalMode) {
     LevelInfo::SetGameMode(GameMode::DailyMeta);
     segmentation.levelDifficultySegment = 0;
     SetLevelNumber(11);
-    EXPECT_EQ(service.GetLevel("b"), nullptr);   // not the normal mode: no segmented level
-    EXPECT_EQ(SdkLines(LogType::Error).size(), 1u);
+    // Not the normal mode: no segmented level; level 11 has no file of its own, so the next one is
+    // played in its place.
+    EXPECT_EQ(service.GetLevel("b")->Id, "12_b");
+    EXPECT_EQ(SdkLines(LogType::Error).size(), 2u);
 }
 
 TEST_F(LevelServiceTest, AssetsAndCachedRecordsWithoutWordsAreNeverPlayedOrCached) {
@@ -234,11 +244,13 @@ TEST_F(LevelServiceTest, AssetsAndCachedRecordsWithoutWordsAreNeverPlayedOrCache
     }
     segmentation.accuracySegmentationActive = false;
 
-    // The ordinary path skips a wordless asset for the next one.
+    // The ordinary path skips a wordless asset for the next path, saying so.
     WriteContent("Levels/English/12_b", noWords);
     WriteContent("Levels/English/12", Tests::SmallLevelJson("12"));
     SetLevelNumber(12);
     EXPECT_EQ(service.GetLevel("b")->Id, "12");
+    ASSERT_EQ(SdkLines(LogType::Error).size(), 1u);
+    EXPECT_NE(SdkLines(LogType::Error)[0].find("12_b.json' cannot be read: its level has no words"), std::string::npos);
 
     // A cached record of the requested id without words is not served.
     Level wordless;
@@ -250,12 +262,12 @@ TEST_F(LevelServiceTest, AssetsAndCachedRecordsWithoutWordsAreNeverPlayedOrCache
     ASSERT_NE(service.GetLevel(""), nullptr);
     EXPECT_EQ(service.GetLevel("")->Words.size(), 2u);
 
-    // With nothing playable anywhere there is no level, and the cache keeps what it had.
+    // With nothing playable there or after it there is no level, and the cache keeps what it had.
     WriteContent("Levels/English/14", noWords);
     SetLevelNumber(14);
     EXPECT_EQ(service.GetLevel(""), nullptr);
     EXPECT_EQ(CachedId(), "13");
-    EXPECT_EQ(SdkLines(LogType::Error).size(), 1u);
+    EXPECT_EQ(SdkLines(LogType::Error).size(), 3u);
 }
 
 TEST_F(LevelServiceTest, ArenaLevelsComeByTheArenaLevelId) {
@@ -270,6 +282,14 @@ TEST_F(LevelServiceTest, ArenaLevelsComeByTheArenaLevelId) {
     EXPECT_EQ(CachedId(BaseLevelService::ARENA_LEVEL_CACHE_KEY), "11005");
     EXPECT_EQ(CachedId(), "");
     EXPECT_EQ(Resolve<LifecycleSegmentationService>().suffixQuestions, 0);
+
+    // An arena level that cannot be read: the next one is played, and no level number moves.
+    WriteContent("Levels/English/11005", "");
+    WriteContent("Levels/English/11006", Tests::SmallLevelJson("11006"));
+    service.DeleteLevelCache();
+    EXPECT_EQ(service.GetLevel("")->Id, "11006");
+    EXPECT_EQ(Resolve<ArenaService>().ArenaLevelID, 11005);
+    EXPECT_EQ(Resolve<PlayerInventory>().Get<LevelNumberItem>(), 20);
 }
 
 }  // namespace
