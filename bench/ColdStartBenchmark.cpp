@@ -1,7 +1,8 @@
 // The program's cold start, headless, each run in a fresh data folder: from process start to the
 // end of the first frame (sovi --headless --frames 1, which then saves and exits), and from process
-// start to the moment the loader has handed over to the "Game" scene (the line "Scene loaded: Game"
-// on the program's output; the run is then stopped with SIGTERM). Wall time of each run (manual
+// start to the moment the loader has handed over to the first level's scene, the tutorial level's
+// on a first launch (the line "Scene loaded: TutorialLevel" on the program's output; the run is then
+// stopped with SIGTERM). Wall time of each run (manual
 // time) and the run's peak resident memory (counter PeakRssMB, from the kernel's accounting of the
 // finished child). Medians over the repetitions. SOVI_PROGRAM names the release build of sovi.
 #include <benchmark/benchmark.h>
@@ -100,11 +101,11 @@ void Report(benchmark::State& state, const std::vector<std::string>& arguments, 
 
 void BM_ColdStartToFirstFrame(benchmark::State& state) { Report(state, {"--headless", "--frames", "1"}, ""); }
 
-void BM_ColdStartToGameScene(benchmark::State& state) {
-    Report(state, {"--headless", "--seconds", "10"}, "Scene loaded: Game");
+void BM_ColdStartToLevelScene(benchmark::State& state) {
+    Report(state, {"--headless", "--seconds", "10"}, "Scene loaded: TutorialLevel");
 }
 
 }  // namespace
 
 BENCHMARK(BM_ColdStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(FixedCount(15));
-BENCHMARK(BM_ColdStartToGameScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(FixedCount(9));
+BENCHMARK(BM_ColdStartToLevelScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(FixedCount(9));

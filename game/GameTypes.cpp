@@ -29,6 +29,7 @@
 #include "game/economy/items/SetNumberItem.h"
 #include "game/economy/items/ShowStreakPopupItem.h"
 #include "game/economy/items/ShuffleTutorialItem.h"
+#include "game/economy/items/SwipeTutorialItem.h"
 #include "game/economy/items/TempleStoneItem.h"
 #include "game/economy/items/TotalFoundExtraWordsNumberItem.h"
 #include "game/economy/items/TotalFoundWordsNumberItem.h"
@@ -38,6 +39,7 @@
 #include "game/shell/items/InGameRewardedFirstShowItem.h"
 #include "game/shell/items/InGameRewardedPopupShownCountItem.h"
 #include "game/shell/root/ProjectContextInstaller.h"
+#include "game/tutorial/scene/TutorialLevelInstaller.h"
 #include "game/ui/layout/CustomGridLayout.h"
 #include "game/ui/layout/DynamicButtonSize.h"
 #include "game/ui/layout/MusicBarMovement.h"
@@ -66,6 +68,7 @@ void RegisterTypes(Platform::TypeRegistry& registry) {
     registry.Add<MusicBarMovement, Platform::Engine::Component>();
     // The game scene's installers: the plain one by name, the others on its context templates.
     registry.Add<GameInstaller, Lanmere::Tandrel::Installer>();
+    registry.Add<TutorialLevelInstaller, Lanmere::Tandrel::Installer>();
     registry.Add<GameMonoInstaller, Platform::Engine::Component>();
     registry.Add<GameUIMonoInstaller, Platform::Engine::Component>();
     registry.Add<GameUIAlphaHelper, Platform::Engine::Component>();
@@ -84,6 +87,7 @@ void RegisterTypes(Platform::TypeRegistry& registry) {
     registry.Add<MultipleHintTutorialItem, Item>();
     registry.Add<BonusWordTutorialItem, Item>();
     registry.Add<ShuffleTutorialItem, Item>();
+    registry.Add<SwipeTutorialItem, Item>();
     registry.Add<DailyProgressLastSeenLevelItem, Item>();
     registry.Add<InGameRewardedFirstShowItem, Item>();
     registry.Add<InGameRewardedPopupShownCountItem, Item>();

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs the game headless in a fresh data folder, as `sovi --headless --seconds 3 --data-dir D` does,
 and checks that it started the engine, the SDK's start-up phases and the framework's contexts, passed
-the "Loader" scene to the tutorial level played in the "Game" scene (a first launch), wrote its start-up log and quit cleanly;
+the "Loader" scene to the tutorial level's scene (a first launch), wrote its start-up log and quit cleanly;
 then, with the tutorial level marked as completed in the same data folder, that a later launch passes
 the loader to the menu."""
 import sqlite3
@@ -16,7 +16,7 @@ EXPECTED = [
     "CORVANE/PRV: Load Timer stopped",           # the framework's poll saw the hold end
     "Scene loaded: Loader",                      # the first scene
 ]
-FIRST_LAUNCH = ["TutorialLevel scene opened", "Scene loaded: TutorialLevel", "Scene loaded: Game"]
+FIRST_LAUNCH = ["Scene loaded: TutorialLevel"]
 LATER_LAUNCH = ["Menu scene opened", "Scene loaded: Menu"]
 FORBIDDEN = ["method is broken", "ProjectContext was created sooner than expected",
              "The run ended before the project context was created.", "Exception", "exception"]

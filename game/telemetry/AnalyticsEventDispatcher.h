@@ -13,7 +13,7 @@ namespace Game {
 // loader's language choice and the end-of-level screen use it: each level-start report, language
 // change and arena start ("arena_started" with its "arena_mode") is recorded instead of being sent;
 // a stuck level (a hinted cell restored at the level's start) is sent as "level_stucked" and
-// recorded. The SDK event of the level start, its mode parameters and the lifecycle parameters come
+// recorded, the tutorial level's start as "tutorial_level_start" and counted. The SDK event of the level start, its mode parameters and the lifecycle parameters come
 // with the telemetry features. App-wide, eager.
 class AnalyticsEventDispatcher {
 public:
@@ -50,10 +50,17 @@ public:
 
     void ArenaStartedEvent(std::int32_t arenaMode) { arenaStarts.push_back(arenaMode); }
 
+    // The tutorial level's game has started: "tutorial_level_start", without parameters.
+    void TutorialLevelStartEvent() {
+        ++tutorialLevelStarts;
+        Lanmere::Corvane::GameData::Analytics::LogEvent("tutorial_level_start");
+    }
+
     std::vector<LevelStart> levelStarts;       // LogLevelStart calls, in order
     std::vector<LanguageChange> languageChanges;
     std::vector<LevelStucked> levelStuckeds;   // OnLevelStucked calls, in order
     std::vector<std::int32_t> arenaStarts;     // ArenaStartedEvent modes, in order
+    int tutorialLevelStarts = 0;               // TutorialLevelStartEvent calls
 };
 
 }  // namespace Game

@@ -132,31 +132,39 @@ Context& MakeGameUIContext() {
     return context;
 }
 
-Context& MakeSceneContext() {
-    GameObject& root = GameObject::CreateTemplate(ContextTemplateName);
+}  // namespace
+
+Context& MakeSceneContextTemplate(const std::string& name, const std::string& installerTypeName) {
+    GameObject& root = GameObject::CreateTemplate(name);
     auto& installer = root.AddComponent<GameMonoInstaller>();
     installer.gameUIContext = &MakeGameUIContext();
-    auto& context = root.AddComponent<Context>(ContextTemplateName);
-    context.Installers().push_back("Game.GameInstaller");
+    auto& context = root.AddComponent<Context>(name);
+    context.Installers().push_back(installerTypeName);
     context.MonoInstallers().push_back(&installer);
     return context;
 }
 
-}  // namespace
-
-void RegisterTemplates() { Lanmere::Tandrel::ContextTemplates::Register(ContextTemplateName, &MakeSceneContext); }
-
-void Register(Platform::Engine::SceneManager& scenes) {
-    RegisterTemplates();
-    scenes.Register(SceneName, [] {
+void RegisterScene(Platform::Engine::SceneManager& scenes, const std::string& sceneName,
+                   const std::string& contextTemplateName) {
+    scenes.Register(sceneName, [contextTemplateName] {
         GameObject::Create("EventSystem").AddComponent<Platform::Engine::EventSystem>();
         // Configured while inactive, so that the creator wakes with its template set.
         GameObject& object = GameObject::Create("SceneContext");
         object.SetActive(false);
         auto& creator = object.AddComponent<Lanmere::Tandrel::SceneContextCreator>();
-        creator.contextPrefab = Lanmere::Tandrel::ContextTemplates::Load(ContextTemplateName);
+        creator.contextPrefab = Lanmere::Tandrel::ContextTemplates::Load(contextTemplateName);
         object.SetActive(true);
     });
+}
+
+void RegisterTemplates() {
+    Lanmere::Tandrel::ContextTemplates::Register(
+        ContextTemplateName, []() -> Context& { return MakeSceneContextTemplate(ContextTemplateName, "Game.GameInstaller"); });
+}
+
+void Register(Platform::Engine::SceneManager& scenes) {
+    RegisterTemplates();
+    RegisterScene(scenes, SceneName, ContextTemplateName);
 }
 
 }  // namespace Game::GameScene

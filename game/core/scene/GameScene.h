@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Lanmere::Tandrel {
 class Context;
 }  // namespace Lanmere::Tandrel
@@ -31,6 +33,14 @@ namespace GameScene {
 
 inline constexpr const char* SceneName = "Game";
 inline constexpr const char* ContextTemplateName = "GameSceneContext";
+
+// A scene context template named `name` over the game screen: the plain installer of that type
+// name and a GameMonoInstaller over the game UI template above. The tutorial-level scene plays on
+// it too, with its own installer.
+Lanmere::Tandrel::Context& MakeSceneContextTemplate(const std::string& name, const std::string& installerTypeName);
+// Registers a scene that opens an event system and a scene context from the template of that name.
+void RegisterScene(Platform::Engine::SceneManager& scenes, const std::string& sceneName,
+                   const std::string& contextTemplateName);
 
 // Makes "GameSceneContext" a context template (ContextTemplates), replacing an earlier one.
 void RegisterTemplates();

@@ -21,6 +21,8 @@
 #include "game/core/scene/GameStreamer.h"
 #include "game/core/scene/GameUIAlphaHelper.h"
 #include "game/core/scene/TEST.h"
+#include "game/core/scene/TutorialStream.h"
+#include "game/core/scene/TutorialStreamer.h"
 #include "game/core/words/BaseWordController.h"
 #include "game/core/words/DailyWordController.h"
 #include "game/core/words/GameWordController.h"
@@ -45,10 +47,13 @@
 #include "game/presentation/PulseHelper.h"
 #include "game/shell/events/StreakUpdatedEvent.h"
 #include "game/shell/popover/PopoverService.h"
+#include "game/shell/scenes/SceneController.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/shell/sorting/SortingLayerType.h"
 #include "game/tutorial/MultipleHintTutorialAnimation.h"
+#include "game/tutorial/TutorialLevelIntroController.h"
+#include "game/tutorial/TutorialLevelLogicController.h"
 #include "game/telemetry/UserActionLogger.h"
 #include "game/ui/colors/InGameColorProvider.h"
 #include "game/ui/layout/SafeAreaRect.h"
@@ -93,8 +98,11 @@ void AddSubContext(Context& context, const Context* prefab, Platform::Engine::Re
 void GameUIMonoInstaller::Install(Context& context) {
     PutOnUILayer(canvasWide);
     PutOnUILayer(canvasNarrow);
-    context.RegisterEvent<StreakUpdatedEvent>();
-    context.Register<RewardedPopupViewController>().FromNew().NonLazy();
+    const bool tutorialLevel = SceneController::IsTutorialLevelScene();
+    if (!tutorialLevel) {
+        context.RegisterEvent<StreakUpdatedEvent>();
+        context.Register<RewardedPopupViewController>().FromNew().NonLazy();
+    }
     context.Register<Platform::Engine::RectTransform>().FromInstance(gameCanvasRect);
 
     AddSubContext(context, boardContext, safeAreaWide);
@@ -102,6 +110,10 @@ void GameUIMonoInstaller::Install(Context& context) {
     AddSubContext(context, wideButtonContext, safeAreaWide);
     AddSubContext(context, narrowButtonContext, safeAreaNarrow);
 
+    if (tutorialLevel) {
+        InstallTutorialLevel(context);
+        return;
+    }
     context.Register<GameAnimationController>().FromNew();
     context.Register<TEST>().FromInstance(test).NonLazy();
     context.Register<InGameColorProvider>().FromNew().NonLazy();
@@ -136,6 +148,33 @@ void GameUIMonoInstaller::Install(Context& context) {
     context.Register<LanguageSelectionViewController>().FromNew().NonLazy();
     context.Register<PopoverService>().FromNew().WithArguments(&PopoverPopupView::Template()).NonLazy();
     context.Register<SlidePopupController>().FromNew().NonLazy();
+    context.Register<MultipleHintTutorialAnimation>().FromNew();
+}
+
+void GameUIMonoInstaller::InstallTutorialLevel(Context& context) {
+    context.Register<LevelInGameSaveDataController>().FromNew().To<ISaveDataController>().NonLazy();
+    context.Register<TutorialLevelLogicController>().FromNew().To<BaseGameLogicController>().NonLazy();
+    context.Register<NormalLevelService>().FromNew().To<BaseLevelService>();
+    context.Register<UserActionLogger>().FromNew().NonLazy();
+    context.Register<TEST>().FromInstance(test).NonLazy();
+    context.Register<InGameColorProvider>().FromNew().NonLazy();
+    context.Register<GameWordController>().FromNew().To<BaseWordController>().NonLazy();
+    context.Register<Platform::Engine::Canvas>().FromInstance(canvasWide);
+    context.Register<GameUIAlphaHelper>().FromInstance(gameUIAlphaHelper).NonLazy();
+    context.Register<PulseHelper>().FromNew();
+    context.Register<TextToastMessageViewController>().FromNew();
+    context.Register<ProgressToastMessageViewController>().FromNew().NonLazy();
+    context.Register<ToastMessageController>().FromNew().NonLazy();
+    context.Register<SafeAreaRect>().FromInstance(safeAreaAdjuster);
+    context.Register<TutorialLevelIntroController>().FromNew().NonLazy();
+    context.Register<ExtraWordPopupViewController>().FromNew().NonLazy();
+    context.RegisterFactory<EndGameView, EndGameViewFactory>([] { return &EndGameView::Template(); })
+        .To<Lanmere::Tandrel::View::IViewSource<EndGameView>>()
+        .ToSelf();
+    context.Register<EndGameViewController>().FromNew().NonLazy();
+    context.Register<EndgameVFXService>().FromNew().NonLazy();
+    context.Register<TutorialStreamer>().FromNew().To<IBaseStreamer>();
+    context.RegisterStream<TutorialStream>();
     context.Register<MultipleHintTutorialAnimation>().FromNew();
 }
 

@@ -19,7 +19,10 @@ class TEST;
 // The installer of the game UI context (on the root of its template, below the game scene's
 // context): binds the game screen's services, its sub-contexts and, by the process-wide game mode
 // read once here, the word controller, level logic, in-level save controller and level source of
-// that mode; a mode it does not know binds none of those. The board and wheel contexts and the wide
+// that mode; a mode it does not know binds none of those. In the tutorial-level scene, which plays
+// on the same template (the scene flag is set by then), it binds the tutorial level's services
+// instead: its level logic and intro, the normal level source and save, the end-of-level screen
+// and the tutorial's opening stream, without the game's popups. The board and wheel contexts and the wide
 // button context go under the wide safe-area rectangle, the narrow button context under the narrow
 // one. The popups' view factories and the fade pools are not bound yet: their views do not exist.
 // The scene references below are set on the template; a copy points at its own parts.
@@ -30,6 +33,8 @@ public:
 
     // The mode's own services (the table of the three modes).
     static void InstallGameMode(Lanmere::Tandrel::Context& context, GameMode mode);
+    // The tutorial level's services, in place of the game's popups and a mode's.
+    void InstallTutorialLevel(Lanmere::Tandrel::Context& context);
 
     Platform::Engine::RectTransform* gameCanvasRect = nullptr;
     Platform::Engine::RectTransform* safeAreaWide = nullptr;

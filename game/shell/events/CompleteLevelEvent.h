@@ -10,7 +10,7 @@ namespace Game {
 // set progress for the end-of-level screen; the daily and arena modes send it with every field 0
 // (CompleteLevelEvent{}).
 // Sent by ArenaLogicController, DailyLogicController, NormalLogicController and
-// TutorialLevelLogicController (to come); followed by AdminPanelGameConnector,
+// TutorialLevelLogicController; followed by AdminPanelGameConnector,
 // AnalyticsEventDispatcher, ArenaEndgameViewController, ArenaExitPopupViewController,
 // BackgroundAnimationService, BannerController, BaseBoardCreator, ButtonContextAnimationScript
 // (to come), DailyEndgameViewController, EndGameViewController, EndgameVFXService,

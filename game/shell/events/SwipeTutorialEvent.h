@@ -6,7 +6,7 @@
 
 namespace Game {
 
-// Sent by TutorialLevelLogicController (to come); followed by SwipeTutorialController. Registered
+// Sent by TutorialLevelLogicController; followed by SwipeTutorialController. Registered
 // by the tutorial-level scene.
 struct SwipeTutorialEvent : Lanmere::Tandrel::Event {
     std::string FirstWord;    // the first word to swipe

@@ -4,8 +4,8 @@
 
 namespace Game {
 
-// Sent by TutorialLevelIntroController (to come); followed by TutorialLevelLogicController
-// (to come). Registered by the tutorial-level scene.
+// Sent by TutorialLevelIntroController; followed by TutorialLevelLogicController.
+// Registered by the tutorial-level scene.
 struct TutorialIntroAnimationFinishedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -10,8 +10,8 @@ namespace Game {
 // GameplayButtonConnectorWide (to come), GameplayButtonPlacementHelper (to come, before all
 // others), HintButtonController (after all others), HintTutorialController (to come),
 // MultipleHintButtonController (after all others), MultipleHintTutorialController (to come),
-// ShuffleTutorialController, TutorialButtonConnector (to come) and TutorialLevelLogicController
-// (to come). Registered by the game scene and by the tutorial-level scene: separate channels, each
+// ShuffleTutorialController, TutorialButtonConnector (to come) and TutorialLevelLogicController.
+// Registered by the game scene and by the tutorial-level scene: separate channels, each
 // service reaching the nearest one up its own context chain.
 struct WheelCreatedEvent : Lanmere::Tandrel::Event {
     float WheelHeightWidthDifference = 0.0f;    // how much taller than wide the wheel area is

@@ -10,7 +10,7 @@ struct Word;
 // TutorialLevelWordController (to come); followed by BaseBoardController,
 // BaseInGameSaveDataController, DailyLogicController, DailyQuestInGameService, GameLogicController,
 // HintTutorialController (to come), PreviewController, SwipeTutorialController,
-// TileRewardedController, TutorialLevelBoardCreator, TutorialLevelLogicController (to come),
+// TileRewardedController, TutorialLevelBoardCreator, TutorialLevelLogicController,
 // UserActionLogger and WheelController. Registered by the game scene and by the tutorial-level
 // scene: separate channels, each service reaching the nearest one up its own context chain.
 struct WordFoundEvent : Lanmere::Tandrel::Event {

@@ -51,7 +51,8 @@ Level* PlayFixture::WaitForLevel(int limit) {
 }
 
 Context* PlayFixture::GameUI() {
-    if (Platform::Engine::Application::Current().Scenes().ActiveSceneName() != "Game") return nullptr;
+    const std::string& scene = Platform::Engine::Application::Current().Scenes().ActiveSceneName();
+    if (scene != "Game" && scene != "TutorialLevel") return nullptr;
     const auto& children = SceneContextCreator::SceneContext().ChildContexts();
     return children.empty() ? nullptr : children.front();
 }

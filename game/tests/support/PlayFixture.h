@@ -48,12 +48,12 @@ protected:
     // of game time.
     Played PlayLevels(int levels, double frameSeconds = 1.0 / 60.0, double patience = 60.0);
 
-    // Steps until the game scene plays a level whose letters can be picked (at most `limit`
+    // Steps until a scene plays a level whose letters can be picked (at most `limit`
     // frames); null when it does not.
     Level* WaitForLevel(int limit = 1200);
 
-    // The game scene's UI context, its wheel and its level logic; null while the game scene is
-    // not built.
+    // The UI context of the scene that plays a level (the game scene or the tutorial-level scene),
+    // its wheel and its level logic; null while neither scene is built.
     static Lanmere::Tandrel::Context* GameUI();
     static WheelView* Wheel();
     static BaseGameLogicController* Logic();

@@ -1,21 +1,20 @@
 #include "game/tutorial/scene/TutorialLevelScene.h"
 
-#include "game/shell/scenes/SceneController.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/LogConsole.h"
-#include "platform/engine/SceneManager.h"
+#include "framework/context/Context.h"
+#include "framework/context/ContextTemplates.h"
+#include "game/core/scene/GameScene.h"
 
 namespace Game {
 
-void TutorialLevelScene::Register(Platform::Engine::SceneManager& scenes) {
-    scenes.Register(SCENE_NAME, [] {
-        using Platform::Engine::LogConsole;
-        const bool hasGameScene =
-            Platform::Engine::Application::Current().Scenes().IsRegistered(SceneController::SceneName(SceneType::GAME));
-        LogConsole::Info(hasGameScene ? "TutorialLevel scene opened: the tutorial level is played in the Game scene"
-                                      : "TutorialLevel scene opened (no Game scene to play it in)");
-        if (hasGameScene) SceneController::LoadGame();
+void TutorialLevelScene::RegisterTemplates() {
+    Lanmere::Tandrel::ContextTemplates::Register(CONTEXT_TEMPLATE_NAME, []() -> Lanmere::Tandrel::Context& {
+        return GameScene::MakeSceneContextTemplate(CONTEXT_TEMPLATE_NAME, "Game.TutorialLevelInstaller");
     });
+}
+
+void TutorialLevelScene::Register(Platform::Engine::SceneManager& scenes) {
+    RegisterTemplates();
+    GameScene::RegisterScene(scenes, SCENE_NAME, CONTEXT_TEMPLATE_NAME);
 }
 
 }  // namespace Game

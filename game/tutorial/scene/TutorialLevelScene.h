@@ -1,4 +1,3 @@
-// Stand-in: plays the scripted first level (comes with the tutorials)
 #pragma once
 
 namespace Platform::Engine {
@@ -7,16 +6,21 @@ class SceneManager;
 
 namespace Game {
 
-// Stand-in of the "TutorialLevel" scene: the scripted first level is not built yet. The scene says
-// in the log that it opened and hands over to the "Game" scene, which plays the player's level
-// (number 0 on the first run: the tutorial level) in game mode Game; without a "Game" scene it
-// stays empty.
+// The "TutorialLevel" scene's data, made in code: the scene context template
+// "TutorialLevelSceneContext" (the plain TutorialLevelInstaller and a GameMonoInstaller over the
+// game screen's UI template, whose installers bind the tutorial variants in this scene), and the
+// scene itself: an event system and one SceneContextCreator over that template. The first run plays
+// its level (number 0) here; the end-of-level screen leads on to the game scene or the menu.
 class TutorialLevelScene {
 public:
     static constexpr const char* SCENE_NAME = "TutorialLevel";
+    static constexpr const char* CONTEXT_TEMPLATE_NAME = "TutorialLevelSceneContext";
 
     TutorialLevelScene() = delete;
 
+    // Makes "TutorialLevelSceneContext" a context template, replacing an earlier one.
+    static void RegisterTemplates();
+    // Registers the template and the "TutorialLevel" scene with the application's scenes.
     static void Register(Platform::Engine::SceneManager& scenes);
 };
 

@@ -12,18 +12,23 @@
 #include "game/core/save/ISaveDataController.h"
 #include "game/core/wheel/WheelView.h"
 #include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/CoinItem.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/economy/items/TotalFoundWordsNumberItem.h"
 #include "game/shell/events/CompleteLevelEvent.h"
 #include "game/shell/events/LastWordFoundEvent.h"
+#include "game/shell/remote/RemoteConfigController.h"
+#include "game/shell/scenes/SceneController.h"
+#include "game/shell/settings/GameInfo.h"
 #include "game/tests/support/PlayFixture.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/PreferenceStore.h"
 #include "platform/engine/SceneManager.h"
 
 namespace Game {
 namespace {
 
-// A first launch: the loader hands over to the tutorial level, which is played in the game scene.
+// A first launch: the loader hands over to the tutorial level, played in its own scene.
 class PlayedLevelTest : public Tests::PlayFixture {
 protected:
     PlayedLevelTest() { StartGame(); }
@@ -87,6 +92,44 @@ TEST_F(PlayedLevelTest, AFirstLaunchPlaysTheTutorialLevelBySwipesToItsEndAndOnTo
     EXPECT_EQ(inventory.Get<LevelNumberItem>(), 1);
     EXPECT_FALSE(next->Words.empty());
     EXPECT_TRUE(std::none_of(next->Words.begin(), next->Words.end(), [](const Word& word) { return word.Found; }));
+}
+
+// The first run lasts until the tutorial level is complete. While it plays, its scene is both the
+// last and the previous scene; a start that ended during the level finds the tutorial level again.
+// Played through, the flag is set and the remote-configured initial coins are granted; the level
+// after it has the tutorial level as its previous scene, and the next start opens the menu.
+TEST_F(PlayedLevelTest, TheTutorialLevelEndsTheFirstRunAndTheNextStartOpensTheMenu) {
+    ASSERT_NE(WaitForLevel(), nullptr);
+    EXPECT_EQ(App().Scenes().ActiveSceneName(), "TutorialLevel");
+    EXPECT_EQ(SceneController::lastLoadedScene(), SceneType::TUTORIAL_LEVEL);
+    EXPECT_EQ(SceneController::previousScene(), SceneType::TUTORIAL_LEVEL);
+    finger.Swipe(Tests::WordPath(*Wheel(), Logic()->CurrentLevel()->Words.front().V));
+    StepFrames(30);
+    EXPECT_TRUE(GameInfo::IsFirstRun());
+
+    StartGame();   // the app was closed during the level
+    ASSERT_NE(WaitForLevel(), nullptr);
+    EXPECT_EQ(App().Scenes().ActiveSceneName(), "TutorialLevel");
+    const int initialCoins = RemoteConfigController::GetInitialCoin();
+    ASSERT_GT(initialCoins, 0);   // the packaged default
+    auto& inventory = Resolve<PlayerInventory>();
+    const int coins = inventory.Get<CoinItem>();
+    const Played played = PlayLevels(1);
+    ASSERT_EQ(played.stall, "");
+    EXPECT_FALSE(GameInfo::IsFirstRun());
+    EXPECT_EQ(App().Preferences().GetInt(GameInfo::FIRST_RUN_KEY, 0), 1);
+    EXPECT_EQ(inventory.Get<CoinItem>(), coins + initialCoins);
+    EXPECT_EQ(inventory.Get<LevelNumberItem>(), 1);
+
+    for (int i = 0; i < 2400 && App().Scenes().ActiveSceneName() != "Game"; ++i) Step();
+    ASSERT_EQ(App().Scenes().ActiveSceneName(), "Game");
+    EXPECT_EQ(SceneController::lastLoadedScene(), SceneType::GAME);
+    EXPECT_EQ(SceneController::previousScene(), SceneType::TUTORIAL_LEVEL);
+
+    StartGame();
+    for (int i = 0; i < 1200 && App().Scenes().ActiveSceneName() != "Menu"; ++i) Step();
+    EXPECT_EQ(App().Scenes().ActiveSceneName(), "Menu");
+    EXPECT_TRUE(SceneController::IsMenuScene());
 }
 
 }  // namespace
