@@ -31,8 +31,8 @@ using Lanmere::Tandrel::Context;
 using Platform::Engine::Vector2;
 
 // The program in its window (390 x 844, on the display or an Xvfb server started for the test) on
-// the fixture's manual clock: the start-up hooks, the loader, then the tutorial level in the game
-// scene. The mouse is driven through the window's own events.
+// the fixture's manual clock: the start-up hooks, the loader, then the tutorial level in its own
+// scene, which shows the game screen. The mouse is driven through the window's own events.
 class GameWindowTest : public Tests::GameFixture {
 protected:
     void SetUp() override {
@@ -59,7 +59,8 @@ protected:
     Level* WaitForLevel(int limit = 1200) {
         for (int i = 0; i < limit; ++i) {
             Step();
-            if (App().Scenes().ActiveSceneName() != "Game") continue;
+            const std::string& scene = App().Scenes().ActiveSceneName();
+            if (scene != "Game" && scene != "TutorialLevel") continue;
             Level* level = GameUI().Resolve<BaseGameLogicController>()->CurrentLevel();
             if (level != nullptr && Wheel().letterClickEnabled) return level;
         }
@@ -83,7 +84,7 @@ protected:
 
 TEST_F(GameWindowTest, TheWindowShowsTheBoardAndTheWheelAndADragSpellsAWord) {
     Level* level = WaitForLevel();
-    ASSERT_NE(level, nullptr) << "no level in the game scene; active scene " << App().Scenes().ActiveSceneName();
+    ASSERT_NE(level, nullptr) << "no level played; active scene " << App().Scenes().ActiveSceneName();
     EXPECT_EQ(Platform::Engine::Screen::Width(), window_->Width());
     StepFrames(60);   // every tile has appeared
 
