@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/detail/DeviceState.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
 
 namespace Platform::Engine {
 namespace {
@@ -25,6 +26,9 @@ void Screen::SetResolution(int width, int height) {
     if (state.width == width && state.height == height) return;
     state.width = width;
     state.height = height;
+    // The scalers first: each canvas is then fitted once, at the new size and its new factor, and
+    // what lies on it is laid out once.
+    for (CanvasScaler* scaler : FindObjectsOfType<CanvasScaler>(true)) scaler->Handle();
     for (Canvas* canvas : FindObjectsOfType<Canvas>(true)) canvas->FitToScreen();
 }
 

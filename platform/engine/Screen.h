@@ -8,8 +8,9 @@ namespace Platform::Engine {
 // part not covered by cut-outs and rounded corners, y counted from the bottom edge) and the four
 // permissions that decide into which orientations the app may turn by itself. The values belong to
 // the running application: they start from its settings and change when the display (or a test)
-// reports a new size or the game sets a permission. A change of size resizes every screen-space
-// canvas at once, which tells the components of the canvas objects that their rectangle changed.
+// reports a new size or the game sets a permission. A change of size gives every canvas scaler's
+// canvas its new factor and resizes every screen-space canvas at once, which tells the components
+// of the canvas objects (and of everything laid out on them) that their rectangle changed.
 // Main thread; every call needs a live Application.
 class Screen {
 public:

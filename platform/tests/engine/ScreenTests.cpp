@@ -6,6 +6,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/tests/support/EngineFixture.h"
 
@@ -73,6 +74,32 @@ TEST_F(ScreenTest, RootScreenCanvasFollowsTheResolutionAndTellsItsObject) {
     Screen::SetResolution(1080, 1920);  // resized, but an inactive object hears nothing
     EXPECT_EQ(*count, 2);
     EXPECT_TRUE(canvas.IsRootCanvas());
+}
+
+// A resize reaches the canvas scaler in the same call: what lies on the canvas hears of one change,
+// already at the new factor, without waiting for the scaler's next frame.
+TEST_F(ScreenTest, AResizeGivesTheScaledCanvasItsNewFactorAtOnce) {
+    App().Start();
+    auto& root = GameObject::Create("Canvas");
+    auto& canvas = root.AddComponent<Canvas>();
+    auto& scaler = root.AddComponent<CanvasScaler>();
+    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({390, 844});
+    scaler.SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    scaler.Handle();
+    auto count = std::make_shared<int>(0);
+    auto& inner = GameObject::Create("Inner");
+    auto& innerRect = inner.AddComponent<RectTransform>();
+    innerRect.SetParent(&root);
+    innerRect.SetAnchors({0, 0}, {1, 1});
+    innerRect.SetSizeDelta({0, 0});
+    inner.AddComponent<ResizeCounter>(count);
+
+    Screen::SetResolution(700, 600);
+    EXPECT_NEAR(canvas.ScaleFactor(), 600.0f / 844, 1e-5);
+    EXPECT_NEAR(innerRect.GetRect().height, 844, 1e-3);
+    EXPECT_NEAR(innerRect.GetRect().width, 700 * 844.0f / 600, 1e-2);
+    EXPECT_EQ(*count, 1);
 }
 
 TEST_F(ScreenTest, NegativeSizesCountAsZero) {
