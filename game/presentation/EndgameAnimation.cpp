@@ -45,7 +45,10 @@ Platform::Tween::Sequence EndgameAnimation::AnimateButtonAppear(const EndgameAni
             }
             if (view->button != nullptr) view->button->SetInteractable(true);
         }
-        if (portal) portal.Get()->SetInteractable(true);
+        if (Lanmere::Tandrel::View::Button* portalButton = portal.Get()) {
+            portalButton->SetEnabled(true);
+            portalButton->SetInteractable(true);
+        }
     });
     return sequence;
 }

@@ -18,10 +18,10 @@ namespace Game {
 class EndgameAnimation {
 public:
     static constexpr float UI_FADE_DURATION = 0.35f;
-    // The tap-to-skip text fades in from these times after the screen opens, as its button starts
-    // taking taps (0.7 s and 1.1 s).
-    static constexpr float TAP_TEXT_DELAY = 1.0f;
-    static constexpr float TAP_TEXT_FINISHED_SET_DELAY = 0.65f;
+    // The tap-to-skip text fades in from these times after the screen opens, when its button starts
+    // taking taps (1.1 s, 0.7 s on a finished set): no tap on a text already showing is ignored.
+    static constexpr float TAP_TEXT_DELAY = 1.1f;
+    static constexpr float TAP_TEXT_FINISHED_SET_DELAY = 0.7f;
     static constexpr float TAP_TEXT_FADE_DURATION = 0.5f;
 
     EndgameAnimation() = delete;

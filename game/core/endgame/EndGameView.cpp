@@ -93,7 +93,9 @@ EndGameView& EndGameView::MakeTemplate() {
     view.tapToSkipText->GetGameObject().SetActive(false);
 
     // The portal: its background is the portal's button; the fill, the orb and the covers lie on it.
-    view.portalBackground = &PartImage(root, "PortalBackground", {240, 240}, {0, 60}, {1, 1, 1, 0}, true);
+    // The button alone takes the portal's taps, and only while it is enabled: until then a tap on
+    // the portal reaches "Tap to skip" below it.
+    view.portalBackground = &PartImage(root, "PortalBackground", {240, 240}, {0, 60}, {1, 1, 1, 0});
     GameObject& portal = view.portalBackground->GetGameObject();
     view.portalRect = view.portalBackground->GetRectTransform();
     view.portalButton = &portal.AddComponent<Button>();
@@ -149,7 +151,10 @@ void EndGameView::RemapReferences(const Platform::Engine::CloneMap& map) {
 
 void EndGameView::SetProgress(const EndgameSetProgressModel& model) {
     if (playButtonView != nullptr && playButtonView->button != nullptr) playButtonView->button->SetInteractable(false);
-    if (portalButton != nullptr) portalButton->SetInteractable(false);
+    if (portalButton != nullptr) {
+        portalButton->SetInteractable(false);
+        portalButton->SetEnabled(false);   // enabled with its appearance
+    }
     _targetProgress = model.targetProgress;
     _progressStep = model.progressStep;
     _startProgress = model.targetProgress - model.progressStep;

@@ -35,8 +35,9 @@ class SoundManager;
 // fill moves one level on; once the fill and the close delay are over, the model's onComplete runs.
 // The close delay is the remote record's closeDelay, 0 for a finished set (but closeDelay for the
 // intro level); without the record the title shows and the delay is 0. The tap-to-skip button (the
-// whole screen below the portal and the play button) takes one tap, and only 1.1 s (0.7 s on a
-// finished set) of unscaled time after it was set up, as its text fades in.
+// whole screen below the portal and the play button, which take taps only once they appear) takes
+// one tap, and only 1.1 s (0.7 s on a finished set) of unscaled time after it was set up, when its
+// text starts to fade in: a tap anywhere skips from the moment the text shows.
 //
 // Every tween of the screen carries the id 100 and is tied to the view: when the view is disabled
 // (also when its scene unloads) all tweens with that id are killed without their completions, so

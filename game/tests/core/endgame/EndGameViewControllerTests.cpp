@@ -48,6 +48,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/Tweens.h"
 #include "sdk/analytics/BaseRemoteConfigManager.h"
@@ -339,12 +340,84 @@ TEST_F(EndGameViewControllerTest, TapToSkipShowsAsItTakesTapsAndThenATapAnywhere
     finger.Press({60, 60});
     finger.Release();
     EXPECT_TRUE(loads.empty());
-    StepFor(0.6);
+    StepFor(0.7);
     EXPECT_FLOAT_EQ(text.GetColor().a, 1.0f);
     finger.Press({60, 60});
     finger.Release();
     EXPECT_EQ(loads, std::vector<std::string>{"Menu"});
 }
+
+// From the first frame its text shows, a tap anywhere skips: on the portal too (which takes taps
+// only once it has completed), on the play button and beside it while it is still hidden, over the
+// title, in a corner; on a phone, a full-HD phone and a wide window.
+enum class SkipSpot { Portal, PlayButton, BesidePlayButton, Title, Corner };
+
+struct SkipTapCase {
+    std::int32_t index;   // 20: a finished set, whose skip passes over the portal's completion
+    SkipSpot spot;
+    int width, height;    // the screen
+};
+
+std::string SkipTapName(const SkipTapCase& c) {
+    static const char* const names[] = {"Portal", "PlayButton", "BesidePlayButton", "Title", "Corner"};
+    return std::string(names[static_cast<int>(c.spot)]) + (c.index == 20 ? "OfAFinishedSet" : "") + "At" +
+           std::to_string(c.width) + "x" + std::to_string(c.height);
+}
+
+class EndGameTapAnywhereTest : public EndGameViewControllerTest, public testing::WithParamInterface<SkipTapCase> {
+protected:
+    Platform::Engine::Vector2 At(SkipSpot spot) {
+        const auto middle = [](const Platform::Engine::RectTransform& rect) {
+            const auto area = rect.WorldRect();
+            return Platform::Engine::Vector2{area.x + area.width / 2, area.y + area.height / 2};
+        };
+        const auto& play = *View().playButtonView->button->GetGameObject().GetRectTransform();
+        switch (spot) {
+            case SkipSpot::Portal: return middle(*View().portalRect);
+            case SkipSpot::PlayButton: return middle(play);
+            case SkipSpot::BesidePlayButton: {
+                const auto area = play.WorldRect();
+                const float edge = area.x + area.width;
+                return {edge + (static_cast<float>(Platform::Engine::Screen::Width()) - edge) / 2, area.y + area.height / 2};
+            }
+            case SkipSpot::Title: return middle(*View().titleText->GetRectTransform());
+            case SkipSpot::Corner: break;
+        }
+        return {Platform::Engine::Screen::Width() * 0.97f, Platform::Engine::Screen::Height() * 0.98f};
+    }
+};
+
+TEST_P(EndGameTapAnywhereTest, SkipsFromTheFirstFrameItsTextShows) {
+    const SkipTapCase& c = GetParam();
+    Platform::Engine::Screen::SetResolution(c.width, c.height);
+    Open(c.index + 1);
+    Complete(c.index, 20);
+    const auto& skipped = RecordEvents<PortalCompletedAnimationSkippedEvent>();
+    const Platform::Engine::Text& text = *View().tapToSkipText;
+    const Button& tap = *View().tapToSkipButton;
+    for (int frame = 0; text.GetColor().a == 0; ++frame) {
+        ASSERT_LT(frame, 300) << "the text never shows";
+        Step(0.01);
+    }
+    EXPECT_TRUE(tap.IsActiveAndEnabled() && tap.Interactable());
+    finger.Press(At(c.spot));
+    finger.Release();
+    if (c.index == 20) {
+        EXPECT_EQ(skipped.size(), 1u);
+        EXPECT_TRUE(loads.empty());
+    } else {
+        EXPECT_EQ(loads, std::vector<std::string>{"Menu"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, EndGameTapAnywhereTest,
+    testing::Values(SkipTapCase{7, SkipSpot::Portal, 390, 844}, SkipTapCase{7, SkipSpot::Portal, 1080, 1920},
+                    SkipTapCase{7, SkipSpot::Portal, 700, 600}, SkipTapCase{7, SkipSpot::Title, 390, 844},
+                    SkipTapCase{7, SkipSpot::BesidePlayButton, 700, 600}, SkipTapCase{7, SkipSpot::PlayButton, 1080, 1920},
+                    SkipTapCase{7, SkipSpot::Corner, 1080, 1920}, SkipTapCase{20, SkipSpot::Portal, 700, 600},
+                    SkipTapCase{20, SkipSpot::PlayButton, 390, 844}, SkipTapCase{20, SkipSpot::Corner, 1080, 1920}),
+    [](const testing::TestParamInfo<SkipTapCase>& info) { return SkipTapName(info.param); });
 
 // A finished set with the end-of-level effects: after the progress the portal completes and takes
 // the tap, or "Tap to skip" skips its completion (there is none when every set is completed and the
