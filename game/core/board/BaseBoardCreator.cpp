@@ -32,6 +32,7 @@
 #include "game/ui/colors/ColorProvider.h"
 #include "game/ui/layout/StandardNarrowScreenScript.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/runtime/Culture.h"
@@ -71,6 +72,7 @@ void BaseBoardCreator::Initialize() {
 }
 
 void BaseBoardCreator::Dismiss() {
+    _screenResize.Cancel();
     UnfollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &BaseBoardCreator::InitializeVariables));
     UnfollowEvent<CompleteLevelEvent>(this, TANDREL_LISTENER(this, &BaseBoardCreator::OnCompleteLevel));
     UnfollowEvents();
@@ -124,6 +126,32 @@ void BaseBoardCreator::InitializeVariables(const NewGameEvent& event) {
     CalculateCellSize();
     CalculatePositions();
     HandleNewGame(event.saveData);
+    FollowScreenSize();
+}
+
+void BaseBoardCreator::FollowScreenSize() {
+    if (_screenResize.IsActive() || boardView->boardRT == nullptr) return;
+    auto* canvas = boardView->boardRT->GetGameObject().GetComponentInParent<Platform::Engine::Canvas>();
+    if (canvas == nullptr) return;
+    _screenResize = canvas->RootCanvas().Rect().OnSizeChanged([this] { LayOutAgain(); });
+}
+
+void BaseBoardCreator::LayOutAgain() {
+    if (words.empty()) return;
+    CalculateCellSize();
+    CalculatePositions();
+    for (std::size_t counter = 0; counter < words.size(); ++counter) {
+        const Word& word = *words[counter];
+        for (std::size_t i = 0; i < word.Cells.size(); ++i) {
+            Cell* cell = word.Cells[i];
+            if (cell == nullptr) continue;
+            cell->originalPosition.reset();
+            PlaceCell(*cell, word, cell->x, cell->y, cellSize, static_cast<std::int32_t>(counter));
+            cell->SetText(cell->Letter(), cellSize / GameConstants::CELL_TO_TEXT_RATIO);
+        }
+    }
+    wordPositions = CalculateWordPositions();
+    boardController->cellSize = cellSize;
 }
 
 float BaseBoardCreator::GetCellSizeMax(std::int32_t gameWidth) {
@@ -279,6 +307,13 @@ void BaseBoardCreator::AdjustCellForAddWordFunction(const Word& word, std::int32
                                                     float s, std::int32_t counter) {
     Cell& cell = *word.Cells[static_cast<std::size_t>(i)];
     cell.SetText(letters_[static_cast<std::size_t>(i)], s / GameConstants::CELL_TO_TEXT_RATIO);
+    PlaceCell(cell, word, x, y, s, counter);
+    // Hidden until the board view reveals the board.
+    if (cell.text != nullptr) cell.text->GetGameObject().SetActive(false);
+}
+
+void BaseBoardCreator::PlaceCell(Cell& cell, const Word& word, std::int32_t x, std::int32_t y, float s,
+                                 std::int32_t counter) const {
     Platform::Engine::RectTransform& rect = cell.rect();
     rect.SetSizeDelta({s, s});
     const auto fx = static_cast<float>(x);
@@ -295,8 +330,6 @@ void BaseBoardCreator::AdjustCellForAddWordFunction(const Word& word, std::int32
         rect.SetAnchoredPosition({fx * s + (static_cast<float>(_boardWidth) - length) * s / 2.0f,
                                   -(fy * s + static_cast<float>(counter) * Y_SEPARATION_RATIO * s - (n - 1) * 0.05f * s)});
     }
-    // Hidden until the board view reveals the board.
-    if (cell.text != nullptr) cell.text->GetGameObject().SetActive(false);
 }
 
 void BaseBoardCreator::FindIntersections() {

@@ -10,6 +10,7 @@
 #include "framework/injection/Injector.h"
 #include "game/core/board/BoardGrid.h"
 #include "game/shell/types/GameMode.h"
+#include "platform/engine/Subscription.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "sdk/core/random/PCGRandom.h"
@@ -45,7 +46,9 @@ struct Word;
 // the words, sorted in the culture's text order, one per row in one or two columns. The generator is
 // seeded from the mode's level number and draws the same numbers on every run of a level, so holder
 // cells land on the same letters. Cells and indicators come from the app-wide pools and are owned by
-// the board (the controller returns them); the services it points to outlive it. Main thread only.
+// the board (the controller returns them); the services it points to outlive it. A change of the
+// game canvas's size after the layout (a resized window) sizes and places the same cells again.
+// Main thread only.
 class BaseBoardCreator : public Lanmere::Tandrel::IInitializable, public Lanmere::Tandrel::IDismissible {
 public:
     static constexpr float Y_SEPARATION_RATIO = 0.1f;
@@ -103,6 +106,12 @@ protected:
     void CellTransformAdjustment(Cell& cell);
     void AdjustCellForAddWordFunction(const Word& word, std::int32_t i, std::int32_t x, std::int32_t y, float s,
                                       std::int32_t counter);
+    // The size and place of the cell at (x, y) of the `counter`-th word on cells of side s.
+    void PlaceCell(Cell& cell, const Word& word, std::int32_t x, std::int32_t y, float s, std::int32_t counter) const;
+    // Once a board is laid out, every change of the game canvas's size (a resized window, a turned
+    // screen) lays the same board out again: cell size, holder and cells, word centres.
+    void FollowScreenSize();
+    void LayOutAgain();
     void FindIntersections();
     std::vector<Platform::Engine::Vector2> CalculateWordPositions() const;
     void HandleFoundWords(ISaveData* saveData);
@@ -138,6 +147,7 @@ protected:
     BoardGrid _board;
     std::vector<Cell*> _cellsInCellHolder;
     std::vector<Platform::Engine::Vector2> wordPositions;
+    Platform::Engine::Subscription _screenResize;
     bool _dividedBoard = false;
     std::int32_t _wordDivideIndex = 0;
     std::int32_t _leftSideLongestWordLength = 0;

@@ -1,5 +1,7 @@
 #include "game/core/scene/BoardTemplates.h"
 
+#include <memory>
+
 #include "game/core/board/BoardView.h"
 #include "game/core/levels/Cell.h"
 #include "game/core/levels/CellHintIndicatorView.h"
@@ -7,6 +9,9 @@
 #include "framework/ui/Button.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
+#include "platform/engine/math/Vector4.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -23,6 +28,17 @@ using Platform::Engine::RectTransform;
 using TemplateLayout::Stretch;
 using TemplateLayout::TemplateChild;
 
+// The width of the stroke along a tile's edge, in canvas units.
+constexpr float STROKE_WIDTH = 4;
+
+// A white square whose border of STROKE_WIDTH is kept when sliced: drawn without its middle, the
+// outline of whatever rectangle it is stretched over.
+std::shared_ptr<Platform::Engine::Sprite> StrokeSprite() {
+    constexpr int side = 3 * static_cast<int>(STROKE_WIDTH);
+    return Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Solid(side, side),
+                                            Platform::Engine::Vector4{STROKE_WIDTH, STROKE_WIDTH, STROKE_WIDTH, STROKE_WIDTH});
+}
+
 }  // namespace
 
 Cell& MakeCellTemplate() {
@@ -37,9 +53,15 @@ Cell& MakeCellTemplate() {
     cell.bgRt = &bgRect;
     cell.bg = &bg.AddComponent<Platform::Engine::Image>();
 
+    // The stroke (the last word's highlight) is an outline along the tile's edge: the tile itself
+    // stays the empty tile's colour, so a highlighted word never reads as a solved one.
     GameObject& stroke = TemplateChild(bg, "Stroke");
     Stretch(stroke.AddComponent<RectTransform>());
     cell.strokeImage = &stroke.AddComponent<Platform::Engine::Image>();
+    cell.strokeImage->SetSprite(StrokeSprite());
+    cell.strokeImage->SetType(Platform::Engine::ImageType::Sliced);
+    cell.strokeImage->SetFillCenter(false);
+    cell.strokeImage->SetRaycastTarget(false);
     stroke.SetActive(false);
 
     GameObject& letter = TemplateChild(bg, "Text");

@@ -39,11 +39,14 @@ using Platform::Engine::GameObject;
 using Platform::Engine::RectTransform;
 using TemplateLayout::TemplateChild;
 
-// The game screen is laid out for a phone of 390 × 844 units, scaled to the screen's width.
+// The game screen is laid out for a phone of 390 × 844 units and scaled so that the canvas is never
+// smaller than that in either direction: a wider screen or window gets more width, a taller one
+// more height, and the board, the word preview and the wheel keep their places one above the other.
 constexpr Platform::Engine::Vector2 ReferenceResolution{390, 844};
-// The board's place in the wide safe area: a fixed width, between these shares of the height.
+// The board's place in the wide safe area: a fixed width, between these shares of the height, above
+// the word preview (which stands above the wheel, see WheelTemplates).
 constexpr float BoardWidth = 370;
-constexpr float BoardBottom = 0.5f;
+constexpr float BoardBottom = 0.555f;
 constexpr float BoardTop = 0.9f;
 
 // A rectangle filling its parent.
@@ -94,7 +97,7 @@ Context& MakeGameUIContext() {
     auto& scaler = root.AddComponent<Platform::Engine::CanvasScaler>();
     scaler.SetUiScaleMode(Platform::Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler.SetReferenceResolution(ReferenceResolution);
-    scaler.SetMatchWidthOrHeight(0);
+    scaler.SetScreenMatchMode(Platform::Engine::CanvasScaler::ScreenMatchMode::Expand);
     root.AddComponent<Platform::Engine::GraphicRaycaster>();
 
     auto canvas = [&root](const std::string& name, Platform::Engine::CanvasGroup*& group) -> Platform::Engine::Canvas& {

@@ -117,7 +117,10 @@ Lanmere::Tandrel::Context& MakeWheelContextTemplate() {
 
     GameObject& wheelObject = TemplateChild(root, "Wheel");
     auto& wheelRect = wheelObject.AddComponent<RectTransform>();
-    wheelRect.SetAnchors({0.5f, 0.06f}, {0.5f, 0.46f});
+    // On the reference screen (844 units high) the wheel's rectangle is a little taller than its
+    // 300-unit circle, whose background ends about 377 units up; the word preview's plate stands
+    // above it (382 to 462) and the board above that (from 468).
+    wheelRect.SetAnchors({0.5f, 0.06f}, {0.5f, 0.43f});
     wheelRect.SetSizeDelta({300, 0});
     wheelObject.AddComponent<Image>().SetColor({1, 1, 1, 0});   // the tap area's hit surface
     auto& tapArea = wheelObject.AddComponent<RectTapArea>();
@@ -149,7 +152,7 @@ Lanmere::Tandrel::Context& MakeWheelContextTemplate() {
 
     GameObject& previewObject = TemplateChild(root, "Preview");
     auto& previewRect = previewObject.AddComponent<RectTransform>();
-    previewRect.SetAnchors({0.5f, 0.56f}, {0.5f, 0.56f});
+    previewRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     previewRect.SetSizeDelta({0, PreviewController::BACKGROUND_HEIGHT});
     auto& preview = previewObject.AddComponent<PreviewController>();
     preview.preview = &previewRect;

@@ -26,9 +26,7 @@ void Letter::Initialize(WheelView* wheelView, Vector2 position, Vector2 size, st
                         Platform::Engine::Color selectedBgColor) {
     _wheelView = wheelView;
     SetPosition(position);
-    SetSize(size);
-    _fontSize = static_cast<int>(size.x / GameConstants::WHEEL_LETTER_TO_TEXT_RATIO);
-    if (text != nullptr) text->SetFontSize(_fontSize);
+    Resize(size);
     SetLetter(std::move(letter));
     SetTextColor(letterColor);
     _letterColor = letterColor;
@@ -104,6 +102,11 @@ void Letter::RemapReferences(const Platform::Engine::CloneMap& map) {
 
 void Letter::SetPosition(Vector2 position) { selfRectTransform->SetAnchoredPosition(position); }
 void Letter::SetSize(Vector2 size) { selfRectTransform->SetSizeDelta(size); }
+void Letter::Resize(Vector2 size) {
+    SetSize(size);
+    _fontSize = static_cast<int>(size.x / GameConstants::WHEEL_LETTER_TO_TEXT_RATIO);
+    if (text != nullptr) text->SetFontSize(_fontSize);
+}
 void Letter::SetLetter(std::string letter) {
     l = std::move(letter);
     if (text != nullptr) text->SetText(l);

@@ -37,6 +37,8 @@ public:
 
     void SetPosition(Platform::Engine::Vector2 position);
     void SetSize(Platform::Engine::Vector2 size);
+    // The letter's size, its glyph sized with its width.
+    void Resize(Platform::Engine::Vector2 size);
     void SetLetter(std::string letter);
     void SetTextColor(Platform::Engine::Color color);
 

@@ -135,6 +135,7 @@ void WheelView::PlayLevelBegin() {
 Platform::Engine::Routine WheelView::DailyLettersAppear() {
     co_await Platform::Engine::WaitSeconds{DAILY_APPEAR_DELAY + DAILY_SLOTS_MOVE_AT};
     const int n = static_cast<int>(letters.size());
+    _slotCount = n;
     const float wheelSize = wheelScaler->GetWheelSize();
     const float letterSize = GetLetterSize();
     for (int i = 0; i < n; ++i) {
@@ -217,6 +218,7 @@ void WheelView::HandleAnimationEnd() {
 
 void WheelView::RecalculateLetterPositions() {
     const int n = static_cast<int>(letters.size());
+    _slotCount = n;
     const float wheelSize = wheelScaler->GetWheelSize();
     const float letterSize = GetLetterSize();
     for (int i = 0; i < n; ++i) letters[i]->SetPosition(SlotPosition(i, n, wheelSize, letterSize));
@@ -307,6 +309,7 @@ void WheelView::CreateWheel(bool preloadSafe) {
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         Platform::Engine::GameObject::DestroyImmediate(**child);
     }
+    letters.clear();
     const int n = LetterCount();
     if (n >= 8) {
         wheel->SetAnchorMax({wheel->AnchorMax().x, _magicWheelAnchorMaxY});
@@ -321,12 +324,11 @@ void WheelView::CreateWheel(bool preloadSafe) {
                 _colorProvider->GetColor(ColorType::LightMediumContrastPrimary, Alpha::Alpha30));
         }
     }
-    const float margin = BackgroundMargin(wheel->GetRect().height);
-    wheelBg->SetOffsetMin({-margin, -margin});
-    wheelBg->SetOffsetMax({margin, margin});
+    FitBackground();
 
     const std::vector<std::string> order = LetterOrder();
     const int slotCount = _hideLastLetter ? n - 1 : n;
+    _slotCount = slotCount;
     const float wheelSize = wheelScaler->GetWheelSize();
     const float letterSize = GetLetterSize();
     _positions.assign(n, Vector3{});
@@ -347,6 +349,38 @@ void WheelView::CreateWheel(bool preloadSafe) {
         shuffleEnabled = false;
         letterClickEnabled = false;
     }
+}
+
+void WheelView::FitBackground() {
+    // The background is the circle the letters stand on: a square of the wheel's size, centred on
+    // the wheel's rectangle (which may be taller or wider), reaching the margin beyond it.
+    const auto rect = wheel->GetRect();
+    const float margin = BackgroundMargin(rect.height);
+    const float size = wheelScaler->GetWheelSize();
+    const float insetX = (rect.width - size) / 2;
+    const float insetY = (rect.height - size) / 2;
+    wheelBg->SetOffsetMin({insetX - margin, insetY - margin});
+    wheelBg->SetOffsetMax({margin - insetX, margin - insetY});
+}
+
+void WheelView::OnRectTransformDimensionsChange() {
+    // Nothing before the wheel is built, nor while it is (the 8-letter wheel is narrowed first).
+    if (_game == nullptr || letters.empty() || _slotCount <= 0) return;
+    if (std::find(letters.begin(), letters.end(), nullptr) != letters.end()) return;
+    FitBackground();
+    // Letters sit on their slots, sized to the wheel; a running shuffle reads the sizes each frame
+    // and lands on the new slots.
+    const float wheelSize = wheelScaler->GetWheelSize();
+    const float letterSize = GetLetterSize();
+    const int n = static_cast<int>(letters.size());
+    for (int i = 0; i < n; ++i) {
+        const Vector2 position = SlotPosition(i, _slotCount, wheelSize, letterSize);
+        letters[i]->Resize({letterSize, letterSize});
+        if (!_shuffling) letters[i]->SetPosition(position);
+        _positions[i] = {position.x, position.y, 0};
+    }
+    for (Letter* letter : letters) letter->CalculateAngleVectors();
+    if (TouchController* touch = _touchController.GetValue(false)) touch->SetLetterRadius();
 }
 
 void WheelView::TryToShuffle() {
@@ -383,12 +417,12 @@ void WheelView::DoShuffle() {
 
 Platform::Engine::Routine WheelView::ShuffleWait(std::vector<Vector2> from) {
     const int n = static_cast<int>(letters.size());
-    const float wheelSize = wheelScaler->GetWheelSize();
-    const float letterSize = GetLetterSize();
     double elapsed = 0;
     while (elapsed < SHUFFLE_TIME) {
         co_await Platform::Engine::NextFrame{};
         elapsed += Platform::Engine::Application::Current().DeltaTime();
+        const float wheelSize = wheelScaler->GetWheelSize();
+        const float letterSize = GetLetterSize();
         const float t = static_cast<float>(std::min(elapsed / SHUFFLE_TIME, 1.0));
         const float eased = t * (2 - t);  // out-quad, the tweens' default ease
         for (int j = 0; j < n; ++j) {

@@ -36,8 +36,9 @@ struct Level;
 struct NewGameEvent;
 
 // The letter wheel of the game scene: builds one letter per character (code point) of the level on
-// a circle (slot 0 at the top, clockwise), sizes the letters and the background margin from the
-// wheel's rectangle, shuffles the letters (Fisher–Yates with the engine's random source, which tests
+// a circle (slot 0 at the top, clockwise), sizes the letters and the background (a circle of the
+// wheel's size, whatever the rectangle's shape, and its margin) from the wheel's rectangle and again
+// whenever that rectangle changes size, shuffles the letters (Fisher–Yates with the engine's random source, which tests
 // seed), and holds the three flags that gate input: letters clickable,
 // shuffle allowed, shuffling in progress. Prepared on each new level with clicks and shuffle off.
 //
@@ -154,8 +155,13 @@ public:
 
 protected:
     void RemapReferences(const Platform::Engine::CloneMap& map) override;
+    // The wheel's rectangle changed size (a resized window): the background and the letters are
+    // laid out again on it.
+    void OnRectTransformDimensionsChange() override;
 
 private:
+    // Sizes the background to the circle of the wheel's size plus its margin.
+    void FitBackground();
     // The level's letters, counted in code points.
     int LetterCount() const;
     void DoShuffle();
@@ -174,6 +180,7 @@ private:
     float _magicWheelWidth = 260;
     float _magicWheelAnchorMaxY = 0.4256463f;
     Level* _game = nullptr;
+    int _slotCount = 0;   // the slots the letters stand on (one fewer before the daily letter shows)
     std::vector<Platform::Engine::Vector3> _positions;
     std::optional<std::vector<std::string>> _prevPositions;
     std::string _letterOrder;

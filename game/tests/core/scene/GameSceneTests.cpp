@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -15,7 +16,9 @@
 #include "framework/context/ContextTemplates.h"
 #include "framework/context/MonoInstaller.h"
 #include "framework/context/SceneContextCreator.h"
+#include "game/core/board/BaseBoardCreator.h"
 #include "game/core/board/BoardView.h"
+#include "game/core/board/GameBoardController.h"
 #include "game/core/endgame/EndGameViewController.h"
 #include "game/core/loading/ArenaLevelService.h"
 #include "game/core/loading/NormalLevelService.h"
@@ -31,6 +34,10 @@
 #include "game/core/scene/GameUIAlphaHelper.h"
 #include "game/core/scene/GameUIMonoInstaller.h"
 #include "game/core/words/DailyWordController.h"
+#include "game/core/levels/Cell.h"
+#include "game/core/wheel/Letter.h"
+#include "game/core/wheel/PreviewController.h"
+#include "game/core/wheel/WheelScaler.h"
 #include "game/core/wheel/WheelView.h"
 #include "game/core/words/GameWordController.h"
 #include "game/daily/DailyEndgameViewController.h"
@@ -55,8 +62,11 @@
 #include "game/ui/popups/IBaseStreamer.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/runtime/Utf.h"
 #include "platform/tests/support/OffscreenFrame.h"
 
 namespace Game {
@@ -376,6 +386,240 @@ TEST_F(GameSceneTest, EachModePlaysItsOwnLevelEndSoundWhenTheBoardGoes) {
         std::copy_if(played.begin(), played.end(), std::back_inserter(wins),
                      [](std::string_view sound) { return sound.starts_with("PlayDailyEndGame"); });
         EXPECT_EQ(wins, c.sounds);
+        Leave();
+        Step();
+    }
+}
+
+// What the player sees of a level, drawn off-screen and probed pixel by pixel on a phone (390 x 844),
+// a full-HD phone (1080 x 1920) and a wide window (700 x 600), and when the screen changes size
+// during the level.
+struct ScreenShape {
+    int width;
+    int height;
+};
+
+class GameScreenPictureTest : public GameSceneTest, public testing::WithParamInterface<ScreenShape> {
+protected:
+    using Frame = Platform::Engine::Texture2D;
+    using Rect = Platform::Engine::Rect;
+    using Vector2 = Platform::Engine::Vector2;
+
+    // The game scene at that size, stepped until the level's letters can be picked.
+    Level& Begin(ScreenShape shape, int levelNumber = 100) {
+        Platform::Engine::Screen::SetResolution(shape.width, shape.height);
+        SetLevelNumber(levelNumber);
+        const auto& newGames = RecordEvents<NewGameEvent>();
+        scene_ = &LoadGame();
+        StepFrames(150);   // the game start, the fade-in and every tile's appearance
+        EXPECT_EQ(newGames.size(), 1u);
+        EXPECT_TRUE(Wheel().letterClickEnabled);
+        return *newGames.at(0).Game;
+    }
+    WheelView& Wheel() { return *UI(*scene_).ChildContexts().at(1)->Resolve<WheelView>(); }
+    PreviewController& Preview() { return *UI(*scene_).ChildContexts().at(1)->Resolve<PreviewController>(); }
+    BaseBoardCreator& Creator() { return *UI(*scene_).ChildContexts().at(0)->Resolve<BaseBoardCreator>(); }
+    std::shared_ptr<Platform::Engine::RenderTexture> Render(const char* name) {
+        auto frame = Platform::Engine::Tests::RenderOffscreen();
+        if (const char* folder = std::getenv("SOVI_SCREEN_PICTURES")) {
+            frame->SavePng(std::string(folder) + "/" + name + "-" + std::to_string(Platform::Engine::Screen::Width()) +
+                           "x" + std::to_string(Platform::Engine::Screen::Height()) + ".png");
+        }
+        return frame;
+    }
+
+    static bool Near(Platform::Engine::Color32 pixel, Platform::Engine::Color colour, int tolerance = 12) {
+        return std::abs(pixel.r - colour.r * 255) <= tolerance && std::abs(pixel.g - colour.g * 255) <= tolerance &&
+               std::abs(pixel.b - colour.b * 255) <= tolerance;
+    }
+    // A colour as drawn over another (over the black the frame starts from by default).
+    static Platform::Engine::Color Drawn(Platform::Engine::Color top, Platform::Engine::Color below = {0, 0, 0, 1}) {
+        return {top.r * top.a + below.r * (1 - top.a), top.g * top.a + below.g * (1 - top.a),
+                top.b * top.a + below.b * (1 - top.a), 1};
+    }
+    static Platform::Engine::Color32 Pixel(const Frame& frame, Vector2 at) {
+        return Platform::Engine::Tests::ScreenPixel(frame, static_cast<int>(at.x), static_cast<int>(at.y));
+    }
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    }
+
+    // How far the wheel's background reaches from the wheel's centre as drawn: walking in from
+    // `start` pixels away towards the centre, the distance of the first pixel of its colour.
+    float Reach(const Frame& frame, Vector2 direction, float start) {
+        const Vector2 centre = Wheel().wheel->WorldPosition();
+        const auto colour = Wheel().wheelBg->GetGameObject().GetComponent<Platform::Engine::Image>()->GetColor();
+        for (float d = start; d > 0; d -= 1) {
+            if (Near(Pixel(frame, {centre.x + direction.x * d, centre.y + direction.y * d}), colour)) return d;
+        }
+        return 0;
+    }
+
+    // The wheel is a circle of the wheel's size plus its margin; every tile lies whole on the
+    // screen, above the wheel and off the word preview's plate, and is drawn in its own colour
+    // (nothing covers it).
+    void ExpectTheScreenLaidOut(const Level& level, const Frame& frame, const Rect* plate = nullptr) {
+        SCOPED_TRACE(testing::Message() << Platform::Engine::Screen::Width() << "x" << Platform::Engine::Screen::Height());
+        const float scale = Wheel().wheel->GetGameObject().GetComponentInParent<Platform::Engine::Canvas>()->RootCanvas().ScaleFactor();
+        const float radius =
+            (Wheel().wheelScaler->GetWheelSize() / 2 + WheelView::BackgroundMargin(Wheel().wheel->GetRect().height)) * scale;
+        // From just beyond the circle: the word preview's plate stands a few units above it.
+        const float start = radius + 3 * scale;
+        const float left = Reach(frame, {-1, 0}, start);
+        const float right = Reach(frame, {1, 0}, start);
+        const float down = Reach(frame, {0, -1}, start);
+        const float up = Reach(frame, {0, 1}, start);
+        for (float reach : {left, right, down, up}) EXPECT_NEAR(reach, radius, 2 + 0.02f * radius);
+        EXPECT_NEAR(left, up, 2) << "the wheel's background is a circle, not an ellipse";
+        EXPECT_NEAR(right, down, 2) << "the wheel's background is a circle, not an ellipse";
+        EXPECT_NEAR(left, right, 2);
+        const Vector2 centre = Wheel().wheel->WorldPosition();
+        const float wheelTop = centre.y + up;
+        const Rect screen{0, 0, static_cast<float>(Platform::Engine::Screen::Width()),
+                          static_cast<float>(Platform::Engine::Screen::Height())};
+        for (const Word& word : level.Words) {
+            for (const Cell* cell : word.Cells) {
+                const Rect area = cell->rect().WorldRect();
+                EXPECT_TRUE(area.x >= screen.x && area.y >= screen.y && area.x + area.width <= screen.width &&
+                            area.y + area.height <= screen.height)
+                    << word.V << " is cut off at " << area.x << "," << area.y;
+                EXPECT_GT(area.y, wheelTop) << word.V << " lies on the wheel";
+                if (plate != nullptr) {
+                    EXPECT_FALSE(Overlap(area, *plate)) << word.V << " is under the word preview";
+                }
+                // Beside the letter a found tile shows, inside the outline a highlighted one shows.
+                const Rect face = cell->bgRt->WorldRect();
+                const auto tile = Pixel(frame, {face.x + face.width * 0.2f, face.y + face.height * 0.2f});
+                EXPECT_TRUE(Near(tile, Drawn(cell->bg->GetColor())))
+                    << word.V << "'s tile shows " << int(tile.r) << "," << int(tile.g) << "," << int(tile.b);
+            }
+        }
+    }
+
+    Context* scene_ = nullptr;
+};
+
+TEST_P(GameScreenPictureTest, TheWheelIsACircleAndTheBoardLiesWholeAboveIt) {
+    Level& level = Begin(GetParam());
+    auto frame = Render("level");
+    ExpectTheScreenLaidOut(level, *frame);
+}
+
+// The word being spelled stands on its plate above the wheel, under no tile of the board: the
+// longest word of the level, held before the release.
+TEST_P(GameScreenPictureTest, TheWordBeingSpelledNeverCoversTheBoard) {
+    Level& level = Begin(GetParam());
+    const Word& longest = *std::max_element(level.Words.begin(), level.Words.end(), [](const Word& a, const Word& b) {
+        return Platform::Utf::CodePointCount(a.V) < Platform::Utf::CodePointCount(b.V);
+    });
+    const auto path = Tests::WordPath(Wheel(), longest.V);
+    ASSERT_FALSE(path.empty()) << longest.V;
+    Tests::Finger finger([this] { Step(); });
+    finger.Press(path[0]);
+    for (std::size_t i = 1; i < path.size(); ++i) finger.MoveTo(path[i], 2);
+    StepFrames(30);   // the plate has grown
+    ASSERT_EQ(Preview().GetPreviewWord(), longest.V);
+    auto frame = Render("spelling");
+    const Rect plate = Preview().background->WorldRect();
+    EXPECT_TRUE(Near(Pixel(*frame, {plate.x + plate.width / 2, plate.y + 4}), Drawn(Preview().bg->GetColor())))
+        << "the plate is drawn";
+    ExpectTheScreenLaidOut(level, *frame, &plate);
+    finger.Release();
+}
+
+// The last word left is outlined: the middle of each of its tiles stays the empty tile's colour,
+// only its edge takes the stroke's.
+TEST_P(GameScreenPictureTest, TheLastWordIsOutlinedNotFilled) {
+    Level& level = Begin(GetParam());
+    Tests::Finger finger([this] { Step(); });
+    for (std::size_t i = 0; i + 1 < level.Words.size(); ++i) {
+        const auto path = Tests::WordPath(Wheel(), level.Words[i].V);
+        ASSERT_FALSE(path.empty()) << level.Words[i].V;
+        finger.Swipe(path);
+        StepFrames(40);
+    }
+    const Word& last = level.Words.back();
+    ASSERT_FALSE(last.Found);
+    for (const Word& word : level.Words) {
+        if (&word != &last) {
+            ASSERT_TRUE(word.Found) << word.V;
+        }
+    }
+    StepFrames(static_cast<int>((GameBoardController::LAST_WORD_HIGHLIGHT_DELAY + 1.5) * 60));
+    auto frame = Render("last-word");
+    const float scale = Wheel().wheel->GetGameObject().GetComponentInParent<Platform::Engine::Canvas>()->RootCanvas().ScaleFactor();
+    for (const Cell* cell : last.Cells) {
+        if (cell->found) continue;   // shared with a found word
+        ASSERT_TRUE(cell->strokeImage->GetGameObject().ActiveInHierarchy()) << last.V;
+        const Rect tile = cell->bgRt->WorldRect();
+        const auto middle = Pixel(*frame, {tile.x + tile.width / 2, tile.y + tile.height / 2});
+        const auto tileColour = Drawn(cell->bg->GetColor());
+        const auto strokeColour = Drawn(cell->strokeImage->GetColor(), tileColour);
+        EXPECT_TRUE(Near(middle, tileColour)) << "the middle of a tile of " << last.V;
+        EXPECT_FALSE(Near(middle, strokeColour, 30)) << "a filled tile of " << last.V;
+        const auto edge = Pixel(*frame, {tile.x + tile.width / 2, tile.y + 2 * scale});
+        EXPECT_TRUE(Near(edge, strokeColour)) << "the outline of a tile of " << last.V;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GameScreenPictureTest,
+                         testing::Values(ScreenShape{390, 844}, ScreenShape{1080, 1920}, ScreenShape{700, 600}),
+                         [](const testing::TestParamInfo<ScreenShape>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+// A resize during the level (a window dragged wider or taller, a phone of another shape) lays the
+// board and the wheel out again: as a level begun at that size lays them out, and a swipe still
+// spells. The level is 3 cells wide and 7 high, so its cells grow with the board's height.
+TEST_F(GameScreenPictureTest, AResizeDuringTheLevelLaysTheBoardAndTheWheelOutAgain) {
+    constexpr int TallLevel = 1075;
+    const ScreenShape shapes[] = {{700, 600}, {1080, 1920}, {1080, 2400}, {390, 844}};
+    for (const ScreenShape& shape : shapes) {
+        SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
+        // Laid out afresh at that size.
+        Level& fresh = Begin(shape, TallLevel);
+        std::vector<Rect> tiles;
+        for (const Word& word : fresh.Words) {
+            for (const Cell* cell : word.Cells) tiles.push_back(cell->rect().WorldRect());
+        }
+        std::vector<Vector2> letters;
+        for (const Letter* letter : Wheel().GetLetters()) letters.push_back(letter->selfRectTransform->WorldPosition());
+        Leave();
+        Step();
+
+        // Begun at the phone's size, then resized.
+        Level& level = Begin(shape.width == 390 ? ScreenShape{1080, 2400} : ScreenShape{390, 844}, TallLevel);
+        Platform::Engine::Screen::SetResolution(shape.width, shape.height);
+        Step();
+        auto frame = Render("resized");
+        ExpectTheScreenLaidOut(level, *frame);
+        std::size_t i = 0;
+        for (const Word& word : level.Words) {
+            for (const Cell* cell : word.Cells) {
+                const Rect area = cell->rect().WorldRect();
+                ASSERT_LT(i, tiles.size());
+                EXPECT_NEAR(area.x, tiles[i].x, 0.5f) << word.V;
+                EXPECT_NEAR(area.y, tiles[i].y, 0.5f) << word.V;
+                EXPECT_NEAR(area.width, tiles[i].width, 0.5f) << word.V;
+                ++i;
+            }
+        }
+        // The wheel's letters are shuffled anew in each scene: the slots, as a set, are the same.
+        std::vector<Vector2> now;
+        for (const Letter* letter : Wheel().GetLetters()) now.push_back(letter->selfRectTransform->WorldPosition());
+        for (const Vector2& slot : letters) {
+            EXPECT_TRUE(std::any_of(now.begin(), now.end(), [slot](Vector2 at) {
+                return std::abs(at.x - slot.x) < 0.5f && std::abs(at.y - slot.y) < 0.5f;
+            })) << "no letter on the slot at " << slot.x << "," << slot.y;
+        }
+        // The first word the save does not hold yet (each scene plays on the same save).
+        auto open = std::find_if(level.Words.begin(), level.Words.end(), [](const Word& w) { return !w.Found; });
+        ASSERT_NE(open, level.Words.end());
+        const auto path = Tests::WordPath(Wheel(), open->V);
+        ASSERT_FALSE(path.empty()) << open->V;
+        Tests::Finger finger([this] { Step(); });
+        finger.Swipe(path);
+        EXPECT_TRUE(open->Found) << open->V;
         Leave();
         Step();
     }

@@ -5,9 +5,12 @@
 
 #include "game/core/wheel/Letter.h"
 #include "game/core/wheel/PreviewController.h"
+#include "game/core/wheel/WheelScaler.h"
 #include "game/core/wheel/WheelView.h"
+#include "game/shell/events/WordFoundEvent.h"
 #include "game/tests/support/WheelScene.h"
 #include "game/ui/colors/ColorProvider.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/tests/support/OffscreenFrame.h"
 
@@ -79,6 +82,38 @@ TEST_F(WheelPictureTest, PickedLettersShowTheirDiscsBandsAndThePreview) {
                  "preview plate");
     EXPECT_EQ(Wheel<PreviewController>().GetPreviewWord(), "CAT");
     Release();
+}
+
+// A screen made wider during the level leaves the wheel's rectangle much wider than high: the wheel
+// is laid out again at the new size, its background a circle with the letters on their slots, and a
+// swipe still spells.
+TEST_F(WheelPictureTest, AResizedWheelStaysACircleWithItsLettersOnTheirSlots) {
+    BeginWheel("CATS", {"CATS"});
+    const float before = view_->wheelScaler->GetWheelSize();
+    Platform::Engine::Screen::SetResolution(1080, 1000);
+    Step();
+    const float size = view_->wheelScaler->GetWheelSize();
+    ASSERT_LT(size, before * 0.8f);
+    const float letterSize = view_->GetLetterSize();
+    const auto& letters = view_->GetLetters();
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 slot = WheelView::SlotPosition(i, 4, size, letterSize);
+        EXPECT_NEAR(letters[i]->selfRectTransform->AnchoredPosition().x, slot.x, 0.01f) << i;
+        EXPECT_NEAR(letters[i]->selfRectTransform->AnchoredPosition().y, slot.y, 0.01f) << i;
+        EXPECT_NEAR(letters[i]->selfRectTransform->GetRect().width, letterSize, 0.01f) << i;
+    }
+    auto frame = Platform::Engine::Tests::RenderOffscreen();
+    const auto circle = view_->wheelBg->WorldRect();
+    EXPECT_NEAR(circle.width, circle.height, 0.5f);
+    const Color wheelBg = Resolve<ColorProvider>().GetColor(ColorType::GameplayWheelBg);
+    const Vector2 centre = Centre();
+    ExpectColour(Pixel(*frame, {centre.x, circle.y + circle.height - 3}), wheelBg, "the circle's top");
+    ExpectColour(Pixel(*frame, {circle.x + 3, centre.y}), wheelBg, "the circle's left");
+    const Color32 beside = Pixel(*frame, {circle.x - 3, centre.y});
+    EXPECT_LT(beside.r + beside.g + beside.b, 60) << "nothing of the wheel left of its circle";
+    const auto& found = RecordEvents<WordFoundEvent>();
+    Swipe({0, 1, 2, 3});
+    EXPECT_EQ(found.size(), 1u);
 }
 
 }  // namespace
