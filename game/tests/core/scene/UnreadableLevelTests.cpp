@@ -24,6 +24,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/logging/LogLevel.h"
 
