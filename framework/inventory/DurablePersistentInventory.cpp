@@ -1,5 +1,6 @@
 #include "framework/inventory/DurablePersistentInventory.h"
 
+#include <optional>
 #include <string>
 
 #include "framework/inventory/DurableItem.h"
@@ -52,10 +53,9 @@ void DurablePersistentInventory::PostCreateItem(Item& item) {
     Platform::Engine::PreferenceStore& store = Store();
     const std::string plainKey = KeyPrefix() + "." + item.key();
     item.finalKey = plainKey + ".Expr";
-    durable->expirationDate = DateTime::FromBinary(ParseInt64(store.GetString(item.finalKey, "0")));
-    if (store.HasKey(plainKey)) {
-        const std::int32_t minutes = ParseAmount(store.GetString(plainKey));
-        durable->expirationDate = AddMinutes(DateTime::Now(), minutes);
+    durable->expirationDate = DateTime::FromBinary(ReadInt64(store, item.finalKey).value_or(0));
+    if (const std::optional<std::int32_t> minutes = ReadAmount(store, plainKey)) {
+        durable->expirationDate = AddMinutes(DateTime::Now(), *minutes);
         store.SetString(item.finalKey, std::to_string(durable->expirationDate.ToBinary()));
         store.DeleteKey(plainKey);
     }

@@ -1,9 +1,12 @@
 #include "framework/inventory/PersistentInventory.h"
 
 #include <cstdlib>
+#include <exception>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
+#include "framework/facades/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PreferenceStore.h"
 
@@ -41,6 +44,21 @@ std::int64_t ParseInteger(std::string_view text, std::int64_t min, std::int64_t 
     return value;
 }
 
+// The stored text of the key read by `parse`; a text that does not read is logged and removed.
+template <class Parse>
+auto ReadStored(Platform::Engine::PreferenceStore& store, const std::string& key, Parse parse)
+    -> std::optional<decltype(parse(std::string_view()))> {
+    if (!store.HasKey(key)) return std::nullopt;
+    const std::string text = store.GetString(key);
+    try {
+        return parse(text);
+    } catch (const std::exception& error) {
+        Corvane::Log::Error("CTX", key + " does not hold a stored amount (" + error.what() + "); it is reset");
+        store.DeleteKey(key);
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 PersistentInventory::PersistentInventory(Platform::Engine::PreferenceStore* store) : store_(store) {}
@@ -71,7 +89,15 @@ std::int64_t PersistentInventory::ParseInt64(std::string_view text) {
 void PersistentInventory::PostCreateItem(Item& item) {
     item.finalKey = KeyPrefix() + "." + item.key();
     Platform::Engine::PreferenceStore& store = Store();
-    item.amount = store.HasKey(item.finalKey) ? ParseAmount(store.GetString(item.finalKey)) : 0;
+    item.amount = ReadAmount(store, item.finalKey).value_or(0);
+}
+
+std::optional<std::int32_t> PersistentInventory::ReadAmount(Platform::Engine::PreferenceStore& store, const std::string& key) {
+    return ReadStored(store, key, &ParseAmount);
+}
+
+std::optional<std::int64_t> PersistentInventory::ReadInt64(Platform::Engine::PreferenceStore& store, const std::string& key) {
+    return ReadStored(store, key, &ParseInt64);
 }
 
 void PersistentInventory::PostAddToItem(Item& item) { Store().SetString(item.finalKey, FormatAmount(item.amount)); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,9 @@ namespace Lanmere::Tandrel::Inventory {
 // zero-padded to ten digits, "-" first when negative ("0000000250", "-0000000001"). An item is read
 // once, when it is first requested (0 when never stored, whatever its default; a stored amount
 // outside the bounds stays as it is until the next bounded change) and written at every change. A
-// stored text that is not a decimal integer makes the item's creation fail with the parse error.
+// stored text that is not a decimal integer of the range (cut short, another kind of value, a number
+// beyond 32 bits) is written to the log as an error ("CTX") and removed: the item starts as one never
+// stored, instead of failing every request for it and whatever asks for it.
 //
 // The store is the one given, else the live engine application's (Application::Preferences), read
 // at every use; the store must outlive the inventory.
@@ -35,6 +38,10 @@ public:
     static std::int32_t ParseAmount(std::string_view text);
     // The same for 64 bits (the stored date form).
     static std::int64_t ParseInt64(std::string_view text);
+    // The amount (or 64-bit number) stored under the key; none when there is none or its text does
+    // not read, which is logged and removed as said above.
+    static std::optional<std::int32_t> ReadAmount(Platform::Engine::PreferenceStore& store, const std::string& key);
+    static std::optional<std::int64_t> ReadInt64(Platform::Engine::PreferenceStore& store, const std::string& key);
 
 protected:
     void PostAddToItem(Item& item) override;

@@ -95,11 +95,25 @@ TEST_F(PersistentInventoryTest, StoredValuesLoadAsTheyAre) {
     inventory.Add<Life>(-1, "used");
     EXPECT_EQ(inventory.Get<Life>(), 5);  // bounded at the next change
 
-    store.SetString("Test.Coin", "lots");
-    EXPECT_THROW(inventory.Get<Coin>(), std::invalid_argument);
-    EXPECT_TRUE(inventory.storeItemDict().size() == 1);  // the failed item is not kept
-    store.SetString("Test.Coin", "0000000004");
-    EXPECT_EQ(inventory.Get<Coin>(), 4);  // the next request tries again
+}
+
+// A stored text that is no amount (another kind of value, cut short, beyond 32 bits) is removed, and
+// the item starts as one never stored instead of failing every request for it.
+TEST_F(PersistentInventoryTest, AStoredTextThatIsNoAmountIsResetInsteadOfFailingTheItem) {
+    for (const char* text : {"lots", "{\"amount\":", "", "99999999999999999999", "[1]"}) {
+        SCOPED_TRACE(text);
+        TestInventory fresh{&store};
+        store.SetString("Test.Coin", text);
+        EXPECT_EQ(fresh.Get<Coin>(), 0);
+        EXPECT_FALSE(store.HasKey("Test.Coin"));
+        fresh.Add<Coin>(3, "test");
+        EXPECT_EQ(Stored("Test.Coin"), "0000000003");
+    }
+    // An int where the text belongs reads as no text.
+    TestInventory fresh{&store};
+    store.SetInt("Test.Coin", 7);
+    EXPECT_EQ(fresh.Get<Coin>(), 0);
+    EXPECT_FALSE(store.HasKey("Test.Coin"));
 }
 
 TEST_F(PersistentInventoryTest, LoggableItemsReachTheLogger) {

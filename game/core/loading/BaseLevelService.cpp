@@ -96,7 +96,14 @@ std::string BaseLevelService::Unreadable(const std::string& resourcePath, const 
 }
 
 Level BaseLevelService::ReadCache() const {
-    return PersistentData::Get<Level>(LevelCacheKey(), Level{}, LEVEL_CACHE_DOMAIN_KEY);
+    try {
+        return PersistentData::Get<Level>(LevelCacheKey(), Level{}, LEVEL_CACHE_DOMAIN_KEY);
+    } catch (const std::exception& error) {
+        // A cached level that does not read is no cached level: the level comes from its file.
+        Log::Warning(TAG, "The cached level " + LevelCacheKey() + " cannot be read (" + error.what() + "); it is cleared");
+        ClearCache(LevelCacheKey());
+        return Level{};
+    }
 }
 
 Level* BaseLevelService::HoldCachedLevel(Level level) {
