@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -448,6 +449,17 @@ bool PreferenceStore::HasUnsavedChanges() const {
 
 std::size_t PreferenceStore::KeyCount() const {
     return impl_->values.size();
+}
+
+std::vector<PreferenceStore::Entry> PreferenceStore::Entries() const {
+    std::vector<Entry> entries;
+    entries.reserve(impl_->values.size());
+    for (const auto& [key, value] : impl_->values) {
+        const ValueKind kind = value.index() == 0 ? ValueKind::Int : value.index() == 1 ? ValueKind::Float : ValueKind::String;
+        entries.push_back({key, kind});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.Key < b.Key; });
+    return entries;
 }
 
 bool PreferenceStore::IsPersistent() const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform::Engine {
 
@@ -34,6 +35,13 @@ public:
     using LogSink = std::function<void(std::string_view message)>;
 
     static constexpr std::string_view FileName = "prefs.sqlite";
+
+    // The kind of value a key holds.
+    enum class ValueKind { Int, Float, String };
+    struct Entry {
+        std::string Key;
+        ValueKind Kind = ValueKind::Int;
+    };
 
     // A store that keeps its values in memory only.
     PreferenceStore();
@@ -67,6 +75,8 @@ public:
     bool HasUnsavedChanges() const;
 
     std::size_t KeyCount() const;
+    // Every key with the kind of its value, sorted by key.
+    std::vector<Entry> Entries() const;
     // Whether the values reach a database file (false after a failed open, or for a memory store).
     bool IsPersistent() const;
     const std::filesystem::path& Path() const;

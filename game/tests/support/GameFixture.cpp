@@ -176,6 +176,20 @@ void GameFixture::StartProgram(const std::function<void(Platform::Engine::Applic
     app_->Start(firstScene);
 }
 
+void GameFixture::StopProgram() {
+    Lanmere::Corvane::Core::PersistentData::WaitForSaves();
+    DestroyScenes();
+    app_.reset();
+    Lanmere::Corvane::Core::PersistentData::WaitForSaves();
+}
+
+void GameFixture::NewProcess() {
+    StopProgram();
+    ResetAll();
+    Lanmere::Corvane::Core::Log::SetLogRate(Lanmere::Corvane::Core::LogLevel::Info);
+    RegisterProjectTemplate();
+}
+
 std::vector<Platform::Engine::LogEntry> GameFixture::CaptureLog() const { return log_->Entries(); }
 
 std::vector<std::string> GameFixture::SdkLines(Platform::Engine::LogType type) const {

@@ -91,6 +91,14 @@ protected:
     // Restart() the way the program starts: `addHooks` adds the start-up hooks to the fresh
     // application, which then starts on `firstScene`.
     void StartProgram(const std::function<void(Platform::Engine::Application&)>& addHooks, std::string_view firstScene);
+    // Ends the program as its process ends: the data saves asked for are waited for, the scene
+    // contexts and the application go, and App() has none until the next StartProgram or Restart.
+    // The data folder is left as the program left it.
+    void StopProgram();
+    // StopProgram, then every process-wide state as a new process has it (ResetAll, the SDK log at
+    // Info level, the project template registered again): the next StartProgram is another run of
+    // the program on the same data folder.
+    void NewProcess();
 
     // Every entry of the engine's log so far.
     std::vector<Platform::Engine::LogEntry> CaptureLog() const;

@@ -140,6 +140,13 @@ std::vector<std::string> PersistentData::UnsavedDomains() {
     return names;
 }
 
+std::vector<std::string> PersistentData::DomainNames() {
+    std::vector<std::string> names;
+    for (const auto& domain : Snapshot()) names.push_back(domain->Name());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void PersistentData::WaitForSaves() {
     // Without the worker no save was ever queued; waiting would only start its thread.
     if (auto* worker = detail::SaveWorker::IfStarted()) worker->WaitUntilIdle();

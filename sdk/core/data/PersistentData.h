@@ -86,6 +86,8 @@ public:
     // The domains in use whose changes are not all written (a save waits or writes, or the last one
     // failed), by name. After SaveAll and WaitForSaves at the end of a run: the data that is lost.
     static std::vector<std::string> UnsavedDomains();
+    // The names of the domains in use, sorted.
+    static std::vector<std::string> DomainNames();
     // Drops every domain without saving (test fixtures; call WaitForSaves first).
     static void ResetForTests();
 

@@ -167,6 +167,14 @@ std::size_t PersistentDataDomain::Count() const {
     return values_.size();
 }
 
+std::vector<std::string> PersistentDataDomain::Keys() const {
+    std::shared_lock lock(valuesLock_);
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& entry : values_) keys.push_back(entry.key);
+    return keys;
+}
+
 void PersistentDataDomain::Delete(std::string_view key) {
     bool removed = false;
     {

@@ -92,6 +92,8 @@ public:
     const std::string& Key() const { return key_; }
     WriteStatus Status() const;
     std::size_t Count() const;
+    // The keys in the order they were first set.
+    std::vector<std::string> Keys() const;
     // Saves that reached the end of their swap (or deleted the file of an empty domain).
     int CompletedSaves() const { return completedSaves_.load(); }
 

@@ -119,6 +119,9 @@ void CorvaneFixture::ResetSdk() {
     Platform::Services::LaunchIntent::SetExtras(std::nullopt);
     Monetization::FullscreenAdConfig::ResetForTests();
     ResetTrackers();
+    // The trackers take their listeners off the analytics service, which makes one when there is
+    // none: the next use makes it afresh, as a new process does once the outside services are in.
+    GameData::Analytics::ResetInstance();
 }
 
 CorvaneFixture::CorvaneFixture() {
