@@ -145,10 +145,19 @@ public:
     std::vector<AdminMethodDeclaration>& AdminMethods() { return adminMethods_; }
 
 private:
+    // A service is looked up by the TypeInfo of the field's class, which needs the whole class: an
+    // inline Inject in a header that only declares it compiles in some units and not in others. The
+    // lookup is left out when the class is incomplete, so the message below is the only error.
     template <class T>
     void Field(T*& field, ServiceType::IdType id, bool throwIfNotFound) {
-        if (mode_ != Mode::Inject) return;
-        field = static_cast<T*>(context_->ResolveService(Platform::TypeOf<T>(), resolverType_, id, throwIfNotFound));
+        constexpr bool complete = requires { sizeof(T); };
+        static_assert(complete,
+                      "Inject<T>: T is an incomplete type here; include its header in the .cpp that injects it "
+                      "(define Inject there, not inline in a header that only declares T)");
+        if constexpr (complete) {
+            if (mode_ != Mode::Inject) return;
+            field = static_cast<T*>(context_->ResolveService(Platform::TypeOf<T>(), resolverType_, id, throwIfNotFound));
+        }
     }
     template <class T>
     void Value(T& field, ServiceType::IdType id, bool throwIfNotFound) {
