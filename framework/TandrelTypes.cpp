@@ -3,7 +3,6 @@
 #include "framework/context/Context.h"
 #include "framework/context/Installer.h"
 #include "framework/context/SceneContextCreator.h"
-#include "framework/examples/ExampleInstaller.h"
 #include "framework/inventory/ConsumableItem.h"
 #include "framework/inventory/DurableItem.h"
 #include "framework/inventory/Item.h"
@@ -17,8 +16,6 @@ void RegisterTypes(Platform::TypeRegistry& registry) {
     registry.Add<Installer>();
     registry.Add<Context, Platform::Engine::Component>();
     registry.Add<SceneContextCreator, Platform::Engine::Component>();
-    // The framework's example child context names its installer.
-    registry.Add<Example::ExampleInstaller, Installer>();
     // Item classes derive from these; the inventory's text forms find the game's items by name.
     registry.Add<Inventory::Item>();
     registry.Add<Inventory::ConsumableItem, Inventory::Item>();

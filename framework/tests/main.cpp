@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/TandrelTypes.h"
+#include "framework/context/Installer.h"
+#include "framework/tests/support/examples/ExampleInstaller.h"
 #include "platform/PlatformTypes.h"
 #include "platform/runtime/TypeRegistry.h"
 
@@ -9,5 +11,7 @@ int main(int argc, char** argv) {
     auto& registry = Platform::TypeRegistry::Global();
     Platform::RegisterTypes(registry);
     Lanmere::Tandrel::RegisterTypes(registry);
+    // The example scene's child context names its installer.
+    registry.Add<Lanmere::Tandrel::Example::ExampleInstaller, Lanmere::Tandrel::Installer>();
     return RUN_ALL_TESTS();
 }

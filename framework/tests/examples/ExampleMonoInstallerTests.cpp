@@ -1,4 +1,4 @@
-#include "framework/examples/ExampleMonoInstaller.h"
+#include "framework/tests/support/examples/ExampleMonoInstaller.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,15 +10,15 @@
 
 #include "framework/context/Context.h"
 #include "framework/core/ServiceType.h"
-#include "framework/examples/ExampleInitializableClass.h"
-#include "framework/examples/ExampleMonoClass.h"
-#include "framework/examples/ExampleMonoInitializableClass.h"
-#include "framework/examples/ExampleMonoPoolableClass.h"
-#include "framework/examples/ExampleStreamerClass.h"
-#include "framework/examples/ExampleView.h"
-#include "framework/examples/ExampleViewController.h"
-#include "framework/examples/GameExampleMonoInstaller.h"
-#include "framework/examples/IExampleInterface.h"
+#include "framework/tests/support/examples/ExampleInitializableClass.h"
+#include "framework/tests/support/examples/ExampleMonoClass.h"
+#include "framework/tests/support/examples/ExampleMonoInitializableClass.h"
+#include "framework/tests/support/examples/ExampleMonoPoolableClass.h"
+#include "framework/tests/support/examples/ExampleStreamerClass.h"
+#include "framework/tests/support/examples/ExampleView.h"
+#include "framework/tests/support/examples/ExampleViewController.h"
+#include "framework/tests/support/examples/GameExampleMonoInstaller.h"
+#include "framework/tests/support/examples/IExampleInterface.h"
 #include "framework/tests/support/FrameworkFixture.h"
 #include "framework/views/ViewerSetup.h"
 #include "platform/engine/Camera.h"

@@ -1,4 +1,4 @@
-#include "framework/examples/ExampleMonoPoolableClass.h"
+#include "framework/tests/support/examples/ExampleMonoPoolableClass.h"
 
 #include "platform/engine/LogConsole.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/examples/ExampleMonoPoolableClass.h"
+#include "framework/tests/support/examples/ExampleMonoPoolableClass.h"
 #include "framework/pools/ObjectPool.h"
 
 namespace Lanmere::Tandrel::Example {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/examples/ExampleView.h"
+#include "framework/tests/support/examples/ExampleView.h"
 #include "framework/factories/ObjectFactory.h"
 #include "framework/views/IViewSource.h"
 #include "platform/engine/GameObject.h"

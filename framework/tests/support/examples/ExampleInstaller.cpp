@@ -1,8 +1,8 @@
-#include "framework/examples/ExampleInstaller.h"
+#include "framework/tests/support/examples/ExampleInstaller.h"
 
 #include "framework/context/Context.h"
-#include "framework/examples/ExampleMonoInitializableClass.h"
-#include "framework/examples/ExamplePoolableClassPool.h"
+#include "framework/tests/support/examples/ExampleMonoInitializableClass.h"
+#include "framework/tests/support/examples/ExamplePoolableClassPool.h"
 #include "framework/pools/PoolRegistration.h"
 #include "platform/engine/GameObject.h"
 

@@ -1,14 +1,14 @@
-#include "framework/examples/ExampleMonoInitializableClass.h"
+#include "framework/tests/support/examples/ExampleMonoInitializableClass.h"
 
 #include <exception>
 #include <limits>
 #include <string>
 
 #include "framework/context/ContextExtensions.h"
-#include "framework/examples/ExampleFirstEventClass.h"
-#include "framework/examples/ExampleInitializableClass.h"
-#include "framework/examples/ExamplePoolableClassPool.h"
-#include "framework/examples/IExampleInterface.h"
+#include "framework/tests/support/examples/ExampleFirstEventClass.h"
+#include "framework/tests/support/examples/ExampleInitializableClass.h"
+#include "framework/tests/support/examples/ExamplePoolableClassPool.h"
+#include "framework/tests/support/examples/IExampleInterface.h"
 #include "framework/tools/ArrayExtensions.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/LogConsole.h"

@@ -1,6 +1,6 @@
-#include "framework/examples/ExampleViewController.h"
+#include "framework/tests/support/examples/ExampleViewController.h"
 
-#include "framework/examples/ExampleMonoInitializableClass.h"
+#include "framework/tests/support/examples/ExampleMonoInitializableClass.h"
 #include "platform/engine/LogConsole.h"
 
 void ExampleViewController::Inject(Lanmere::Tandrel::Injector& in) {

@@ -1,4 +1,4 @@
-#include "framework/examples/ExampleClass.h"
+#include "framework/tests/support/examples/ExampleClass.h"
 
 #include "framework/context/ContextExtensions.h"
 #include "platform/engine/LogConsole.h"

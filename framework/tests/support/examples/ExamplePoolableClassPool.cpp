@@ -1,4 +1,4 @@
-#include "framework/examples/ExamplePoolableClassPool.h"
+#include "framework/tests/support/examples/ExamplePoolableClassPool.h"
 
 #include <string>
 

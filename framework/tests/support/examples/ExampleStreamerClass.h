@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/context/Hooks.h"
-#include "framework/examples/ExampleStream.h"
+#include "framework/tests/support/examples/ExampleStream.h"
 #include "framework/listeners/Listener.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Routine.h"

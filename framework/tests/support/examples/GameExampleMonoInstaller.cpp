@@ -1,4 +1,4 @@
-#include "framework/examples/GameExampleMonoInstaller.h"
+#include "framework/tests/support/examples/GameExampleMonoInstaller.h"
 
 #include "framework/context/Context.h"
 #include "platform/engine/GameObject.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/context/Hooks.h"
-#include "framework/examples/IExampleInterface.h"
+#include "framework/tests/support/examples/IExampleInterface.h"
 
 namespace Lanmere::Tandrel::Example {
 

@@ -1,11 +1,11 @@
-#include "framework/examples/ExampleMonoClass.h"
+#include "framework/tests/support/examples/ExampleMonoClass.h"
 
 #include "framework/context/ContextExtensions.h"
-#include "framework/examples/ExampleFirstEventClass.h"
-#include "framework/examples/ExampleInitializableClass.h"
-#include "framework/examples/ExampleMonoInitializableClass.h"
-#include "framework/examples/ExampleMonoPoolableClassPool.h"
-#include "framework/examples/IExampleInterface.h"
+#include "framework/tests/support/examples/ExampleFirstEventClass.h"
+#include "framework/tests/support/examples/ExampleInitializableClass.h"
+#include "framework/tests/support/examples/ExampleMonoInitializableClass.h"
+#include "framework/tests/support/examples/ExampleMonoPoolableClassPool.h"
+#include "framework/tests/support/examples/IExampleInterface.h"
 #include "framework/tools/ArrayExtensions.h"
 #include "platform/engine/Input.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/context/Hooks.h"
-#include "framework/examples/ExampleView.h"
+#include "framework/tests/support/examples/ExampleView.h"
 #include "framework/injection/Injector.h"
 #include "framework/views/ViewController.h"
 #include "platform/engine/Routine.h"

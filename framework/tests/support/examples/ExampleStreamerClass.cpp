@@ -1,4 +1,4 @@
-#include "framework/examples/ExampleStreamerClass.h"
+#include "framework/tests/support/examples/ExampleStreamerClass.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/examples/ExamplePoolableClass.h"
+#include "framework/tests/support/examples/ExamplePoolableClass.h"
 #include "framework/pools/ClassPool.h"
 
 namespace Lanmere::Tandrel::Example {

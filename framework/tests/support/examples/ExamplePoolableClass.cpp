@@ -1,4 +1,4 @@
-#include "framework/examples/ExamplePoolableClass.h"
+#include "framework/tests/support/examples/ExamplePoolableClass.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/context/Hooks.h"
-#include "framework/examples/ExampleFirstEventClass.h"
-#include "framework/examples/ExampleSecondEventClass.h"
-#include "framework/examples/ExampleThirdEventClass.h"
+#include "framework/tests/support/examples/ExampleFirstEventClass.h"
+#include "framework/tests/support/examples/ExampleSecondEventClass.h"
+#include "framework/tests/support/examples/ExampleThirdEventClass.h"
 
 namespace Lanmere::Tandrel::Example {
 

@@ -1,9 +1,9 @@
-#include "framework/examples/ExampleInitializableClass.h"
+#include "framework/tests/support/examples/ExampleInitializableClass.h"
 
 #include <utility>
 
 #include "framework/context/ContextExtensions.h"
-#include "framework/examples/ExampleMonoClass.h"
+#include "framework/tests/support/examples/ExampleMonoClass.h"
 #include "platform/engine/LogConsole.h"
 #include "platform/runtime/NumberText.h"
 
