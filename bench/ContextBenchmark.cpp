@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/context/IInstaller.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "bridge/BridgeTypes.h"
 #include "framework/TandrelTypes.h"
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/context/IInstaller.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ApplicationSettings.h"

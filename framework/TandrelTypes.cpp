@@ -1,6 +1,6 @@
 #include "framework/TandrelTypes.h"
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/context/Installer.h"
 #include "framework/context/SceneContextCreator.h"
 #include "framework/inventory/ConsumableItem.h"

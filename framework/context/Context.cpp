@@ -12,9 +12,12 @@
 #include "framework/context/MonoInstaller.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "framework/exceptions/EventResolutionException.h"
 #include "framework/exceptions/ServiceNotFoundException.h"
 #include "framework/exceptions/SubcontextImpersistenceException.h"
 #include "framework/exceptions/ServiceResolutionException.h"
+#include "framework/exceptions/StreamResolutionException.h"
+#include "framework/exceptions/TimerResolutionException.h"
 #include "framework/tools/SafeListenerExtensions.h"
 #include "platform/runtime/TypeRegistry.h"
 
@@ -190,6 +193,23 @@ void Context::LateRegisterContext(Context& context) {
 void Context::Refresh() {
     if (!refreshActions_.IsNull()) Tools::SafeInvoke(refreshActions_);
     if (timerBus_ != nullptr) timerBus_->Refresh();
+}
+
+Bus<Event, IEvent>& Context::EventTypes() { return *eventBus_; }
+Bus<Stream, IStream>& Context::StreamTypes() { return *streamBus_; }
+Bus<Timer, ITimer>& Context::TimerTypes() { return *timerBus_; }
+
+void Context::ThrowBusResolution(std::unique_ptr<EventBus> Context::*, const Platform::TypeInfo* type,
+                                 const Platform::TypeInfo* resolverType) const {
+    throw EventResolutionException::Create(type, resolverType, objectName_);
+}
+void Context::ThrowBusResolution(std::unique_ptr<StreamBus> Context::*, const Platform::TypeInfo* type,
+                                 const Platform::TypeInfo* resolverType) const {
+    throw StreamResolutionException::Create(type, resolverType, objectName_);
+}
+void Context::ThrowBusResolution(std::unique_ptr<TimerBus> Context::*, const Platform::TypeInfo* type,
+                                 const Platform::TypeInfo* resolverType) const {
+    throw TimerResolutionException::Create(type, resolverType, objectName_);
 }
 
 void Context::Destroy() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/exceptions/IncompleteContextDefinitionException.h"
 #include "platform/engine/GameObject.h"
 

@@ -4,7 +4,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/core/ServiceType.h"
 #include "framework/exceptions/ServiceNotExposedException.h"
 #include "framework/exceptions/ServiceResolutionException.h"

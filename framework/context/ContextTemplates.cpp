@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "platform/engine/ObjectRef.h"
 
 namespace Lanmere::Tandrel {

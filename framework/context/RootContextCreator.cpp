@@ -1,6 +1,6 @@
 #include "framework/context/RootContextCreator.h"
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/context/ContextTemplates.h"
 #include "framework/facades/Initializer.h"
 #include "framework/facades/Log.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/context/RootContextCreator.h"
 #include "framework/exceptions/SceneContextCreationException.h"
 #include "platform/engine/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/exceptions/ContextAlreadyInitializedException.h"
 #include "framework/exceptions/ServiceAlreadyAdoptedException.h"
 #include "framework/exceptions/ServiceAlreadyRegisteredException.h"

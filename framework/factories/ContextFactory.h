@@ -4,8 +4,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "framework/context/Context.h"
 #include "framework/context/ContextProxy.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/core/ServiceType.h"
 #include "framework/factories/ObjectFactory.h"
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/context/ServiceInstance.h"
 #include "framework/context/TypedServiceInitializer.h"
 #include "framework/factories/ObjectFactoryModel.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/factories/Made.h"
 
 namespace Lanmere::Tandrel::Factory {

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/factories/ContextFactoryInitializer.h"
 #include "framework/factories/NoArgFactoryInitializer.h"
 #include "framework/factories/ObjectFactoryInitializer.h"

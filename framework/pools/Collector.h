@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <unordered_set>
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/pools/IDespawnable.h"
 #include "framework/pools/ISpawnable.h"
 

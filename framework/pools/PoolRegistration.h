@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/pools/ArgumentClassPoolInitializer.h"
 #include "framework/pools/ClassPoolInitializer.h"
 #include "framework/pools/ObjectPoolInitializer.h"

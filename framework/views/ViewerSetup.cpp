@@ -1,6 +1,6 @@
 #include "framework/views/ViewerSetup.h"
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/views/ViewStream.h"
 #include "framework/views/Viewer.h"
 #include "platform/engine/GameObject.h"

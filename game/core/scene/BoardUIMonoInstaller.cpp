@@ -1,6 +1,6 @@
 #include "game/core/scene/BoardUIMonoInstaller.h"
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/factories/FactoryRegistration.h"
 #include "framework/views/IViewSource.h"
 #include "game/core/board/ArenaBoardCreator.h"

@@ -1,6 +1,6 @@
 #include "game/core/scene/GameMonoInstaller.h"
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Canvas.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/context/ContextTemplates.h"
 #include "framework/context/SceneContextCreator.h"
 #include "framework/views/ViewerProperties.h"

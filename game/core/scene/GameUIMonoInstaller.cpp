@@ -1,6 +1,6 @@
 #include "game/core/scene/GameUIMonoInstaller.h"
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/factories/FactoryRegistration.h"
 #include "framework/views/IViewSource.h"
 #include "game/core/endgame/EndGameViewController.h"

@@ -1,6 +1,6 @@
 #include "game/core/scene/WheelTemplates.h"
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/ui/Button.h"
 #include "game/core/touch/RectTapArea.h"
 #include "game/core/wheel/Letter.h"

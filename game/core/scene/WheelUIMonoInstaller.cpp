@@ -1,6 +1,6 @@
 #include "game/core/scene/WheelUIMonoInstaller.h"
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/factories/FactoryRegistration.h"
 #include "framework/pools/PoolRegistration.h"
 #include "game/core/touch/LocalTouchInputHandler.h"

@@ -1,6 +1,6 @@
 #include "game/menu/scene/MenuScene.h"
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/context/ContextTemplates.h"
 #include "framework/context/MonoInstaller.h"
 #include "game/menu/MenuButtonConnector.h"

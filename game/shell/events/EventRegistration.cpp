@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "game/shell/events/AdBreakEvent.h"
 #include "game/shell/events/AdminLevelPassEvent.h"
 #include "game/shell/events/AllLevelsCompletedEvent.h"

@@ -1,6 +1,6 @@
 #include "game/shell/root/LoaderMonoInstaller.h"
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/pools/PoolRegistration.h"
 #include "game/economy/SkippedLootManager.h"
 #include "game/menu/MenuStream.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/context/ContextTemplates.h"
 #include "game/profile/LanguageSelectionView.h"
 #include "game/shell/loader/LoaderView.h"

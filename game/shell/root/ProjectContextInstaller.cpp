@@ -1,6 +1,6 @@
 #include "game/shell/root/ProjectContextInstaller.h"
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "game/admin/AdminPanelGameConnector.h"
 #include "game/core/background/BaseReturningFromBackgroundHelper.h"
 #include "game/core/background/GameReturningFromBackgroundHelper.h"

@@ -1,6 +1,6 @@
 #include "game/shell/root/ProjectContextMonoInstaller.h"
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/pools/PoolRegistration.h"
 #include "game/core/board/BoardCellPool.h"
 #include "game/core/board/CellHintIndicatorPool.h"

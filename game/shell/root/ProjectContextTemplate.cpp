@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/context/ContextTemplates.h"
 #include "game/core/scene/BoardTemplates.h"
 #include "game/events/BotanicConfig.h"

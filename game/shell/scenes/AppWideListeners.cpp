@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/context/Context.h"
+#include "framework/context/ContextRegistration.h"
 #include "framework/exceptions/ServiceNotFoundException.h"
 #include "platform/engine/GameObject.h"
 

@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""How heavy the project's headers are: the weight of a header is the number of distinct project
+headers it pulls in, directly or through others (itself not counted). Includes are read from the
+text, written from the repository root ("framework/context/Context.h"); system and third-party
+headers (<...>) and names that are no file of the tree are not followed. Conditional includes count
+as if taken.
+
+Usage: header_weights.py <root> [header ...] [--folder FOLDER] [--top N]
+
+Prints the weight of each header given, then the median and the maximum weight over the headers
+below FOLDER (tests left out) with its N heaviest (default 5); FOLDER defaults to game when no header
+is given, and no summary is printed for headers given without --folder.
+"""
+import argparse
+import os
+import re
+import statistics
+import sys
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
+
+
+class Tree:
+    def __init__(self, root):
+        self.root = root
+        self.direct = {}
+        self.closure = {}
+
+    def includes(self, header):
+        if header not in self.direct:
+            try:
+                with open(os.path.join(self.root, header), encoding="utf-8", errors="replace") as f:
+                    text = f.read()
+            except OSError:
+                text = ""
+            self.direct[header] = [inc for inc in INCLUDE.findall(text)
+                                   if os.path.isfile(os.path.join(self.root, inc))]
+        return self.direct[header]
+
+    def pulled_in(self, header):
+        """Every project header reachable from `header`, without itself."""
+        if header in self.closure:
+            return self.closure[header]
+        seen, stack = set(), list(self.includes(header))
+        while stack:
+            inc = stack.pop()
+            if inc in seen:
+                continue
+            seen.add(inc)
+            if inc in self.closure:
+                seen |= self.closure[inc]
+            else:
+                stack.extend(self.includes(inc))
+        seen.discard(header)
+        self.closure[header] = seen
+        return seen
+
+    def weight(self, header):
+        return len(self.pulled_in(header))
+
+
+def headers_below(root, folder):
+    found = []
+    for dirpath, dirnames, filenames in os.walk(os.path.join(root, folder)):
+        dirnames[:] = sorted(d for d in dirnames if d != "tests")
+        for name in sorted(filenames):
+            if name.endswith(".h"):
+                found.append(os.path.relpath(os.path.join(dirpath, name), root))
+    return found
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("root")
+    parser.add_argument("headers", nargs="*")
+    parser.add_argument("--folder")
+    parser.add_argument("--top", type=int, default=5)
+    args = parser.parse_args()
+    tree = Tree(args.root)
+    for header in args.headers:
+        if not os.path.isfile(os.path.join(args.root, header)):
+            print(f"{header}: no such file", file=sys.stderr)
+            return 1
+        print(f"{tree.weight(header):5d}  {header}")
+    folder = args.folder or (None if args.headers else "game")
+    if folder is None:
+        return 0
+    headers = headers_below(args.root, folder)
+    if not headers:
+        print(f"no headers below {folder}", file=sys.stderr)
+        return 1
+    weights = sorted(((tree.weight(h), h) for h in headers), reverse=True)
+    values = [w for w, _ in weights]
+    print(f"{folder}/ ({len(headers)} headers, tests left out): median {statistics.median(values):g}, "
+          f"maximum {values[0]}")
+    for w, h in weights[:args.top]:
+        print(f"{w:5d}  {h}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
