@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 #include <stdexcept>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -204,7 +205,8 @@ void CheckDailyActivity() {
     const std::int32_t day = WholeDaysSinceFirstOpen(s.sessionStart);
     s.daysSinceFirstOpen = day;
     if (SessionTracker::GetLastUserDay() >= day) return;
-    const std::int32_t activeDays = SessionTracker::GetActiveDayCount() + 1;
+    const std::int32_t heldDays = SessionTracker::GetActiveDayCount();
+    const std::int32_t activeDays = heldDays < std::numeric_limits<std::int32_t>::max() ? heldDays + 1 : heldDays;
     Log::Info(Internal::Tag::DATA, "User's active day count changed: " + std::to_string(activeDays));
     SessionTracker::SetActiveDayCount(activeDays);
     s.dailyTimeSpent = 0;
@@ -391,7 +393,9 @@ float SessionTracker::GetTotalTimeSpent() { return Prefs().GetFloat(TOTAL_TIME_S
 void SessionTracker::SaveTotalTimeSpent(float time) { Prefs().SetFloat(TOTAL_TIME_SPENT_KEY, time); }
 
 std::int32_t SessionTracker::IncreaseSessionCount() {
-    const std::int32_t count = GetSessionCount() + 1;
+    // A count stops at the largest one it can hold (a stored count may be anything).
+    const std::int32_t held = GetSessionCount();
+    const std::int32_t count = held < std::numeric_limits<std::int32_t>::max() ? held + 1 : held;
     Prefs().SetInt(SESSION_COUNT_KEY, count);
     return count;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,16 @@ TEST_F(SessionTrackerTest, ActiveDaysAreCountedWhenASessionStartsInANewDayPeriod
         EXPECT_EQ(SessionTracker::GetActiveDayCount(), day.activeDays) << "at hour " << day.hoursSinceFirstOpen;
         EXPECT_EQ(SessionTracker::DaysSinceFirstOpen(), day.hoursSinceFirstOpen / 24);
     }
+}
+
+// Stored counts at the largest 32-bit value stay there at the next session and the next day.
+TEST_F(SessionTrackerTest, CountsAtTheirLargestValueStayThere) {
+    SessionTracker::Init();
+    Prefs().SetInt(SessionTracker::SESSION_COUNT_KEY, std::numeric_limits<std::int32_t>::max());
+    Prefs().SetInt(SessionTracker::ACTIVE_DAY_COUNT_KEY, std::numeric_limits<std::int32_t>::max());
+    Relaunch(25 * 3600);
+    EXPECT_EQ(SessionTracker::GetSessionCount(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(SessionTracker::GetActiveDayCount(), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(SessionTrackerTest, SessionAndDayListenersRunWhenTheirPeriodStarts) {
