@@ -9,26 +9,48 @@
 #include "framework/context/ConstructorObjectServiceInitializer.h"
 #include "framework/context/InstancedObjectServiceInitializer.h"
 #include "framework/context/PrefabObjectServiceInitializer.h"
+#include "framework/context/ServiceInitializer.h"
 #include "framework/context/ServiceInstance.h"
 #include "framework/context/TypedServiceInitializer.h"
-#include "framework/exceptions/IncompleteServiceDefinitionException.h"
-#include "framework/exceptions/ServiceCreationFailureException.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
 namespace Lanmere::Tandrel {
+
+// The part of an incomplete registration that does not depend on the service type (compiled once).
+class IncompleteServiceInitializerBase : public ServiceInitializer {
+public:
+    IncompleteServiceInitializerBase();
+    ~IncompleteServiceInitializerBase() override;
+
+    // IncompleteServiceDefinitionException.
+    ServiceInstance CreateInstance() override;
+
+protected:
+    // ServiceCreationFailureException for a null getter given to a completion verb.
+    [[noreturn]] void ThrowNullGetter() const;
+    // The completion verbs' common steps: the new record (of the service type) with its getter or
+    // template, put in this record's place. This record is destroyed.
+    ServiceInitializer& CompleteWithInstance(std::unique_ptr<InstancedObjectServiceInitializerBase> next,
+                                             std::shared_ptr<void> holder, void* object,
+                                             const ServiceTypeRecord& record);
+    ServiceInitializer& CompleteWithGetter(std::unique_ptr<InstancedObjectServiceInitializerBase> next,
+                                           std::function<ServiceInstance()> getter, std::string_view getterName);
+    ServiceInitializer& CompleteWithTemplate(std::unique_ptr<PrefabObjectServiceInitializerBase> next,
+                                             PrefabObjectServiceInitializerBase::Template prefab);
+    ServiceInitializer& CompleteWithTemplateGetter(
+        std::unique_ptr<PrefabObjectServiceInitializerBase> next,
+        std::function<PrefabObjectServiceInitializerBase::Template()> getter, std::string_view getterName);
+};
 
 // What Context::Register<TService>() returns: a registration still waiting for its completion verb
 // (FromNew, FromInstance). Left incomplete, it fails when its instance is first needed. The
 // completion verb replaces this record in the store and returns the new one: go on with that.
 template <class TService>
 class IncompleteServiceInitializer final
-    : public TypedServiceInitializer<IncompleteServiceInitializer<TService>, TService> {
+    : public IncompleteServiceInitializerBase,
+      public TypedServiceInitializer<IncompleteServiceInitializer<TService>, TService> {
 public:
-    ServiceInstance CreateInstance() override {
-        throw IncompleteServiceDefinitionException::Create(this->mainInitializerType);
-    }
-
     // Built by its constructor (WithArguments gives the arguments).
     ConstructorObjectServiceInitializer<TService>& FromNew();
 
@@ -62,46 +84,31 @@ public:
     template <class F>
         requires std::is_invocable_v<F&>
     PrefabObjectServiceInitializer<TService>& FromPrefab(F prefabGetter, std::string_view getterName = "<lambda>");
-
-private:
-    template <class TNext>
-    TNext& Complete(std::unique_ptr<TNext> next);
 };
 
 // --- completion verbs ---
 
 template <class TService>
-template <class TNext>
-TNext& IncompleteServiceInitializer<TService>::Complete(std::unique_ptr<TNext> next) {
-    next->TakeOver(*this);
-    TNext& result = *next;
-    const ServiceType key = this->mainInitializerType;
-    // The old record (this object) is destroyed when `old` goes; nothing of it is used after.
-    auto old = this->initializersRef->Replace(key, std::move(next));
-    return result;
-}
-
-template <class TService>
 ConstructorObjectServiceInitializer<TService>& IncompleteServiceInitializer<TService>::FromNew() {
-    return Complete(std::make_unique<ConstructorObjectServiceInitializer<TService>>());
+    return static_cast<ConstructorObjectServiceInitializer<TService>&>(
+        ReplaceWith(&detail::NewRecord<ConstructorObjectServiceInitializer<TService>>));
 }
 
 template <class TService>
 InstancedObjectServiceInitializer<TService>& IncompleteServiceInitializer<TService>::FromInstance(
     TService* instance) {
-    auto next = std::make_unique<InstancedObjectServiceInitializer<TService>>();
-    next->getterName_ = "FromInstance";
-    next->getter_ = [instance] { return MakeServiceInstance<TService>(nullptr, instance); };
-    return Complete(std::move(next));
+    return static_cast<InstancedObjectServiceInitializer<TService>&>(CompleteWithInstance(
+        std::unique_ptr<InstancedObjectServiceInitializerBase>(new InstancedObjectServiceInitializer<TService>()),
+        nullptr, const_cast<std::remove_const_t<TService>*>(instance), detail::serviceTypeRecord<TService>));
 }
 
 template <class TService>
 InstancedObjectServiceInitializer<TService>& IncompleteServiceInitializer<TService>::FromInstance(
     std::shared_ptr<TService> instance) {
-    auto next = std::make_unique<InstancedObjectServiceInitializer<TService>>();
-    next->getterName_ = "FromInstance";
-    next->getter_ = [instance = std::move(instance)] { return MakeServiceInstance<TService>(instance, instance.get()); };
-    return Complete(std::move(next));
+    auto* object = const_cast<std::remove_const_t<TService>*>(instance.get());
+    return static_cast<InstancedObjectServiceInitializer<TService>&>(CompleteWithInstance(
+        std::unique_ptr<InstancedObjectServiceInitializerBase>(new InstancedObjectServiceInitializer<TService>()),
+        std::move(instance), object, detail::serviceTypeRecord<TService>));
 }
 
 template <class TService>
@@ -119,49 +126,46 @@ InstancedObjectServiceInitializer<TService>& IncompleteServiceInitializer<TServi
     F getter, std::string_view getterName) {
     // A function pointer or a std::function may be null; a lambda never is.
     if constexpr (std::is_pointer_v<F> || requires(const F& f) { f.operator bool(); }) {
-        if (!static_cast<bool>(getter)) throw ServiceCreationFailureException::Create(this->mainInitializerType);
+        if (!static_cast<bool>(getter)) ThrowNullGetter();
     }
-    auto next = std::make_unique<InstancedObjectServiceInitializer<TService>>();
-    next->getterName_ = std::string(getterName);
-    next->getter_ = [getter = std::move(getter)]() mutable {
-        using R = std::decay_t<std::invoke_result_t<F&>>;
-        if constexpr (std::is_convertible_v<R, TService*>) {
-            return MakeServiceInstance<TService>(nullptr, static_cast<TService*>(getter()));
-        } else if constexpr (std::is_convertible_v<R, std::shared_ptr<TService>>) {
-            std::shared_ptr<TService> object = getter();
-            TService* raw = object.get();
-            return MakeServiceInstance<TService>(std::move(object), raw);
-        } else {
-            static_assert(std::is_convertible_v<R, TService>,
-                          "the getter must return a pointer, a unique_ptr or shared_ptr, or a value of the service");
-            auto object = std::make_shared<TService>(getter());
-            TService* raw = object.get();
-            return MakeServiceInstance<TService>(std::move(object), raw);
-        }
-    };
-    return Complete(std::move(next));
+    return static_cast<InstancedObjectServiceInitializer<TService>&>(CompleteWithGetter(
+        std::unique_ptr<InstancedObjectServiceInitializerBase>(new InstancedObjectServiceInitializer<TService>()),
+        [getter = std::move(getter)]() mutable {
+            using R = std::decay_t<std::invoke_result_t<F&>>;
+            if constexpr (std::is_convertible_v<R, TService*>) {
+                return MakeServiceInstance<TService>(nullptr, static_cast<TService*>(getter()));
+            } else if constexpr (std::is_convertible_v<R, std::shared_ptr<TService>>) {
+                std::shared_ptr<TService> object = getter();
+                TService* raw = object.get();
+                return MakeServiceInstance<TService>(std::move(object), raw);
+            } else {
+                static_assert(
+                    std::is_convertible_v<R, TService>,
+                    "the getter must return a pointer, a unique_ptr or shared_ptr, or a value of the service");
+                auto object = std::make_shared<TService>(getter());
+                TService* raw = object.get();
+                return MakeServiceInstance<TService>(std::move(object), raw);
+            }
+        },
+        getterName));
 }
 
 template <class TService>
 PrefabObjectServiceInitializer<TService>& IncompleteServiceInitializer<TService>::FromPrefab(
     const Platform::Engine::GameObject* prefab) {
-    auto next = std::make_unique<PrefabObjectServiceInitializer<TService>>();
-    next->getterName_ = "FromPrefab";
-    next->prefabGetter_ = [prefab] { return typename PrefabObjectServiceInitializer<TService>::Template{prefab, nullptr}; };
-    return Complete(std::move(next));
+    return static_cast<PrefabObjectServiceInitializer<TService>&>(CompleteWithTemplate(
+        std::unique_ptr<PrefabObjectServiceInitializerBase>(new PrefabObjectServiceInitializer<TService>()),
+        {prefab, nullptr}));
 }
 
 template <class TService>
 template <class TComponent>
     requires std::is_base_of_v<Platform::Engine::Component, TComponent>
 PrefabObjectServiceInitializer<TService>& IncompleteServiceInitializer<TService>::FromPrefab(const TComponent* prefab) {
-    auto next = std::make_unique<PrefabObjectServiceInitializer<TService>>();
-    next->getterName_ = "FromPrefab";
     const Platform::Engine::Component* component = prefab;
-    next->prefabGetter_ = [component] {
-        return typename PrefabObjectServiceInitializer<TService>::Template{nullptr, component};
-    };
-    return Complete(std::move(next));
+    return static_cast<PrefabObjectServiceInitializer<TService>&>(CompleteWithTemplate(
+        std::unique_ptr<PrefabObjectServiceInitializerBase>(new PrefabObjectServiceInitializer<TService>()),
+        {nullptr, component}));
 }
 
 template <class TService>
@@ -170,23 +174,23 @@ template <class F>
 PrefabObjectServiceInitializer<TService>& IncompleteServiceInitializer<TService>::FromPrefab(
     F prefabGetter, std::string_view getterName) {
     if constexpr (std::is_pointer_v<F> || requires(const F& f) { f.operator bool(); }) {
-        if (!static_cast<bool>(prefabGetter)) throw ServiceCreationFailureException::Create(this->mainInitializerType);
+        if (!static_cast<bool>(prefabGetter)) ThrowNullGetter();
     }
-    auto next = std::make_unique<PrefabObjectServiceInitializer<TService>>();
-    next->getterName_ = std::string(getterName);
-    next->prefabGetter_ = [getter = std::move(prefabGetter)]() mutable {
-        using Template = typename PrefabObjectServiceInitializer<TService>::Template;
-        using R = std::remove_cvref_t<std::remove_pointer_t<std::decay_t<std::invoke_result_t<F&>>>>;
-        auto* result = getter();
-        if constexpr (std::is_same_v<R, Platform::Engine::GameObject>) {
-            return Template{result, nullptr};
-        } else {
-            static_assert(std::is_base_of_v<Platform::Engine::Component, R>,
-                          "the template getter returns a pointer to a template object or component");
-            return Template{nullptr, static_cast<const Platform::Engine::Component*>(result)};
-        }
-    };
-    return Complete(std::move(next));
+    using Template = PrefabObjectServiceInitializerBase::Template;
+    return static_cast<PrefabObjectServiceInitializer<TService>&>(CompleteWithTemplateGetter(
+        std::unique_ptr<PrefabObjectServiceInitializerBase>(new PrefabObjectServiceInitializer<TService>()),
+        [getter = std::move(prefabGetter)]() mutable {
+            using R = std::remove_cvref_t<std::remove_pointer_t<std::decay_t<std::invoke_result_t<F&>>>>;
+            auto* result = getter();
+            if constexpr (std::is_same_v<R, Platform::Engine::GameObject>) {
+                return Template{result, nullptr};
+            } else {
+                static_assert(std::is_base_of_v<Platform::Engine::Component, R>,
+                              "the template getter returns a pointer to a template object or component");
+                return Template{nullptr, static_cast<const Platform::Engine::Component*>(result)};
+            }
+        },
+        getterName));
 }
 
 }  // namespace Lanmere::Tandrel

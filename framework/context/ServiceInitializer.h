@@ -22,7 +22,8 @@ using TargetInitializerTable = std::unordered_map<ServiceType, std::unique_ptr<T
 // initialisation for eager records, at first look-up for lazy ones) and then drops it.
 class ServiceInitializer {
 public:
-    virtual ~ServiceInitializer() = default;
+    ServiceInitializer();
+    virtual ~ServiceInitializer();
 
     virtual bool IsInitialized() const { return _instance != nullptr; }
     virtual bool IsLazy() const { return isLazy; }
@@ -51,8 +52,21 @@ public:
     // the store fails with the table's duplicate-key failure.
     void AddTarget(const ServiceType& key, void* (*cast)(void*));
     bool HasTarget(const ServiceType& key) const;
+    // The To modifier: `key` as a target reached with `cast` (null when the service type does not
+    // convert to the key's type: ServiceNotAssignableException). A key already among the targets
+    // fails with ServiceAlreadyRegisteredException; the record's own key is taken as ToSelf does,
+    // under (serviceType, the key's id).
+    void AddRegisterTarget(const ServiceType& key, void* (*cast)(void*), const Platform::TypeInfo& (*serviceType)());
+    // The ToSelf modifier: `key` (the service type and an id) as a target.
+    void AddSelfTarget(const ServiceType& key);
 
 protected:
+    // Puts `next` in this record's place in the store, with this record's key, targets, laziness
+    // and context, and returns it. This record is destroyed: nothing of it may be used afterwards.
+    ServiceInitializer& ReplaceWith(std::unique_ptr<ServiceInitializer> next);
+    // The same with a new record made by `make` (detail::NewRecord).
+    ServiceInitializer& ReplaceWith(ServiceInitializer* (*make)());
+
     void TakeOver(const ServiceInitializer& other) {
         registerTargets = other.registerTargets;
         initializersRef = other.initializersRef;
@@ -62,5 +76,13 @@ protected:
         ownerContext = other.ownerContext;
     }
 };
+
+namespace detail {
+// A new record of type R, for the registration steps that are compiled once.
+template <class R>
+ServiceInitializer* NewRecord() {
+    return new R();
+}
+}  // namespace detail
 
 }  // namespace Lanmere::Tandrel

@@ -12,6 +12,25 @@ namespace Lanmere::Tandrel {
 
 ServiceLocator::ServiceLocator(Context& owner) : owner_(owner) {}
 
+ServiceInitializer& ServiceLocator::RegisterRecord(const Platform::TypeInfo& type, ServiceType::IdType id,
+                                                   bool isContextType, ServiceInitializer* (*make)()) {
+    const ServiceType key(&type, std::move(id));
+    CheckRegistration(key, isContextType);
+    return AddInitializer(key, std::unique_ptr<ServiceInitializer>(make()));
+}
+
+ServiceInitializer& ServiceLocator::AddInitializer(const ServiceType& type,
+                                                   std::unique_ptr<ServiceInitializer> initializer) {
+    checker_.Check("ServiceLocator");
+    initializer->mainInitializerType = type;
+    initializer->initializersRef = &serviceInitializers_;
+    initializer->targetInitializersRef = &serviceTargetInitializers_;
+    initializer->ownerContext = &owner_;
+    ServiceInitializer& result = *initializer;
+    serviceInitializers_.Add(type, std::move(initializer));
+    return result;
+}
+
 ServiceLocator::~ServiceLocator() {
     // Instances go in the reverse order of their creation, so a service outlives those that depend on it.
     services_.Clear();

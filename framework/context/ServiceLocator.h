@@ -40,24 +40,23 @@ public:
 
     // Adds a pending registration record under its own key (after CheckRegistration). A second
     // pending registration of a key fails with the table's duplicate-key failure.
+    ServiceInitializer& AddInitializer(const ServiceType& type, std::unique_ptr<ServiceInitializer> initializer);
     template <class TInitializer>
     TInitializer& AddInitializer(const ServiceType& type, std::unique_ptr<TInitializer> initializer) {
-        checker_.Check("ServiceLocator");
-        initializer->mainInitializerType = type;
-        initializer->initializersRef = &serviceInitializers_;
-        initializer->targetInitializersRef = &serviceTargetInitializers_;
-        initializer->ownerContext = &owner_;
-        TInitializer& result = *initializer;
-        serviceInitializers_.Add(type, std::move(initializer));
-        return result;
+        return static_cast<TInitializer&>(
+            AddInitializer(type, std::unique_ptr<ServiceInitializer>(std::move(initializer))));
     }
 
     template <class TService>
     IncompleteServiceInitializer<TService>& Register(ServiceType::IdType id = ServiceType::DEFAULT_ID) {
-        const ServiceType type = ServiceType::Of<TService>(std::move(id));
-        CheckRegistration<TService>(type);
-        return AddInitializer(type, std::make_unique<IncompleteServiceInitializer<TService>>());
+        return static_cast<IncompleteServiceInitializer<TService>&>(
+            RegisterRecord(Platform::TypeOf<TService>(), std::move(id), std::is_base_of_v<Context, TService>,
+                           &detail::NewRecord<IncompleteServiceInitializer<TService>>));
     }
+    // Register's steps: the key (type, id), CheckRegistration, then the new record `make` gives
+    // added under the key.
+    ServiceInitializer& RegisterRecord(const Platform::TypeInfo& type, ServiceType::IdType id, bool isContextType,
+                                       ServiceInitializer* (*make)());
 
     // Gives every pending registration without targets its own key as target.
     void ProcessInstalls();

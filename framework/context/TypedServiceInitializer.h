@@ -6,42 +6,38 @@
 #include "framework/context/RegisterTarget.h"
 #include "framework/context/ServiceInitializer.h"
 #include "framework/core/ServiceType.h"
-#include "framework/exceptions/ServiceAlreadyRegisteredException.h"
-#include "framework/exceptions/ServiceNotAssignableException.h"
+#include "platform/runtime/TypeInfo.h"
 
 namespace Lanmere::Tandrel {
 
-// The modifiers every service, pool and factory record has; each returns the record itself.
+// The modifiers every service, pool and factory record has; each returns the record itself. A
+// record class derives from ServiceInitializer (or a class of it) and from this; the modifiers
+// only name the types and leave the work to ServiceInitializer, so that little is compiled per
+// registered type.
 template <class TInitializer, class TService>
-class TypedServiceInitializer : public ServiceInitializer {
+class TypedServiceInitializer {
 public:
     using Service = TService;
 
     // Makes the instance resolvable under (TRegister, id). TRegister must be TService or a base.
     template <class TRegister>
     TInitializer& To(ServiceType::IdType id = ServiceType::DEFAULT_ID) {
-        const ServiceType target = ServiceType::Of<TRegister>(id);
-        if (HasTarget(target)) throw ServiceAlreadyRegisteredException::Create(target);
-        if (target == mainInitializerType) return ToSelf(std::move(id));
-        if constexpr (std::is_convertible_v<TService*, TRegister*>) {
-            AddTarget(target, &detail::CastTo<TService, TRegister>);
-            return Self();
-        } else {
-            throw ServiceNotAssignableException::Create(target, mainInitializerType);
-        }
+        void* (*cast)(void*) = nullptr;
+        if constexpr (std::is_convertible_v<TService*, TRegister*>) cast = &detail::CastTo<TService, TRegister>;
+        Self().AddRegisterTarget(ServiceType(&Platform::TypeOf<TRegister>(), std::move(id)), cast,
+                                 &Platform::TypeOf<TService>);
+        return Self();
     }
 
     // Makes the instance resolvable under (TService, id).
     TInitializer& ToSelf(ServiceType::IdType id = ServiceType::DEFAULT_ID) {
-        const ServiceType target = ServiceType::Of<TService>(std::move(id));
-        if (HasTarget(target)) throw ServiceAlreadyRegisteredException::Create(target);
-        AddTarget(target, &detail::CastTo<TService, TService>);
+        Self().AddSelfTarget(ServiceType(&Platform::TypeOf<TService>(), std::move(id)));
         return Self();
     }
 
     // The instance is created when the context initialises.
     TInitializer& NonLazy() {
-        isLazy = false;
+        Self().isLazy = false;
         return Self();
     }
 

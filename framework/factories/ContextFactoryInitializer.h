@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/context/ContextRegistration.h"
+#include "framework/context/ServiceInitializer.h"
 #include "framework/context/ServiceInstance.h"
 #include "framework/context/TypedServiceInitializer.h"
 #include "framework/factories/ObjectFactoryModel.h"
@@ -15,7 +16,9 @@ namespace Lanmere::Tandrel {
 // as ObjectFactoryInitializer<Context, TFactory>, and it hands the keys collected by Expose to the
 // new factory, whose proxies resolve exactly those.
 template <class TFactory>
-class ContextFactoryInitializer final : public TypedServiceInitializer<ContextFactoryInitializer<TFactory>, TFactory> {
+class ContextFactoryInitializer final
+    : public ServiceInitializer,
+      public TypedServiceInitializer<ContextFactoryInitializer<TFactory>, TFactory> {
 public:
     explicit ContextFactoryInitializer(Listener<const Context*()> prefabGetter) : prefabGetter_(std::move(prefabGetter)) {}
 

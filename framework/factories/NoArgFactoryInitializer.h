@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/context/ServiceInitializer.h"
 #include "framework/context/ServiceInstance.h"
 #include "framework/context/TypedServiceInitializer.h"
 #include "framework/factories/NoArgFactoryModel.h"
@@ -12,7 +13,9 @@ namespace Lanmere::Tandrel {
 // TFactory>() and <TItem, TModel, TFactory>()): when the store needs the factory it constructs
 // TFactory, builds it with the registering context, and hands it to the store to be injected.
 template <class TFactory>
-class NoArgFactoryInitializer final : public TypedServiceInitializer<NoArgFactoryInitializer<TFactory>, TFactory> {
+class NoArgFactoryInitializer final
+    : public ServiceInitializer,
+      public TypedServiceInitializer<NoArgFactoryInitializer<TFactory>, TFactory> {
 public:
     ServiceInstance CreateInstance() override {
         auto factory = std::make_shared<TFactory>();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "framework/context/ServiceInitializer.h"
 #include "framework/context/ServiceInstance.h"
 #include "framework/context/TypedServiceInitializer.h"
 #include "framework/factories/ObjectFactoryModel.h"
@@ -13,7 +14,8 @@ namespace Lanmere::Tandrel {
 // <TItem, TFactory>(prefab)): as NoArgFactoryInitializer, with the template's getter.
 template <class TItem, class TFactory>
 class ObjectFactoryInitializer final
-    : public TypedServiceInitializer<ObjectFactoryInitializer<TItem, TFactory>, TFactory> {
+    : public ServiceInitializer,
+      public TypedServiceInitializer<ObjectFactoryInitializer<TItem, TFactory>, TFactory> {
 public:
     explicit ObjectFactoryInitializer(Listener<const TItem*()> prefabGetter) : prefabGetter_(std::move(prefabGetter)) {}
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "framework/context/ServiceInitializer.h"
 #include "framework/context/ServiceInstance.h"
 #include "framework/context/TypedServiceInitializer.h"
 #include "framework/pools/ArgumentClassPoolModel.h"
@@ -14,7 +15,8 @@ namespace Lanmere::Tandrel {
 // prespawned objects are made from.
 template <class TItem, class TModel, class TPool>
 class ArgumentClassPoolInitializer final
-    : public TypedServiceInitializer<ArgumentClassPoolInitializer<TItem, TModel, TPool>, TPool> {
+    : public ServiceInitializer,
+      public TypedServiceInitializer<ArgumentClassPoolInitializer<TItem, TModel, TPool>, TPool> {
 public:
     explicit ArgumentClassPoolInitializer(TModel defaultModel) : defaultModel_(std::move(defaultModel)) {}
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/context/ServiceInitializer.h"
 #include "framework/context/ServiceInstance.h"
 #include "framework/context/TypedServiceInitializer.h"
 #include "framework/pools/ClassPoolModel.h"
@@ -12,7 +13,9 @@ namespace Lanmere::Tandrel {
 // TPool>()): when the store needs the pool it constructs TPool, builds it with the minimum count,
 // the shrink period and the registering context, and hands it to the store to be injected.
 template <class TItem, class TPool>
-class ClassPoolInitializer final : public TypedServiceInitializer<ClassPoolInitializer<TItem, TPool>, TPool> {
+class ClassPoolInitializer final
+    : public ServiceInitializer,
+      public TypedServiceInitializer<ClassPoolInitializer<TItem, TPool>, TPool> {
 public:
     ClassPoolInitializer& WithMinimumCount(int count) {
         _minimumCount = count;

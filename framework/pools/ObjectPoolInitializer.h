@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "framework/context/ServiceInitializer.h"
 #include "framework/context/ServiceInstance.h"
 #include "framework/context/TypedServiceInitializer.h"
 #include "framework/pools/ObjectPoolModel.h"
@@ -16,7 +17,9 @@ namespace Lanmere::Tandrel {
 // parent object of the waiting copies, which is the registering context's own object unless
 // WithParent names another.
 template <class TItem, class TPool>
-class ObjectPoolInitializer final : public TypedServiceInitializer<ObjectPoolInitializer<TItem, TPool>, TPool> {
+class ObjectPoolInitializer final
+    : public ServiceInitializer,
+      public TypedServiceInitializer<ObjectPoolInitializer<TItem, TPool>, TPool> {
 public:
     ObjectPoolInitializer(Listener<const TItem*()> prefabGetter, Platform::Engine::GameObject* parentTransform)
         : prefabGetter_(std::move(prefabGetter)), parentTransform_(parentTransform) {}

@@ -35,6 +35,13 @@ struct Failing {
     Failing() { throw std::runtime_error("no luck"); }
 };
 class SubContext final : public Context {};
+struct Counted {
+    static inline int alive = 0;
+    Counted() { ++alive; }
+    Counted(const Counted&) = delete;
+    ~Counted() { --alive; }
+};
+struct SelfSharing : std::enable_shared_from_this<SelfSharing> {};
 
 class ServiceInitializerTest : public ::testing::Test {
 protected:
@@ -143,6 +150,26 @@ TEST_F(ServiceInitializerTest, ConstructorArgumentsAndFailures) {
         EXPECT_THROW(std::rethrow_exception(e.InnerException()), std::runtime_error);
     }
     EXPECT_THROW(Find<Sized>("none"), ServiceCreationFailureException);
+}
+
+TEST_F(ServiceInitializerTest, CreatedObjectsAreOwnedAsTheirTypeUntilTheContextGoes) {
+    Counted::alive = 0;
+    {
+        Context owner("Owner");
+        owner.Register(nullptr);
+        owner.Register<Counted>().FromNew().NonLazy();
+        owner.Register<Counted>("built").FromNew().WithArguments();
+        owner.Register<SelfSharing>().FromNew();
+        owner.Store().ProcessInstalls();
+        owner.Initialize();
+        ASSERT_NE(owner.Resolve<Counted>(nullptr, "built"), nullptr);
+        EXPECT_EQ(Counted::alive, 2);
+        // The store's share is the object's own: it can hand out more.
+        SelfSharing* sharing = owner.Resolve<SelfSharing>();
+        ASSERT_NE(sharing, nullptr);
+        EXPECT_EQ(sharing->weak_from_this().lock().get(), sharing);
+    }
+    EXPECT_EQ(Counted::alive, 0);
 }
 
 TEST_F(ServiceInitializerTest, InstancesAndGetters) {
