@@ -36,6 +36,9 @@ function(sovi_header_units name)
     target_compile_definitions(${name} PRIVATE $<TARGET_PROPERTY:${H_LIKE},COMPILE_DEFINITIONS>)
   endif()
   set_target_properties(${name} PROPERTIES UNITY_BUILD OFF DISABLE_PRECOMPILE_HEADERS ON)
+  # Whether a header compiles alone does not depend on the sanitizers or on debug information, and
+  # without them each unit costs about a quarter less.
+  target_compile_options(${name} PRIVATE -g0 -fno-sanitize=all)
   sovi_warnings(${name})
   add_dependencies(sovi_headers ${name})
 endfunction()

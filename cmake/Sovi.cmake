@@ -42,13 +42,13 @@ if(SOVI_SANITIZE)
   endif()
 endif()
 
-# Batches (unity builds): the sources of a test program are compiled a few at a time, each batch one
+# Batches (unity builds): the sources of a library or test program are compiled a few at a time, each batch one
 # file that includes them, so the headers, templates and inline functions they share are compiled
 # once per batch instead of once per file. The batches follow the name order inside each first-level
 # folder (game/tests/core, game/tests/shell, ...), so a new file moves the batches of its folder only.
 # The batch files name the sources relative to the source root, so they are the same in every clone
 # (compiler cache). SOVI_BATCH_SIZE 1 compiles every file on its own.
-set(SOVI_BATCH_SIZE 8 CACHE STRING "Test sources compiled together in one batch (1: each on its own)")
+set(SOVI_BATCH_SIZE 8 CACHE STRING "Sources compiled together in one batch (1: each on its own)")
 
 # sovi_batch_sources(<out-var> <name> <root folder> <sources...>)
 # Sets <out-var> to the files to compile in place of <sources>: the batch files written below this
@@ -78,6 +78,11 @@ function(sovi_batch_sources out name root)
       string(MAKE_C_IDENTIFIER "${batch_folder}" folder_id)
       set(batch_file ${CMAKE_CURRENT_BINARY_DIR}/batches/${name}/${folder_id}_${batch_index}.cpp)
       file(CONFIGURE OUTPUT ${batch_file} CONTENT "${content}" @ONLY)
+      # A source's own Impl class may hold types of its anonymous namespace; included into a batch,
+      # GCC takes that class for a header's and warns, though it is still defined in one unit only.
+      if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        set_source_files_properties(${batch_file} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+      endif()
       list(APPEND result ${batch_file})
       math(EXPR batch_index "${batch_index} + 1")
     endif()
@@ -105,11 +110,14 @@ function(sovi_batch_sources out name root)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# sovi_layer(<name> DIRS <folders...> [DEPS <targets...>] [EXCLUDE <regex>])
+# sovi_layer(<name> DIRS <folders...> [DEPS <targets...>] [EXCLUDE <regex>] [ALONE <sources...>])
 # A layer is one static library made of every .cpp below its folders, except the tests/ folders.
-# Sources are globbed so that adding a file needs no edit of a shared list.
+# Sources are globbed so that adding a file needs no edit of a shared list. They are compiled in
+# batches like the test programs' (SOVI_BATCH_SIZE), by the first folder below the layer's first
+# folder; ALONE names the sources (below the source root) compiled on their own, those given
+# properties of their own (a source's own definitions would otherwise reach its whole batch).
 function(sovi_layer name)
-  cmake_parse_arguments(L "" "EXCLUDE" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "EXCLUDE" "DIRS;DEPS;ALONE" ${ARGN})
   set(sources)
   foreach(dir ${L_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${Sovi_SOURCE_DIR}/${dir}/*.cpp)
@@ -119,7 +127,14 @@ function(sovi_layer name)
   if(L_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${L_EXCLUDE}")
   endif()
-  add_library(${name} STATIC ${sources})
+  set(alone)
+  foreach(source ${L_ALONE})
+    list(APPEND alone ${Sovi_SOURCE_DIR}/${source})
+  endforeach()
+  list(REMOVE_ITEM sources ${alone})
+  list(GET L_DIRS 0 root)
+  sovi_batch_sources(sources ${name} ${Sovi_SOURCE_DIR}/${root} ${sources})
+  add_library(${name} STATIC ${sources} ${alone})
   target_include_directories(${name} PUBLIC ${Sovi_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${L_DEPS})
   # What a program outside this tree needs to use the library: C++20, and the sanitizers' run-time

@@ -8,13 +8,13 @@
 namespace Lanmere::Tandrel {
 namespace {
 
-struct State {
+struct AdminMethodRegistryState {
     std::vector<std::pair<std::string, AdminMethodEntry>> entries;
     std::function<void(const std::string&)> unpin;
 };
 
-State& Get() {
-    static State state;
+AdminMethodRegistryState& TheAdminMethodRegistryState() {
+    static AdminMethodRegistryState state;
     return state;
 }
 
@@ -25,7 +25,7 @@ void AdminMethodRegistry::RegisterMethod(std::string path, AdminMethodEntry entr
         TandrelAdminLateRegistry::AddAdminListener();
         return;
     }
-    auto& entries = Get().entries;
+    auto& entries = TheAdminMethodRegistryState().entries;
     auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == path; });
     if (it != entries.end()) {
         it->second = std::move(entry);
@@ -35,7 +35,7 @@ void AdminMethodRegistry::RegisterMethod(std::string path, AdminMethodEntry entr
 }
 
 void AdminMethodRegistry::RemoveByContext(const Context* context) {
-    auto& state = Get();
+    auto& state = TheAdminMethodRegistryState();
     std::erase_if(state.entries, [&](const auto& e) {
         if (e.second.OwnerContext != context) return false;
         if (state.unpin) state.unpin(e.first);
@@ -43,19 +43,19 @@ void AdminMethodRegistry::RemoveByContext(const Context* context) {
     });
 }
 
-const std::vector<std::pair<std::string, AdminMethodEntry>>& AdminMethodRegistry::Entries() { return Get().entries; }
+const std::vector<std::pair<std::string, AdminMethodEntry>>& AdminMethodRegistry::Entries() { return TheAdminMethodRegistryState().entries; }
 
 const AdminMethodEntry* AdminMethodRegistry::Find(std::string_view path) {
-    for (const auto& [key, entry] : Get().entries) {
+    for (const auto& [key, entry] : TheAdminMethodRegistryState().entries) {
         if (key == path) return &entry;
     }
     return nullptr;
 }
 
 void AdminMethodRegistry::SetUnpinHandler(std::function<void(const std::string&)> unpin) {
-    Get().unpin = std::move(unpin);
+    TheAdminMethodRegistryState().unpin = std::move(unpin);
 }
 
-void AdminMethodRegistry::Clear() { Get().entries.clear(); }
+void AdminMethodRegistry::Clear() { TheAdminMethodRegistryState().entries.clear(); }
 
 }  // namespace Lanmere::Tandrel

@@ -8,13 +8,13 @@
 namespace Lanmere::Tandrel {
 namespace {
 
-struct State {
+struct AdminValueRegistryState {
     std::vector<std::pair<AdminMember, AdminValueEntry>> entries;
     std::function<void(const std::string&)> unpin;
 };
 
-State& Get() {
-    static State state;
+AdminValueRegistryState& TheAdminValueRegistryState() {
+    static AdminValueRegistryState state;
     return state;
 }
 
@@ -25,7 +25,7 @@ void AdminValueRegistry::RegisterMember(const AdminMember& member, AdminValueEnt
         TandrelAdminLateRegistry::AddAdminListener();
         return;
     }
-    auto& entries = Get().entries;
+    auto& entries = TheAdminValueRegistryState().entries;
     auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == member; });
     if (it != entries.end()) {
         it->second = std::move(entry);
@@ -37,7 +37,7 @@ void AdminValueRegistry::RegisterMember(const AdminMember& member, AdminValueEnt
 void AdminValueRegistry::RemoveByContext(const Context* context) {
     // Entries exist only if admin mode was on when they were made; they go with their context
     // whatever the mode is now, so that none is left pointing at a destroyed object.
-    auto& state = Get();
+    auto& state = TheAdminValueRegistryState();
     std::erase_if(state.entries, [&](const auto& e) {
         if (e.second.OwnerContext != context) return false;
         if (state.unpin) state.unpin(e.second.Path);
@@ -45,19 +45,19 @@ void AdminValueRegistry::RemoveByContext(const Context* context) {
     });
 }
 
-const std::vector<std::pair<AdminMember, AdminValueEntry>>& AdminValueRegistry::Entries() { return Get().entries; }
+const std::vector<std::pair<AdminMember, AdminValueEntry>>& AdminValueRegistry::Entries() { return TheAdminValueRegistryState().entries; }
 
 const AdminValueEntry* AdminValueRegistry::FindByPath(std::string_view path) {
-    for (const auto& [member, entry] : Get().entries) {
+    for (const auto& [member, entry] : TheAdminValueRegistryState().entries) {
         if (entry.Path == path) return &entry;
     }
     return nullptr;
 }
 
 void AdminValueRegistry::SetUnpinHandler(std::function<void(const std::string&)> unpin) {
-    Get().unpin = std::move(unpin);
+    TheAdminValueRegistryState().unpin = std::move(unpin);
 }
 
-void AdminValueRegistry::Clear() { Get().entries.clear(); }
+void AdminValueRegistry::Clear() { TheAdminValueRegistryState().entries.clear(); }
 
 }  // namespace Lanmere::Tandrel

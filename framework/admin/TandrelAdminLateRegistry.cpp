@@ -6,37 +6,37 @@
 namespace Lanmere::Tandrel {
 namespace {
 
-struct State {
+struct TandrelAdminLateRegistryState {
     bool listening = false;
     void (*adjust)() = nullptr;
 };
 
-State& Get() {
-    static State state;
+TandrelAdminLateRegistryState& TheTandrelAdminLateRegistryState() {
+    static TandrelAdminLateRegistryState state;
     return state;
 }
 
 void OnAdminActivated() {
-    if (Get().adjust != nullptr) Get().adjust();
+    if (TheTandrelAdminLateRegistryState().adjust != nullptr) TheTandrelAdminLateRegistryState().adjust();
 }
 
 }  // namespace
 
 void TandrelAdminLateRegistry::AddAdminListener() {
-    if (Get().listening) return;
-    Get().listening = true;
+    if (TheTandrelAdminLateRegistryState().listening) return;
+    TheTandrelAdminLateRegistryState().listening = true;
     Corvane::SuperUser::AddAdminActivatedListener(MakeListener(&OnAdminActivated, "AdjustAllAdminAttributes"));
 }
 
-void TandrelAdminLateRegistry::SetAdjustAction(void (*adjust)()) { Get().adjust = adjust; }
+void TandrelAdminLateRegistry::SetAdjustAction(void (*adjust)()) { TheTandrelAdminLateRegistryState().adjust = adjust; }
 
-bool TandrelAdminLateRegistry::IsListening() { return Get().listening; }
+bool TandrelAdminLateRegistry::IsListening() { return TheTandrelAdminLateRegistryState().listening; }
 
 void TandrelAdminLateRegistry::Reset() {
-    if (Get().listening) {
+    if (TheTandrelAdminLateRegistryState().listening) {
         Corvane::SuperUser::RemoveAdminActivatedListener(MakeListener(&OnAdminActivated, "AdjustAllAdminAttributes"));
     }
-    Get().listening = false;
+    TheTandrelAdminLateRegistryState().listening = false;
 }
 
 }  // namespace Lanmere::Tandrel

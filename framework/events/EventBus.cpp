@@ -17,7 +17,7 @@ struct SendState {
     Platform::Engine::MainThreadChecker thread;       // the send state is the main thread's
 };
 
-SendState& State() {
+SendState& TheEventBusState() {
     static SendState state;
     state.thread.Check("EventBus send queue");
     return state;
@@ -30,12 +30,12 @@ EventBus::EventBus() : Bus("EventBus"), self_(std::make_shared<EventBus*>(this))
 EventBus::~EventBus() = default;
 
 bool EventBus::IsQueuing() {
-    const SendState& state = State();
+    const SendState& state = TheEventBusState();
     return state.isInvoking || state.pauseCounter > 0;
 }
 
 void EventBus::Queue(std::function<void()> send) {
-    SendState& state = State();
+    SendState& state = TheEventBusState();
     const std::size_t at = std::min(state.invokeCounter, state.sentEventList.size());
     state.sentEventList.insert(state.sentEventList.begin() + static_cast<std::ptrdiff_t>(at), std::move(send));
     state.invokeCounter = at + 1;
@@ -43,16 +43,16 @@ void EventBus::Queue(std::function<void()> send) {
 
 void EventBus::DeliverTopLevel(const std::function<void()>& send) {
     struct InvokingScope {
-        InvokingScope() { State().isInvoking = true; }
-        ~InvokingScope() { State().isInvoking = false; }
+        InvokingScope() { TheEventBusState().isInvoking = true; }
+        ~InvokingScope() { TheEventBusState().isInvoking = false; }
     } scope;
-    State().invokeCounter = 0;  // sends made during this delivery go ahead of anything queued before
+    TheEventBusState().invokeCounter = 0;  // sends made during this delivery go ahead of anything queued before
     send();
     InvokeQueuedEvents();
 }
 
 void EventBus::InvokeQueuedEvents() {
-    SendState& state = State();
+    SendState& state = TheEventBusState();
     // The insertion point restarts only when a queued send is about to be delivered: while a pause
     // is still open, later sends keep queuing behind the earlier ones.
     for (;;) {
@@ -64,23 +64,23 @@ void EventBus::InvokeQueuedEvents() {
     }
 }
 
-void EventBus::PauseSending() { ++State().pauseCounter; }
+void EventBus::PauseSending() { ++TheEventBusState().pauseCounter; }
 
 void EventBus::UnpauseSending() {
-    SendState& state = State();
+    SendState& state = TheEventBusState();
     if (state.pauseCounter == 0) return;
     --state.pauseCounter;
     if (!state.isInvoking) InvokeQueuedEvents();
 }
 
-bool EventBus::IsSendingPaused() { return State().pauseCounter > 0; }
+bool EventBus::IsSendingPaused() { return TheEventBusState().pauseCounter > 0; }
 
-std::size_t EventBus::QueuedCount() { return State().sentEventList.size(); }
+std::size_t EventBus::QueuedCount() { return TheEventBusState().sentEventList.size(); }
 
-void EventBus::ResetSending() { State() = SendState{}; }
+void EventBus::ResetSending() { TheEventBusState() = SendState{}; }
 
 EventBus::ScopedPause::~ScopedPause() {
-    if (open_ && State().pauseCounter > 0) --State().pauseCounter;
+    if (open_ && TheEventBusState().pauseCounter > 0) --TheEventBusState().pauseCounter;
 }
 
 void EventBus::ScopedPause::Unpause() {

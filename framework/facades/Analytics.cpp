@@ -10,17 +10,17 @@ using Lanmere::Tandrel::Corvane::AnalyticsPlaceholder;
 using Lanmere::Tandrel::Corvane::IAnalyticsWrapper;
 using Lanmere::Tandrel::Corvane::detail::FacadeBinding;
 
-FacadeBinding<IAnalyticsWrapper, AnalyticsPlaceholder>& Wrapper() {
+FacadeBinding<IAnalyticsWrapper, AnalyticsPlaceholder>& AnalyticsBinding() {
     static FacadeBinding<IAnalyticsWrapper, AnalyticsPlaceholder> binding("Lanmere.Tandrel.Corvane.AnalyticsWrapper");
     return binding;
 }
 
 }  // namespace
 
-void Analytics::LogException(const std::exception& exception) { Wrapper().Get().LogException(exception); }
+void Analytics::LogException(const std::exception& exception) { AnalyticsBinding().Get().LogException(exception); }
 
-bool Analytics::IsBound() { return Wrapper().IsBound(); }
-void Analytics::BindFrom(const Platform::TypeRegistry& registry) { Wrapper().BindFrom(registry); }
-void Analytics::Unbind() { Wrapper().Unbind(); }
+bool Analytics::IsBound() { return AnalyticsBinding().IsBound(); }
+void Analytics::BindFrom(const Platform::TypeRegistry& registry) { AnalyticsBinding().BindFrom(registry); }
+void Analytics::Unbind() { AnalyticsBinding().Unbind(); }
 
 }  // namespace Lanmere::Tandrel::Runtime::WrappedCorvane::GameData

@@ -6,7 +6,7 @@
 namespace Lanmere::Tandrel::Corvane {
 namespace {
 
-detail::FacadeBinding<IBottomAreaWrapper, BottomAreaPlaceholder>& Wrapper() {
+detail::FacadeBinding<IBottomAreaWrapper, BottomAreaPlaceholder>& BottomAreaBinding() {
     static detail::FacadeBinding<IBottomAreaWrapper, BottomAreaPlaceholder> binding(
         "Lanmere.Tandrel.Corvane.BottomAreaWrapper");
     return binding;
@@ -16,25 +16,25 @@ using AreaListener = Listener<void(float, float)>;
 
 }  // namespace
 
-float BottomArea::RelativeSafeHeight() { return Wrapper().Get().RelativeSafeHeight(); }
-void BottomArea::AddListener(const AreaListener& listener) { Wrapper().Get().AddListener(listener); }
-void BottomArea::RemoveListener(const AreaListener& listener) { Wrapper().Get().RemoveListener(listener); }
+float BottomArea::RelativeSafeHeight() { return BottomAreaBinding().Get().RelativeSafeHeight(); }
+void BottomArea::AddListener(const AreaListener& listener) { BottomAreaBinding().Get().AddListener(listener); }
+void BottomArea::RemoveListener(const AreaListener& listener) { BottomAreaBinding().Get().RemoveListener(listener); }
 void BottomArea::AddPersistentListener(const AreaListener& listener) {
-    Wrapper().Get().AddPersistentListener(listener);
+    BottomAreaBinding().Get().AddPersistentListener(listener);
 }
 void BottomArea::RemovePersistentListener(const AreaListener& listener) {
-    Wrapper().Get().RemovePersistentListener(listener);
+    BottomAreaBinding().Get().RemovePersistentListener(listener);
 }
 void BottomArea::AddCloseButtonListener(const Listener<void()>& listener) {
-    Wrapper().Get().AddCloseButtonListener(listener);
+    BottomAreaBinding().Get().AddCloseButtonListener(listener);
 }
 void BottomArea::RemoveCloseButtonListener(const Listener<void()>& listener) {
-    Wrapper().Get().RemoveCloseButtonListener(listener);
+    BottomAreaBinding().Get().RemoveCloseButtonListener(listener);
 }
-void BottomArea::TriggerVisibilityChanged() { Wrapper().Get().TriggerVisibilityChanged(); }
+void BottomArea::TriggerVisibilityChanged() { BottomAreaBinding().Get().TriggerVisibilityChanged(); }
 
-bool BottomArea::IsBound() { return Wrapper().IsBound(); }
-void BottomArea::BindFrom(const Platform::TypeRegistry& registry) { Wrapper().BindFrom(registry); }
-void BottomArea::Unbind() { Wrapper().Unbind(); }
+bool BottomArea::IsBound() { return BottomAreaBinding().IsBound(); }
+void BottomArea::BindFrom(const Platform::TypeRegistry& registry) { BottomAreaBinding().BindFrom(registry); }
+void BottomArea::Unbind() { BottomAreaBinding().Unbind(); }
 
 }  // namespace Lanmere::Tandrel::Corvane

@@ -5,7 +5,7 @@
 
 namespace {
 
-Lanmere::Tandrel::Corvane::detail::FacadeBinding<IInitializerWrapper, InitializerPlaceholder>& Wrapper() {
+Lanmere::Tandrel::Corvane::detail::FacadeBinding<IInitializerWrapper, InitializerPlaceholder>& InitializerBinding() {
     static Lanmere::Tandrel::Corvane::detail::FacadeBinding<IInitializerWrapper, InitializerPlaceholder> binding(
         "Lanmere.Tandrel.Corvane.InitializerWrapper");
     return binding;
@@ -13,8 +13,8 @@ Lanmere::Tandrel::Corvane::detail::FacadeBinding<IInitializerWrapper, Initialize
 
 }  // namespace
 
-bool Initializer::LoaderHoldRequired() { return Wrapper().Get().LoaderHoldRequired(); }
+bool Initializer::LoaderHoldRequired() { return InitializerBinding().Get().LoaderHoldRequired(); }
 
-bool Initializer::IsBound() { return Wrapper().IsBound(); }
-void Initializer::BindFrom(const Platform::TypeRegistry& registry) { Wrapper().BindFrom(registry); }
-void Initializer::Unbind() { Wrapper().Unbind(); }
+bool Initializer::IsBound() { return InitializerBinding().IsBound(); }
+void Initializer::BindFrom(const Platform::TypeRegistry& registry) { InitializerBinding().BindFrom(registry); }
+void Initializer::Unbind() { InitializerBinding().Unbind(); }

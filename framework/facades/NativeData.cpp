@@ -6,7 +6,7 @@
 namespace Lanmere::Tandrel::Corvane {
 namespace {
 
-detail::FacadeBinding<INativeDataWrapper, NativeDataPlaceholder>& Wrapper() {
+detail::FacadeBinding<INativeDataWrapper, NativeDataPlaceholder>& NativeDataBinding() {
     static detail::FacadeBinding<INativeDataWrapper, NativeDataPlaceholder> binding(
         "Lanmere.Tandrel.Corvane.NativeDataWrapper");
     return binding;
@@ -14,25 +14,25 @@ detail::FacadeBinding<INativeDataWrapper, NativeDataPlaceholder>& Wrapper() {
 
 }  // namespace
 
-std::string NativeData::VersionCode() { return Wrapper().Get().VersionCode(); }
-std::string NativeData::StoreURL() { return Wrapper().Get().StoreURL(); }
-bool NativeData::IsTablet() { return Wrapper().Get().IsTablet(); }
-bool NativeData::IsDarkModeOn() { return Wrapper().Get().IsDarkModeOn(); }
-std::int32_t NativeData::FontSize() { return Wrapper().Get().FontSize(); }
-std::int32_t NativeData::DisplaySize() { return Wrapper().Get().DisplaySize(); }
-Rect NativeData::SafeArea() { return Wrapper().Get().SafeArea(); }
-std::pair<std::int32_t, std::int32_t> NativeData::ScreenSize() { return Wrapper().Get().ScreenSize(); }
-float NativeData::PrefsFileSize() { return Wrapper().Get().PrefsFileSize(); }
-float NativeData::AllPrefsFileSize() { return Wrapper().Get().AllPrefsFileSize(); }
-std::int32_t NativeData::PrefsCount() { return Wrapper().Get().PrefsCount(); }
-float NativeData::AppSize() { return Wrapper().Get().AppSize(); }
-float NativeData::DataSize() { return Wrapper().Get().DataSize(); }
-float NativeData::CacheSize() { return Wrapper().Get().CacheSize(); }
-float NativeData::SubstitutePrefsFileSize() { return Wrapper().Get().SubstitutePrefsFileSize(); }
-std::int32_t NativeData::SubstitutePrefsCount() { return Wrapper().Get().SubstitutePrefsCount(); }
+std::string NativeData::VersionCode() { return NativeDataBinding().Get().VersionCode(); }
+std::string NativeData::StoreURL() { return NativeDataBinding().Get().StoreURL(); }
+bool NativeData::IsTablet() { return NativeDataBinding().Get().IsTablet(); }
+bool NativeData::IsDarkModeOn() { return NativeDataBinding().Get().IsDarkModeOn(); }
+std::int32_t NativeData::FontSize() { return NativeDataBinding().Get().FontSize(); }
+std::int32_t NativeData::DisplaySize() { return NativeDataBinding().Get().DisplaySize(); }
+Rect NativeData::SafeArea() { return NativeDataBinding().Get().SafeArea(); }
+std::pair<std::int32_t, std::int32_t> NativeData::ScreenSize() { return NativeDataBinding().Get().ScreenSize(); }
+float NativeData::PrefsFileSize() { return NativeDataBinding().Get().PrefsFileSize(); }
+float NativeData::AllPrefsFileSize() { return NativeDataBinding().Get().AllPrefsFileSize(); }
+std::int32_t NativeData::PrefsCount() { return NativeDataBinding().Get().PrefsCount(); }
+float NativeData::AppSize() { return NativeDataBinding().Get().AppSize(); }
+float NativeData::DataSize() { return NativeDataBinding().Get().DataSize(); }
+float NativeData::CacheSize() { return NativeDataBinding().Get().CacheSize(); }
+float NativeData::SubstitutePrefsFileSize() { return NativeDataBinding().Get().SubstitutePrefsFileSize(); }
+std::int32_t NativeData::SubstitutePrefsCount() { return NativeDataBinding().Get().SubstitutePrefsCount(); }
 
-bool NativeData::IsBound() { return Wrapper().IsBound(); }
-void NativeData::BindFrom(const Platform::TypeRegistry& registry) { Wrapper().BindFrom(registry); }
-void NativeData::Unbind() { Wrapper().Unbind(); }
+bool NativeData::IsBound() { return NativeDataBinding().IsBound(); }
+void NativeData::BindFrom(const Platform::TypeRegistry& registry) { NativeDataBinding().BindFrom(registry); }
+void NativeData::Unbind() { NativeDataBinding().Unbind(); }
 
 }  // namespace Lanmere::Tandrel::Corvane

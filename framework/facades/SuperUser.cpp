@@ -6,7 +6,7 @@
 namespace Lanmere::Tandrel::Corvane {
 namespace {
 
-detail::FacadeBinding<ISuperUserWrapper, SuperUserPlaceholder>& Wrapper() {
+detail::FacadeBinding<ISuperUserWrapper, SuperUserPlaceholder>& SuperUserBinding() {
     static detail::FacadeBinding<ISuperUserWrapper, SuperUserPlaceholder> binding(
         "Lanmere.Tandrel.Corvane.SuperUserWrapper");
     return binding;
@@ -14,16 +14,16 @@ detail::FacadeBinding<ISuperUserWrapper, SuperUserPlaceholder>& Wrapper() {
 
 }  // namespace
 
-bool SuperUser::IsActive() { return Wrapper().Get().IsActive(); }
+bool SuperUser::IsActive() { return SuperUserBinding().Get().IsActive(); }
 void SuperUser::AddAdminActivatedListener(const Listener<void()>& listener) {
-    Wrapper().Get().AddAdminActivatedListener(listener);
+    SuperUserBinding().Get().AddAdminActivatedListener(listener);
 }
 void SuperUser::RemoveAdminActivatedListener(const Listener<void()>& listener) {
-    Wrapper().Get().RemoveAdminActivatedListener(listener);
+    SuperUserBinding().Get().RemoveAdminActivatedListener(listener);
 }
 
-bool SuperUser::IsBound() { return Wrapper().IsBound(); }
-void SuperUser::BindFrom(const Platform::TypeRegistry& registry) { Wrapper().BindFrom(registry); }
-void SuperUser::Unbind() { Wrapper().Unbind(); }
+bool SuperUser::IsBound() { return SuperUserBinding().IsBound(); }
+void SuperUser::BindFrom(const Platform::TypeRegistry& registry) { SuperUserBinding().BindFrom(registry); }
+void SuperUser::Unbind() { SuperUserBinding().Unbind(); }
 
 }  // namespace Lanmere::Tandrel::Corvane

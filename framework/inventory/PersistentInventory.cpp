@@ -9,16 +9,14 @@
 #include "framework/facades/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PreferenceStore.h"
+#include "platform/runtime/AsciiText.h"
 
 namespace Lanmere::Tandrel::Inventory {
 namespace {
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // A decimal integer within [min, max], as the runtime's integer parsing reads it.
 std::int64_t ParseInteger(std::string_view text, std::int64_t min, std::int64_t max, const char* typeName) {
-    while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
+    text = Platform::TrimAsciiSpace(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         negative = text.front() == '-';

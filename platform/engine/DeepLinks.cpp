@@ -12,28 +12,28 @@ struct DeepLinkState {
     detail::CallbackList<std::string> activated;
 };
 
-DeepLinkState& State() {
+DeepLinkState& TheDeepLinksState() {
     static DeepLinkState state;
     return state;
 }
 
 }  // namespace
 
-const std::string& DeepLinks::AbsoluteUrl() { return State().absoluteUrl; }
+const std::string& DeepLinks::AbsoluteUrl() { return TheDeepLinksState().absoluteUrl; }
 
-void DeepLinks::SetStartUrl(std::string url) { State().absoluteUrl = std::move(url); }
+void DeepLinks::SetStartUrl(std::string url) { TheDeepLinksState().absoluteUrl = std::move(url); }
 
 void DeepLinks::Activate(std::string url) {
-    DeepLinkState& state = State();
+    DeepLinkState& state = TheDeepLinksState();
     state.absoluteUrl = std::move(url);
     const std::string link = state.absoluteUrl;  // a listener may activate another link
     state.activated.Invoke(link);
 }
 
 Subscription DeepLinks::OnActivated(std::function<void(const std::string&)> listener) {
-    return State().activated.Add(std::move(listener));
+    return TheDeepLinksState().activated.Add(std::move(listener));
 }
 
-void DeepLinks::ResetForTests() { State() = DeepLinkState{}; }
+void DeepLinks::ResetForTests() { TheDeepLinksState() = DeepLinkState{}; }
 
 }  // namespace Platform::Engine

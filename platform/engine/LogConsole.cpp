@@ -21,7 +21,7 @@ struct ConsoleState {
     std::FILE* file = nullptr;
 };
 
-ConsoleState& State() {
+ConsoleState& TheLogConsoleState() {
     static ConsoleState state;
     return state;
 }
@@ -67,7 +67,7 @@ void LogConsole::Write(LogType type, std::string_view message) {
     LogEntry entry{type, std::string(message)};
     std::vector<Sink> sinks;
     {
-        auto& state = State();
+        auto& state = TheLogConsoleState();
         std::lock_guard lock(state.mutex);
         const auto prefix = Prefix(type);
         if (state.toStderr) {
@@ -106,7 +106,7 @@ std::string LogConsole::DescribeException(std::exception_ptr error) {
 }
 
 int LogConsole::AddSink(Sink sink) {
-    auto& state = State();
+    auto& state = TheLogConsoleState();
     std::lock_guard lock(state.mutex);
     const int id = state.nextId++;
     state.sinks.emplace_back(id, std::move(sink));
@@ -114,19 +114,19 @@ int LogConsole::AddSink(Sink sink) {
 }
 
 void LogConsole::RemoveSink(int id) {
-    auto& state = State();
+    auto& state = TheLogConsoleState();
     std::lock_guard lock(state.mutex);
     std::erase_if(state.sinks, [id](const auto& entry) { return entry.first == id; });
 }
 
 void LogConsole::SetStderrEnabled(bool enabled) {
-    auto& state = State();
+    auto& state = TheLogConsoleState();
     std::lock_guard lock(state.mutex);
     state.toStderr = enabled;
 }
 
 bool LogConsole::OpenLogFile(const std::filesystem::path& path) {
-    auto& state = State();
+    auto& state = TheLogConsoleState();
     std::lock_guard lock(state.mutex);
     if (state.file != nullptr) std::fclose(state.file);
     state.file = std::fopen(path.c_str(), "w");
@@ -134,7 +134,7 @@ bool LogConsole::OpenLogFile(const std::filesystem::path& path) {
 }
 
 void LogConsole::CloseLogFile() {
-    auto& state = State();
+    auto& state = TheLogConsoleState();
     std::lock_guard lock(state.mutex);
     if (state.file != nullptr) std::fclose(state.file);
     state.file = nullptr;

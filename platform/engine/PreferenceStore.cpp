@@ -15,6 +15,7 @@
 #include <vector>
 #include <variant>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/DiskFaults.h"
 #include "platform/engine/Files.h"
 
@@ -469,5 +470,7 @@ bool PreferenceStore::IsPersistent() const {
 const fs::path& PreferenceStore::Path() const {
     return impl_->path;
 }
+
+PreferenceStore& Prefs() { return Application::Current().Preferences(); }
 
 }  // namespace Platform::Engine

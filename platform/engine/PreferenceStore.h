@@ -86,4 +86,7 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// The running application's preference store (Application::Current().Preferences()).
+PreferenceStore& Prefs();
+
 }  // namespace Platform::Engine

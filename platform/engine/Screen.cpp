@@ -11,15 +11,15 @@
 namespace Platform::Engine {
 namespace {
 
-detail::DeviceState& State() { return Application::Current().Device(); }
+detail::DeviceState& TheScreenState() { return Application::Current().Device(); }
 
 }  // namespace
 
-int Screen::Width() { return State().width; }
-int Screen::Height() { return State().height; }
+int Screen::Width() { return TheScreenState().width; }
+int Screen::Height() { return TheScreenState().height; }
 
 void Screen::SetResolution(int width, int height) {
-    auto& state = State();
+    auto& state = TheScreenState();
     width = std::max(width, 0);
     height = std::max(height, 0);
     state.safeArea = Rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
@@ -32,23 +32,23 @@ void Screen::SetResolution(int width, int height) {
     for (Canvas* canvas : FindObjectsOfType<Canvas>(true)) canvas->FitToScreen();
 }
 
-Rect Screen::SafeArea() { return State().safeArea; }
-void Screen::SetSafeArea(const Rect& area) { State().safeArea = area; }
+Rect Screen::SafeArea() { return TheScreenState().safeArea; }
+void Screen::SetSafeArea(const Rect& area) { TheScreenState().safeArea = area; }
 float Screen::Dpi() { return Application::Current().Settings().ScreenDpi; }
 
-bool Screen::AutorotateToPortrait() { return State().portrait; }
-bool Screen::AutorotateToPortraitUpsideDown() { return State().portraitUpsideDown; }
-bool Screen::AutorotateToLandscapeLeft() { return State().landscapeLeft; }
-bool Screen::AutorotateToLandscapeRight() { return State().landscapeRight; }
-void Screen::SetAutorotateToPortrait(bool allowed) { State().portrait = allowed; }
-void Screen::SetAutorotateToPortraitUpsideDown(bool allowed) { State().portraitUpsideDown = allowed; }
-void Screen::SetAutorotateToLandscapeLeft(bool allowed) { State().landscapeLeft = allowed; }
-void Screen::SetAutorotateToLandscapeRight(bool allowed) { State().landscapeRight = allowed; }
+bool Screen::AutorotateToPortrait() { return TheScreenState().portrait; }
+bool Screen::AutorotateToPortraitUpsideDown() { return TheScreenState().portraitUpsideDown; }
+bool Screen::AutorotateToLandscapeLeft() { return TheScreenState().landscapeLeft; }
+bool Screen::AutorotateToLandscapeRight() { return TheScreenState().landscapeRight; }
+void Screen::SetAutorotateToPortrait(bool allowed) { TheScreenState().portrait = allowed; }
+void Screen::SetAutorotateToPortraitUpsideDown(bool allowed) { TheScreenState().portraitUpsideDown = allowed; }
+void Screen::SetAutorotateToLandscapeLeft(bool allowed) { TheScreenState().landscapeLeft = allowed; }
+void Screen::SetAutorotateToLandscapeRight(bool allowed) { TheScreenState().landscapeRight = allowed; }
 
-int Screen::SleepTimeout() { return State().sleepTimeout; }
-void Screen::SetSleepTimeout(int timeout) { State().sleepTimeout = timeout; }
+int Screen::SleepTimeout() { return TheScreenState().sleepTimeout; }
+void Screen::SetSleepTimeout(int timeout) { TheScreenState().sleepTimeout = timeout; }
 
-int QualitySettings::VSyncCount() { return State().vSyncCount; }
-void QualitySettings::SetVSyncCount(int count) { State().vSyncCount = std::max(count, 0); }
+int QualitySettings::VSyncCount() { return TheScreenState().vSyncCount; }
+void QualitySettings::SetVSyncCount(int count) { TheScreenState().vSyncCount = std::max(count, 0); }
 
 }  // namespace Platform::Engine

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "platform/runtime/AsciiText.h"
+
 namespace Platform {
 
 namespace {
@@ -214,17 +216,15 @@ void FormatCustom(DateTime value, std::string_view format, std::string& out) {
 
 // --- reading ---
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string_view TrimStart(std::string_view s) {
-    while (!s.empty() && IsWhite(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsAsciiSpace(s.front())) s.remove_prefix(1);
     return s;
 }
 
 std::string_view TrimEnd(std::string_view s) {
-    while (!s.empty() && IsWhite(s.back())) s.remove_suffix(1);
+    while (!s.empty() && IsAsciiSpace(s.back())) s.remove_suffix(1);
     return s;
 }
 
@@ -269,13 +269,13 @@ public:
         return true;
     }
     void SkipWhite() {
-        while (!AtEnd() && IsWhite(text_[pos_])) ++pos_;
+        while (!AtEnd() && IsAsciiSpace(text_[pos_])) ++pos_;
     }
     // Between minDigits and maxDigits decimal digits.
     bool Digits(std::size_t minDigits, std::size_t maxDigits, int& value) {
         const std::size_t start = pos_;
         std::int64_t number = 0;
-        while (pos_ - start < maxDigits && IsDigit(Peek())) {
+        while (pos_ - start < maxDigits && Platform::IsAsciiDigit(Peek())) {
             number = number * 10 + (text_[pos_++] - '0');
             if (number > INT32_MAX) break;
         }
@@ -292,7 +292,7 @@ public:
     bool Fraction(std::size_t maxDigits, std::int64_t& ticks) {
         std::size_t count = 0;
         std::int64_t number = 0;
-        while (count < maxDigits && IsDigit(Peek())) {
+        while (count < maxDigits && Platform::IsAsciiDigit(Peek())) {
             number = number * 10 + (text_[pos_++] - '0');
             ++count;
         }
@@ -315,8 +315,6 @@ public:
     }
 
 private:
-    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
     std::string_view text_;
     std::size_t pos_ = 0;
 };

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/runtime/AsciiText.h"
+
 namespace Platform {
 namespace {
 
@@ -18,8 +20,6 @@ int HexValue(char c) {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
-
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 }  // namespace
 
@@ -47,8 +47,7 @@ std::optional<Guid> Guid::FromBytes(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<Guid> Guid::TryParse(std::string_view text) {
-    while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
+    text = TrimAsciiSpace(text);
     if (text.size() == 38 && ((text.front() == '{' && text.back() == '}') ||
                               (text.front() == '(' && text.back() == ')'))) {
         text = text.substr(1, 36);

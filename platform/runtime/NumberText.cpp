@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/runtime/AsciiText.h"
+
 namespace Platform::NumberText {
 namespace {
 
@@ -234,13 +236,7 @@ std::string FormatFloating(T value, std::string_view format, int defaultPrecisio
     }
 }
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
-    return text;
-}
+std::string_view Trim(std::string_view text) { return TrimAsciiSpace(text); }
 
 // Strips one leading sign; returns true when it was "-".
 bool TakeSign(std::string_view& text) {
@@ -252,15 +248,13 @@ bool TakeSign(std::string_view& text) {
     return false;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 template <class T>
 std::optional<T> ParseInteger(std::string_view text) {
     text = Trim(text);
     const bool negative = TakeSign(text);
     if (text.empty()) return std::nullopt;
     for (const char c : text) {
-        if (!IsDigit(c)) return std::nullopt;
+        if (!Platform::IsAsciiDigit(c)) return std::nullopt;
     }
     std::uint64_t magnitude = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), magnitude);
@@ -296,12 +290,12 @@ std::optional<T> ParseFloating(std::string_view text) {
     long long leadExponent = 0;
     bool seenNonzero = false;
     std::size_t mantissaDigits = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i, ++mantissaDigits) {
+    for (; i < text.size() && Platform::IsAsciiDigit(text[i]); ++i, ++mantissaDigits) {
         if (text[i] != '0') seenNonzero = true;
         if (seenNonzero) ++leadExponent;
     }
     if (i < text.size() && text[i] == '.') {
-        for (++i; i < text.size() && IsDigit(text[i]); ++i, ++mantissaDigits) {
+        for (++i; i < text.size() && Platform::IsAsciiDigit(text[i]); ++i, ++mantissaDigits) {
             if (!seenNonzero) {
                 if (text[i] != '0') seenNonzero = true;
                 else --leadExponent;
@@ -315,7 +309,7 @@ std::optional<T> ParseFloating(std::string_view text) {
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) exponentNegative = text[i++] == '-';
         if (i == text.size()) return std::nullopt;
         long long exponent = 0;
-        for (; i < text.size() && IsDigit(text[i]); ++i) {
+        for (; i < text.size() && Platform::IsAsciiDigit(text[i]); ++i) {
             if (exponent < 100000000) exponent = exponent * 10 + (text[i] - '0');
         }
         leadExponent += exponentNegative ? -exponent : exponent;

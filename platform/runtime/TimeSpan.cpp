@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/runtime/AsciiText.h"
+
 namespace Platform {
 
 namespace detail {
@@ -83,20 +85,19 @@ public:
 
 private:
     char Current() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
-    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
     void SkipBlanks() {
         while (Current() == ' ' || Current() == '\t') ++pos_;
     }
     char NextNonDigit() const {
         for (std::size_t i = pos_; i < text_.size(); ++i) {
-            if (!IsDigit(text_[i])) return text_[i];
+            if (!Platform::IsAsciiDigit(text_[i])) return text_[i];
         }
         return '\0';
     }
     bool ParseInt(std::uint64_t max, std::uint64_t& value) {
         const std::size_t start = pos_;
         value = 0;
-        while (IsDigit(Current())) {
+        while (Platform::IsAsciiDigit(Current())) {
             value = value * 10 + static_cast<std::uint64_t>(Current() - '0');
             if (value > max) return false;
             ++pos_;
@@ -120,7 +121,7 @@ private:
             if (Current() == '.') {
                 ++pos_;
                 std::uint64_t scale = TimeSpan::TicksPerSecond;
-                while (scale > 1 && IsDigit(Current())) {
+                while (scale > 1 && Platform::IsAsciiDigit(Current())) {
                     scale /= 10;
                     time += static_cast<std::uint64_t>(Current() - '0') * scale;
                     ++pos_;

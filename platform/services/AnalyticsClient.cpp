@@ -7,7 +7,7 @@
 namespace Platform::Services {
 namespace {
 
-struct State {
+struct AnalyticsClientState {
     std::mutex mutex;
     std::optional<std::filesystem::path> folder;
     AnalyticsClient::DependencyStatus answer = AnalyticsClient::DependencyStatus::Available;
@@ -15,15 +15,15 @@ struct State {
     std::vector<std::thread> answering;
 };
 
-State& S() {
-    static State state;
+AnalyticsClientState& TheAnalyticsClientState() {
+    static AnalyticsClientState state;
     return state;
 }
 
 // Runs the answer on a client thread; the threads are joined by WaitForAnswers and Uninstall.
 void Answer(std::function<void()> work) {
-    std::lock_guard lock(S().mutex);
-    S().answering.emplace_back(std::move(work));
+    std::lock_guard lock(TheAnalyticsClientState().mutex);
+    TheAnalyticsClientState().answering.emplace_back(std::move(work));
 }
 
 std::string ParametersJson(const std::vector<AnalyticsClient::Parameter>& parameters) {
@@ -49,8 +49,8 @@ ServiceRecord& AnalyticsClient::Record() {
 
 void AnalyticsClient::Install(const std::filesystem::path& dataFolder) {
     {
-        std::lock_guard lock(S().mutex);
-        S().folder = dataFolder;
+        std::lock_guard lock(TheAnalyticsClientState().mutex);
+        TheAnalyticsClientState().folder = dataFolder;
     }
     Record().Open(dataFolder);
 }
@@ -58,25 +58,25 @@ void AnalyticsClient::Install(const std::filesystem::path& dataFolder) {
 void AnalyticsClient::Uninstall() {
     WaitForAnswers();
     {
-        std::lock_guard lock(S().mutex);
-        S().folder.reset();
-        S().answer = DependencyStatus::Available;
-        S().installationId = "stand-in-installation";
+        std::lock_guard lock(TheAnalyticsClientState().mutex);
+        TheAnalyticsClientState().folder.reset();
+        TheAnalyticsClientState().answer = DependencyStatus::Available;
+        TheAnalyticsClientState().installationId = "stand-in-installation";
     }
     Record().Open(std::nullopt);
 }
 
 bool AnalyticsClient::IsPresent() {
-    std::lock_guard lock(S().mutex);
-    return S().folder.has_value();
+    std::lock_guard lock(TheAnalyticsClientState().mutex);
+    return TheAnalyticsClientState().folder.has_value();
 }
 
 void AnalyticsClient::WaitForAnswers() {
     for (;;) {
         std::vector<std::thread> threads;
         {
-            std::lock_guard lock(S().mutex);
-            threads.swap(S().answering);
+            std::lock_guard lock(TheAnalyticsClientState().mutex);
+            threads.swap(TheAnalyticsClientState().answering);
         }
         if (threads.empty()) return;
         for (auto& thread : threads) thread.join();
@@ -84,20 +84,20 @@ void AnalyticsClient::WaitForAnswers() {
 }
 
 void AnalyticsClient::SetDependencyAnswer(DependencyStatus status) {
-    std::lock_guard lock(S().mutex);
-    S().answer = status;
+    std::lock_guard lock(TheAnalyticsClientState().mutex);
+    TheAnalyticsClientState().answer = status;
 }
 
 void AnalyticsClient::SetInstallationId(std::optional<std::string> id) {
-    std::lock_guard lock(S().mutex);
-    S().installationId = std::move(id);
+    std::lock_guard lock(TheAnalyticsClientState().mutex);
+    TheAnalyticsClientState().installationId = std::move(id);
 }
 
 void AnalyticsClient::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
     DependencyStatus answer;
     {
-        std::lock_guard lock(S().mutex);
-        answer = S().answer;
+        std::lock_guard lock(TheAnalyticsClientState().mutex);
+        answer = TheAnalyticsClientState().answer;
     }
     Record().Write(JsonLine("check_dependencies").Text("answer", StatusName(answer)));
     Answer([done = std::move(done), answer] { done(answer); });
@@ -106,8 +106,8 @@ void AnalyticsClient::CheckAndFixDependenciesAsync(std::function<void(Dependency
 void AnalyticsClient::GetInstallationIdAsync(std::function<void(std::optional<std::string>)> done) {
     std::optional<std::string> id;
     {
-        std::lock_guard lock(S().mutex);
-        id = S().installationId;
+        std::lock_guard lock(TheAnalyticsClientState().mutex);
+        id = TheAnalyticsClientState().installationId;
     }
     Record().Write(JsonLine("installation_id"));
     Answer([done = std::move(done), id = std::move(id)] { done(id); });
@@ -116,8 +116,8 @@ void AnalyticsClient::GetInstallationIdAsync(std::function<void(std::optional<st
 std::string AnalyticsClient::DeviceUniqueIdentifier() {
     std::optional<std::filesystem::path> folder;
     {
-        std::lock_guard lock(S().mutex);
-        folder = S().folder;
+        std::lock_guard lock(TheAnalyticsClientState().mutex);
+        folder = TheAnalyticsClientState().folder;
     }
     return folder ? KeptIdentifier(*folder / "device_id") : std::string();
 }

@@ -6,7 +6,7 @@
 namespace Platform::Services {
 namespace {
 
-struct State {
+struct AttributionClientState {
     std::mutex mutex;
     std::optional<std::filesystem::path> folder;  // set while installed
     bool setUp = false;
@@ -18,8 +18,8 @@ struct State {
     std::function<void(AttributionClient::ConversionMap)> receiver;
 };
 
-State& S() {
-    static State state;
+AttributionClientState& TheAttributionClientState() {
+    static AttributionClientState state;
     return state;
 }
 
@@ -41,36 +41,36 @@ ServiceRecord& AttributionClient::Record() {
 
 void AttributionClient::Install(const std::filesystem::path& dataFolder) {
     {
-        std::lock_guard lock(S().mutex);
-        S().folder = dataFolder;
+        std::lock_guard lock(TheAttributionClientState().mutex);
+        TheAttributionClientState().folder = dataFolder;
     }
     Record().Open(dataFolder);
 }
 
 void AttributionClient::Uninstall() {
     {
-        std::lock_guard lock(S().mutex);
-        S().folder.reset();
-        S().setUp = false;
-        S().started = false;
-        S().host = {};
-        S().outOfStore.reset();
-        S().installId.reset();
-        S().held.clear();
-        S().receiver = nullptr;
+        std::lock_guard lock(TheAttributionClientState().mutex);
+        TheAttributionClientState().folder.reset();
+        TheAttributionClientState().setUp = false;
+        TheAttributionClientState().started = false;
+        TheAttributionClientState().host = {};
+        TheAttributionClientState().outOfStore.reset();
+        TheAttributionClientState().installId.reset();
+        TheAttributionClientState().held.clear();
+        TheAttributionClientState().receiver = nullptr;
     }
     Record().Open(std::nullopt);
 }
 
 bool AttributionClient::IsPresent() {
-    std::lock_guard lock(S().mutex);
-    return S().folder.has_value();
+    std::lock_guard lock(TheAttributionClientState().mutex);
+    return TheAttributionClientState().folder.has_value();
 }
 
 void AttributionClient::SetHost(std::string_view prefix, std::string_view name) {
     {
-        std::lock_guard lock(S().mutex);
-        S().host = {std::string(prefix), std::string(name)};
+        std::lock_guard lock(TheAttributionClientState().mutex);
+        TheAttributionClientState().host = {std::string(prefix), std::string(name)};
     }
     Record().Write(JsonLine("set_host").Text("prefix", prefix).Text("name", name));
 }
@@ -80,9 +80,9 @@ void AttributionClient::SetDebug(bool on) { Record().Write(JsonLine("set_debug")
 void AttributionClient::Setup(std::string_view devKey, std::string_view appId,
                               std::function<void(ConversionMap)> receiver) {
     {
-        std::lock_guard lock(S().mutex);
-        S().setUp = true;
-        S().receiver = std::move(receiver);
+        std::lock_guard lock(TheAttributionClientState().mutex);
+        TheAttributionClientState().setUp = true;
+        TheAttributionClientState().receiver = std::move(receiver);
     }
     Record().Write(JsonLine("setup").Boolean("dev_key_given", !devKey.empty()).Boolean("app_id_given", !appId.empty()));
 }
@@ -93,8 +93,8 @@ void AttributionClient::EnableTCFDataCollection(bool on) {
 
 void AttributionClient::SetOutOfStore(std::string_view storeName) {
     {
-        std::lock_guard lock(S().mutex);
-        S().outOfStore = std::string(storeName);
+        std::lock_guard lock(TheAttributionClientState().mutex);
+        TheAttributionClientState().outOfStore = std::string(storeName);
     }
     Record().Write(JsonLine("out_of_store").Text("store", storeName));
 }
@@ -106,9 +106,9 @@ void AttributionClient::WaitForATTUserAuthorization(int seconds) {
 void AttributionClient::Start() {
     std::vector<JsonLine> held;
     {
-        std::lock_guard lock(S().mutex);
-        S().started = true;
-        held.swap(S().held);
+        std::lock_guard lock(TheAttributionClientState().mutex);
+        TheAttributionClientState().started = true;
+        held.swap(TheAttributionClientState().held);
     }
     Record().Write(JsonLine("start"));
     for (const JsonLine& line : held) Record().Write(line);
@@ -117,9 +117,9 @@ void AttributionClient::Start() {
 std::string AttributionClient::GetInstallId() {
     std::optional<std::filesystem::path> folder;
     {
-        std::lock_guard lock(S().mutex);
-        if (S().installId) return *S().installId;
-        folder = S().folder;
+        std::lock_guard lock(TheAttributionClientState().mutex);
+        if (TheAttributionClientState().installId) return *TheAttributionClientState().installId;
+        folder = TheAttributionClientState().folder;
     }
     return folder ? KeptIdentifier(*folder / "attribution_id") : std::string();
 }
@@ -130,9 +130,9 @@ void AttributionClient::SendEvent(std::string_view name, const std::optional<Tex
     if (values) line.Raw("values", MapJson(*values));
     else line.Null("values");
     {
-        std::lock_guard lock(S().mutex);
-        if (!S().started) {
-            S().held.push_back(std::move(line));
+        std::lock_guard lock(TheAttributionClientState().mutex);
+        if (!TheAttributionClientState().started) {
+            TheAttributionClientState().held.push_back(std::move(line));
             return;
         }
     }
@@ -150,38 +150,38 @@ void AttributionClient::LogAdRevenue(std::string_view network, int mediationCode
 }
 
 void AttributionClient::SetInstallId(std::string id) {
-    std::lock_guard lock(S().mutex);
-    S().installId = std::move(id);
+    std::lock_guard lock(TheAttributionClientState().mutex);
+    TheAttributionClientState().installId = std::move(id);
 }
 
 void AttributionClient::DeliverConversionData(ConversionMap data) {
     std::function<void(ConversionMap)> receiver;
     {
-        std::lock_guard lock(S().mutex);
-        receiver = S().receiver;
+        std::lock_guard lock(TheAttributionClientState().mutex);
+        receiver = TheAttributionClientState().receiver;
     }
     Record().Write(JsonLine("conversion_data_delivered"));
     if (receiver) receiver(std::move(data));
 }
 
 std::pair<std::string, std::string> AttributionClient::Host() {
-    std::lock_guard lock(S().mutex);
-    return S().host;
+    std::lock_guard lock(TheAttributionClientState().mutex);
+    return TheAttributionClientState().host;
 }
 
 bool AttributionClient::IsStarted() {
-    std::lock_guard lock(S().mutex);
-    return S().started;
+    std::lock_guard lock(TheAttributionClientState().mutex);
+    return TheAttributionClientState().started;
 }
 
 bool AttributionClient::IsSetUp() {
-    std::lock_guard lock(S().mutex);
-    return S().setUp;
+    std::lock_guard lock(TheAttributionClientState().mutex);
+    return TheAttributionClientState().setUp;
 }
 
 std::optional<std::string> AttributionClient::OutOfStore() {
-    std::lock_guard lock(S().mutex);
-    return S().outOfStore;
+    std::lock_guard lock(TheAttributionClientState().mutex);
+    return TheAttributionClientState().outOfStore;
 }
 
 }  // namespace Platform::Services

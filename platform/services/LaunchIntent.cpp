@@ -5,26 +5,26 @@
 namespace Platform::Services {
 namespace {
 
-struct State {
+struct LaunchIntentState {
     std::mutex mutex;
     std::optional<std::map<std::string, std::string>> extras;
 };
 
-State& S() {
-    static State state;
+LaunchIntentState& TheLaunchIntentState() {
+    static LaunchIntentState state;
     return state;
 }
 
 }  // namespace
 
 std::optional<std::map<std::string, std::string>> LaunchIntent::Extras() {
-    std::lock_guard lock(S().mutex);
-    return S().extras;
+    std::lock_guard lock(TheLaunchIntentState().mutex);
+    return TheLaunchIntentState().extras;
 }
 
 void LaunchIntent::SetExtras(std::optional<std::map<std::string, std::string>> extras) {
-    std::lock_guard lock(S().mutex);
-    S().extras = std::move(extras);
+    std::lock_guard lock(TheLaunchIntentState().mutex);
+    TheLaunchIntentState().extras = std::move(extras);
 }
 
 }  // namespace Platform::Services

@@ -17,7 +17,7 @@ constexpr std::string_view kTokenFile = "messaging_token";
 constexpr std::string_view kShownFile = "messaging_notifications";
 constexpr std::string_view kIdPrefix = "notification-";
 
-struct State {
+struct MessagingClientState {
     std::mutex mutex;
     std::optional<std::filesystem::path> folder;  // set while installed
     std::function<void(std::string)> tokenReceiver;
@@ -31,8 +31,8 @@ struct State {
     std::jthread worker;
 };
 
-State& S() {
-    static State state;
+MessagingClientState& TheMessagingClientState() {
+    static MessagingClientState state;
     return state;
 }
 
@@ -40,14 +40,14 @@ void RunDeliveries() {
     for (;;) {
         std::function<void()> work;
         {
-            std::lock_guard lock(S().mutex);
-            if (S().deliveries.empty()) {
-                S().delivering = false;
-                S().idle.notify_all();
+            std::lock_guard lock(TheMessagingClientState().mutex);
+            if (TheMessagingClientState().deliveries.empty()) {
+                TheMessagingClientState().delivering = false;
+                TheMessagingClientState().idle.notify_all();
                 return;
             }
-            work = std::move(S().deliveries.front());
-            S().deliveries.pop_front();
+            work = std::move(TheMessagingClientState().deliveries.front());
+            TheMessagingClientState().deliveries.pop_front();
         }
         work();
     }
@@ -56,12 +56,12 @@ void RunDeliveries() {
 void Deliver(std::function<void()> work) {
     std::jthread finished;
     {
-        std::lock_guard lock(S().mutex);
-        S().deliveries.push_back(std::move(work));
-        if (S().delivering) return;
-        S().delivering = true;
-        finished = std::move(S().worker);
-        S().worker = std::jthread(&RunDeliveries);
+        std::lock_guard lock(TheMessagingClientState().mutex);
+        TheMessagingClientState().deliveries.push_back(std::move(work));
+        if (TheMessagingClientState().delivering) return;
+        TheMessagingClientState().delivering = true;
+        finished = std::move(TheMessagingClientState().worker);
+        TheMessagingClientState().worker = std::jthread(&RunDeliveries);
     }
     if (finished.joinable()) finished.join();  // it had run out of work
 }
@@ -109,10 +109,10 @@ ServiceRecord& MessagingClient::Record() {
 void MessagingClient::Install(const std::filesystem::path& dataFolder) {
     std::set<std::string> shown = ReadShown(dataFolder);
     {
-        std::lock_guard lock(S().mutex);
-        S().folder = dataFolder;
-        S().nextId = NextIdAfter(shown);
-        S().shown = std::move(shown);
+        std::lock_guard lock(TheMessagingClientState().mutex);
+        TheMessagingClientState().folder = dataFolder;
+        TheMessagingClientState().nextId = NextIdAfter(shown);
+        TheMessagingClientState().shown = std::move(shown);
     }
     Record().Open(dataFolder);
 }
@@ -120,34 +120,34 @@ void MessagingClient::Install(const std::filesystem::path& dataFolder) {
 void MessagingClient::Uninstall() {
     WaitForDeliveries();
     {
-        std::lock_guard lock(S().mutex);
-        S().folder.reset();
-        S().tokenReceiver = nullptr;
-        S().messageReceiver = nullptr;
-        S().shown.clear();
-        S().nextId = 1;
+        std::lock_guard lock(TheMessagingClientState().mutex);
+        TheMessagingClientState().folder.reset();
+        TheMessagingClientState().tokenReceiver = nullptr;
+        TheMessagingClientState().messageReceiver = nullptr;
+        TheMessagingClientState().shown.clear();
+        TheMessagingClientState().nextId = 1;
     }
     Record().Open(std::nullopt);
 }
 
 bool MessagingClient::IsPresent() {
-    std::lock_guard lock(S().mutex);
-    return S().folder.has_value();
+    std::lock_guard lock(TheMessagingClientState().mutex);
+    return TheMessagingClientState().folder.has_value();
 }
 
 void MessagingClient::SetTokenReceiver(std::function<void(std::string)> receiver) {
     std::optional<std::filesystem::path> folder;
     {
-        std::lock_guard lock(S().mutex);
-        S().tokenReceiver = std::move(receiver);
-        if (S().tokenReceiver) folder = S().folder;
+        std::lock_guard lock(TheMessagingClientState().mutex);
+        TheMessagingClientState().tokenReceiver = std::move(receiver);
+        if (TheMessagingClientState().tokenReceiver) folder = TheMessagingClientState().folder;
     }
     if (folder) DeliverToken(KeptIdentifier(*folder / kTokenFile));
 }
 
 void MessagingClient::SetMessageReceiver(std::function<void(Message)> receiver) {
-    std::lock_guard lock(S().mutex);
-    S().messageReceiver = std::move(receiver);
+    std::lock_guard lock(TheMessagingClientState().mutex);
+    TheMessagingClientState().messageReceiver = std::move(receiver);
 }
 
 void MessagingClient::Subscribe(std::string_view topic) { Record().Write(JsonLine("subscribe").Text("topic", topic)); }
@@ -159,8 +159,8 @@ void MessagingClient::Unsubscribe(std::string_view topic) {
 bool MessagingClient::IsNotificationOpen(const TextMap& launchData) {
     const auto marker = launchData.find(std::string(OpenMarkerKey));
     if (marker == launchData.end()) return false;
-    std::lock_guard lock(S().mutex);
-    return S().shown.count(marker->second) > 0;
+    std::lock_guard lock(TheMessagingClientState().mutex);
+    return TheMessagingClientState().shown.count(marker->second) > 0;
 }
 
 void MessagingClient::DeliverToken(std::string token) {
@@ -168,8 +168,8 @@ void MessagingClient::DeliverToken(std::string token) {
     Deliver([token = std::move(token)] {
         std::function<void(std::string)> receiver;
         {
-            std::lock_guard lock(S().mutex);
-            receiver = S().tokenReceiver;
+            std::lock_guard lock(TheMessagingClientState().mutex);
+            receiver = TheMessagingClientState().tokenReceiver;
         }
         if (receiver) receiver(token);
     });
@@ -183,8 +183,8 @@ void MessagingClient::DeliverMessage(Message message) {
     Deliver([message = std::move(message)]() mutable {
         std::function<void(Message)> receiver;
         {
-            std::lock_guard lock(S().mutex);
-            receiver = S().messageReceiver;
+            std::lock_guard lock(TheMessagingClientState().mutex);
+            receiver = TheMessagingClientState().messageReceiver;
         }
         if (receiver) receiver(std::move(message));
     });
@@ -195,11 +195,11 @@ MessagingClient::TextMap MessagingClient::ShowNotification(TextMap data) {
     std::string kept;
     std::optional<std::filesystem::path> folder;
     {
-        std::lock_guard lock(S().mutex);
-        id = std::string(kIdPrefix) + std::to_string(S().nextId++);
-        S().shown.insert(id);
-        folder = S().folder;
-        for (const std::string& shown : S().shown) kept += shown + '\n';
+        std::lock_guard lock(TheMessagingClientState().mutex);
+        id = std::string(kIdPrefix) + std::to_string(TheMessagingClientState().nextId++);
+        TheMessagingClientState().shown.insert(id);
+        folder = TheMessagingClientState().folder;
+        for (const std::string& shown : TheMessagingClientState().shown) kept += shown + '\n';
     }
     if (folder) Engine::Files::WriteAllText(*folder / kShownFile, kept);
     Record().Write(JsonLine("notification_shown").Text("id", id).Raw("data", DataJson(data)));
@@ -210,9 +210,9 @@ MessagingClient::TextMap MessagingClient::ShowNotification(TextMap data) {
 void MessagingClient::WaitForDeliveries() {
     std::jthread finished;
     {
-        std::unique_lock lock(S().mutex);
-        S().idle.wait(lock, [] { return !S().delivering; });
-        finished = std::move(S().worker);
+        std::unique_lock lock(TheMessagingClientState().mutex);
+        TheMessagingClientState().idle.wait(lock, [] { return !TheMessagingClientState().delivering; });
+        finished = std::move(TheMessagingClientState().worker);
     }
     if (finished.joinable()) finished.join();
 }

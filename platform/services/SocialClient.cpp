@@ -6,7 +6,7 @@
 namespace Platform::Services {
 namespace {
 
-struct State {
+struct SocialClientState {
     std::mutex mutex;
     bool present = false;
     bool initialized = false;
@@ -18,8 +18,8 @@ struct State {
     int loginRequests = 0;
 };
 
-State& S() {
-    static State state;
+SocialClientState& TheSocialClientState() {
+    static SocialClientState state;
     return state;
 }
 
@@ -32,42 +32,42 @@ ServiceRecord& SocialClient::Record() {
 
 void SocialClient::Install(const std::filesystem::path& dataFolder) {
     {
-        std::lock_guard lock(S().mutex);
-        S().present = true;
+        std::lock_guard lock(TheSocialClientState().mutex);
+        TheSocialClientState().present = true;
     }
     Record().Open(dataFolder);
 }
 
 void SocialClient::Uninstall() {
     {
-        std::lock_guard lock(S().mutex);
-        S().present = false;
-        S().initialized = false;
-        S().initSucceeds = true;
-        S().loginAnswer = "social-user-1";
-        S().token.reset();
-        S().graph.clear();
-        S().onVisibility = nullptr;
-        S().loginRequests = 0;
+        std::lock_guard lock(TheSocialClientState().mutex);
+        TheSocialClientState().present = false;
+        TheSocialClientState().initialized = false;
+        TheSocialClientState().initSucceeds = true;
+        TheSocialClientState().loginAnswer = "social-user-1";
+        TheSocialClientState().token.reset();
+        TheSocialClientState().graph.clear();
+        TheSocialClientState().onVisibility = nullptr;
+        TheSocialClientState().loginRequests = 0;
     }
     Record().Open(std::nullopt);
 }
 
 bool SocialClient::IsPresent() {
-    std::lock_guard lock(S().mutex);
-    return S().present;
+    std::lock_guard lock(TheSocialClientState().mutex);
+    return TheSocialClientState().present;
 }
 
 bool SocialClient::IsInitialized() {
-    std::lock_guard lock(S().mutex);
-    return S().initialized;
+    std::lock_guard lock(TheSocialClientState().mutex);
+    return TheSocialClientState().initialized;
 }
 
 void SocialClient::Init(std::function<void()> onInit, std::function<void(bool)> onVisibility) {
     {
-        std::lock_guard lock(S().mutex);
-        S().initialized = S().initSucceeds;
-        S().onVisibility = std::move(onVisibility);
+        std::lock_guard lock(TheSocialClientState().mutex);
+        TheSocialClientState().initialized = TheSocialClientState().initSucceeds;
+        TheSocialClientState().onVisibility = std::move(onVisibility);
     }
     Record().Write(JsonLine("init").Boolean("initialized", IsInitialized()));
     if (onInit) onInit();
@@ -96,10 +96,10 @@ void SocialClient::LogInWithReadPermissions(const std::vector<std::string>& perm
     list += ']';
     std::optional<AccessToken> token;
     {
-        std::lock_guard lock(S().mutex);
-        ++S().loginRequests;
-        if (S().loginAnswer) token = AccessToken{*S().loginAnswer};
-        S().token = token;
+        std::lock_guard lock(TheSocialClientState().mutex);
+        ++TheSocialClientState().loginRequests;
+        if (TheSocialClientState().loginAnswer) token = AccessToken{*TheSocialClientState().loginAnswer};
+        TheSocialClientState().token = token;
     }
     Record().Write(JsonLine("login").Raw("permissions", list).Boolean("logged_in", token.has_value()));
     if (done) done(token);
@@ -107,15 +107,15 @@ void SocialClient::LogInWithReadPermissions(const std::vector<std::string>& perm
 
 void SocialClient::LogOut() {
     {
-        std::lock_guard lock(S().mutex);
-        S().token.reset();
+        std::lock_guard lock(TheSocialClientState().mutex);
+        TheSocialClientState().token.reset();
     }
     Record().Write(JsonLine("logout"));
 }
 
 std::optional<SocialClient::AccessToken> SocialClient::CurrentAccessToken() {
-    std::lock_guard lock(S().mutex);
-    return S().token;
+    std::lock_guard lock(TheSocialClientState().mutex);
+    return TheSocialClientState().token;
 }
 
 void SocialClient::LogAppEvent(std::string_view name, std::optional<double> valueToSum,
@@ -137,10 +137,10 @@ void SocialClient::GraphRequest(std::string_view path, std::function<void(GraphA
     RequireInit("A graph request");
     GraphAnswer answer{"{\"data\":[]}", {}};
     {
-        std::lock_guard lock(S().mutex);
-        if (!S().token) {
+        std::lock_guard lock(TheSocialClientState().mutex);
+        if (!TheSocialClientState().token) {
             answer = {{}, "no logged-in user: the request needs a live access token"};
-        } else if (const auto found = S().graph.find(std::string(path)); found != S().graph.end()) {
+        } else if (const auto found = TheSocialClientState().graph.find(std::string(path)); found != TheSocialClientState().graph.end()) {
             answer = found->second;
         }
     }
@@ -149,37 +149,37 @@ void SocialClient::GraphRequest(std::string_view path, std::function<void(GraphA
 }
 
 void SocialClient::SetInitAnswer(bool succeeds) {
-    std::lock_guard lock(S().mutex);
-    S().initSucceeds = succeeds;
+    std::lock_guard lock(TheSocialClientState().mutex);
+    TheSocialClientState().initSucceeds = succeeds;
 }
 
 void SocialClient::SetLoginAnswer(std::optional<std::string> userId) {
-    std::lock_guard lock(S().mutex);
-    S().loginAnswer = std::move(userId);
+    std::lock_guard lock(TheSocialClientState().mutex);
+    TheSocialClientState().loginAnswer = std::move(userId);
 }
 
 void SocialClient::ExpireToken() {
-    std::lock_guard lock(S().mutex);
-    S().token.reset();
+    std::lock_guard lock(TheSocialClientState().mutex);
+    TheSocialClientState().token.reset();
 }
 
 void SocialClient::SetGraphAnswer(std::string path, GraphAnswer answer) {
-    std::lock_guard lock(S().mutex);
-    S().graph[std::move(path)] = std::move(answer);
+    std::lock_guard lock(TheSocialClientState().mutex);
+    TheSocialClientState().graph[std::move(path)] = std::move(answer);
 }
 
 void SocialClient::ShowInterface(bool covering) {
     std::function<void(bool)> onVisibility;
     {
-        std::lock_guard lock(S().mutex);
-        onVisibility = S().onVisibility;
+        std::lock_guard lock(TheSocialClientState().mutex);
+        onVisibility = TheSocialClientState().onVisibility;
     }
     if (onVisibility) onVisibility(!covering);
 }
 
 int SocialClient::LoginRequests() {
-    std::lock_guard lock(S().mutex);
-    return S().loginRequests;
+    std::lock_guard lock(TheSocialClientState().mutex);
+    return TheSocialClientState().loginRequests;
 }
 
 }  // namespace Platform::Services

@@ -29,7 +29,7 @@ struct AdminState {
     std::optional<bool> forcedAdsForTests;
 };
 
-AdminState& State() {
+AdminState& TheSuperUserState() {
     static AdminState state;
     return state;
 }
@@ -47,7 +47,7 @@ bool SameText(std::string_view a, std::string_view b) {
 }
 
 void ComputeExpectedCode() {
-    AdminState& state = State();
+    AdminState& state = TheSuperUserState();
     state.expectedCode.reset();
     if (!state.adminKey) return;
     const std::string salt = PersistentData::Get<std::string>(SuperUser::CODE_SALT_KEY, std::string(), SuperUser::DOMAIN);
@@ -55,7 +55,7 @@ void ComputeExpectedCode() {
 }
 
 bool StoredCodeMatches() {
-    AdminState& state = State();
+    AdminState& state = TheSuperUserState();
     if (state.activeForTests) return *state.activeForTests;
     if (!state.initialized || !state.expectedCode) return false;
     const std::string stored = PersistentData::Get<std::string>(SuperUser::CODE_KEY, std::string(), SuperUser::DOMAIN);
@@ -75,7 +75,7 @@ void ConfigureAdminTools() {
 }  // namespace
 
 void SuperUser::Init() {
-    AdminState& state = State();
+    AdminState& state = TheSuperUserState();
     (void)Core::Log::Instance();  // the logger's level rule must not read the domain while it loads
     state.initialized = true;
     state.adminKey = GameData::RemoteConfigManager::Instance().GetValue(ADMIN_KEY);
@@ -86,7 +86,7 @@ void SuperUser::Init() {
 bool SuperUser::IsActive() { return RunsInEditor() || Core::Internal::BuildFlags::IsDebug || StoredCodeMatches(); }
 
 bool SuperUser::VerboseModeActive() {
-    AdminState& state = State();
+    AdminState& state = TheSuperUserState();
     if (state.verboseForTests) return *state.verboseForTests;
     if (state.initialized && PersistentData::Get<bool>(VERBOSE_MODE_KEY, false, DOMAIN)) return true;
     const auto* app = Platform::Engine::Application::TryCurrent();
@@ -101,12 +101,12 @@ void SuperUser::SetLogLevel(Core::LogLevel level) {
         return;
     }
     PersistentData::Delete(VERBOSE_MODE_KEY, DOMAIN);
-    State().verboseForTests.reset();
+    TheSuperUserState().verboseForTests.reset();
     Core::Log::SetLogRate(IsActive() ? Core::LogLevel::Info : Core::LogLevel::Suppress);
 }
 
 bool SuperUser::ActivateAdminMode() {
-    AdminState& state = State();
+    AdminState& state = TheSuperUserState();
     if (IsActive() || !state.initialized || !state.adminKey) return false;
     if (PersistentData::Get<bool>(FULLY_BLOCKED_KEY, false, DOMAIN)) return false;
 
@@ -124,22 +124,22 @@ bool SuperUser::ActivateAdminMode() {
 
 void SuperUser::DeactivateAdminMode() {
     PersistentData::Delete(CODE_KEY, DOMAIN);
-    State().activeForTests.reset();
+    TheSuperUserState().activeForTests.reset();
     RemoteConfigPanel::ClearModifiedParameters();
     SetLogLevel(Core::LogLevel::Suppress);
 }
 
-void SuperUser::AddAdminActivatedListener(const Listener<void()>& listener) { State().activated += listener; }
+void SuperUser::AddAdminActivatedListener(const Listener<void()>& listener) { TheSuperUserState().activated += listener; }
 
-void SuperUser::RemoveAdminActivatedListener(const Listener<void()>& listener) { State().activated -= listener; }
+void SuperUser::RemoveAdminActivatedListener(const Listener<void()>& listener) { TheSuperUserState().activated -= listener; }
 
 bool SuperUser::HasForcedAdsStatus() {
-    if (State().forcedAdsForTests) return true;
+    if (TheSuperUserState().forcedAdsForTests) return true;
     return PersistentData::Has(FORCED_ADS_KEY, DOMAIN);
 }
 
 bool SuperUser::GetForcedAds() {
-    if (const auto forced = State().forcedAdsForTests) return *forced;
+    if (const auto forced = TheSuperUserState().forcedAdsForTests) return *forced;
     return PersistentData::Get<std::string>(FORCED_ADS_KEY, std::string(), DOMAIN) == FORCED_ADS_ON;
 }
 
@@ -148,16 +148,16 @@ void SuperUser::SetForcedAds(bool adsForcedOn) {
 }
 
 void SuperUser::ClearForcedAds() {
-    State().forcedAdsForTests.reset();
+    TheSuperUserState().forcedAdsForTests.reset();
     PersistentData::Delete(FORCED_ADS_KEY, DOMAIN);
 }
 
-void SuperUser::SetActiveForTests(bool active) { State().activeForTests = active; }
+void SuperUser::SetActiveForTests(bool active) { TheSuperUserState().activeForTests = active; }
 
-void SuperUser::SetVerboseModeForTests(bool verbose) { State().verboseForTests = verbose; }
+void SuperUser::SetVerboseModeForTests(bool verbose) { TheSuperUserState().verboseForTests = verbose; }
 
-void SuperUser::SetForcedAdsForTests(bool adsForcedOn) { State().forcedAdsForTests = adsForcedOn; }
+void SuperUser::SetForcedAdsForTests(bool adsForcedOn) { TheSuperUserState().forcedAdsForTests = adsForcedOn; }
 
-void SuperUser::ResetForTests() { State() = AdminState{}; }
+void SuperUser::ResetForTests() { TheSuperUserState() = AdminState{}; }
 
 }  // namespace Lanmere::Corvane::Admin

@@ -10,17 +10,17 @@
 namespace Lanmere::Corvane::GameData {
 namespace {
 
-std::unique_ptr<Internal::BaseAttributionManager>& Held() {
+std::unique_ptr<Internal::BaseAttributionManager>& HeldAppsFlyer() {
     static std::unique_ptr<Internal::BaseAttributionManager> instance;
     return instance;
 }
 
-Platform::Engine::PreferenceStore& Prefs() { return Platform::Engine::Application::Current().Preferences(); }
+using Platform::Engine::Prefs;
 
 }  // namespace
 
 Internal::BaseAttributionManager& AppsFlyer::Instance() {
-    auto& instance = Held();
+    auto& instance = HeldAppsFlyer();
     if (instance == nullptr) {
         if (Platform::Services::AttributionClient::IsPresent()) {
             instance = Platform::TypeRegistry::Global().Create<Internal::BaseAttributionManager>(BridgeTypeName);
@@ -73,6 +73,6 @@ std::vector<AppsFlyer::Event> AppsFlyer::Events() {
     return placeholder != nullptr ? placeholder->Events() : std::vector<Event>();
 }
 
-void AppsFlyer::ResetForTests() { Held().reset(); }
+void AppsFlyer::ResetForTests() { HeldAppsFlyer().reset(); }
 
 }  // namespace Lanmere::Corvane::GameData

@@ -24,14 +24,14 @@
 namespace Lanmere::Corvane::Data {
 namespace {
 
-using Client = Platform::Services::AttributionClient;
+using Platform::Services::AttributionClient;
 using Core::Log;
 using Core::Internal::Tag;
 using GameData::EventParam;
 
-Platform::Engine::PreferenceStore& Prefs() { return Platform::Engine::Application::Current().Preferences(); }
+using Platform::Engine::Prefs;
 
-void SetHost(const AppsflyerHostData& host) { Client::SetHost(host.Prefix, host.Name); }
+void SetHost(const AppsflyerHostData& host) { AttributionClient::SetHost(host.Prefix, host.Name); }
 
 std::string AppVersion() {
     const auto* app = Platform::Engine::Application::TryCurrent();
@@ -70,11 +70,11 @@ void AppsflyerAttributionManager::EarlyInit() {
             if (success) CheckHostData();
         }, "CheckHostData"));
     // 3-6. The client's set-up; its conversion callback arrives on the main thread.
-    Client::SetDebug(Core::Internal::LogHooks::IsAdminModeActive());
+    AttributionClient::SetDebug(Core::Internal::LogHooks::IsAdminModeActive());
     const Core::CorvaneData* data = Core::CorvaneData::Instance();
-    Client::Setup(data != nullptr ? data->AppsflyerDevKey : std::string(), data != nullptr ? data->AppleAppId : std::string(),
-                  [](const Client::ConversionMap& conversion) { GameData::AppsFlyer::SetConversionData(conversion); });
-    Client::EnableTCFDataCollection(true);
+    AttributionClient::Setup(data != nullptr ? data->AppsflyerDevKey : std::string(), data != nullptr ? data->AppleAppId : std::string(),
+                  [](const AttributionClient::ConversionMap& conversion) { GameData::AppsFlyer::SetConversionData(conversion); });
+    AttributionClient::EnableTCFDataCollection(true);
     // 7.
     isInitializedInternal_ = true;
     // 8-9.
@@ -82,9 +82,9 @@ void AppsflyerAttributionManager::EarlyInit() {
     if (store != Core::Store::Arcade && store != Core::Store::AppStore && store != Core::Store::PlayStore) {
         std::string name(Core::StoreName(store));
         for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        Client::SetOutOfStore(name);
+        AttributionClient::SetOutOfStore(name);
     }
-    Client::WaitForATTUserAuthorization(60);
+    AttributionClient::WaitForATTUserAuthorization(60);
     // 10-12.
     const std::string id = GetInstallID();
     if (!id.empty() && !Prefs().HasKey(CRV_APPSFLYER_ID_SET)) {
@@ -95,9 +95,9 @@ void AppsflyerAttributionManager::EarlyInit() {
     GameData::Analytics::SetUserProperty("af_id", id);
 }
 
-void AppsflyerAttributionManager::Init() { Client::Start(); }
+void AppsflyerAttributionManager::Init() { AttributionClient::Start(); }
 
-std::string AppsflyerAttributionManager::GetInstallID() { return Client::GetInstallId(); }
+std::string AppsflyerAttributionManager::GetInstallID() { return AttributionClient::GetInstallId(); }
 
 void AppsflyerAttributionManager::SetConversionData(const ConversionMap& conversionDict) {
     GameData::ConversionData record;
@@ -167,7 +167,7 @@ void AppsflyerAttributionManager::LogEvent(std::string_view eventName) {
         return;
     }
     if (Log::CompareLevel(Core::LogLevel::Info)) Log::Any(Tag::IAP, "AF event is logged: " + std::string(eventName));
-    if (!Core::Internal::BuildFlags::IsDebug) Client::SendEvent(eventName, std::nullopt);
+    if (!Core::Internal::BuildFlags::IsDebug) AttributionClient::SendEvent(eventName, std::nullopt);
 }
 
 void AppsflyerAttributionManager::LogEvent(std::string_view eventName, const std::vector<EventParam>& eventParams) {
@@ -181,7 +181,7 @@ void AppsflyerAttributionManager::LogEvent(std::string_view eventName, const std
         });
         return;
     }
-    Client::TextMap values;
+    AttributionClient::TextMap values;
     for (const EventParam& parameter : eventParams) {
         // A parameter without a value has no text to send and is left out.
         if (auto text = GameData::ToAppsflyerParameter(parameter)) values[parameter.Key()] = std::move(*text);
@@ -189,14 +189,14 @@ void AppsflyerAttributionManager::LogEvent(std::string_view eventName, const std
     if (Log::CompareLevel(Core::LogLevel::Info)) {
         Log::Any(Tag::DATA, "AF event is logged: " + std::string(eventName) + " (" + GameData::ParametersJson(eventParams) + ")");
     }
-    if (!Core::Internal::BuildFlags::IsDebug) Client::SendEvent(eventName, values);
+    if (!Core::Internal::BuildFlags::IsDebug) AttributionClient::SendEvent(eventName, values);
 }
 
 void AppsflyerAttributionManager::LogAdRevenue(std::string_view adNetwork, GameData::Mediations mediation,
                                                double revenue, std::string_view currency,
                                                const std::map<std::string, std::string>& extraParams) {
     const int code = mediation == GameData::Mediations::Admob ? 1 : mediation == GameData::Mediations::LevelPlay ? 2 : 3;
-    Client::LogAdRevenue(adNetwork, code, currency, revenue, extraParams);
+    AttributionClient::LogAdRevenue(adNetwork, code, currency, revenue, extraParams);
 }
 
 }  // namespace Lanmere::Corvane::Data

@@ -21,7 +21,7 @@
 namespace Lanmere::Corvane::GameData::Internal {
 namespace {
 
-Platform::Engine::PreferenceStore& Prefs() { return Platform::Engine::Application::Current().Preferences(); }
+using Platform::Engine::Prefs;
 
 // The given exception as an object that outlives the call: the exception being handled when that is
 // the one given (its type kept), else a copy of its message.

@@ -14,7 +14,7 @@ using Core::Log;
 using Core::Internal::Tag;
 constexpr std::size_t kKeptEvents = 1000;  // the oldest is dropped past this
 
-Platform::Engine::PreferenceStore& Prefs() { return Platform::Engine::Application::Current().Preferences(); }
+using Platform::Engine::Prefs;
 
 }  // namespace
 

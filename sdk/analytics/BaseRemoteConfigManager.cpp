@@ -30,7 +30,7 @@ struct Shared {
     ListenerList<void()> onPeriodicFetchSucceeded;
 };
 
-Shared& State() {
+Shared& TheBaseRemoteConfigManagerState() {
     static Shared shared;
     return shared;
 }
@@ -97,7 +97,7 @@ std::optional<std::string> BaseRemoteConfigManager::GetValue(std::string_view ke
         if (IsEmpty(variant)) value = GetDefaultValue(key);
     };
     try {
-        const Shared& shared = State();
+        const Shared& shared = TheBaseRemoteConfigManagerState();
         if (_FetchStatus == true) {
             variant = GetValueInternal(variantKey);
             if (IsEmpty(variant)) value = GetValueInternal(key);
@@ -126,7 +126,7 @@ std::optional<std::string> BaseRemoteConfigManager::GetValue(std::string_view ke
 }
 
 std::optional<std::string> BaseRemoteConfigManager::GetDefaultValue(std::string_view key) {
-    const Values& defaults = State().defaults;
+    const Values& defaults = TheBaseRemoteConfigManagerState().defaults;
     const auto found = defaults.find(key);
     if (found == defaults.end()) return std::nullopt;
     return GetConditionalDefaultValue(found->second);
@@ -150,7 +150,7 @@ std::string BaseRemoteConfigManager::GetConditionalDefaultValue(std::string_view
     const Tools::JsonObject* conditional = tree.Find("conditionalValues");
     if (conditional == nullptr) return TextOf(*baseValue);
     if (const Tools::JsonMap* members = conditional->AsMap()) {
-        const ConditionMap& conditions = State().conditions;
+        const ConditionMap& conditions = TheBaseRemoteConfigManagerState().conditions;
         for (const auto& [name, member] : *members) {
             const auto condition = conditions.find(name);
             if (condition == conditions.end() || !condition->second.IsConditionMet()) continue;
@@ -170,15 +170,15 @@ Platform::Engine::Routine BaseRemoteConfigManager::WaitForFetch() {
 void BaseRemoteConfigManager::InvokeCallbacks() {
     const bool outcome = _FetchStatus == true;
     // Each list as it stands now, so that a listener that adds or removes one changes the next run only.
-    const auto succeeded = State().onFetchSucceeded;
-    const auto completed = State().onFetchCompleted;
+    const auto succeeded = TheBaseRemoteConfigManagerState().onFetchSucceeded;
+    const auto completed = TheBaseRemoteConfigManagerState().onFetchCompleted;
     if (outcome) Tools::Internal::SafeInvoke(succeeded);
     Tools::Internal::SafeInvoke(completed, outcome);
 }
 
 void BaseRemoteConfigManager::InvokePeriodicFetchCallbacks() {
     if (_FetchStatus != true) return;
-    const auto periodic = State().onPeriodicFetchSucceeded;
+    const auto periodic = TheBaseRemoteConfigManagerState().onPeriodicFetchSucceeded;
     Tools::Internal::SafeInvoke(periodic);
 }
 
@@ -187,27 +187,27 @@ void BaseRemoteConfigManager::AddFetchListener(const Listener<void(bool)>& liste
         Tools::Internal::SafeInvoke(listener, *_FetchStatus);
         return;
     }
-    State().onFetchCompleted += listener;
+    TheBaseRemoteConfigManagerState().onFetchCompleted += listener;
 }
 
 void BaseRemoteConfigManager::RemoveFetchListener(const Listener<void(bool)>& listener) {
-    if (!_FetchStatus) State().onFetchCompleted -= listener;
+    if (!_FetchStatus) TheBaseRemoteConfigManagerState().onFetchCompleted -= listener;
 }
 
 void BaseRemoteConfigManager::AddFetchListener(const Listener<void()>& listener) {
-    if (!_FetchStatus) State().onFetchSucceeded += listener;
+    if (!_FetchStatus) TheBaseRemoteConfigManagerState().onFetchSucceeded += listener;
 }
 
 void BaseRemoteConfigManager::RemoveFetchListener(const Listener<void()>& listener) {
-    if (!_FetchStatus) State().onFetchSucceeded -= listener;
+    if (!_FetchStatus) TheBaseRemoteConfigManagerState().onFetchSucceeded -= listener;
 }
 
 void BaseRemoteConfigManager::AddPeriodicFetchListener(const Listener<void()>& listener) {
-    State().onPeriodicFetchSucceeded += listener;
+    TheBaseRemoteConfigManagerState().onPeriodicFetchSucceeded += listener;
 }
 
 void BaseRemoteConfigManager::RemovePeriodicFetchListener(const Listener<void()>& listener) {
-    State().onPeriodicFetchSucceeded -= listener;
+    TheBaseRemoteConfigManagerState().onPeriodicFetchSucceeded -= listener;
 }
 
 void BaseRemoteConfigManager::SaveLastFetchedValues(std::string_view text) {
@@ -269,14 +269,14 @@ std::string BaseRemoteConfigManager::SerializeValues(const std::vector<std::pair
 }
 
 void BaseRemoteConfigManager::LoadDefaults() {
-    State().defaults.clear();
+    TheBaseRemoteConfigManagerState().defaults.clear();
     const auto text = LoadResource(DEFAULTS_RESOURCE);
     if (!text) throw std::runtime_error("The packaged resource " + std::string(DEFAULTS_RESOURCE) + " is missing");
-    State().defaults = DeserializeValues(*text, DuplicateKeys::Fail);
+    TheBaseRemoteConfigManagerState().defaults = DeserializeValues(*text, DuplicateKeys::Fail);
 }
 
 void BaseRemoteConfigManager::LoadConditions() {
-    ConditionMap& conditions = State().conditions;
+    ConditionMap& conditions = TheBaseRemoteConfigManagerState().conditions;
     conditions.clear();
     const auto text = LoadResource(CONDITIONS_RESOURCE);
     if (!text) return;
@@ -307,25 +307,25 @@ void BaseRemoteConfigManager::LoadConditions() {
 }
 
 void BaseRemoteConfigManager::LoadLastFetchedValues() {
-    Values& cache = State().lastFetched;
+    Values& cache = TheBaseRemoteConfigManagerState().lastFetched;
     cache.clear();
     auto* prefs = Prefs();
     const std::string text = prefs != nullptr ? prefs->GetString(LAST_FETCHED_KEY) : std::string();
     cache = DeserializeValues(text, DuplicateKeys::LastWins);
 }
 
-const BaseRemoteConfigManager::Values& BaseRemoteConfigManager::Defaults() { return State().defaults; }
-const BaseRemoteConfigManager::Values& BaseRemoteConfigManager::LastFetched() { return State().lastFetched; }
-const ConditionMap& BaseRemoteConfigManager::Conditions() { return State().conditions; }
+const BaseRemoteConfigManager::Values& BaseRemoteConfigManager::Defaults() { return TheBaseRemoteConfigManagerState().defaults; }
+const BaseRemoteConfigManager::Values& BaseRemoteConfigManager::LastFetched() { return TheBaseRemoteConfigManagerState().lastFetched; }
+const ConditionMap& BaseRemoteConfigManager::Conditions() { return TheBaseRemoteConfigManagerState().conditions; }
 
 void BaseRemoteConfigManager::SetLastFetchedForTests(std::string key, std::string value) {
-    State().lastFetched[std::move(key)] = std::move(value);
+    TheBaseRemoteConfigManagerState().lastFetched[std::move(key)] = std::move(value);
 }
 
 void BaseRemoteConfigManager::SetDefaultsForTests(std::string_view valuesText) {
-    State().defaults = DeserializeValues(valuesText);
+    TheBaseRemoteConfigManagerState().defaults = DeserializeValues(valuesText);
 }
 
-void BaseRemoteConfigManager::ResetForTests() { State() = Shared(); }
+void BaseRemoteConfigManager::ResetForTests() { TheBaseRemoteConfigManagerState() = Shared(); }
 
 }  // namespace Lanmere::Corvane::GameData::Internal

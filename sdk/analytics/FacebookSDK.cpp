@@ -14,7 +14,7 @@ namespace {
 using Core::Log;
 using Core::Internal::Tag;
 
-std::unique_ptr<Internal::BaseFacebookManager>& Held() {
+std::unique_ptr<Internal::BaseFacebookManager>& HeldFacebookSDK() {
     static std::unique_ptr<Internal::BaseFacebookManager> instance;
     return instance;
 }
@@ -57,7 +57,7 @@ void FacebookManagerPlaceholder::GetFriendList(FriendListCallback callback) {
 }  // namespace Internal
 
 Internal::BaseFacebookManager& FacebookSDK::Instance() {
-    auto& instance = Held();
+    auto& instance = HeldFacebookSDK();
     if (instance == nullptr) {
         if (Platform::Services::SocialClient::IsPresent()) {
             instance = Platform::TypeRegistry::Global().Create<Internal::BaseFacebookManager>(BridgeTypeName);
@@ -86,6 +86,6 @@ void FacebookSDK::GetFriendList(Internal::BaseFacebookManager::FriendListCallbac
 }
 bool FacebookSDK::IsLoggedIn() { return Instance().IsLoggedIn(); }
 bool FacebookSDK::IsInitialized() { return Instance().IsInitialized(); }
-void FacebookSDK::ResetInstance() { Held().reset(); }
+void FacebookSDK::ResetInstance() { HeldFacebookSDK().reset(); }
 
 }  // namespace Lanmere::Corvane::GameData

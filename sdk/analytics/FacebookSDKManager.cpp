@@ -14,7 +14,7 @@
 namespace Lanmere::Corvane::Data {
 namespace {
 
-using Client = Platform::Services::SocialClient;
+using Platform::Services::SocialClient;
 using Core::Log;
 using Core::Internal::Tag;
 using GameData::EventParam;
@@ -26,16 +26,16 @@ void OnVisibility(bool isGameShown) {
 }  // namespace
 
 void FacebookSDKManager::Init() {
-    if (Client::IsInitialized()) {
+    if (SocialClient::IsInitialized()) {
         Log::Info(Tag::FB, "Successfully initialized Facebook SDK");
-        Client::ActivateApp();
+        SocialClient::ActivateApp();
         return;
     }
     Log::Info(Tag::FB, "Facebook SDK trying to initialize");
-    Client::Init(
+    SocialClient::Init(
         [] {
-            if (Client::IsInitialized()) {
-                Client::ActivateApp();
+            if (SocialClient::IsInitialized()) {
+                SocialClient::ActivateApp();
             } else {
                 Log::Info(Tag::FB, "Failed to initialize Facebook SDK");
             }
@@ -44,7 +44,7 @@ void FacebookSDKManager::Init() {
 }
 
 void FacebookSDKManager::LogEvent(std::string_view name) {
-    Client::LogAppEvent(name, std::nullopt, {});
+    SocialClient::LogAppEvent(name, std::nullopt, {});
     Log::Info(Tag::DATA, [name] { return "Facebook event named " + std::string(name) + " is logged"; });
 }
 
@@ -53,7 +53,7 @@ void FacebookSDKManager::LogIAPEvent(std::string_view, float, std::string_view) 
 }
 
 void FacebookSDKManager::LogAdImpression(float revenue) {
-    Client::LogAppEvent("AdImpression", static_cast<double>(revenue), {{"fb_currency", "USD"}});
+    SocialClient::LogAppEvent("AdImpression", static_cast<double>(revenue), {{"fb_currency", "USD"}});
 }
 
 void FacebookSDKManager::Login(GameData::FacebookLoginFlags flags, LoginCallback callback) {
@@ -66,7 +66,7 @@ void FacebookSDKManager::Login(GameData::FacebookLoginFlags flags, LoginCallback
     if (!stored.empty()) {
         // The stored id answers only while the client holds a live login of that same user; a stored
         // id alone (a copied data file, an expired or revoked login) is no proof of a login.
-        const auto token = Client::CurrentAccessToken();
+        const auto token = SocialClient::CurrentAccessToken();
         if (token && token->UserId == stored) {
             GameData::Analytics::LogEvent("facebook_login", {EventParam("status", std::int32_t{0}), EventParam("id", stored)});
             if (loginCallback_) loginCallback_(stored);
@@ -74,7 +74,7 @@ void FacebookSDKManager::Login(GameData::FacebookLoginFlags flags, LoginCallback
         }
         Core::Internal::AnalyticsHooks::StoreSocialId("");
     }
-    Client::LogInWithReadPermissions(permissions, [this](const std::optional<Client::AccessToken>& token) {
+    SocialClient::LogInWithReadPermissions(permissions, [this](const std::optional<SocialClient::AccessToken>& token) {
         OnAuthenticated(token ? std::optional(token->UserId) : std::nullopt);
     });
 }
@@ -86,7 +86,7 @@ void FacebookSDKManager::OnAuthenticated(const std::optional<std::string>& userI
         GameData::Analytics::LogEvent("facebook_login", {EventParam("status", std::int32_t{1}), EventParam("id", *userId)});
         if (loginCallback_) loginCallback_(*userId);
         Log::Info(Tag::FB, [&userId] { return "Facebook login succeeded" + *userId; });
-        Client::ActivateApp();
+        SocialClient::ActivateApp();
         return;
     }
     GameData::Analytics::LogEvent("facebook_login",
@@ -100,13 +100,13 @@ void FacebookSDKManager::Logout(std::function<void()> callback) {
     GameData::Analytics::LogEvent("facebook_logout", {EventParam("id", Core::Internal::AnalyticsHooks::SocialId())});
     Core::Internal::AnalyticsHooks::StoreSocialId("");
     if (callback) callback();
-    Client::LogOut();
+    SocialClient::LogOut();
     accessTokenUser_.clear();
     Log::Info(Tag::FB, "Facebook logout succeeded");
 }
 
 void FacebookSDKManager::GetUserNameAndPicture(UserCallback callback) {
-    Client::GraphRequest("me?fields=name,picture.type(large)", [callback = std::move(callback)](const Client::GraphAnswer& answer) {
+    SocialClient::GraphRequest("me?fields=name,picture.type(large)", [callback = std::move(callback)](const SocialClient::GraphAnswer& answer) {
         if (!callback) return;
         std::string picture;
         const Tools::JsonObject tree = Tools::CorvaneJson::Deserialize(answer.Text);
@@ -120,7 +120,7 @@ void FacebookSDKManager::GetUserNameAndPicture(UserCallback callback) {
 void FacebookSDKManager::GetFriendList(FriendListCallback callback) {
     auto friends = std::make_shared<std::vector<GameData::FacebookFriendData>>();
     try {
-        Client::GraphRequest("/me/friends", [friends, callback](const Client::GraphAnswer& answer) {
+        SocialClient::GraphRequest("/me/friends", [friends, callback](const SocialClient::GraphAnswer& answer) {
             if (!answer.Error.empty()) {
                 Log::Error(Tag::FB, [&answer] { return "Failed to get friend list: " + answer.Error; });
                 if (callback) callback(friends);
@@ -146,8 +146,8 @@ void FacebookSDKManager::GetFriendList(FriendListCallback callback) {
     if (callback) Tools::Internal::SafeInvoke(Platform::Listener<void()>::FromCallable([&] { callback(friends); }, "GetFriendList"));
 }
 
-bool FacebookSDKManager::IsLoggedIn() const { return Client::IsLoggedIn(); }
+bool FacebookSDKManager::IsLoggedIn() const { return SocialClient::IsLoggedIn(); }
 
-bool FacebookSDKManager::IsInitialized() const { return Client::IsInitialized(); }
+bool FacebookSDKManager::IsInitialized() const { return SocialClient::IsInitialized(); }
 
 }  // namespace Lanmere::Corvane::Data

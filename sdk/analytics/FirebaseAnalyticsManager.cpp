@@ -27,7 +27,7 @@
 namespace Lanmere::Corvane::Data {
 namespace {
 
-using Client = Platform::Services::AnalyticsClient;
+using Platform::Services::AnalyticsClient;
 using Core::Log;
 using Core::Internal::Tag;
 using GameData::EventParam;
@@ -51,17 +51,17 @@ std::string TypeName(const std::exception& exception) {
     return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
 }
 
-void OnDependencies(Client::DependencyStatus answer, const std::string& hashedId) {
-    const bool available = answer == Client::DependencyStatus::Available;
+void OnDependencies(AnalyticsClient::DependencyStatus answer, const std::string& hashedId) {
+    const bool available = answer == AnalyticsClient::DependencyStatus::Available;
     if (!available) {
         Log::Error(Tag::DATA, [answer] {
-            return "Could not resolve all Firebase dependencies: " + std::string(Client::StatusName(answer));
+            return "Could not resolve all Firebase dependencies: " + std::string(AnalyticsClient::StatusName(answer));
         });
         S().status = false;
     } else {
         Log::InfoSilent(Tag::DATA, "Successfully initialized Firebase");
         // Straight to the service: no sampling, log line, debug-build rule or listeners.
-        if (Core::Internal::AnalyticsHooks::FirstOpen()) Client::LogEvent("device_id_hash", {{"id", hashedId}});
+        if (Core::Internal::AnalyticsHooks::FirstOpen()) AnalyticsClient::LogEvent("device_id_hash", {{"id", hashedId}});
         S().status = true;
         S().ready.store(true, std::memory_order_release);
         GameData::RemoteConfigManager::Init();
@@ -85,9 +85,9 @@ void FirebaseSDK::ResetForTests() {
 
 void FirebaseSDK::Init() {
     Log::InfoSilent(Tag::DATA, "Firebase trying to initialize");
-    const std::string hashed = Tools::Hash::GetSHA256Hash(Client::DeviceUniqueIdentifier());
+    const std::string hashed = Tools::Hash::GetSHA256Hash(AnalyticsClient::DeviceUniqueIdentifier());
     Log::Info(Tag::DATA, [&hashed] { return "Firebase hashed device ID: " + hashed; });
-    Client::CheckAndFixDependenciesAsync([hashed](Client::DependencyStatus answer) {
+    AnalyticsClient::CheckAndFixDependenciesAsync([hashed](AnalyticsClient::DependencyStatus answer) {
         Tools::Misc::Internal::MainThreadDispatcher::Enqueue([answer, hashed] { OnDependencies(answer, hashed); });
     });
 }
@@ -105,7 +105,7 @@ void FirebaseSDK::RemoveInitializationListener(const InitializationListener& lis
 }
 
 void FirebaseSDK::SetInstallationId() {
-    Client::GetInstallationIdAsync([](std::optional<std::string> id) {
+    AnalyticsClient::GetInstallationIdAsync([](std::optional<std::string> id) {
         if (!id) return;  // a failed request is ignored
         Tools::Misc::Internal::MainThreadDispatcher::Enqueue([id = std::move(*id)] {
             Log::Info(Tag::DATA, [&id] { return "Setting Firebase installation ID: " + id; });
@@ -116,18 +116,18 @@ void FirebaseSDK::SetInstallationId() {
 
 bool FirebaseAnalyticsManager::Initialized() { return S().ready.load(std::memory_order_acquire); }
 
-std::optional<Client::Parameter> FirebaseAnalyticsManager::ToFirebaseParameter(const EventParam& parameter) {
+std::optional<AnalyticsClient::Parameter> FirebaseAnalyticsManager::ToFirebaseParameter(const EventParam& parameter) {
     return std::visit(
-        [&parameter](const auto& held) -> std::optional<Client::Parameter> {
+        [&parameter](const auto& held) -> std::optional<AnalyticsClient::Parameter> {
             using T = std::decay_t<decltype(held)>;
             if constexpr (std::is_same_v<T, std::monostate>) {
                 return std::nullopt;
             } else if constexpr (std::is_integral_v<T>) {
-                return Client::Parameter{parameter.Key(), static_cast<std::int64_t>(held)};
+                return AnalyticsClient::Parameter{parameter.Key(), static_cast<std::int64_t>(held)};
             } else if constexpr (std::is_floating_point_v<T>) {
-                return Client::Parameter{parameter.Key(), static_cast<double>(held)};
+                return AnalyticsClient::Parameter{parameter.Key(), static_cast<double>(held)};
             } else {
-                return Client::Parameter{parameter.Key(), held};
+                return AnalyticsClient::Parameter{parameter.Key(), held};
             }
         },
         parameter.Value());
@@ -152,7 +152,7 @@ void FirebaseAnalyticsManager::SetUserPropertyInternal(std::string_view name, st
     const GameData::Internal::UserPropertyConfig* config = FindUserPropertyConfig(name);
     if (config == nullptr || value.empty()) {
         DropUserProperty(name);
-        Client::SetUserProperty(name, std::nullopt);
+        AnalyticsClient::SetUserProperty(name, std::nullopt);
         Log::WarningSilent(Tag::DATA, [name] { return std::string(name) + " is a null user property"; });
         return;
     }
@@ -167,7 +167,7 @@ void FirebaseAnalyticsManager::SetUserPropertyInternal(std::string_view name, st
     KeepUserProperty(name, value);
     NotifyUserPropertyChanged(name);
     if (handling.isProperty) {
-        Client::SetUserProperty(name, std::string(value));
+        AnalyticsClient::SetUserProperty(name, std::string(value));
         Log::Info(Tag::DATA, [name, value] { return "Setting user property " + std::string(name) + ": " + std::string(value); });
     }
 }
@@ -181,7 +181,7 @@ void FirebaseAnalyticsManager::SetUserIdInternal(std::string_view id) {
         Log::Warning(Tag::DATA, "User ID is null");
         return;
     }
-    Client::SetUserId(id);
+    AnalyticsClient::SetUserId(id);
     Log::Info(Tag::DATA, [id] { return "Setting crashlytics/firebase user id: " + std::string(id); });
 }
 
@@ -190,7 +190,7 @@ void FirebaseAnalyticsManager::SetCustomKeyInternal(std::string_view key, std::s
         QueueCustomKey(key, value);
         return;
     }
-    Client::SetCustomKey(key, value);
+    AnalyticsClient::SetCustomKey(key, value);
 }
 
 void FirebaseAnalyticsManager::LogExceptionInternal(const std::exception& exception) {
@@ -198,7 +198,7 @@ void FirebaseAnalyticsManager::LogExceptionInternal(const std::exception& except
         QueueException(exception);
         return;
     }
-    Client::RecordException(TypeName(exception), exception.what());
+    AnalyticsClient::RecordException(TypeName(exception), exception.what());
     Log::Exception(Tag::EXECUTION, exception);
 }
 
@@ -207,7 +207,7 @@ void FirebaseAnalyticsManager::CrashlyticsLogInternal(std::string_view message) 
         QueueCrashlyticsLog(message);
         return;
     }
-    Client::Log(message);
+    AnalyticsClient::Log(message);
 }
 
 void FirebaseAnalyticsManager::LogEventInternal(std::string_view eventName) { Send(eventName, nullptr); }
@@ -228,7 +228,7 @@ void FirebaseAnalyticsManager::Send(std::string_view eventName, const std::vecto
         });
         return;
     }
-    std::vector<Client::Parameter> converted;
+    std::vector<AnalyticsClient::Parameter> converted;
     if (parameters != nullptr) {
         converted.reserve(parameters->size() + 2);
         for (const EventParam& parameter : *parameters) {
@@ -257,7 +257,7 @@ void FirebaseAnalyticsManager::Send(std::string_view eventName, const std::vecto
     if (attached) {
         for (EventParam& extra : attachments()) converted.push_back(*ToFirebaseParameter(extra));
     }
-    Client::LogEvent(eventName, converted);
+    AnalyticsClient::LogEvent(eventName, converted);
     // The listeners get the caller's parameters, without the attachments; one that fails is logged
     // and reported, and neither the others nor the caller of LogEvent are stopped by it.
     if (!HasEventSentListeners(eventName)) return;

@@ -12,7 +12,7 @@
 namespace Lanmere::Corvane::GameData {
 namespace {
 
-std::unique_ptr<Internal::BaseRemoteConfigManager>& Held() {
+std::unique_ptr<Internal::BaseRemoteConfigManager>& HeldRemoteConfigManager() {
     static std::unique_ptr<Internal::BaseRemoteConfigManager> instance;
     return instance;
 }
@@ -60,7 +60,7 @@ bool StartsJsonValue(char c) {
 }  // namespace
 
 Internal::BaseRemoteConfigManager& RemoteConfigManager::Instance() {
-    auto& instance = Held();
+    auto& instance = HeldRemoteConfigManager();
     if (instance == nullptr) {
         const auto& registry = Platform::TypeRegistry::Global();
         if (registry.Find(ServiceTypeName) != nullptr) {
@@ -139,7 +139,7 @@ bool RemoteConfigManager::ConvertsToNothing(std::string_view text) {
 }
 
 void RemoteConfigManager::ResetInstance() {
-    Held().reset();
+    HeldRemoteConfigManager().reset();
     Internal::BaseRemoteConfigManager::ResetForTests();
 }
 

@@ -8,7 +8,7 @@
 namespace Lanmere::Corvane::Tools {
 namespace {
 
-std::unique_ptr<BaseDeviceClassifier>& Held() {
+std::unique_ptr<BaseDeviceClassifier>& HeldDeviceClassifier() {
     static std::unique_ptr<BaseDeviceClassifier> instance;
     return instance;
 }
@@ -16,12 +16,12 @@ std::unique_ptr<BaseDeviceClassifier>& Held() {
 }  // namespace
 
 BaseDeviceClassifier& DeviceClassifier::Instance() {
-    auto& instance = Held();
+    auto& instance = HeldDeviceClassifier();
     if (instance == nullptr) instance = Core::Internal::ReflectionHelper::GetServiceInstance<BaseDeviceClassifier>();
     return *instance;
 }
 
-void DeviceClassifier::ResetInstance() { Held().reset(); }
+void DeviceClassifier::ResetInstance() { HeldDeviceClassifier().reset(); }
 
 DeviceClassifierPlaceholder* DeviceClassifierPlaceholder::Current() {
     return dynamic_cast<DeviceClassifierPlaceholder*>(&DeviceClassifier::Instance());

@@ -13,7 +13,7 @@
 namespace Lanmere::Corvane::Tools {
 namespace {
 
-std::unique_ptr<Internal::BaseNativeData>& Held() {
+std::unique_ptr<Internal::BaseNativeData>& HeldNativeData() {
     static std::unique_ptr<Internal::BaseNativeData> instance;
     return instance;
 }
@@ -69,13 +69,13 @@ const std::string& NativeData::PersistentDataPath() {
 }
 
 Internal::BaseNativeData& NativeData::Instance() {
-    auto& instance = Held();
+    auto& instance = HeldNativeData();
     if (instance == nullptr) instance = Core::Internal::ReflectionHelper::GetServiceInstance<Internal::BaseNativeData>();
     return *instance;
 }
 
 void NativeData::ResetInstance() {
-    Held().reset();
+    HeldNativeData().reset();
     CachedPersistentDataPath().reset();
     CachedFacts() = Cached{};
 }

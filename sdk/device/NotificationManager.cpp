@@ -14,7 +14,7 @@ struct PermissionState {
     int requests = 0;
 };
 
-PermissionState& State() {
+PermissionState& TheNotificationManagerState() {
     static PermissionState state;
     return state;
 }
@@ -23,17 +23,17 @@ PermissionState& State() {
 
 void NotificationManager::Init() { Core::Internal::EntryPoints::Record<NotificationManager>("Init"); }
 
-NotificationStatus NotificationManager::GetPermissionStatus() { return State().status; }
+NotificationStatus NotificationManager::GetPermissionStatus() { return TheNotificationManagerState().status; }
 
 void NotificationManager::RequestPermission(std::function<void()> callback, bool /*openSettingsIfDeclined*/) {
-    ++State().requests;
-    if (!State().answers || !callback) return;
+    ++TheNotificationManagerState().requests;
+    if (!TheNotificationManagerState().answers || !callback) return;
     Core::Internal::CoroutineManager::InvokeAfterFrames(std::move(callback), 1);
 }
 
-void NotificationManager::SetPermissionStatusForTests(NotificationStatus status) { State().status = status; }
-void NotificationManager::SetAnswersRequestsForTests(bool answers) { State().answers = answers; }
-int NotificationManager::PermissionRequestsForTests() { return State().requests; }
-void NotificationManager::ResetForTests() { State() = {}; }
+void NotificationManager::SetPermissionStatusForTests(NotificationStatus status) { TheNotificationManagerState().status = status; }
+void NotificationManager::SetAnswersRequestsForTests(bool answers) { TheNotificationManagerState().answers = answers; }
+int NotificationManager::PermissionRequestsForTests() { return TheNotificationManagerState().requests; }
+void NotificationManager::ResetForTests() { TheNotificationManagerState() = {}; }
 
 }  // namespace Lanmere::Corvane::Tools

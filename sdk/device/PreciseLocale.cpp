@@ -8,7 +8,7 @@
 namespace Lanmere::Corvane::Tools {
 namespace {
 
-std::unique_ptr<Internal::BasePreciseLocale>& Held() {
+std::unique_ptr<Internal::BasePreciseLocale>& HeldPreciseLocale() {
     static std::unique_ptr<Internal::BasePreciseLocale> instance;
     return instance;
 }
@@ -16,12 +16,12 @@ std::unique_ptr<Internal::BasePreciseLocale>& Held() {
 }  // namespace
 
 Internal::BasePreciseLocale& PreciseLocale::Instance() {
-    auto& instance = Held();
+    auto& instance = HeldPreciseLocale();
     if (instance == nullptr) instance = Core::Internal::ReflectionHelper::GetServiceInstance<Internal::BasePreciseLocale>();
     return *instance;
 }
 
-void PreciseLocale::ResetInstance() { Held().reset(); }
+void PreciseLocale::ResetInstance() { HeldPreciseLocale().reset(); }
 
 Internal::PreciseLocalePlaceholder* Internal::PreciseLocalePlaceholder::Current() {
     return dynamic_cast<PreciseLocalePlaceholder*>(&PreciseLocale::Instance());

@@ -7,7 +7,7 @@
 namespace Lanmere::Corvane::Tools {
 namespace {
 
-std::unique_ptr<Internal::BasePushNotificationManager>& Held() {
+std::unique_ptr<Internal::BasePushNotificationManager>& HeldPushNotificationManager() {
     static std::unique_ptr<Internal::BasePushNotificationManager> instance;
     return instance;
 }
@@ -15,7 +15,7 @@ std::unique_ptr<Internal::BasePushNotificationManager>& Held() {
 }  // namespace
 
 Internal::BasePushNotificationManager& PushNotificationManager::Instance() {
-    auto& instance = Held();
+    auto& instance = HeldPushNotificationManager();
     if (instance == nullptr) {
         const Core::DeveloperData* settings = Core::DeveloperData::Instance();
         if (Platform::Services::MessagingClient::IsPresent() && settings != nullptr && settings->PushNotificationsActive) {
@@ -40,6 +40,6 @@ void PushNotificationManager::SubscribeToTopic(std::string_view topic) { Instanc
 
 void PushNotificationManager::UnsubscribeFromTopic(std::string_view topic) { Instance().Unsubscribe(topic); }
 
-void PushNotificationManager::ResetInstance() { Held().reset(); }
+void PushNotificationManager::ResetInstance() { HeldPushNotificationManager().reset(); }
 
 }  // namespace Lanmere::Corvane::Tools

@@ -5,13 +5,13 @@
 namespace Lanmere::Corvane::Tools::Cloud {
 namespace {
 
-struct State {
+struct UserDataSynchronizerState {
     std::function<bool()> requestingAnswer;
     bool locked = false;
 };
 
-State& TheState() {
-    static State state;
+UserDataSynchronizerState& TheUserDataSynchronizerState() {
+    static UserDataSynchronizerState state;
     return state;
 }
 
@@ -20,21 +20,21 @@ State& TheState() {
 void UserDataSynchronizer::Init() { Core::Internal::EntryPoints::Record<UserDataSynchronizer>("Init"); }
 
 bool UserDataSynchronizer::IsRequesting() {
-    const auto& answer = TheState().requestingAnswer;
+    const auto& answer = TheUserDataSynchronizerState().requestingAnswer;
     return answer ? answer() : false;
 }
 
 void UserDataSynchronizer::LockUserData() {
     Core::Internal::EntryPoints::Record<UserDataSynchronizer>("LockUserData");
-    TheState().locked = true;
+    TheUserDataSynchronizerState().locked = true;
 }
 
-bool UserDataSynchronizer::IsUserDataLocked() { return TheState().locked; }
+bool UserDataSynchronizer::IsUserDataLocked() { return TheUserDataSynchronizerState().locked; }
 
 void UserDataSynchronizer::SetRequestingForTests(std::function<bool()> answer) {
-    TheState().requestingAnswer = std::move(answer);
+    TheUserDataSynchronizerState().requestingAnswer = std::move(answer);
 }
 
-void UserDataSynchronizer::ResetForTests() { TheState() = State{}; }
+void UserDataSynchronizer::ResetForTests() { TheUserDataSynchronizerState() = UserDataSynchronizerState{}; }
 
 }  // namespace Lanmere::Corvane::Tools::Cloud

@@ -9,25 +9,25 @@
 namespace Lanmere::Corvane::Tools {
 namespace {
 
-struct State {
+struct BottomAreaState {
     Internal::ListenerPair<void(float, float)> onVisibilityChanged;
     ListenerList<void()> onCloseButton;
     Platform::Engine::Subscription sceneUnloaded;
     const Platform::Engine::Application* subscribedApp = nullptr;
 };
 
-State& TheState() {
-    static State state;
+BottomAreaState& TheBottomAreaState() {
+    static BottomAreaState state;
     return state;
 }
 
 // Empties the ordinary list at every scene unload of the running application.
 void FollowSceneUnloads() {
-    State& state = TheState();
+    BottomAreaState& state = TheBottomAreaState();
     const auto* app = Platform::Engine::Application::TryCurrent();
     if (app == nullptr || app == state.subscribedApp) return;
     state.subscribedApp = app;
-    state.sceneUnloaded = Internal::OnEverySceneUnload([] { TheState().onVisibilityChanged.ClearOrdinary(); });
+    state.sceneUnloaded = Internal::OnEverySceneUnload([] { TheBottomAreaState().onVisibilityChanged.ClearOrdinary(); });
 }
 
 }  // namespace
@@ -36,28 +36,28 @@ float BottomArea::RelativeSafeHeight() { return 0; }
 
 void BottomArea::AddListener(const VisibilityListener& listener) {
     FollowSceneUnloads();
-    TheState().onVisibilityChanged.Add(listener);
+    TheBottomAreaState().onVisibilityChanged.Add(listener);
 }
 
-void BottomArea::RemoveListener(const VisibilityListener& listener) { TheState().onVisibilityChanged.Remove(listener); }
+void BottomArea::RemoveListener(const VisibilityListener& listener) { TheBottomAreaState().onVisibilityChanged.Remove(listener); }
 
 void BottomArea::AddPersistentListener(const VisibilityListener& listener) {
-    TheState().onVisibilityChanged.AddPersistent(listener);
+    TheBottomAreaState().onVisibilityChanged.AddPersistent(listener);
 }
 
 void BottomArea::RemovePersistentListener(const VisibilityListener& listener) {
-    TheState().onVisibilityChanged.RemovePersistent(listener);
+    TheBottomAreaState().onVisibilityChanged.RemovePersistent(listener);
 }
 
-void BottomArea::AddCloseButtonListener(const Listener<void()>& listener) { TheState().onCloseButton += listener; }
+void BottomArea::AddCloseButtonListener(const Listener<void()>& listener) { TheBottomAreaState().onCloseButton += listener; }
 
-void BottomArea::RemoveCloseButtonListener(const Listener<void()>& listener) { TheState().onCloseButton -= listener; }
+void BottomArea::RemoveCloseButtonListener(const Listener<void()>& listener) { TheBottomAreaState().onCloseButton -= listener; }
 
 void BottomArea::TriggerVisibilityChanged() {
     Platform::Engine::LogConsole::Info("TriggerVisibilityChanged");
-    Internal::SafeInvoke(TheState().onVisibilityChanged.Ordinary(), 0.0f, 0.0f);
+    Internal::SafeInvoke(TheBottomAreaState().onVisibilityChanged.Ordinary(), 0.0f, 0.0f);
 }
 
-void BottomArea::ResetForTests() { TheState() = State{}; }
+void BottomArea::ResetForTests() { TheBottomAreaState() = BottomAreaState{}; }
 
 }  // namespace Lanmere::Corvane::Tools

@@ -11,7 +11,7 @@ struct AdConfigState {
     FullscreenAdConfig::BGInterConfig background;  // _bgInterConfig
 };
 
-AdConfigState& State() {
+AdConfigState& TheFullscreenAdConfigState() {
     static AdConfigState state;
     return state;
 }
@@ -20,15 +20,15 @@ AdConfigState& State() {
 
 void FullscreenAdConfig::Refresh() {
     using GameData::RemoteConfigManager;
-    State().inter = RemoteConfigManager::GetJsonClass(INTER_CONFIG_KEY, InterConfig{}, Tools::CorvaneJson::BINDING_FLAGS);
-    State().background =
+    TheFullscreenAdConfigState().inter = RemoteConfigManager::GetJsonClass(INTER_CONFIG_KEY, InterConfig{}, Tools::CorvaneJson::BINDING_FLAGS);
+    TheFullscreenAdConfigState().background =
         RemoteConfigManager::GetJsonClass(BACKGROUND_INTER_CONFIG_KEY, BGInterConfig{}, Tools::CorvaneJson::BINDING_FLAGS);
 }
 
-bool FullscreenAdConfig::InterstitialConfig::FirstSessionSkip() { return State().inter.firstSessionSkip; }
+bool FullscreenAdConfig::InterstitialConfig::FirstSessionSkip() { return TheFullscreenAdConfigState().inter.firstSessionSkip; }
 
-std::int32_t FullscreenAdConfig::BackgroundInterConfig::Timeout() { return State().background.timeout; }
+std::int32_t FullscreenAdConfig::BackgroundInterConfig::Timeout() { return TheFullscreenAdConfigState().background.timeout; }
 
-void FullscreenAdConfig::ResetForTests() { State() = AdConfigState{}; }
+void FullscreenAdConfig::ResetForTests() { TheFullscreenAdConfigState() = AdConfigState{}; }
 
 }  // namespace Lanmere::Corvane::Monetization

@@ -7,12 +7,12 @@
 namespace Lanmere::Corvane::GameData {
 namespace {
 
-std::unique_ptr<Internal::BaseCountryTierTracker>& Held() {
+std::unique_ptr<Internal::BaseCountryTierTracker>& HeldCountryTierTracker() {
     static std::unique_ptr<Internal::BaseCountryTierTracker> instance;
     return instance;
 }
 
-Platform::Engine::PreferenceStore& Prefs() { return Platform::Engine::Application::Current().Preferences(); }
+using Platform::Engine::Prefs;
 
 }  // namespace
 
@@ -45,13 +45,13 @@ bool BaseCountryTierTracker::IsEventSent() const { return Prefs().GetInt(EVENT_S
 }  // namespace Internal
 
 Internal::BaseCountryTierTracker& CountryTierTracker::Instance() {
-    auto& held = Held();
+    auto& held = HeldCountryTierTracker();
     if (!held) held = Core::Internal::ReflectionHelper::GetServiceInstance<Internal::BaseCountryTierTracker>();
     return *held;
 }
 
 void CountryTierTracker::Init() { Instance().Init(); }
 
-void CountryTierTracker::ResetInstance() { Held().reset(); }
+void CountryTierTracker::ResetInstance() { HeldCountryTierTracker().reset(); }
 
 }  // namespace Lanmere::Corvane::GameData

@@ -20,7 +20,7 @@ namespace {
 
 using Platform::Engine::Application;
 
-struct State {
+struct FPSTrackerState {
     ListenerList<void(bool)> onStabilityChanged;
     std::int32_t spikeCount = 0;
     std::int32_t lastPeriod = 0;
@@ -38,12 +38,12 @@ struct State {
     bool following = false;
 };
 
-State& TheState() {
-    static State state;
+FPSTrackerState& TheFPSTrackerState() {
+    static FPSTrackerState state;
     return state;
 }
 
-Platform::Engine::PreferenceStore& Prefs() { return Application::Current().Preferences(); }
+using Platform::Engine::Prefs;
 
 double Now() {
     const auto* app = Application::TryCurrent();
@@ -62,7 +62,7 @@ void DeleteStoredKeys() {
 }
 
 void SaveData() {
-    const State& state = TheState();
+    const FPSTrackerState& state = TheFPSTrackerState();
     auto& prefs = Prefs();
     prefs.SetFloat(FPSTracker::AVERAGE_FPS_KEY, static_cast<float>(state.averageFPS));
     prefs.SetInt(FPSTracker::SPIKE_COUNT_KEY, state.spikeCount);
@@ -79,7 +79,7 @@ double Mean(const std::deque<double>& values) {
 // Counts the drops among the stored samples (the window's when none were stored) against the larger
 // of the last stable average and the samples' own mean, then forgets the stored samples.
 void CalculateUnstableRecords() {
-    State& state = TheState();
+    FPSTrackerState& state = TheFPSTrackerState();
     if (state.storedFPSQueue.empty()) state.storedFPSQueue = state.recordedFPSQueue;
     const double reference = std::max(state.stableFPS, Mean(state.storedFPSQueue));
     const FPSTracker::DropRecord drops = FPSTracker::CountDrops(state.storedFPSQueue, reference);
@@ -90,13 +90,13 @@ void CalculateUnstableRecords() {
 }
 
 std::string AddedRecords(std::int32_t spikesBefore, double durationBefore) {
-    const State& state = TheState();
+    const FPSTrackerState& state = TheFPSTrackerState();
     return "spike count: " + std::to_string(state.spikeCount - spikesBefore) +
            ", unstable duration: " + Platform::NumberText::ToString(state.totalUnstableDuration - durationBefore);
 }
 
 bool CheckStability() {
-    State& state = TheState();
+    FPSTrackerState& state = TheFPSTrackerState();
     double average = 0;
     if (state.isStable) {
         while (state.recordedFPSQueue.size() > static_cast<std::size_t>(FPSTracker::PERIOD_COUNT)) {
@@ -145,7 +145,7 @@ bool CheckStability() {
 }  // namespace
 
 void FPSTracker::Init() {
-    State& state = TheState();
+    FPSTrackerState& state = TheFPSTrackerState();
     state.recordedFPSQueue.clear();
     state.storedFPSQueue.clear();
     if (Core::SessionTracker::IsNewSession()) {
@@ -164,21 +164,21 @@ void FPSTracker::Init() {
     }
 }
 
-double FPSTracker::AverageFPS() { return TheState().averageFPS; }
-double FPSTracker::TotalUnstableDuration() { return TheState().totalUnstableDuration; }
-std::int32_t FPSTracker::SpikeCount() { return TheState().spikeCount; }
-bool FPSTracker::IsStable() { return TheState().isStable; }
+double FPSTracker::AverageFPS() { return TheFPSTrackerState().averageFPS; }
+double FPSTracker::TotalUnstableDuration() { return TheFPSTrackerState().totalUnstableDuration; }
+std::int32_t FPSTracker::SpikeCount() { return TheFPSTrackerState().spikeCount; }
+bool FPSTracker::IsStable() { return TheFPSTrackerState().isStable; }
 
 void FPSTracker::AddStabilityChangedListener(const StabilityListener& listener) {
-    TheState().onStabilityChanged += listener;
+    TheFPSTrackerState().onStabilityChanged += listener;
 }
 
 void FPSTracker::RemoveStabilityChangedListener(const StabilityListener& listener) {
-    TheState().onStabilityChanged -= listener;
+    TheFPSTrackerState().onStabilityChanged -= listener;
 }
 
 std::string FPSTracker::GetServiceLog() {
-    const State& state = TheState();
+    const FPSTrackerState& state = TheFPSTrackerState();
     const std::vector<double> window(state.recordedFPSQueue.begin(), state.recordedFPSQueue.end());
     using Platform::NumberText::ToString;
     return "average fps: " + ToString(state.averageFPS) + "\nstable fps: " + ToString(state.stableFPS) +
@@ -192,7 +192,7 @@ std::string FPSTracker::GetServiceLog() {
 void FPSTracker::CountFPS(float deltaTime) {
     auto* app = Application::TryCurrent();
     if (app != nullptr && app->Scenes().ActiveSceneName() == LOADER_SCENE_NAME) return;
-    State& state = TheState();
+    FPSTrackerState& state = TheFPSTrackerState();
     if (++state.frameCount < IGNORED_INITIAL_FRAME_COUNT) return;
     if (!(deltaTime > 0)) return;  // no time passed: no rate to sample
 
@@ -225,7 +225,7 @@ void FPSTracker::OnApplicationPause(bool paused) {
 void FPSTracker::OnNewSession() {
     DeleteStoredKeys();
     ResetDropTracking();
-    State& state = TheState();
+    FPSTrackerState& state = TheFPSTrackerState();
     state.spikeCount = 0;
     state.totalUnstableDuration = 0;
     state.averageFPS = 0;
@@ -233,7 +233,7 @@ void FPSTracker::OnNewSession() {
 }
 
 void FPSTracker::ResetDropTracking() {
-    State& state = TheState();
+    FPSTrackerState& state = TheFPSTrackerState();
     state.recordedFPSQueue.clear();
     state.storedFPSQueue.clear();
     state.lastPeriod = 0;
@@ -274,13 +274,13 @@ double FPSTracker::StandardDeviation(const std::deque<double>& values, double& a
 }
 
 void FPSTracker::ResetForTests() {
-    State& state = TheState();
+    FPSTrackerState& state = TheFPSTrackerState();
     if (state.following) {
         Core::PeriodicUpdater::RemovePeriodicUpdateListener(FrameHook());
         Core::AppPauseTracker::RemovePersistentPauseStateChangedListener(PauseHook());
         Core::SessionTracker::RemoveSessionStartListener(SessionHook());
     }
-    state = State{};
+    state = FPSTrackerState{};
 }
 
 }  // namespace Lanmere::Corvane::GameData

@@ -21,7 +21,7 @@ namespace {
 
 using Platform::Engine::Application;
 
-struct State {
+struct FastConversionTrackerState {
     std::vector<float> totalRevenueThresholds;
     float iapRevenueThreshold = 0;
     std::int32_t progressLevel = 0;
@@ -30,12 +30,12 @@ struct State {
     bool iapListening = false;
 };
 
-State& TheState() {
-    static State state;
+FastConversionTrackerState& TheFastConversionTrackerState() {
+    static FastConversionTrackerState state;
     return state;
 }
 
-Platform::Engine::PreferenceStore& Prefs() { return Application::Current().Preferences(); }
+using Platform::Engine::Prefs;
 
 // The configuration asset, or its defaults while it is missing.
 const Core::CorvaneData& Config() {
@@ -70,7 +70,7 @@ RevenueTracker::RevenueChangedListener TotalRevenueHook() {
 RevenueTracker::RevenueChangedListener IAPHook() { return Platform::MakeListener(&CheckIAPPurchase, "CheckIAPPurchase"); }
 
 void CheckProgress(std::int32_t progress) {
-    State& state = TheState();
+    FastConversionTrackerState& state = TheFastConversionTrackerState();
     if (progress != state.progressLevel) return;
     AddConversionValue(1);
     Core::UserData::RemoveProgressListener(ProgressHook());
@@ -78,7 +78,7 @@ void CheckProgress(std::int32_t progress) {
 }
 
 void CheckTotalRevenue(RevenueType, float newTotal, float added) {
-    State& state = TheState();
+    FastConversionTrackerState& state = TheFastConversionTrackerState();
     const float oldTotal = newTotal - added;
     for (float level : state.totalRevenueThresholds) {
         if (oldTotal <= level && level < newTotal) AddConversionValue(4);
@@ -90,7 +90,7 @@ void CheckTotalRevenue(RevenueType, float newTotal, float added) {
 }
 
 void CheckIAPPurchase(RevenueType type, float, float) {
-    State& state = TheState();
+    FastConversionTrackerState& state = TheFastConversionTrackerState();
     if (type != RevenueType::IAP || RevenueTracker::GetTotalPurchased() < state.iapRevenueThreshold) return;
     Analytics::LogEvent("first_iap_completed");
     FacebookSDK::LogEvent("first_iap_completed");
@@ -101,7 +101,7 @@ void CheckIAPPurchase(RevenueType type, float, float) {
 }
 
 void InitProgressTracking() {
-    State& state = TheState();
+    FastConversionTrackerState& state = TheFastConversionTrackerState();
     auto& prefs = Prefs();
     if (!prefs.HasKey(FastConversionTracker::PROGRESS_KEY)) {
         prefs.SetInt(FastConversionTracker::PROGRESS_KEY, Config().SKAdNetworkProgressThreshold);
@@ -114,7 +114,7 @@ void InitProgressTracking() {
 }
 
 void InitTotalRevenueTracking() {
-    State& state = TheState();
+    FastConversionTrackerState& state = TheFastConversionTrackerState();
     auto& prefs = Prefs();
     const std::string configured = Tools::CorvaneJson::Serialize(Config().SKAdNetworkRevenueLevels);
     if (!prefs.HasKey(FastConversionTracker::TOTAL_REVENUE_KEY)) prefs.SetString(FastConversionTracker::TOTAL_REVENUE_KEY, configured);
@@ -129,7 +129,7 @@ void InitTotalRevenueTracking() {
 }
 
 void InitIAPTracking() {
-    State& state = TheState();
+    FastConversionTrackerState& state = TheFastConversionTrackerState();
     auto& prefs = Prefs();
     if (!prefs.HasKey(FastConversionTracker::IAP_REVENUE_KEY)) {
         prefs.SetFloat(FastConversionTracker::IAP_REVENUE_KEY, Config().SKAdNetworkIAPRevenueThreshold);
@@ -156,11 +156,11 @@ std::int32_t FastConversionTracker::GetConversionValue() { return Prefs().GetInt
 void FastConversionTracker::SetConversionValue(std::int32_t value) { Prefs().SetInt(CONVERSION_VALUE_KEY, value); }
 
 void FastConversionTracker::ResetForTests() {
-    State& state = TheState();
+    FastConversionTrackerState& state = TheFastConversionTrackerState();
     if (state.progressListening) Core::UserData::RemoveProgressListener(ProgressHook());
     if (state.totalRevenueListening) RevenueTracker::RemoveRevenueChangedListener(TotalRevenueHook());
     if (state.iapListening) RevenueTracker::RemoveRevenueChangedListener(IAPHook());
-    state = State{};
+    state = FastConversionTrackerState{};
 }
 
 }  // namespace Lanmere::Corvane::GameData

@@ -14,7 +14,7 @@ bool& Following() {
     return following;
 }
 
-Core::SessionTracker::Action SessionHook() {
+Core::SessionTracker::Action NativeDataManagerSessionHook() {
     return Platform::MakeListener(&NativeDataManager::LogVisualPrefs, "LogVisualPrefs");
 }
 
@@ -24,7 +24,7 @@ void NativeDataManager::Init() {
     LogVisualPrefs();
     if (!Following()) {
         Following() = true;
-        Core::SessionTracker::AddSessionStartListener(SessionHook());
+        Core::SessionTracker::AddSessionStartListener(NativeDataManagerSessionHook());
     }
 }
 
@@ -36,7 +36,7 @@ void NativeDataManager::LogVisualPrefs() {
 }
 
 void NativeDataManager::ResetForTests() {
-    if (Following()) Core::SessionTracker::RemoveSessionStartListener(SessionHook());
+    if (Following()) Core::SessionTracker::RemoveSessionStartListener(NativeDataManagerSessionHook());
     Following() = false;
 }
 

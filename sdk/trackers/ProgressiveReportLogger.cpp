@@ -17,12 +17,12 @@
 namespace Lanmere::Corvane::GameData {
 namespace {
 
-bool& Following() {
+bool& ProgressiveReportLoggerFollowing() {
     static bool following = false;
     return following;
 }
 
-Core::UserData::ProgressListener ProgressHook() {
+Core::UserData::ProgressListener ProgressiveReportLoggerProgressHook() {
     return Platform::MakeListener(&ProgressiveReportLogger::OnProgressAction, "OnProgressAction");
 }
 
@@ -30,9 +30,9 @@ Core::UserData::ProgressListener ProgressHook() {
 }  // namespace
 
 void ProgressiveReportLogger::Init() {
-    if (Following()) return;
-    Following() = true;
-    Core::UserData::AddProgressListener(ProgressHook());
+    if (ProgressiveReportLoggerFollowing()) return;
+    ProgressiveReportLoggerFollowing() = true;
+    Core::UserData::AddProgressListener(ProgressiveReportLoggerProgressHook());
 }
 
 void ProgressiveReportLogger::OnProgressAction(std::int32_t progress) {
@@ -79,8 +79,8 @@ void ProgressiveReportLogger::LogSummary() {
 }
 
 void ProgressiveReportLogger::ResetForTests() {
-    if (Following()) Core::UserData::RemoveProgressListener(ProgressHook());
-    Following() = false;
+    if (ProgressiveReportLoggerFollowing()) Core::UserData::RemoveProgressListener(ProgressiveReportLoggerProgressHook());
+    ProgressiveReportLoggerFollowing() = false;
 }
 
 }  // namespace Lanmere::Corvane::GameData

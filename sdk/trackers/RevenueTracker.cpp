@@ -50,9 +50,9 @@ const Keys& TheKeys() {
     return keys;
 }
 
-Platform::Engine::PreferenceStore& Prefs() { return Platform::Engine::Application::Current().Preferences(); }
+using Platform::Engine::Prefs;
 
-struct State {
+struct RevenueTrackerState {
     ListenerList<void(RevenueType, float, float)> onRevenueChanged;
     ListenerList<void(RevenueType, float)> onRevenueAdded;
     bool loaded = false;
@@ -61,13 +61,13 @@ struct State {
     std::array<float, kCalcTypes> purchase{};
 };
 
-State& Raw() {
-    static State state;
+RevenueTrackerState& TheRevenueTrackerState() {
+    static RevenueTrackerState state;
     return state;
 }
 
-State& Loaded() {
-    State& state = Raw();
+RevenueTrackerState& Loaded() {
+    RevenueTrackerState& state = TheRevenueTrackerState();
     if (!state.loaded) {
         state.loaded = true;
         const auto& prefs = Prefs();
@@ -96,12 +96,12 @@ float FactorOfToday(const std::vector<float>* factors) {
     return (*factors)[static_cast<std::size_t>(day)];
 }
 
-const CorvaneData* Config() { return CorvaneData::Instance(); }
+const CorvaneData* RevenueTrackerConfig() { return CorvaneData::Instance(); }
 
 bool Crossed(float level, float oldTotal, float newTotal) { return oldTotal < level && level <= newTotal; }
 
 void CheckRevenueEvents(float newTotal, float added) {
-    const CorvaneData* config = Config();
+    const CorvaneData* config = RevenueTrackerConfig();
     if (config == nullptr) return;
     const float oldTotal = newTotal - added;
     auto reached = [](float level) { return "Revenue_Reached_" + RevenueTracker::CentsText(level); };
@@ -149,7 +149,7 @@ void CheckNamedLevels(const CorvaneData::StrFloatDict& analyticsLevels,
 
 void CheckAllRevenueEvents(float added, float eq0, float eq3) {
     CheckRevenueEvents(RevenueTracker::GetTotalRevenue(), added);
-    const CorvaneData* config = Config();
+    const CorvaneData* config = RevenueTrackerConfig();
     if (config == nullptr) return;
     CheckNamedLevels(config->FirebaseEqualizedRevenueEventLevels, config->AppsflyerEqualizedRevenueEventLevels,
                      RevenueTracker::EQUALIZED_ZEROTH_DAY_REVENUE_TYPE,
@@ -161,7 +161,7 @@ void CheckAllRevenueEvents(float added, float eq0, float eq3) {
 }
 
 void Notify(RevenueType type, float newTotal, float revenue) {
-    State& state = Raw();
+    RevenueTrackerState& state = TheRevenueTrackerState();
     Tools::Internal::SafeInvoke(state.onRevenueChanged, type, newTotal, revenue);
     Tools::Internal::SafeInvoke(state.onRevenueAdded, type, revenue);
 }
@@ -190,9 +190,9 @@ void RevenueTracker::Init() {
 
 void RevenueTracker::AddAdRevenue(float ecpm, AdType adType) {
     if (ecpm < 0) return;
-    State& state = Loaded();
+    RevenueTrackerState& state = Loaded();
     const float revenue = ecpm / 1000;
-    const CorvaneData* config = Config();
+    const CorvaneData* config = RevenueTrackerConfig();
     const float eq0 = revenue * FactorOfToday(config != nullptr ? &config->RevenueEqualizerFactors : nullptr);
     const float eq3 = revenue * FactorOfToday(config != nullptr ? &config->FilteredRevenueEqualizerFactors : nullptr);
     const auto kind = static_cast<std::size_t>(adType);
@@ -211,14 +211,14 @@ void RevenueTracker::AddAdRevenue(float ecpm, AdType adType) {
 }
 
 void RevenueTracker::AddIAPRevenue(float revenue) {
-    State& state = Loaded();
+    RevenueTrackerState& state = Loaded();
     if (IsFirstPurchase() && GetFirstPurchaseEligibility()) {
         Analytics::LogEvent("time_to_first_purchase",
                             {EventParam("SinceFirstOpen", Core::SessionTracker::DaysSinceFirstOpen()),
                              EventParam("SinceFirstOpenActive",
                                         Platform::NumberText::Fixed(Core::SessionTracker::TotalTimeSpent() / 3600, 2))});
     }
-    const CorvaneData* config = Config();
+    const CorvaneData* config = RevenueTrackerConfig();
     const float eq0 = revenue * FactorOfToday(config != nullptr ? &config->RevenueEqualizerFactors : nullptr);
     const float eq3 = revenue * FactorOfToday(config != nullptr ? &config->FilteredRevenueEqualizerFactors : nullptr);
     const Keys& keys = TheKeys();
@@ -231,16 +231,16 @@ void RevenueTracker::AddIAPRevenue(float revenue) {
 }
 
 void RevenueTracker::AddRevenueChangedListener(const RevenueChangedListener& listener) {
-    Raw().onRevenueChanged += listener;
+    TheRevenueTrackerState().onRevenueChanged += listener;
 }
 void RevenueTracker::RemoveRevenueChangedListener(const RevenueChangedListener& listener) {
-    Raw().onRevenueChanged -= listener;
+    TheRevenueTrackerState().onRevenueChanged -= listener;
 }
 void RevenueTracker::AddRevenueAddedListener(const RevenueAddedListener& listener) {
-    Raw().onRevenueAdded += listener;
+    TheRevenueTrackerState().onRevenueAdded += listener;
 }
 void RevenueTracker::RemoveRevenueAddedListener(const RevenueAddedListener& listener) {
-    Raw().onRevenueAdded -= listener;
+    TheRevenueTrackerState().onRevenueAdded -= listener;
 }
 
 float RevenueTracker::GetTotalRevenue() { return Sum(Loaded().ad[0], Loaded().purchase[0]); }
@@ -258,12 +258,12 @@ float RevenueTracker::GetRewardedRevenueRecorded(std::string_view calcType) { re
 float RevenueTracker::GetTotalPurchasedRecorded(std::string_view calcType) { return Recorded(calcType, kAdKinds); }
 
 float RevenueTracker::GetZerothDayEqualizedRevenue(float revenue) {
-    const CorvaneData* config = Config();
+    const CorvaneData* config = RevenueTrackerConfig();
     return revenue * FactorOfToday(config != nullptr ? &config->RevenueEqualizerFactors : nullptr);
 }
 
 float RevenueTracker::GetThirdDayEqualizedRevenue(float revenue) {
-    const CorvaneData* config = Config();
+    const CorvaneData* config = RevenueTrackerConfig();
     return revenue * FactorOfToday(config != nullptr ? &config->FilteredRevenueEqualizerFactors : nullptr);
 }
 
@@ -296,7 +296,7 @@ std::string RevenueTracker::CentsText(float level) {
 }
 
 void RevenueTracker::ResetForTests() {
-    Raw() = State{};
+    TheRevenueTrackerState() = RevenueTrackerState{};
 }
 
 }  // namespace Lanmere::Corvane::GameData

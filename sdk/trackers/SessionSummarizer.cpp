@@ -23,9 +23,9 @@ using Core::AppPauseTracker;
 using Core::PauseReason;
 using Core::SessionTracker;
 
-Platform::Engine::PreferenceStore& Prefs() { return Platform::Engine::Application::Current().Preferences(); }
+using Platform::Engine::Prefs;
 
-bool& Following() {
+bool& SessionSummarizerFollowing() {
     static bool following = false;
     return following;
 }
@@ -68,7 +68,7 @@ FPSTracker::StabilityListener StabilityHook() {
 Analytics::EventSentListener LevelHook() {
     return Platform::MakeListener(&SessionSummarizer::AddLevelDuration, "AddLevelDuration");
 }
-SessionTracker::Action SessionHook() { return Platform::MakeListener(&SessionSummarizer::LogSummary, "LogSummary"); }
+SessionTracker::Action SessionSummarizerSessionHook() { return Platform::MakeListener(&SessionSummarizer::LogSummary, "LogSummary"); }
 
 // The value rounded to five decimals, ties to the even neighbour.
 double RoundToFiveDecimals(double value) { return std::nearbyint(value * 100000.0) / 100000.0; }
@@ -92,13 +92,13 @@ float ParamAsFloat(const EventParam::ParamValue& value) {
 
 void SessionSummarizer::Init() {
     if (FirstLevel() == 0) SetFirstLevel(Core::UserData::GetProgress());
-    if (!Following()) {
-        Following() = true;
+    if (!SessionSummarizerFollowing()) {
+        SessionSummarizerFollowing() = true;
         RevenueTracker::AddRevenueAddedListener(RevenueHook());
         AppPauseTracker::AddPersistentPauseReasonChangedListener(PauseReasonHook());
         FPSTracker::AddStabilityChangedListener(StabilityHook());
         Analytics::AddEventSentListener(LEVEL_ADVANCED_EVENT, LevelHook());
-        SessionTracker::AddSessionStartListener(SessionHook());
+        SessionTracker::AddSessionStartListener(SessionSummarizerSessionHook());
     }
     if (SessionTracker::IsNewSession()) LogSummary();
 }
@@ -182,14 +182,14 @@ std::string SessionSummarizer::GetServiceLog() {
 }
 
 void SessionSummarizer::ResetForTests() {
-    if (Following()) {
+    if (SessionSummarizerFollowing()) {
         RevenueTracker::RemoveRevenueAddedListener(RevenueHook());
         AppPauseTracker::RemovePersistentPauseReasonChangedListener(PauseReasonHook());
         FPSTracker::RemoveStabilityChangedListener(StabilityHook());
         Analytics::RemoveEventSentListener(LEVEL_ADVANCED_EVENT, LevelHook());
-        SessionTracker::RemoveSessionStartListener(SessionHook());
+        SessionTracker::RemoveSessionStartListener(SessionSummarizerSessionHook());
     }
-    Following() = false;
+    SessionSummarizerFollowing() = false;
 }
 
 }  // namespace Lanmere::Corvane::GameData

@@ -25,7 +25,7 @@ namespace {
 
 using Monetization::AdCallbacks;
 
-struct State {
+struct UserClassificationState {
     EarlyUserClass earlyClass = EarlyUserClass::None;
     UserEcpmClass ecpmClass = UserEcpmClass::Low;
     std::vector<float> revenues;
@@ -36,17 +36,17 @@ struct State {
     bool sessionListening = false;  // session starts and attribution campaigns
 };
 
-State& TheState() {
-    static State state;
+UserClassificationState& TheUserClassificationState() {
+    static UserClassificationState state;
     return state;
 }
 
-Platform::Engine::PreferenceStore& Prefs() { return Platform::Engine::Application::Current().Preferences(); }
+using Platform::Engine::Prefs;
 
 constexpr float kAbsentFill = std::numeric_limits<float>::lowest();
 
 void SetEarlyClass(EarlyUserClass value) {
-    State& state = TheState();
+    UserClassificationState& state = TheUserClassificationState();
     if (state.earlyClass == value) return;
     state.earlyClass = value;
     Prefs().SetInt(UserClassification::EARLY_CLASS_KEY, static_cast<std::int32_t>(value));
@@ -54,7 +54,7 @@ void SetEarlyClass(EarlyUserClass value) {
 }
 
 void SetEcpmClass(UserEcpmClass value) {
-    State& state = TheState();
+    UserClassificationState& state = TheUserClassificationState();
     if (state.ecpmClass == value) return;
     state.ecpmClass = value;
     Analytics::SetUserProperty("ecpm_class", static_cast<std::int64_t>(value));
@@ -78,9 +78,9 @@ AdCallbacks::EcpmListener RewardedHook() {
     return Platform::MakeListener(&EvaluateFirstRewardedFill, "EvaluateFirstRewardedFill");
 }
 AdCallbacks::EcpmListener InterHook() { return Platform::MakeListener(&EvaluateFirstInterFill, "EvaluateFirstInterFill"); }
-RevenueTracker::RevenueAddedListener RevenueHook() { return Platform::MakeListener(&AddRevenue, "AddRevenue"); }
-Listener<void(bool)> PauseHook() { return Platform::MakeListener(&SaveDataOrEvaluateNewDay, "SaveDataOrEvaluateNewDay"); }
-Core::SessionTracker::Action SessionHook() { return Platform::MakeListener(&CheckSessionLimit, "CheckSessionLimit"); }
+RevenueTracker::RevenueAddedListener UserClassificationRevenueHook() { return Platform::MakeListener(&AddRevenue, "AddRevenue"); }
+Listener<void(bool)> UserClassificationPauseHook() { return Platform::MakeListener(&SaveDataOrEvaluateNewDay, "SaveDataOrEvaluateNewDay"); }
+Core::SessionTracker::Action UserClassificationSessionHook() { return Platform::MakeListener(&CheckSessionLimit, "CheckSessionLimit"); }
 void OnConversionData(const ConversionData& data) { UserClassification::CheckCampaign(data.CampaignName); }
 AppsFlyer::ConversionListener CampaignHook() { return Platform::MakeListener(&OnConversionData, "CheckCampaign"); }
 
@@ -98,7 +98,7 @@ void EvaluateFirstRewardedFill(float ecpm) {
     std::optional<std::vector<float>> levels;
     if (config != nullptr) levels = config->GetEarlyClassRewardedLevels(CountryCode());
     const float threshold = UserClassification::GetThreshold(ecpm, levels ? &*levels : nullptr);
-    const EarlyUserClass current = TheState().earlyClass;
+    const EarlyUserClass current = TheUserClassificationState().earlyClass;
     if (ecpm > threshold) {
         if (current == EarlyUserClass::None || current == EarlyUserClass::Normal) SetEarlyClass(EarlyUserClass::Potential);
     } else if (current == EarlyUserClass::None) {
@@ -107,18 +107,18 @@ void EvaluateFirstRewardedFill(float ecpm) {
     Prefs().SetFloat(UserClassification::FIRST_REWARDED_FILL_KEY, ecpm);
     LogFirstFill("Rewarded", ecpm);
     AdCallbacks::RemovePersistentRewardedAdLoadListener(RewardedHook());
-    TheState().rewardedListening = false;
+    TheUserClassificationState().rewardedListening = false;
 }
 
 void EvaluateFirstInterFill(float ecpm) {
     Prefs().SetFloat(UserClassification::FIRST_INTER_FILL_KEY, ecpm);
     LogFirstFill("Inter", ecpm);
     AdCallbacks::RemovePersistentInterstitialAdLoadListener(InterHook());
-    TheState().interListening = false;
+    TheUserClassificationState().interListening = false;
 }
 
 void AddRevenue(RevenueType type, float revenue) {
-    State& state = TheState();
+    UserClassificationState& state = TheUserClassificationState();
     if (type == RevenueType::IAP) {
         SetEarlyClass(PurchaseClass());
     } else if (!state.revenues.empty()) {
@@ -127,7 +127,7 @@ void AddRevenue(RevenueType type, float revenue) {
 }
 
 void EvaluateNewDay() {
-    State& state = TheState();
+    UserClassificationState& state = TheUserClassificationState();
     const std::int32_t today = Core::SessionTracker::DaysSinceFirstOpen();
     if (state.days.empty()) {
         state.days.push_back(today);
@@ -153,7 +153,7 @@ void SaveDataOrEvaluateNewDay(bool paused) {
         EvaluateNewDay();
         return;
     }
-    const State& state = TheState();
+    const UserClassificationState& state = TheUserClassificationState();
     auto& prefs = Prefs();
     prefs.SetString(UserClassification::DAYS_KEY, Tools::CorvaneJson::Serialize(state.days));
     prefs.SetString(UserClassification::REVENUE_KEY, Tools::CorvaneJson::Serialize(state.revenues));
@@ -166,7 +166,7 @@ void CheckSessionLimit() {
 }  // namespace
 
 void UserClassification::Init() {
-    State& state = TheState();
+    UserClassificationState& state = TheUserClassificationState();
     if (GetFirstRewardedRevenue() < 0 && !state.rewardedListening) {
         state.rewardedListening = true;
         AdCallbacks::AddPersistentRewardedAdLoadListener(RewardedHook());
@@ -186,14 +186,14 @@ void UserClassification::Init() {
     state.earlyClass = static_cast<EarlyUserClass>(Prefs().GetInt(EARLY_CLASS_KEY, 0));
     if (!state.following) {
         state.following = true;
-        RevenueTracker::AddRevenueAddedListener(RevenueHook());
-        Core::AppPauseTracker::AddPersistentPauseStateChangedListener(PauseHook());
+        RevenueTracker::AddRevenueAddedListener(UserClassificationRevenueHook());
+        Core::AppPauseTracker::AddPersistentPauseStateChangedListener(UserClassificationPauseHook());
     }
     if (Core::SessionTracker::GetSessionCount() < SESSION_LIMIT) {
         if (!state.sessionListening) {
             state.sessionListening = true;
             AppsFlyer::AddConversionListener(CampaignHook());
-            Core::SessionTracker::AddSessionStartListener(SessionHook());
+            Core::SessionTracker::AddSessionStartListener(UserClassificationSessionHook());
         }
     } else {
         SetEarlyClass(EarlyUserClass::Normal);
@@ -201,8 +201,8 @@ void UserClassification::Init() {
     EvaluateNewDay();
 }
 
-EarlyUserClass UserClassification::EarlyClass() { return TheState().earlyClass; }
-UserEcpmClass UserClassification::EcpmClass() { return TheState().ecpmClass; }
+EarlyUserClass UserClassification::EarlyClass() { return TheUserClassificationState().earlyClass; }
+UserEcpmClass UserClassification::EcpmClass() { return TheUserClassificationState().ecpmClass; }
 
 float UserClassification::GetFirstRewardedRevenue() { return Prefs().GetFloat(FIRST_REWARDED_FILL_KEY, kAbsentFill); }
 float UserClassification::GetFirstInterRevenue() { return Prefs().GetFloat(FIRST_INTER_FILL_KEY, kAbsentFill); }
@@ -211,7 +211,7 @@ std::string UserClassification::GetServiceLog() {
     using Platform::NumberText::ToString;
     return "early class: " + std::string(ToString(EarlyClass())) + "\nfirst rewarded fill: " +
            ToString(GetFirstRewardedRevenue()) + "\nfirst interstitial fill: " + ToString(GetFirstInterRevenue()) +
-           "\ndaily revenues: " + Tools::CorvaneJson::Serialize(TheState().revenues);
+           "\ndaily revenues: " + Tools::CorvaneJson::Serialize(TheUserClassificationState().revenues);
 }
 
 void UserClassification::CheckCampaign(std::string_view campaignName) {
@@ -234,16 +234,16 @@ float UserClassification::GetThreshold(float ecpm, const std::vector<float>* thr
 }
 
 void UserClassification::ResetForTests() {
-    State& state = TheState();
+    UserClassificationState& state = TheUserClassificationState();
     if (state.rewardedListening) AdCallbacks::RemovePersistentRewardedAdLoadListener(RewardedHook());
     if (state.interListening) AdCallbacks::RemovePersistentInterstitialAdLoadListener(InterHook());
     if (state.following) {
-        RevenueTracker::RemoveRevenueAddedListener(RevenueHook());
-        Core::AppPauseTracker::RemovePersistentPauseStateChangedListener(PauseHook());
+        RevenueTracker::RemoveRevenueAddedListener(UserClassificationRevenueHook());
+        Core::AppPauseTracker::RemovePersistentPauseStateChangedListener(UserClassificationPauseHook());
     }
     // The attribution service's own reset drops its conversion listeners.
-    if (state.sessionListening) Core::SessionTracker::RemoveSessionStartListener(SessionHook());
-    state = State{};
+    if (state.sessionListening) Core::SessionTracker::RemoveSessionStartListener(UserClassificationSessionHook());
+    state = UserClassificationState{};
 }
 
 std::string_view ToString(EarlyUserClass value) {

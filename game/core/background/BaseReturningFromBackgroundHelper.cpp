@@ -18,7 +18,7 @@ namespace {
 
 using Lanmere::Corvane::Tools::CorvaneJson;
 
-Platform::Engine::PreferenceStore& Prefs() { return Platform::Engine::Application::Current().Preferences(); }
+using Platform::Engine::Prefs;
 
 // The stored record, or none when the text is empty, not JSON or not an object.
 std::optional<BackgroundTimeData> Parse(const std::string& text) {

@@ -24,7 +24,7 @@ namespace Game {
 
 namespace {
 constexpr const char* MULTIPLE_HINT_ITEM_NAME = "MultipleHint";
-constexpr const char* COIN_ITEM_NAME = "MainCurrency";
+constexpr const char* MULTIPLE_HINT_COIN_ITEM_NAME = "MainCurrency";
 }  // namespace
 
 void MultipleHintController::Inject(Lanmere::Tandrel::Injector& in) {
@@ -85,7 +85,7 @@ void MultipleHintController::HintUsedOnBoard(const MultipleHintUsedEvent& event)
             const BaseHintUsageConsumableData& data = event.baseHintUsageConsumableData;
             const bool hintItem = data.Item == &Platform::TypeOf<MultipleHintItem>();
             auto change = HintPayment::PayBooster(
-                *_playerInventory, data, hintItem ? MULTIPLE_HINT_ITEM_NAME : COIN_ITEM_NAME,
+                *_playerInventory, data, hintItem ? MULTIPLE_HINT_ITEM_NAME : MULTIPLE_HINT_COIN_ITEM_NAME,
                 HintPayment::ReasonId(*_levelInfo, *_dailyGameService, HINT_REASON_ID));
             ::SendEvent(this, change.changed);
             ::SendEvent(this, change.visual);

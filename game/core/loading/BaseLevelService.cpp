@@ -30,8 +30,6 @@ using Lanmere::Corvane::Core::PersistentData;
 using Lanmere::Corvane::Tools::CorvaneJson;
 using Lanmere::Corvane::Tools::JsonObject;
 
-constexpr const char* TAG = "LEVEL";
-
 bool IsSuffixCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
@@ -42,7 +40,7 @@ std::string BaseLevelService::SanitizeSuffix(std::string_view suffix) {
     bool valid = suffix.size() <= MAX_SUFFIX_LENGTH;
     for (std::size_t i = 0; valid && i < suffix.size(); ++i) valid = IsSuffixCharacter(suffix[i]);
     if (valid) return std::string(suffix);
-    Log::Warning(TAG, "Level suffix refused: only up to 32 letters, digits, '_' and '-' are accepted");
+    Log::Warning(BaseLevelService::LOG_TAG, "Level suffix refused: only up to 32 letters, digits, '_' and '-' are accepted");
     return {};
 }
 
@@ -100,7 +98,7 @@ Level BaseLevelService::ReadCache() const {
         return PersistentData::Get<Level>(LevelCacheKey(), Level{}, LEVEL_CACHE_DOMAIN_KEY);
     } catch (const std::exception& error) {
         // A cached level that does not read is no cached level: the level comes from its file.
-        Log::Warning(TAG, "The cached level " + LevelCacheKey() + " cannot be read (" + error.what() + "); it is cleared");
+        Log::Warning(LOG_TAG, "The cached level " + LevelCacheKey() + " cannot be read (" + error.what() + "); it is cleared");
         ClearCache(LevelCacheKey());
         return Level{};
     }
@@ -139,13 +137,13 @@ Level* BaseLevelService::GetLevel(std::string_view requestedSuffix) {
         if (next.empty()) break;
         tried = next;
         if (Level* level = LoadLevel(next, suffix, false)) {
-            Log::Severe(TAG, "Level " + levelId + " cannot be played: the next readable level, " + level->Id +
+            Log::Severe(BaseLevelService::LOG_TAG, "Level " + levelId + " cannot be played: the next readable level, " + level->Id +
                                  ", is played in its place");
             OnLevelSkipped(next);
             return level;
         }
     }
-    Log::Severe(TAG, "Level " + levelId + " cannot be played and no readable level follows it" +
+    Log::Severe(BaseLevelService::LOG_TAG, "Level " + levelId + " cannot be played and no readable level follows it" +
                          (tried == name ? std::string() : " up to " + tried));
     return nullptr;
 }
@@ -175,12 +173,12 @@ Level* BaseLevelService::LoadLevel(const std::string& name, const std::string& s
         if (auto asset = LoadAsset<LevelAsset>(path, problem)) return HoldAndCache(std::move(asset));
         if (problem.kind == LevelFileProblem::Kind::Missing) continue;
         found = true;
-        Log::Severe(TAG, Unreadable(path, problem));
+        Log::Severe(BaseLevelService::LOG_TAG, Unreadable(path, problem));
     }
     if (reportMissing && !found) {
         std::string names = "'" + paths.front() + "'";
         for (std::size_t i = 1; i < paths.size(); ++i) names += (i + 1 == paths.size() ? " and '" : ", '") + paths[i] + "'";
-        Log::Severe(TAG, std::string(paths.size() == 1 ? "Level file " : "Level files ") + names +
+        Log::Severe(BaseLevelService::LOG_TAG, std::string(paths.size() == 1 ? "Level file " : "Level files ") + names +
                              (paths.size() == 1 ? " is" : " are") + " missing from the content folder '" +
                              Platform::Engine::Application::Current().Content().ContentFolder().string() + "'");
     }
@@ -200,7 +198,7 @@ std::string BaseLevelService::LevelId() const { return currentLevelAsset_ ? curr
 
 std::int32_t BaseLevelService::LevelIndex() const {
     if (!currentLevelAsset_) {
-        Log::Error(TAG, "LevelIndex asked with no level loaded");
+        Log::Error(BaseLevelService::LOG_TAG, "LevelIndex asked with no level loaded");
         return 0;
     }
     const std::string& id = currentLevelAsset_->level.Id;
@@ -208,7 +206,7 @@ std::int32_t BaseLevelService::LevelIndex() const {
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(index.data(), index.data() + index.size(), value);
     if (index.empty() || error != std::errc() || end != index.data() + index.size()) {
-        Log::Error(TAG, "Level id '" + id + "' has no numeric level index");
+        Log::Error(BaseLevelService::LOG_TAG, "Level id '" + id + "' has no numeric level index");
         return 0;
     }
     return value;

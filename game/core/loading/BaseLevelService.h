@@ -40,6 +40,8 @@ class PlayerInventory;
 class BaseLevelService : public LevelCache {
 public:
     static constexpr const char* FALLBACK_LANGUAGE = "English";
+    // The log tag of the level services' lines.
+    static constexpr const char* LOG_TAG = "LEVEL";
     static constexpr std::size_t MAX_SUFFIX_LENGTH = 32;
     // How many levels after one that cannot be played are tried in its place.
     static constexpr int MAX_LEVELS_SKIPPED = 20;

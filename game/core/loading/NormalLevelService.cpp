@@ -17,8 +17,6 @@ namespace {
 
 using Lanmere::Corvane::Core::Log;
 
-constexpr const char* TAG = "LEVEL";
-
 }  // namespace
 
 void NormalLevelService::Inject(Lanmere::Tandrel::Injector& in) {
@@ -57,7 +55,7 @@ Level* NormalLevelService::GetSegmentedLevel() {
     if (!asset) {
         // The ordinary level is played instead; only a file that is broken as a file is worth a line.
         if (problem.kind == LevelFileProblem::Kind::Empty || problem.kind == LevelFileProblem::Kind::CutShort) {
-            Log::Error(TAG, Unreadable(path, problem));
+            Log::Error(BaseLevelService::LOG_TAG, Unreadable(path, problem));
         }
         return nullptr;
     }

@@ -50,7 +50,7 @@ namespace {
 
 using Lanmere::Corvane::Core::Log;
 
-constexpr const char* TAG = "GAME";
+constexpr const char* GAME_TAG = "GAME";
 
 }  // namespace
 
@@ -78,7 +78,7 @@ void BaseGameLogicController::Initialize() {
         case ::Game::GameMode::Arena: levelSuffix.clear(); break;
         default:
             levelSuffix = record != nullptr ? record->levelSuffix : "";
-            Log::Error(TAG, "Game mode not found");
+            Log::Error(GAME_TAG, "Game mode not found");
             break;
     }
     FollowEvents();
@@ -194,7 +194,7 @@ void BaseGameLogicController::OnGameStartStreamEnded() {
     if (level == nullptr) {
         // The level source has named the files it could not read, and no level could be played in
         // their place: an empty board is no game, so the run ends as failed.
-        Log::Severe(TAG, "No level to start: the game stops");
+        Log::Severe(GAME_TAG, "No level to start: the game stops");
         Platform::Engine::Application::Current().Quit(NO_LEVEL_EXIT_CODE);
         return;
     }
@@ -204,7 +204,7 @@ void BaseGameLogicController::OnGameStartStreamEnded() {
     } else if (!_boardPreloaded) {
         HandleSaveData();
         if (Lanmere::Tandrel::Corvane::SuperUser::IsActive()) {
-            for (const std::string& word : level->OtherWords()) Log::Info(TAG, "HERE : " + word);
+            for (const std::string& word : level->OtherWords()) Log::Info(GAME_TAG, "HERE : " + word);
         }
         SendNewGame();
     }

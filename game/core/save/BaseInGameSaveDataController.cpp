@@ -26,7 +26,7 @@ namespace {
 using Lanmere::Corvane::Tools::CorvaneJson;
 using Lanmere::Corvane::Tools::JsonObject;
 
-Platform::Engine::PreferenceStore& Prefs() { return Platform::Engine::Application::Current().Preferences(); }
+using Platform::Engine::Prefs;
 
 }  // namespace
 

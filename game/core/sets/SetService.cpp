@@ -37,7 +37,7 @@ namespace {
 using Lanmere::Corvane::Core::Log;
 using Lanmere::Corvane::Tools::CorvaneJson;
 
-constexpr const char* TAG = "SET";
+constexpr const char* SET_TAG = "SET";
 constexpr std::int32_t MAX_SET_COUNT = GameConstants::MAX_SET_COUNT;
 constexpr float SET_COMPLETION_THRESHOLD = 0.99f;
 
@@ -57,7 +57,7 @@ std::optional<LevelAsset> LoadLevelAsset(const std::string& path) {
     try {
         return CorvaneJson::Deserialize<LevelAsset>(*text);
     } catch (const std::exception& error) {
-        Log::Error(TAG, "Level asset " + path + " cannot be read: " + error.what());
+        Log::Error(SET_TAG, "Level asset " + path + " cannot be read: " + error.what());
         return std::nullopt;
     }
 }
@@ -75,7 +75,7 @@ void SetService::Inject(Lanmere::Tandrel::Injector& in) {
 
 void SetService::Initialize() {
     if (_subscribedToEvents) {
-        Log::Info(TAG, "CLOUD : SetService already subscribed to events." +
+        Log::Info(SET_TAG, "CLOUD : SetService already subscribed to events." +
                            std::to_string(_playerInventory->Get<LevelNumberItem>()));
         LoadCurrentSet();
         LoadEnvironmentalData();
@@ -118,7 +118,7 @@ SetService::Asset SetService::Load(const std::string& path) {
         loaded_.emplace(path, asset);
         return asset;
     } catch (const std::exception& error) {
-        Log::Error(TAG, "Set asset " + path + " cannot be read: " + error.what());
+        Log::Error(SET_TAG, "Set asset " + path + " cannot be read: " + error.what());
         return nullptr;
     }
 }
@@ -230,7 +230,7 @@ std::int32_t SetService::GetSetNumber(std::int32_t level) {
 std::int32_t SetService::GetLastLevel() {
     const Asset last = Load(ChapterPath(MAX_SET_COUNT));
     if (last == nullptr) {
-        Log::Error(TAG, "No set asset " + ChapterPath(MAX_SET_COUNT));
+        Log::Error(SET_TAG, "No set asset " + ChapterPath(MAX_SET_COUNT));
         return 0;
     }
     const std::int32_t level = last->levelStartIndex + last->LevelCount() - 1;
@@ -261,7 +261,7 @@ DifficultyType SetService::GetLevelDifficult(std::int32_t levelIndex, const std:
     auto asset = LoadLevelAsset(folder + "_" + suffix);
     if (!asset) asset = LoadLevelAsset(folder);
     if (!asset) {
-        Log::Error(TAG, "No level asset " + folder + " for its difficulty badge");
+        Log::Error(SET_TAG, "No level asset " + folder + " for its difficulty badge");
         return DifficultyType::Medium;
     }
     const auto& words = asset->level.Words;
@@ -278,7 +278,7 @@ DifficultyType SetService::GetDifficultyFromPatternV2(std::int32_t levelIndex,
     if (pattern == record.Patterns.end() || pattern->empty()) return DifficultyType::Medium;
     const std::int32_t i = levelIndex - _currentSet->levelStartIndex;
     if (i < 0) return DifficultyType::Medium;
-    Log::Warning(TAG, "Pattern " + *pattern + "Lenghth " + std::to_string(pattern->size()));
+    Log::Warning(SET_TAG, "Pattern " + *pattern + "Lenghth " + std::to_string(pattern->size()));
     return DifficultyOfLetter((*pattern)[static_cast<std::size_t>(i) % pattern->size()]);
 }
 
@@ -393,7 +393,7 @@ void SetService::OnFallback(const FallbackStatusUpdatedEvent& event) {
     }
     const Asset fallback = Load(FALLBACK_SET_PATH);
     if (fallback == nullptr) {
-        Log::Error(TAG, std::string("No fallback set asset ") + FALLBACK_SET_PATH);
+        Log::Error(SET_TAG, std::string("No fallback set asset ") + FALLBACK_SET_PATH);
         return;
     }
     _colorConfig = fallback->colorConfig;
@@ -406,7 +406,7 @@ void SetService::OnExploreShowcaseOpened(const ExploreShowcasePopupEvent& event)
     const std::int32_t index = event.IsActive ? event.SetIndex : _playerInventory->Get<SetNumberItem>();
     const Asset set = Load(index > MAX_SET_COUNT || event.IsNirvana ? std::string(ARENA_SET_PATH) : ChapterPath(index));
     if (set == nullptr) {
-        Log::Error(TAG, "No set asset for the explore showcase's set " + std::to_string(index));
+        Log::Error(SET_TAG, "No set asset for the explore showcase's set " + std::to_string(index));
         return;
     }
     _facadeColorConfig = set->colorConfig;

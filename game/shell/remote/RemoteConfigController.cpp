@@ -91,7 +91,7 @@ struct FacadeState {
     Lanmere::Tandrel::ListenerList<void()> onRemoteConfigUpdated;
 };
 
-FacadeState& State() {
+FacadeState& TheRemoteConfigControllerState() {
     static FacadeState state;
     return state;
 }
@@ -161,33 +161,33 @@ void RemoteConfigController::Init() {
 
 void RemoteConfigController::OnFetchUpdated() {
     // Each callback on its own: one that fails is reported and the rest still run.
-    Lanmere::Tandrel::Tools::SafeListenerExtensions::SafeInvoke(State().onRemoteConfigUpdated);
+    Lanmere::Tandrel::Tools::SafeListenerExtensions::SafeInvoke(TheRemoteConfigControllerState().onRemoteConfigUpdated);
     if (Lanmere::Corvane::Admin::SuperUser::IsActive()) Platform::Engine::LogConsole::Info("Fetch completed");
 }
 
 void RemoteConfigController::RegisterCallback(const Callback& callback) {
     if (callback.IsEmpty()) return;
-    auto& list = State().onRemoteConfigUpdated;
+    auto& list = TheRemoteConfigControllerState().onRemoteConfigUpdated;
     list = list.Remove(callback).Add(callback);
 }
 
 void RemoteConfigController::SetUserAccuracy(AccuracySegmentation segmentation) {
-    State().accuracy = segmentation;
+    TheRemoteConfigControllerState().accuracy = segmentation;
     SetInaccurateUserParameters();
 }
 
 void RemoteConfigController::SetInaccurateUserParameters() {
-    State().inaccurateUserParameters = Read<InaccurateUserParameters>(RC::inaccurate_user_parameter);
+    TheRemoteConfigControllerState().inaccurateUserParameters = Read<InaccurateUserParameters>(RC::inaccurate_user_parameter);
     RegisterCallback(InaccurateUserHandler());
 }
 
 bool RemoteConfigController::InaccurateSwitch(std::int32_t InaccurateUserParameters::*field) {
-    const FacadeState& state = State();
+    const FacadeState& state = TheRemoteConfigControllerState();
     return state.accuracy == AccuracySegmentation::Inaccurate && state.inaccurateUserParameters != nullptr &&
            (*state.inaccurateUserParameters).*field > 0;
 }
 
-void RemoteConfigController::ResetMiniGameParametersCache() { State().miniGameParameters = nullptr; }
+void RemoteConfigController::ResetMiniGameParametersCache() { TheRemoteConfigControllerState().miniGameParameters = nullptr; }
 
 std::int32_t RemoteConfigController::GetAdaptiveHintPrice(std::int32_t usageCount) {
     const auto adaptive = GetHintCoinValueAdaptiveParameters();
@@ -209,8 +209,8 @@ bool RemoteConfigController::CanShowAdsFirstLevel() { return RemoteConfigManager
 std::int32_t RemoteConfigController::GetStreakReviveCoin() { return RemoteConfigManager::GetIntValue(RC::streak_revive_coin, 0); }
 
 std::int32_t RemoteConfigController::GetUpcomingChapterTextMode() {
-    State().upcomingChapterTextMode = RemoteConfigManager::GetIntValue(RC::upcoming_chapter_text_mode, 0);
-    return State().upcomingChapterTextMode;
+    TheRemoteConfigControllerState().upcomingChapterTextMode = RemoteConfigManager::GetIntValue(RC::upcoming_chapter_text_mode, 0);
+    return TheRemoteConfigControllerState().upcomingChapterTextMode;
 }
 
 bool RemoteConfigController::GetIsNoAdBeforeInter() {
@@ -218,40 +218,40 @@ bool RemoteConfigController::GetIsNoAdBeforeInter() {
 }
 
 std::string RemoteConfigController::awsBackgroundFolder() {
-    auto& folder = State().awsBackgroundFolder;
+    auto& folder = TheRemoteConfigControllerState().awsBackgroundFolder;
     if (folder.empty()) folder = RemoteConfigManager::GetStringValue(RC::aws_background_folder, "");
     return folder;
 }
 
 std::shared_ptr<FidelityTierConfig> RemoteConfigController::GetFidelityTierConfig() {
-    return CachedOnce(State().fidelityTierConfig, RC::fidelity_parameters);
+    return CachedOnce(TheRemoteConfigControllerState().fidelityTierConfig, RC::fidelity_parameters);
 }
 std::shared_ptr<EventLogParameters> RemoteConfigController::GetWordLogParameters() {
-    return CachedOnce(State().wordLogParameters, RC::user_action_logger);
+    return CachedOnce(TheRemoteConfigControllerState().wordLogParameters, RC::user_action_logger);
 }
 std::shared_ptr<InterstitialParameters> RemoteConfigController::GetInterstitialParameters() {
-    return CachedOnce(State().interstitialParameters, RC::interstitial_parameters);
+    return CachedOnce(TheRemoteConfigControllerState().interstitialParameters, RC::interstitial_parameters);
 }
 std::shared_ptr<HintTutorialParameters> RemoteConfigController::GetHintTutorialParameters() {
-    return CachedOnce(State().hintTutorialParameters, RC::hint_tutorial_parameters);
+    return CachedOnce(TheRemoteConfigControllerState().hintTutorialParameters, RC::hint_tutorial_parameters);
 }
 std::shared_ptr<BannerParameters> RemoteConfigController::GetBannerParameters() {
-    return CachedOnce(State().bannerParameters, RC::banner_parameters);
+    return CachedOnce(TheRemoteConfigControllerState().bannerParameters, RC::banner_parameters);
 }
 std::shared_ptr<RateUsConfig> RemoteConfigController::GetRateUsConfig() {
-    return CachedOnce(State().rateUsConfig, RC::rate_us_config_v2);
+    return CachedOnce(TheRemoteConfigControllerState().rateUsConfig, RC::rate_us_config_v2);
 }
 std::shared_ptr<FeedbackMessageConfig> RemoteConfigController::GetFeedbackMessageConfig() {
-    return CachedOnce(State().feedbackMessageConfig, RC::feedback_message_config);
+    return CachedOnce(TheRemoteConfigControllerState().feedbackMessageConfig, RC::feedback_message_config);
 }
 std::shared_ptr<HintCoinValueAdaptiveParameters> RemoteConfigController::GetHintCoinValueAdaptiveParameters() {
-    return CachedOnce(State().hintCoinValueAdaptiveParameters, RC::hint_coin_value_adaptive);
+    return CachedOnce(TheRemoteConfigControllerState().hintCoinValueAdaptiveParameters, RC::hint_coin_value_adaptive);
 }
 std::shared_ptr<FirstAdRewardParameters> RemoteConfigController::GetFirstAdRewardParameters() {
-    return CachedOnce(State().firstAdRewardParameters, RC::first_ad_reward_parameters);
+    return CachedOnce(TheRemoteConfigControllerState().firstAdRewardParameters, RC::first_ad_reward_parameters);
 }
 std::shared_ptr<MiniGameParameters> RemoteConfigController::GetMiniGameParameters() {
-    return CachedOnce(State().miniGameParameters, RC::mini_game_parameters_v2);
+    return CachedOnce(TheRemoteConfigControllerState().miniGameParameters, RC::mini_game_parameters_v2);
 }
 
 std::shared_ptr<SetRewardParameters> RemoteConfigController::GetSetRewardParameters() { return Read<SetRewardParameters>(RC::set_reward_parameters_v2); }
@@ -281,7 +281,7 @@ std::vector<MilestoneReachParameters> RemoteConfigController::GetMilestoneConfig
     return RemoteConfigManager::GetJsonArray<MilestoneReachParameters>(RC::milestone_reach_parameters, {});
 }
 
-std::shared_ptr<TimedOfferConfigParameters> RemoteConfigController::timedOfferConfig() { return State().timedOfferConfig; }
+std::shared_ptr<TimedOfferConfigParameters> RemoteConfigController::timedOfferConfig() { return TheRemoteConfigControllerState().timedOfferConfig; }
 
 std::shared_ptr<PushOfferConfig> RemoteConfigController::GetPushOfferConfig(const Callback& callback) {
     RegisterCallback(callback);
@@ -350,8 +350,8 @@ std::shared_ptr<DailyQuestParameters> RemoteConfigController::GetDailyQuestParam
 
 std::shared_ptr<TimedOfferConfigParameters> RemoteConfigController::GetTimedOfferConfig(const Callback& callback) {
     RegisterCallback(callback);
-    State().timedOfferConfig = Read<TimedOfferConfigParameters>(RC::timed_offer_config);
-    return State().timedOfferConfig;
+    TheRemoteConfigControllerState().timedOfferConfig = Read<TimedOfferConfigParameters>(RC::timed_offer_config);
+    return TheRemoteConfigControllerState().timedOfferConfig;
 }
 
 std::shared_ptr<WheelComboAnimationParameters> RemoteConfigController::GetWheelComboAnimationParameters(
@@ -382,13 +382,13 @@ std::shared_ptr<LevelABParameters> RemoteConfigController::GetLevelABParameters(
 std::int32_t RemoteConfigController::GetHintDifficulty(const Callback& callback) {
     RegisterCallback(callback);
     if (InaccurateSwitch(&InaccurateUserParameters::hintDifficultyActive)) return EasyParameters::hintDifficulty;
-    State().hintDifficulty = RemoteConfigManager::GetIntValue(RC::hint_difficulty_parameter, 0);
-    return State().hintDifficulty;
+    TheRemoteConfigControllerState().hintDifficulty = RemoteConfigManager::GetIntValue(RC::hint_difficulty_parameter, 0);
+    return TheRemoteConfigControllerState().hintDifficulty;
 }
 
-AccuracySegmentation RemoteConfigController::UserAccuracy() { return State().accuracy; }
-std::size_t RemoteConfigController::FetchCallbackCount() { return State().onRemoteConfigUpdated.Count(); }
-std::int32_t RemoteConfigController::LastHintDifficulty() { return State().hintDifficulty; }
-void RemoteConfigController::ResetForTests() { State() = FacadeState{}; }
+AccuracySegmentation RemoteConfigController::UserAccuracy() { return TheRemoteConfigControllerState().accuracy; }
+std::size_t RemoteConfigController::FetchCallbackCount() { return TheRemoteConfigControllerState().onRemoteConfigUpdated.Count(); }
+std::int32_t RemoteConfigController::LastHintDifficulty() { return TheRemoteConfigControllerState().hintDifficulty; }
+void RemoteConfigController::ResetForTests() { TheRemoteConfigControllerState() = FacadeState{}; }
 
 }  // namespace Game

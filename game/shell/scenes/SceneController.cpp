@@ -16,7 +16,7 @@ struct SceneState {
     AppWideListeners onSceneLoadRequest;
 };
 
-SceneState& State() {
+SceneState& TheSceneControllerState() {
     static SceneState state;
     return state;
 }
@@ -29,18 +29,18 @@ void SceneController::LoadGame() { Load(SceneType::GAME); }
 void SceneController::LoadTutorialLevel() { Load(SceneType::TUTORIAL_LEVEL); }
 
 void SceneController::SetTutorialLevel() {
-    State().previous = State().last;
-    State().last = SceneType::TUTORIAL_LEVEL;
+    TheSceneControllerState().previous = TheSceneControllerState().last;
+    TheSceneControllerState().last = SceneType::TUTORIAL_LEVEL;
 }
 
-bool SceneController::IsMenuScene() { return State().last == SceneType::MENU; }
-bool SceneController::IsGameScene() { return State().last == SceneType::GAME; }
-bool SceneController::IsTutorialLevelScene() { return State().last == SceneType::TUTORIAL_LEVEL; }
+bool SceneController::IsMenuScene() { return TheSceneControllerState().last == SceneType::MENU; }
+bool SceneController::IsGameScene() { return TheSceneControllerState().last == SceneType::GAME; }
+bool SceneController::IsTutorialLevelScene() { return TheSceneControllerState().last == SceneType::TUTORIAL_LEVEL; }
 
-SceneType SceneController::lastLoadedScene() { return State().last; }
-SceneType SceneController::previousScene() { return State().previous; }
+SceneType SceneController::lastLoadedScene() { return TheSceneControllerState().last; }
+SceneType SceneController::previousScene() { return TheSceneControllerState().previous; }
 
-AppWideListeners& SceneController::OnSceneLoadRequest() { return State().onSceneLoadRequest; }
+AppWideListeners& SceneController::OnSceneLoadRequest() { return TheSceneControllerState().onSceneLoadRequest; }
 
 std::string_view SceneController::SceneName(SceneType scene) {
     switch (scene) {
@@ -53,15 +53,15 @@ std::string_view SceneController::SceneName(SceneType scene) {
 }
 
 void SceneController::ResetForTests() {
-    State().last = SceneType::LOADER;
-    State().previous = SceneType::LOADER;
-    State().onSceneLoadRequest.Clear();
+    TheSceneControllerState().last = SceneType::LOADER;
+    TheSceneControllerState().previous = SceneType::LOADER;
+    TheSceneControllerState().onSceneLoadRequest.Clear();
 }
 
 void SceneController::Load(SceneType scene) {
-    Lanmere::Tandrel::Tools::SafeInvoke(State().onSceneLoadRequest.Live());
-    State().previous = State().last;
-    State().last = scene;
+    Lanmere::Tandrel::Tools::SafeInvoke(TheSceneControllerState().onSceneLoadRequest.Live());
+    TheSceneControllerState().previous = TheSceneControllerState().last;
+    TheSceneControllerState().last = scene;
     Platform::Engine::Application::Current().Scenes().LoadScene(std::string(SceneName(scene)));
 }
 

@@ -6,7 +6,7 @@
 namespace Game {
 namespace {
 
-Platform::Engine::PreferenceStore& Prefs() { return Platform::Engine::Application::Current().Preferences(); }
+using Platform::Engine::Prefs;
 
 }  // namespace
 

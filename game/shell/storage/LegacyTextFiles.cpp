@@ -18,7 +18,7 @@ namespace {
 using Lanmere::Corvane::Core::Log;
 using Lanmere::Corvane::Core::PersistentData;
 
-constexpr const char* TAG = "DATA";
+constexpr const char* DATA_TAG = "DATA";
 
 // The milestone table as its text holds it: an object of kind names to [next reach value, times
 // reached]. A text that does not read (cut short, another shape) is no table.
@@ -71,7 +71,7 @@ bool LegacyTextFiles::MigrateLevelEndRuntimeData() {
             return false;
         }
         if (!IsLevelEndTable(text)) {
-            Log::Warning(TAG, std::string("The file ") + LevelEndRuntimeFile + " holds no milestone table; it is left as it is");
+            Log::Warning(DATA_TAG, std::string("The file ") + LevelEndRuntimeFile + " holds no milestone table; it is left as it is");
             return false;
         }
         PersistentData::Set(LevelEndRuntimeFile, text, LevelEndRuntimeDomain);
@@ -81,7 +81,7 @@ bool LegacyTextFiles::MigrateLevelEndRuntimeData() {
         return true;
     } catch (const std::exception& error) {
         // The file or the domain could not be read: both stay as they are for a later start.
-        Log::Warning(TAG, std::string("The file ") + LevelEndRuntimeFile + " was not moved: " + error.what());
+        Log::Warning(DATA_TAG, std::string("The file ") + LevelEndRuntimeFile + " was not moved: " + error.what());
         return false;
     }
 }

@@ -24,16 +24,16 @@ struct ClockState {
     Lanmere::Tandrel::ListenerList<void()> onTimeTravelled;
 };
 
-ClockState& State() {
+ClockState& TheDateExtensionState() {
     static ClockState state;
     return state;
 }
 
-Platform::Engine::PreferenceStore& Prefs() { return Platform::Engine::Application::Current().Preferences(); }
+using Platform::Engine::Prefs;
 
 // The offsets are read at the first use in the process and kept from then on.
 ClockState& Loaded() {
-    ClockState& state = State();
+    ClockState& state = TheDateExtensionState();
     if (!state.loaded) {
         auto& prefs = Prefs();
         state.months = prefs.GetInt(DateExtension::TIME_TRAVELLED_MONTH_COUNT_KEY, 0);
@@ -71,11 +71,11 @@ void DateExtension::TimeTravel(int days, int month, int hours, int minutes) {
 }
 
 void DateExtension::AddTimeTravelledListener(const Lanmere::Tandrel::Listener<void()>& listener) {
-    State().onTimeTravelled += listener;
+    TheDateExtensionState().onTimeTravelled += listener;
 }
 
 void DateExtension::RemoveTimeTravelledListener(const Lanmere::Tandrel::Listener<void()>& listener) {
-    State().onTimeTravelled -= listener;
+    TheDateExtensionState().onTimeTravelled -= listener;
 }
 
 int DateExtension::TimeTravelledMonthCount() { return Loaded().months; }
@@ -143,6 +143,6 @@ DateTime DateExtension::PreviousDay(DateTime value) { return value.AddDays(-1); 
 
 int DateExtension::DaysInMonth(DateTime value) { return DateTime::DaysInMonth(value.Year(), value.Month()); }
 
-void DateExtension::ResetForTests() { State() = ClockState{}; }
+void DateExtension::ResetForTests() { TheDateExtensionState() = ClockState{}; }
 
 }  // namespace Game

@@ -5,21 +5,21 @@
 namespace Lanmere::Corvane::Core::Internal {
 namespace {
 
-std::vector<std::string>& Held() {
+std::vector<std::string>& HeldEntryPoints() {
     static std::vector<std::string> calls;
     return calls;
 }
 
 }  // namespace
 
-void EntryPoints::Record(std::string fullName) { Held().push_back(std::move(fullName)); }
+void EntryPoints::Record(std::string fullName) { HeldEntryPoints().push_back(std::move(fullName)); }
 
-const std::vector<std::string>& EntryPoints::Calls() { return Held(); }
+const std::vector<std::string>& EntryPoints::Calls() { return HeldEntryPoints(); }
 
 int EntryPoints::Count(std::string_view fullName) {
-    return static_cast<int>(std::count(Held().begin(), Held().end(), fullName));
+    return static_cast<int>(std::count(HeldEntryPoints().begin(), HeldEntryPoints().end(), fullName));
 }
 
-void EntryPoints::Clear() { Held().clear(); }
+void EntryPoints::Clear() { HeldEntryPoints().clear(); }
 
 }  // namespace Lanmere::Corvane::Core::Internal

@@ -11,15 +11,15 @@
 namespace Lanmere::Corvane::Core {
 namespace {
 
-struct State {
+struct ConnectionListenerState {
     ConnectionListener::ConnectionParams params;
     Tools::Internal::ListenerPair<void(bool)> onConnectionStatusChanged;
     bool reachable = false;
     Platform::Engine::Subscription sceneUnloaded;
 };
 
-State& TheState() {
-    static State state;
+ConnectionListenerState& TheConnectionListenerState() {
+    static ConnectionListenerState state;
     return state;
 }
 
@@ -34,37 +34,37 @@ bool PlatformReachable() {
 }  // namespace
 
 void ConnectionListener::Init() {
-    State& state = TheState();
+    ConnectionListenerState& state = TheConnectionListenerState();
     state.params = GameData::RemoteConfigManager::GetJsonClass(RemoteKey, ConnectionParams{}, 60);
     state.reachable = PlatformReachable();
     state.onConnectionStatusChanged.Invoke(state.reachable);
-    state.sceneUnloaded = Tools::Internal::OnEverySceneUnload([] { TheState().onConnectionStatusChanged.ClearOrdinary(); });
+    state.sceneUnloaded = Tools::Internal::OnEverySceneUnload([] { TheConnectionListenerState().onConnectionStatusChanged.ClearOrdinary(); });
     PeriodicUpdater::AddPeriodicUpdateListener(Poll(), static_cast<float>(state.params.interval), true,
                                                PauseReason::All);
 }
 
-bool ConnectionListener::Reachable() { return TheState().reachable; }
+bool ConnectionListener::Reachable() { return TheConnectionListenerState().reachable; }
 
-const ConnectionListener::ConnectionParams& ConnectionListener::Params() { return TheState().params; }
+const ConnectionListener::ConnectionParams& ConnectionListener::Params() { return TheConnectionListenerState().params; }
 
-void ConnectionListener::AddListener(const StatusListener& listener) { TheState().onConnectionStatusChanged.Add(listener); }
+void ConnectionListener::AddListener(const StatusListener& listener) { TheConnectionListenerState().onConnectionStatusChanged.Add(listener); }
 
 void ConnectionListener::RemoveListener(const StatusListener& listener) {
-    TheState().onConnectionStatusChanged.Remove(listener);
+    TheConnectionListenerState().onConnectionStatusChanged.Remove(listener);
 }
 
 void ConnectionListener::AddPersistentListener(const StatusListener& listener) {
-    TheState().onConnectionStatusChanged.AddPersistent(listener);
+    TheConnectionListenerState().onConnectionStatusChanged.AddPersistent(listener);
 }
 
 void ConnectionListener::RemovePersistentListener(const StatusListener& listener) {
-    TheState().onConnectionStatusChanged.RemovePersistent(listener);
+    TheConnectionListenerState().onConnectionStatusChanged.RemovePersistent(listener);
 }
 
 void ConnectionListener::PeriodicCheck(float) { CompareStatus(PlatformReachable()); }
 
 void ConnectionListener::CompareStatus(bool currentStatus) {
-    State& state = TheState();
+    ConnectionListenerState& state = TheConnectionListenerState();
     if (currentStatus == state.reachable) return;
     state.reachable = currentStatus;
     state.onConnectionStatusChanged.Invoke(currentStatus);
@@ -72,7 +72,7 @@ void ConnectionListener::CompareStatus(bool currentStatus) {
 
 void ConnectionListener::ResetForTests() {
     PeriodicUpdater::RemovePeriodicUpdateListener(Poll());
-    TheState() = State{};
+    TheConnectionListenerState() = ConnectionListenerState{};
 }
 
 }  // namespace Lanmere::Corvane::Core

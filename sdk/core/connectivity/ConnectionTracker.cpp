@@ -14,15 +14,15 @@
 namespace Lanmere::Corvane::Core {
 namespace {
 
-struct State {
+struct ConnectionTrackerState {
     float totalOnlineTime = 0;
     float totalOfflineTime = 0;
     float lastUpdateTime = 0;  // real time since start-up when the running segment began
     bool following = false;
 };
 
-State& TheState() {
-    static State state;
+ConnectionTrackerState& TheConnectionTrackerState() {
+    static ConnectionTrackerState state;
     return state;
 }
 
@@ -31,7 +31,7 @@ float Now() {
     return app != nullptr ? static_cast<float>(app->RealtimeSinceStartup()) : 0.0f;
 }
 
-Platform::Engine::PreferenceStore& Prefs() { return Platform::Engine::Application::Current().Preferences(); }
+using Platform::Engine::Prefs;
 
 void OnPauseStateChanged(bool paused) {
     if (paused) {
@@ -39,7 +39,7 @@ void OnPauseStateChanged(bool paused) {
             ConnectionTracker::UpdateTimes(ConnectionListener::Reachable());
         }
     } else if (AppPauseTracker::PreviousPauseReason() == PauseReason::Unknown) {
-        TheState().lastUpdateTime = Now();
+        TheConnectionTrackerState().lastUpdateTime = Now();
     }
 }
 
@@ -47,7 +47,7 @@ void OnConnectionStatusChanged(bool reachable) {
     if (SharesFlag(AppPauseTracker::GetPauseReason(), PauseReason::Unknown)) return;
     ConnectionTracker::UpdateTimes(!reachable);
     Internal::Reporting::SetCustomKey("network_connection", reachable ? "connected" : "not connected");
-    TheState().lastUpdateTime = Now();
+    TheConnectionTrackerState().lastUpdateTime = Now();
 }
 
 Platform::Listener<void(bool)> PauseHook() {
@@ -61,7 +61,7 @@ ConnectionListener::StatusListener ConnectionHook() {
 }  // namespace
 
 void ConnectionTracker::Init() {
-    State& state = TheState();
+    ConnectionTrackerState& state = TheConnectionTrackerState();
     state.totalOnlineTime = Prefs().GetFloat(TOTAL_ONLINE_TIME_KEY, 0);
     state.totalOfflineTime = Prefs().GetFloat(TOTAL_OFFLINE_TIME_KEY, 0);
     state.lastUpdateTime = Now();
@@ -77,22 +77,22 @@ float ConnectionTracker::GetTotalOnlineTime() { return Prefs().GetFloat(TOTAL_ON
 float ConnectionTracker::GetTotalOfflineTime() { return Prefs().GetFloat(TOTAL_OFFLINE_TIME_KEY, 0); }
 
 void ConnectionTracker::SetTotalOnlineTime(float time) {
-    TheState().totalOnlineTime = time;
+    TheConnectionTrackerState().totalOnlineTime = time;
     Prefs().SetFloat(TOTAL_ONLINE_TIME_KEY, time);
 }
 
 void ConnectionTracker::SetTotalOfflineTime(float time) {
-    TheState().totalOfflineTime = time;
+    TheConnectionTrackerState().totalOfflineTime = time;
     Prefs().SetFloat(TOTAL_OFFLINE_TIME_KEY, time);
 }
 
 float ConnectionTracker::GetOnlineTime() {
-    const State& state = TheState();
+    const ConnectionTrackerState& state = TheConnectionTrackerState();
     return state.totalOnlineTime + (ConnectionListener::Reachable() ? Now() - state.lastUpdateTime : 0.0f);
 }
 
 float ConnectionTracker::GetOfflineTime() {
-    const State& state = TheState();
+    const ConnectionTrackerState& state = TheConnectionTrackerState();
     return state.totalOfflineTime + (ConnectionListener::Reachable() ? 0.0f : Now() - state.lastUpdateTime);
 }
 
@@ -102,24 +102,24 @@ float ConnectionTracker::GetOfflineRatio() {
 }
 
 void ConnectionTracker::UpdateTimes(bool online) {
-    const float elapsed = Now() - TheState().lastUpdateTime;
+    const float elapsed = Now() - TheConnectionTrackerState().lastUpdateTime;
     Platform::Engine::LogConsole::Info(std::string(online ? "ConnectionTracker: Online time increased by "
                                                           : "ConnectionTracker: Offline time increased by ") +
                                        Platform::NumberText::ToString(elapsed) + " seconds.");
     if (online) {
-        SetTotalOnlineTime(TheState().totalOnlineTime + elapsed);
+        SetTotalOnlineTime(TheConnectionTrackerState().totalOnlineTime + elapsed);
     } else {
-        SetTotalOfflineTime(TheState().totalOfflineTime + elapsed);
+        SetTotalOfflineTime(TheConnectionTrackerState().totalOfflineTime + elapsed);
     }
 }
 
 void ConnectionTracker::ResetForTests() {
-    State& state = TheState();
+    ConnectionTrackerState& state = TheConnectionTrackerState();
     if (state.following) {
         AppPauseTracker::RemovePersistentPauseStateChangedListener(PauseHook());
         ConnectionListener::RemovePersistentListener(ConnectionHook());
     }
-    state = State{};
+    state = ConnectionTrackerState{};
 }
 
 }  // namespace Lanmere::Corvane::Core

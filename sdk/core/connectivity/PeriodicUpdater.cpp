@@ -23,15 +23,15 @@ struct Change {
     Entry entry;
 };
 
-struct State {
+struct PeriodicUpdaterState {
     std::vector<Entry> table;
     std::vector<Change> pending;  // made during a pass, applied when it ends
     bool isUpdating = false;
     bool hookAttached = false;
 };
 
-State& TheState() {
-    static State state;
+PeriodicUpdaterState& ThePeriodicUpdaterState() {
+    static PeriodicUpdaterState state;
     return state;
 }
 
@@ -39,14 +39,14 @@ Platform::Listener<void()> Hook() {
     return Platform::MakeListener(&PeriodicUpdater::PeriodicUpdate, "PeriodicUpdate");
 }
 
-Entry* FindEntry(State& state, const PeriodicUpdater::Action& action) {
+Entry* FindEntry(PeriodicUpdaterState& state, const PeriodicUpdater::Action& action) {
     for (Entry& entry : state.table) {
         if (entry.action == action) return &entry;
     }
     return nullptr;
 }
 
-void Apply(State& state, Change change) {
+void Apply(PeriodicUpdaterState& state, Change change) {
     if (change.add) {
         if (Entry* existing = FindEntry(state, change.entry.action)) {
             *existing = std::move(change.entry);
@@ -72,7 +72,7 @@ void Apply(State& state, Change change) {
 }
 
 void Submit(Change change) {
-    State& state = TheState();
+    PeriodicUpdaterState& state = ThePeriodicUpdaterState();
     if (state.isUpdating) {
         state.pending.push_back(std::move(change));
     } else {
@@ -82,8 +82,8 @@ void Submit(Change change) {
 
 // Ends a pass also when a listener's failure leaves it (debug builds rethrow).
 struct PassScope {
-    State& state;
-    explicit PassScope(State& s) : state(s) { state.isUpdating = true; }
+    PeriodicUpdaterState& state;
+    explicit PassScope(PeriodicUpdaterState& s) : state(s) { state.isUpdating = true; }
     ~PassScope() {
         state.isUpdating = false;
         std::vector<Change> changes = std::move(state.pending);
@@ -106,7 +106,7 @@ void PeriodicUpdater::RemovePeriodicUpdateListener(const Action& action) {
 }
 
 void PeriodicUpdater::PeriodicUpdate() {
-    State& state = TheState();
+    PeriodicUpdaterState& state = ThePeriodicUpdaterState();
     if (state.isUpdating) return;
     PassScope pass(state);
     const Platform::Engine::Application* app = Platform::Engine::Application::TryCurrent();
@@ -123,17 +123,17 @@ void PeriodicUpdater::PeriodicUpdate() {
     }
 }
 
-std::size_t PeriodicUpdater::ListenerCount() { return TheState().table.size(); }
+std::size_t PeriodicUpdater::ListenerCount() { return ThePeriodicUpdaterState().table.size(); }
 
-bool PeriodicUpdater::IsHookAttached() { return TheState().hookAttached; }
+bool PeriodicUpdater::IsHookAttached() { return ThePeriodicUpdaterState().hookAttached; }
 
 const UpdateData* PeriodicUpdater::Find(const Action& action) {
-    const Entry* entry = FindEntry(TheState(), action);
+    const Entry* entry = FindEntry(ThePeriodicUpdaterState(), action);
     return entry != nullptr ? &entry->data : nullptr;
 }
 
 void PeriodicUpdater::ResetForTests() {
-    State& state = TheState();
+    PeriodicUpdaterState& state = ThePeriodicUpdaterState();
     state.table.clear();
     state.pending.clear();
     state.isUpdating = false;

@@ -35,7 +35,7 @@ struct DeeplinkState {
     Platform::Engine::Subscription unloadSubscription;
 };
 
-DeeplinkState& State() {
+DeeplinkState& TheDeeplinkManagerState() {
     static DeeplinkState state;
     return state;
 }
@@ -78,7 +78,7 @@ std::string Outline(const Values& values) {
 }
 
 void Forget() {
-    DeeplinkState& state = State();
+    DeeplinkState& state = TheDeeplinkManagerState();
     state.latestLink.clear();
     state.latestData.reset();
     state.latestQuickAction.reset();
@@ -86,7 +86,7 @@ void Forget() {
 }
 
 void RestartReset() {
-    DeeplinkState& state = State();
+    DeeplinkState& state = TheDeeplinkManagerState();
     if (state.reset.IsRunning()) CoroutineManager::Stop(state.reset);
     state.reset = CoroutineManager::InvokeAfterSecondsRealtime(Forget, DeeplinkManager::RESET_SECONDS);
 }
@@ -94,12 +94,12 @@ void RestartReset() {
 }  // namespace
 
 void DeeplinkManager::Init() {
-    DeeplinkState& state = State();
+    DeeplinkState& state = TheDeeplinkManagerState();
     state.linkSubscription = Platform::Engine::DeepLinks::OnActivated(
         [](const std::string& link) { OnDeeplinkActivated(link); });
     state.unloadSubscription = Internal::OnEverySceneUnload([] {
-        State().withData.ClearOrdinary();
-        State().links.ClearOrdinary();
+        TheDeeplinkManagerState().withData.ClearOrdinary();
+        TheDeeplinkManagerState().links.ClearOrdinary();
     });
     if (const std::string& start = Platform::Engine::DeepLinks::AbsoluteUrl(); !start.empty()) {
         OnDeeplinkActivated(start);
@@ -107,7 +107,7 @@ void DeeplinkManager::Init() {
 }
 
 void DeeplinkManager::OnDeeplinkActivated(const std::string& absoluteURL) {
-    DeeplinkState& state = State();
+    DeeplinkState& state = TheDeeplinkManagerState();
     Values values = ParseAbsoluteURL(absoluteURL);
     Core::Log::Info(Tag::DEEPLINK, "Deeplink activated: " + Outline(values));
 
@@ -132,44 +132,44 @@ void DeeplinkManager::OnDeeplinkActivated(const std::string& absoluteURL) {
 }
 
 void DeeplinkManager::AddListener(const ValuesListener& listener) {
-    State().withData.Add(listener);
-    if (const auto& data = State().latestData) Internal::SafeInvoke(listener, *data);
+    TheDeeplinkManagerState().withData.Add(listener);
+    if (const auto& data = TheDeeplinkManagerState().latestData) Internal::SafeInvoke(listener, *data);
 }
 
-void DeeplinkManager::RemoveListener(const ValuesListener& listener) { State().withData.Remove(listener); }
+void DeeplinkManager::RemoveListener(const ValuesListener& listener) { TheDeeplinkManagerState().withData.Remove(listener); }
 
 void DeeplinkManager::AddPersistentListener(const ValuesListener& listener) {
-    State().withData.AddPersistent(listener);
-    if (const auto& data = State().latestData) Internal::SafeInvoke(listener, *data);
+    TheDeeplinkManagerState().withData.AddPersistent(listener);
+    if (const auto& data = TheDeeplinkManagerState().latestData) Internal::SafeInvoke(listener, *data);
 }
 
 void DeeplinkManager::RemovePersistentListener(const ValuesListener& listener) {
-    State().withData.RemovePersistent(listener);
+    TheDeeplinkManagerState().withData.RemovePersistent(listener);
 }
 
 void DeeplinkManager::AddListener(const LinkListener& listener) {
-    State().links.Add(listener);
-    if (State().latestData) Internal::SafeInvoke(listener, State().latestLink);
+    TheDeeplinkManagerState().links.Add(listener);
+    if (TheDeeplinkManagerState().latestData) Internal::SafeInvoke(listener, TheDeeplinkManagerState().latestLink);
 }
 
-void DeeplinkManager::RemoveListener(const LinkListener& listener) { State().links.Remove(listener); }
+void DeeplinkManager::RemoveListener(const LinkListener& listener) { TheDeeplinkManagerState().links.Remove(listener); }
 
 void DeeplinkManager::AddPersistentListener(const LinkListener& listener) {
-    State().links.AddPersistent(listener);
-    if (State().latestData) Internal::SafeInvoke(listener, State().latestLink);
+    TheDeeplinkManagerState().links.AddPersistent(listener);
+    if (TheDeeplinkManagerState().latestData) Internal::SafeInvoke(listener, TheDeeplinkManagerState().latestLink);
 }
 
 void DeeplinkManager::RemovePersistentListener(const LinkListener& listener) {
-    State().links.RemovePersistent(listener);
+    TheDeeplinkManagerState().links.RemovePersistent(listener);
 }
 
 void DeeplinkManager::AddPersistentQuickActionListener(const ValuesListener& listener) {
-    State().quickActionPersistent += listener;
-    if (const auto& data = State().latestQuickAction) Internal::SafeInvoke(listener, *data);
+    TheDeeplinkManagerState().quickActionPersistent += listener;
+    if (const auto& data = TheDeeplinkManagerState().latestQuickAction) Internal::SafeInvoke(listener, *data);
 }
 
 void DeeplinkManager::SetQuickActionCheck(std::function<bool(std::string_view id)> isOffered) {
-    State().isOffered = std::move(isOffered);
+    TheDeeplinkManagerState().isOffered = std::move(isOffered);
 }
 
 Values DeeplinkManager::ParseAbsoluteURL(std::string_view absoluteURL) {
@@ -199,10 +199,10 @@ void DeeplinkManager::CheckStoreEvent(const Values& values) {
     Core::Internal::Reporting::LogAttributionEvent(STORE_EVENT_NAME, parameters);
 }
 
-const std::optional<Values>& DeeplinkManager::LatestDeeplinkData() { return State().latestData; }
+const std::optional<Values>& DeeplinkManager::LatestDeeplinkData() { return TheDeeplinkManagerState().latestData; }
 
-const std::optional<Values>& DeeplinkManager::LatestQuickActionData() { return State().latestQuickAction; }
+const std::optional<Values>& DeeplinkManager::LatestQuickActionData() { return TheDeeplinkManagerState().latestQuickAction; }
 
-void DeeplinkManager::ResetForTests() { State() = DeeplinkState{}; }
+void DeeplinkManager::ResetForTests() { TheDeeplinkManagerState() = DeeplinkState{}; }
 
 }  // namespace Lanmere::Corvane::Tools

@@ -24,7 +24,7 @@ struct HubState {
     Platform::Engine::ObjectRef<BaseMonoManager> instance;
 };
 
-HubState& State() {
+HubState& TheBaseMonoManagerState() {
     static HubState state;
     return state;
 }
@@ -43,7 +43,7 @@ std::unique_ptr<Platform::Engine::Component> MakeHubComponent() {
 }  // namespace
 
 void BaseMonoManager::CreateInstance() {
-    auto& state = State();
+    auto& state = TheBaseMonoManagerState();
     if (state.instance) return;
     auto component = MakeHubComponent();
     auto& object = Platform::Engine::GameObject::Create(Platform::TypeOf<BaseMonoManager>().FullName());
@@ -52,38 +52,38 @@ void BaseMonoManager::CreateInstance() {
     state.instance = &hub;
 }
 
-BaseMonoManager* BaseMonoManager::Instance() { return State().instance.Get(); }
+BaseMonoManager* BaseMonoManager::Instance() { return TheBaseMonoManagerState().instance.Get(); }
 
 void BaseMonoManager::AddUpdateListener(const Listener<void()>& action) {
     CreateInstance();
-    State().onUpdate += action;
+    TheBaseMonoManagerState().onUpdate += action;
 }
-void BaseMonoManager::RemoveUpdateListener(const Listener<void()>& action) { State().onUpdate -= action; }
+void BaseMonoManager::RemoveUpdateListener(const Listener<void()>& action) { TheBaseMonoManagerState().onUpdate -= action; }
 
 void BaseMonoManager::AddPauseListener(const Listener<void(bool)>& action) {
     CreateInstance();
-    State().onApplicationPause += action;
+    TheBaseMonoManagerState().onApplicationPause += action;
 }
-void BaseMonoManager::RemovePauseListener(const Listener<void(bool)>& action) { State().onApplicationPause -= action; }
+void BaseMonoManager::RemovePauseListener(const Listener<void(bool)>& action) { TheBaseMonoManagerState().onApplicationPause -= action; }
 
 void BaseMonoManager::AddFocusListener(const Listener<void(bool)>& action) {
     CreateInstance();
-    State().onApplicationFocus += action;
+    TheBaseMonoManagerState().onApplicationFocus += action;
 }
-void BaseMonoManager::RemoveFocusListener(const Listener<void(bool)>& action) { State().onApplicationFocus -= action; }
+void BaseMonoManager::RemoveFocusListener(const Listener<void(bool)>& action) { TheBaseMonoManagerState().onApplicationFocus -= action; }
 
 void BaseMonoManager::AddQuitListener(const Listener<void()>& action) {
     CreateInstance();
-    State().onApplicationQuit += action;
+    TheBaseMonoManagerState().onApplicationQuit += action;
 }
-void BaseMonoManager::RemoveQuitListener(const Listener<void()>& action) { State().onApplicationQuit -= action; }
+void BaseMonoManager::RemoveQuitListener(const Listener<void()>& action) { TheBaseMonoManagerState().onApplicationQuit -= action; }
 
-void BaseMonoManager::InvokeOnUpdate() { SafeInvoke(State().onUpdate); }
-void BaseMonoManager::InvokeOnApplicationPause(bool pauseStatus) { SafeInvoke(State().onApplicationPause, pauseStatus); }
-void BaseMonoManager::InvokeOnApplicationFocus(bool focusStatus) { SafeInvoke(State().onApplicationFocus, focusStatus); }
-void BaseMonoManager::InvokeOnApplicationQuit() { SafeInvoke(State().onApplicationQuit); }
+void BaseMonoManager::InvokeOnUpdate() { SafeInvoke(TheBaseMonoManagerState().onUpdate); }
+void BaseMonoManager::InvokeOnApplicationPause(bool pauseStatus) { SafeInvoke(TheBaseMonoManagerState().onApplicationPause, pauseStatus); }
+void BaseMonoManager::InvokeOnApplicationFocus(bool focusStatus) { SafeInvoke(TheBaseMonoManagerState().onApplicationFocus, focusStatus); }
+void BaseMonoManager::InvokeOnApplicationQuit() { SafeInvoke(TheBaseMonoManagerState().onApplicationQuit); }
 
-void BaseMonoManager::ResetForTests() { State() = HubState(); }
+void BaseMonoManager::ResetForTests() { TheBaseMonoManagerState() = HubState(); }
 
 void BaseMonoManager::Update() { InvokeOnUpdate(); }
 void BaseMonoManager::OnApplicationFocus(bool focused) { InvokeOnApplicationFocus(focused); }

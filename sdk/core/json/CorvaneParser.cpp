@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/AsciiText.h"
+
 namespace Lanmere::Corvane::Tools {
 namespace {
 
@@ -39,7 +41,6 @@ std::int64_t ParseNumber(const std::string& digits) {
     return result.ec == std::errc() && result.ptr == digits.data() + digits.size() ? value : 0;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // The match of ^(\d*).*?([a-zA-Z]*).*?(\d*)$ worked out directly, in one pass and without
@@ -51,11 +52,11 @@ Part ReadPart(std::string_view text) {
     if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
     if (text.find('\n') != std::string_view::npos) return part;
     std::size_t digitsEnd = 0;
-    while (digitsEnd < text.size() && IsDigit(text[digitsEnd])) ++digitsEnd;
+    while (digitsEnd < text.size() && Platform::IsAsciiDigit(text[digitsEnd])) ++digitsEnd;
     std::size_t lettersEnd = digitsEnd;
     while (lettersEnd < text.size() && IsLetter(text[lettersEnd])) ++lettersEnd;
     std::size_t trailingStart = text.size();
-    while (trailingStart > lettersEnd && IsDigit(text[trailingStart - 1])) --trailingStart;
+    while (trailingStart > lettersEnd && Platform::IsAsciiDigit(text[trailingStart - 1])) --trailingStart;
     part.leading = ParseNumber(std::string(text.substr(0, digitsEnd)));
     part.letters = std::string(text.substr(digitsEnd, lettersEnd - digitsEnd));
     part.trailing = ParseNumber(std::string(text.substr(trailingStart)));

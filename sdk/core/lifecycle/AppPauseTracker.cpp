@@ -29,7 +29,7 @@ struct PauseState {
     Platform::Engine::Subscription sceneUnload;
 };
 
-PauseState& State() {
+PauseState& TheAppPauseTrackerState() {
     static PauseState state;
     return state;
 }
@@ -43,7 +43,7 @@ float Now() {
 }  // namespace
 
 void AppPauseTracker::Init() {
-    auto& state = State();
+    auto& state = TheAppPauseTrackerState();
     state.pauseReason = PauseReason::None;
     const float now = Now();
     state.lastUserPauseTime = now;
@@ -52,13 +52,13 @@ void AppPauseTracker::Init() {
     state.lastInternalResumeTime = now;
     BaseMonoManager::AddPauseListener(Platform::MakeListener(&AppPauseTracker::OnApplicationPause, "OnApplicationPause"));
     state.sceneUnload = ::Lanmere::Corvane::Tools::Internal::OnEverySceneUnload([] {
-        State().onPauseStateChanged.ClearOrdinary();
-        State().onPauseReasonChanged.ClearOrdinary();
+        TheAppPauseTrackerState().onPauseStateChanged.ClearOrdinary();
+        TheAppPauseTrackerState().onPauseReasonChanged.ClearOrdinary();
     });
 }
 
 void AppPauseTracker::OnApplicationPause(bool isPaused) {
-    const auto& state = State();
+    const auto& state = TheAppPauseTrackerState();
     if (isPaused) {
         if (state.pauseReason == PauseReason::None) NotifyPause(PauseReason::Unknown);
     } else if (SharesFlag(state.pauseReason, PauseReason::Unknown)) {
@@ -67,7 +67,7 @@ void AppPauseTracker::OnApplicationPause(bool isPaused) {
 }
 
 void AppPauseTracker::NotifyPause(PauseReason reason) {
-    auto& state = State();
+    auto& state = TheAppPauseTrackerState();
     if (reason == PauseReason::None) {
         Log::Error(Tag::LIFECYCLE, "Trying to pause with reason None");
         return;
@@ -95,7 +95,7 @@ void AppPauseTracker::NotifyPause(PauseReason reason) {
 }
 
 void AppPauseTracker::NotifyResume(PauseReason reason) {
-    auto& state = State();
+    auto& state = TheAppPauseTrackerState();
     if (!SharesFlag(reason, state.pauseReason)) {
         Log::Error(Tag::LIFECYCLE,
                    [reason] { return "Trying to resume with a reason that was not paused with: " + ToString(reason); });
@@ -118,47 +118,47 @@ void AppPauseTracker::NotifyResume(PauseReason reason) {
     if (status == PauseReason::None) state.onPauseStateChanged.Invoke(false);
 }
 
-PauseReason AppPauseTracker::GetPauseReason() { return State().pauseReason; }
-PauseReason AppPauseTracker::PreviousPauseReason() { return State().previousPauseReason; }
-bool AppPauseTracker::IsPaused() { return State().pauseReason != PauseReason::None; }
-bool AppPauseTracker::IsPausedByUser() { return SharesFlag(State().pauseReason, PauseReason::Unknown); }
-bool AppPauseTracker::IsPausedInternally() { return SharesFlag(State().pauseReason, PauseReason::Internal); }
+PauseReason AppPauseTracker::GetPauseReason() { return TheAppPauseTrackerState().pauseReason; }
+PauseReason AppPauseTracker::PreviousPauseReason() { return TheAppPauseTrackerState().previousPauseReason; }
+bool AppPauseTracker::IsPaused() { return TheAppPauseTrackerState().pauseReason != PauseReason::None; }
+bool AppPauseTracker::IsPausedByUser() { return SharesFlag(TheAppPauseTrackerState().pauseReason, PauseReason::Unknown); }
+bool AppPauseTracker::IsPausedInternally() { return SharesFlag(TheAppPauseTrackerState().pauseReason, PauseReason::Internal); }
 
-float AppPauseTracker::TimeSinceLastUserPause() { return Now() - State().lastUserPauseTime; }
-float AppPauseTracker::TimeSinceLastUserResume() { return Now() - State().lastUserResumeTime; }
-float AppPauseTracker::TimeSinceLastInternalPause() { return Now() - State().lastInternalPauseTime; }
-float AppPauseTracker::TimeSinceLastInternalResume() { return Now() - State().lastInternalResumeTime; }
-float AppPauseTracker::TimeSinceLastPause() { return Now() - State().lastPauseTime; }
-float AppPauseTracker::TimeSinceLastResume() { return Now() - State().lastResumeTime; }
+float AppPauseTracker::TimeSinceLastUserPause() { return Now() - TheAppPauseTrackerState().lastUserPauseTime; }
+float AppPauseTracker::TimeSinceLastUserResume() { return Now() - TheAppPauseTrackerState().lastUserResumeTime; }
+float AppPauseTracker::TimeSinceLastInternalPause() { return Now() - TheAppPauseTrackerState().lastInternalPauseTime; }
+float AppPauseTracker::TimeSinceLastInternalResume() { return Now() - TheAppPauseTrackerState().lastInternalResumeTime; }
+float AppPauseTracker::TimeSinceLastPause() { return Now() - TheAppPauseTrackerState().lastPauseTime; }
+float AppPauseTracker::TimeSinceLastResume() { return Now() - TheAppPauseTrackerState().lastResumeTime; }
 
 void AppPauseTracker::AddPauseStateChangedListener(const Listener<void(bool)>& listener) {
-    State().onPauseStateChanged.Add(listener);
+    TheAppPauseTrackerState().onPauseStateChanged.Add(listener);
 }
 void AppPauseTracker::RemovePauseStateChangedListener(const Listener<void(bool)>& listener) {
-    State().onPauseStateChanged.Remove(listener);
+    TheAppPauseTrackerState().onPauseStateChanged.Remove(listener);
 }
 void AppPauseTracker::AddPersistentPauseStateChangedListener(const Listener<void(bool)>& listener) {
-    State().onPauseStateChanged.AddPersistent(listener);
+    TheAppPauseTrackerState().onPauseStateChanged.AddPersistent(listener);
 }
 void AppPauseTracker::RemovePersistentPauseStateChangedListener(const Listener<void(bool)>& listener) {
-    State().onPauseStateChanged.RemovePersistent(listener);
+    TheAppPauseTrackerState().onPauseStateChanged.RemovePersistent(listener);
 }
 void AppPauseTracker::AddPauseReasonChangedListener(const Listener<void(PauseReason, bool)>& listener) {
-    State().onPauseReasonChanged.Add(listener);
+    TheAppPauseTrackerState().onPauseReasonChanged.Add(listener);
 }
 void AppPauseTracker::RemovePauseReasonChangedListener(const Listener<void(PauseReason, bool)>& listener) {
-    State().onPauseReasonChanged.Remove(listener);
+    TheAppPauseTrackerState().onPauseReasonChanged.Remove(listener);
 }
 void AppPauseTracker::AddPersistentPauseReasonChangedListener(const Listener<void(PauseReason, bool)>& listener) {
-    State().onPauseReasonChanged.AddPersistent(listener);
+    TheAppPauseTrackerState().onPauseReasonChanged.AddPersistent(listener);
 }
 void AppPauseTracker::RemovePersistentPauseReasonChangedListener(const Listener<void(PauseReason, bool)>& listener) {
-    State().onPauseReasonChanged.RemovePersistent(listener);
+    TheAppPauseTrackerState().onPauseReasonChanged.RemovePersistent(listener);
 }
 
 std::string AppPauseTracker::GetServiceLog() {
     using Platform::NumberText::ToString;
-    const auto& state = State();
+    const auto& state = TheAppPauseTrackerState();
     std::string log;
     log += "\npause reason: " + Core::ToString(state.pauseReason);
     log += "\nprevious pause reason: " + Core::ToString(state.previousPauseReason);
@@ -169,6 +169,6 @@ std::string AppPauseTracker::GetServiceLog() {
     return log;
 }
 
-void AppPauseTracker::ResetForTests() { State() = PauseState(); }
+void AppPauseTracker::ResetForTests() { TheAppPauseTrackerState() = PauseState(); }
 
 }  // namespace Lanmere::Corvane::Core

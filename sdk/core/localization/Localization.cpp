@@ -24,7 +24,7 @@ struct LocalizationState {
     std::map<std::string, ListenerList<void(const std::string&)>, std::less<>> callbacks;  // _CallbackDict
 };
 
-LocalizationState& State() {
+LocalizationState& TheLocalizationState() {
     static LocalizationState state;
     return state;
 }
@@ -68,7 +68,7 @@ const Localization* Table(Language language) {
     const Core::LocalizationData* data = Data();
     const std::string* path = data != nullptr ? data->TablePath(language) : nullptr;
     if (path == nullptr) return nullptr;
-    LocalizationState& state = State();
+    LocalizationState& state = TheLocalizationState();
     const auto found = state.tables.find(*path);
     if (found != state.tables.end()) return found->second.get();
 
@@ -90,7 +90,7 @@ std::string Lookup(const Localization& table, std::string_view key) {
 }  // namespace
 
 const Localization& Localization::Instance() {
-    LocalizationState& state = State();
+    LocalizationState& state = TheLocalizationState();
     if (state.current == nullptr) {
         const Language language = GetLanguage();
         state.current = Table(language);
@@ -132,7 +132,7 @@ void Localization::SetLanguage(Language language) {
     }
     Preferences().SetString(LANGUAGE_KEY, name);
     const Localization* table = Table(language);
-    LocalizationState& state = State();
+    LocalizationState& state = TheLocalizationState();
     if (table == nullptr || state.current == table) return;
     state.current = table;
     InvokeCallbacks();
@@ -144,12 +144,12 @@ std::vector<Language> Localization::GetAvailableLanguages() {
 }
 
 void Localization::AddListener(const std::string& key, const TextListener& listener) {
-    auto& callbacks = State().callbacks;
+    auto& callbacks = TheLocalizationState().callbacks;
     callbacks[key] += listener;
 }
 
 void Localization::RemoveListener(const std::string& key, const TextListener& listener) {
-    auto& callbacks = State().callbacks;
+    auto& callbacks = TheLocalizationState().callbacks;
     const auto found = callbacks.find(key);
     if (found == callbacks.end()) return;
     found->second -= listener;
@@ -157,7 +157,7 @@ void Localization::RemoveListener(const std::string& key, const TextListener& li
 }
 
 void Localization::InvokeCallbacks() {
-    LocalizationState& state = State();
+    LocalizationState& state = TheLocalizationState();
     const auto snapshot = state.callbacks;  // this round calls the listeners as they stand now
     for (const auto& [key, listeners] : snapshot) {
         if (listeners.IsNull()) continue;
@@ -187,6 +187,6 @@ bool Localization::CheckEnglishTable() {
     return false;
 }
 
-void Localization::ResetForTests() { State() = LocalizationState{}; }
+void Localization::ResetForTests() { TheLocalizationState() = LocalizationState{}; }
 
 }  // namespace Lanmere::Corvane::Tools

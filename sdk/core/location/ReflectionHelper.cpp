@@ -20,7 +20,7 @@ struct LocatorState {
     std::string wordOverride;
 };
 
-LocatorState& State() {
+LocatorState& TheReflectionHelperState() {
     static LocatorState state;
     return state;
 }
@@ -44,7 +44,7 @@ std::unique_ptr<BaseAssemblyLocator> FindLocator(const std::string& word) {
 }
 
 LocatorState& Ready() {
-    auto& state = State();
+    auto& state = TheReflectionHelperState();
     std::lock_guard guard(state.lock);
     if (!state.locator) {
         state.suffix = state.wordOverride.empty() ? EnginePlatformWord() : state.wordOverride;
@@ -75,7 +75,7 @@ std::string ReflectionHelper::PlatformWordFor(bool isEditor, std::string_view ru
 }
 
 void ReflectionHelper::ResetForTests(std::string platformWord) {
-    auto& state = State();
+    auto& state = TheReflectionHelperState();
     std::lock_guard guard(state.lock);
     state.locator.reset();
     state.suffix.clear();

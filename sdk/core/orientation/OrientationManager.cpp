@@ -46,7 +46,7 @@ void SetEnginePermissions(const Permissions& permissions) {
     Screen::SetAutorotateToLandscapeLeft(permissions.landscapeLeft);
 }
 
-struct State {
+struct OrientationManagerState {
     Platform::Engine::ObjectRef<RectTransform> rectTransform;
     Permissions saved;                       // the app's configuration
     std::optional<Permissions> lastApplied;  // what SwitchAutoRotation last left on the engine
@@ -64,8 +64,8 @@ struct State {
     Platform::Engine::Subscription sceneUnloaded;
 };
 
-State& TheState() {
-    static State state;
+OrientationManagerState& TheOrientationManagerState() {
+    static OrientationManagerState state;
     return state;
 }
 
@@ -77,7 +77,7 @@ ScreenOrientation OrientationOf(const RectTransform& rect) {
 Vector2 CurrentScreenSize() { return Vector2{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
 
 bool CanvasIsPortrait() {
-    const State& state = TheState();
+    const OrientationManagerState& state = TheOrientationManagerState();
     if (state.rectTransform == nullptr) return Screen::Width() < Screen::Height();
     const Vector2 size = state.rectTransform->SizeDelta();
     return size.x < size.y;
@@ -85,32 +85,32 @@ bool CanvasIsPortrait() {
 
 }  // namespace
 
-ScreenOrientation OrientationManager::CurrentOrientation() { return TheState().currentOrientation; }
+ScreenOrientation OrientationManager::CurrentOrientation() { return TheOrientationManagerState().currentOrientation; }
 
-Vector2 OrientationManager::ScreenSize() { return TheState().screenSize; }
+Vector2 OrientationManager::ScreenSize() { return TheOrientationManagerState().screenSize; }
 
 Internal::BaseAutoRotationDetector& OrientationManager::AutoRotationDetector() {
-    State& state = TheState();
+    OrientationManagerState& state = TheOrientationManagerState();
     if (!state.autoRotationDetector) {
         state.autoRotationDetector = Internal::ReflectionHelper::GetServiceInstance<Internal::BaseAutoRotationDetector>();
     }
     return *state.autoRotationDetector;
 }
 
-void OrientationManager::AddListener(const Callback& callback) { TheState().onOrientationChanged.Add(callback); }
+void OrientationManager::AddListener(const Callback& callback) { TheOrientationManagerState().onOrientationChanged.Add(callback); }
 
-void OrientationManager::RemoveListener(const Callback& callback) { TheState().onOrientationChanged.Remove(callback); }
+void OrientationManager::RemoveListener(const Callback& callback) { TheOrientationManagerState().onOrientationChanged.Remove(callback); }
 
 void OrientationManager::AddPersistentListener(const Callback& callback) {
-    TheState().onOrientationChanged.AddPersistent(callback);
+    TheOrientationManagerState().onOrientationChanged.AddPersistent(callback);
 }
 
 void OrientationManager::RemovePersistentListener(const Callback& callback) {
-    TheState().onOrientationChanged.RemovePersistent(callback);
+    TheOrientationManagerState().onOrientationChanged.RemovePersistent(callback);
 }
 
 void OrientationManager::Init() {
-    State& state = TheState();
+    OrientationManagerState& state = TheOrientationManagerState();
     RectTransform& canvas = Internal::UIElements::CanvasTransform();
     state.rectTransform = &canvas;
     if (canvas.GetGameObject().GetComponent<OrientationManager>() == nullptr) {
@@ -125,11 +125,11 @@ void OrientationManager::Init() {
 
 void OrientationManager::OnSceneLoaded() {
     StartProcess();
-    TheState().refreshConfigNeeded = false;
+    TheOrientationManagerState().refreshConfigNeeded = false;
 }
 
 void OrientationManager::StartProcess() {
-    State& state = TheState();
+    OrientationManagerState& state = TheOrientationManagerState();
     if (state.refreshConfigNeeded) {
         const Permissions engine = EnginePermissions();
         // Permissions that are only the lock's own restriction are not the app's configuration.
@@ -145,7 +145,7 @@ void OrientationManager::StartProcess() {
 }
 
 void OrientationManager::OnSceneUnloaded() {
-    State& state = TheState();
+    OrientationManagerState& state = TheOrientationManagerState();
     if (state.hasListenerCoroutine) {
         Internal::CoroutineManager::Stop(state.listenerCoroutine);
         state.listenerCoroutine = {};
@@ -156,7 +156,7 @@ void OrientationManager::OnSceneUnloaded() {
 }
 
 void OrientationManager::SwitchAutoRotation(bool lockState) {
-    State& state = TheState();
+    OrientationManagerState& state = TheOrientationManagerState();
     state.latestLockState = lockState;
     Permissions applied = state.saved;
     if (!lockState) {
@@ -174,12 +174,12 @@ Platform::Engine::Routine OrientationManager::OrientationLockChecker() {
     while (true) {
         co_await Platform::Engine::WaitSecondsRealtime{1.0};
         const bool lockState = AllowAutoRotation();
-        if (lockState != TheState().latestLockState) SwitchAutoRotation(lockState);
+        if (lockState != TheOrientationManagerState().latestLockState) SwitchAutoRotation(lockState);
     }
 }
 
 void OrientationManager::OnRectTransformDimensionsChange() {
-    State& state = TheState();
+    OrientationManagerState& state = TheOrientationManagerState();
     const auto* rect = GetGameObject().GetComponent<RectTransform>();
     if (rect == nullptr) return;
     const ScreenOrientation orientation = OrientationOf(*rect);
@@ -193,12 +193,12 @@ void OrientationManager::OnRectTransformDimensionsChange() {
 }
 
 void OrientationManager::SetAutoRotation(bool active) {
-    TheState().forceLock = !active;
+    TheOrientationManagerState().forceLock = !active;
     SwitchAutoRotation(AllowAutoRotation());
 }
 
 void OrientationManager::SetAutoRotation(bool portrait, bool portraitUpsideDown, bool landscapeLeft, bool landscapeRight) {
-    State& state = TheState();
+    OrientationManagerState& state = TheOrientationManagerState();
     state.forceLock = false;
     state.refreshConfigNeeded = false;
     state.saved = Permissions{portrait, portraitUpsideDown, landscapeLeft, landscapeRight};
@@ -207,19 +207,19 @@ void OrientationManager::SetAutoRotation(bool portrait, bool portraitUpsideDown,
 }
 
 bool OrientationManager::AllowAutoRotation() {
-    if (TheState().forceLock) return false;
+    if (TheOrientationManagerState().forceLock) return false;
     return AutoRotationDetector().AutoRotationEnabled();
 }
 
 bool OrientationManager::IsLockCheckerRunning() {
-    const State& state = TheState();
+    const OrientationManagerState& state = TheOrientationManagerState();
     return state.hasListenerCoroutine && state.listenerCoroutine.IsRunning();
 }
 
 void OrientationManager::SetAutoRotationDetectorForTests(std::unique_ptr<Internal::BaseAutoRotationDetector> detector) {
-    TheState().autoRotationDetector = std::move(detector);
+    TheOrientationManagerState().autoRotationDetector = std::move(detector);
 }
 
-void OrientationManager::ResetForTests() { TheState() = State{}; }
+void OrientationManager::ResetForTests() { TheOrientationManagerState() = OrientationManagerState{}; }
 
 }  // namespace Lanmere::Corvane::Core

@@ -32,7 +32,7 @@ using Platform::DayOfWeek;
 using Platform::TimeSpan;
 using Internal::Reporting;
 using GameData::EventParam;
-using Tools::Internal::ListenerControlExtensions;
+using Lanmere::Corvane::Tools::Internal::ListenerControlExtensions;
 
 constexpr std::array<int, 8> kRetentionDays{1, 3, 7, 14, 30, 60, 90, 180};
 // Pause reasons that name a dialog or an ad (every flag but Unknown).
@@ -42,7 +42,7 @@ constexpr std::array<DayOfWeek, 7> kWeek{DayOfWeek::Monday,   DayOfWeek::Tuesday
                                          DayOfWeek::Thursday, DayOfWeek::Friday,  DayOfWeek::Saturday,
                                          DayOfWeek::Sunday};
 
-struct State {
+struct SessionTrackerState {
     Platform::ListenerList<void()> onNewSessionStarted;
     Platform::ListenerList<void()> onNewDayStarted;
     DateTime firstOpen;
@@ -64,12 +64,12 @@ struct State {
     Platform::Engine::Subscription sceneLoaded;
 };
 
-State& S() {
-    static State state;
+SessionTrackerState& TheSessionTrackerState() {
+    static SessionTrackerState state;
     return state;
 }
 
-Platform::Engine::PreferenceStore& Prefs() { return Platform::Engine::Application::Current().Preferences(); }
+using Platform::Engine::Prefs;
 
 std::string_view EnglishName(DayOfWeek day) {
     static constexpr std::array<std::string_view, 7> names{"Sunday",   "Monday", "Tuesday", "Wednesday",
@@ -95,7 +95,7 @@ void WriteDate(std::string_view key, DateTime date) { Prefs().SetString(key, dat
 
 // Whole 24-hour periods from the first open to `date`.
 std::int32_t WholeDaysSinceFirstOpen(DateTime date) {
-    return static_cast<std::int32_t>((date - S().firstOpen).TotalDays());
+    return static_cast<std::int32_t>((date - TheSessionTrackerState().firstOpen).TotalDays());
 }
 
 std::vector<std::string> Split(const std::string& text) {
@@ -167,7 +167,7 @@ void SaveAvgSessionStartData(DateTime start, std::int32_t minutes) {
 }
 
 void LoadSessionData() {
-    State& s = S();
+    SessionTrackerState& s = TheSessionTrackerState();
     if (!SessionTracker::HasCurrentSessionStart()) {
         try {
             s.firstOpen = DateTime::UtcNow();
@@ -188,7 +188,7 @@ void LoadSessionData() {
 }
 
 void SetRecentSessionData() {
-    State& s = S();
+    SessionTrackerState& s = TheSessionTrackerState();
     if (SessionTracker::HasPreviousSessionStart()) {
         s.isFirstSessionEver = false;
         s.isFirstSessionToday = s.previousSessionStart.Date() != s.sessionStart.Date();
@@ -201,7 +201,7 @@ void SetRecentSessionData() {
 }
 
 void CheckDailyActivity() {
-    State& s = S();
+    SessionTrackerState& s = TheSessionTrackerState();
     const std::int32_t day = WholeDaysSinceFirstOpen(s.sessionStart);
     s.daysSinceFirstOpen = day;
     if (SessionTracker::GetLastUserDay() >= day) return;
@@ -223,7 +223,7 @@ void CheckDailyActivity() {
 }
 
 void ResetSession() {
-    State& s = S();
+    SessionTrackerState& s = TheSessionTrackerState();
     const std::int32_t count = SessionTracker::IncreaseSessionCount();
     Reporting::SetUserProperty("sessionCount", std::int64_t{count});
     if (SessionTracker::HasCurrentSessionStart()) {
@@ -245,7 +245,7 @@ void ResetSession() {
 }
 
 void StartNewSubsession() {
-    State& s = S();
+    SessionTrackerState& s = TheSessionTrackerState();
     s.previousSubsessionEnd = SessionTracker::GetPreviousSubsessionEnd();
     const DateTime now = DateTime::UtcNow();
     const double gap = (now - s.previousSubsessionEnd).TotalSeconds();
@@ -281,7 +281,7 @@ void SessionTracker::Init() {
     SetRecentSessionData();
     TryLogForceQuitEvent();
     SaveForceQuitRecord(ActiveSceneName());
-    State& s = S();
+    SessionTrackerState& s = TheSessionTrackerState();
     if (auto* app = Platform::Engine::Application::TryCurrent()) {
         s.sceneLoaded = app->Scenes().OnSceneLoaded([](const std::string& name) { SaveForceQuitRecord(name); });
     }
@@ -292,27 +292,27 @@ void SessionTracker::Init() {
     PeriodicUpdater::AddPeriodicUpdateListener(ActiveUpdateHook(), 1, false, PauseReason::All);
 }
 
-DateTime SessionTracker::FirstOpen() { return S().firstOpen; }
-DateTime SessionTracker::SessionStart() { return S().sessionStart; }
-DateTime SessionTracker::PreviousSessionStart() { return S().previousSessionStart; }
-DateTime SessionTracker::SubsessionStart() { return S().subsessionStart; }
-DateTime SessionTracker::PreviousSubsessionEnd() { return S().previousSubsessionEnd; }
-float SessionTracker::SessionLength() { return S().sessionLength; }
-float SessionTracker::PreviousSessionLength() { return S().previousSessionLength; }
-float SessionTracker::SubsessionLength() { return S().subsessionLength; }
-float SessionTracker::LastBackgroundLength() { return S().lastBackgroundLength; }
-float SessionTracker::DailyTimeSpent() { return S().dailyTimeSpent; }
-float SessionTracker::TotalTimeSpent() { return S().totalTimeSpent; }
-bool SessionTracker::IsNewSession() { return S().isNewSession; }
-bool SessionTracker::IsFirstSessionToday() { return S().isFirstSessionToday; }
-bool SessionTracker::IsFirstSessionEver() { return S().isFirstSessionEver; }
-bool SessionTracker::IsFirstOpen() { return S().isFirstSessionEver && S().isNewSession; }
-std::int32_t SessionTracker::DaysSinceFirstOpen() { return S().daysSinceFirstOpen; }
+DateTime SessionTracker::FirstOpen() { return TheSessionTrackerState().firstOpen; }
+DateTime SessionTracker::SessionStart() { return TheSessionTrackerState().sessionStart; }
+DateTime SessionTracker::PreviousSessionStart() { return TheSessionTrackerState().previousSessionStart; }
+DateTime SessionTracker::SubsessionStart() { return TheSessionTrackerState().subsessionStart; }
+DateTime SessionTracker::PreviousSubsessionEnd() { return TheSessionTrackerState().previousSubsessionEnd; }
+float SessionTracker::SessionLength() { return TheSessionTrackerState().sessionLength; }
+float SessionTracker::PreviousSessionLength() { return TheSessionTrackerState().previousSessionLength; }
+float SessionTracker::SubsessionLength() { return TheSessionTrackerState().subsessionLength; }
+float SessionTracker::LastBackgroundLength() { return TheSessionTrackerState().lastBackgroundLength; }
+float SessionTracker::DailyTimeSpent() { return TheSessionTrackerState().dailyTimeSpent; }
+float SessionTracker::TotalTimeSpent() { return TheSessionTrackerState().totalTimeSpent; }
+bool SessionTracker::IsNewSession() { return TheSessionTrackerState().isNewSession; }
+bool SessionTracker::IsFirstSessionToday() { return TheSessionTrackerState().isFirstSessionToday; }
+bool SessionTracker::IsFirstSessionEver() { return TheSessionTrackerState().isFirstSessionEver; }
+bool SessionTracker::IsFirstOpen() { return TheSessionTrackerState().isFirstSessionEver && TheSessionTrackerState().isNewSession; }
+std::int32_t SessionTracker::DaysSinceFirstOpen() { return TheSessionTrackerState().daysSinceFirstOpen; }
 
-void SessionTracker::AddSessionStartListener(const Action& action) { S().onNewSessionStarted += action; }
-void SessionTracker::RemoveSessionStartListener(const Action& action) { S().onNewSessionStarted -= action; }
-void SessionTracker::AddNewDayListener(const Action& action) { S().onNewDayStarted += action; }
-void SessionTracker::RemoveNewDayListener(const Action& action) { S().onNewDayStarted -= action; }
+void SessionTracker::AddSessionStartListener(const Action& action) { TheSessionTrackerState().onNewSessionStarted += action; }
+void SessionTracker::RemoveSessionStartListener(const Action& action) { TheSessionTrackerState().onNewSessionStarted -= action; }
+void SessionTracker::AddNewDayListener(const Action& action) { TheSessionTrackerState().onNewDayStarted += action; }
+void SessionTracker::RemoveNewDayListener(const Action& action) { TheSessionTrackerState().onNewDayStarted -= action; }
 
 std::int32_t SessionTracker::GetSessionCount() { return Prefs().GetInt(SESSION_COUNT_KEY, 0); }
 std::int32_t SessionTracker::GetActiveDayCount() { return Prefs().GetInt(ACTIVE_DAY_COUNT_KEY, 0); }
@@ -345,7 +345,7 @@ std::int32_t SessionTracker::GetTotalAvgSessionStartMinute() {
 }
 
 std::string SessionTracker::GetServiceLog() {
-    const State& s = S();
+    const SessionTrackerState& s = TheSessionTrackerState();
     std::string log;
     log += "first open: " + Text(s.firstOpen);
     log += "\nprevious session start: " + Text(s.previousSessionStart);
@@ -410,7 +410,7 @@ void SessionTracker::SaveForceQuitRecord(std::string_view text) { Prefs().SetStr
 void SessionTracker::DeleteForceQuitRecord() { Prefs().DeleteKey(LAST_SCENE_KEY); }
 
 void SessionTracker::OnActiveUpdate(float timePassed) {
-    State& s = S();
+    SessionTrackerState& s = TheSessionTrackerState();
     const float before = s.dailyTimeSpent;
     s.subsessionLength += timePassed;
     s.sessionLength += timePassed;
@@ -420,7 +420,7 @@ void SessionTracker::OnActiveUpdate(float timePassed) {
 }
 
 void SessionTracker::OnPauseStateChanged(bool paused) {
-    State& s = S();
+    SessionTrackerState& s = TheSessionTrackerState();
     if (!paused) {
         SaveForceQuitRecord(ActiveSceneName());
         StartNewSubsession();
@@ -437,10 +437,10 @@ void SessionTracker::OnPauseStateChanged(bool paused) {
 }
 
 void SessionTracker::ResetForTests() {
-    State& s = S();
+    SessionTrackerState& s = TheSessionTrackerState();
     if (s.following) AppPauseTracker::RemovePersistentPauseStateChangedListener(PauseHook());
     PeriodicUpdater::RemovePeriodicUpdateListener(ActiveUpdateHook());
-    s = State{};
+    s = SessionTrackerState{};
 }
 
 }  // namespace Lanmere::Corvane::Core

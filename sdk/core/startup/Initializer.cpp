@@ -56,7 +56,7 @@ namespace {
 
 using Platform::Engine::Application;
 
-struct State {
+struct InitializerState {
     bool postPrivacySystemsInitialized = false;
     float passedLoadTime = 0;
     bool hasTimeToLoad = true;
@@ -66,8 +66,8 @@ struct State {
     std::vector<std::string> stepsRun;
 };
 
-State& TheState() {
-    static State state;
+InitializerState& TheInitializerState() {
+    static InitializerState state;
     return state;
 }
 
@@ -78,11 +78,11 @@ double RealTime() { return Application::Current().RealtimeSinceStartup(); }
 void TimeOut() {
     Log::Info(Tag::PRIVACY, "Load Timer timed out");
     Tools::Cloud::UserDataSynchronizer::LockUserData();
-    TheState().hasTimeToLoad = false;
+    TheInitializerState().hasTimeToLoad = false;
 }
 
 Platform::Engine::Routine LoadTimer() {
-    State& state = TheState();
+    InitializerState& state = TheInitializerState();
     Log::Info(Tag::PRIVACY, "Load Timer started");
     state.passedLoadTime = 0;
     state.startLoadTime = RealTime();
@@ -100,14 +100,14 @@ Platform::Engine::Routine LoadTimer() {
 
 }  // namespace
 
-bool Initializer::PostPrivacySystemsInitialized() { return TheState().postPrivacySystemsInitialized; }
+bool Initializer::PostPrivacySystemsInitialized() { return TheInitializerState().postPrivacySystemsInitialized; }
 
 void Initializer::SetPostPrivacySystemsInitialized(bool initialized) {
-    TheState().postPrivacySystemsInitialized = initialized;
+    TheInitializerState().postPrivacySystemsInitialized = initialized;
 }
 
 void Initializer::Try(const Step& step) {
-    TheState().stepsRun.push_back(std::string(step.DeclaringType) + "." + std::string(step.Method));
+    TheInitializerState().stepsRun.push_back(std::string(step.DeclaringType) + "." + std::string(step.Method));
     GuardedStep::Run(step.DeclaringType, step.Method, step.Action);
 }
 
@@ -167,7 +167,7 @@ void Initializer::LateInitializeSystems() {
 }
 
 void Initializer::PostPrivacyInitializeSystems() {
-    State& state = TheState();
+    InitializerState& state = TheInitializerState();
     if (state.postPrivacySystemsInitialized) return;
     state.postPrivacySystemsInitialized = true;  // before any step, so that a nested call does nothing
     Try(CORVANE_STEP(GameData::AppsFlyer, Init));
@@ -185,22 +185,22 @@ bool Initializer::LoaderHoldRequired() {
 }
 
 void Initializer::StartLoadTimer() {
-    State& state = TheState();
+    InitializerState& state = TheInitializerState();
     if (state.loadTimerStarted) return;
     state.loadTimerStarted = true;
     state.loadTimerCoroutine = CoroutineManager::Invoke(LoadTimer());
 }
 
 void Initializer::StopLoadTimer() {
-    State& state = TheState();
+    InitializerState& state = TheInitializerState();
     if (!state.loadTimerStarted) return;
     CoroutineManager::Stop(state.loadTimerCoroutine);
     Log::Info(Tag::PRIVACY, "Load Timer stopped");
 }
 
-float Initializer::PassedLoadTime() { return TheState().passedLoadTime; }
+float Initializer::PassedLoadTime() { return TheInitializerState().passedLoadTime; }
 
-bool Initializer::HasTimeToLoad() { return TheState().hasTimeToLoad; }
+bool Initializer::HasTimeToLoad() { return TheInitializerState().hasTimeToLoad; }
 
 void Initializer::AddStartupHooks(Application& application) {
     using Platform::Engine::StartupPhase;
@@ -209,11 +209,11 @@ void Initializer::AddStartupHooks(Application& application) {
     application.AddStartupHook(StartupPhase::Late, "Initializer.LateInitializeSystems", &LateInitializeSystems);
 }
 
-const std::vector<std::string>& Initializer::StepsRun() { return TheState().stepsRun; }
+const std::vector<std::string>& Initializer::StepsRun() { return TheInitializerState().stepsRun; }
 
 void Initializer::ResetForTests() {
     IsDebug = false;
-    TheState() = State{};
+    TheInitializerState() = InitializerState{};
 }
 
 }  // namespace Lanmere::Corvane::Core::Internal

@@ -8,13 +8,13 @@ namespace {
 
 using Lanmere::Corvane::Listener;
 
-struct State {
+struct BackButtonHelperState {
     Listener<void()> onBackButtonPressed;
     bool isListening = false;
 };
 
-State& TheState() {
-    static State state;
+BackButtonHelperState& TheBackButtonHelperState() {
+    static BackButtonHelperState state;
     return state;
 }
 
@@ -26,7 +26,7 @@ void BackButtonHelper::SetBackButtonListener(const Listener<void()>& listener) {
     using Lanmere::Corvane::Core::ResourceData;
     using Lanmere::Corvane::Core::Store;
     if (ResourceData::CurrentStore() == Store::AppStore) return;
-    State& state = TheState();
+    BackButtonHelperState& state = TheBackButtonHelperState();
     state.onBackButtonPressed = listener;
     if (state.isListening) return;
     Lanmere::Corvane::Core::BaseMonoManager::AddUpdateListener(Step());
@@ -34,7 +34,7 @@ void BackButtonHelper::SetBackButtonListener(const Listener<void()>& listener) {
 }
 
 void BackButtonHelper::Clear() {
-    State& state = TheState();
+    BackButtonHelperState& state = TheBackButtonHelperState();
     state.onBackButtonPressed = {};
     if (!state.isListening) return;
     Lanmere::Corvane::Core::BaseMonoManager::RemoveUpdateListener(Step());
@@ -42,11 +42,11 @@ void BackButtonHelper::Clear() {
 }
 
 void BackButtonHelper::OnUpdate() {
-    const State& state = TheState();
+    const BackButtonHelperState& state = TheBackButtonHelperState();
     if (!Platform::Engine::Input::GetKeyDown(Platform::Engine::KeyCode::Escape) || state.onBackButtonPressed.IsEmpty()) {
         return;
     }
     Lanmere::Corvane::Tools::Internal::SafeInvoke(state.onBackButtonPressed);
 }
 
-bool BackButtonHelper::IsListening() { return TheState().isListening; }
+bool BackButtonHelper::IsListening() { return TheBackButtonHelperState().isListening; }

@@ -19,7 +19,7 @@ using Platform::Engine::GameObject;
 using Platform::Engine::ObjectRef;
 using Platform::Engine::RectTransform;
 
-struct State {
+struct UIElementsState {
     ObjectRef<RectTransform> canvasTransform;
     ObjectRef<GameObject> loadingBlocker;
     ObjectRef<GameObject> adminPanelButton;
@@ -28,8 +28,8 @@ struct State {
     ObjectRef<GameObject> headerArea;
 };
 
-State& TheState() {
-    static State state;
+UIElementsState& TheUIElementsState() {
+    static UIElementsState state;
     return state;
 }
 
@@ -58,7 +58,7 @@ GameObject& UnderCanvas(ObjectRef<GameObject>& field, std::string_view name, con
 }  // namespace
 
 RectTransform& UIElements::CanvasTransform() {
-    State& state = TheState();
+    UIElementsState& state = TheUIElementsState();
     if (state.canvasTransform == nullptr) {
         GameObject& canvas = GameObject::Instantiate(Template("Canvas", Settings().Canvas));
         canvas.SurviveSceneLoads();
@@ -70,7 +70,7 @@ RectTransform& UIElements::CanvasTransform() {
 }
 
 GameObject& UIElements::LoadingBlocker() {
-    State& state = TheState();
+    UIElementsState& state = TheUIElementsState();
     if (state.loadingBlocker == nullptr) {
         const DeveloperData* developer = DeveloperData::Instance();
         if (developer != nullptr && !developer->CustomLoadingBlocker.empty()) {
@@ -86,23 +86,23 @@ GameObject& UIElements::LoadingBlocker() {
 }
 
 GameObject& UIElements::AdminPanelButton() {
-    return UnderCanvas(TheState().adminPanelButton, "AdminPanelButton", Settings().AdminPanelButton);
+    return UnderCanvas(TheUIElementsState().adminPanelButton, "AdminPanelButton", Settings().AdminPanelButton);
 }
 
 GameObject& UIElements::AdminPanel() {
-    State& state = TheState();
+    UIElementsState& state = TheUIElementsState();
     if (state.adminPanel == nullptr) UnderCanvas(state.adminPanel, "AdminPanel", Settings().AdminPanel).SetActive(false);
     return *state.adminPanel;
 }
 
 GameObject& UIElements::ScreenShotButton() {
-    return UnderCanvas(TheState().screenShotButton, "ScreenShotButton", Settings().ScreenShotButton);
+    return UnderCanvas(TheUIElementsState().screenShotButton, "ScreenShotButton", Settings().ScreenShotButton);
 }
 
 GameObject& UIElements::HeaderArea() {
-    return UnderCanvas(TheState().headerArea, "HeaderArea", Settings().HeaderArea);
+    return UnderCanvas(TheUIElementsState().headerArea, "HeaderArea", Settings().HeaderArea);
 }
 
-void UIElements::ResetForTests() { TheState() = State{}; }
+void UIElements::ResetForTests() { TheUIElementsState() = UIElementsState{}; }
 
 }  // namespace Lanmere::Corvane::Core::Internal

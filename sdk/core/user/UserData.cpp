@@ -36,7 +36,7 @@ using Tools::Internal::ListenerControlExtensions;
 
 constexpr std::int32_t kNoCap = 2147483647;
 
-struct State {
+struct UserDataState {
     std::int32_t groupValue = 0;
     std::string firstVersion;
     std::int32_t lastLevel = kNoCap;
@@ -49,12 +49,12 @@ struct State {
     Platform::ListenerList<void()> lastLevelReached;
 };
 
-State& S() {
-    static State state;
+UserDataState& TheUserDataState() {
+    static UserDataState state;
     return state;
 }
 
-Platform::Engine::PreferenceStore& Prefs() { return Platform::Engine::Application::Current().Preferences(); }
+using Platform::Engine::Prefs;
 
 std::int32_t NoAdsMarker() {
     const UserDataSettings* settings = UserDataSettings::Instance();
@@ -208,10 +208,10 @@ void UserData::SetNoAds() {
     const bool hadPermanent = HasPermanentNoAds();
     if (!StoreMarker(NO_ADS_KEY, NoAdsMarker())) return;
     if (HasNoAds() != before) {
-        CallSafely(S().noAdStatusChanged, !before);
+        CallSafely(TheUserDataState().noAdStatusChanged, !before);
         Log::Info(Internal::Tag::ADS, "Status changed: No Ads status set");
     }
-    if (!hadPermanent) CallSafely(S().noAdPermanentStatusChanged, true);
+    if (!hadPermanent) CallSafely(TheUserDataState().noAdPermanentStatusChanged, true);
 }
 
 void UserData::RevokeNoAds() {
@@ -219,10 +219,10 @@ void UserData::RevokeNoAds() {
     const bool hadPermanent = HasPermanentNoAds();
     Prefs().SetInt(NO_ADS_KEY, 0);
     if (HasNoAds() != before) {
-        CallSafely(S().noAdStatusChanged, !before);
+        CallSafely(TheUserDataState().noAdStatusChanged, !before);
         Log::Info(Internal::Tag::ADS, "Status changed: No Ads status removed");
     }
-    if (hadPermanent) CallSafely(S().noAdPermanentStatusChanged, false);
+    if (hadPermanent) CallSafely(TheUserDataState().noAdPermanentStatusChanged, false);
 }
 
 void UserData::SetTempNoAds(float days) {
@@ -232,7 +232,7 @@ void UserData::SetTempNoAds(float days) {
     if (!end) return;
     Prefs().SetString(TEMP_NO_ADS_KEY, end->ToString(DATE_FORMAT));
     CheckRemainingNoAds();
-    if (HasNoAds() != before) CallSafely(S().noAdStatusChanged, !before);
+    if (HasNoAds() != before) CallSafely(TheUserDataState().noAdStatusChanged, !before);
     Log::Info(Internal::Tag::ADS, "Temporary no ads status has been granted. Remaining time: " + (*end - now).ToString());
 }
 
@@ -240,7 +240,7 @@ void UserData::RevokeTempNoAds() {
     if (!HasTempNoAds()) return;
     const bool before = HasNoAds();
     Prefs().SetString(TEMP_NO_ADS_KEY, "");
-    if (HasNoAds() != before) CallDirectly(S().noAdStatusChanged, !before);
+    if (HasNoAds() != before) CallDirectly(TheUserDataState().noAdStatusChanged, !before);
     Log::Info(Internal::Tag::ADS, "Status changed: Temp No Ads status removed");
 }
 
@@ -249,8 +249,8 @@ void UserData::SetPro() {
     const bool noAdsBefore = HasNoAds();
     if (!StoreMarker(PRO_KEY, ProMarker())) return;
     if (HasPro() == proBefore) return;
-    CallDirectly(S().proStatusChanged, !proBefore);
-    if (HasNoAds() != noAdsBefore) CallDirectly(S().noAdStatusChanged, !noAdsBefore);
+    CallDirectly(TheUserDataState().proStatusChanged, !proBefore);
+    if (HasNoAds() != noAdsBefore) CallDirectly(TheUserDataState().noAdStatusChanged, !noAdsBefore);
     Log::Info(Internal::Tag::ADS, "Status changed: Pro status set");
 }
 
@@ -259,8 +259,8 @@ void UserData::RevokePro() {
     const bool noAdsBefore = HasNoAds();
     Prefs().SetInt(PRO_KEY, 0);
     if (HasPro() == proBefore) return;
-    CallDirectly(S().proStatusChanged, !proBefore);
-    if (HasNoAds() != noAdsBefore) CallDirectly(S().noAdStatusChanged, !noAdsBefore);
+    CallDirectly(TheUserDataState().proStatusChanged, !proBefore);
+    if (HasNoAds() != noAdsBefore) CallDirectly(TheUserDataState().noAdStatusChanged, !noAdsBefore);
     Log::Info(Internal::Tag::ADS, "Status changed: Pro status removed");
 }
 
@@ -273,8 +273,8 @@ void UserData::SetTempPro(float days) {
     Prefs().SetString(TEMP_PRO_KEY, end->ToString(DATE_FORMAT));
     CheckRemainingPro();
     if (HasPro() != proBefore) {
-        CallDirectly(S().proStatusChanged, !proBefore);
-        if (HasNoAds() != noAdsBefore) CallDirectly(S().noAdStatusChanged, !noAdsBefore);
+        CallDirectly(TheUserDataState().proStatusChanged, !proBefore);
+        if (HasNoAds() != noAdsBefore) CallDirectly(TheUserDataState().noAdStatusChanged, !noAdsBefore);
     }
     Log::Info(Internal::Tag::ADS, "Temporary pro status has been granted. Remaining time: " + (*end - now).ToString());
 }
@@ -285,13 +285,13 @@ void UserData::RevokeTempPro() {
     const bool noAdsBefore = HasNoAds();
     Prefs().SetString(TEMP_PRO_KEY, "");
     if (HasPro() == proBefore) return;
-    CallDirectly(S().proStatusChanged, !proBefore);
-    if (HasNoAds() != noAdsBefore) CallDirectly(S().noAdStatusChanged, !noAdsBefore);
+    CallDirectly(TheUserDataState().proStatusChanged, !proBefore);
+    if (HasNoAds() != noAdsBefore) CallDirectly(TheUserDataState().noAdStatusChanged, !noAdsBefore);
 }
 
 void UserData::CheckRemainingNoAds() {
     if (!HasTempNoAds()) return;
-    StopCheck(S().noAdsCheck);
+    StopCheck(TheUserDataState().noAdsCheck);
     const DateTime end = *StoredEnd(TEMP_NO_ADS_KEY);
     const DateTime now = DateTime::UtcNow();
     if (end < now) {
@@ -300,12 +300,12 @@ void UserData::CheckRemainingNoAds() {
         return;
     }
     Log::Info(Internal::Tag::ADS, "Temporary no ads status remaining time: " + (end - now).ToString());
-    ScheduleCheck(S().noAdsCheck, &UserData::CheckRemainingNoAds, (end - now).TotalSeconds() + 10);
+    ScheduleCheck(TheUserDataState().noAdsCheck, &UserData::CheckRemainingNoAds, (end - now).TotalSeconds() + 10);
 }
 
 void UserData::CheckRemainingPro() {
     if (!HasTempPro()) return;
-    StopCheck(S().proCheck);
+    StopCheck(TheUserDataState().proCheck);
     const DateTime end = *StoredEnd(TEMP_PRO_KEY);
     const DateTime now = DateTime::UtcNow();
     if (end < now) {
@@ -314,7 +314,7 @@ void UserData::CheckRemainingPro() {
         return;
     }
     Log::Info(Internal::Tag::ADS, "Temporary pro status remaining time: " + (end - now).ToString());
-    ScheduleCheck(S().proCheck, &UserData::CheckRemainingPro, (end - now).TotalSeconds() + 10);
+    ScheduleCheck(TheUserDataState().proCheck, &UserData::CheckRemainingPro, (end - now).TotalSeconds() + 10);
 }
 
 void UserData::OnNoAdsStatusChange(bool status) {
@@ -328,25 +328,25 @@ void UserData::OnProStatusChange(bool status) {
 std::int32_t UserData::GetProgress() { return Prefs().GetInt(PROGRESS_KEY, 0); }
 
 void UserData::SetProgress(std::int32_t progress) {
-    if (progress > S().lastLevel) return;
+    if (progress > TheUserDataState().lastLevel) return;
     if (progress <= GetProgress() && !SuperUser::IsActive()) return;
     Prefs().SetInt(PROGRESS_KEY, progress);
-    if (progress == S().lastLevel) {
-        CallSafely(S().lastLevelReached);
+    if (progress == TheUserDataState().lastLevel) {
+        CallSafely(TheUserDataState().lastLevelReached);
     } else {
-        CallSafely(S().onUserMadeProgress, progress);
+        CallSafely(TheUserDataState().onUserMadeProgress, progress);
     }
 }
 
 void UserData::SetLastLevel(std::int32_t level) {
-    if (level >= 0) S().lastLevel = level;
+    if (level >= 0) TheUserDataState().lastLevel = level;
 }
 
-std::int32_t UserData::GetGroup() { return S().groupValue; }
+std::int32_t UserData::GetGroup() { return TheUserDataState().groupValue; }
 
-bool UserData::GroupIncludes(std::int32_t limit) { return S().groupValue < limit; }
+bool UserData::GroupIncludes(std::int32_t limit) { return TheUserDataState().groupValue < limit; }
 
-std::string UserData::GetFirstVersion() { return S().firstVersion; }
+std::string UserData::GetFirstVersion() { return TheUserDataState().firstVersion; }
 
 bool UserData::IsNewUser() {
     return !Prefs().HasKey(FIRST_VERSION_KEY) || Prefs().GetString(FIRST_VERSION_KEY) == AppVersion();
@@ -360,42 +360,42 @@ std::string UserData::GetInstallerPackageName() { return Prefs().GetString(INSTA
 
 void UserData::SetInstallerPackageName(std::string_view name) { Prefs().SetString(INSTALL_SOURCE_KEY, name); }
 
-void UserData::AddNoAdsStatusListener(const StatusListener& listener) { S().noAdStatusChanged += listener; }
-void UserData::RemoveNoAdsStatusListener(const StatusListener& listener) { S().noAdStatusChanged -= listener; }
-void UserData::AddProStatusListener(const StatusListener& listener) { S().proStatusChanged += listener; }
-void UserData::RemoveProStatusListener(const StatusListener& listener) { S().proStatusChanged -= listener; }
+void UserData::AddNoAdsStatusListener(const StatusListener& listener) { TheUserDataState().noAdStatusChanged += listener; }
+void UserData::RemoveNoAdsStatusListener(const StatusListener& listener) { TheUserDataState().noAdStatusChanged -= listener; }
+void UserData::AddProStatusListener(const StatusListener& listener) { TheUserDataState().proStatusChanged += listener; }
+void UserData::RemoveProStatusListener(const StatusListener& listener) { TheUserDataState().proStatusChanged -= listener; }
 void UserData::AddNoAdsPermanentStatusListener(const StatusListener& listener) {
-    S().noAdPermanentStatusChanged += listener;
+    TheUserDataState().noAdPermanentStatusChanged += listener;
 }
 void UserData::RemoveNoAdsPermanentStatusListener(const StatusListener& listener) {
-    S().noAdPermanentStatusChanged -= listener;
+    TheUserDataState().noAdPermanentStatusChanged -= listener;
 }
-void UserData::AddProgressListener(const ProgressListener& listener) { S().onUserMadeProgress += listener; }
-void UserData::RemoveProgressListener(const ProgressListener& listener) { S().onUserMadeProgress -= listener; }
-void UserData::AddLastLevelReachedListener(const Action& listener) { S().lastLevelReached += listener; }
-void UserData::RemoveLastLevelReachedListener(const Action& listener) { S().lastLevelReached -= listener; }
+void UserData::AddProgressListener(const ProgressListener& listener) { TheUserDataState().onUserMadeProgress += listener; }
+void UserData::RemoveProgressListener(const ProgressListener& listener) { TheUserDataState().onUserMadeProgress -= listener; }
+void UserData::AddLastLevelReachedListener(const Action& listener) { TheUserDataState().lastLevelReached += listener; }
+void UserData::RemoveLastLevelReachedListener(const Action& listener) { TheUserDataState().lastLevelReached -= listener; }
 
 void UserData::SetFirstVersion() {
     if (!Prefs().HasKey(FIRST_VERSION_KEY)) Prefs().SetString(FIRST_VERSION_KEY, AppVersion());
-    S().firstVersion = Prefs().GetString(FIRST_VERSION_KEY);
-    Reporting::SetUserProperty("first_version", S().firstVersion);
-    Reporting::SetCustomKey("first_version", S().firstVersion);
+    TheUserDataState().firstVersion = Prefs().GetString(FIRST_VERSION_KEY);
+    Reporting::SetUserProperty("first_version", TheUserDataState().firstVersion);
+    Reporting::SetCustomKey("first_version", TheUserDataState().firstVersion);
 }
 
 void UserData::SetUserGroup() {
     if (!Prefs().HasKey(GROUP_KEY)) {
         Prefs().SetInt(GROUP_KEY, Internal::BuildFlags::IsDebug ? 0 : Platform::Engine::Random::Range(0, 10000) % 100);
     }
-    S().groupValue = Prefs().GetInt(GROUP_KEY);
-    Reporting::SetUserProperty("user_group", std::to_string(S().groupValue));
+    TheUserDataState().groupValue = Prefs().GetInt(GROUP_KEY);
+    Reporting::SetUserProperty("user_group", std::to_string(TheUserDataState().groupValue));
 }
 
 void UserData::ResetForTests() {
     if (Platform::Engine::Application::TryCurrent() != nullptr) {  // without one its routines are gone
-        StopCheck(S().noAdsCheck);
-        StopCheck(S().proCheck);
+        StopCheck(TheUserDataState().noAdsCheck);
+        StopCheck(TheUserDataState().proCheck);
     }
-    S() = State{};
+    TheUserDataState() = UserDataState{};
 }
 
 }  // namespace Lanmere::Corvane::Core

@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/runtime/AsciiText.h"
+
 namespace Lanmere::Corvane::Tools::detail {
 namespace {
 
 constexpr std::string_view kCurrency = "\xC2\xA4";   // ¤, the invariant currency sign
-
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A number text taken apart: its sign, its digits without separators, where the decimal point
 // stood, and its exponent; or one of the float symbols.
@@ -40,8 +39,7 @@ bool ConsumeSign(std::string_view& s, bool& negative) {
 bool Scan(std::string_view s, NumberStyle style, bool allowFraction, Scanned& out) {
     const bool isFloat = style != NumberStyle::Integer;
     const bool isAny = style == NumberStyle::Any;
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    s = Platform::TrimAsciiSpace(s);
 
     bool parens = false;
     if (isAny && !s.empty() && s.front() == '(') { parens = true; s.remove_prefix(1); }
@@ -57,7 +55,7 @@ bool Scan(std::string_view s, NumberStyle style, bool allowFraction, Scanned& ou
         bool point = false;
         while (!s.empty()) {
             const char c = s.front();
-            if (IsDigit(c)) {
+            if (Platform::IsAsciiDigit(c)) {
                 out.digits.push_back(c);
                 if (!point) ++out.integerDigits;
             } else if (c == ',' && isFloat && !point && !out.digits.empty()) {
@@ -74,7 +72,7 @@ bool Scan(std::string_view s, NumberStyle style, bool allowFraction, Scanned& ou
             s.remove_prefix(1);
             out.hasExponent = true;
             ConsumeSign(s, out.exponentNegative);
-            while (!s.empty() && IsDigit(s.front())) {
+            while (!s.empty() && Platform::IsAsciiDigit(s.front())) {
                 out.exponentDigits.push_back(s.front());
                 s.remove_prefix(1);
             }

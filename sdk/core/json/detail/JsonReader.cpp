@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 
+#include "platform/runtime/AsciiText.h"
 #include "platform/runtime/Utf.h"
 #include "sdk/core/json/JsonException.h"
 #include "sdk/core/json/detail/JsonNumbers.h"
@@ -26,8 +27,6 @@ int HexValue(char c) {
     return -1;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // What a byte can be between tokens: part of a word, a word break (a bracket, comma, colon, quote or
 // ASCII white space), or the first byte of what may be a non-ASCII white-space character.
 enum CharClass : std::uint8_t { kWord = 0, kBreak = 1, kMaybeSpace = 2 };
@@ -38,7 +37,6 @@ constexpr auto kClasses = [] {
     for (const unsigned char c : {0xC2, 0xE1, 0xE2, 0xE3}) classes[c] = kMaybeSpace;
     return classes;
 }();
-
 
 // Text of \u escapes arrives in UTF-16 code units; pairs are joined, a lone half becomes U+FFFD.
 class UnitSink {
@@ -75,7 +73,7 @@ bool IsPlainFloat(std::string_view word) {
     std::size_t i = !word.empty() && word[0] == '-' ? 1 : 0;
     const auto digits = [&] {
         const std::size_t from = i;
-        while (i < word.size() && IsDigit(word[i])) ++i;
+        while (i < word.size() && Platform::IsAsciiDigit(word[i])) ++i;
         return i > from;
     };
     if (!digits()) return false;
@@ -351,7 +349,7 @@ bool JsonReader::ReadPlainInteger(std::int64_t& value) {
     if (negative) ++at;
     const std::size_t first = at;
     std::int64_t read = 0;
-    for (; at < size && IsDigit(data[at]); ++at) {
+    for (; at < size && Platform::IsAsciiDigit(data[at]); ++at) {
         if (at - first == 18) return false;
         read = read * 10 + (data[at] - '0');
     }
