@@ -10,7 +10,6 @@
 #include "game/economy/items/CoinItem.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/economy/items/SwipeTutorialItem.h"
-#include "game/shell/events/CompleteLevelEvent.h"
 #include "game/shell/events/SwipeTutorialEvent.h"
 #include "game/shell/events/TutorialIntroAnimationFinishedEvent.h"
 #include "game/shell/events/WheelCreatedEvent.h"
@@ -93,13 +92,7 @@ ISaveData* TutorialLevelLogicController::GetLastSaveData() {
 }
 
 void TutorialLevelLogicController::SendLevelEndEvent() {
-    CompleteLevelEvent complete;
-    complete.setLastLevelIndex = levelEndSetStatus.setLastLevelIndex;
-    complete.setLevelCount = levelEndSetStatus.setTotalLevelCount;
-    complete.setLevelIndex = levelEndSetStatus.setProgressedLevelIndex;
-    complete.setProgress = levelEndSetStatus.setProgress;
-    complete.setProgressStep = levelEndSetStatus.setProgressStep;
-    SendEvent(this, complete);
+    SendCompleteLevelEvent();
 }
 
 }  // namespace Game

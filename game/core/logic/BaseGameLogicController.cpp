@@ -20,6 +20,7 @@
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/AdBreakEvent.h"
 #include "game/shell/events/AdminLevelPassEvent.h"
+#include "game/shell/events/CompleteLevelEvent.h"
 #include "game/shell/events/EventOrder.h"
 #include "game/shell/events/FadeUIEvent.h"
 #include "game/shell/events/LastWordFoundEvent.h"
@@ -368,6 +369,16 @@ void BaseGameLogicController::FinishLevel(float delay) {
     saveDataController->DeleteSave();
     levelService->DeleteLevelCache();
     StartRoutine(AfterSeconds(delay, [this] { SendLevelEndEvent(); }));
+}
+
+void BaseGameLogicController::SendCompleteLevelEvent() {
+    CompleteLevelEvent complete;
+    complete.setLastLevelIndex = levelEndSetStatus.setLastLevelIndex;
+    complete.setLevelCount = levelEndSetStatus.setTotalLevelCount;
+    complete.setLevelIndex = levelEndSetStatus.setProgressedLevelIndex;
+    complete.setProgress = levelEndSetStatus.setProgress;
+    complete.setProgressStep = levelEndSetStatus.setProgressStep;
+    SendEvent(this, complete);
 }
 
 }  // namespace Game

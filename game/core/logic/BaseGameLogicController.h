@@ -75,6 +75,9 @@ public:
     // A fresh save record of the mode.
     virtual std::unique_ptr<ISaveData> GameModeSaveData() const = 0;
     virtual void SendLevelEndEvent() = 0;
+    // Sends CompleteLevelEvent with the set's status at the level's end (the modes that end a level
+    // of a set).
+    void SendCompleteLevelEvent();
     void Initialize() override;
     virtual void LastWordFound(bool admin);
     virtual void OnLevelComplete(float delay);

@@ -4,7 +4,6 @@
 #include "game/core/sets/SetService.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
-#include "game/shell/events/CompleteLevelEvent.h"
 #include "sdk/core/user/UserData.h"
 
 namespace Game {
@@ -23,13 +22,7 @@ void NormalLogicController::LastWordFound(bool admin) {
 }
 
 void NormalLogicController::SendLevelEndEvent() {
-    CompleteLevelEvent complete;
-    complete.setLastLevelIndex = levelEndSetStatus.setLastLevelIndex;
-    complete.setLevelCount = levelEndSetStatus.setTotalLevelCount;
-    complete.setLevelIndex = levelEndSetStatus.setProgressedLevelIndex;
-    complete.setProgress = levelEndSetStatus.setProgress;
-    complete.setProgressStep = levelEndSetStatus.setProgressStep;
-    SendEvent(this, complete);
+    SendCompleteLevelEvent();
 }
 
 }  // namespace Game
