@@ -17,7 +17,7 @@
 #include "sdk/device/GeoLocation.h"
 #include "sdk/device/PreciseLocale.h"
 #include "sdk/monetization/AdCallbacks.h"
-#include "sdk/monetization/Purchaser.h"
+#include "sdk/monetization/purchases/Purchaser.h"
 #include "sdk/trackers/StoredList.h"
 
 namespace Lanmere::Corvane::GameData {

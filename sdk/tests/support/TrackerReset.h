@@ -7,7 +7,7 @@
 #include "sdk/monetization/AdCallbacks.h"
 #include "sdk/monetization/NativeConsentManager.h"
 #include "sdk/monetization/PenaltyManager.h"
-#include "sdk/monetization/Purchaser.h"
+#include "sdk/monetization/purchases/Purchaser.h"
 #include "sdk/trackers/CountryTierTracker.h"
 #include "sdk/trackers/FPSTracker.h"
 #include "sdk/trackers/FastConversionTracker.h"

@@ -13,7 +13,7 @@
 #include "sdk/core/session/SessionTracker.h"
 #include "sdk/device/GeoLocation.h"
 #include "sdk/monetization/AdCallbacks.h"
-#include "sdk/monetization/Purchaser.h"
+#include "sdk/monetization/purchases/Purchaser.h"
 #include "sdk/tests/support/CorvaneFixture.h"
 #include "sdk/trackers/RevenueTracker.h"
 #include "sdk/trackers/UserClassification.h"

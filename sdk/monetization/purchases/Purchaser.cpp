@@ -1,4 +1,4 @@
-#include "sdk/monetization/Purchaser.h"
+#include "sdk/monetization/purchases/Purchaser.h"
 
 namespace Lanmere::Corvane::Monetization {
 namespace {
