@@ -39,7 +39,7 @@
 #include "sdk/device/NativeDataPlaceholder.h"
 #include "sdk/device/PreciseLocalePlaceholder.h"
 #include "sdk/monetization/FullscreenAdConfig.h"
-#include "sdk/monetization/PrivacyHooks.h"
+#include "sdk/monetization/privacy/PrivacyHooks.h"
 #include "sdk/trackers/CountryTierTracker.h"
 
 namespace Lanmere::Corvane {

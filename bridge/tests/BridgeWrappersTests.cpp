@@ -34,7 +34,7 @@
 #include "sdk/device/NativeData.h"
 #include "sdk/device/NativeDataPlaceholder.h"
 #include "sdk/monetization/BottomArea.h"
-#include "sdk/monetization/PrivacyManager.h"
+#include "sdk/monetization/privacy/PrivacyManager.h"
 
 namespace Lanmere::Tandrel::Corvane {
 namespace {

@@ -14,7 +14,7 @@
 #include "sdk/core/json/CorvaneJson.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/user/UserData.h"
-#include "sdk/monetization/NativeConsentManager.h"
+#include "sdk/monetization/privacy/NativeConsentManager.h"
 
 namespace Lanmere::Corvane::GameData {
 namespace {

@@ -28,7 +28,7 @@
 #include "platform/engine/PreferenceStore.h"
 #include "sdk/device/UserDataSynchronizer.h"
 #include "sdk/monetization/Ads.h"
-#include "sdk/monetization/PrivacyManager.h"
+#include "sdk/monetization/privacy/PrivacyManager.h"
 
 namespace Game {
 

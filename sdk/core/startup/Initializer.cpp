@@ -49,7 +49,7 @@
 #include "sdk/device/UserIdentification.h"
 #include "sdk/monetization/Ads.h"
 #include "sdk/monetization/PenaltyManager.h"
-#include "sdk/monetization/PrivacyManager.h"
+#include "sdk/monetization/privacy/PrivacyManager.h"
 
 namespace Lanmere::Corvane::Core::Internal {
 namespace {

@@ -20,7 +20,7 @@
 #include "sdk/device/PlayPassManager.h"
 #include "sdk/device/UserDataSynchronizer.h"
 #include "sdk/device/UserIdentification.h"
-#include "sdk/monetization/PrivacyManager.h"
+#include "sdk/monetization/privacy/PrivacyManager.h"
 #include "sdk/tests/support/PersistentDataFixture.h"
 
 namespace Lanmere::Corvane::Core::Internal {

@@ -47,7 +47,7 @@
 #include "sdk/device/UserIdentification.h"
 #include "sdk/monetization/BottomArea.h"
 #include "sdk/monetization/FullscreenAdConfig.h"
-#include "sdk/monetization/PrivacyManager.h"
+#include "sdk/monetization/privacy/PrivacyManager.h"
 #include "sdk/tests/support/TrackerReset.h"
 
 namespace Lanmere::Corvane::Tests {

@@ -5,7 +5,7 @@
 
 #include "sdk/analytics/FacebookSDK.h"
 #include "sdk/monetization/AdCallbacks.h"
-#include "sdk/monetization/NativeConsentManager.h"
+#include "sdk/monetization/privacy/NativeConsentManager.h"
 #include "sdk/monetization/PenaltyManager.h"
 #include "sdk/monetization/purchases/Purchaser.h"
 #include "sdk/trackers/CountryTierTracker.h"

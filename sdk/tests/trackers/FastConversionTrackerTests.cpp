@@ -11,7 +11,7 @@
 #include "sdk/core/config/CorvaneData.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/user/UserData.h"
-#include "sdk/monetization/NativeConsentManager.h"
+#include "sdk/monetization/privacy/NativeConsentManager.h"
 #include "sdk/tests/support/CorvaneFixture.h"
 #include "sdk/tests/support/TrackerReset.h"
 #include "sdk/trackers/FastConversionTracker.h"

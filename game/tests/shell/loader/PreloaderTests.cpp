@@ -38,7 +38,7 @@
 #include "sdk/core/base/EntryPoints.h"
 #include "sdk/device/NotificationManager.h"
 #include "sdk/device/UserDataSynchronizer.h"
-#include "sdk/monetization/PrivacyManager.h"
+#include "sdk/monetization/privacy/PrivacyManager.h"
 
 namespace Game {
 namespace {

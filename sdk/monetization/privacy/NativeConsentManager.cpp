@@ -1,4 +1,4 @@
-#include "sdk/monetization/NativeConsentManager.h"
+#include "sdk/monetization/privacy/NativeConsentManager.h"
 
 namespace Lanmere::Corvane::Privacy {
 namespace {

@@ -1,8 +1,8 @@
-#include "sdk/monetization/PrivacyManager.h"
+#include "sdk/monetization/privacy/PrivacyManager.h"
 
 #include "sdk/core/base/EntryPoints.h"
 #include "sdk/core/routines/CoroutineManager.h"
-#include "sdk/monetization/PrivacyHooks.h"
+#include "sdk/monetization/privacy/PrivacyHooks.h"
 
 namespace Lanmere::Corvane::Privacy {
 namespace {
