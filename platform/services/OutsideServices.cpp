@@ -4,6 +4,7 @@
 #include "platform/services/AttributionClient.h"
 #include "platform/services/MessagingClient.h"
 #include "platform/services/SocialClient.h"
+#include "platform/services/SystemBrowser.h"
 
 namespace Platform::Services {
 
@@ -12,6 +13,7 @@ void OutsideServices::InstallAll(const std::filesystem::path& dataFolder) {
     MessagingClient::Install(dataFolder);
     AttributionClient::Install(dataFolder);
     SocialClient::Install(dataFolder);
+    SystemBrowser::Install(dataFolder);
 }
 
 void OutsideServices::UninstallAll() {
@@ -19,6 +21,7 @@ void OutsideServices::UninstallAll() {
     MessagingClient::Uninstall();
     AttributionClient::Uninstall();
     SocialClient::Uninstall();
+    SystemBrowser::Uninstall();
 }
 
 }  // namespace Platform::Services

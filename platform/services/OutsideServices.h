@@ -1,8 +1,8 @@
 #pragma once
 
 // The stand-in clients of the outside services (analytics and crash reporting, push messaging,
-// attribution, social network), made present together: each records what it is sent in its own
-// JSON-lines file of the data folder. The app installs them at start and uninstalls them at exit
+// attribution, social network, the system browser), made present together: each records what it is
+// sent in its own JSON-lines file of the data folder. The app installs them at start and uninstalls them at exit
 // (which waits for their answer threads).
 
 #include <filesystem>
