@@ -1,5 +1,7 @@
 #include "sdk/device/UserIdentification.h"
 
+#include "platform/engine/PreferenceStore.h"
+#include "platform/runtime/Guid.h"
 #include "sdk/core/base/EntryPoints.h"
 #include "sdk/core/listeners/ListenerControlExtensions.h"
 
@@ -32,3 +34,13 @@ bool UserIdentification::IsRequesting() { return RequestingAnswer() ? Requesting
 void UserIdentification::SetRequestingForTests(std::function<bool()> answer) { RequestingAnswer() = std::move(answer); }
 
 void UserIdentification::Init() { Lanmere::Corvane::Core::Internal::EntryPoints::Record<UserIdentification>("Init"); }
+
+std::string UserIdentification::GetID() {
+    Platform::Engine::PreferenceStore& prefs = Platform::Engine::Prefs();
+    std::string id = prefs.GetString(ID_KEY);
+    if (id.empty()) {
+        id = Platform::Guid::NewGuid().ToString();
+        prefs.SetString(ID_KEY, id);
+    }
+    return id;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/runtime/ListenerList.h"
@@ -16,6 +17,9 @@ public:
     using UserIdListener = Platform::Listener<void(std::string_view id, bool verified)>;
 
     static void Init();
+    // The SDK's user id: a lower-case GUID text made at the first call and kept under ID_KEY.
+    static std::string GetID();
+    static constexpr std::string_view ID_KEY = "CRV.LanmereID";
     // Called with (id, verified) whenever the user id is set or verified.
     static void AddUserIDListener(const UserIdListener& listener);
     static void RemoveUserIDListener(const UserIdListener& listener);

@@ -42,6 +42,7 @@
 #include "sdk/device/PlayPassManager.h"
 #include "sdk/device/PreciseLocale.h"
 #include "sdk/device/PushNotificationManager.h"
+#include "sdk/device/NativePopup.h"
 #include "sdk/device/NotificationManager.h"
 #include "sdk/device/UserDataSynchronizer.h"
 #include "sdk/device/UserIdentification.h"
@@ -115,6 +116,7 @@ void CorvaneFixture::ResetSdk() {
     Data::FirebaseSDK::ResetForTests();
     Tools::PushNotificationManager::ResetInstance();
     ::UserIdentification::ResetForTests();
+    Tools::NativePopup::ResetForTests();
     Platform::Services::OutsideServices::UninstallAll();
     Platform::Services::LaunchIntent::SetExtras(std::nullopt);
     Monetization::FullscreenAdConfig::ResetForTests();
