@@ -1,6 +1,6 @@
 #include "bridge/BottomAreaWrapper.h"
 
-#include "sdk/monetization/BottomArea.h"
+#include "sdk/monetization/ads/BottomArea.h"
 
 namespace Lanmere::Tandrel::Corvane {
 

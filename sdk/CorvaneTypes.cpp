@@ -38,7 +38,7 @@
 #include "sdk/device/NativeData.h"
 #include "sdk/device/NativeDataPlaceholder.h"
 #include "sdk/device/PreciseLocalePlaceholder.h"
-#include "sdk/monetization/FullscreenAdConfig.h"
+#include "sdk/monetization/ads/FullscreenAdConfig.h"
 #include "sdk/monetization/privacy/PrivacyHooks.h"
 #include "sdk/trackers/CountryTierTracker.h"
 

@@ -33,7 +33,7 @@
 #include "sdk/core/startup/Initializer.h"
 #include "sdk/device/NativeData.h"
 #include "sdk/device/NativeDataPlaceholder.h"
-#include "sdk/monetization/BottomArea.h"
+#include "sdk/monetization/ads/BottomArea.h"
 #include "sdk/monetization/privacy/PrivacyManager.h"
 
 namespace Lanmere::Tandrel::Corvane {

@@ -12,7 +12,7 @@
 #include "sdk/core/session/SessionTracker.h"
 #include "sdk/core/user/UserData.h"
 #include "sdk/device/NativeData.h"
-#include "sdk/monetization/PenaltyManager.h"
+#include "sdk/monetization/ads/PenaltyManager.h"
 
 namespace Lanmere::Corvane::GameData {
 namespace {

@@ -16,7 +16,7 @@
 #include "sdk/core/session/SessionTracker.h"
 #include "sdk/device/GeoLocation.h"
 #include "sdk/device/PreciseLocale.h"
-#include "sdk/monetization/AdCallbacks.h"
+#include "sdk/monetization/ads/AdCallbacks.h"
 #include "sdk/monetization/purchases/Purchaser.h"
 #include "sdk/trackers/StoredList.h"
 

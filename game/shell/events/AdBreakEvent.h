@@ -4,8 +4,8 @@
 
 #include "framework/events/Event.h"
 #include "game/shell/events/AdBreakType.h"
-#include "sdk/monetization/AdAttemptResult.h"
-#include "sdk/monetization/RewardedAttemptResult.h"
+#include "sdk/monetization/ads/AdAttemptResult.h"
+#include "sdk/monetization/ads/RewardedAttemptResult.h"
 
 namespace Lanmere::Corvane::GameData {
 class ScreenName;

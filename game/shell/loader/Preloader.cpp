@@ -27,7 +27,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PreferenceStore.h"
 #include "sdk/device/UserDataSynchronizer.h"
-#include "sdk/monetization/Ads.h"
+#include "sdk/monetization/ads/Ads.h"
 #include "sdk/monetization/privacy/PrivacyManager.h"
 
 namespace Game {

@@ -47,8 +47,8 @@
 #include "sdk/device/Updater.h"
 #include "sdk/device/UserDataSynchronizer.h"
 #include "sdk/device/UserIdentification.h"
-#include "sdk/monetization/Ads.h"
-#include "sdk/monetization/PenaltyManager.h"
+#include "sdk/monetization/ads/Ads.h"
+#include "sdk/monetization/ads/PenaltyManager.h"
 #include "sdk/monetization/privacy/PrivacyManager.h"
 
 namespace Lanmere::Corvane::Core::Internal {

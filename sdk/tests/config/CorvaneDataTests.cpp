@@ -7,7 +7,7 @@
 #include "sdk/core/config/ScreenShotData.h"
 #include "sdk/analytics/RemoteConfigManager.h"
 #include "sdk/device/NativeData.h"
-#include "sdk/monetization/FullscreenAdConfig.h"
+#include "sdk/monetization/ads/FullscreenAdConfig.h"
 #include "sdk/device/NativeDataPlaceholder.h"
 #include "sdk/tests/support/CorvaneFixture.h"
 

@@ -46,8 +46,8 @@
 #include "sdk/device/NotificationManager.h"
 #include "sdk/device/UserDataSynchronizer.h"
 #include "sdk/device/UserIdentification.h"
-#include "sdk/monetization/BottomArea.h"
-#include "sdk/monetization/FullscreenAdConfig.h"
+#include "sdk/monetization/ads/BottomArea.h"
+#include "sdk/monetization/ads/FullscreenAdConfig.h"
 #include "sdk/monetization/privacy/PrivacyManager.h"
 #include "sdk/tests/support/TrackerReset.h"
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "sdk/analytics/FacebookSDK.h"
-#include "sdk/monetization/AdCallbacks.h"
+#include "sdk/monetization/ads/AdCallbacks.h"
+#include "sdk/monetization/ads/PenaltyManager.h"
 #include "sdk/monetization/privacy/NativeConsentManager.h"
-#include "sdk/monetization/PenaltyManager.h"
 #include "sdk/monetization/purchases/Purchaser.h"
 #include "sdk/trackers/CountryTierTracker.h"
 #include "sdk/trackers/FPSTracker.h"

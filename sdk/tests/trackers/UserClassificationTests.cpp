@@ -12,7 +12,7 @@
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/session/SessionTracker.h"
 #include "sdk/device/GeoLocation.h"
-#include "sdk/monetization/AdCallbacks.h"
+#include "sdk/monetization/ads/AdCallbacks.h"
 #include "sdk/monetization/purchases/Purchaser.h"
 #include "sdk/tests/support/CorvaneFixture.h"
 #include "sdk/trackers/RevenueTracker.h"

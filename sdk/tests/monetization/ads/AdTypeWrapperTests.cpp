@@ -7,7 +7,7 @@
 #include "platform/engine/LogEntry.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/user/UserData.h"
-#include "sdk/monetization/AdTypeWrapper.h"
+#include "sdk/monetization/ads/AdTypeWrapper.h"
 #include "sdk/tests/support/CorvaneFixture.h"
 
 namespace Lanmere::Corvane::Monetization {

@@ -1,4 +1,4 @@
-#include "sdk/monetization/AdCallbacks.h"
+#include "sdk/monetization/ads/AdCallbacks.h"
 
 #include "sdk/core/listeners/ListenerControlExtensions.h"
 

@@ -1,4 +1,4 @@
-#include "sdk/monetization/FullscreenAdConfig.h"
+#include "sdk/monetization/ads/FullscreenAdConfig.h"
 
 #include "sdk/analytics/RemoteConfigManager.h"
 #include "sdk/core/json/CorvaneJson.h"

@@ -1,4 +1,4 @@
-#include "sdk/monetization/BottomArea.h"
+#include "sdk/monetization/ads/BottomArea.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "sdk/monetization/PenaltyManager.h"
+#include "sdk/monetization/ads/PenaltyManager.h"
 
 #include "sdk/core/base/EntryPoints.h"
 

@@ -1,4 +1,4 @@
-#include "sdk/monetization/BottomArea.h"
+#include "sdk/monetization/ads/BottomArea.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/LogConsole.h"

@@ -1,4 +1,4 @@
-#include "sdk/monetization/Ads.h"
+#include "sdk/monetization/ads/Ads.h"
 
 #include "sdk/core/base/EntryPoints.h"
 #include "sdk/core/base/Reporting.h"

@@ -1,4 +1,4 @@
-#include "sdk/monetization/AdTypeWrapper.h"
+#include "sdk/monetization/ads/AdTypeWrapper.h"
 
 #include "sdk/core/session/SessionTracker.h"
 #include "sdk/core/user/UserData.h"
