@@ -27,6 +27,12 @@ endif()
 if(SOVI_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # The sanitizers' data for each check and each global is full of addresses: a position-independent
+  # program has millions of them to relocate (over 100 MB in the game's test program), which the
+  # loader does in every process, once per test. The instrumented programs are linked at fixed
+  # addresses instead, which halves what starting a test costs; the optimised builds stay
+  # position-independent.
+  add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
   # With the fuzz targets every library is built with the fuzzer's coverage counters, so the
   # fuzzer sees its way through them; only the fuzz targets link libFuzzer itself.
   if(SOVI_FUZZ)
