@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/listeners/Listener.h"
 #include "game/core/board/BoardView.h"
 #include "game/core/levels/Cell.h"
 #include "game/core/levels/Word.h"
@@ -57,7 +58,7 @@ void TileRewardedController::RewardSucceeded() {
 void TileRewardedController::OnNewGame(const NewGameEvent& /*event*/) {
     cell_ = nullptr;
     BaseIconButtonModel model;
-    model.OnClick = [this] { RewardSucceeded(); };
+    model.OnClick = TANDREL_LISTENER(this, &TileRewardedController::RewardSucceeded);
     _boardView->InitTileRewarded(model);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/listeners/Listener.h"
 #include "game/core/sets/SetService.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
@@ -57,9 +58,9 @@ void MenuButtonConnector::Initialize() {
 BaseTextButtonModel MenuButtonConnector::GetPlayButtonModel() {
     BaseTextButtonModel model;
     model.Text = WithNumber(SoviLocalization::GetText(PLAY_BUTTON_TEXT_KEY), _playerInventory->Get<LevelNumberItem>());
-    model.OnClick = [this] { PlayButtonClicked(); };
-    model.OnPress = [this] { PlayButtonPressed(); };
-    model.OnRelease = [this] { _soundManager->PlayButtonReleased(); };
+    model.OnClick = TANDREL_LISTENER(this, &MenuButtonConnector::PlayButtonClicked);
+    model.OnPress = TANDREL_LISTENER(this, &MenuButtonConnector::PlayButtonPressed);
+    model.OnRelease = TANDREL_LISTENER(_soundManager, &SoundManager::PlayButtonReleased);
     model.ColorData.BackgroundColor = MenuColors::Get(*_setService, *_colorProvider, ColorType::MainMenuLevelButtonBg);
     model.ColorData.TextColor = MenuColors::Get(*_setService, *_colorProvider, ColorType::MainMenuLevelButtonBgText);
     model.RippleColor = MenuColors::Get(*_setService, *_colorProvider, ColorType::MenuGameTopNavButtonPressed);

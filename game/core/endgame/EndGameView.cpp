@@ -220,11 +220,10 @@ void EndGameView::SetPlayButton(const BaseTextButtonModel& model) {
     }
     if (_isSetFinished) {
         if (portalButton == nullptr) return;
-        using Action = Lanmere::Tandrel::Listener<void()>;
         portalButton->ResetAllListeners();
-        if (model.OnClick) portalButton->ButtonClickEvent += Action::FromCallable(model.OnClick, "OnClick");
-        if (model.OnPress) portalButton->PointerDownEvent += Action::FromCallable(model.OnPress, "OnPress");
-        if (model.OnRelease) portalButton->PointerUpEvent += Action::FromCallable(model.OnRelease, "OnRelease");
+        portalButton->ButtonClickEvent = portalButton->ButtonClickEvent.Add(model.OnClick);
+        portalButton->PointerDownEvent = portalButton->PointerDownEvent.Add(model.OnPress);
+        portalButton->PointerUpEvent = portalButton->PointerUpEvent.Add(model.OnRelease);
     } else if (portalBackground != nullptr) {
         portalBackground->SetRaycastTarget(false);
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/listeners/Listener.h"
 #include "game/core/endgame/EndgameSetProgressModel.h"
 #include "game/core/sets/SetService.h"
 #include "game/economy/inventory/PlayerInventory.h"
@@ -176,12 +177,15 @@ BaseTextButtonModel EndGameViewController::GetPlayButtonModel(bool setEnd, bool 
     } else {
         model.Text = WithNumber(SoviLocalization::GetText(PLAY_BUTTON_TEXT_KEY), levelNumber_);
     }
-    model.OnClick = [this] { OnPlayButtonClicked(false); };
-    model.OnPress = [this] {
-        _soundManager->PlayButtonPressed();
-        _hapticProvider->PlayHaptic(VibrationType::Medium);
-    };
-    model.OnRelease = [this] { _soundManager->PlayButtonReleased(); };
+    using Listener = Lanmere::Tandrel::Listener<void()>;
+    model.OnClick = Listener::FromCallable([this] { OnPlayButtonClicked(false); }, "OnPlayButtonClicked");
+    model.OnPress = Listener::FromCallable(
+        [this] {
+            _soundManager->PlayButtonPressed();
+            _hapticProvider->PlayHaptic(VibrationType::Medium);
+        },
+        "OnPlayButtonPressed");
+    model.OnRelease = TANDREL_LISTENER(_soundManager, &SoundManager::PlayButtonReleased);
     model.ColorData.BackgroundColor = lastLevel ? HtmlColor(NIRVANA_PLAY_BUTTON_COLOR)
                                                 : _colorProvider->GetColor(ColorType::DarkMediumContrastPrimary, Alpha::Alpha100);
     model.ColorData.TextColor = _colorProvider->GetColor(ColorType::DarkMediumContrastOnPrimary, Alpha::Alpha100);

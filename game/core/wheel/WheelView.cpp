@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/listeners/Listener.h"
 #include "game/core/board/Letters.h"
 #include "game/core/loading/BaseLevelService.h"
 #include "game/core/levels/Level.h"
@@ -170,13 +171,18 @@ void WheelView::InitializeShuffleButton() {
         _colorProvider != nullptr ? _colorProvider->GetColor(ColorType::LightMediumContrastPrimary, Alpha::Alpha30)
                                   : Platform::Engine::Color{1, 1, 1, _shuffleAlpha};
     BaseIconButtonModel model;
-    model.OnClick = [this] { TryToShuffle(); };
-    model.OnPress = [this] {
-        if (_soundManager != nullptr) _soundManager->PlayButtonPressed();
-    };
-    model.OnRelease = [this] {
-        if (_soundManager != nullptr) _soundManager->PlayButtonReleased();
-    };
+    using Listener = Lanmere::Tandrel::Listener<void()>;
+    model.OnClick = TANDREL_LISTENER(this, &WheelView::TryToShuffle);
+    model.OnPress = Listener::FromCallable(
+        [this] {
+            if (_soundManager != nullptr) _soundManager->PlayButtonPressed();
+        },
+        "PlayButtonPressed");
+    model.OnRelease = Listener::FromCallable(
+        [this] {
+            if (_soundManager != nullptr) _soundManager->PlayButtonReleased();
+        },
+        "PlayButtonReleased");
     model.ButtonColorData = {color, color};
     controller->InitializeButton(model);
 }

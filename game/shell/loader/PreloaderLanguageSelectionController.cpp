@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/listeners/Listener.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/profile/language/CountryCodeLanguageMapper.h"
@@ -48,19 +49,19 @@ LanguageSelectionViewModel PreloaderLanguageSelectionController::GetViewModel() 
 
     auto& next = model.ContinueButtonModel;
     next.Text = Lanmere::Corvane::Tools::Localization::GetText(CONTINUE_TEXT_KEY);
-    next.OnPress = [this] { OnButtonPressed(); };
-    next.OnRelease = [this] { OnButtonReleased(); };
-    next.OnClick = [this] { OnCloseButtonPressed(); };
+    next.OnPress = TANDREL_LISTENER(this, &PreloaderLanguageSelectionController::OnButtonPressed);
+    next.OnRelease = TANDREL_LISTENER(this, &PreloaderLanguageSelectionController::OnButtonReleased);
+    next.OnClick = TANDREL_LISTENER(this, &PreloaderLanguageSelectionController::OnCloseButtonPressed);
     next.RippleColor = Rgb(95, 87, 144, 0.1f);
     next.ColorData = {Rgb(67, 59, 115), Color{1, 1, 1, 1}};
     next.ButtonVFXData = {_vfxConfig, _camera};
 
     auto& back = model.BackButtonModel;
-    back.OnPress = [this] { OnButtonPressed(); };
-    back.OnRelease = [this] { OnButtonReleased(); };
-    back.OnClick = [this] { OnCloseButtonPressed(); };
+    back.OnPress = next.OnPress;
+    back.OnRelease = next.OnRelease;
+    back.OnClick = next.OnClick;
     back.ButtonColorData = {Color{0, 0, 0, 0}, Color{0, 0, 0, 0}};
-    back.VfxData = {_vfxConfig, _camera};
+    back.ButtonVFXData = next.ButtonVFXData;
     return model;
 }
 

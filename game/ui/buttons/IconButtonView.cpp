@@ -1,6 +1,5 @@
 #include "game/ui/buttons/IconButtonView.h"
 
-#include "framework/listeners/Listener.h"
 #include "framework/ui/Button.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
@@ -9,29 +8,17 @@
 
 namespace Game {
 
-namespace {
-
-Lanmere::Tandrel::Listener<void()> Action(std::function<void()> action, const char* name) {
-    return Lanmere::Tandrel::Listener<void()>::FromCallable(
-        [action = std::move(action)] {
-            if (action) action();
-        },
-        name);
-}
-
-}  // namespace
-
 void IconButtonView::InitializeButton(const BaseIconButtonModel& model) {
     if (button != nullptr) {
         button->ResetAllListeners();
-        button->ButtonClickEvent += Action(model.OnClick, "OnClick");
-        button->PointerDownEvent += Action(model.OnPress, "OnPress");
-        button->PointerUpEvent += Action(model.OnRelease, "OnRelease");
+        button->ButtonClickEvent = model.OnClick;
+        button->PointerDownEvent = model.OnPress;
+        button->PointerUpEvent = model.OnRelease;
     }
     SetColors(model.ButtonColorData);
 }
 
-void IconButtonView::SetColors(const BaseIconButtonModel::IconButtonColorData& colors) {
+void IconButtonView::SetColors(const IconButtonColorData& colors) {
     if (background != nullptr) background->SetColor(colors.BackgroundColor);
     if (icon != nullptr) icon->SetColor(colors.IconColor);
 }

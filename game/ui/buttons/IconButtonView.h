@@ -21,7 +21,7 @@ namespace Game {
 class IconButtonView : public Platform::Engine::Cloneable<IconButtonView> {
 public:
     void InitializeButton(const BaseIconButtonModel& model);
-    void SetColors(const BaseIconButtonModel::IconButtonColorData& colors);
+    void SetColors(const IconButtonColorData& colors);
     Platform::Engine::RectTransform* RectTransform() const;
 
     Lanmere::Tandrel::View::Button* button = nullptr;

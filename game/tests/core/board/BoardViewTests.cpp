@@ -160,7 +160,7 @@ TEST_F(BoardViewTest, TheRewardedButtonComesOnACellBecomesClickableAndGoes) {
     IconButtonView& button = *View()._tileRewardedButton;
     int clicks = 0;
     BaseIconButtonModel model;
-    model.OnClick = [&clicks] { ++clicks; };
+    model.OnClick = Lanmere::Tandrel::Listener<void()>::FromCallable([&clicks] { ++clicks; });
     model.ButtonColorData.IconColor = {1, 0.5f, 0, 1};
     View().InitTileRewarded(model);
     EXPECT_FALSE(button.GetGameObject().ActiveSelf());

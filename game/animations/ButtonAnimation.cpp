@@ -1,0 +1,50 @@
+#include "game/animations/ButtonAnimation.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/tween/Tweens.h"
+
+namespace Game {
+
+Platform::Tween::Sequence ButtonAnimation::AnimateButtonRipple(const ButtonAnimationModel& model) {
+    using namespace Platform::Engine;
+    Ripples().push_back(model);
+
+    GameObject* effect = nullptr;
+    RectTransform* rect = nullptr;
+    Graphic* graphic = nullptr;
+    if (model.buttonRippleVFX != nullptr && model.vfxObjectParent != nullptr) {
+        effect = &GameObject::Instantiate(*model.buttonRippleVFX, model.vfxObjectParent);
+        rect = effect->GetComponent<RectTransform>();
+        graphic = effect->GetComponentInChildren<Graphic>(true);
+        if (rect != nullptr) {
+            rect->SetAnchoredPosition(model.buttonRipplePosition);
+            rect->SetLocalScale({1, 1, 1});
+        }
+        if (graphic != nullptr) graphic->SetColor(model.rippleAnimationColor);
+    }
+    // The copy may be destroyed with its button before the ripple ends; the tweens then do nothing.
+    const ObjectRef<GameObject> effectRef(effect);
+    const ObjectRef<RectTransform> rectRef(rect);
+    const ObjectRef<Graphic> graphicRef(graphic);
+    const float startAlpha = model.rippleAnimationColor.a;
+
+    Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
+    sequence.Append(Platform::Tween::Value<float>(1.0f, RIPPLE_SCALE, RIPPLE_GROW_SECONDS, [rectRef](const float& scale) {
+                        if (rectRef) rectRef.Get()->SetLocalScale({scale, scale, 1});
+                    }).SetEase(Platform::Tween::Ease::InOutSine));
+    sequence.Join(Platform::Tween::Value<float>(startAlpha, 0.0f, RIPPLE_FADE_SECONDS, [graphicRef](const float& alpha) {
+        if (!graphicRef) return;
+        Color color = graphicRef.Get()->GetColor();
+        color.a = alpha;
+        graphicRef.Get()->SetColor(color);
+    }));
+    sequence.OnComplete([effectRef] {
+        if (effectRef) GameObject::Destroy(*effectRef.Get());
+    });
+    return sequence;
+}
+
+}  // namespace Game
