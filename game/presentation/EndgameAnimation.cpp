@@ -1,7 +1,6 @@
 #include "game/presentation/EndgameAnimation.h"
 
 #include "framework/ui/Button.h"
-#include "game/ui/buttons/PlayButtonView.h"
 #include "game/ui/colors/GraphicFade.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -13,9 +12,7 @@ namespace Game {
 using Platform::Engine::ObjectRef;
 
 Platform::Engine::GameObject* EndgameAnimation::AnimateEndgameUI(const EndgameAnimationModel& model) {
-    if (model.playButton != nullptr && model.playButton->canvasGroup != nullptr) {
-        model.playButton->canvasGroup->SetAlpha(0.0f);
-    }
+    if (model.playButtonCanvasGroup != nullptr) model.playButtonCanvasGroup->SetAlpha(0.0f);
     if (model.tapToSkip != nullptr) {
         auto color = model.tapToSkip->GetColor();
         color.a = 0.0f;
@@ -29,22 +26,21 @@ Platform::Engine::GameObject* EndgameAnimation::AnimateEndgameUI(const EndgameAn
 
 Platform::Tween::Sequence EndgameAnimation::AnimateButtonAppear(const EndgameAnimationModel& model, bool /*withPulse*/,
                                                                 bool withSound, float delay) {
-    ObjectRef<PlayButtonView> button(model.playButton);
+    ObjectRef<Lanmere::Tandrel::View::Button> button(model.playButton);
+    ObjectRef<Platform::Engine::CanvasGroup> group(model.playButtonCanvasGroup);
     ObjectRef<Lanmere::Tandrel::View::Button> portal(model.portalButton);
     Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
     sequence.AppendInterval(delay);
     if (withSound && model.buttonAppearSound) sequence.AppendCallback(model.buttonAppearSound);
-    sequence.Append(Platform::Tween::Value<float>(0.0f, 1.0f, UI_FADE_DURATION, [button](const float& alpha) {
-        if (button && button.Get()->canvasGroup != nullptr) button.Get()->canvasGroup->SetAlpha(alpha);
+    sequence.Append(Platform::Tween::Value<float>(0.0f, 1.0f, UI_FADE_DURATION, [group](const float& alpha) {
+        if (group) group.Get()->SetAlpha(alpha);
     }));
-    sequence.AppendCallback([button, portal] {
-        if (PlayButtonView* view = button.Get()) {
-            if (view->canvasGroup != nullptr) {
-                view->canvasGroup->SetInteractable(true);
-                view->canvasGroup->SetBlocksRaycasts(true);
-            }
-            if (view->button != nullptr) view->button->SetInteractable(true);
+    sequence.AppendCallback([button, group, portal] {
+        if (Platform::Engine::CanvasGroup* canvasGroup = group.Get()) {
+            canvasGroup->SetInteractable(true);
+            canvasGroup->SetBlocksRaycasts(true);
         }
+        if (Lanmere::Tandrel::View::Button* playButton = button.Get()) playButton->SetInteractable(true);
         if (Lanmere::Tandrel::View::Button* portalButton = portal.Get()) {
             portalButton->SetEnabled(true);
             portalButton->SetInteractable(true);

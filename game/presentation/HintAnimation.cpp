@@ -1,7 +1,6 @@
 #include "game/presentation/HintAnimation.h"
 
 #include "game/core/levels/Cell.h"
-#include "game/ui/buttons/IconButtonView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/tween/Tweens.h"
@@ -12,7 +11,7 @@ void HintAnimation::AnimateTileRewardedHintAnimation(const HintAnimationModel& m
     reveal_ = Platform::Tween::DelayedCall(REVEAL_SECONDS, [model] {
         if (model.tileRewardedButton != nullptr) {
             model.tileRewardedButton->GetGameObject().SetActive(false);
-            model.tileRewardedButton->RectTransform()->SetLocalScale({1, 1, 1});
+            model.tileRewardedButton->SetLocalScale({1, 1, 1});
         }
         if (model.onComplete) model.onComplete();
         if (model.hintCell != nullptr) model.hintCell->HintUsed(false);

@@ -202,7 +202,7 @@ void BoardView::HideRewardedButton() {
 void BoardView::PlayShowTileRewardedAnim(Cell& cell, std::function<void()> onComplete, const VFXConfig* vfxConfig) {
     if (_hintAnimation == nullptr) _hintAnimation = std::make_unique<HintAnimation>();
     _hintAnimation->AnimateTileRewardedHintAnimation(
-        HintAnimationModel{_tileRewardedButton, &cell, std::move(onComplete), vfxConfig, &cell.rect()});
+        HintAnimationModel{_tileRewardedButton != nullptr ? _tileRewardedButton->RectTransform() : nullptr, &cell, std::move(onComplete), vfxConfig, &cell.rect()});
 }
 
 void BoardView::RemapReferences(const Platform::Engine::CloneMap& map) {

@@ -366,7 +366,10 @@ PortalAnimationModel EndGameView::PortalModel(float target, float start, bool se
 
 EndgameAnimationModel EndGameView::EndgameModel() const {
     EndgameAnimationModel model;
-    model.playButton = playButtonView;
+    if (playButtonView != nullptr) {
+        model.playButton = playButtonView->button;
+        model.playButtonCanvasGroup = playButtonView->canvasGroup;
+    }
     model.title = titleText;
     model.tapToSkip = tapToSkipText;
     model.portalButton = portalButton;
