@@ -40,7 +40,10 @@
 #include "sdk/device/PreciseLocalePlaceholder.h"
 #include "sdk/monetization/ads/FullscreenAdConfig.h"
 #include "sdk/monetization/privacy/PrivacyHooks.h"
+#include "sdk/monetization/purchases/PurchaseHooks.h"
+#include "sdk/monetization/purchases/PurchaseRegistration.h"
 #include "sdk/trackers/CountryTierTracker.h"
+#include "sdk/trackers/RevenueTracker.h"
 
 namespace Lanmere::Corvane {
 namespace {
@@ -83,6 +86,7 @@ void FillHooks() {
     GameData::Internal::RemoteConfigHooks::AdminOverrides = &Admin::RemoteConfigPanel::ActiveOverrides;
     Privacy::PrivacyHooks::StartLoadTimer = &Initializer::StartLoadTimer;
     Privacy::PrivacyHooks::PostPrivacyInitializeSystems = &Initializer::PostPrivacyInitializeSystems;
+    IAP::PurchaseHooks::AddIAPRevenue = &GameData::RevenueTracker::AddIAPRevenue;
 }
 
 }  // namespace
@@ -92,6 +96,7 @@ void RegisterTypes(Platform::TypeRegistry& registry) {
     using namespace Core;
     using namespace Core::Internal;
     constexpr std::string_view core = "Corvane";
+    IAP::RegisterPurchaseTypes(registry);
 
     // Service location: the locators by platform module, then the service bases and what serves them.
     registry.Add<BaseAssemblyLocator>(core);

@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 #include <unicode/ucol.h>
 #include <unicode/uloc.h>
+#include <unicode/unum.h>
 
 #include <memory>
 #include <mutex>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/runtime/NumberText.h"
 #include "platform/runtime/Utf.h"
 
 namespace Platform {
@@ -138,5 +140,59 @@ int Culture::Compare(std::string_view a, std::string_view b, CompareOptions opti
     if (U_FAILURE(status)) throw std::runtime_error("text comparison failed");
     return result == UCOL_LESS ? -1 : (result == UCOL_GREATER ? 1 : 0);
 }
+
+}  // namespace Platform
+
+namespace Platform {
+namespace {
+
+struct NumberFormatCloser {
+    void operator()(UNumberFormat* format) const { unum_close(format); }
+};
+
+// One symbol of the culture's number format; none when ICU has none.
+std::optional<std::string> NumberSymbol(const UNumberFormat* format, UNumberFormatSymbol symbol) {
+    UChar buffer[16];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = unum_getSymbol(format, symbol, buffer, 16, &status);
+    if (U_FAILURE(status) || length <= 0 || length > 16) return std::nullopt;
+    return Utf::ToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(buffer), std::size_t(length)));
+}
+
+std::unique_ptr<Culture>& CurrentCulture() {
+    static std::unique_ptr<Culture> current;
+    return current;
+}
+
+}  // namespace
+
+std::string Culture::FormatFixed(double value, int decimals) const {
+    std::string text = NumberText::Fixed(value, decimals);
+    if (IsInvariant()) return text;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UNumberFormat, NumberFormatCloser> format(
+        unum_open(UNUM_DECIMAL, nullptr, 0, impl_->locale.c_str(), nullptr, &status));
+    if (U_FAILURE(status) || !format) return text;
+    const std::string separator = NumberSymbol(format.get(), UNUM_DECIMAL_SEPARATOR_SYMBOL).value_or(".");
+    const std::string minus = NumberSymbol(format.get(), UNUM_MINUS_SIGN_SYMBOL).value_or("-");
+    std::string out;
+    for (char c : text) {
+        if (c == '.') {
+            out += separator;
+        } else if (c == '-') {
+            out += minus;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+const Culture& Culture::Current() {
+    const std::unique_ptr<Culture>& current = CurrentCulture();
+    return current ? *current : Invariant();
+}
+
+void Culture::SetCurrent(std::string_view name) { CurrentCulture() = std::make_unique<Culture>(name); }
 
 }  // namespace Platform

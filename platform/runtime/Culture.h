@@ -38,6 +38,18 @@ public:
     // Negative, zero or positive as a sorts before, with or after b.
     int Compare(std::string_view a, std::string_view b, CompareOptions options = CompareOptions::None) const;
 
+    // The value with `decimals` decimals, rounded as NumberText::Fixed does, written with this
+    // culture's decimal separator and minus sign and without group separators, as the base
+    // library's "F<decimals>" format: 299 with 2 decimals is "299.00" in English, "299,00" in
+    // Russian. Digits are always ASCII; a culture ICU has no symbols for writes the invariant form.
+    std::string FormatFixed(double value, int decimals) const;
+
+    // The culture that number texts of the running program follow when none is named (the system's
+    // current culture): the invariant culture until SetCurrent names another. Main thread.
+    static const Culture& Current();
+    // A tag ICU cannot read throws std::invalid_argument and keeps the current culture.
+    static void SetCurrent(std::string_view name);
+
 private:
     struct Impl;
 

@@ -52,9 +52,18 @@ void AnalyticsManagerPlaceholder::CrashlyticsLogInternal(std::string_view messag
     crashLogs_.emplace_back(message);
 }
 
-void AnalyticsManagerPlaceholder::LogIAPEvent(std::string_view, std::string_view, float, std::string_view, float,
-                                              std::int32_t) {
+void AnalyticsManagerPlaceholder::LogIAPEvent(std::string_view transactionId, std::string_view name, float localRevenue,
+                                              std::string_view localCurrency, float usdRevenue,
+                                              std::int32_t purchaseCount) {
     Log::Info(Tag::DATA, "IAP Event cannot be logged. Reason: AnalyticsPlaceholder");
+    std::lock_guard lock(mutex_);
+    purchaseEvents_.push_back(PurchaseEvent{std::string(transactionId), std::string(name), localRevenue,
+                                            std::string(localCurrency), usdRevenue, purchaseCount});
+}
+
+std::vector<AnalyticsManagerPlaceholder::PurchaseEvent> AnalyticsManagerPlaceholder::PurchaseEvents() const {
+    std::lock_guard lock(mutex_);
+    return purchaseEvents_;
 }
 
 void AnalyticsManagerPlaceholder::LogAdImpressionEvent(std::string_view, std::string_view, std::string_view,
@@ -137,6 +146,7 @@ void AnalyticsManagerPlaceholder::ClearRecords() {
     exceptions_.clear();
     crashLogs_.clear();
     userIds_.clear();
+    purchaseEvents_.clear();
 }
 
 std::string AnalyticsManagerPlaceholder::GetAppId() const {

@@ -28,6 +28,15 @@ public:
         std::optional<std::vector<EventParam>> Parameters;  // none: logged without parameters
     };
     using TextPair = std::pair<std::string, std::string>;
+    // One completed purchase as LogIAPEvent gave it.
+    struct PurchaseEvent {
+        std::string TransactionId;
+        std::string ProductId;
+        float LocalRevenue = 0;
+        std::string LocalCurrency;
+        float UsdRevenue = 0;
+        std::int32_t PurchaseCount = 0;
+    };
 
     // What was given so far, oldest first.
     std::vector<Event> Events() const;
@@ -36,6 +45,7 @@ public:
     std::vector<std::string> Exceptions() const;  // their what() texts
     std::vector<std::string> CrashLogs() const;
     std::vector<std::string> UserIds() const;
+    std::vector<PurchaseEvent> PurchaseEvents() const;
     // The last value given for a user property or custom key; none when never given.
     std::optional<std::string> UserProperty(std::string_view name) const;
     std::optional<std::string> CustomKey(std::string_view key) const;
@@ -73,6 +83,7 @@ private:
     std::vector<std::string> exceptions_;
     std::vector<std::string> crashLogs_;
     std::vector<std::string> userIds_;
+    std::vector<PurchaseEvent> purchaseEvents_;
     std::string appId_;
 };
 

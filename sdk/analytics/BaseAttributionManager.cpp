@@ -58,8 +58,10 @@ void AttributionManagerPlaceholder::Keep(std::string_view eventName, const std::
     events_.push_back({std::string(eventName), parameters});
 }
 
-void AttributionManagerPlaceholder::LogPurchaseEvent(std::string_view, std::string_view, float, std::string_view) {
+void AttributionManagerPlaceholder::LogPurchaseEvent(std::string_view transactionId, std::string_view name,
+                                                     float revenue, std::string_view currency) {
     Log::Info(Tag::DATA, "Cannot log purchase to attribution SDK. Reason: Placeholder");
+    purchases_.push_back(Purchase{std::string(transactionId), std::string(name), revenue, std::string(currency)});
 }
 
 void AttributionManagerPlaceholder::LogEvent(std::string_view eventName) {

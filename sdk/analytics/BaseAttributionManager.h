@@ -110,10 +110,19 @@ public:
                       const std::map<std::string, std::string>& extraParams) override;
 
     const std::vector<Event>& Events() const { return events_; }
+    // The purchases given, oldest first: transaction id, product, revenue and currency.
+    struct Purchase {
+        std::string TransactionId;
+        std::string ProductId;
+        float Revenue = 0;
+        std::string Currency;
+    };
+    const std::vector<Purchase>& Purchases() const { return purchases_; }
 
 private:
     void Keep(std::string_view eventName, const std::vector<EventParam>& parameters);
     std::vector<Event> events_;
+    std::vector<Purchase> purchases_;
 };
 
 }  // namespace Internal

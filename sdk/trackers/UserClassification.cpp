@@ -61,7 +61,7 @@ void SetEcpmClass(UserEcpmClass value) {
 }
 
 EarlyUserClass PurchaseClass() {
-    return Monetization::Purchaser::IsSubscribed() ? EarlyUserClass::Subscriber : EarlyUserClass::Buyer;
+    return IAP::Purchaser::IsSubscribed() ? EarlyUserClass::Subscriber : EarlyUserClass::Buyer;
 }
 
 void LogFirstFill(std::string_view type, float ecpm) {

@@ -1,6 +1,7 @@
 #include <unicode/uchar.h>
 #include <unicode/ucol.h>
 #include <unicode/uloc.h>
+#include <unicode/unum.h>
 
 #include "platform/runtime/detail/LazyLibrary.h"
 
@@ -75,6 +76,20 @@ UCollationResult ucol_strcollUTF8(const UCollator* coll, const char* source, int
         *status = U_MISSING_RESOURCE_ERROR;
         return UCOL_EQUAL;
     }, coll, source, sourceLength, target, targetLength, status);
+}
+
+UNumberFormat* unum_open(UNumberFormatStyle style, const UChar* pattern, int32_t patternLength, const char* locale,
+                         UParseError* parseErr, UErrorCode* status) {
+    return CallEntry<&unum_open>(Collation(), SOVI_ICU_NAME(unum_open), [status] {
+        *status = U_MISSING_RESOURCE_ERROR;
+        return static_cast<UNumberFormat*>(nullptr);
+    }, style, pattern, patternLength, locale, parseErr, status);
+}
+void unum_close(UNumberFormat* fmt) { CallEntry<&unum_close>(Collation(), SOVI_ICU_NAME(unum_close), [] {}, fmt); }
+int32_t unum_getSymbol(const UNumberFormat* fmt, UNumberFormatSymbol symbol, UChar* buffer, int32_t size,
+                       UErrorCode* status) {
+    return CallEntry<&unum_getSymbol>(Collation(), SOVI_ICU_NAME(unum_getSymbol), Missing(status), fmt, symbol, buffer,
+                                      size, status);
 }
 
 }  // extern "C"

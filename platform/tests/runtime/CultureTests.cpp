@@ -56,3 +56,22 @@ TEST(Culture, ComparisonFollowsTheLanguage) {
 
 }  // namespace
 }  // namespace Platform
+
+namespace Platform {
+namespace {
+
+TEST(Culture, FixedNumbersTakeTheCulturesSeparatorAndNoGroups) {
+    EXPECT_EQ(Culture("en-US").FormatFixed(299.0, 2), "299.00");
+    EXPECT_EQ(Culture("ru-RU").FormatFixed(1299.5, 2), "1299,50");
+    EXPECT_EQ(Culture("de").FormatFixed(-0.02, 2), "-0,02");
+    EXPECT_EQ(Culture::Invariant().FormatFixed(2.675, 2), "2.67");  // the binary value rounds down
+    EXPECT_EQ(Culture::Current().Name(), "");
+    Culture::SetCurrent("ru");
+    EXPECT_EQ(Culture::Current().FormatFixed(0.5, 2), "0,50");
+    EXPECT_THROW(Culture::SetCurrent("not a tag!"), std::invalid_argument);
+    EXPECT_EQ(Culture::Current().Name(), "ru");
+    Culture::SetCurrent("");
+}
+
+}  // namespace
+}  // namespace Platform

@@ -81,6 +81,7 @@ GameObject& UIElements::LoadingBlocker() {
         } else {
             UnderCanvas(state.loadingBlocker, "LoadingBlocker", Settings().LoadingBlocker);
         }
+        state.loadingBlocker->SetActive(false);  // shown only while its caller waits
     }
     return *state.loadingBlocker;
 }

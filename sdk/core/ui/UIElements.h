@@ -9,11 +9,11 @@ namespace Lanmere::Corvane::Core::Internal {
 
 // The SDK's overlay canvas and the screen objects that live on it, each made on first use from the
 // template that the SDK's build settings (ResourceData) name, and made again on the next read once
-// the engine has destroyed it. The canvas sits at the top of the hierarchy and survives scene loads;
-// the other objects are placed under it, except a replacement loading blocker of the game's
+// the engine has destroyed it. The canvas sits at the top of the hierarchy and survives scene
+// loads; the other objects are placed under it, except a replacement loading blocker of the game's
 // (DeveloperData.CustomLoadingBlocker) that brings its own canvas, which is placed at the top. The
-// admin panel starts hidden. A template that the settings do not name, or that the template catalogue
-// does not know, makes the read fail (std::runtime_error). Main thread.
+// admin panel and the loading blocker start hidden. A template that the settings do not name, or
+// that the template catalogue does not know, makes the read fail (std::runtime_error). Main thread.
 class UIElements {
 public:
     UIElements() = delete;

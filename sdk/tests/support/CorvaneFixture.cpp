@@ -2,9 +2,13 @@
 
 #include "platform/engine/DeepLinks.h"
 #include "platform/engine/Network.h"
+#include "platform/runtime/Culture.h"
 #include "platform/services/LaunchIntent.h"
 #include "platform/services/OutsideServices.h"
 #include "platform/services/RemoteConfigService.h"
+#include "platform/services/SecondStoreClient.h"
+#include "platform/services/ServiceAnswers.h"
+#include "platform/services/StorePurchasing.h"
 #include "sdk/admin/RemoteConfigPanel.h"
 #include "sdk/admin/SuperUser.h"
 #include "sdk/analytics/Analytics.h"
@@ -43,6 +47,8 @@
 #include "sdk/device/PreciseLocale.h"
 #include "sdk/device/PushNotificationManager.h"
 #include "sdk/device/NativePopup.h"
+#include "sdk/monetization/purchases/PaymentProviderSettings.h"
+#include "sdk/monetization/purchases/StorePurchaserReflectionHelper.h"
 #include "sdk/device/NotificationManager.h"
 #include "sdk/device/UserDataSynchronizer.h"
 #include "sdk/device/UserIdentification.h"
@@ -117,6 +123,12 @@ void CorvaneFixture::ResetSdk() {
     Tools::PushNotificationManager::ResetInstance();
     ::UserIdentification::ResetForTests();
     Tools::NativePopup::ResetForTests();
+    Platform::Services::StorePurchasing::ResetForTests();
+    Platform::Services::SecondStoreClient::ResetForTests();
+    Platform::Services::ServiceAnswers::ResetForTests();
+    IAP::Internal::Store::StorePurchaserReflectionHelper::ResetForTests();
+    IAP::PaymentProviderSettings::ResetInstance();
+    Platform::Culture::SetCurrent("");
     Platform::Services::OutsideServices::UninstallAll();
     Platform::Services::LaunchIntent::SetExtras(std::nullopt);
     Monetization::FullscreenAdConfig::ResetForTests();

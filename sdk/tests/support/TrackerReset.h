@@ -34,7 +34,7 @@ inline void ResetTrackers() {
     ProgressiveReportLogger::ResetForTests();
     CountryTierTracker::ResetInstance();
     Monetization::AdCallbacks::ResetForTests();
-    Monetization::Purchaser::ResetForTests();
+    IAP::Purchaser::ResetForTests();
     Privacy::NativeConsentManager::ResetForTests();
     Tools::PenaltyManager::ResetForTests();
 }

@@ -43,7 +43,7 @@ protected:
         Core::SessionTracker::ResetForTests();
         Core::AppPauseTracker::ResetForTests();
         AdCallbacks::ResetForTests();
-        Monetization::Purchaser::ResetForTests();
+        IAP::Purchaser::ResetForTests();
         Prefs().DeleteAll();
         Records().ClearRecords();
     }
@@ -55,7 +55,7 @@ TEST_F(UserClassificationTest, APurchaseTotalGivesBuyerOrSubscriberAtStartWithou
     for (bool subscribed : {false, true}) {
         Fresh();
         Configure("");
-        Monetization::Purchaser::SetSubscribedForTests(subscribed);
+        IAP::Purchaser::SetSubscribedForTests(subscribed);
         RevenueTracker::AddIAPRevenue(0.99f);
         Start();
         const auto expected = subscribed ? EarlyUserClass::Subscriber : EarlyUserClass::Buyer;

@@ -1,0 +1,316 @@
+#include "platform/services/StorePurchasing.h"
+
+#include <algorithm>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "platform/services/ServiceAnswers.h"
+
+namespace Platform::Services {
+namespace {
+
+std::string_view StoreTypeName(StoreProductType type) {
+    switch (type) {
+        case StoreProductType::Consumable: return "Consumable";
+        case StoreProductType::NonConsumable: return "NonConsumable";
+        case StoreProductType::Subscription: return "Subscription";
+    }
+    return "Consumable";
+}
+
+class StandInController;
+
+struct StorePurchasingState {
+    std::vector<StoreProduct> catalogue;
+    std::optional<std::pair<InitializationFailureReason, std::string>> initializeFailure;
+    std::deque<PurchaseFailureDescription> failures;
+    std::string nextTransactionId;
+    int transactionNumber = 0;
+    bool restoreSuccess = true;
+    std::string restoreReason = "Restored";
+    std::vector<ProductDefinition> defined;
+    int initializeCount = 0;
+    IStoreListener* listener = nullptr;
+    std::unique_ptr<StandInController> controller;
+    // Bumped by ResetForTests: answers posted before it are dropped.
+    int generation = 0;
+};
+
+StorePurchasingState& TheStorePurchasingState() {
+    static StorePurchasingState state;
+    return state;
+}
+
+const StoreProduct* InCatalogue(std::string_view id) {
+    for (const StoreProduct& product : TheStorePurchasingState().catalogue) {
+        if (product.id == id) return &product;
+    }
+    return nullptr;
+}
+
+// Posts an answer that runs only if no reset came in between.
+void StoreAnswer(std::function<void()> answer) {
+    ServiceAnswers::EnsureHost();
+    const int generation = TheStorePurchasingState().generation;
+    ServiceAnswers::Post([generation, answer = std::move(answer)] {
+        if (TheStorePurchasingState().generation == generation) answer();
+    });
+}
+
+class StandInController final : public IStoreController, public IExtensionProvider {
+public:
+    std::vector<StoreProduct> products;
+
+    const std::vector<StoreProduct>& all() const override { return products; }
+
+    const StoreProduct* WithID(std::string_view id) const override {
+        for (const StoreProduct& product : products) {
+            if (product.id == id) return &product;
+        }
+        return nullptr;
+    }
+
+    StoreProduct* Find(std::string_view id) { return const_cast<StoreProduct*>(WithID(id)); }
+
+    void InitiatePurchase(std::string_view id) override {
+        StorePurchasing::Record().Write(JsonLine("initiate_purchase").Text("product", id));
+        StorePurchasingState& state = TheStorePurchasingState();
+        std::optional<PurchaseFailureDescription> failure;
+        if (!state.failures.empty()) {
+            failure = state.failures.front();
+            state.failures.pop_front();
+        }
+        std::string transactionId;
+        if (!failure) {
+            transactionId = !state.nextTransactionId.empty() ? std::exchange(state.nextTransactionId, {})
+                                                             : "GPA." + std::to_string(++state.transactionNumber);
+        }
+        StoreAnswer([this, productId = std::string(id), failure, transactionId] {
+            IStoreListener* listener = TheStorePurchasingState().listener;
+            StoreProduct* product = Find(productId);
+            if (listener == nullptr) return;
+            StoreProduct unknown;
+            unknown.id = productId;
+            if (failure) {
+                PurchaseFailureDescription description = *failure;
+                description.productId = productId;
+                listener->OnPurchaseFailed(product != nullptr ? *product : unknown, description);
+                return;
+            }
+            if (product == nullptr) {
+                listener->OnPurchaseFailed(unknown, PurchaseFailureDescription{productId, "ProductUnavailable",
+                                                                               "The product is not offered"});
+                return;
+            }
+            Deliver(*product, transactionId);
+        });
+    }
+
+    void Deliver(StoreProduct& product, const std::string& transactionId) {
+        product.transactionID = transactionId;
+        product.receipt = "{\"Store\":\"StandIn\",\"TransactionID\":\"" + transactionId + "\"}";
+        StorePurchasing::Record().Write(
+            JsonLine("purchase_delivered").Text("product", product.id).Text("transaction", transactionId));
+        IStoreListener* listener = TheStorePurchasingState().listener;
+        if (listener == nullptr) return;
+        const PurchaseProcessingResult result = listener->ProcessPurchase(PurchaseEventArgs{product});
+        StorePurchasing::Record().Write(JsonLine("purchase_processed")
+                                            .Text("product", product.id)
+                                            .Text("result", result == PurchaseProcessingResult::Complete ? "Complete"
+                                                                                                         : "Pending"));
+    }
+
+    void FetchAdditionalProducts(std::vector<ProductDefinition> definitions, std::function<void()> onSuccess,
+                                 std::function<void(InitializationFailureReason, std::string)> onFailure) override {
+        JsonLine line("fetch_additional_products");
+        std::string ids;
+        for (const ProductDefinition& definition : definitions) ids += (ids.empty() ? "" : ",") + definition.id;
+        StorePurchasing::Record().Write(line.Text("products", ids));
+        StoreAnswer([this, definitions = std::move(definitions), onSuccess = std::move(onSuccess),
+                onFailure = std::move(onFailure)] {
+            bool any = false;
+            for (const ProductDefinition& definition : definitions) {
+                const StoreProduct* known = InCatalogue(definition.id);
+                if (known == nullptr) continue;
+                any = true;
+                if (WithID(definition.id) == nullptr) products.push_back(*known);
+            }
+            if (any) {
+                if (onSuccess) onSuccess();
+            } else if (onFailure) {
+                onFailure(InitializationFailureReason::NoProductsAvailable, "None of the products is in the store");
+            }
+        });
+    }
+
+    void RestoreTransactions(std::function<void(bool, std::string)> answer) override {
+        StorePurchasing::Record().Write(JsonLine("restore_transactions"));
+        StoreAnswer([answer = std::move(answer)] {
+            const StorePurchasingState& state = TheStorePurchasingState();
+            if (answer) answer(state.restoreSuccess, state.restoreReason);
+        });
+    }
+};
+
+}  // namespace
+
+std::string_view InitializationFailureReasonName(InitializationFailureReason reason) {
+    switch (reason) {
+        case InitializationFailureReason::PurchasingUnavailable: return "PurchasingUnavailable";
+        case InitializationFailureReason::NoProductsAvailable: return "NoProductsAvailable";
+        case InitializationFailureReason::AppNotKnown: return "AppNotKnown";
+    }
+    return "PurchasingUnavailable";
+}
+
+ServiceRecord& StorePurchasing::Record() {
+    static ServiceRecord record("store_purchasing.jsonl");
+    return record;
+}
+
+void StorePurchasing::Initialize(IStoreListener& listener, std::vector<ProductDefinition> products) {
+    StorePurchasingState& state = TheStorePurchasingState();
+    ++state.initializeCount;
+    std::string ids;
+    for (const ProductDefinition& definition : products) {
+        ids += (ids.empty() ? "" : ",") + definition.id + ":" + std::string(StoreTypeName(definition.type));
+    }
+    Record().Write(JsonLine("initialize").Text("products", ids));
+    state.listener = &listener;
+    state.defined = products;
+    const auto failure = std::exchange(state.initializeFailure, std::nullopt);
+    StoreAnswer([products = std::move(products), failure] {
+        StorePurchasingState& current = TheStorePurchasingState();
+        if (current.listener == nullptr) return;
+        if (failure) {
+            current.listener->OnInitializeFailed(failure->first, failure->second);
+            return;
+        }
+        std::vector<StoreProduct> offered;
+        for (const StoreProduct& known : current.catalogue) {
+            const bool defined = std::any_of(products.begin(), products.end(),
+                                             [&](const ProductDefinition& d) { return d.id == known.id; });
+            if (defined) offered.push_back(known);
+        }
+        // One controller for the process, as the package keeps one: answers still on their way
+        // refer to it.
+        if (!current.controller) current.controller = std::make_unique<StandInController>();
+        current.controller->products = std::move(offered);
+        current.listener->OnInitialized(*current.controller, *current.controller);
+    });
+}
+
+void StorePurchasing::SetCatalogue(std::vector<StoreProduct> products) {
+    TheStorePurchasingState().catalogue = std::move(products);
+}
+
+void StorePurchasing::SetInitializeFailure(
+    std::optional<std::pair<InitializationFailureReason, std::string>> failure) {
+    TheStorePurchasingState().initializeFailure = std::move(failure);
+}
+
+void StorePurchasing::QueuePurchaseFailure(std::string reason, std::string message) {
+    TheStorePurchasingState().failures.push_back(PurchaseFailureDescription{{}, std::move(reason), std::move(message)});
+}
+
+void StorePurchasing::SetNextTransactionId(std::string id) { TheStorePurchasingState().nextTransactionId = std::move(id); }
+
+void StorePurchasing::SetRestoreAnswer(bool success, std::string reason) {
+    TheStorePurchasingState().restoreSuccess = success;
+    TheStorePurchasingState().restoreReason = std::move(reason);
+}
+
+void StorePurchasing::DeliverPurchase(std::string_view productId, std::string transactionId) {
+    StoreAnswer([productId = std::string(productId), transactionId = std::move(transactionId)] {
+        StorePurchasingState& state = TheStorePurchasingState();
+        if (!state.controller) return;
+        if (StoreProduct* product = state.controller->Find(productId)) state.controller->Deliver(*product, transactionId);
+    });
+}
+
+std::vector<ProductDefinition> StorePurchasing::DefinedProducts() { return TheStorePurchasingState().defined; }
+
+int StorePurchasing::InitializeCount() { return TheStorePurchasingState().initializeCount; }
+
+void StorePurchasing::ResetForTests() {
+    OnlineServices::ResetForTests();
+    StorePurchasingState& state = TheStorePurchasingState();
+    const int generation = state.generation + 1;
+    state = StorePurchasingState{};
+    state.generation = generation;
+    Record().Open(std::nullopt);
+}
+
+namespace {
+
+struct OnlineServicesState {
+    std::mutex mutex;
+    std::chrono::milliseconds latency{5};
+    bool succeeds = true;
+    std::string environment;
+    std::vector<std::jthread> workers;
+};
+
+OnlineServicesState& TheOnlineServicesState() {
+    static OnlineServicesState state;
+    return state;
+}
+
+}  // namespace
+
+void OnlineServices::InitializeAsync(std::string environment, std::function<void(bool)> completion) {
+    OnlineServicesState& state = TheOnlineServicesState();
+    std::lock_guard lock(state.mutex);
+    state.environment = environment;
+    StorePurchasing::Record().Write(JsonLine("online_services_initialize").Text("environment", environment));
+    state.workers.emplace_back([latency = state.latency, succeeds = state.succeeds,
+                                completion = std::move(completion)](std::stop_token stop) {
+        const auto until = std::chrono::steady_clock::now() + latency;
+        while (std::chrono::steady_clock::now() < until) {
+            if (stop.stop_requested()) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (completion) completion(succeeds);
+    });
+}
+
+void OnlineServices::SetLatency(std::chrono::milliseconds latency) {
+    std::lock_guard lock(TheOnlineServicesState().mutex);
+    TheOnlineServicesState().latency = latency;
+}
+
+void OnlineServices::SetOutcome(bool succeeds) {
+    std::lock_guard lock(TheOnlineServicesState().mutex);
+    TheOnlineServicesState().succeeds = succeeds;
+}
+
+std::string OnlineServices::LastEnvironment() {
+    std::lock_guard lock(TheOnlineServicesState().mutex);
+    return TheOnlineServicesState().environment;
+}
+
+void OnlineServices::WaitForIdle() {
+    std::vector<std::jthread> workers;
+    {
+        std::lock_guard lock(TheOnlineServicesState().mutex);
+        workers.swap(TheOnlineServicesState().workers);
+    }
+    for (std::jthread& worker : workers) worker.join();
+}
+
+void OnlineServices::ResetForTests() {
+    std::vector<std::jthread> workers;
+    {
+        std::lock_guard lock(TheOnlineServicesState().mutex);
+        workers.swap(TheOnlineServicesState().workers);
+        TheOnlineServicesState().latency = std::chrono::milliseconds(5);
+        TheOnlineServicesState().succeeds = true;
+        TheOnlineServicesState().environment.clear();
+    }
+    for (std::jthread& worker : workers) worker.request_stop();
+    workers.clear();  // joins
+}
+
+}  // namespace Platform::Services

@@ -1,0 +1,259 @@
+#include "sdk/monetization/purchases/MainPurchaser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Network.h"
+#include "platform/runtime/Culture.h"
+#include "platform/services/StorePurchasing.h"
+#include "platform/tests/support/OffscreenFrame.h"
+#include "sdk/core/connectivity/ConnectionListener.h"
+#include "sdk/core/lifecycle/AppPauseTracker.h"
+#include "sdk/core/threading/MainThreadDispatcher.h"
+#include "sdk/tests/monetization/purchases/PurchaseFixture.h"
+
+namespace Lanmere::Corvane::IAP::Internal::Store {
+namespace {
+
+using Platform::Services::OnlineServices;
+using Platform::Services::StoreProduct;
+using Platform::Services::StoreProductMetadata;
+using Platform::Services::StoreProductType;
+using Platform::Services::StorePurchasing;
+
+StoreProduct Offered(std::string id, double price, std::string currency = "USD",
+                     StoreProductType type = StoreProductType::Consumable) {
+    StoreProduct product;
+    product.id = std::move(id);
+    product.type = type;
+    product.metadata = StoreProductMetadata{price, std::move(currency)};
+    return product;
+}
+
+class MainPurchaserTest : public Tests::PurchaseFixture {
+protected:
+    MainPurchaserTest() {
+        Tools::Misc::Internal::MainThreadDispatcher::Init();
+        Core::ConnectionListener::Init();
+        Step();
+    }
+
+    MainPurchaser& Store() { return dynamic_cast<MainPurchaser&>(Purchaser::Instance()); }
+
+    // Frames until the store purchaser has started (or `frames` frames have passed).
+    void RunUntilStarted(int frames = 60) {
+        for (int i = 0; i < frames && !Purchaser::Initialized(); ++i) {
+            OnlineServices::WaitForIdle();
+            Step();
+        }
+    }
+    void Start(const std::vector<LanmereProduct>& products) {
+        Purchaser::Init(products);
+        RunUntilStarted();
+        ASSERT_TRUE(Purchaser::Initialized());
+    }
+    Heard heard;
+};
+
+TEST_F(MainPurchaserTest, AnOfflineStartWaitsForConnectivity) {
+    StorePurchasing::SetCatalogue({Offered("coins_1", 0.99)});
+    Platform::Engine::Network::SetInternetReachability(Platform::Engine::NetworkReachability::NotReachable);
+    Core::ConnectionListener::CompareStatus(false);
+    Purchaser::Init({Consumable("coins_1", 0.99f, heard)});
+    RunUntilStarted(10);
+    EXPECT_FALSE(Purchaser::Initialized());
+    EXPECT_EQ(StorePurchasing::InitializeCount(), 0);
+    EXPECT_EQ(OnlineServices::LastEnvironment(), "");
+    Core::ConnectionListener::CompareStatus(true);
+    RunUntilStarted();
+    EXPECT_TRUE(Purchaser::Initialized());
+    EXPECT_EQ(OnlineServices::LastEnvironment(), "production");
+    EXPECT_EQ(StorePurchasing::InitializeCount(), 1);
+}
+
+TEST_F(MainPurchaserTest, StartUpTakesTheStoresCurrencyAndPricesAndRunsSceneThenPersistentListeners) {
+    StoreProduct bare;
+    bare.id = "coins_bare";
+    StorePurchasing::SetCatalogue({Offered("coins_1", 99.0, "RUB"), bare, Offered("unregistered", 5.0)});
+    std::vector<std::string> order;
+    Purchaser::AddPersistentInitializeListener(Listener<void()>::FromCallable([&] { order.push_back("persistent"); }));
+    Purchaser::AddInitializeListener(Listener<void()>::FromCallable([&] {
+        order.push_back("scene");
+        EXPECT_TRUE(Purchaser::Initialized());
+    }));
+    Start({Consumable("coins_1", 0.99f, heard), Consumable("coins_bare", 1.99f, heard), Consumable("coins_gone", 2.99f, heard)});
+    EXPECT_EQ(order, (std::vector<std::string>{"scene", "persistent"}));
+    EXPECT_FALSE(Store().Initializing);
+    EXPECT_EQ(Purchaser::Currency(), "RUB");
+    EXPECT_FLOAT_EQ(Purchaser::GetProductPrice("coins_1"), 99.0f);
+    EXPECT_FLOAT_EQ(Purchaser::GetProductPrice("coins_bare"), -0.04f);
+    EXPECT_FLOAT_EQ(Purchaser::GetProductPrice("coins_gone"), -0.03f);
+    EXPECT_FLOAT_EQ(Purchaser::GetProductPrice("never"), -0.02f);
+    EXPECT_TRUE(Logged(Platform::Engine::LogType::Error, "Product metadata is null for product: coins_bare"));
+    EXPECT_TRUE(Logged(Platform::Engine::LogType::Error, "Product not found in initialized products: coins_gone"));
+    EXPECT_FLOAT_EQ(Store().FindProduct("coins_1")->UsdPrice, 0.99f) << "the dollar price stays the game's";
+    EXPECT_TRUE(Purchaser::IsProductAvailable("coins_bare"));
+    EXPECT_FALSE(Purchaser::IsProductAvailable("coins_gone"));
+    EXPECT_FALSE(Purchaser::IsProductAvailable("unregistered"));
+
+    // Price texts: two decimals in the current culture, a space, the currency.
+    Platform::Culture::SetCurrent("ru-RU");
+    EXPECT_EQ(Purchaser::GetProductPriceString("coins_1"), "99,00 RUB");
+    EXPECT_EQ(Purchaser::GetProductPriceString("never"), "-0,02 RUB");
+    Platform::Culture::SetCurrent("en-US");
+    EXPECT_EQ(Purchaser::GetProductPriceString("coins_bare"), "-0.04 RUB");
+}
+
+TEST_F(MainPurchaserTest, WithNoProductKnownToTheStoreTheCurrencyStaysDollars) {
+    Start({Consumable("coins_1", 0.99f, heard)});
+    EXPECT_EQ(Purchaser::Currency(), "USD");
+    EXPECT_FLOAT_EQ(Purchaser::GetProductPrice("coins_1"), -0.03f);
+}
+
+TEST_F(MainPurchaserTest, AStoreThatFailsToStartLeavesPurchasesNotInitialized) {
+    StorePurchasing::SetInitializeFailure(
+        std::make_pair(Platform::Services::InitializationFailureReason::AppNotKnown, "unknown app"));
+    Purchaser::Init({Consumable("coins_1", 0.99f, heard)});
+    RunUntilStarted(10);
+    EXPECT_FALSE(Purchaser::Initialized());
+    EXPECT_FALSE(Store().Initializing);
+    EXPECT_EQ(EventTexts("iap_init_failure", "reason"), std::vector<std::string>{"AppNotKnown"});
+    EXPECT_EQ(EventTexts("iap_init_failure", "action"), std::vector<std::string>{"init"});
+    EXPECT_TRUE(Logged(Platform::Engine::LogType::Error, "Initialization failed: AppNotKnown:unknown app"));
+}
+
+TEST_F(MainPurchaserTest, APurchaseRunsFromTapToTheCompletionCallback) {
+    StorePurchasing::SetCatalogue({Offered("coins_1", 0.99)});
+    Start({Consumable("coins_1", 0.99f, heard)});
+    StorePurchasing::SetNextTransactionId("GPA.7..1");
+    std::vector<IAPAttemptResult> extra;
+    Purchaser::BuyProduct("coins_1", Into(extra));
+    EXPECT_TRUE(BlockerShown());
+    EXPECT_TRUE(Core::AppPauseTracker::IsPaused());
+    Step();
+    ASSERT_EQ(heard.transactions.size(), 1u);
+    EXPECT_EQ(heard.transactions[0].Result, IAPAttemptResult::Succeeded);
+    EXPECT_EQ(heard.transactions[0].TransactionId, "GPA.7..1");
+    EXPECT_FALSE(heard.transactions[0].Receipt.empty());
+    EXPECT_EQ(extra, std::vector<IAPAttemptResult>{IAPAttemptResult::Succeeded});
+    EXPECT_FALSE(BlockerShown());
+    EXPECT_FALSE(Core::AppPauseTracker::IsPaused());
+    EXPECT_EQ(Sent().PurchaseEvents().at(0).PurchaseCount, 3);
+    EXPECT_TRUE(Purchaser::IsProductPurchased("coins_1"));
+    EXPECT_EQ(Purchaser::GetPurchasedProducts(), std::vector<std::string>{"coins_1"});
+    EXPECT_EQ(Purchaser::GetPurchaseCount(), 1);
+}
+
+TEST_F(MainPurchaserTest, StoreRefusalsMapToResultsByName) {
+    StoreProduct closed = Offered("coins_closed", 1.99);
+    closed.availableToPurchase = false;
+    StorePurchasing::SetCatalogue({Offered("coins_1", 0.99), closed});
+    Start({Consumable("coins_1", 0.99f, heard), Consumable("coins_closed", 1.99f, heard)});
+
+    std::vector<bool> blockerAtFailure;
+    Core::AppPauseTracker::AddPauseReasonChangedListener(
+        Listener<void(Core::PauseReason, bool)>::FromCallable([&](Core::PauseReason, bool paused) {
+            if (!paused) blockerAtFailure.push_back(BlockerShown());
+        }));
+    std::vector<IAPAttemptResult> extra;
+    Purchaser::BuyProduct("coins_closed", Into(extra));
+    EXPECT_EQ(blockerAtFailure, std::vector<bool>{true});
+    EXPECT_TRUE(Logged(Platform::Engine::LogType::Warning, "Description: Product is marked not available by store"));
+
+    StorePurchasing::QueuePurchaseFailure("UserCancelled", "The player closed the sheet");
+    StorePurchasing::QueuePurchaseFailure("StoreTimeout", "No answer");
+    Purchaser::BuyProduct("coins_1", Into(extra));
+    Step();
+    Purchaser::BuyProduct("coins_1", Into(extra));
+    Step();
+    EXPECT_EQ(extra, (std::vector<IAPAttemptResult>{IAPAttemptResult::NotFoundOrNotAvailable,
+                                                    IAPAttemptResult::UserCancelled, IAPAttemptResult::Unknown}));
+    EXPECT_EQ(heard.transactions.back().Result, IAPAttemptResult::Unknown);
+    EXPECT_EQ(EventTexts("IAP_Attempt", "status"), (std::vector<std::string>{"-20", "-104", "-1"}));
+}
+
+TEST_F(MainPurchaserTest, ABoughtSubscriptionWithoutReceiptAtStartUpIsRevoked) {
+    Prefs().SetString(BasePurchaserController::SUBSCRIPTIONS_KEY, "vip_week,vip_year");
+    StoreProduct year = Offered("vip_year", 29.99, "USD", StoreProductType::Subscription);
+    year.receipt = "{\"Store\":\"StandIn\"}";
+    StorePurchasing::SetCatalogue({Offered("vip_week", 4.99, "USD", StoreProductType::Subscription), year});
+    Heard vip;
+    Start({Subscription("vip_week", 4.99f, vip), Subscription("vip_year", 29.99f, vip)});
+    EXPECT_EQ(vip.expired, 0) << "checked 0.1 s after start-up";
+    AdvanceClock(0.2);
+    Step();
+    EXPECT_EQ(vip.expired, 1);
+    EXPECT_EQ(Prefs().GetString(BasePurchaserController::SUBSCRIPTIONS_KEY), "vip_year");
+    EXPECT_EQ(Prefs().GetString(BasePurchaserController::EXPIRED_SUBSCRIPTIONS_KEY), "vip_week");
+    EXPECT_EQ(EventTexts("subscription_expired", "product"), std::vector<std::string>{"vip_week"});
+    EXPECT_FALSE(Purchaser::FreeTrialAvailable("vip_week"));
+    EXPECT_TRUE(Purchaser::FreeTrialAvailable("vip_year"));
+}
+
+TEST_F(MainPurchaserTest, RestoreAnswersNoConnectionBeforeStartUpAndTheStoresAnswerAfter) {
+    std::vector<RestorePurchasesResult> results;
+    const auto into = BasePurchaserController::RestoreCallback::FromCallable(
+        [&](RestorePurchasesResult result) { results.push_back(result); });
+    Purchaser::RestorePurchases(into);
+    EXPECT_EQ(results, std::vector<RestorePurchasesResult>{RestorePurchasesResult::NoConnection});
+    EXPECT_TRUE(Logged(Platform::Engine::LogType::Error, "Failed to restore purchases: IAP module is not initialized"));
+
+    StorePurchasing::SetCatalogue({Offered("coins_1", 0.99)});
+    Start({Consumable("coins_1", 0.99f, heard)});
+    Purchaser::RestorePurchases(into);
+    EXPECT_TRUE(BlockerShown());
+    Step();
+    StorePurchasing::SetRestoreAnswer(false, "Nothing");
+    Purchaser::RestorePurchases(into);
+    Step();
+    EXPECT_EQ(results, (std::vector<RestorePurchasesResult>{RestorePurchasesResult::NoConnection,
+                                                            RestorePurchasesResult::Succeeded,
+                                                            RestorePurchasesResult::NothingToRestore}));
+    EXPECT_FALSE(BlockerShown());
+}
+
+TEST_F(MainPurchaserTest, ProductsRegisteredAfterStartUpAreFetchedAndPriced) {
+    StorePurchasing::SetCatalogue({Offered("coins_1", 0.99), Offered("coins_2", 1.49)});
+    Start({Consumable("coins_1", 0.99f, heard)});
+    Purchaser::Init({Consumable("coins_2", 1.99f, heard)});
+    EXPECT_FLOAT_EQ(Purchaser::GetProductPrice("coins_2"), 1.99f);
+    Step();
+    EXPECT_FLOAT_EQ(Purchaser::GetProductPrice("coins_2"), 1.49f);
+    EXPECT_TRUE(Logged(Platform::Engine::LogType::Info, "Additional products fetched successfully"));
+    Purchaser::Init({Consumable("coins_3", 1.99f, heard)});
+    Step();
+    EXPECT_EQ(EventTexts("iap_init_failure", "action"), std::vector<std::string>{"addition"});
+}
+
+TEST_F(MainPurchaserTest, AnOffScreenFrameDuringAPurchaseShowsTheBlockerAndItsSpinner) {
+    StorePurchasing::SetCatalogue({Offered("coins_1", 0.99)});
+    Start({Consumable("coins_1", 0.99f, heard)});
+    const Platform::Engine::Color white{1, 1, 1, 1};
+    const auto before = Platform::Engine::Tests::RenderOffscreen(white);
+    const int width = before->Width();
+    const int height = before->Height();
+    EXPECT_EQ(Platform::Engine::Tests::ScreenPixel(*before, 10, 10).r, 255);
+
+    Purchaser::BuyProduct("coins_1");
+    const auto during = Platform::Engine::Tests::RenderOffscreen(white);
+    // The cover dims every corner; the spinner is bright over the middle.
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{5, 5}, {width - 5, 5}, {5, height - 5}, {width - 5, height - 5}}) {
+        const auto pixel = Platform::Engine::Tests::ScreenPixel(*during, x, y);
+        EXPECT_LT(pixel.r, 140) << x << "," << y;
+        EXPECT_GT(pixel.r, 60) << x << "," << y;
+    }
+    EXPECT_GT(Platform::Engine::Tests::ScreenPixel(*during, width / 2, height / 2).r, 240);
+    EXPECT_LT(Platform::Engine::Tests::ScreenPixel(*during, width / 2, height / 2 + 70).r, 140)
+        << "above the spinner the cover shows";
+
+    Step();  // the store answers
+    ASSERT_EQ(heard.transactions.size(), 1u);
+    const auto after = Platform::Engine::Tests::RenderOffscreen(white);
+    EXPECT_EQ(Platform::Engine::Tests::ScreenPixel(*after, 5, 5).r, 255);
+    EXPECT_EQ(Platform::Engine::Tests::ScreenPixel(*after, width / 2, height / 2).r, 255);
+}
+
+}  // namespace
+}  // namespace Lanmere::Corvane::IAP::Internal::Store
