@@ -6,6 +6,10 @@
 namespace Game {
 
 // The streamer of the menu's opening stream, resolvable as IBaseStreamer.
-class MenuStreamer final : public BaseStreamer<MenuStream> {};
+class MenuStreamer final : public BaseStreamer<MenuStream> {
+protected:
+    void OnInitialize() override {}
+    void OnDismiss() override {}
+};
 
 }  // namespace Game

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/telemetry/types/AnalyticsPopupType.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneManager.h"
 #include "sdk/analytics/Analytics.h"
 
 namespace Game {
@@ -13,7 +16,9 @@ namespace Game {
 // loader's language choice and the end-of-level screen use it: each level-start report, language
 // change and arena start ("arena_started" with its "arena_mode") is recorded instead of being sent;
 // a stuck level (a hinted cell restored at the level's start) is sent as "level_stucked" and
-// recorded, the tutorial level's start as "tutorial_level_start" and counted. The SDK event of the level start, its mode parameters and the lifecycle parameters come
+// recorded, the tutorial level's start as "tutorial_level_start" and counted, a popup's opening as
+// "popup_open" with "screen" (the active scene's name, for the current screen type) and "reason"
+// (the popup kind's name), recorded. The SDK event of the level start, its mode parameters and the lifecycle parameters come
 // with the telemetry features. App-wide, eager.
 class AnalyticsEventDispatcher {
 public:
@@ -56,11 +61,20 @@ public:
         Lanmere::Corvane::GameData::Analytics::LogEvent("tutorial_level_start");
     }
 
+    // "popup_open": the current screen and the popup kind.
+    void PopupOpenEvent(AnalyticsPopupType popupType) {
+        popupOpens.push_back(popupType);
+        Lanmere::Corvane::GameData::Analytics::LogEvent(
+            "popup_open", {{"screen", Platform::Engine::Application::Current().Scenes().ActiveSceneName()},
+                           {"reason", std::string(AnalyticsPopupTypeName(popupType))}});
+    }
+
     std::vector<LevelStart> levelStarts;       // LogLevelStart calls, in order
     std::vector<LanguageChange> languageChanges;
     std::vector<LevelStucked> levelStuckeds;   // OnLevelStucked calls, in order
     std::vector<std::int32_t> arenaStarts;     // ArenaStartedEvent modes, in order
     int tutorialLevelStarts = 0;               // TutorialLevelStartEvent calls
+    std::vector<AnalyticsPopupType> popupOpens;   // PopupOpenEvent kinds, in order
 };
 
 }  // namespace Game

@@ -125,7 +125,10 @@ const EndGameView& EndGameView::Template() {
     return *made.Get();
 }
 
-void EndGameView::Inject(Lanmere::Tandrel::Injector& in) { in(_soundManager); }
+void EndGameView::Inject(Lanmere::Tandrel::Injector& in) {
+    in(_soundManager);
+    BasePopupView::Inject(in);
+}
 
 void EndGameView::RemapReferences(const Platform::Engine::CloneMap& map) {
     Cloneable::RemapReferences(map);

@@ -70,14 +70,22 @@ void EndGameViewController::Inject(Lanmere::Tandrel::Injector& in) {
     BasePopupViewController::Inject(in);
 }
 
-void EndGameViewController::Initialize() {
+void EndGameViewController::FollowEvents() {
     FollowEvent<CompleteLevelEvent>(this,
                                     TANDREL_LISTENER(this, &EndGameViewController::OnLevelCompleted));
     FollowEvent<FadeUIEvent>(this, TANDREL_LISTENER(this, &EndGameViewController::OnFadeGameEvent));
+}
+
+void EndGameViewController::OnInitialize() {
     _buttonVFXData = ButtonVFXData{_vfxConfig, Platform::Engine::Camera::Main()};
 }
 
-void EndGameViewController::Dismiss() {
+void EndGameViewController::SetViewOperatorDuration() {
+    viewOperator()->OpeningDuration = 0.0f;
+    viewOperator()->ClosingDuration = 0.0f;
+}
+
+void EndGameViewController::UnfollowEvents() {
     UnfollowEvent<CompleteLevelEvent>(this,
                                       TANDREL_LISTENER(this, &EndGameViewController::OnLevelCompleted));
     UnfollowEvent<FadeUIEvent>(this, TANDREL_LISTENER(this, &EndGameViewController::OnFadeGameEvent));
@@ -230,7 +238,7 @@ void EndGameViewController::OnPlayButtonClicked(bool isTapToSkip) {
         return;
     }
     if (endView != nullptr) endView->FadePopup(END_FADE_DURATION, 0.0f, [] { SceneController::LoadMenu(); });
-    FadePanel().Fade(0.0f, END_FADE_DURATION);
+    if (FadeViewController* panel = Fade()) panel->AnimatePanelFadeOut(END_FADE_DURATION, Platform::Tween::Ease::Linear);
     _backgroundService->PortalIdleFadeAnimation(0.0f, false, isTapToSkip);
 }
 

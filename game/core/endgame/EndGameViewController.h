@@ -69,11 +69,11 @@ public:
 
     void Inject(Lanmere::Tandrel::Injector& in);
 
-    void Initialize() override;
-    void Dismiss() override;
-
     bool hasSafeArea() const override { return true; }
     bool hasFade() const override { return true; }
+    bool HasCloseButton() const override { return false; }
+    bool HasFadeButton() const override { return false; }
+    float OpeningDuration() const override { return 0.0f; }
 
     // Where a finished level stands: index i (1-based) in a set of n levels, tested in this order:
     // i = 1 Started, i = n Completed, i = n / 2 Halfway, i < n − 2 InProgress, else LastLevel.
@@ -95,8 +95,16 @@ public:
     const std::string& TitleText() const { return titleText_; }
 
 protected:
+    Game::AnalyticsPopupType AnalyticsPopupType() const override { return Game::AnalyticsPopupType::None; }
+    void FollowEvents() override;
+    void UnfollowEvents() override;
+    void OnInitialize() override;
+    void OnDismiss() override {}
     void OnBuild() override;
     void OnClose() override;
+    // The screen opens and closes at once: a scene load follows its close, and its own animations run
+    // while it is open.
+    void SetViewOperatorDuration() override;
 
 private:
     void OnLevelCompleted(const CompleteLevelEvent& event);

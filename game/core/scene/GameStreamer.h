@@ -6,6 +6,10 @@
 namespace Game {
 
 // The game scene's opening stream, bound as its IBaseStreamer.
-class GameStreamer final : public BaseStreamer<GameStream> {};
+class GameStreamer final : public BaseStreamer<GameStream> {
+protected:
+    void OnInitialize() override {}
+    void OnDismiss() override {}
+};
 
 }  // namespace Game

@@ -58,6 +58,8 @@
 #include "game/ui/colors/InGameColorProvider.h"
 #include "game/ui/layout/SafeAreaRect.h"
 #include "game/ui/popups/AccentPopupViewController.h"
+#include "game/ui/fade/FadeRegistration.h"
+#include "game/ui/fade/FadeView.h"
 #include "game/ui/popups/IBaseStreamer.h"
 #include "game/ui/popups/LanguageSelectionViewController.h"
 #include "game/ui/popups/LastLevelPopupViewController.h"
@@ -144,6 +146,7 @@ void GameUIMonoInstaller::Install(Context& context) {
 
     context.Register<GameStreamer>().FromNew().To<IBaseStreamer>();
     context.RegisterStream<GameStream>();
+    FadeRegistration::Register(context, &FadeView::Template());
     context.Register<DailyGiftPopupViewController>().FromNew().NonLazy();
     context.Register<LanguageSelectionViewController>().FromNew().NonLazy();
     context.Register<PopoverService>().FromNew().WithArguments(&PopoverPopupView::Template()).NonLazy();
@@ -175,6 +178,7 @@ void GameUIMonoInstaller::InstallTutorialLevel(Context& context) {
     context.Register<EndgameVFXService>().FromNew().NonLazy();
     context.Register<TutorialStreamer>().FromNew().To<IBaseStreamer>();
     context.RegisterStream<TutorialStream>();
+    FadeRegistration::Register(context, &FadeView::Template());
     context.Register<MultipleHintTutorialAnimation>().FromNew();
 }
 

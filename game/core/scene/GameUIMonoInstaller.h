@@ -24,7 +24,8 @@ class TEST;
 // instead: its level logic and intro, the normal level source and save, the end-of-level screen
 // and the tutorial's opening stream, without the game's popups. The board and wheel contexts and the wide
 // button context go under the wide safe-area rectangle, the narrow button context under the narrow
-// one. The popups' view factories and the fade pools are not bound yet: their views do not exist.
+// one. The fade panels are bound in both scenes; the popups' view factories are not bound yet: their
+// views do not exist.
 // The scene references below are set on the template; a copy points at its own parts.
 class GameUIMonoInstaller final : public Platform::Engine::Cloneable<GameUIMonoInstaller, Lanmere::Tandrel::MonoInstaller> {
 public:

@@ -6,6 +6,10 @@
 namespace Game {
 
 // The tutorial-level scene's opening stream, bound as its IBaseStreamer.
-class TutorialStreamer final : public BaseStreamer<TutorialStream> {};
+class TutorialStreamer final : public BaseStreamer<TutorialStream> {
+protected:
+    void OnInitialize() override {}
+    void OnDismiss() override {}
+};
 
 }  // namespace Game

@@ -25,7 +25,8 @@
 #include "game/tutorial/SwipeTutorialController.h"
 #include "game/tutorial/SwipeTutorialFactory.h"
 #include "game/tutorial/SwipeTutorialViewController.h"
-#include "game/ui/feedback/GameplayFeedbackMessageFactory.h"
+#include "game/ui/feedback/GameplayFeedbackMessageView.h"
+#include "game/ui/popups/PopupFactories.h"
 #include "game/ui/feedback/GameplayFeedbackMessageViewController.h"
 #include "platform/engine/CloneMap.h"
 

@@ -11,6 +11,8 @@
 #include "game/shell/scenes/SceneContextStarter.h"
 #include "game/ui/buttons/PlayButtonView.h"
 #include "game/ui/layout/TemplateLayout.h"
+#include "game/ui/fade/FadeRegistration.h"
+#include "game/ui/fade/FadeView.h"
 #include "game/ui/popups/IBaseStreamer.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Cloneable.h"
@@ -36,7 +38,7 @@ using TemplateLayout::TemplateChild;
 constexpr Platform::Engine::Vector2 REFERENCE_RESOLUTION{390, 844};
 constexpr Platform::Engine::Vector2 PLAY_BUTTON_SIZE{240, 64};
 
-// The menu context's installer: the menu's own events, its opening stream, and the stand-in
+// The menu context's installer: the menu's own events, its opening stream, its fade panels, and the stand-in
 // menu's screen (its background and play button, parts of the context's template).
 class MenuInstaller final : public Platform::Engine::Cloneable<MenuInstaller, Lanmere::Tandrel::MonoInstaller> {
 public:
@@ -44,6 +46,7 @@ public:
         EventRegistration::Register(context, EventScope::Menu);
         context.RegisterStream<MenuStream>(false);
         context.Register<MenuStreamer>().FromNew().To<IBaseStreamer>();
+        FadeRegistration::Register(context, &FadeView::Template());
         context.Register<PlayButtonView>().FromInstance(playButtonView);
         context.Register<MenuUIController>().FromInstance(uiController).NonLazy();
         context.Register<MenuButtonConnector>().FromNew().NonLazy();

@@ -1,18 +1,13 @@
 #include "game/shell/root/LoaderMonoInstaller.h"
 
 #include "framework/context/ContextRegistration.h"
-#include "framework/pools/PoolRegistration.h"
 #include "game/economy/SkippedLootManager.h"
 #include "game/menu/MenuStream.h"
 #include "game/menu/MenuStreamer.h"
 #include "game/shell/loader/NotificationPermissionManager.h"
 #include "game/shell/loader/Preloader.h"
 #include "game/ui/fade/FadeConfig.h"
-#include "game/ui/fade/FadePool.h"
-#include "game/ui/fade/FadeProvider.h"
-#include "game/ui/fade/FadeView.h"
-#include "game/ui/fade/FadeViewController.h"
-#include "game/ui/fade/FadeViewPool.h"
+#include "game/ui/fade/FadeRegistration.h"
 #include "game/ui/popups/IBaseStreamer.h"
 
 namespace Game {
@@ -24,9 +19,7 @@ void LoaderMonoInstaller::Install(Lanmere::Tandrel::Context& context) {
     context.RegisterStream<MenuStream>(false);
     context.Register<MenuStreamer>().FromNew().To<IBaseStreamer>();
     context.Register<FadeConfig>().FromNew();
-    context.Register<FadeProvider>().FromNew();
-    context.RegisterPool<FadeView, FadeViewPool>(fadeViewPrefab).WithMinimumCount(FADE_POOL_SIZE).NonLazy();
-    context.RegisterPool<FadeViewController, FadePool>().WithMinimumCount(FADE_POOL_SIZE).NonLazy();
+    FadeRegistration::Register(context, fadeViewPrefab);
 }
 
 }  // namespace Game

@@ -18,8 +18,6 @@ class LoaderMonoInstaller final : public Platform::Engine::Cloneable<LoaderMonoI
 public:
     void Install(Lanmere::Tandrel::Context& context) override;
 
-    static constexpr int FADE_POOL_SIZE = 3;
-
     const Preloader* preloader = nullptr;
     const FadeView* fadeViewPrefab = nullptr;
 };

@@ -101,7 +101,7 @@ Lanmere::Tandrel::Context& MakeContextTemplate() {
     auto& root = GameObject::CreateTemplate(LoaderScene::CONTEXT_TEMPLATE);
     auto& installer = root.AddComponent<LoaderMonoInstaller>();
     installer.preloader = &MakePreloaderTemplate(MakeWarmerTemplate());
-    installer.fadeViewPrefab = &GameObject::CreateTemplate("FadeView").AddComponent<FadeView>();
+    installer.fadeViewPrefab = &FadeView::Template();
     auto& context = root.AddComponent<Lanmere::Tandrel::Context>();
     context.MonoInstallers().push_back(&installer);
     return context;

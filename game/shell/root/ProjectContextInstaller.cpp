@@ -149,7 +149,7 @@ void ProjectContextInstaller::RegisterArena(Context& context) { context.Register
 
 void ProjectContextInstaller::RegisterMoneyMakers(Context& context) {
     context.Register<CorvaneIAPInit>().FromNew().NonLazy();
-    context.Register<BannerController>().FromNew().NonLazy();
+    context.Register<BannerController>().FromNew().To<IBannerController>().ToSelf().NonLazy();
     context.Register<AdController>().FromNew().NonLazy();
     context.Register<StoreItemService>().FromNew().NonLazy();
     context.Register<OfferService>().FromNew().NonLazy();

@@ -40,7 +40,11 @@ namespace Game::Tests {
 
 // The game scene's opening stream in these tests.
 struct LevelLogicStream : Lanmere::Tandrel::Stream {};
-class LevelLogicStreamer final : public BaseStreamer<LevelLogicStream> {};
+class LevelLogicStreamer final : public BaseStreamer<LevelLogicStream> {
+protected:
+    void OnInitialize() override {}
+    void OnDismiss() override {}
+};
 
 // A level logic controller in a game scene of its own, with its real neighbours where they exist
 // (level source, in-level save, set service, streak, frame hub) and recording stand-ins elsewhere.

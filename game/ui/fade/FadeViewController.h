@@ -1,36 +1,54 @@
-// Stand-in: fades a popup's panel in and out, with its picture and sorting (comes with the UI kit)
 #pragma once
 
-#include "platform/tween/Tweens.h"
+#include <string_view>
+
+#include "game/ui/fade/FadeViewControllerModel.h"
+#include "platform/engine/math/Color.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/Tweener.h"
 
 namespace Game {
 
-// Stand-in of the UI kit's fade panel of a popup, as far as the end-of-level screen uses it: the
-// panel's alpha, faded by a tween on the game's time. Popups hold their own; the loader's FadePool
-// keeps spare ones for the fade provider. The panel's picture and its sorting come with the UI kit.
-// Its tweens end with it.
+class FadeView;
+struct PopupFadeAnimationModel;
+
+// One lent fade panel as its popup drives it: the colour it was asked for (its alpha is the panel's
+// primary alpha), its sorting while the popup is open and its fades. Pooled (FadePool) and lent by
+// FadeProvider together with its FadeView from request to dismissal; the pools do nothing to it
+// when they lend it or take it back, and Initialize sets it up afresh for each lending. The tweens
+// it returns belong to the caller. Main thread only.
 class FadeViewController {
 public:
+    static constexpr int DEFAULT_SORTING_ORDER = 0;
+
     FadeViewController() = default;
     FadeViewController(const FadeViewController&) = delete;
     FadeViewController& operator=(const FadeViewController&) = delete;
-    ~FadeViewController() { Platform::Tween::KillByTarget(this); }
 
-    float Alpha() const { return alpha_; }
-    void SetAlpha(float alpha) {
-        Platform::Tween::KillByTarget(this);
-        alpha_ = alpha;
-    }
-    // Fades from the current alpha to `alpha` over `duration` seconds.
-    void Fade(float alpha, float duration) {
-        Platform::Tween::KillByTarget(this);
-        Platform::Tween::To<float>([this] { return alpha_; }, [this](const float& value) { alpha_ = value; }, alpha,
-                                   duration)
-            .SetTarget(this);
-    }
+    // The panel's canvas takes the camera, the primary alpha is the requested colour's and the image
+    // starts at the initial colour.
+    void Initialize(const FadeViewControllerModel& model);
+    // Override sorting with the order, on the named sorting layer.
+    void ActivateCanvas(int sortingOrder, std::string_view sortingLayerName);
+    // The canvas order back to DEFAULT_SORTING_ORDER.
+    void RevertFadeSortingOrder();
+    // The image's alpha from 0 to the primary alpha.
+    Platform::Tween::Tweener AnimatePanelFadeIn(float duration, Platform::Tween::Ease ease);
+    // The image's alpha from its current value to 0.
+    Platform::Tween::Tweener AnimatePanelFadeOut(float duration, Platform::Tween::Ease ease);
+    // The image's colour to `color`, with the default ease.
+    Platform::Tween::Tweener AnimatePanelFadeCustom(float duration, Platform::Engine::Color color);
+    void SetFadeImageAlpha(const PopupFadeAnimationModel& model);
+
+    Game::FadeView* FadeView() const { return _fadeViewControllerModel.fadeView; }
+    const FadeViewControllerModel& Model() const { return _fadeViewControllerModel; }
+    float PrimaryAlpha() const { return _primaryAlpha; }
 
 private:
-    float alpha_ = 0.0f;
+    FadeViewControllerModel _fadeViewControllerModel;
+    Platform::Tween::Tween _reorderTween;
+    float _primaryAlpha = 0.0f;
 };
 
 }  // namespace Game

@@ -1,68 +1,50 @@
-// Stand-in: opens and closes popups, with close and fade buttons, sorting and analytics types (comes with the UI kit)
 #pragma once
 
-#include <cstdint>
-
-#include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
-#include "framework/views/ViewController.h"
-#include "game/ui/fade/FadeViewController.h"
+#include "game/telemetry/AnalyticsEventDispatcher.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
+#include "game/ui/popups/BaseViewController.h"
 
 namespace Game {
 
-class BasePlatformHapticProvider;
-class SoundManager;
-
-// Stand-in of the UI kit's popup controller base, as far as the end-of-level screen uses it, over
-// the framework's view controllers: OpenView opens the view at once (on top) or through the view
-// queue with the priority; building it calls the controller's OnBuild and then the view's opening
-// animation; Close closes an open view and runs OnClose. It supplies the sound manager, the haptic
-// provider and the popup's fade panel to its subclasses. Subclasses follow their events in
-// Initialize and unfollow them in Dismiss. The kit's close and fade buttons, sorting orders,
-// analytics popup types and view types come with the UI kit.
+// The base of popup controllers: view kind Popup on the Popup sorting layer, the banner hidden while
+// the popup is open. It follows its bus events (the ones that ask for the popup) for as long as it
+// lives, from Initialize (FollowEvents, then OnInitialize) to Dismiss (UnfollowEvents, then
+// OnDismiss); a popup that decides in OnInitialize that it never shows in this scene unfollows there.
+// SendPopupOpenEvent reports "popup_open" with the popup's analytics kind; derived popups call it
+// themselves, normally from OnBuild. Main thread only.
 template <class TView>
-class BasePopupViewController : public Lanmere::Tandrel::View::ViewController<TView>,
-                                public Lanmere::Tandrel::IInitializable,
-                                public Lanmere::Tandrel::IDismissible {
+class BasePopupViewController : public BaseViewController<TView> {
 public:
     void Inject(Lanmere::Tandrel::Injector& in) {
-        in(_soundManager);
-        in(_hapticProvider);
-        Lanmere::Tandrel::View::ViewController<TView>::Inject(in);
+        in(analyticsEventDispatcher, false);
+        BaseViewController<TView>::Inject(in);
     }
 
-    void Initialize() override {}
-    void Dismiss() override {}
+    Game::ViewType ViewType() const override { return Game::ViewType::Popup; }
+    Game::SortingLayerType SortingLayerType() const override { return Game::SortingLayerType::Popup; }
+    bool HidesBanner() const override { return true; }
 
-    bool hasSafeArea() const override { return true; }
-    bool hasFade() const override { return true; }
-    bool affectedByBanner() const override { return false; }
-
-    void OpenView(bool isOnTop, std::int32_t priority) { this->Open(isOnTop, priority); }
-
-    void Build() final {
-        OnBuild();
-        if (TView* built = this->view()) built->AnimatePopupOpening(0.0f);
+    void Initialize() override {
+        FollowEvents();
+        OnInitialize();
+    }
+    void Dismiss() override {
+        UnfollowEvents();
+        OnDismiss();
     }
 
-    // Nothing when the view is not open.
-    void Close() override {
-        if (!this->isOpen()) return;
-        Lanmere::Tandrel::View::ViewController<TView>::Close();
-        OnClose();
+    void SendPopupOpenEvent() {
+        if (analyticsEventDispatcher != nullptr) analyticsEventDispatcher->PopupOpenEvent(AnalyticsPopupType());
     }
 
 protected:
-    virtual void OnBuild() = 0;
-    virtual void OnClose() {}
+    virtual Game::AnalyticsPopupType AnalyticsPopupType() const = 0;
+    virtual void FollowEvents() = 0;
+    virtual void UnfollowEvents() = 0;
+    virtual void OnInitialize() = 0;
+    virtual void OnDismiss() = 0;
 
-    FadeViewController& FadePanel() { return _fadeViewController; }
-
-    SoundManager* _soundManager = nullptr;
-    BasePlatformHapticProvider* _hapticProvider = nullptr;
-
-private:
-    FadeViewController _fadeViewController;
+    AnalyticsEventDispatcher* analyticsEventDispatcher = nullptr;
 };
 
 }  // namespace Game

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <string>
+
+#include "game/tutorial/BaseTutorialController.h"
+#include "game/tutorial/BaseTutorialView.h"
+#include "game/ui/popups/BaseViewController.h"
+
+namespace Game {
+
+// The base of tutorial overlay controllers, over the popups' view-controller base: the Tutorial
+// layer and its fade colour (TutorialFadePanel), no close button and no banner. The panel is not
+// hidden at build, the opening lasts 3 s (whatever OpeningDuration says) and closing takes no time,
+// so the fade button takes taps from 3 s after the overlay starts opening. A tap on it completes
+// the tutorial at once with the reason "FadeButton" (no closing animation first); completing the
+// tutorial is what closes the overlay (CloseTutorial). The fade panel goes back to its pool when
+// closing starts, once per opening. The view plays its own opening and closing. Main thread only.
+template <class TView>
+class BaseTutorialViewController : public BaseViewController<TView> {
+    using Base = BaseViewController<TView>;
+
+public:
+    static constexpr float TUTORIAL_OPENING_DURATION = 3.0f;
+    static constexpr const char* FADE_BUTTON_CLOSE_REASON = "FadeButton";
+
+    bool HasCloseButton() const override { return false; }
+    float OpeningDuration() const override { return 1.0f; }
+    Game::ViewType ViewType() const override { return Game::ViewType::Tutorial; }
+    Game::SortingLayerType SortingLayerType() const override { return Game::SortingLayerType::Tutorial; }
+    bool HidesBanner() const override { return false; }
+    ColorType FadeColorType() const override { return ColorType::TutorialFadePanel; }
+
+    void Build() override {
+        this->sortingLayerData = this->canvasOrderHelper != nullptr
+                                     ? this->canvasOrderHelper->GetSortingOrder(SortingLayerType())
+                                     : SortingLayerData{CanvasOrderHelper::VIEW_FADE_ORDER_OFFSET, 0};
+        if (BaseView* shown = this->View()) shown->SetSortingLayerData(this->sortingLayerData, this->LayerName());
+        SetViewOperatorDuration();
+        this->SetViewOperator();
+        this->OnBuild();
+    }
+
+    // A fade panel in the tutorial colour whose button completes the tutorial (when hasFade).
+    virtual void RequestFade() {
+        BaseView* shown = this->View();
+        if (!this->hasFade() || this->fadeProvider == nullptr || shown == nullptr) return;
+        this->fade = this->fadeProvider->RequestFade(*shown, this, 0, FadeColorType());
+        BaseView::Action action;
+        if (this->HasFadeButton()) action = TANDREL_LISTENER(this, &BaseTutorialViewController::CompleteTutorial);
+        shown->SetFade(this->fade, action, false);
+        if (this->HasFadeButton()) {
+            this->viewOperator()->OnCompletedOpening +=
+                TANDREL_LISTENER(this, &BaseTutorialViewController::ActivateTutorialFadeButton);
+        }
+    }
+    void CompleteTutorial() {
+        if (BaseTutorialController* owner = TutorialController()) owner->CompleteTutorial(FADE_BUTTON_CLOSE_REASON);
+    }
+    virtual void CloseTutorial() { this->Close(); }
+
+    TView* TutorialView() const { return this->view(); }
+
+protected:
+    // The tutorial that owns the overlay.
+    virtual BaseTutorialController* TutorialController() const = 0;
+
+    void HandleFade() override { RequestFade(); }
+    void SetViewOperatorDuration() override {
+        auto& op = *this->viewOperator();
+        op.OpeningDuration = TUTORIAL_OPENING_DURATION;
+        op.ClosingDuration = 0.0f;
+    }
+    void OnOpen() override {
+        HandleFade();
+        this->HandleCloseButton();
+        if (TView* shown = TutorialView()) {
+            shown->OpenView();
+            shown->AnimateOpening();
+        }
+    }
+    void OnStartClose() override {
+        if (TView* shown = TutorialView()) shown->AnimateClosing();
+        if (this->hasFade() && this->fadeProvider != nullptr && this->fade != nullptr) {
+            this->fadeProvider->DismissFade(this->fade);
+            this->fade = nullptr;
+        }
+    }
+    void OnClose() override {
+        if (TView* shown = TutorialView()) shown->CloseView();
+        this->EndHeldStream();
+    }
+
+private:
+    void ActivateTutorialFadeButton() { this->ActivateFadeButton(); }
+};
+
+}  // namespace Game

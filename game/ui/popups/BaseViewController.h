@@ -1,0 +1,249 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "framework/context/Hooks.h"
+#include "framework/injection/Injector.h"
+#include "framework/listeners/Listener.h"
+#include "framework/streams/Stream.h"
+#include "framework/views/ViewController.h"
+#include "framework/views/ViewOperator.h"
+#include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/presentation/SoundManager.h"
+#include "game/shell/sorting/CanvasOrderHelper.h"
+#include "game/shell/sorting/SortingLayerData.h"
+#include "game/shell/sorting/SortingLayerType.h"
+#include "game/ui/colors/ColorType.h"
+#include "game/ui/fade/FadeProvider.h"
+#include "game/ui/fade/FadeViewController.h"
+#include "game/ui/popups/BannerBlocker.h"
+#include "game/ui/popups/BaseView.h"
+#include "game/ui/popups/IBannerController.h"
+#include "game/ui/popups/IBaseStreamer.h"
+#include "game/ui/popups/ViewType.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/GraphicRaycaster.h"
+
+namespace Game {
+
+// The common base of every controller that opens and closes a view on screen (popups, full-screen
+// views, tutorial overlays, toasts, the praise ribbon), over the framework's view controllers. A
+// controller is a service of its scene context and lives as long as it; its view is spawned from
+// the view source at each opening and destroyed by it after each close.
+//
+// Building a view (at once, even when its opening waits in the viewer's queue): the panel hidden,
+// the sorting orders read from the layer (view at base + 10, fade at the base), the operator's
+// durations (opening OpeningDuration, closing the view's out preset) and events, then OnBuild.
+// Opening: a fade panel just under the view at alpha 0 (when hasFade), its button closing the view
+// once opening has completed (when HasFadeButton), the close button (when HasCloseButton), the
+// view's opening animation and the banner lowered (when HidesBanner); then the view's canvas takes
+// its order and the layer's base rises by 100. Closing completed: the panel hidden, the scene-stream
+// step held ended, the banner raised, the fade panel returned, its order back to 0 and the layer's
+// base lowered by 100 (never below 0); then the view goes back to its source.
+//
+// Opening on top (OpenView(true, 0)) opens at once above what is open; OpenWithStream, given as the
+// scene stream's callback, holds the stream's step until the view has closed, so queued popups open
+// one after the other. A controller supports one opening at a time; asking it to open while its
+// view is opening or open changes nothing. The injected services belong to the scene or the
+// project; the fade panel is lent from open to close. Main thread only.
+template <class TView>
+class BaseViewController : public Lanmere::Tandrel::View::ViewController<TView>,
+                           public Lanmere::Tandrel::IInitializable,
+                           public Lanmere::Tandrel::IDismissible {
+    using Base = Lanmere::Tandrel::View::ViewController<TView>;
+
+public:
+    void Inject(Lanmere::Tandrel::Injector& in) {
+        in(_soundManager, false);
+        in(_hapticProvider, false);
+        in(fadeProvider, false);
+        in(_bannerController, false);
+        in(canvasOrderHelper, false);
+        in(streamer, false);
+        Base::Inject(in);
+    }
+
+    bool affectedByBanner() const override { return false; }
+    void Build() override;
+
+    virtual bool HasCloseButton() const = 0;
+    virtual bool HasFadeButton() const = 0;
+    virtual float OpeningDuration() const = 0;
+    virtual Game::ViewType ViewType() const = 0;
+    virtual Game::SortingLayerType SortingLayerType() const = 0;
+    virtual bool HidesBanner() const = 0;
+    virtual ColorType FadeColorType() const { return ColorType::FadePanel; }
+
+    // Opens at once on top (isOnTop) or through the viewer's queue; controllers pass priority 0.
+    void OpenView(bool isOnTop, std::int32_t priority) { this->Open(isOnTop, priority); }
+    // The scene stream's callback: holds the step and opens; the step ends when the view has closed.
+    void OpenWithStream(Lanmere::Tandrel::Stream& step) {
+        stream = &step;
+        OpenView(false, 0);
+    }
+    // The callback for IBaseStreamer::AddToStream and RemoveFromStream (one identity per controller).
+    IBaseStreamer::Callback OpenWithStreamCallback() {
+        return TANDREL_LISTENER(this, &BaseViewController::OpenWithStream);
+    }
+    void SetCloseButtonStatus(bool status) {
+        if (BaseView* shown = View()) shown->SetCloseButtonStatus(status);
+    }
+    // The close button's press and release feedback.
+    void ButtonPress() {
+        if (_soundManager != nullptr) _soundManager->PlayButtonPressed();
+        if (_hapticProvider != nullptr) _hapticProvider->PlayHaptic(VibrationType::Light);
+    }
+    void ButtonReleaseRelease() {
+        if (_soundManager != nullptr) _soundManager->PlayButtonReleased();
+    }
+
+    // The spawned view as a BaseView, or nullptr.
+    BaseView* View() const { return dynamic_cast<BaseView*>(this->view()); }
+    FadeViewController* Fade() const { return fade; }
+    const SortingLayerData& GetSortingLayerData() const { return sortingLayerData; }
+    Lanmere::Tandrel::Stream* HeldStream() const { return stream; }
+    const BannerBlocker& GetBannerBlocker() const { return _bannerBlocker; }
+
+protected:
+    virtual void OnBuild() = 0;
+    virtual void HandleFade();
+    virtual void HandleCloseButton();
+    virtual void SetViewOperatorDuration();
+    virtual void OnOpen();
+    virtual void OnClose();
+    virtual void OnStartClose() {}
+
+    void EnableCanvasForPopup();
+    void DisableCanvasForPopup();
+    void SetFadeOrder() {
+        if (fade != nullptr) fade->ActivateCanvas(sortingLayerData.FadeOrder, LayerName());
+    }
+    void RevertFadeCanvas() {
+        if (fade != nullptr) fade->RevertFadeSortingOrder();
+    }
+    void SetViewOperator();
+    // The view's fade button takes taps from now on.
+    void ActivateFadeButton() {
+        if (BaseView* shown = View()) shown->ActivateFadeButton(true);
+    }
+    // Ends the held scene-stream step, if any (nothing when its run has finished already).
+    void EndHeldStream() {
+        Lanmere::Tandrel::Stream* held = std::exchange(stream, nullptr);
+        if (held != nullptr && held->State != Lanmere::Tandrel::StreamState::Finished) held->End();
+    }
+    std::string LayerName() const { return std::string(CanvasOrderHelper::LayerName(SortingLayerType())); }
+
+    SoundManager* _soundManager = nullptr;
+    BasePlatformHapticProvider* _hapticProvider = nullptr;
+    FadeProvider* fadeProvider = nullptr;
+    IBannerController* _bannerController = nullptr;
+    CanvasOrderHelper* canvasOrderHelper = nullptr;
+    IBaseStreamer* streamer = nullptr;
+    float _existingPanelFadeOutDuration = 0.0f;
+    FadeViewController* fade = nullptr;
+    SortingLayerData sortingLayerData;
+    Lanmere::Tandrel::Stream* stream = nullptr;
+    BannerBlocker _bannerBlocker;
+};
+
+template <class TView>
+void BaseViewController<TView>::Build() {
+    BaseView* shown = View();
+    if (shown != nullptr) shown->SetPanelStatus(false);
+    sortingLayerData = canvasOrderHelper != nullptr ? canvasOrderHelper->GetSortingOrder(SortingLayerType())
+                                                    : SortingLayerData{CanvasOrderHelper::VIEW_FADE_ORDER_OFFSET, 0};
+    if (shown != nullptr) shown->SetSortingLayerData(sortingLayerData, LayerName());
+    SetViewOperatorDuration();
+    SetViewOperator();
+    OnBuild();
+}
+
+template <class TView>
+void BaseViewController<TView>::SetViewOperatorDuration() {
+    auto& op = *this->viewOperator();
+    op.OpeningDuration = OpeningDuration();
+    BaseView* shown = View();
+    op.ClosingDuration = shown != nullptr ? shown->GetAnimationPresets().OutPopupAnimationPreset.duration : 0.0f;
+}
+
+template <class TView>
+void BaseViewController<TView>::SetViewOperator() {
+    auto& op = *this->viewOperator();
+    op.OnStartedOpening += TANDREL_LISTENER(this, &BaseViewController::OnOpen);
+    op.OnStartedOpening += TANDREL_LISTENER(this, &BaseViewController::EnableCanvasForPopup);
+    op.OnCompletedClosing += TANDREL_LISTENER(this, &BaseViewController::OnClose);
+    op.OnCompletedClosing += TANDREL_LISTENER(this, &BaseViewController::DisableCanvasForPopup);
+    op.OnStartedClosing += TANDREL_LISTENER(this, &BaseViewController::OnStartClose);
+}
+
+template <class TView>
+void BaseViewController<TView>::HandleFade() {
+    BaseView* shown = View();
+    if (!this->hasFade() || fadeProvider == nullptr || shown == nullptr) return;
+    fade = fadeProvider->RequestFade(*shown, this, 0, FadeColorType());
+    BaseView::Action close;
+    if (HasFadeButton()) close = TANDREL_LISTENER(this, &BaseViewController::Close);
+    shown->SetFade(fade, close, true);
+    if (HasFadeButton()) {
+        this->viewOperator()->OnCompletedOpening += TANDREL_LISTENER(this, &BaseViewController::ActivateFadeButton);
+    }
+}
+
+template <class TView>
+void BaseViewController<TView>::HandleCloseButton() {
+    BaseView* shown = View();
+    if (!HasCloseButton() || shown == nullptr) return;
+    shown->SetCloseButton(TANDREL_LISTENER(this, &BaseViewController::Close),
+                          TANDREL_LISTENER(this, &BaseViewController::ButtonPress),
+                          TANDREL_LISTENER(this, &BaseViewController::ButtonReleaseRelease));
+}
+
+template <class TView>
+void BaseViewController<TView>::OnOpen() {
+    HandleFade();
+    HandleCloseButton();
+    if (BaseView* shown = View()) {
+        shown->OpenView();
+        shown->AnimatePopupOpening(_existingPanelFadeOutDuration);
+    }
+    if (HidesBanner() && _bannerController != nullptr) _bannerController->LowerBanner(&_bannerBlocker);
+}
+
+template <class TView>
+void BaseViewController<TView>::EnableCanvasForPopup() {
+    BaseView* shown = View();
+    if (shown != nullptr) {
+        Platform::Engine::GameObject& object = shown->GetGameObject();
+        auto* canvas = object.GetComponent<Platform::Engine::Canvas>();
+        if (canvas == nullptr) {
+            canvas = &object.AddComponent<Platform::Engine::Canvas>();
+            canvas->SetOverrideSorting(true);
+            canvas->SetSortingOrder(sortingLayerData.ViewOrder);
+            canvas->SetSortingLayerName(LayerName());
+        }
+        object.AddComponent<Platform::Engine::GraphicRaycaster>();
+        shown->SetCanvas(canvas);
+    }
+    if (this->hasFade()) SetFadeOrder();
+    if (canvasOrderHelper != nullptr) canvasOrderHelper->AddToSortingLayer(SortingLayerType());
+}
+
+template <class TView>
+void BaseViewController<TView>::OnClose() {
+    if (BaseView* shown = View()) shown->CloseView();
+    EndHeldStream();
+    if (HidesBanner() && _bannerController != nullptr) _bannerController->RaiseBanner(&_bannerBlocker);
+    if (this->hasFade() && fadeProvider != nullptr && fade != nullptr) fadeProvider->DismissFade(fade);
+}
+
+template <class TView>
+void BaseViewController<TView>::DisableCanvasForPopup() {
+    if (this->hasFade()) RevertFadeCanvas();
+    fade = nullptr;
+    if (canvasOrderHelper != nullptr) canvasOrderHelper->RemoveFromSortingLayer(SortingLayerType());
+}
+
+}  // namespace Game
