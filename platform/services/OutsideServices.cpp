@@ -2,9 +2,11 @@
 
 #include "platform/services/AnalyticsClient.h"
 #include "platform/services/AttributionClient.h"
+#include "platform/services/ConsentFormService.h"
 #include "platform/services/MessagingClient.h"
 #include "platform/services/SocialClient.h"
 #include "platform/services/SystemBrowser.h"
+#include "platform/services/TrackingAuthorization.h"
 
 namespace Platform::Services {
 
@@ -14,6 +16,7 @@ void OutsideServices::InstallAll(const std::filesystem::path& dataFolder) {
     AttributionClient::Install(dataFolder);
     SocialClient::Install(dataFolder);
     SystemBrowser::Install(dataFolder);
+    TrackingAuthorization::Install(dataFolder);
 }
 
 void OutsideServices::UninstallAll() {
@@ -22,6 +25,8 @@ void OutsideServices::UninstallAll() {
     AttributionClient::Uninstall();
     SocialClient::Uninstall();
     SystemBrowser::Uninstall();
+    TrackingAuthorization::Uninstall();
+    ConsentFormService::Reset();
 }
 
 }  // namespace Platform::Services

@@ -1,8 +1,10 @@
 #pragma once
 
 // The stand-in clients of the outside services (analytics and crash reporting, push messaging,
-// attribution, social network, the system browser), made present together: each records what it is
-// sent in its own JSON-lines file of the data folder. The app installs them at start and uninstalls them at exit
+// attribution, social network, the system browser, the tracking authorization), made present
+// together: each records what it is sent in its own JSON-lines file of the data folder, or keeps
+// its own identifier there. The consent form's client needs no folder; uninstalling waits for its
+// answers under way. The app installs them at start and uninstalls them at exit
 // (which waits for their answer threads).
 
 #include <filesystem>

@@ -32,6 +32,7 @@ public:
     virtual std::string GetStoreURL();
     virtual bool GetIsTablet() { return false; }
     virtual bool GetIsDarkModeOn() { return false; }
+    virtual bool GetIsRunningOnMac() { return false; }
     // -1 smaller than default, 0 default, 1 larger.
     virtual std::int32_t GetFontSize() { return 0; }
     virtual std::int32_t GetDisplaySize() { return 0; }

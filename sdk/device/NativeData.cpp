@@ -8,6 +8,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/DataFolder.h"
+#include "platform/engine/PreferenceStore.h"
 #include "sdk/core/location/ReflectionHelper.h"
 
 namespace Lanmere::Corvane::Tools {
@@ -27,6 +28,7 @@ struct Cached {
     std::optional<std::string> versionCode;
     std::optional<std::string> storeUrl;
     std::optional<bool> isTablet;
+    std::string tcString;  // the last non-empty TC string read
 };
 
 Cached& CachedFacts() {
@@ -53,6 +55,15 @@ bool NativeData::IsTablet() {
     if (!cached) cached = Instance().GetIsTablet();
     return *cached;
 }
+
+std::string NativeData::TCString() {
+    std::string value = Platform::Engine::Prefs().GetString("IABTCF_TCString");
+    if (value.empty()) return CachedFacts().tcString;
+    CachedFacts().tcString = value;
+    return value;
+}
+
+std::string NativeData::PurposeConsents() { return Platform::Engine::Prefs().GetString("IABTCF_PurposeConsents"); }
 
 void NativeData::InitMuteCheck() { Instance().InitMuteCheck(); }
 

@@ -50,6 +50,15 @@ public:
     static float SubstitutePrefsFileSize() { return Instance().GetSubstitutePrefsFileSize(); }
     static std::int32_t SubstitutePrefsCount() { return Instance().GetSubstitutePrefsCount(); }
 
+    // The consent-management form's values on the device (the preference store): the TC string under
+    // "IABTCF_TCString" (empty when none; a value once read stays the answer while the store holds
+    // none) and the purpose consents under "IABTCF_PurposeConsents" (one "0" or "1" per purpose,
+    // purpose 1 first). Read on every use.
+    static std::string TCString();
+    static std::string PurposeConsents();
+    // The app runs on a desktop Mac.
+    static bool IsRunningOnMac() { return Instance().GetIsRunningOnMac(); }
+
     // Late start-up step: starts the device mute check.
     static void InitMuteCheck();
 
