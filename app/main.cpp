@@ -51,6 +51,7 @@
 #include "sdk/core/startup/ConfigurationCheck.h"
 #include "sdk/core/startup/Initializer.h"
 #include "sdk/core/user/UserData.h"
+#include "sdk/device/GeoLocation.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ struct Options {
     double seconds = 0;
     RuntimePlatform platform = RuntimePlatform::Android;
     std::string logFile;
+    std::string country;  // the location look-up's answer, "CODE" or "CODE-REGION"; empty: none
     bool help = false;
 };
 
@@ -141,6 +143,12 @@ bool Parse(int argc, char** argv, Options& options) {
             const auto seconds = ParseNumber<double>(text);
             if (!seconds || !(*seconds > 0) || !std::isfinite(*seconds)) return Fail("--seconds needs a positive number");
             options.seconds = *seconds;
+        } else if (arg == "--country") {
+            if (!value(text)) return false;
+            const auto dash = text.find('-');
+            const auto code = text.substr(0, dash);
+            if (code.size() != 2) return Fail("--country needs a two-letter country code, optionally with -REGION (US-CA)");
+            options.country = text;
         } else if (arg == "--platform") {
             if (!value(text)) return false;
             const auto platform = ParseRuntimePlatform(text);
@@ -215,6 +223,11 @@ int main(int argc, char** argv) {
     }
     // The outside services' stand-ins record what the game sends them in the data folder.
     Platform::Services::OutsideServices::InstallAll(app.Data().Path());
+    if (!options.country.empty()) {
+        const auto dash = options.country.find('-');
+        Lanmere::Corvane::Tools::GeoLocation::SetLookupAnswer(Lanmere::Corvane::Tools::LocationData{
+            options.country.substr(0, dash), dash == std::string::npos ? "" : options.country.substr(dash + 1), true});
+    }
     if (!Lanmere::Corvane::Core::Internal::ConfigurationCheck::AllReadable()) {
         LogConsole::Error("The build packages a configuration asset that cannot be read.");
         return 1;

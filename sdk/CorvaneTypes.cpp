@@ -39,7 +39,14 @@
 #include "sdk/device/NativeDataPlaceholder.h"
 #include "sdk/device/PreciseLocalePlaceholder.h"
 #include "sdk/monetization/ads/FullscreenAdConfig.h"
+#include "sdk/monetization/privacy/BaseNativeConsent.h"
+#include "sdk/monetization/privacy/GdprManager.h"
+#include "sdk/monetization/privacy/GoogleCMP.h"
+#include "sdk/monetization/privacy/PreATTPopups.h"
 #include "sdk/monetization/privacy/PrivacyHooks.h"
+#include "sdk/monetization/privacy/PrivacyPopups.h"
+#include "sdk/monetization/privacy/PrivacyTemplates.h"
+#include "sdk/monetization/privacy/PrivacyViews.h"
 #include "sdk/monetization/purchases/PurchaseHooks.h"
 #include "sdk/monetization/purchases/PurchaseRegistration.h"
 #include "sdk/trackers/CountryTierTracker.h"
@@ -87,6 +94,8 @@ void FillHooks() {
     Privacy::PrivacyHooks::StartLoadTimer = &Initializer::StartLoadTimer;
     Privacy::PrivacyHooks::PostPrivacyInitializeSystems = &Initializer::PostPrivacyInitializeSystems;
     IAP::PurchaseHooks::AddIAPRevenue = &GameData::RevenueTracker::AddIAPRevenue;
+    Privacy::PrivacyHooks::HasTimeToLoad = &Initializer::HasTimeToLoad;
+    Privacy::PrivacyHooks::PassedLoadTime = &Initializer::PassedLoadTime;
 }
 
 }  // namespace
@@ -119,11 +128,28 @@ void RegisterTypes(Platform::TypeRegistry& registry) {
     registry.Add<Data::FirebaseRemoteConfigManager, GameData::Internal::BaseRemoteConfigManager>("Corvane.Data.Core");
     registry.Add<GameData::Internal::BaseCountryTierTracker>(core);
     registry.Add<GameData::Internal::CountryTierTrackerPlaceholder, GameData::Internal::BaseCountryTierTracker>(core);
+    registry.Add<Privacy::Internal::BaseNativeConsent>(core);
+    registry.Add<Privacy::Internal::NativeConsentPlaceholder, Privacy::Internal::BaseNativeConsent>(core);
+    registry.Add<Privacy::Internal::NativeConsentAndroid, Privacy::Internal::BaseNativeConsent>("Corvane.Android");
+    registry.Add<Privacy::Internal::BaseGdprManager>(core);
+    registry.Add<Privacy::Internal::GdprManagerPlaceholder, Privacy::Internal::BaseGdprManager>(core);
+    registry.Add<Privacy::Internal::GdprManagerAndroid, Privacy::Internal::BaseGdprManager>("Corvane.Android");
+    // The consent form service of the optional consent-management module, created by its name.
+    registry.Add<Privacy::BaseCMP>(core);
+    registry.Add<Privacy::GoogleCMP, Privacy::BaseCMP>("Corvane.Privacy.Google");
 
     // The SDK's components and its own screen templates.
     registry.Add<OrientationManager, Platform::Engine::Component>(core);
     registry.Add<PreATTContentSizeFitter, Platform::Engine::Component>(core);
+    registry.Add<Privacy::Internal::PrivacyButton, Platform::Engine::Component>(core);
+    registry.Add<Privacy::DefaultGdprPopup, Platform::Engine::Component>(core);
+    registry.Add<Privacy::BasePrivacyCaller, Platform::Engine::Component>(core);
+    registry.Add<Privacy::DefaultPrivacyPopup, Platform::Engine::Component>(core);
+    registry.Add<Privacy::DefaultATTPopup, Platform::Engine::Component>(core);
+    registry.Add<Privacy::PreATTEmptyPopup, Platform::Engine::Component>(core);
+    registry.Add<Privacy::PreATTNativePopup, Platform::Engine::Component>(core);
     CorvaneTemplates::Register();
+    Privacy::PrivacyTemplates::Register();
     GameData::RegisterAnalyticsTypes(registry);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateCatalog.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/GraphicRaycaster.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace Lanmere::Corvane::Core::Internal {
@@ -24,6 +25,7 @@ GameObject& BuildCanvas() {
     GameObject& root = Frame(CorvaneTemplates::Canvas);
     root.SetName("CorvaneCanvas");
     root.AddComponent<Platform::Engine::Canvas>().SetSortingOrder(CorvaneTemplates::CanvasSortingOrder);
+    root.AddComponent<Platform::Engine::GraphicRaycaster>();  // taps reach the SDK's own popups
     return root;
 }
 

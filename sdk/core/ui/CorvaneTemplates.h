@@ -7,8 +7,8 @@ namespace Lanmere::Corvane::Core::Internal {
 // The SDK's own screen templates, built by code and entered in the engine's template catalogue under
 // the names the SDK's build settings (ResourceData) refer to: the overlay canvas, the loading
 // blocker, the admin panel and its button, the screenshot button and the admin header area. Each is
-// the bare frame of its screen (a rectangle, and a canvas for the overlay canvas); the services that
-// show them fill them in. Register is called by the SDK's registration function.
+// the bare frame of its screen (a rectangle; for the overlay canvas a canvas that takes taps); the
+// services that show them fill them in. Register is called by the SDK's registration function.
 class CorvaneTemplates {
 public:
     CorvaneTemplates() = delete;

@@ -54,7 +54,14 @@
 #include "sdk/device/UserIdentification.h"
 #include "sdk/monetization/ads/BottomArea.h"
 #include "sdk/monetization/ads/FullscreenAdConfig.h"
+#include "sdk/monetization/privacy/GdprManager.h"
+#include "sdk/monetization/privacy/NativeConsentManager.h"
 #include "sdk/monetization/privacy/PrivacyManager.h"
+#include "sdk/monetization/privacy/PrivacyNoticeManager.h"
+#include "sdk/monetization/privacy/TCFManager.h"
+#include "platform/services/ConsentFormService.h"
+#include "platform/services/SystemBrowser.h"
+#include "platform/services/TrackingAuthorization.h"
 #include "sdk/tests/support/TrackerReset.h"
 
 namespace Lanmere::Corvane::Tests {
@@ -76,6 +83,7 @@ Platform::Engine::ApplicationSettings CorvaneFixture::TestSettings() const {
 
 void CorvaneFixture::ResetSdk() {
     Platform::Services::RemoteConfigService::ResetForTests();  // first: no completion arrives afterwards
+    Platform::Services::ConsentFormService::Reset();          // waits for the form's answers under way
     Core::Internal::Initializer::ResetForTests();
     Core::Internal::EntryPoints::Clear();
     Core::OrientationManager::ResetForTests();
@@ -86,8 +94,13 @@ void CorvaneFixture::ResetSdk() {
     Tools::Cloud::UserDataSynchronizer::ResetForTests();
     Tools::PlayPassManager::SetRequestingForTests({});
     ::UserIdentification::SetRequestingForTests({});
-    Privacy::PrivacyManager::SetLoaderHoldForTests({});
-    Privacy::PrivacyManager::SetConsentFramesForTests(1);
+    Privacy::PrivacyManager::ResetForTests();
+    Privacy::NativeConsentManager::ResetForTests();
+    Privacy::GdprManager::ResetForTests();
+    Privacy::PrivacyNoticeManager::ResetForTests();
+    Privacy::TCFManager::ResetForTests();
+    Platform::Services::TrackingAuthorization::Reset();
+    Platform::Services::SystemBrowser::ResetForTests();
     Tools::NotificationManager::ResetForTests();
     Admin::SuperUser::ResetForTests();
     Core::Internal::ReflectionHelper::ResetForTests();
