@@ -25,9 +25,11 @@ struct PurchaserState {
     bool following = false;
 };
 
+// Kept until the process ends without being destroyed: the purchaser's destructor takes its
+// listeners off services whose own state may already be gone at exit.
 PurchaserState& ThePurchaserState() {
-    static PurchaserState state;
-    return state;
+    static PurchaserState* const state = new PurchaserState;
+    return *state;
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {

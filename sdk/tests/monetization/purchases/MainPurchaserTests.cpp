@@ -10,8 +10,11 @@
 #include "platform/services/StorePurchasing.h"
 #include "platform/tests/support/OffscreenFrame.h"
 #include "sdk/core/connectivity/ConnectionListener.h"
+#include "sdk/core/location/ReflectionHelper.h"
 #include "sdk/core/lifecycle/AppPauseTracker.h"
 #include "sdk/core/threading/MainThreadDispatcher.h"
+#include "sdk/monetization/purchases/MainPurchaserPlaceholder.h"
+#include "sdk/monetization/purchases/StorePurchaserReflectionHelper.h"
 #include "sdk/tests/monetization/purchases/PurchaseFixture.h"
 
 namespace Lanmere::Corvane::IAP::Internal::Store {
@@ -211,6 +214,19 @@ TEST_F(MainPurchaserTest, RestoreAnswersNoConnectionBeforeStartUpAndTheStoresAns
     EXPECT_EQ(results, (std::vector<RestorePurchasesResult>{RestorePurchasesResult::NoConnection,
                                                             RestorePurchasesResult::Succeeded,
                                                             RestorePurchasesResult::NothingToRestore}));
+    EXPECT_FALSE(BlockerShown());
+}
+
+TEST_F(MainPurchaserTest, OnAPlatformWithoutAStoreModuleThereIsNothingToRestore) {
+    Core::Internal::ReflectionHelper::ResetForTests("Placeholder");
+    StorePurchaserReflectionHelper::ResetForTests();
+    StorePurchasing::SetCatalogue({Offered("coins_1", 0.99)});
+    Start({Consumable("coins_1", 0.99f, heard)});
+    EXPECT_NE(dynamic_cast<MainPurchaserPlaceholder*>(&Store().PlatformPart()), nullptr);
+    std::vector<RestorePurchasesResult> results;
+    Purchaser::RestorePurchases(BasePurchaserController::RestoreCallback::FromCallable(
+        [&](RestorePurchasesResult result) { results.push_back(result); }));
+    EXPECT_EQ(results, std::vector<RestorePurchasesResult>{RestorePurchasesResult::NothingToRestore});
     EXPECT_FALSE(BlockerShown());
 }
 

@@ -234,6 +234,23 @@ TEST_F(YooKassaPurchaserTest, RestoreGrantsPaidPaymentsAndClosesSettledOnes) {
     EXPECT_EQ(Purchaser::GetPurchaseCount(), 0) << "a restore only runs the completion callback";
 }
 
+TEST_F(YooKassaPurchaserTest, ARestoreLeavesAPaymentWhoseCheckIsRunningToThatCheck) {
+    server.AddPayment("pay-x", "coins_2");
+    server.ScriptReplies("pay-x", {State("pending"), Paid()});
+    YooKassaPurchaser::SetPendingPurchases({"pay-x"});
+    Start();  // the start-up poll reads "pending" and waits a second
+    ASSERT_TRUE(RunUntil([&] { return server.ReadCount("pay-x") == 1; }, 0.01));
+    std::vector<RestorePurchasesResult> results;
+    Purchaser::RestorePurchases(BasePurchaserController::RestoreCallback::FromCallable(
+        [&](RestorePurchasesResult result) { results.push_back(result); }));
+    EXPECT_EQ(results, std::vector<RestorePurchasesResult>{RestorePurchasesResult::Succeeded});
+    ASSERT_TRUE(RunUntil([&] { return !other.transactions.empty(); }, 0.25));
+    RunUntil([] { return false; }, 0.25, 10);
+    EXPECT_EQ(other.transactions.size(), 1u) << "granted once";
+    EXPECT_EQ(server.ReadCount("pay-x"), 2);
+    EXPECT_TRUE(Pending().empty());
+}
+
 TEST_F(YooKassaPurchaserTest, ARestoreCheckWithoutAnswerKeepsThePaymentPending) {
     server.AddPayment("pay-slow", "coins_1");
     Start();
