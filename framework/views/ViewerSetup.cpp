@@ -14,7 +14,11 @@ void ViewerSetup::Install(Context& context) {
     using namespace Platform::Engine;
     GameObject& object = GameObject::Create("Viewer");
     if (context.IsAttached()) object.SetParent(&context.GetGameObject());
-    object.AddComponent<RectTransform>();
+    // Nested in a canvas of the context's object, the viewer spans it; a root canvas fits itself to
+    // the screen instead.
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
     object.AddComponent<Canvas>();
     object.AddComponent<CanvasScaler>();
     Viewer& viewer = object.AddComponent<Viewer>();

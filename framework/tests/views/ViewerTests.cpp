@@ -88,6 +88,21 @@ TEST_F(ViewerTest, ASortingLayerIdWinsOverItsName) {
     EXPECT_TRUE(canvas.OverrideSorting());
 }
 
+// A context whose object is a canvas already: the viewer's nested canvas spans it.
+TEST_F(ViewerTest, AViewerNestedInACanvasSpansIt) {
+    Context& context = MakeContext(
+        [](Context& c) {
+            c.GetGameObject().AddComponent<Platform::Engine::RectTransform>();
+            c.GetGameObject().AddComponent<Platform::Engine::Canvas>();
+        },
+        nullptr, "Scene", std::make_shared<ViewerSetup>(OverlayProperties()));
+    Viewer& viewer = *context.Resolve<Viewer>();
+    const auto outer = context.GetGameObject().GetComponent<Platform::Engine::RectTransform>()->GetRect();
+    EXPECT_GT(outer.width, 100);
+    EXPECT_EQ(viewer.rect().GetRect().width, outer.width);
+    EXPECT_EQ(viewer.rect().GetRect().height, outer.height);
+}
+
 TEST_F(ViewerTest, ACameraRenderSpaceWithoutACameraServiceFailsTheContext) {
     auto properties = std::make_shared<ViewerProperties>();
     EXPECT_THROW(MakeViewContext(properties), ServiceResolutionException);

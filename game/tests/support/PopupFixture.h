@@ -34,6 +34,7 @@
 #include "game/ui/popups/BasePopupViewController.h"
 #include "game/ui/popups/IBaseStreamer.h"
 #include "game/ui/popups/PopupFactory.h"
+#include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -57,8 +58,7 @@ public:
     static TestPopupView& MakeTemplate() {
         using namespace Platform::Engine;
         GameObject& root = GameObject::CreateTemplate("TestPopupView");
-        auto& rect = root.AddComponent<RectTransform>();
-        rect.SetAnchors({0, 0}, {1, 1});
+        TemplateLayout::Stretch(root.AddComponent<RectTransform>());
         GameObject& panelObject = GameObject::CreateTemplate("Panel");
         panelObject.SetParent(&root);
         auto& panelRect = panelObject.AddComponent<RectTransform>();

@@ -6,6 +6,7 @@
 #include "game/tests/support/PopupFixture.h"
 #include "game/tutorial/BaseTutorialController.h"
 #include "game/tutorial/BaseTutorialView.h"
+#include "game/ui/layout/TemplateLayout.h"
 #include "game/tutorial/BaseTutorialViewController.h"
 
 namespace Game::Tests {
@@ -18,7 +19,7 @@ class TestTutorialView final : public Platform::Engine::Cloneable<TestTutorialVi
 public:
     static TestTutorialView& MakeTemplate() {
         auto& root = Platform::Engine::GameObject::CreateTemplate("TestTutorialView");
-        root.AddComponent<Platform::Engine::RectTransform>().SetAnchors({0, 0}, {1, 1});
+        TemplateLayout::Stretch(root.AddComponent<Platform::Engine::RectTransform>());
         return root.AddComponent<TestTutorialView>();
     }
     void AnimateOpening() override { ++openings; }

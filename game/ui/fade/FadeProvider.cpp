@@ -11,6 +11,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Game {
 
@@ -26,6 +27,11 @@ FadeViewController* FadeProvider::RequestFade(Platform::Engine::Component& viewe
     FadeViewController* controller = _fadePool->Spawn();
     Platform::Engine::GameObject& viewObject = viewer.GetGameObject();
     FadeView* panel = _fadeViewPool->Spawn(viewObject.Parent());
+    // The pool moves its objects as plain objects: the panel's rectangle is told its new parent, so
+    // that it spans it.
+    if (auto* rect = panel->GetGameObject().GetComponent<Platform::Engine::RectTransform>()) {
+        rect->SetParent(viewObject.Parent());
+    }
     // Just before the view among its siblings: taking the view's index pushes the view one on.
     panel->GetGameObject().SetSiblingIndex(viewObject.SiblingIndex());
 

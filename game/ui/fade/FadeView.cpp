@@ -2,6 +2,7 @@
 
 #include "framework/ui/Button.h"
 #include "game/ui/fade/PopupFadeAnimationModel.h"
+#include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
@@ -19,10 +20,7 @@ using Platform::Engine::Image;
 
 FadeView& FadeView::MakeTemplate() {
     GameObject& root = GameObject::CreateTemplate("FadeView");
-    auto& rect = root.AddComponent<Platform::Engine::RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetOffsetMin({0, 0});
-    rect.SetOffsetMax({0, 0});
+    TemplateLayout::Stretch(root.AddComponent<Platform::Engine::RectTransform>());
     auto& canvas = root.AddComponent<Platform::Engine::Canvas>();
     auto& raycaster = root.AddComponent<Platform::Engine::GraphicRaycaster>();
     auto& image = root.AddComponent<Image>();
