@@ -18,6 +18,7 @@
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/shell/MonoActionService.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
+#include "game/tests/support/ColorContent.h"
 #include "game/ui/toasts/ToastMessageController.h"
 #include "game/core/board/BoardAnimationController.h"
 #include "game/core/board/BoardCellPool.h"
@@ -31,7 +32,6 @@
 #include "game/profile/language/LanguageService.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/events/NewGameEvent.h"
-#include "game/ui/colors/ColorProvider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/ui/Canvas.h"
@@ -64,7 +64,7 @@ struct BoardBench {
                   c.Register<Game::ToastMessageController>().FromNew();
                   c.Register<Game::AnalyticsEventDispatcher>().FromNew();
                   c.Register<Game::SoundManager>().FromNew();
-                  c.Register<Game::ColorProvider>().FromNew();
+                  Game::Tests::RegisterColors(c);
                   c.Register<Game::LanguageService>().FromNew();
                   const Game::Cell* cell = &Game::BoardTemplates::MakeCellTemplate();
                   const Game::CellHintIndicatorView* indicator = &Game::BoardTemplates::MakeHintIndicatorTemplate();

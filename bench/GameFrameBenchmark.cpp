@@ -40,8 +40,8 @@
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
+#include "game/tests/support/ColorContent.h"
 #include "game/tests/support/Finger.h"
-#include "game/ui/colors/ColorProvider.h"
 #include "game/ui/toasts/ToastMessageController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -65,7 +65,7 @@ void InstallProject(Context& c) {
     c.Register<Game::SoundManager>().FromNew();
     c.Register<Game::BasePlatformHapticProvider>().FromNew();
     c.Register<Game::ToastMessageController>().FromNew();
-    c.Register<Game::ColorProvider>().FromNew();
+    Game::Tests::RegisterColors(c);
     c.Register<Game::LanguageService>().FromNew();
     c.Register<Game::ArenaService>().FromNew();
     c.Register<Game::DailyGameService>().FromNew();

@@ -22,7 +22,7 @@
 #include "game/shell/events/LevelBeginEvent.h"
 #include "game/shell/events/NewGameEvent.h"
 #include "game/shell/settings/TutorialInfo.h"
-#include "game/ui/colors/ColorProvider.h"
+#include "game/tests/support/ColorContent.h"
 #include "game/ui/toasts/ToastMessageController.h"
 #include "platform/PlatformTypes.h"
 #include "platform/engine/Application.h"
@@ -71,7 +71,7 @@ struct WheelBench {
                   c.Register<Game::SoundManager>().FromNew();
                   c.Register<Game::BasePlatformHapticProvider>().FromNew();
                   c.Register<Game::ToastMessageController>().FromNew();
-                  c.Register<Game::ColorProvider>().FromNew();
+                  Game::Tests::RegisterColors(c);
                   c.Register<Game::TutorialInfo>().FromNew().NonLazy();
                   Game::EventRegistration::Register(c, Game::EventScope::App);
               },

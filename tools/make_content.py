@@ -17,7 +17,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from levelgen import catalogue, daily, levels, sets  # noqa: E402
+from levelgen import catalogue, daily, levels, palette, sets  # noqa: E402
 from levelgen.sdkjson import dumps, loads  # noqa: E402
 from levelgen.words import Lexicon  # noqa: E402
 
@@ -95,7 +95,9 @@ def make_sets(root):
             existing = list(loads(f.read()).get("TextDict", {}).items())
     os.makedirs(os.path.dirname(table), exist_ok=True)
     _write(root, catalogue.LOCALIZATION_PATH, sets.localization_text(existing, texts))
-    return len(assets)
+    _fresh_dir(root, os.path.dirname(catalogue.ALPHA_CONFIG_PATH))
+    _write(root, catalogue.ALPHA_CONFIG_PATH, dumps(palette.alpha_config()))
+    return len(assets) + 1
 
 
 def main(argv=None):

@@ -8,7 +8,6 @@
 #include "game/core/sets/SetService.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
-#include "game/menu/MenuColors.h"
 #include "game/menu/PlayButtonController.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
@@ -61,10 +60,9 @@ BaseTextButtonModel MenuButtonConnector::GetPlayButtonModel() {
     model.OnClick = TANDREL_LISTENER(this, &MenuButtonConnector::PlayButtonClicked);
     model.OnPress = TANDREL_LISTENER(this, &MenuButtonConnector::PlayButtonPressed);
     model.OnRelease = TANDREL_LISTENER(_soundManager, &SoundManager::PlayButtonReleased);
-    model.ColorData.BackgroundColor = MenuColors::Get(*_setService, *_colorProvider, ColorType::MainMenuLevelButtonBg);
-    model.ColorData.TextColor = MenuColors::Get(*_setService, *_colorProvider, ColorType::MainMenuLevelButtonBgText);
-    model.RippleColor = MenuColors::Get(*_setService, *_colorProvider, ColorType::MenuGameTopNavButtonPressed);
-    model.RippleColor.a = ColorProvider::AlphaOf(Alpha::Alpha30);
+    model.ColorData.BackgroundColor = _colorProvider->GetColor(ColorType::MainMenuLevelButtonBg);
+    model.ColorData.TextColor = _colorProvider->GetColor(ColorType::MainMenuLevelButtonBgText);
+    model.RippleColor = _colorProvider->GetColor(ColorType::MenuGameTopNavButtonPressed, Alpha::Alpha30);
     return model;
 }
 

@@ -1,7 +1,6 @@
 #include "game/menu/MenuUIController.h"
 
 #include "game/core/sets/SetService.h"
-#include "game/menu/MenuColors.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/ui/Image.h"
@@ -14,7 +13,7 @@ void MenuUIController::Inject(Lanmere::Tandrel::Injector& in) {
 }
 
 void MenuUIController::Initialize() {
-    if (background != nullptr) background->SetColor(MenuColors::Get(*_setService, *_colorProvider, ColorType::DarkPrimary));
+    if (background != nullptr) background->SetColor(_colorProvider->GetColor(ColorType::DarkPrimary));
 }
 
 void MenuUIController::RemapReferences(const Platform::Engine::CloneMap& map) {

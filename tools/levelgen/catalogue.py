@@ -66,3 +66,4 @@ def set_path(set_number):
 ARENA_SET_PATH = "Sets/Arena.json"
 DAILY_SET_PATH = "Sets/Daily.json"
 LOCALIZATION_PATH = f"Localization/{LANGUAGE}.json"
+ALPHA_CONFIG_PATH = "Colors/AlphaConfig.json"

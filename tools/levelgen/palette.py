@@ -44,6 +44,19 @@ SLOTS = [
 ]
 SLOT_NAMES = [s[0] for s in SLOTS]
 
+# The opacity of each alpha step, by the per-cent figure in its name, in the steps' value order
+# (which is not the order of opacities).
+ALPHA_STEPS = [
+    ("Zero", 0.0), ("Alpha30", 0.3), ("Alpha40", 0.4), ("Alpha60", 0.6), ("Alpha70", 0.7), ("Alpha80", 0.8),
+    ("Alpha100", 1.0), ("Alpha10", 0.1), ("Alpha90", 0.9), ("Alpha20", 0.2), ("Alpha50", 0.5), ("Alpha5", 0.05),
+    ("Alpha95", 0.95),
+]
+
+
+def alpha_config():
+    """The game's alpha configuration asset."""
+    return {"alphaDictionary": dict(ALPHA_STEPS)}
+
 # (text slot, background slot): text drawn on that background.
 LEGIBLE_PAIRS = [
     ("LightOnPrimary", "LightPrimary"),

@@ -43,6 +43,8 @@ def dumps(value):
         return 'null'
     if isinstance(value, int):
         return str(value)
+    if isinstance(value, float):
+        return repr(value)
     if isinstance(value, str):
         return _string(value)
     if isinstance(value, dict):

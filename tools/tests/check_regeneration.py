@@ -19,7 +19,7 @@ sys.path.insert(0, TOOLS)
 from levelgen import catalogue  # noqa: E402
 
 GENERATED = [os.path.dirname(catalogue.level_path(0)), os.path.dirname(catalogue.daily_path(0, 0, 1)),
-             "Sets"]
+             "Sets", os.path.dirname(catalogue.ALPHA_CONFIG_PATH)]
 
 
 def walk(root, folder):

@@ -17,6 +17,7 @@
 #include "game/core/sets/SetStatus.h"
 #include "game/presentation/BackgroundService.h"
 #include "game/ui/colors/ColorConfig.h"
+#include "game/ui/colors/IColorConfigSource.h"
 
 namespace Game {
 
@@ -45,7 +46,9 @@ struct NewGameEvent;
 // and name queries) release what they loaded unless it is the current or the previous set, so the
 // table holds little more than those two; GetSetNumber keeps each chapter's first level number
 // (per language), so it reads a chapter once. App-wide, eager; main thread only.
-class SetService final : public Lanmere::Tandrel::IInitializable, public Lanmere::Tandrel::IDismissible {
+class SetService final : public Lanmere::Tandrel::IInitializable,
+                         public Lanmere::Tandrel::IDismissible,
+                         public IColorConfigSource {
 public:
     using Asset = std::shared_ptr<const SetAsset>;
 
@@ -85,7 +88,7 @@ public:
     DifficultyType GetDifficultyFromPatternV2(std::int32_t levelIndex, const DifficultyBadgeConfigParametersV2& record) const;
     DifficultyType GetDifficultyFromPattern(std::int32_t levelIndex, const DifficultyBadgeConfigParameters& record) const;
 
-    const ColorConfig& GetColorConfig() const { return _isFacadeActive ? _facadeColorConfig : _colorConfig; }
+    const ColorConfig& GetColorConfig() const override { return _isFacadeActive ? _facadeColorConfig : _colorConfig; }
     const std::string& GetAmbientTrack() const { return _ambientTrack; }
     // The arena's (isNirvana) or chapter setIndex's ambient track; none when the asset is missing.
     std::optional<std::string> GetAmbientTrack(std::int32_t setIndex, bool isNirvana);

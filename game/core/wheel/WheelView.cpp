@@ -112,8 +112,8 @@ void WheelView::Prepare(const NewGameEvent& event) {
         _letterColor = _colorProvider->GetColor(ColorType::GameplayWheelLetterText);
         _selectedLetterColor = _colorProvider->GetColor(ColorType::GameplayWheelLetterSelectionText);
         _selectedBgColor = _colorProvider->GetColor(ColorType::GameplayWheelLetterSelectionBg, Alpha::Alpha100);
+        _shuffleAlpha = _colorProvider->GetColor(ColorType::LightMediumContrastPrimary, Alpha::Alpha30).a;
     }
-    _shuffleAlpha = ColorProvider::AlphaOf(Alpha::Alpha30);
     InitializeShuffleButton();
     CreateWheel(true);
     _isPrepared = true;

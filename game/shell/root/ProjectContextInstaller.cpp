@@ -63,6 +63,7 @@
 #include "game/telemetry/SegmentationService.h"
 #include "game/telemetry/UserDataTrackingService.h"
 #include "game/ui/colors/ColorProvider.h"
+#include "game/ui/colors/IColorConfigSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PreferenceStore.h"
@@ -139,7 +140,7 @@ void ProjectContextInstaller::RegisterMainFixtures(Context& context) {
     context.Register<BackgroundAnimationService>().FromNew().NonLazy();
     context.Register<ColorProvider>().FromNew().NonLazy();
     context.Register<GameConstants>().FromNew().NonLazy();
-    context.Register<SetService>().FromNew().NonLazy();
+    context.Register<SetService>().FromNew().NonLazy().ToSelf().To<IColorConfigSource>();
     context.Register<CanvasOrderHelper>().FromNew().NonLazy();
     context.Register<FidelityService>().FromNew();
     context.Register<PublicRelationsService>().FromNew().NonLazy();

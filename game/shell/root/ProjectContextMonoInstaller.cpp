@@ -25,7 +25,7 @@
 #include "game/quest/FishSkeletonConfig.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/utilities/GameIconConfig.h"
-#include "game/ui/AlphaConfig.h"
+#include "game/ui/colors/AlphaConfig.h"
 #include "game/ui/RewardPrefabConfig.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Camera.h"

@@ -22,11 +22,12 @@
 #include "game/shell/root/ProjectContextInstaller.h"
 #include "game/shell/root/ProjectContextMonoInstaller.h"
 #include "game/shell/utilities/GameIconConfig.h"
-#include "game/ui/AlphaConfig.h"
+#include "game/ui/colors/AlphaConfig.h"
 #include "game/ui/RewardPrefabConfig.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -50,7 +51,7 @@ Lanmere::Tandrel::Context& Build() {
 
     installer.backgroundConfig = std::make_shared<BackgroundConfig>();
     installer.animationConfig = std::make_shared<AnimationConfig>();
-    installer.alphaConfig = std::make_shared<AlphaConfig>();
+    installer.alphaConfig = std::make_shared<AlphaConfig>(AlphaConfig::Load(Platform::Engine::Application::Current().Content()));
     installer.backgroundAnimationConfig = std::make_shared<BackgroundAnimationConfig>();
     installer.backgroundViewHandler = std::make_shared<BackgroundViewHandler>();
     installer.facadeBackgroundViewHandler = std::make_shared<FacadeBackgroundViewHandler>();

@@ -36,6 +36,7 @@
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/events/NewGameEvent.h"
 #include "game/shell/settings/LevelInfo.h"
+#include "game/tests/support/ColorContent.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "game/ui/toasts/ToastMessageController.h"
@@ -76,7 +77,7 @@ protected:
         context.Register<SoundManager>().FromNew();
         context.Register<BasePlatformHapticProvider>().FromNew();
         context.Register<ToastMessageController>().FromNew();
-        context.Register<ColorProvider>().FromNew();
+        RegisterColors(context);
         context.Register<LanguageService>().FromNew();
         context.Register<ArenaService>().FromNew();
         context.Register<DailyGameService>().FromNew();

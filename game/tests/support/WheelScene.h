@@ -12,6 +12,7 @@
 #include "game/profile/language/LanguageService.h"
 #include "game/shell/events/LevelBeginEvent.h"
 #include "game/shell/settings/TutorialInfo.h"
+#include "game/tests/support/ColorContent.h"
 #include "game/tests/support/Finger.h"
 #include "game/tests/support/WordFixture.h"
 #include "game/ui/colors/ColorProvider.h"
@@ -53,7 +54,7 @@ protected:
 
     void InstallProject(Context& context) override {
         WordFixture<GameWordController>::InstallProject(context);
-        context.Register<ColorProvider>().FromNew();
+        RegisterColors(context);
         context.Register<TutorialInfo>().FromNew().NonLazy();
         context.Register<LanguageService>().FromNew();
     }

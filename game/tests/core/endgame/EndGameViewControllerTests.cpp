@@ -42,7 +42,9 @@
 #include "game/tests/support/Finger.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/ui/buttons/PlayButtonView.h"
+#include "game/ui/colors/AlphaConfig.h"
 #include "game/ui/colors/ColorProvider.h"
+#include "game/ui/colors/IColorConfigSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
@@ -78,7 +80,7 @@ protected:
             EventRegistration::Register(context, EventScope::App);
             context.Register<PlayerInventory>().FromNew();
             // Lazy: it loads the player's set when the screen first asks, after the test set it.
-            context.Register<SetService>().FromNew();
+            context.Register<SetService>().FromNew().ToSelf().To<IColorConfigSource>();
             context.Register<LanguageService>().FromNew();
             context.Register<FidelityService>().FromNew();
             context.Register<AchievementController>().FromNew();
@@ -86,6 +88,8 @@ protected:
             context.Register<BackgroundService>().FromNew();
             context.Register<BackgroundViewHandler>().FromNew();
             context.Register<AnalyticsEventDispatcher>().FromNew();
+            context.Register<AlphaConfig>().FromInstance(
+                std::make_shared<AlphaConfig>(AlphaConfig::Load(Platform::Engine::Application::Current().Content())));
             context.Register<ColorProvider>().FromNew();
             context.Register<SoundManager>().FromNew();
             context.Register<BasePlatformHapticProvider>().FromNew();

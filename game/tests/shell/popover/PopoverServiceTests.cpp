@@ -17,6 +17,7 @@
 #include "game/shell/events/CompleteLevelEvent.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/events/ShowPopoverPopupEvent.h"
+#include "game/tests/support/ColorContent.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "game/ui/popups/PopoverPopupView.h"
@@ -41,7 +42,7 @@ protected:
             R"({"minTimeTapToClosePopover":0.5,"maxTimeTapToClosePopover":4,"minTimeSimplePopover":1,"maxTimeSimplePopover":2.5})");
         AddToProject([](Context& context) {
             EventRegistration::Register(context, EventScope::App);
-            context.Register<ColorProvider>().FromNew();
+            Tests::RegisterColors(context);
             context.Register<SoundManager>().FromNew();
             context.Register<BackgroundAnimationService>().FromNew();
         });

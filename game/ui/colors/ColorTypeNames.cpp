@@ -1,13 +1,34 @@
-#include "game/menu/MenuColors.h"
+#include "game/ui/colors/ColorTypeNames.h"
 
-#include <string>
-
-#include "game/core/sets/SetService.h"
-#include "game/ui/colors/ColorProvider.h"
+#include <array>
 
 namespace Game {
+namespace {
 
-const char* MenuColors::NameOf(ColorType type) {
+constexpr std::array COLOR_TYPES = {
+    ColorType::LightPrimary, ColorType::LightOnPrimary, ColorType::LightPrimaryContainer,
+    ColorType::LightOnPrimaryContainer, ColorType::LightMediumContrastPrimary,
+    ColorType::LightMediumContrastOnPrimary, ColorType::LightHighContrastPrimary, ColorType::DarkPrimary,
+    ColorType::DarkOnPrimary, ColorType::DarkOnPrimaryContainer, ColorType::DarkMediumContrastPrimary,
+    ColorType::DarkMediumContrastOnPrimary, ColorType::DarkHighContrastPrimary, ColorType::LogoColor,
+    ColorType::LoadingProgressBackground, ColorType::LoadingProgressBar, ColorType::MenuGameTopNavButtonIcons,
+    ColorType::MenuGameTopNavButtonPressed, ColorType::EndgameTopNavButtonIcons,
+    ColorType::EndgameTopNavButtonPressed, ColorType::MainMenuLevelButtonBg, ColorType::MainMenuLevelButtonBgText,
+    ColorType::SetStartTitle, ColorType::SetStartLocation, ColorType::GameplayEmptyTile,
+    ColorType::GameplayEmptyTileText, ColorType::GameplayFilledTileBgPr, ColorType::GameplayFilledTileTextPr,
+    ColorType::GameplayWheelBg, ColorType::GameplayWheelLetterText, ColorType::GameplayWheelLetterSelectionBg,
+    ColorType::GameplayWheelLetterSelectionText, ColorType::GameplayPreview, ColorType::FadePanel,
+    ColorType::TutorialFadePanel, ColorType::MenuPlayButtonPressed, ColorType::ShuffleIcon,
+};
+
+constexpr std::array ALPHAS = {
+    Alpha::Zero,    Alpha::Alpha30, Alpha::Alpha40, Alpha::Alpha60, Alpha::Alpha70, Alpha::Alpha80, Alpha::Alpha100,
+    Alpha::Alpha10, Alpha::Alpha90, Alpha::Alpha20, Alpha::Alpha50, Alpha::Alpha5,  Alpha::Alpha95,
+};
+
+}  // namespace
+
+const char* ColorTypeNames::NameOf(ColorType type) {
     switch (type) {
         case ColorType::LightPrimary: return "LightPrimary";
         case ColorType::LightOnPrimary: return "LightOnPrimary";
@@ -50,10 +71,27 @@ const char* MenuColors::NameOf(ColorType type) {
     return "";
 }
 
-Platform::Engine::Color MenuColors::Get(const SetService& sets, ColorProvider& colors, ColorType type) {
-    const auto& table = sets.GetColorConfig().setColorDictionary;
-    const auto found = table.find(NameOf(type));
-    return found != table.end() ? found->second : colors.GetColor(type);
+const char* ColorTypeNames::NameOf(Alpha alpha) {
+    switch (alpha) {
+        case Alpha::Zero: return "Zero";
+        case Alpha::Alpha30: return "Alpha30";
+        case Alpha::Alpha40: return "Alpha40";
+        case Alpha::Alpha60: return "Alpha60";
+        case Alpha::Alpha70: return "Alpha70";
+        case Alpha::Alpha80: return "Alpha80";
+        case Alpha::Alpha100: return "Alpha100";
+        case Alpha::Alpha10: return "Alpha10";
+        case Alpha::Alpha90: return "Alpha90";
+        case Alpha::Alpha20: return "Alpha20";
+        case Alpha::Alpha50: return "Alpha50";
+        case Alpha::Alpha5: return "Alpha5";
+        case Alpha::Alpha95: return "Alpha95";
+    }
+    return "";
 }
+
+std::span<const ColorType> ColorTypeNames::ColorTypes() { return COLOR_TYPES; }
+
+std::span<const Alpha> ColorTypeNames::Alphas() { return ALPHAS; }
 
 }  // namespace Game
