@@ -8,6 +8,7 @@
 #include "game/core/levels/SetAsset.h"
 #include "game/ui/colors/AlphaConfig.h"
 #include "game/ui/colors/ColorProvider.h"
+#include "game/ui/colors/ColorTypeNames.h"
 #include "game/ui/colors/IColorConfigSource.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
@@ -27,6 +28,8 @@ public:
     }
 
     const ColorConfig& GetColorConfig() const override { return config; }
+    // The table's colour of one slot.
+    void Set(ColorType type, Platform::Engine::Color color) { config.setColorDictionary[ColorTypeNames::NameOf(type)] = color; }
 
     // The colour table of the packaged set at `resourcePath`; empty when there is none.
     static ColorConfig SetTable(const std::string& resourcePath) {

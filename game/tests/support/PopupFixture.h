@@ -17,8 +17,10 @@
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
+#include "game/shell/events/ColorProviderRegistered.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
+#include "game/tests/support/ColorContent.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/ui/buttons/BaseButtonModel.h"
 #include "game/ui/buttons/BaseSoviButtonView.h"
@@ -157,7 +159,8 @@ protected:
     void InstallProject(Context& context) override {
         context.Register<SoundManager>().FromNew();
         context.Register<BasePlatformHapticProvider>().FromNew();
-        context.Register<ColorProvider>().FromNew();
+        context.RegisterEvent<ColorProviderRegistered>();   // what the colour provider announces
+        RegisterColors(context);
         context.Register<CanvasOrderHelper>().FromNew().NonLazy();
         context.Register<BannerController>().FromNew().To<IBannerController>().ToSelf();
         context.Register<AnalyticsEventDispatcher>().FromNew();

@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(BaseTutorialViewControllerTest, TheFadeTakesNoTapForThreeSecondsThenCompletesTheTutorial) {
-    Resolve<ColorProvider>().colors[ColorType::TutorialFadePanel] = {0.1f, 0.2f, 0.3f, 0.8f};
+    Resolve<Tests::FixedColorSource>().Set(ColorType::TutorialFadePanel, {0.1f, 0.2f, 0.3f, 0.8f});
     Overlay().OpenView(true, 0);
     FadeViewController* fade = Overlay().Fade();
     ASSERT_NE(fade, nullptr);

@@ -27,7 +27,7 @@ protected:
     FadeViewController* Request(Platform::Engine::Component& view, float initialAlpha = 0.0f) {
         return Resolve<FadeProvider>().RequestFade(view, this, initialAlpha, ColorType::FadePanel);
     }
-    void FadeColor(Color color) { Resolve<ColorProvider>().colors[ColorType::FadePanel] = color; }
+    void FadeColor(Color color) { Resolve<Tests::FixedColorSource>().Set(ColorType::FadePanel, color); }
     static Color Shown(FadeViewController* fade) { return fade->FadeView()->FadeImage()->GetColor(); }
 
     GameObject* parent_ = nullptr;
