@@ -38,6 +38,7 @@
 #include "sdk/device/NativeData.h"
 #include "sdk/device/NativeDataPlaceholder.h"
 #include "sdk/device/PreciseLocalePlaceholder.h"
+#include "sdk/monetization/ads/AdManagerPlaceholder.h"
 #include "sdk/monetization/ads/FullscreenAdConfig.h"
 #include "sdk/monetization/privacy/BaseNativeConsent.h"
 #include "sdk/monetization/privacy/GdprManager.h"
@@ -137,6 +138,10 @@ void RegisterTypes(Platform::TypeRegistry& registry) {
     // The consent form service of the optional consent-management module, created by its name.
     registry.Add<Privacy::BaseCMP>(core);
     registry.Add<Privacy::GoogleCMP, Privacy::BaseCMP>("Corvane.Privacy.Google");
+
+    // The ad managers: the interface the mediation adapters implement, and the placeholder manager.
+    registry.Add<Monetization::Internal::IAdManager>(core);
+    registry.Add<Monetization::Internal::AdManagerPlaceholder, Monetization::Internal::IAdManager>(core);
 
     // The SDK's components and its own screen templates.
     registry.Add<OrientationManager, Platform::Engine::Component>(core);

@@ -5,16 +5,42 @@
 namespace Lanmere::Corvane::Tools {
 namespace {
 
-std::function<bool()>& RequestingAnswer() {
-    static std::function<bool()> answer;
-    return answer;
+struct PlayPassState {
+    std::function<bool()> requesting;
+    bool active = false;
+    ListenerList<void(bool)> onStateChanged;
+};
+
+PlayPassState& ThePlayPassState() {
+    static PlayPassState state;
+    return state;
 }
 
 }  // namespace
 
-bool PlayPassManager::IsRequesting() { return RequestingAnswer() ? RequestingAnswer()() : false; }
+bool PlayPassManager::IsRequesting() {
+    const auto& answer = ThePlayPassState().requesting;
+    return answer ? answer() : false;
+}
 
-void PlayPassManager::SetRequestingForTests(std::function<bool()> answer) { RequestingAnswer() = std::move(answer); }
+bool PlayPassManager::IsActive() { return ThePlayPassState().active; }
+
+void PlayPassManager::AddStateChangedListener(const StateListener& listener) { ThePlayPassState().onStateChanged += listener; }
+
+void PlayPassManager::RemoveStateChangedListener(const StateListener& listener) {
+    ThePlayPassState().onStateChanged -= listener;
+}
+
+void PlayPassManager::SetRequestingForTests(std::function<bool()> answer) { ThePlayPassState().requesting = std::move(answer); }
+
+void PlayPassManager::SetActiveForTests(bool active) {
+    PlayPassState& state = ThePlayPassState();
+    if (state.active == active) return;
+    state.active = active;
+    Internal::SafeInvoke(state.onStateChanged, active);
+}
+
+void PlayPassManager::ResetForTests() { ThePlayPassState() = PlayPassState{}; }
 
 void PlayPassManager::Init() { Core::Internal::EntryPoints::Record<PlayPassManager>("Init"); }
 

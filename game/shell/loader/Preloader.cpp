@@ -59,7 +59,7 @@ Routine Preloader::LoadingCoroutine() {
         co_await AskPrivacyPermission();
         co_await AskNotificationPermission();
     }
-    Lanmere::Corvane::Monetization::Ads::Banner::Hide();
+    if (auto* banner = Lanmere::Corvane::Monetization::Ads::Banner()) banner->Hide();
     if (GameInfo::IsFirstRun() && !GameInfo::LanguageSelectionShowed() && TryShowLanguageSelection()) co_return;
     co_await DecoyLoading();
     FinishLoad();

@@ -52,6 +52,8 @@
 #include "sdk/device/NotificationManager.h"
 #include "sdk/device/UserDataSynchronizer.h"
 #include "sdk/device/UserIdentification.h"
+#include "sdk/monetization/ads/Ads.h"
+#include "sdk/monetization/ads/BannerConfig.h"
 #include "sdk/monetization/ads/BottomArea.h"
 #include "sdk/monetization/ads/FullscreenAdConfig.h"
 #include "sdk/monetization/privacy/GdprManager.h"
@@ -92,7 +94,7 @@ void CorvaneFixture::ResetSdk() {
     Tools::AssetBundleManager::ResetForTests();
     Tools::BottomArea::ResetForTests();
     Tools::Cloud::UserDataSynchronizer::ResetForTests();
-    Tools::PlayPassManager::SetRequestingForTests({});
+    Tools::PlayPassManager::ResetForTests();
     ::UserIdentification::SetRequestingForTests({});
     Privacy::PrivacyManager::ResetForTests();
     Privacy::NativeConsentManager::ResetForTests();
@@ -145,6 +147,8 @@ void CorvaneFixture::ResetSdk() {
     Platform::Services::OutsideServices::UninstallAll();
     Platform::Services::LaunchIntent::SetExtras(std::nullopt);
     Monetization::FullscreenAdConfig::ResetForTests();
+    Monetization::BannerConfig::ResetForTests();
+    Monetization::Ads::ResetForTests();
     ResetTrackers();
     // The trackers take their listeners off the analytics service, which makes one when there is
     // none: the next use makes it afresh, as a new process does once the outside services are in.

@@ -34,10 +34,11 @@
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
-#include "sdk/core/localization/Localization.h"
 #include "sdk/core/base/EntryPoints.h"
+#include "sdk/core/localization/Localization.h"
 #include "sdk/device/NotificationManager.h"
 #include "sdk/device/UserDataSynchronizer.h"
+#include "sdk/monetization/ads/Ads.h"
 #include "sdk/monetization/privacy/PrivacyManager.h"
 
 namespace Game {
@@ -59,6 +60,13 @@ protected:
         MenuScene::Register(App().Scenes());
         TutorialLevelScene::Register(App().Scenes());
         Platform::Engine::Screen::SetResolution(1080, 1920);
+        Lanmere::Corvane::Monetization::Ads::EarlyInit();  // the SDK's early phase: the placeholder ad rules
+    }
+
+    // The hide requests the placeholder banner received (it logs each one).
+    long BannerHides() const {
+        const auto lines = SdkLines(Platform::Engine::LogType::Info);
+        return std::count(lines.begin(), lines.end(), "CORVANE/BNR: Banner component is not initialized");
     }
 
     // Loads the loader and steps until another scene is active (at most `limit` frames).
@@ -87,7 +95,7 @@ TEST_F(PreloaderTest, AFirstLaunchRunsTheOnceSteps) {
     EXPECT_EQ(EntryPoints::Count(kConsent), 1);
     EXPECT_EQ(NotificationManager::PermissionRequestsForTests(), 1);
     EXPECT_EQ(App().Preferences().GetInt(PreloaderPrefs::NOTIFICATION_PERMISSION_TAKEN_KEY, 0), 1);
-    EXPECT_EQ(EntryPoints::Count("Lanmere.Corvane.Monetization.Ads.Banner.Hide"), 1);
+    EXPECT_EQ(BannerHides(), 1);
     EXPECT_TRUE(GameInfo::IsFirstRun());  // until the tutorial level is completed
 }
 
@@ -129,7 +137,7 @@ TEST_F(PreloaderTest, ASecondVisitInTheProcessSkipsTheOnceSteps) {
     EXPECT_EQ(EntryPoints::Count(kConsent), 1);
     EXPECT_EQ(NotificationManager::PermissionRequestsForTests(), 1);
     EXPECT_EQ(App().TargetFrameRate(), 30);
-    EXPECT_EQ(EntryPoints::Count("Lanmere.Corvane.Monetization.Ads.Banner.Hide"), 2);
+    EXPECT_EQ(BannerHides(), 2);
 
     // The progress step alone, with no waits before it: the bar rises with the time over 2.5 s to
     // just under 0.4 / 2.5, then fills in 0.15 s.
