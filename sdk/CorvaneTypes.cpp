@@ -40,6 +40,7 @@
 #include "sdk/device/PreciseLocalePlaceholder.h"
 #include "sdk/monetization/ads/AdManagerPlaceholder.h"
 #include "sdk/monetization/ads/FullscreenAdConfig.h"
+#include "sdk/monetization/ads/PenaltyHooks.h"
 #include "sdk/monetization/privacy/BaseNativeConsent.h"
 #include "sdk/monetization/privacy/GdprManager.h"
 #include "sdk/monetization/privacy/GoogleCMP.h"
@@ -97,6 +98,7 @@ void FillHooks() {
     IAP::PurchaseHooks::AddIAPRevenue = &GameData::RevenueTracker::AddIAPRevenue;
     Privacy::PrivacyHooks::HasTimeToLoad = &Initializer::HasTimeToLoad;
     Privacy::PrivacyHooks::PassedLoadTime = &Initializer::PassedLoadTime;
+    Tools::PenaltyHooks::PurchaseRevenue = &GameData::RevenueTracker::GetTotalPurchased;
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ TEST_F(InitializerTest, OnAndroidThePostConsentPhaseWaitsForTheConsentFlowAndRun
     Initializer::PostPrivacyInitializeSystems();
     EXPECT_EQ(EntryPoints::Count("Lanmere.Corvane.Monetization.Ads.Init"), 1);
     EXPECT_EQ(EntryPoints::Count("Lanmere.Corvane.Tools.NativeConsentBeggar.Init"), 1);
-    EXPECT_EQ(Reports().CustomKey("last_corvane_event_1"), "ads_early_init");
+    EXPECT_EQ(Reports().CustomKey("last_corvane_event_1"), "ads_init");
 }
 
 TEST_F(InitializerTest, AStepThatFailsInTheEarlyPhaseLeavesTheRestUnaffected) {
