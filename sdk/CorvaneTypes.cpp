@@ -34,11 +34,13 @@
 #include "sdk/core/startup/Initializer.h"
 #include "sdk/core/ui/CorvaneTemplates.h"
 #include "sdk/core/user/UserData.h"
+#include "sdk/device/BaseBottomAreaBlocker.h"
 #include "sdk/device/DeviceClassifierPlaceholder.h"
 #include "sdk/device/NativeData.h"
 #include "sdk/device/NativeDataPlaceholder.h"
 #include "sdk/device/PreciseLocalePlaceholder.h"
 #include "sdk/monetization/ads/AdManagerPlaceholder.h"
+#include "sdk/monetization/ads/BottomArea.h"
 #include "sdk/monetization/ads/FullscreenAdConfig.h"
 #include "sdk/monetization/ads/PenaltyHooks.h"
 #include "sdk/monetization/privacy/BaseNativeConsent.h"
@@ -141,6 +143,10 @@ void RegisterTypes(Platform::TypeRegistry& registry) {
     registry.Add<Privacy::BaseCMP>(core);
     registry.Add<Privacy::GoogleCMP, Privacy::BaseCMP>("Corvane.Privacy.Google");
 
+    // The native bottom blocker: Android's only (other platforms have none).
+    registry.Add<Tools::Internal::BaseBottomAreaBlocker>(core);
+    registry.Add<Tools::Internal::BottomAreaBlockerAndroid, Tools::Internal::BaseBottomAreaBlocker>("Corvane.Android");
+
     // The ad managers: the interface the mediation adapters implement, and the placeholder manager.
     registry.Add<Monetization::Internal::IAdManager>(core);
     registry.Add<Monetization::Internal::AdManagerPlaceholder, Monetization::Internal::IAdManager>(core);
@@ -157,6 +163,11 @@ void RegisterTypes(Platform::TypeRegistry& registry) {
     registry.Add<Privacy::PreATTNativePopup, Platform::Engine::Component>(core);
     CorvaneTemplates::Register();
     Privacy::PrivacyTemplates::Register();
+    registry.Add<Tools::SafeArea, Platform::Engine::Component>(core);
+    registry.Add<Tools::BannerArea, Platform::Engine::Component>(core);
+    registry.Add<Tools::PenaltySkin, Platform::Engine::Component>(core);
+    registry.Add<Tools::NoConnectionHardBanner, Platform::Engine::Component>(core);
+    Tools::BottomAreaTemplates::Register();
     GameData::RegisterAnalyticsTypes(registry);
 }
 

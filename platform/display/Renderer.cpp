@@ -23,6 +23,7 @@
 #include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/services/BottomScreenBlocker.h"
 
 namespace Platform::Display {
 namespace {
@@ -676,6 +677,21 @@ struct Renderer::Impl {
         }
     }
 
+    // The device's native bottom blocker lies over the app's drawing: an opaque rectangle along the
+    // bottom edge, as high as it was made.
+    void DrawBottomScreenBlocker(int frameWidth, int frameHeight) {
+        if (!Services::BottomScreenBlocker::Visible()) return;
+        const float top = static_cast<float>(frameHeight - std::min(Services::BottomScreenBlocker::HeightPixels(), frameHeight));
+        const float right = static_cast<float>(frameWidth);
+        const float bottom = static_cast<float>(frameHeight);
+        const Color32 colour{0, 0, 0, 255};
+        const Vertex corners[4] = {{0, top, colour, 0, 0}, {right, top, colour, 1, 0}, {right, bottom, colour, 1, 1},
+                                   {0, bottom, colour, 0, 1}};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        out->Triangles(nullptr, corners, indices);
+        ++drawCalls;
+    }
+
     void DrawFrame(int frameWidth, int frameHeight, Color background) {
         drawCalls = 0;
         std::vector<Batch> batches;
@@ -701,6 +717,7 @@ struct Renderer::Impl {
         out->Clear(ToColour(background, 1));
         DrawBatches(batches, nullptr, frameWidth, frameHeight);
         out->SetClip(Clip{});
+        DrawBottomScreenBlocker(frameWidth, frameHeight);
         out->EndFrame();
     }
 };

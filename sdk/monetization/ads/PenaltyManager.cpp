@@ -1,6 +1,7 @@
 #include "sdk/monetization/ads/PenaltyManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -24,7 +25,7 @@ namespace {
 
 constexpr std::int32_t kDefaultSessionLimit = 10;
 constexpr std::int32_t kDefaultMinimumProgress = 50;
-const std::vector<float> kDefaultThresholds = {0.10f, 0.25f, 0.50f, 0.75f};
+constexpr float kDefaultThresholds[] = {0.10f, 0.25f, 0.50f, 0.75f};
 // The number of Penalty levels above None.
 constexpr std::size_t kMaxThresholds = 4;
 
@@ -155,7 +156,7 @@ std::optional<std::int64_t> WholeNumber(const JsonObject& value) {
 void ReadPenaltyRecord() {
     PenaltyState& state = ThePenaltyState();
     const auto record = GameData::RemoteConfigManager::GetJsonDictionary(PenaltyManager::RC_KEY, {});
-    std::vector<float> thresholds = kDefaultThresholds;
+    std::vector<float> thresholds(std::begin(kDefaultThresholds), std::end(kDefaultThresholds));
     if (record.empty()) {
         state.sessionCount = kDefaultSessionLimit;
         state.minimumProgress = kDefaultMinimumProgress;

@@ -3,6 +3,7 @@
 #include "platform/engine/DeepLinks.h"
 #include "platform/engine/Network.h"
 #include "platform/runtime/Culture.h"
+#include "platform/services/BottomScreenBlocker.h"
 #include "platform/services/LaunchIntent.h"
 #include "platform/services/OutsideServices.h"
 #include "platform/services/RemoteConfigService.h"
@@ -145,6 +146,7 @@ void CorvaneFixture::ResetSdk() {
     IAP::PaymentProviderSettings::ResetInstance();
     Platform::Culture::SetCurrent("");
     Platform::Services::OutsideServices::UninstallAll();
+    Platform::Services::BottomScreenBlocker::ResetForTests();
     Platform::Services::LaunchIntent::SetExtras(std::nullopt);
     Monetization::FullscreenAdConfig::ResetForTests();
     Monetization::BannerConfig::ResetForTests();
