@@ -379,6 +379,19 @@ TEST_F(AdsTest, ProgressWithinOneLevelOfTheInterstitialMinimumIsNotFollowed) {
     EXPECT_FALSE(Ads::LowLevelInterstitialPreparation()) << "less than two levels short";
 }
 
+TEST_F(AdsTest, EarlyInterstitialPreparationReloadsOnceAndStopsFollowingProgress) {
+    ScriptedAds::RegisterScriptedMax();
+    Remote("CRV_inter_config", R"({"min_level":5})");
+    SetLevel(2);
+    Ads::Init();
+    Ads::PrepareForLowLevelInterstitial();
+    EXPECT_TRUE(Ads::LowLevelInterstitialPreparation());
+    EXPECT_EQ(Max().interstitialLoads, 2);
+    Ads::PrepareForLowLevelInterstitial();
+    Core::UserData::SetProgress(4);
+    EXPECT_EQ(Max().interstitialLoads, 2) << "armed once; progress is no longer followed";
+}
+
 TEST_F(AdsTest, TheFirstFetchRebuildsOnceOnlyWhenInitCameFirst) {
     ScriptedAds::RegisterScriptedMax();
     Ads::Init();
