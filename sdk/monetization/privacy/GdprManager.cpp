@@ -14,6 +14,7 @@
 #include "sdk/core/ui/UIElements.h"
 #include "sdk/device/GeoLocation.h"
 #include "sdk/monetization/privacy/PrivacyTemplates.h"
+#include "sdk/monetization/privacy/PrivacyViews.h"
 
 namespace Lanmere::Corvane::Privacy {
 namespace {
@@ -55,6 +56,7 @@ bool BaseGdprManager::IsGDPRApplicable(const Tools::LocationData& location) {
 
 void BaseGdprManager::OpenPopup() {
     if (GdprManager::PrivacyPanel() != nullptr) return;
+    PrivacyViews::EnsureEventSystem();
     const Core::DeveloperData* developer = Core::DeveloperData::Instance();
     const Core::ResourceData* resources = Core::ResourceData::Instance();
     GameObject* panel = nullptr;

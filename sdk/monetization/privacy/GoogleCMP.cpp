@@ -6,6 +6,7 @@
 #include "sdk/core/threading/MainThreadDispatcher.h"
 #include "sdk/core/ui/UIElements.h"
 #include "sdk/device/NativeData.h"
+#include "sdk/monetization/privacy/PrivacyViews.h"
 #include "sdk/monetization/privacy/TCFManager.h"
 #include "sdk/monetization/privacy/TCStringParser.h"
 
@@ -77,6 +78,7 @@ void GoogleCMP::Show() {
         return;
     }
     _currentTCString = Tools::NativeData::TCString();
+    Internal::PrivacyViews::EnsureEventSystem();
     ConsentFormService::ShowForm(Core::Internal::UIElements::CanvasTransform(),
                                  [alive = std::weak_ptr<bool>(_alive), self = this](std::optional<std::string> error) {
                                      Post(alive, self, [error](GoogleCMP& cmp) { cmp.OnFormDismissed(error); });
@@ -97,6 +99,7 @@ void GoogleCMP::ForceShow() { ShowPrivacyOptionsForm(); }
 
 void GoogleCMP::ShowPrivacyOptionsForm() {
     _currentTCString = Tools::NativeData::TCString();
+    Internal::PrivacyViews::EnsureEventSystem();
     ConsentFormService::ShowPrivacyOptionsForm(
         Core::Internal::UIElements::CanvasTransform(),
         [alive = std::weak_ptr<bool>(_alive), self = this](std::optional<std::string> error) {

@@ -20,6 +20,7 @@
 #include "sdk/monetization/privacy/PreATTPopups.h"
 #include "sdk/monetization/privacy/PrivacyHooks.h"
 #include "sdk/monetization/privacy/PrivacyManager.h"
+#include "sdk/monetization/privacy/PrivacyViews.h"
 
 namespace Lanmere::Corvane::Privacy {
 namespace {
@@ -170,6 +171,7 @@ void NativeConsentManager::ShowPreATTPopup(Listener<void()> callback) {
         return;
     }
     const bool ownCanvas = custom && original->GetComponent<Platform::Engine::Canvas>() != nullptr;
+    Internal::PrivacyViews::EnsureEventSystem();
     GameObject& popup = GameObject::Instantiate(
         *original, ownCanvas ? nullptr : &Core::Internal::UIElements::CanvasTransform().GetGameObject());
     Platform::Engine::ObjectRef<GameObject> kept = &popup;

@@ -15,6 +15,7 @@
 #include "sdk/core/routines/CoroutineManager.h"
 #include "sdk/core/ui/UIElements.h"
 #include "sdk/monetization/privacy/PrivacyTemplates.h"
+#include "sdk/monetization/privacy/PrivacyViews.h"
 
 namespace Lanmere::Corvane::Privacy {
 namespace {
@@ -40,6 +41,7 @@ Platform::Engine::Routine PrivacyNoticeManager::AskConsentIEnumerator(bool force
 
 void PrivacyNoticeManager::OpenPopup() {
     if (TheInfoPopup() != nullptr) return;
+    Internal::PrivacyViews::EnsureEventSystem();
     const Core::DeveloperData* developer = Core::DeveloperData::Instance();
     const Core::ResourceData* resources = Core::ResourceData::Instance();
     GameObject& canvas = Core::Internal::UIElements::CanvasTransform().GetGameObject();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -66,6 +67,12 @@ GameObject& PrivacyViews::Button(GameObject& parent, std::string name, std::stri
     object.AddComponent<PrivacyButton>();
     Label(object, "Label", std::move(text), {0.02f, 0}, {0.98f, 1}, 40, {1, 1, 1, 1});
     return object;
+}
+
+void PrivacyViews::EnsureEventSystem() {
+    if (Platform::Engine::EventSystem::Current() == nullptr) {
+        GameObject::Create("EventSystem").AddComponent<Platform::Engine::EventSystem>();
+    }
 }
 
 GameObject* PrivacyViews::Find(GameObject& root, std::string_view name) {

@@ -55,6 +55,10 @@ public:
     // The button of that object, or nullptr.
     static PrivacyButton* FindButton(Platform::Engine::GameObject& root, std::string_view name);
 
+    // The consent views open over whatever scene runs, the loader's too: a scene without an event
+    // system gets one, so that their taps arrive.
+    static void EnsureEventSystem();
+
     // Colours of the consent views.
     static constexpr Platform::Engine::Color Dim{0, 0, 0, 0.6f};
     static constexpr Platform::Engine::Color Sheet{0.98f, 0.97f, 0.95f, 1};

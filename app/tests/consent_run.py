@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Runs the game headless on a first start as a new player in Germany and in California (`sovi
+--country DE` and `--country US-CA`) and looks at the last frame: the consent form (a light sheet
+with a blue "Consent" button) or the own popup (a light sheet with a green "Play" button) lies over
+the dimmed loader. A run without --country asks nothing over the loader: no such sheet."""
+import os
+import sys
+import tempfile
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from screen_run import read_png, run  # noqa: E402
+
+
+def pixel(width, height, rows, fx, fy):
+    """The RGB of a point given as fractions of the picture, from its top-left corner."""
+    x, y = int(fx * (width - 1)), int(fy * (height - 1))
+    row = rows[y]
+    return tuple(row[x * 4:x * 4 + 3])
+
+
+def shot(sovi, env, folder, name, args):
+    path = Path(folder) / f"{name}.png"
+    result = run(sovi, ["--headless", "--window", "360x640", "--seconds", "3", "--screenshot", str(path), *args], env,
+                 Path(folder) / name)
+    if result.returncode != 0:
+        return None, f"{name}: exited {result.returncode}: {result.stderr}"
+    width, height, rows = read_png(path)
+    return (width, height, rows), None
+
+
+def main():
+    sovi = sys.argv[1]
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    failures = []
+    light = lambda c: min(c) > 200  # noqa: E731
+    with tempfile.TemporaryDirectory(prefix="sovi-consent-test-") as folder:
+        picture, failure = shot(sovi, env, folder, "de", ["--country", "DE"])
+        if failure:
+            failures.append(failure)
+        else:
+            sheet = pixel(*picture, 0.5, 0.3)
+            button = pixel(*picture, 0.2, 0.625)  # "Consent": 18 % to 32 % up the form's sheet
+            if not light(sheet):
+                failures.append(f"DE: no form sheet over the loader, {sheet}")
+            if not (button[2] > button[0] + 80):
+                failures.append(f"DE: no blue consent button, {button}")
+        picture, failure = shot(sovi, env, folder, "ca", ["--country", "US-CA"])
+        if failure:
+            failures.append(failure)
+        else:
+            sheet = pixel(*picture, 0.5, 0.25)
+            play = pixel(*picture, 0.2, 0.578)  # "Play": 30 % to 44 % up the popup's sheet
+            if not light(sheet):
+                failures.append(f"US-CA: no popup sheet over the loader, {sheet}")
+            if not (play[1] > play[0] + 40):
+                failures.append(f"US-CA: no green play button, {play}")
+        picture, failure = shot(sovi, env, folder, "none", [])
+        if failure:
+            failures.append(failure)
+        elif light(pixel(*picture, 0.5, 0.3)) and light(pixel(*picture, 0.5, 0.7)):
+            failures.append("without a location the loader shows a consent sheet")
+    if failures:
+        print("\n".join(failures))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
