@@ -4,7 +4,9 @@
 #include "platform/services/AttributionClient.h"
 #include "platform/services/ConsentFormService.h"
 #include "platform/services/MessagingClient.h"
+#include "platform/services/SecondStoreClient.h"
 #include "platform/services/SocialClient.h"
+#include "platform/services/StorePurchasing.h"
 #include "platform/services/SystemBrowser.h"
 #include "platform/services/TrackingAuthorization.h"
 
@@ -17,6 +19,8 @@ void OutsideServices::InstallAll(const std::filesystem::path& dataFolder) {
     SocialClient::Install(dataFolder);
     SystemBrowser::Install(dataFolder);
     TrackingAuthorization::Install(dataFolder);
+    StorePurchasing::Install(dataFolder);
+    SecondStoreClient::Install(dataFolder);
 }
 
 void OutsideServices::UninstallAll() {
@@ -27,6 +31,8 @@ void OutsideServices::UninstallAll() {
     SystemBrowser::Uninstall();
     TrackingAuthorization::Uninstall();
     ConsentFormService::Reset();
+    StorePurchasing::Uninstall();
+    SecondStoreClient::Uninstall();
 }
 
 }  // namespace Platform::Services

@@ -42,6 +42,10 @@ ServiceRecord& SecondStoreClient::Record() {
     return record;
 }
 
+void SecondStoreClient::Install(const std::filesystem::path& dataFolder) { Record().Open(dataFolder); }
+
+void SecondStoreClient::Uninstall() { ResetForTests(); }
+
 void SecondStoreClient::CreateHost() {
     TheSecondStoreState().host = true;
     Record().Write(JsonLine("create_host"));

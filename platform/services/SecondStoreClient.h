@@ -7,6 +7,7 @@
 // at the next frame (through ServiceAnswers), in the order asked; tests may hold the owned-list
 // answer back (HoldOwnedList) to let the product details arrive first.
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -57,6 +58,11 @@ enum class SecondStoreOperationMode { Production = 0, Test = 1 };
 class SecondStoreClient {
 public:
     SecondStoreClient() = delete;
+
+    // Writes the record into the data folder from now on; Uninstall stops writing and forgets
+    // every setting and answer under way.
+    static void Install(const std::filesystem::path& dataFolder);
+    static void Uninstall();
 
     static void CreateHost();
     static void GetOwnedList(std::string itemType, std::function<void(const SecondStoreOwnedList&)> answer);

@@ -202,6 +202,10 @@ void StorePurchasing::Initialize(IStoreListener& listener, std::vector<ProductDe
     });
 }
 
+void StorePurchasing::Install(const std::filesystem::path& dataFolder) { Record().Open(dataFolder); }
+
+void StorePurchasing::Uninstall() { ResetForTests(); }
+
 void StorePurchasing::SetCatalogue(std::vector<StoreProduct> products) {
     TheStorePurchasingState().catalogue = std::move(products);
 }

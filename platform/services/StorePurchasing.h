@@ -17,6 +17,7 @@
 // scripted flag and text and delivers, before that, every purchase marked for restoring.
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -102,6 +103,11 @@ public:
 class StorePurchasing {
 public:
     StorePurchasing() = delete;
+
+    // Writes the record into the data folder from now on; Uninstall stops writing, stops the
+    // online-services layer's threads and forgets every setting and answer under way.
+    static void Install(const std::filesystem::path& dataFolder);
+    static void Uninstall();
 
     // Starts the package with the listener and products; the answer runs at the next frame. The
     // listener must stay alive until it has answered (or ResetForTests).
