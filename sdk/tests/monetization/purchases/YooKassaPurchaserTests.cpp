@@ -285,6 +285,9 @@ TEST_F(YooKassaPurchaserTest, OfflineRestoreAndStartUp) {
     EXPECT_EQ(Purchaser::Currency(), "RUB");
     ASSERT_TRUE(RunUntil([&] { return !heard.transactions.empty(); }));
     EXPECT_TRUE(Pending().empty());
+    Purchaser::RestorePurchases(BasePurchaserController::RestoreCallback::FromCallable(
+        [&](RestorePurchasesResult result) { results.push_back(result); }));
+    EXPECT_EQ(results.back(), RestorePurchasesResult::NothingToRestore);
 }
 
 TEST_F(YooKassaPurchaserTest, CreateErrorsShowTheirDialogAndFailTheAttempt) {
