@@ -43,6 +43,7 @@
 #include "sdk/monetization/ads/BottomArea.h"
 #include "sdk/monetization/ads/FullscreenAdConfig.h"
 #include "sdk/monetization/ads/PenaltyHooks.h"
+#include "sdk/monetization/ads/PenaltyManager.h"
 #include "sdk/monetization/privacy/BaseNativeConsent.h"
 #include "sdk/monetization/privacy/GdprManager.h"
 #include "sdk/monetization/privacy/GoogleCMP.h"
@@ -98,6 +99,7 @@ void FillHooks() {
     Privacy::PrivacyHooks::StartLoadTimer = &Initializer::StartLoadTimer;
     Privacy::PrivacyHooks::PostPrivacyInitializeSystems = &Initializer::PostPrivacyInitializeSystems;
     IAP::PurchaseHooks::AddIAPRevenue = &GameData::RevenueTracker::AddIAPRevenue;
+    IAP::PurchaseHooks::RegisterInAppPurchase = &Tools::PenaltyManager::RegisterInAppPurchase;
     Privacy::PrivacyHooks::HasTimeToLoad = &Initializer::HasTimeToLoad;
     Privacy::PrivacyHooks::PassedLoadTime = &Initializer::PassedLoadTime;
     Tools::PenaltyHooks::PurchaseRevenue = &GameData::RevenueTracker::GetTotalPurchased;

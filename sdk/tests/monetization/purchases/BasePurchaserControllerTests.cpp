@@ -9,6 +9,8 @@
 #include "sdk/core/json/CorvaneJson.h"
 #include "sdk/core/lifecycle/AppPauseTracker.h"
 #include "sdk/core/session/SessionTracker.h"
+#include "sdk/monetization/ads/PenaltyManager.h"
+#include "sdk/monetization/purchases/PurchaseHooks.h"
 #include "sdk/tests/monetization/purchases/PurchaseFixture.h"
 #include "sdk/trackers/RevenueTracker.h"
 
@@ -160,6 +162,8 @@ TEST_F(BasePurchaserControllerTest, ASuccessIsRecordedNewestFirstAndReportedWith
     ASSERT_EQ(Attribution().Purchases().size(), 2u);
     EXPECT_FLOAT_EQ(Attribution().Purchases()[1].Revenue, 300.0f * 0.65f);
     EXPECT_FLOAT_EQ(GameData::RevenueTracker::GetTotalPurchased(), 6.0f) << "the revenue total takes the full price";
+    EXPECT_EQ(PurchaseHooks::RegisterInAppPurchase, &Tools::PenaltyManager::RegisterInAppPurchase)
+        << "a purchase removes the ad-avoidance penalty";
     EXPECT_EQ(Sent().UserProperty("iap_count"), "2");
 }
 
