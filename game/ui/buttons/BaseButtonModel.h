@@ -12,9 +12,18 @@ namespace Game {
 // listener list, possibly empty, run through safe invocation while the button is interactable),
 // the label of text buttons and how far their minimum width narrows or widens, the ripple's effect
 // data and its colour. Views keep the lists they were given; a family that animates on press or
-// release appends its animation to OnPress and OnRelease after the owner's listeners.
+// release appends its animation to OnPress and OnRelease after the owner's listeners. The families
+// with models of their own (selection rows, toggles) take them through this base.
 struct BaseButtonModel {
     using Action = Lanmere::Tandrel::ListenerList<void()>;
+
+    // Families whose model adds fields (selection rows, toggles) find them by its dynamic type.
+    BaseButtonModel() = default;
+    BaseButtonModel(const BaseButtonModel&) = default;
+    BaseButtonModel(BaseButtonModel&&) = default;
+    BaseButtonModel& operator=(const BaseButtonModel&) = default;
+    BaseButtonModel& operator=(BaseButtonModel&&) = default;
+    virtual ~BaseButtonModel() = default;
 
     Action OnClick;
     Action OnPress;
