@@ -9,6 +9,7 @@
 
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/ui/EventHandlers.h"
 #include "platform/engine/ui/Image.h"
@@ -38,7 +39,7 @@ struct ConsentFormServiceState {
     ConsentFormService::Settings settings;
     bool formLoaded = false;
     bool answered = false;
-    GameObject* shown = nullptr;
+    Engine::ObjectRef<GameObject> shown;  // none once the engine has destroyed it
     ConsentFormService::Done dismissed;
     std::vector<std::thread> workers;
     int updates = 0;
@@ -125,7 +126,7 @@ void Show(RectTransform& host, ConsentFormService::Done dismissed) {
             error = "No form loaded";
         } else if (state.settings.showError) {
             error = state.settings.showError;
-        } else if (state.shown != nullptr) {
+        } else if (state.shown.Get() != nullptr) {
             error = "A form is already shown";
         }
     }
@@ -226,7 +227,7 @@ ConsentFormService::ConsentStatus ConsentFormService::GetConsentStatus() {
 
 GameObject* ConsentFormService::ShownForm() {
     std::lock_guard lock(TheConsentFormServiceState().mutex);
-    return TheConsentFormServiceState().shown;
+    return TheConsentFormServiceState().shown.Get();
 }
 
 bool ConsentFormService::Answer(bool consent) {
@@ -235,8 +236,9 @@ bool ConsentFormService::Answer(bool consent) {
     Done dismissed;
     {
         std::lock_guard lock(state.mutex);
-        if (state.shown == nullptr) return false;
-        form = std::exchange(state.shown, nullptr);
+        form = state.shown.Get();
+        if (form == nullptr) return false;
+        state.shown.Reset();
         dismissed = std::move(state.dismissed);
         state.dismissed = nullptr;
         state.answered = true;
@@ -273,7 +275,7 @@ void ConsentFormService::Reset() {
     state.settings = Settings{};
     state.formLoaded = false;
     state.answered = false;
-    state.shown = nullptr;
+    state.shown.Reset();
     state.dismissed = nullptr;
     state.updates = state.loads = state.shows = 0;
 }

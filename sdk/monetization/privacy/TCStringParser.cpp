@@ -39,7 +39,9 @@ std::optional<std::uint64_t> TCStringParser::GetField(const std::vector<bool>& b
     if (start < 0 || length <= 0 || length > 64 || static_cast<std::size_t>(start + length) > bits.size()) {
         return std::nullopt;
     }
-    return BitArrayToLong(std::vector<bool>(bits.begin() + start, bits.begin() + start + length));
+    std::uint64_t value = 0;
+    for (int i = start; i < start + length; ++i) value = (value << 1) | (bits[static_cast<std::size_t>(i)] ? 1u : 0u);
+    return value;
 }
 
 std::optional<Platform::DateTime> TCStringParser::GetTCStringLastUpdateTime(std::string_view tcString) {
