@@ -81,6 +81,7 @@ protected:
     void OnStartClose() override {
         if (TView* shown = TutorialView()) shown->AnimateClosing();
         if (this->hasFade() && this->fadeProvider != nullptr && this->fade != nullptr) {
+            this->RevertFadeCanvas();   // it goes back with order 0
             this->fadeProvider->DismissFade(this->fade);
             this->fade = nullptr;
         }
