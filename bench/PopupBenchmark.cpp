@@ -55,14 +55,16 @@
 #include "game/ui/toasts/ToastMessageController.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/display/Renderer.h"
+#include "platform/engine/Font.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/EventSystem.h"
 
 // The popup framework's costs. BM_PopupThroughTheQueue: one information popup queued on the scene
-// stream and closed, on a manual clock: spawned by its factory, built (its text and button laid out),
-// given its sorting orders and a pooled fade panel, opened, closed at once, despawned, the queue's
-// step ended; one frame follows, in which the view's object is destroyed. BM_GameFrameWithPopup:
+// stream and closed, on a manual clock (the default font held, as in a scene with texts): spawned
+// by its factory, built (its text and button laid out), given its sorting orders and a pooled fade
+// panel, opened, closed at once, despawned, the queue's step ended; one frame follows, in which the
+// view's object is destroyed. BM_GameFrameWithPopup:
 // one frame of the "Game" scene of packaged level 100 at 390 x 844 with an information popup open
 // over it, stepped and drawn off-screen; the median frame is reported beside the mean.
 namespace {
@@ -109,6 +111,9 @@ void BM_PopupThroughTheQueue(benchmark::State& state) {
     RegisterLayerTypesQuietly();
     Game::CanvasOrderHelper::AddEngineSortingLayers();
     GameBench bench(InstallPopupProject, InstallPopupScene);
+    // Held as the scene's other texts hold it: fonts are cached only while someone holds them, and
+    // reloading the font file at every opening is not what a scene with texts pays.
+    const std::shared_ptr<Platform::Engine::Font> font = Platform::Engine::Font::Default();
     Probe& popup = bench.Resolve<Probe>();
     popup.openingDuration = 0;
     for (auto _ : state) {

@@ -21,7 +21,7 @@ class PanelPopupElementView;
 // takes the model's colour. Its opening plays the popup opening and then the emphasised appearance
 // of panel, text and button. Elements without a model (fewer models than views) are left as they
 // are and logged; a model of another kind leaves its element unchanged. Its template, built in
-// code, has a close-less panel of 300 units wide in the middle of the screen. Main thread only.
+// code, has a panel 300 units wide in the middle of the screen and no close button. Main thread only.
 class BaseInfoPopupView final : public Platform::Engine::Cloneable<BaseInfoPopupView, IBaseInfoPopupView> {
 public:
     static constexpr float PADDING = 20.0f;
