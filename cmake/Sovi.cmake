@@ -53,8 +53,14 @@ endif()
 # once per batch instead of once per file. The batches follow the name order inside each first-level
 # folder (game/tests/core, game/tests/shell, ...), so a new file moves the batches of its folder only.
 # The batch files name the sources relative to the source root, so they are the same in every clone
-# (compiler cache). SOVI_BATCH_SIZE 1 compiles every file on its own.
-set(SOVI_BATCH_SIZE 8 CACHE STRING "Sources compiled together in one batch (1: each on its own)")
+# (compiler cache). A batch of sixteen costs about a fifth less than the two batches of eight it
+# replaces; an edit recompiles up to fifteen neighbours with the file. SOVI_BATCH_SIZE 1 compiles every file on its own.
+set(SOVI_BATCH_SIZE 16 CACHE STRING "Sources compiled together in one batch (1: each on its own)")
+# A build folder configured when the default was eight moves to sixteen too, so that it meets the
+# names that clash in a batch of sixteen before CI does.
+if(SOVI_BATCH_SIZE EQUAL 8)
+  set(SOVI_BATCH_SIZE 16 CACHE STRING "Sources compiled together in one batch (1: each on its own)" FORCE)
+endif()
 
 # sovi_batch_sources(<out-var> <name> <root folder> <sources...>)
 # Sets <out-var> to the files to compile in place of <sources>: the batch files written below this

@@ -40,7 +40,7 @@ std::optional<std::string> LoadResource(std::string_view resourcePath) {
     return Platform::Engine::Resources().LoadText(resourcePath);
 }
 
-Platform::Engine::PreferenceStore* Prefs() {
+Platform::Engine::PreferenceStore* PrefsIfRunning() {
     auto* app = Platform::Engine::Application::TryCurrent();
     return app != nullptr ? &app->Preferences() : nullptr;
 }
@@ -211,7 +211,7 @@ void BaseRemoteConfigManager::RemovePeriodicFetchListener(const Listener<void()>
 }
 
 void BaseRemoteConfigManager::SaveLastFetchedValues(std::string_view text) {
-    if (auto* prefs = Prefs()) prefs->SetString(LAST_FETCHED_KEY, text);
+    if (auto* prefs = PrefsIfRunning()) prefs->SetString(LAST_FETCHED_KEY, text);
 }
 
 BaseRemoteConfigManager::Values BaseRemoteConfigManager::DeserializeValues(std::string_view text, DuplicateKeys duplicates) {
@@ -309,7 +309,7 @@ void BaseRemoteConfigManager::LoadConditions() {
 void BaseRemoteConfigManager::LoadLastFetchedValues() {
     Values& cache = TheBaseRemoteConfigManagerState().lastFetched;
     cache.clear();
-    auto* prefs = Prefs();
+    auto* prefs = PrefsIfRunning();
     const std::string text = prefs != nullptr ? prefs->GetString(LAST_FETCHED_KEY) : std::string();
     cache = DeserializeValues(text, DuplicateKeys::LastWins);
 }

@@ -25,7 +25,7 @@ struct RecordingStep {
 
 using Guard = SafeInvocation<RecordingStep>;
 
-struct Receiver {
+struct GuardedReceiver {
     std::string calls;
     void First(int value) { calls += "A" + std::to_string(value); }
     void Broken(int) {
@@ -43,11 +43,11 @@ protected:
         RecordingStep::rethrow = false;
     }
 
-    Receiver receiver;
-    const Listener<void(int)> broken = PLATFORM_LISTENER(&receiver, &Receiver::Broken);
-    const ListenerList<void(int)> list = ListenerList<void(int)>(PLATFORM_LISTENER(&receiver, &Receiver::First))
+    GuardedReceiver receiver;
+    const Listener<void(int)> broken = PLATFORM_LISTENER(&receiver, &GuardedReceiver::Broken);
+    const ListenerList<void(int)> list = ListenerList<void(int)>(PLATFORM_LISTENER(&receiver, &GuardedReceiver::First))
                                              .Add(broken)
-                                             .Add(PLATFORM_LISTENER(&receiver, &Receiver::Last));
+                                             .Add(PLATFORM_LISTENER(&receiver, &GuardedReceiver::Last));
 };
 
 TEST_F(SafeInvocationTest, AFailureGoesToTheStepAndTheRestRun) {
@@ -79,8 +79,8 @@ TEST_F(SafeInvocationTest, CleanInvokeReturnsTheListWithoutTheFailingEntries) {
     const auto twice = list.Add(broken);
     const auto cleaned = Guard::CleanInvoke(twice, 3);
     EXPECT_EQ(receiver.calls, "A3BC3B");
-    EXPECT_EQ(cleaned, ListenerList<void(int)>(PLATFORM_LISTENER(&receiver, &Receiver::First))
-                           .Add(PLATFORM_LISTENER(&receiver, &Receiver::Last)));
+    EXPECT_EQ(cleaned, ListenerList<void(int)>(PLATFORM_LISTENER(&receiver, &GuardedReceiver::First))
+                           .Add(PLATFORM_LISTENER(&receiver, &GuardedReceiver::Last)));
     EXPECT_EQ(twice.Count(), 4u) << "the given list is not changed";
     EXPECT_TRUE(Guard::CleanInvoke(ListenerList<void(int)>(broken), 0).IsNull());
 }
@@ -102,7 +102,7 @@ TEST_F(SafeInvocationTest, AFunctionListYieldsItsLastValueOrTheDefault) {
                            .Add(Listener<int(int)>::FromCallable([](int x) { return x * 3; }, "Triple"));
     EXPECT_EQ(Guard::SafeInvoke(twice, 5), 15);
     EXPECT_EQ(Guard::SafeInvoke(ListenerList<int()>()), 0);
-    EXPECT_EQ(Guard::SafeInvoke(ListenerList<int()>(PLATFORM_LISTENER(&receiver, &Receiver::Value))), 0);
+    EXPECT_EQ(Guard::SafeInvoke(ListenerList<int()>(PLATFORM_LISTENER(&receiver, &GuardedReceiver::Value))), 0);
     EXPECT_EQ(RecordingStep::failures, std::vector<std::string>{"Value: no value"});
 }
 

@@ -6,7 +6,7 @@
 
 #include "platform/engine/AsyncFileWrite.h"
 
-namespace Lanmere::Corvane::Core::Tools {
+namespace Lanmere::Corvane::Tools {
 
 // Writes a byte array to a file without blocking the caller, from any thread.
 class AsyncFileWriter {
@@ -21,4 +21,4 @@ public:
     static Platform::Engine::AsyncFileWrite WriteAllBytesAsync(std::filesystem::path path, std::vector<std::uint8_t> bytes);
 };
 
-}  // namespace Lanmere::Corvane::Core::Tools
+}  // namespace Lanmere::Corvane::Tools

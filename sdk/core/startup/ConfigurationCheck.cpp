@@ -13,7 +13,7 @@ namespace {
 // Loading reports an unreadable asset itself; only a packaged one counts as a failure.
 template <class T>
 bool Readable() {
-    return T::Instance() != nullptr || !detail::LoadConfigurationText(T::RESOURCE_PATH).has_value();
+    return T::Instance() != nullptr || !Core::detail::LoadConfigurationText(T::RESOURCE_PATH).has_value();
 }
 
 }  // namespace

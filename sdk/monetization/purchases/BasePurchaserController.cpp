@@ -24,7 +24,7 @@ using Platform::DateTime;
 using Platform::Engine::Prefs;
 using GameData::EventParam;
 
-constexpr std::string_view kTag = "IAP";
+constexpr std::string_view kBasePurchaserTag = "IAP";
 
 std::vector<std::string> SplitList(std::string_view text) {
     std::vector<std::string> items;
@@ -76,7 +76,7 @@ const bool BasePurchaserController::ANSWERS_WITHOUT_STORE = false;
 
 bool BasePurchaserController::Register(const LanmereProduct& product) {
     if (product.Id.empty()) {
-        Core::Log::Error(kTag, "A product without an id is not registered");
+        Core::Log::Error(kBasePurchaserTag, "A product without an id is not registered");
         return false;
     }
     return productInfoDict.emplace(product.Id, product).second;
@@ -143,7 +143,7 @@ int BasePurchaserController::GetPurchaseCount() const { return Prefs().GetInt(PU
 bool BasePurchaserController::IsSubscribed() const { return !GetPurchasedSubscriptions().empty(); }
 
 void BasePurchaserController::OnPurchaseStarted(const std::string& productId, const ExtraCallback& extraCallback) {
-    Core::Log::Info(kTag, "Purchasing started: " + productId);
+    Core::Log::Info(kBasePurchaserTag, "Purchasing started: " + productId);
     _activePurchase = true;
     Core::AppPauseTracker::NotifyPause(Core::PauseReason::Purchase);
     LoadingIndicator::ShowLoadingBlocker();
@@ -153,7 +153,7 @@ void BasePurchaserController::OnPurchaseStarted(const std::string& productId, co
 void BasePurchaserController::OnPurchaseFailed(const std::string& productId, IAPAttemptResult result,
                                                std::string_view errorDescription) {
     GameData::Analytics::SetCustomKey("last_corvane_event", "iap_purchase_end_fail");
-    Core::Log::Warning(kTag, "Purchase failed. Product: " + productId + ", Reason: " + IAPAttemptResultName(result) +
+    Core::Log::Warning(kBasePurchaserTag, "Purchase failed. Product: " + productId + ", Reason: " + IAPAttemptResultName(result) +
                                  ", Description: " + std::string(errorDescription));
     Core::AppPauseTracker::NotifyResume(Core::PauseReason::Purchase);
     GameData::Analytics::LogIAPAttemptEvent(productId, result);
@@ -166,7 +166,7 @@ void BasePurchaserController::OnPurchaseFailed(const std::string& productId, IAP
 void BasePurchaserController::OnPurchaseSucceeded(const std::string& productId, const std::string& transactionId,
                                                   const std::string& receipt, bool isSubscription) {
     GameData::Analytics::SetCustomKey("last_corvane_event", "iap_purchase_end_success");
-    Core::Log::Info(kTag, "Purchasing succeeded: " + productId);
+    Core::Log::Info(kBasePurchaserTag, "Purchasing succeeded: " + productId);
     Core::AppPauseTracker::NotifyResume(Core::PauseReason::Purchase);
     GameData::Analytics::LogIAPAttemptEvent(productId, IAPAttemptResult::Succeeded);
     LoadingIndicator::HideLoadingBlocker();
@@ -210,7 +210,7 @@ void BasePurchaserController::SendToAnalytics(const std::string& transactionId, 
                                               bool /*isSubscription*/) {
     const LanmereProduct* product = FindProduct(productId);
     if (product == nullptr) {
-        Core::Log::Error(kTag, "A purchase of an unregistered product is not reported: " + productId);
+        Core::Log::Error(kBasePurchaserTag, "A purchase of an unregistered product is not reported: " + productId);
         return;
     }
     const float usdPrice = product->UsdPrice;
@@ -243,7 +243,7 @@ void BasePurchaserController::LoadPurchaseRecord(bool updatePref) {
     try {
         *_purchaseRecord = Tools::CorvaneJson::Deserialize<std::vector<PurchaseData>>(text);
     } catch (const std::exception& failure) {
-        Core::Log::Error(kTag, std::string("The purchase record does not read: ") + failure.what());
+        Core::Log::Error(kBasePurchaserTag, std::string("The purchase record does not read: ") + failure.what());
         _purchaseRecord->clear();
         return;
     }
@@ -318,7 +318,7 @@ void BasePurchaserController::AddPurchasedNonConsumable(const std::string& produ
 void BasePurchaserController::RevokeSubscriptions(std::vector<std::string> subscriptions,
                                                   const std::vector<std::string>& newExpired) {
     if (newExpired.empty()) return;
-    Core::Log::Info(kTag, "Revoking subscriptions: " + Tools::CorvaneJson::Serialize(newExpired));
+    Core::Log::Info(kBasePurchaserTag, "Revoking subscriptions: " + Tools::CorvaneJson::Serialize(newExpired));
     for (const std::string& id : newExpired) {
         if (const LanmereProduct* product = FindProduct(id); product != nullptr && !product->OnExpiration.IsEmpty()) {
             const Listener<void()> onExpiration = product->OnExpiration;

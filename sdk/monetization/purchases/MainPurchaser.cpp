@@ -21,7 +21,7 @@ namespace {
 using namespace Platform::Services;
 using GameData::EventParam;
 
-constexpr std::string_view kTag = "IAP";
+constexpr std::string_view kMainPurchaserTag = "IAP";
 
 StoreProductType StoreTypeOf(ProductType type) { return static_cast<StoreProductType>(static_cast<int>(type)); }
 
@@ -37,7 +37,7 @@ BaseMainPurchaser& MainPurchaser::PlatformPart() {
         try {
             _instance = StorePurchaserReflectionHelper::GetServiceInstance<BaseMainPurchaser>();
         } catch (const std::exception& failure) {
-            Core::Log::Error(kTag, std::string("No store module for this platform: ") + failure.what());
+            Core::Log::Error(kMainPurchaserTag, std::string("No store module for this platform: ") + failure.what());
             _instance = std::make_unique<MainPurchaserPlaceholder>();
         }
         _instance->Controller = this;
@@ -77,7 +77,7 @@ void MainPurchaser::StartStore() {
 }
 
 void MainPurchaser::OnInitialized(IStoreController& controller, IExtensionProvider& extensions) {
-    Core::Log::InfoSilent(kTag, "OnInitialized: PASS");
+    Core::Log::InfoSilent(kMainPurchaserTag, "OnInitialized: PASS");
     Initialized = true;
     Initializing = false;
     StoreController = &controller;
@@ -87,7 +87,7 @@ void MainPurchaser::OnInitialized(IStoreController& controller, IExtensionProvid
         if (!products.empty() && products.front().metadata) Currency = products.front().metadata->isoCurrencyCode;
         for (auto& [id, product] : productInfoDict) SetPrice(product);
     } catch (const std::exception& failure) {
-        Core::Log::Error(kTag, std::string("Reading the store's products failed: ") + failure.what());
+        Core::Log::Error(kMainPurchaserTag, std::string("Reading the store's products failed: ") + failure.what());
     }
     Core::Internal::CoroutineManager::InvokeAfterSecondsRealtime([this] { CheckSubscriptions(); }, 0.1f);
     Purchaser::InvokeInitializeListeners();
@@ -96,10 +96,10 @@ void MainPurchaser::OnInitialized(IStoreController& controller, IExtensionProvid
 void MainPurchaser::SetPrice(LanmereProduct& product) {
     const StoreProduct* stored = StoreController != nullptr ? StoreController->WithID(product.Id) : nullptr;
     if (stored == nullptr) {
-        Core::Log::Error(kTag, "Product not found in initialized products: " + product.Id);
+        Core::Log::Error(kMainPurchaserTag, "Product not found in initialized products: " + product.Id);
         product.Price = -0.03f;
     } else if (!stored->metadata) {
-        Core::Log::Error(kTag, "Product metadata is null for product: " + product.Id);
+        Core::Log::Error(kMainPurchaserTag, "Product metadata is null for product: " + product.Id);
         product.Price = -0.04f;
     } else {
         product.Price = static_cast<float>(stored->metadata->localizedPrice);
@@ -112,7 +112,7 @@ void MainPurchaser::OnInitializeFailed(InitializationFailureReason error, std::s
     Initializing = false;
     const std::string reason(InitializationFailureReasonName(error));
     GameData::Analytics::LogEvent("iap_init_failure", {EventParam("reason", reason), EventParam("action", "init")});
-    Core::Log::Error(kTag, "Initialization failed: " + reason + ":" + std::string(message));
+    Core::Log::Error(kMainPurchaserTag, "Initialization failed: " + reason + ":" + std::string(message));
 }
 
 void MainPurchaser::RegisterNewProductsInternal(const std::vector<std::string>& ids) {
@@ -125,7 +125,7 @@ void MainPurchaser::RegisterNewProductsInternal(const std::vector<std::string>& 
     StoreController->FetchAdditionalProducts(
         std::move(definitions),
         [this, ids] {
-            Core::Log::Info(kTag, "Additional products fetched successfully");
+            Core::Log::Info(kMainPurchaserTag, "Additional products fetched successfully");
             for (const std::string& id : ids) {
                 if (LanmereProduct* product = FindProduct(id)) SetPrice(*product);
             }
@@ -134,7 +134,7 @@ void MainPurchaser::RegisterNewProductsInternal(const std::vector<std::string>& 
             const std::string reason(InitializationFailureReasonName(error));
             GameData::Analytics::LogEvent("iap_init_failure",
                                           {EventParam("reason", reason), EventParam("action", "addition")});
-            Core::Log::Error(kTag, "Failed to fetch additional products: " + reason + ":" + message);
+            Core::Log::Error(kMainPurchaserTag, "Failed to fetch additional products: " + reason + ":" + message);
         });
 }
 
@@ -148,7 +148,7 @@ void MainPurchaser::BuyProductInternal(const std::string& productId, const Extra
 }
 
 PurchaseProcessingResult MainPurchaser::ProcessPurchase(const PurchaseEventArgs& args) {
-    Core::Log::Info(kTag, "Processing purchase");
+    Core::Log::Info(kMainPurchaserTag, "Processing purchase");
     const StoreProduct& product = args.purchasedProduct;
     const bool isSubscription = product.type == StoreProductType::Subscription;
     SendToAnalytics(product.transactionID, product.id, isSubscription);
@@ -169,7 +169,7 @@ bool MainPurchaser::IsProductAvailableInternal(const std::string& productId) {
 
 void MainPurchaser::RestorePurchases(const RestoreCallback& callback) {
     if (!Initialized) {
-        Core::Log::Error(kTag, "Failed to restore purchases: IAP module is not initialized");
+        Core::Log::Error(kMainPurchaserTag, "Failed to restore purchases: IAP module is not initialized");
         if (!callback.IsEmpty()) Tools::Internal::SafeInvoke(callback, RestorePurchasesResult::NoConnection);
         return;
     }
@@ -200,7 +200,7 @@ std::vector<std::string> MainPurchaser::GetPurchasedProducts() {
 }
 
 void MainPurchaser::CheckSubscriptions() {
-    Core::Log::Info(kTag, "Checking subscription status");
+    Core::Log::Info(kMainPurchaserTag, "Checking subscription status");
     const std::vector<std::string> subscriptions = GetPurchasedSubscriptions();
     std::set<std::string> expired = GetExpiredSubscriptions();
     std::vector<std::string> newExpired;

@@ -13,7 +13,7 @@ namespace {
 
 using namespace Platform::Services;
 
-constexpr std::string_view kTag = "IAP";
+constexpr std::string_view kSamsungPurchaserTag = "IAP";
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void SamsungPurchaser::InitInternal() {
 void SamsungPurchaser::OnGetOwnedList(const SecondStoreOwnedList& list) {
     _ownedListArrived = true;
     if (!list.errorInfo || list.errorInfo->errorCode != 0) {
-        Core::Log::Warning(kTag, "The owned list came with an error: subscriptions are not checked this run");
+        Core::Log::Warning(kSamsungPurchaserTag, "The owned list came with an error: subscriptions are not checked this run");
         return;
     }
     _ownedListReadable = true;
@@ -48,11 +48,11 @@ void SamsungPurchaser::OnProductsDetails(const SecondStoreProductsDetails& list)
 void SamsungPurchaser::OnInitializeFailed(const SecondStoreError& error) {
     Initializing = false;
     GameData::Analytics::LogEvent("iap_init_failure", {GameData::EventParam("reason", error.errorString)});
-    Core::Log::Error(kTag, "Initialization failed: " + error.errorString);
+    Core::Log::Error(kSamsungPurchaserTag, "Initialization failed: " + error.errorString);
 }
 
 void SamsungPurchaser::OnInitialized(const std::vector<SecondStoreProduct>& list) {
-    Core::Log::InfoSilent(kTag, "OnInitialized: PASS");
+    Core::Log::InfoSilent(kSamsungPurchaserTag, "OnInitialized: PASS");
     Initialized = true;
     Initializing = false;
     for (const SecondStoreProduct& product : list) _availableProducts[product.itemId] = product;
@@ -68,7 +68,7 @@ void SamsungPurchaser::CheckSubscriptionsWhenReady() {
 }
 
 void SamsungPurchaser::CheckSubscriptions() {
-    Core::Log::Info(kTag, "Checking subscription status");
+    Core::Log::Info(kSamsungPurchaserTag, "Checking subscription status");
     const std::vector<std::string> subscriptions = GetPurchasedSubscriptions();
     std::vector<std::string> newExpired;
     for (const std::string& id : subscriptions) {

@@ -26,7 +26,7 @@ namespace {
 using Platform::Engine::WebRequest;
 using Platform::Engine::WebRequestResult;
 
-constexpr std::string_view kTag = "IAP";
+constexpr std::string_view kYooKassaPurchaserTag = "IAP";
 constexpr std::string_view kPending = "pending";
 constexpr std::string_view kWaitingForCapture = "waiting_for_capture";
 constexpr std::string_view kCanceled = "canceled";
@@ -85,7 +85,7 @@ std::vector<std::string> YooKassaPurchaser::PendingPurchases() {
     try {
         return Tools::CorvaneJson::Deserialize<std::vector<std::string>>(text);
     } catch (const std::exception& failure) {
-        Core::Log::Error(kTag, std::string("The pending payments do not read: ") + failure.what());
+        Core::Log::Error(kYooKassaPurchaserTag, std::string("The pending payments do not read: ") + failure.what());
         return {};
     }
 }
@@ -110,7 +110,7 @@ void YooKassaPurchaser::BecomeInitialized() {
     Currency = "RUB";
     Initialized = true;
     Initializing = false;
-    Core::Log::Info(kTag, "YooKassa Purchaser initialized");
+    Core::Log::Info(kYooKassaPurchaserTag, "YooKassa Purchaser initialized");
     CheckPendingPurchases();
 }
 
@@ -164,7 +164,7 @@ Platform::Engine::Routine YooKassaPurchaser::Purchase(std::string productId) {
     if (!*alive) co_return;
 
     if (request->Result() == WebRequestResult::Success) {
-        Core::Log::Info(kTag, "Response: " + request->Text());
+        Core::Log::Info(kYooKassaPurchaserTag, "Response: " + request->Text());
         std::string id;
         std::string url;
         try {
@@ -182,7 +182,7 @@ Platform::Engine::Routine YooKassaPurchaser::Purchase(std::string productId) {
             id.clear();
         }
         if (id.empty()) {
-            Core::Log::Error(kTag, "The payment reply names no payment");
+            Core::Log::Error(kYooKassaPurchaserTag, "The payment reply names no payment");
             OnPurchaseFailed(productId, IAPAttemptResult::PurchasingUnavailable, "The payment reply names no payment");
             co_return;
         }
@@ -209,7 +209,7 @@ Platform::Engine::Routine YooKassaPurchaser::Purchase(std::string productId) {
         // A reply that did not arrive whole ends the attempt too, or the blocker and the pause would stay.
         OnPurchaseFailed(productId, IAPAttemptResult::PurchasingUnavailable, error);
     }
-    Core::Log::Error(kTag, error);
+    Core::Log::Error(kYooKassaPurchaserTag, error);
 }
 
 void YooKassaPurchaser::OnApplicationFocus(bool focused) {
@@ -220,7 +220,7 @@ void YooKassaPurchaser::OnApplicationFocus(bool focused) {
 
 void YooKassaPurchaser::CheckPendingPurchases() {
     if (!Initialized || !Core::ConnectionListener::Reachable()) return;
-    Core::Log::Info(kTag, "Checking pending purchases");
+    Core::Log::Info(kYooKassaPurchaserTag, "Checking pending purchases");
     const std::vector<std::string> pending = PendingPurchases();
     if (pending.empty()) return;
     if (_redirectedToStore) {
@@ -241,19 +241,19 @@ Platform::Engine::Routine YooKassaPurchaser::PurchaseCheckAsync(std::string paym
         co_await request;
         if (!*alive) co_return;
         const PaymentReply reply = ReadReply(*request);
-        Core::Log::Info(kTag, "Purchase id: " + reply.Id);
+        Core::Log::Info(kYooKassaPurchaserTag, "Purchase id: " + reply.Id);
 
         if (reply.Readable && reply.Paid) {
             if (reply.Id == paymentId && FindProduct(reply.Description) != nullptr && RemovePending(paymentId)) {
-                Core::Log::Info(kTag, "Purchase Succeeded");
+                Core::Log::Info(kYooKassaPurchaserTag, "Purchase Succeeded");
                 _checksInFlight.erase(paymentId);
                 OnPurchaseSucceeded(reply.Description, reply.Id, "", false);
                 co_return;
             }
-            Core::Log::Error(kTag, "A paid reply that does not match the pending payment " + paymentId +
+            Core::Log::Error(kYooKassaPurchaserTag, "A paid reply that does not match the pending payment " + paymentId +
                                        " is not granted (id " + reply.Id + ", product " + reply.Description + ")");
         } else if (reply.Readable && reply.Status && *reply.Status != kPending) {
-            Core::Log::Info(kTag, "Purchase Failed");
+            Core::Log::Info(kYooKassaPurchaserTag, "Purchase Failed");
             _checksInFlight.erase(paymentId);
             OnPurchaseFailed(reply.Description, IAPAttemptResult::Unknown, *reply.Status);
             co_return;
@@ -297,7 +297,7 @@ Platform::Engine::Routine YooKassaPurchaser::PurchaseCheck(std::string paymentId
     result->Definite = true;
     result->ProductId = reply.Description;
     if (reply.Paid) {
-        Core::Log::Info(kTag, "Purchase Succeeded");
+        Core::Log::Info(kYooKassaPurchaserTag, "Purchase Succeeded");
         result->Result = IAPAttemptResult::Succeeded;
     } else if (reply.Status == kPending || reply.Status == kWaitingForCapture || !reply.Status) {
         result->Result = IAPAttemptResult::ExistingPurchasePending;
@@ -315,7 +315,7 @@ void YooKassaPurchaser::RestorePurchases(const RestoreCallback& callback) {
     }
     if (PendingPurchases().empty()) {
         if (!callback.IsEmpty()) Tools::Internal::SafeInvoke(callback, RestorePurchasesResult::NothingToRestore);
-        Core::Log::Info(kTag, "Nothing to restore.");
+        Core::Log::Info(kYooKassaPurchaserTag, "Nothing to restore.");
         return;
     }
     Core::Internal::CoroutineManager::Invoke(Restore(callback));
@@ -324,9 +324,9 @@ void YooKassaPurchaser::RestorePurchases(const RestoreCallback& callback) {
 Platform::Engine::Routine YooKassaPurchaser::Restore(RestoreCallback callback) {
     const std::shared_ptr<bool> alive = _alive;
     for (const std::string& id : PendingPurchases()) {
-        Core::Log::Info(kTag, "Restoring purchase: " + id);
+        Core::Log::Info(kYooKassaPurchaserTag, "Restoring purchase: " + id);
         if (!_checksInFlight.insert(id).second) {
-            Core::Log::Info(kTag, "Purchase is pending: " + id);  // its running check decides
+            Core::Log::Info(kYooKassaPurchaserTag, "Purchase is pending: " + id);  // its running check decides
             continue;
         }
         auto result = std::make_shared<CheckResult>();
@@ -334,11 +334,11 @@ Platform::Engine::Routine YooKassaPurchaser::Restore(RestoreCallback callback) {
         if (!*alive) co_return;
         _checksInFlight.erase(id);
         if (!result->Definite) {
-            Core::Log::Info(kTag, "No answer for the purchase, it stays pending: " + id);
+            Core::Log::Info(kYooKassaPurchaserTag, "No answer for the purchase, it stays pending: " + id);
             continue;
         }
         if (result->Result == IAPAttemptResult::ExistingPurchasePending) {
-            Core::Log::Info(kTag, "Purchase is pending: " + id);
+            Core::Log::Info(kYooKassaPurchaserTag, "Purchase is pending: " + id);
             continue;
         }
         const bool wasPending = RemovePending(id);
@@ -347,13 +347,13 @@ Platform::Engine::Routine YooKassaPurchaser::Restore(RestoreCallback callback) {
                 InvokeMainCallback(result->ProductId,
                                    Transaction{result->ProductId, {}, {}, true, IAPAttemptResult::Succeeded});
             } else {
-                Core::Log::Error(kTag, "A paid payment that is no longer pending or names no product is not granted: " + id);
+                Core::Log::Error(kYooKassaPurchaserTag, "A paid payment that is no longer pending or names no product is not granted: " + id);
             }
         } else {
-            Core::Log::Info(kTag, "Failed to restore purchase: " + id + "Result: " + IAPAttemptResultName(result->Result));
+            Core::Log::Info(kYooKassaPurchaserTag, "Failed to restore purchase: " + id + "Result: " + IAPAttemptResultName(result->Result));
         }
     }
-    Core::Log::Info(kTag, "Restored purchases.");
+    Core::Log::Info(kYooKassaPurchaserTag, "Restored purchases.");
     if (!callback.IsEmpty()) Tools::Internal::SafeInvoke(callback, RestorePurchasesResult::Succeeded);
 }
 

@@ -10,7 +10,7 @@
 
 #include "platform/tests/support/TempFolder.h"
 
-namespace Lanmere::Corvane::Core::Tools {
+namespace Lanmere::Corvane::Tools {
 namespace {
 
 class AsyncFileWriterTest : public ::testing::Test {
@@ -43,4 +43,4 @@ TEST_F(AsyncFileWriterTest, AMissingFolderFailsTheTaskAndCreatesNothing) {
 }
 
 }  // namespace
-}  // namespace Lanmere::Corvane::Core::Tools
+}  // namespace Lanmere::Corvane::Tools
