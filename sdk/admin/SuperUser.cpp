@@ -27,6 +27,9 @@ struct AdminState {
     std::optional<bool> activeForTests;
     std::optional<bool> verboseForTests;
     std::optional<bool> forcedAdsForTests;
+    SuperUser::AdStats bannerStats;
+    SuperUser::AdStats rewardedStats;
+    SuperUser::DetailedAdStats interStats;
 };
 
 AdminState& TheSuperUserState() {
@@ -157,6 +160,10 @@ void SuperUser::SetActiveForTests(bool active) { TheSuperUserState().activeForTe
 void SuperUser::SetVerboseModeForTests(bool verbose) { TheSuperUserState().verboseForTests = verbose; }
 
 void SuperUser::SetForcedAdsForTests(bool adsForcedOn) { TheSuperUserState().forcedAdsForTests = adsForcedOn; }
+
+SuperUser::AdStats& SuperUser::BannerStats() { return TheSuperUserState().bannerStats; }
+SuperUser::AdStats& SuperUser::RewardedStats() { return TheSuperUserState().rewardedStats; }
+SuperUser::DetailedAdStats& SuperUser::InterStats() { return TheSuperUserState().interStats; }
 
 void SuperUser::ResetForTests() { TheSuperUserState() = AdminState{}; }
 

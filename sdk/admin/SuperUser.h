@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "sdk/core/listeners/ListenerControlExtensions.h"
@@ -61,9 +62,26 @@ public:
     static void SetForcedAds(bool adsForcedOn);
     static void ClearForcedAds();
 
+    // Process-wide ad statistics the ad controllers count and the admin panel shows.
+    struct AdStats {
+        std::int32_t ImpressionCount = 0;
+        std::int32_t NoFillCount = 0;
+    };
+    struct DetailedAdStats {
+        std::int32_t ImpressionCount = 0;
+        std::int32_t NoFillCount = 0;
+        std::int32_t NoConnectionCount = 0;
+        std::int32_t CooldownCount = 0;
+        std::int32_t LowLevelCount = 0;  // interstitial attempts refused for a low level
+        std::int32_t LowEcpmCount = 0;
+    };
+    static AdStats& BannerStats();
+    static AdStats& RewardedStats();
+    static DetailedAdStats& InterStats();
+
     // Test fixtures: answers that stand in for the stored state without touching the data domain
     // (admin mode on, verbose mode on, a forced-ads setting). ResetForTests removes them and forgets
-    // the key, the listeners and whether Init ran.
+    // the key, the listeners, the ad statistics and whether Init ran.
     static void SetActiveForTests(bool active);
     static void SetVerboseModeForTests(bool verbose);
     static void SetForcedAdsForTests(bool adsForcedOn);

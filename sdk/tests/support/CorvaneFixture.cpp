@@ -56,6 +56,7 @@
 #include "sdk/monetization/ads/Ads.h"
 #include "sdk/monetization/ads/BannerConfig.h"
 #include "sdk/monetization/ads/BottomArea.h"
+#include "sdk/monetization/ads/AdPlaceholders.h"
 #include "sdk/monetization/ads/FullscreenAdConfig.h"
 #include "sdk/monetization/privacy/GdprManager.h"
 #include "sdk/monetization/privacy/NativeConsentManager.h"
@@ -151,6 +152,7 @@ void CorvaneFixture::ResetSdk() {
     Monetization::FullscreenAdConfig::ResetForTests();
     Monetization::BannerConfig::ResetForTests();
     Monetization::Ads::ResetForTests();
+    Monetization::Internal::BannerPlaceholder::ResetForTests();
     ResetTrackers();
     // The trackers take their listeners off the analytics service, which makes one when there is
     // none: the next use makes it afresh, as a new process does once the outside services are in.

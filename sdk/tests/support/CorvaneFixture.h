@@ -26,8 +26,8 @@ using TemporaryFolder = Platform::Tests::TempFolder;
 // logger, debug flag, admin mode, callback hub, routine host, main-thread queue, connectivity,
 // periodic updates, pause tracking, sessions, user data, analytics and remote-configuration
 // records, device placeholders, configuration assets, localisation, deep links, attribution
-// records, full-screen ad records; the network reads as reachable), and the engine's log captured
-// from the start (not echoed to stderr). The application is started by the first Step.
+// records, full-screen ad records, the banner placeholders' kept requests; the network reads as
+// reachable), and the engine's log captured from the start (not echoed to stderr). The application is started by the first Step.
 class CorvaneFixture : public ::testing::Test {
 protected:
     CorvaneFixture();

@@ -66,7 +66,10 @@ protected:
     // The hide requests the placeholder banner received (it logs each one).
     long BannerHides() const {
         const auto lines = SdkLines(Platform::Engine::LogType::Info);
-        return std::count(lines.begin(), lines.end(), "CORVANE/BNR: Banner component is not initialized");
+        // Whichever placeholder the gating installed (low level on a first start).
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.rfind("CORVANE/BNR: Banner component is not initialized", 0) == 0;
+        });
     }
 
     // Loads the loader and steps until another scene is active (at most `limit` frames).
