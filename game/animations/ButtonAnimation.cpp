@@ -2,11 +2,24 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/tween/Tweens.h"
 
 namespace Game {
+
+Platform::Engine::GameObject& ButtonAnimation::MakeRippleTemplate() {
+    using namespace Platform::Engine;
+    GameObject& ripple = GameObject::CreateTemplate("ButtonRipple");
+    ripple.AddComponent<RectTransform>().SetSizeDelta({RIPPLE_DIAMETER, RIPPLE_DIAMETER});
+    auto& disc = ripple.AddComponent<Image>();
+    disc.SetSprite(Sprite::Create(Texture2D::Circle(static_cast<int>(RIPPLE_DIAMETER) * 4)));
+    disc.SetRaycastTarget(false);
+    return ripple;
+}
 
 Platform::Tween::Sequence ButtonAnimation::AnimateButtonRipple(const ButtonAnimationModel& model) {
     using namespace Platform::Engine;

@@ -6,6 +6,10 @@
 #include "game/animations/ButtonAnimationModel.h"
 #include "platform/tween/Sequence.h"
 
+namespace Platform::Engine {
+class GameObject;
+}
+
 namespace Game {
 
 // Stand-in of the button animations, as far as the button view base uses them: the tap ripple.
@@ -23,8 +27,12 @@ public:
     static constexpr float RIPPLE_SCALE = 7.0f;
     static constexpr float RIPPLE_GROW_SECONDS = 1.0f;
     static constexpr float RIPPLE_FADE_SECONDS = 1.5f;
+    static constexpr float RIPPLE_DIAMETER = 20.0f;
 
     static Platform::Tween::Sequence AnimateButtonRipple(const ButtonAnimationModel& model);
+    // The ripple effect's template that the effect catalogue holds meanwhile: a white disc 20 units
+    // across, centred on its position, that takes no touches.
+    static Platform::Engine::GameObject& MakeRippleTemplate();
 
     static std::vector<ButtonAnimationModel>& Ripples() {
         static std::vector<ButtonAnimationModel> ripples;

@@ -6,8 +6,9 @@
 namespace Game {
 
 // The animation catalogue (a configuration asset held by the project context's template), as far
-// as the camera and the popups need it: its named camera movement presets and the popups' opening,
-// closing and emphasised appear presets (our own timings). The presentation's other presets join it
+// as the camera, the popups and the level screen's buttons need it: its named camera movement
+// presets, the popups' opening, closing and emphasised appear presets and the buttons' fades (our
+// own timings). The presentation's other presets join it
 // when the presentation is built.
 struct AnimationConfig {
     CameraMovementPreset instantCameraMovementPreset;
@@ -19,6 +20,9 @@ struct AnimationConfig {
     AnimationPreset popupInAnimation{Platform::Tween::Ease::OutQuad, 0.35f};
     AnimationPreset popupOutAnimation{Platform::Tween::Ease::InQuad, 0.25f};
     AnimationPreset emphasizedAppearAnimation{Platform::Tween::Ease::OutBack, 0.5f};
+    // The level screen's buttons fading in and out.
+    AnimationPreset gameplayButtonsFadeInAnimation{Platform::Tween::Ease::OutQuad, 0.3f};
+    AnimationPreset gameplayButtonsFadeOutAnimation{Platform::Tween::Ease::InQuad, 0.2f};
 };
 
 }  // namespace Game

@@ -7,7 +7,7 @@
 
 namespace Game {
 
-// Stand-in of the sound manager, as far as word checking, the board and the wheel use it: one named operation per one-shot
+// Stand-in of the sound manager, as far as word checking, the board, the wheel and the UI kit use it: one named operation per one-shot
 // sound effect. Nothing is played here; each call is recorded by the operation's name (in call
 // order), so callers and tests see which sound was asked for when; the ambient-track override
 // keeps the last track asked for ("" for none). The audio clips, volumes and ambience come with the
@@ -55,6 +55,12 @@ public:
     void PlayEndGameProgress() { played.push_back("PlayEndGameProgress"); }
     void PlayEndGamePortalThumbnailChange() { played.push_back("PlayEndGamePortalThumbnailChange"); }
     void PlayTutorialPopover() { played.push_back("PlayTutorialPopover"); }
+    // The UI kit's sounds: the arena phoenix's flight and appearance, the praise ribbon, a
+    // completed progress toast.
+    void PlayPhoenixFlight() { played.push_back("PlayPhoenixFlight"); }
+    void PlayPhoenixAppear() { played.push_back("PlayPhoenixAppear"); }
+    void PlayRibbonCongratsSound() { played.push_back("PlayRibbonCongratsSound"); }
+    void PlayProgressiveMissionToast() { played.push_back("PlayProgressiveMissionToast"); }
 
     std::vector<std::string_view> played;
 };

@@ -4,6 +4,7 @@
 
 #include "framework/context/ContextRegistration.h"
 #include "framework/context/ContextTemplates.h"
+#include "game/animations/ButtonAnimation.h"
 #include "game/core/scene/BoardTemplates.h"
 #include "game/events/BotanicConfig.h"
 #include "game/events/ExploreConfig.h"
@@ -56,6 +57,7 @@ Lanmere::Tandrel::Context& Build() {
     installer.backgroundViewHandler = std::make_shared<BackgroundViewHandler>();
     installer.facadeBackgroundViewHandler = std::make_shared<FacadeBackgroundViewHandler>();
     installer.vfxConfig = std::make_shared<VFXConfig>();
+    installer.vfxConfig->buttonRippleVFXController = &ButtonAnimation::MakeRippleTemplate();
     installer.persistentAudioListener = std::make_shared<PersistentAudioListener>();
     installer.gameIconConfig = std::make_shared<GameIconConfig>();
     installer.rewardPrefabConfig = std::make_shared<RewardPrefabConfig>();

@@ -18,6 +18,7 @@
 #include "platform/engine/ui/GraphicRaycaster.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/tests/support/OffscreenFrame.h"
 
 namespace Game {
 namespace {
@@ -258,6 +259,33 @@ TEST_F(BaseSoviButtonViewTest, DirectColoursSkipMissingImagesAndAButtonlessViewI
     EXPECT_FALSE(view_->ButtonInteractable());
     EXPECT_EQ(view_->Width(), 200);
     EXPECT_EQ(view_->Height(), 80);
+}
+
+// What the player sees: the ripple grows from the touch point over the button's fill and is gone
+// once it ends; outside the button the background stays as it was.
+TEST_F(BaseSoviButtonViewTest, APressedButtonShowsItsRippleOverItsFillUntilItEnds) {
+    using Platform::Engine::Tests::RenderOffscreen;
+    using Platform::Engine::Tests::ScreenPixel;
+    view_->backgroundImage->SetColor({0.1f, 0.2f, 0.6f, 1});
+    vfx_.buttonRippleVFXController = &ButtonAnimation::MakeRippleTemplate();
+    model_.RippleColor = {1, 1, 1, 0.5f};
+    view_->InitializeButton(model_);
+    Tap(0.3, {170, 200});
+
+    auto frame = RenderOffscreen();
+    const auto touch = ScreenPixel(*frame, 170, 200);
+    EXPECT_GT(touch.r, 80) << "the ripple lightens the fill at the touch point";
+    EXPECT_GT(touch.b, 160);
+    const auto far = ScreenPixel(*frame, 280, 230);
+    EXPECT_NEAR(far.r, 0.1f * 255, 3) << "the fill away from the ripple";
+    EXPECT_NEAR(far.b, 0.6f * 255, 3);
+    const auto outside = ScreenPixel(*frame, 20, 20);
+    EXPECT_EQ(outside.r + outside.g + outside.b, 0) << "nothing outside the button";
+
+    Wait(1.3);
+    frame = RenderOffscreen();
+    EXPECT_NEAR(ScreenPixel(*frame, 170, 200).r, 0.1f * 255, 3) << "the ripple has ended and its effect is gone";
+    EXPECT_EQ(view_->GetGameObject().GetComponentsInChildren<Platform::Engine::Image>().size(), 1u);
 }
 
 }  // namespace
