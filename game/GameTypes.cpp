@@ -14,25 +14,54 @@
 #include "game/core/scene/TEST.h"
 #include "game/core/scene/WheelUIMonoInstaller.h"
 #include "game/core/wheel/WheelView.h"
+#include "game/economy/items/AccuracySegmentationItem.h"
 #include "game/economy/items/AdsSeenItem.h"
+#include "game/economy/items/AdsSeenSessionItem.h"
 #include "game/economy/items/BonusWordTutorialItem.h"
+#include "game/economy/items/BotanicButtonTutorialItem.h"
+#include "game/economy/items/CoinHolderPopoverTutorialItem.h"
 #include "game/economy/items/CoinItem.h"
+#include "game/economy/items/DailyGiftTutorialItem.h"
+#include "game/economy/items/DailyPlayButtonPopoverTutorialItem.h"
+#include "game/economy/items/DailyPlayButtonTutorialItem.h"
+#include "game/economy/items/DailyQuestButtonTutorialItem.h"
+#include "game/economy/items/DailyQuestTutorialItem.h"
+#include "game/economy/items/ExploreSetBadgeShowItem.h"
+#include "game/economy/items/ExtraWordTutorialItem.h"
+#include "game/economy/items/FirstKoiMovementAnimTutorialItem.h"
+#include "game/economy/items/FirstQuestCompletedItem.h"
+#include "game/economy/items/FishCollectionPopoverTutorialItem.h"
 #include "game/economy/items/FoundExtraWordsNumberItem.h"
+#include "game/economy/items/HighestLevelCompletedInSingleSessionNumberItem.h"
 #include "game/economy/items/HintItem.h"
 #include "game/economy/items/HintTutorialItem.h"
 #include "game/economy/items/InterstitialIntervalItem.h"
+#include "game/economy/items/KintsugiButtonTutorialItem.h"
 #include "game/economy/items/KoiTokenItem.h"
+#include "game/economy/items/LastInGameRewardedSeenLevelItem.h"
+#include "game/economy/items/LastInGameRewardedSeenStageItem.h"
 #include "game/economy/items/LevelNumberItem.h"
+#include "game/economy/items/MatchaDashTutorialItem.h"
+#include "game/economy/items/MetaCardClaimItem.h"
+#include "game/economy/items/MiniGameButtonTutorialItem.h"
 #include "game/economy/items/MultipleHintItem.h"
 #include "game/economy/items/MultipleHintTutorialItem.h"
+#include "game/economy/items/MusicThemeItem.h"
+#include "game/economy/items/NoAdsTutorialItem.h"
 #include "game/economy/items/PlayTimeItem.h"
+#include "game/economy/items/ProfileButtonPopoverTutorialItem.h"
+#include "game/economy/items/ProfileButtonTutorialItem.h"
+#include "game/economy/items/SaveImageRequestedItem.h"
 #include "game/economy/items/SetNumberItem.h"
+#include "game/economy/items/SetStartAnimationItem.h"
 #include "game/economy/items/ShowStreakPopupItem.h"
 #include "game/economy/items/ShuffleTutorialItem.h"
+#include "game/economy/items/StreakButtonPopoverTutorialItem.h"
 #include "game/economy/items/SwipeTutorialItem.h"
 #include "game/economy/items/TempleStoneItem.h"
 #include "game/economy/items/TotalFoundExtraWordsNumberItem.h"
 #include "game/economy/items/TotalFoundWordsNumberItem.h"
+#include "game/profile/language/LanguageItem.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/items/DailyProgressLastSeenLevelItem.h"
 #include "game/shell/items/ExploreTutorialItem.h"
@@ -101,6 +130,35 @@ void RegisterTypes(Platform::TypeRegistry& registry) {
     registry.Add<AdsSeenItem, Item>();
     registry.Add<InterstitialIntervalItem, Item>();
     registry.Add<PlayTimeItem, Item>();
+    registry.Add<AccuracySegmentationItem, Item>();
+    registry.Add<AdsSeenSessionItem, Item>();
+    registry.Add<HighestLevelCompletedInSingleSessionNumberItem, Item>();
+    registry.Add<MetaCardClaimItem, Item>();
+    registry.Add<MusicThemeItem, Item>();
+    registry.Add<SetStartAnimationItem, Item>();
+    registry.Add<SaveImageRequestedItem, Item>();
+    registry.Add<ExploreSetBadgeShowItem, Item>();
+    registry.Add<FirstQuestCompletedItem, Item>();
+    registry.Add<LastInGameRewardedSeenLevelItem, Item>();
+    registry.Add<LastInGameRewardedSeenStageItem, Item>();
+    registry.Add<BotanicButtonTutorialItem, Item>();
+    registry.Add<CoinHolderPopoverTutorialItem, Item>();
+    registry.Add<DailyGiftTutorialItem, Item>();
+    registry.Add<DailyPlayButtonPopoverTutorialItem, Item>();
+    registry.Add<DailyPlayButtonTutorialItem, Item>();
+    registry.Add<DailyQuestButtonTutorialItem, Item>();
+    registry.Add<DailyQuestTutorialItem, Item>();
+    registry.Add<ExtraWordTutorialItem, Item>();
+    registry.Add<FirstKoiMovementAnimTutorialItem, Item>();
+    registry.Add<FishCollectionPopoverTutorialItem, Item>();
+    registry.Add<KintsugiButtonTutorialItem, Item>();
+    registry.Add<MatchaDashTutorialItem, Item>();
+    registry.Add<MiniGameButtonTutorialItem, Item>();
+    registry.Add<NoAdsTutorialItem, Item>();
+    registry.Add<ProfileButtonPopoverTutorialItem, Item>();
+    registry.Add<ProfileButtonTutorialItem, Item>();
+    registry.Add<StreakButtonPopoverTutorialItem, Item>();
+    registry.Add<LanguageItem, Item>();
 }
 
 }  // namespace Game

@@ -1,12 +1,36 @@
 #include "game/economy/inventory/PlayerInventory.h"
 
+#include <utility>
+
+#include "game/core/constants/GameConstants.h"
 #include "platform/engine/PreferenceStore.h"
 
 namespace Game {
+
+ItemTypeOutOfRangeError::ItemTypeOutOfRangeError(std::string paramName, std::int32_t actualValue)
+    : std::out_of_range("Specified argument was out of the range of valid values. (Parameter '" + paramName +
+                        "')\nActual value was " + std::to_string(actualValue) + "."),
+      paramName_(std::move(paramName)),
+      actualValue_(actualValue) {}
 
 void PlayerInventory::PostCreateItem(Lanmere::Tandrel::Inventory::Item& item) {
     PersistentInventory::PostCreateItem(item);
     if (!Store().HasKey(item.finalKey)) item.amount = item.defaultAmount();
 }
+
+const Platform::TypeInfo& PlayerInventory::ItemClassOf(ItemType itemType) const {
+    const auto& map = GameConstants::ItemTypeMap();
+    const auto found = map.find(itemType);
+    if (found == map.end() || found->second == nullptr) {
+        throw ItemTypeOutOfRangeError("itemType", static_cast<std::int32_t>(itemType));
+    }
+    return *found->second;
+}
+
+void PlayerInventory::AddByItemType(ItemType itemType, std::int32_t amount, std::string_view reason) {
+    Add(ItemClassOf(itemType), amount, reason);
+}
+
+std::int32_t PlayerInventory::GetByItemType(ItemType itemType) { return Get(ItemClassOf(itemType)); }
 
 }  // namespace Game
