@@ -125,6 +125,7 @@ void BoardView::PlayLevelEndSound() {
 void BoardView::InitTileRewarded(const BaseIconButtonModel& model) {
     if (_tileRewardedButton == nullptr) return;
     _tileRewardedButton->InitializeButton(model);
+    _tileRewardedButton->SetColors(model.ButtonColorData);
     _tileRewardedButton->GetGameObject().SetActive(false);
 }
 
@@ -132,12 +133,12 @@ void BoardView::ShowRewardedButton(Cell& cell) {
     IconButtonView* button = _tileRewardedButton;
     if (button == nullptr || boardRT == nullptr) return;
     namespace Tween = Platform::Tween;
-    Platform::Engine::RectTransform& rect = *button->RectTransform();
+    Platform::Engine::RectTransform& rect = *button->SelfRectTransform();
     const Platform::Engine::Rect cellRect = cell.rect().GetRect();
     rect.SetAnchoredPosition(boardRT->InverseTransformPoint(cell.rect().WorldPosition()));
     rect.SetSizeDelta({cellRect.width, cellRect.height});
-    if (button->iconRectTransform != nullptr) {
-        button->iconRectTransform->SetSizeDelta(
+    if (button->iconImageRectTransform != nullptr) {
+        button->iconImageRectTransform->SetSizeDelta(
             {REWARDED_ICON_SHARE * cellRect.width, REWARDED_ICON_SHARE * cellRect.height});
     }
     if (button->button != nullptr) button->button->SetInteractable(false);
@@ -145,7 +146,7 @@ void BoardView::ShowRewardedButton(Cell& cell) {
     Tween::KillByTarget(button);
     const Platform::Engine::ObjectRef<IconButtonView> alive(button);
     auto link = [alive] { return alive.Get() != nullptr; };
-    if (Platform::Engine::Image* icon = button->icon) {
+    if (Platform::Engine::Image* icon = button->iconImage) {
         Tween::Value<float>(0.0f, 1.0f, REWARDED_TWEEN_SECONDS, [alive, icon](const float& a) {
             if (alive.Get() == nullptr) return;
             Platform::Engine::Color color = icon->GetColor();
@@ -154,7 +155,7 @@ void BoardView::ShowRewardedButton(Cell& cell) {
         }).SetEase(Tween::Ease::Linear).SetTarget(button).SetLink(link);
     }
     Tween::Value<float>(0.4f, 1.0f, REWARDED_TWEEN_SECONDS, [alive](const float& s) {
-        if (IconButtonView* b = alive.Get()) b->RectTransform()->SetLocalScale({s, s, s});
+        if (IconButtonView* b = alive.Get()) b->SelfRectTransform()->SetLocalScale({s, s, s});
     })
         .SetEase(Tween::Ease::OutSine)
         .SetTarget(button)
@@ -174,18 +175,18 @@ void BoardView::HideRewardedButton() {
     auto link = [alive] { return alive.Get() != nullptr; };
     auto setIconAlpha = [alive](float a) {
         IconButtonView* b = alive.Get();
-        if (b == nullptr || b->icon == nullptr) return;
-        Platform::Engine::Color color = b->icon->GetColor();
+        if (b == nullptr || b->iconImage == nullptr) return;
+        Platform::Engine::Color color = b->iconImage->GetColor();
         color.a = a;
-        b->icon->SetColor(color);
+        b->iconImage->SetColor(color);
     };
-    const float iconAlpha = button->icon != nullptr ? button->icon->GetColor().a : 0.0f;
+    const float iconAlpha = button->iconImage != nullptr ? button->iconImage->GetColor().a : 0.0f;
     Tween::Value<float>(iconAlpha, 0.0f, REWARDED_TWEEN_SECONDS, [setIconAlpha](const float& a) { setIconAlpha(a); })
         .SetEase(Tween::Ease::Linear)
         .SetTarget(button)
         .SetLink(link);
-    Tween::Value<float>(button->RectTransform()->LocalScale().x, 0.2f, REWARDED_TWEEN_SECONDS, [alive](const float& s) {
-        if (IconButtonView* b = alive.Get()) b->RectTransform()->SetLocalScale({s, s, s});
+    Tween::Value<float>(button->SelfRectTransform()->LocalScale().x, 0.2f, REWARDED_TWEEN_SECONDS, [alive](const float& s) {
+        if (IconButtonView* b = alive.Get()) b->SelfRectTransform()->SetLocalScale({s, s, s});
     })
         .SetEase(Tween::Ease::InBack)
         .SetTarget(button)
@@ -195,14 +196,14 @@ void BoardView::HideRewardedButton() {
             if (b == nullptr) return;
             b->GetGameObject().SetActive(false);
             setIconAlpha(0.7f);
-            b->RectTransform()->SetLocalScale({1, 1, 1});
+            b->SelfRectTransform()->SetLocalScale({1, 1, 1});
         });
 }
 
 void BoardView::PlayShowTileRewardedAnim(Cell& cell, std::function<void()> onComplete, const VFXConfig* vfxConfig) {
     if (_hintAnimation == nullptr) _hintAnimation = std::make_unique<HintAnimation>();
     _hintAnimation->AnimateTileRewardedHintAnimation(
-        HintAnimationModel{_tileRewardedButton != nullptr ? _tileRewardedButton->RectTransform() : nullptr, &cell, std::move(onComplete), vfxConfig, &cell.rect()});
+        HintAnimationModel{_tileRewardedButton != nullptr ? _tileRewardedButton->SelfRectTransform() : nullptr, &cell, std::move(onComplete), vfxConfig, &cell.rect()});
 }
 
 void BoardView::RemapReferences(const Platform::Engine::CloneMap& map) {

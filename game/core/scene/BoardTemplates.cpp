@@ -122,10 +122,12 @@ void AddTileRewardedButton(BoardView& view, GameObject& board, GameObject& (*cre
     auto& iconRect = icon.AddComponent<RectTransform>();
     iconRect.SetParent(&button);
     auto& buttonView = button.AddComponent<IconButtonView>();
-    buttonView.background = &button.AddComponent<Platform::Engine::Image>();
+    buttonView.selfRectTransform = button.GetComponent<RectTransform>();
+    buttonView.backGroundRectTransform = buttonView.selfRectTransform;
+    buttonView.backgroundImage = &button.AddComponent<Platform::Engine::Image>();
     buttonView.button = &button.AddComponent<Lanmere::Tandrel::View::Button>();
-    buttonView.icon = &icon.AddComponent<Platform::Engine::Image>();
-    buttonView.iconRectTransform = &iconRect;
+    buttonView.iconImage = &icon.AddComponent<Platform::Engine::Image>();
+    buttonView.iconImageRectTransform = &iconRect;
     button.SetActive(false);
     view._tileRewardedButton = &buttonView;
 }

@@ -138,13 +138,21 @@ Lanmere::Tandrel::Context& MakeWheelContextTemplate() {
     GameObject& button = TemplateChild(wheelObject, "ShuffleButton");
     auto& buttonRect = Centred(button, {64, 64});
     auto& buttonView = button.AddComponent<ShuffleButtonView>();
-    buttonView.background = &CircleImage(button);
-    buttonView.background->SetRaycastTarget(true);
+    buttonView.selfRectTransform = button.GetComponent<RectTransform>();
+    buttonView.backGroundRectTransform = buttonView.selfRectTransform;
+    // The plate is the wheel's own (coloured and faded with the wheel's touches); the press highlight
+    // is a circle of its own over it, invisible at rest.
+    buttonView.backgroundColorImage = &CircleImage(button);
+    buttonView.backgroundColorImage->SetRaycastTarget(true);
+    GameObject& highlight = TemplateChild(button, "Highlight");
+    Stretch(highlight.AddComponent<RectTransform>());
+    buttonView.backgroundImage = &CircleImage(highlight);
+    buttonView.backgroundImage->SetRaycastTarget(false);
     buttonView.button = &button.AddComponent<Lanmere::Tandrel::View::Button>();
     GameObject& icon = TemplateChild(button, "Icon");
-    buttonView.iconRectTransform = &Centred(icon, {32, 32});
-    buttonView.icon = &icon.AddComponent<Image>();
-    buttonView.icon->SetRaycastTarget(false);
+    buttonView.iconImageRectTransform = &Centred(icon, {32, 32});
+    buttonView.iconImage = &icon.AddComponent<Image>();
+    buttonView.iconImage->SetRaycastTarget(false);
 
     GameObject& rain = TemplateChild(wheelObject, "RainHitPoint");
     auto& rainRect = rain.AddComponent<RectTransform>();
@@ -173,9 +181,9 @@ Lanmere::Tandrel::Context& MakeWheelContextTemplate() {
     view.letterContainer = &letters;
     view.wheelBg = &bgRect;
     view.wheel = &wheelRect;
-    view.shuffleButtonImage = buttonView.background;
+    view.shuffleButtonImage = buttonView.backgroundColorImage;
     view.lineContainer = &lines;
-    view.shuffleImageRectTransform = buttonView.iconRectTransform;
+    view.shuffleImageRectTransform = buttonView.iconImageRectTransform;
     view.shuffleButtonRectTransform = &buttonRect;
     view.previewRectTransform = &previewRect;
     view.rainHitPoint = &rainRect;

@@ -1,37 +1,51 @@
 #include "game/ui/buttons/IconButtonView.h"
 
-#include "framework/ui/Button.h"
-#include "platform/engine/CloneMap.h"
-#include "platform/engine/GameObject.h"
+#include "game/ui/colors/ColorHelper.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/RectTransform.h"
+#include "platform/tween/Tweens.h"
 
 namespace Game {
 
-void IconButtonView::InitializeButton(const BaseIconButtonModel& model) {
-    if (button != nullptr) {
-        button->ResetAllListeners();
-        button->ButtonClickEvent = model.OnClick;
-        button->PointerDownEvent = model.OnPress;
-        button->PointerUpEvent = model.OnRelease;
-    }
-    SetColors(model.ButtonColorData);
+void IconButtonView::InitializeButton(const BaseButtonModel& model) {
+    using Listener = BaseSoviButtonView::Listener;
+    BaseButtonModel wired = model;
+    wired.OnPress = wired.OnPress.Add(Listener::FromCallable([this] { ShowHighlight(); }, "ShowHighlight"));
+    wired.OnRelease = wired.OnRelease.Add(Listener::FromCallable([this] { FadeHighlight(); }, "FadeHighlight"));
+    SetButtonActions(wired);
 }
 
 void IconButtonView::SetColors(const IconButtonColorData& colors) {
-    if (background != nullptr) background->SetColor(colors.BackgroundColor);
-    if (icon != nullptr) icon->SetColor(colors.IconColor);
+    _buttonAlpha = colors.BackgroundColor.a;
+    if (backgroundImage != nullptr) backgroundImage->SetColor(ColorHelper::SetAlpha01(colors.BackgroundColor, 0));
+    if (iconImage != nullptr) iconImage->SetColor(colors.IconColor);
 }
 
-Platform::Engine::RectTransform* IconButtonView::RectTransform() const {
-    return GetGameObject().GetComponent<Platform::Engine::RectTransform>();
+void IconButtonView::AnimateButton(float totalAnimationDuration, Platform::Tween::EaseFunction curve) {
+    if (!multipleSprite) return;
+    StartRoutine(SpriteSteps(subSprites, totalAnimationDuration, std::move(curve), false, 0));
 }
 
-void IconButtonView::RemapReferences(const Platform::Engine::CloneMap& map) {
-    map.Remap(button);
-    map.Remap(background);
-    map.Remap(icon);
-    map.Remap(iconRectTransform);
+void IconButtonView::ShowHighlight() {
+    if (!ButtonInteractable()) return;
+    TweenBackgroundAlpha(_buttonAlpha, 0);
+}
+
+void IconButtonView::FadeHighlight() {
+    if (!ButtonInteractable()) return;
+    TweenBackgroundAlpha(0, HIGHLIGHT_RELEASE_DELAY);
+}
+
+void IconButtonView::TweenBackgroundAlpha(float alpha, float delay) {
+    _backgroundTween.Kill();
+    if (backgroundImage == nullptr) return;
+    const Platform::Engine::ObjectRef<Platform::Engine::Image> image(backgroundImage);
+    _backgroundTween = Platform::Tween::To<float>([image] { return image ? image.Get()->GetColor().a : 0.0f; },
+                                                  [image](const float& value) {
+                                                      if (image) image.Get()->SetColor(ColorHelper::SetAlpha01(image.Get()->GetColor(), value));
+                                                  },
+                                                  alpha, HIGHLIGHT_SECONDS)
+                           .SetDelay(delay);
 }
 
 }  // namespace Game

@@ -1,36 +1,49 @@
-// Stand-in: draws an icon button, with its ripple effect (comes with the UI kit)
 #pragma once
 
-#include "game/ui/buttons/BaseIconButtonModel.h"
+#include "game/ui/buttons/BaseIconButtonView.h"
 #include "platform/engine/Cloneable.h"
-
-namespace Lanmere::Tandrel::View {
-class Button;
-}
-namespace Platform::Engine {
-class Image;
-class RectTransform;
-}  // namespace Platform::Engine
+#include "platform/tween/Tweener.h"
 
 namespace Game {
 
-// Stand-in of the UI kit's icon button view, as far as the wheel's shuffle button and the board's rewarded button use it: a button
-// with a background image and an icon. InitializeButton replaces the button's click, press and
-// release listeners with the model's actions and colours the background and the icon; the button
-// effect (ripple) comes with the UI kit and is not drawn here.
-class IconButtonView : public Platform::Engine::Cloneable<IconButtonView> {
+// The plain pictogram button (back and close buttons, the shuffle button, the board's rewarded
+// tile). Its background image is invisible at rest (painted at alpha 0) and is the press highlight:
+// a press tweens it to the background colour's alpha over 0.2 s, a release back to 0 over 0.2 s
+// after 0.2 s, both only while the button is interactable. With `multipleSprite` AnimateButton
+// steps the icon through `subSprites` and ends on the first. It neither follows the size type nor
+// plays a ripple; clicks are guarded. The owner colours it with SetColors after InitializeButton.
+class IconButtonView : public Platform::Engine::Cloneable<IconButtonView, BaseIconButtonView> {
 public:
-    void InitializeButton(const BaseIconButtonModel& model);
-    void SetColors(const IconButtonColorData& colors);
-    Platform::Engine::RectTransform* RectTransform() const;
+    static constexpr float HIGHLIGHT_SECONDS = 0.2f;
+    static constexpr float HIGHLIGHT_RELEASE_DELAY = 0.2f;
 
-    Lanmere::Tandrel::View::Button* button = nullptr;
-    Platform::Engine::Image* background = nullptr;
-    Platform::Engine::Image* icon = nullptr;
-    Platform::Engine::RectTransform* iconRectTransform = nullptr;
+    bool SizeChangeEnabled() const override { return false; }
+    bool RippleAnimationEnabled() const override { return false; }
+    bool MultiClickEnabled() const override { return false; }
+    // The model's press and release listeners with the highlight after them, then the base wiring.
+    void InitializeButton(const BaseButtonModel& model) override;
+    // The highlight's alpha is the background colour's; the background is painted with alpha 0.
+    void SetColors(const IconButtonColorData& colors) override;
 
-protected:
-    void RemapReferences(const Platform::Engine::CloneMap& map) override;
+    // Steps the icon through subSprites over about `totalAnimationDuration` (paced by `curve`), ending
+    // on the first sprite; without multipleSprite nothing.
+    void AnimateButton(float totalAnimationDuration, Platform::Tween::EaseFunction curve = {});
+
+    bool multipleSprite = false;
+    Sprites subSprites;
+
+    IconButtonView() = default;
+    // A copy starts without a running highlight.
+    IconButtonView(const IconButtonView& other)
+        : Cloneable(other), multipleSprite(other.multipleSprite), subSprites(other.subSprites), _buttonAlpha(other._buttonAlpha) {}
+
+private:
+    void ShowHighlight();
+    void FadeHighlight();
+    void TweenBackgroundAlpha(float alpha, float delay);
+
+    float _buttonAlpha = 0.0f;
+    Platform::Tween::Tweener _backgroundTween;
 };
 
 }  // namespace Game

@@ -4,7 +4,11 @@
 
 namespace Game {
 
-// The shuffle button in the centre of the letter wheel: an icon button view.
-class ShuffleButtonView final : public Platform::Engine::Cloneable<ShuffleButtonView, IconButtonView> {};
+// The shuffle button in the centre of the letter wheel: an icon button whose clicks are not guarded,
+// so the player may shuffle again at once.
+class ShuffleButtonView final : public Platform::Engine::Cloneable<ShuffleButtonView, IconButtonView> {
+public:
+    bool MultiClickEnabled() const override { return true; }
+};
 
 }  // namespace Game

@@ -170,25 +170,25 @@ TEST_F(BoardViewTest, TheRewardedButtonComesOnACellBecomesClickableAndGoes) {
     EXPECT_TRUE(button.GetGameObject().ActiveSelf());
     EXPECT_FALSE(button.button->Interactable());
     const Platform::Engine::Vector2 centre = cell.rect().WorldPosition();
-    const Platform::Engine::Vector2 placed = button.RectTransform()->WorldPosition();
+    const Platform::Engine::Vector2 placed = button.SelfRectTransform()->WorldPosition();
     EXPECT_NEAR(placed.x, centre.x, 0.01);
     EXPECT_NEAR(placed.y, centre.y, 0.01);
-    EXPECT_FLOAT_EQ(button.RectTransform()->SizeDelta().x, cell.rect().GetRect().width);
-    EXPECT_FLOAT_EQ(button.iconRectTransform->SizeDelta().x, 0.56f * cell.rect().GetRect().width);
+    EXPECT_FLOAT_EQ(button.SelfRectTransform()->SizeDelta().x, cell.rect().GetRect().width);
+    EXPECT_FLOAT_EQ(button.iconImageRectTransform->SizeDelta().x, 0.56f * cell.rect().GetRect().width);
     Step(0.01);
-    EXPECT_LT(button.RectTransform()->LocalScale().x, 0.5f);
+    EXPECT_LT(button.SelfRectTransform()->LocalScale().x, 0.5f);
     StepFrames(30, 0.01);
     EXPECT_TRUE(button.button->Interactable());
-    EXPECT_FLOAT_EQ(button.RectTransform()->LocalScale().x, 1);
-    EXPECT_FLOAT_EQ(button.icon->GetColor().a, 1);
+    EXPECT_FLOAT_EQ(button.SelfRectTransform()->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(button.iconImage->GetColor().a, 1);
     button.button->Press();
     EXPECT_EQ(clicks, 1);
 
     View().HideRewardedButton();
     StepFrames(31, 0.01);
     EXPECT_FALSE(button.GetGameObject().ActiveSelf());
-    EXPECT_FLOAT_EQ(button.icon->GetColor().a, 0.7f);
-    EXPECT_FLOAT_EQ(button.RectTransform()->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(button.iconImage->GetColor().a, 0.7f);
+    EXPECT_FLOAT_EQ(button.SelfRectTransform()->LocalScale().x, 1);
 }
 
 TEST_F(BoardViewTest, TheRewardedTileRevealsItsCellThenCallsBack) {
