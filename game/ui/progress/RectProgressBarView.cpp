@@ -1,0 +1,64 @@
+#include "game/ui/progress/RectProgressBarView.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "framework/tools/SafeListenerExtensions.h"
+#include "game/ui/colors/ColorHelper.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/tween/Tweens.h"
+
+namespace Game {
+
+void RectProgressBarView::Initialize(const RectProgressBarData& data) {
+    SetColors(data.ProgressBarColorData);
+    progressBarWidth = progressBarRt != nullptr ? progressBarRt->SizeDelta().x : 0.0f;
+    OverrideProgress(data.InitialProgress);
+}
+
+void RectProgressBarView::SetColors(const ProgressBarColorData& data) {
+    progressBarColorData = data;
+    if (progressBarBGImage != nullptr) progressBarBGImage->SetColor(ColorHelper::SetAlpha01(data.BackgroundColor, BACKGROUND_ALPHA));
+    if (progressBarImage != nullptr) progressBarImage->SetColor(data.FillColor);
+}
+
+Platform::Tween::Sequence RectProgressBarView::SetProgress(float progress, float duration, const Action& onComplete) {
+    const Platform::Engine::ObjectRef<Platform::Engine::RectTransform> rect(progressBarRt);
+    const float target = std::clamp(progress, 0.0f, 1.0f) * progressBarWidth;
+    Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
+    sequence.Append(Platform::Tween::To<float>([rect] { return rect ? rect.Get()->SizeDelta().x : 0.0f; },
+                                               [rect](const float& width) {
+                                                   if (rect) rect.Get()->SetSizeDelta({width, rect.Get()->SizeDelta().y});
+                                               },
+                                               target, duration)
+                        .SetEase(Platform::Tween::Ease::InOutSine));
+    sequence.AppendCallback([onComplete] { Lanmere::Tandrel::Tools::SafeInvoke(onComplete); });
+    return sequence;
+}
+
+Platform::Tween::Sequence RectProgressBarView::SetProgressFrom(float startProgress, float progress, float duration,
+                                                               const Action& onComplete) {
+    SetWidth(std::clamp(startProgress, 0.0f, 1.0f) * progressBarWidth);
+    return RectProgressBarView::SetProgress(progress, duration, onComplete);
+}
+
+void RectProgressBarView::OverrideProgress(float fillAmount) { SetWidth(progressBarWidth * fillAmount); }
+
+void RectProgressBarView::OverrideProgress(float /*fillAmount*/, float /*barMaxWidth*/, float /*barHorizontalWorldPosition*/) {
+    throw std::logic_error("RectProgressBarView does not support OverrideProgress with a bar width and position");
+}
+
+void RectProgressBarView::SetWidth(float width) {
+    if (progressBarRt != nullptr) progressBarRt->SetSizeDelta({width, progressBarRt->SizeDelta().y});
+}
+
+void RectProgressBarView::RemapReferences(const Platform::Engine::CloneMap& map) {
+    map.Remap(progressBarImage);
+    map.Remap(progressBarBGImage);
+    map.Remap(progressBarRt);
+}
+
+}  // namespace Game
