@@ -42,6 +42,7 @@
 #include "sdk/monetization/ads/AdManagerPlaceholder.h"
 #include "sdk/monetization/ads/BottomArea.h"
 #include "sdk/monetization/ads/FullscreenAdConfig.h"
+#include "sdk/monetization/ads/AdControllerHooks.h"
 #include "sdk/monetization/ads/PenaltyHooks.h"
 #include "sdk/monetization/ads/PenaltyManager.h"
 #include "sdk/monetization/privacy/BaseNativeConsent.h"
@@ -103,6 +104,7 @@ void FillHooks() {
     Privacy::PrivacyHooks::HasTimeToLoad = &Initializer::HasTimeToLoad;
     Privacy::PrivacyHooks::PassedLoadTime = &Initializer::PassedLoadTime;
     Tools::PenaltyHooks::PurchaseRevenue = &GameData::RevenueTracker::GetTotalPurchased;
+    Monetization::AdControllerHooks::AddAdRevenue = &GameData::RevenueTracker::AddAdRevenue;
 }
 
 }  // namespace

@@ -1,19 +1,128 @@
-// Stand-in: the interstitial controller every mediation adapter derives from, with its loading, showing and gating (comes with the ad controllers)
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "sdk/core/listeners/ListenerControlExtensions.h"
 #include "sdk/monetization/ads/AdComponents.h"
+#include "sdk/monetization/ads/FlowController.h"
 
 namespace Lanmere::Corvane::Monetization::Internal {
 
-// The interstitial controller base of the mediation adapters. The ad manager base stores the first one an
-// adapter assigns as its real controller, initialises it once and afterwards only switches it on
-// and off. Main thread.
+// The interstitial controller of every mediation adapter; the adapter only loads, shows and checks
+// ads in its mediation SDK (the Internal operations) and forwards the SDK's callbacks to the
+// handlers. The base keeps one ad loaded (again after every show, failure and reconnection; failed
+// loads retry after 2^min(n, 7) + 5 s of real time while active), decides with CanShow whether one
+// may show now, pauses the app while it plays, counts impressions per session, reports attempts,
+// loads, impressions and clicks, feeds the ad-avoidance penalty and the eCPM flow, and offers an
+// interstitial when the player returns from a long enough stay in the background.
+//
+// CanShow's gates, the first that fails decides: no ads (-91, unless the modifier ignores it), not
+// active (-100), level (-90), session cap (-97; 0 is no cap), cooldown (-92), level interval (-921),
+// offline (-931 with an ad ready, else -93), no ad (-99 after any fill, else -991), eCPM floor (-95).
+// Show calls its callback exactly once: at once for a refusal, 1 on dismissal, -80 after the one
+// silent retry of a failed play. A retry that comes due after deactivation starts nothing, so that
+// no load runs without its callbacks and the controller loads again when it is activated. Main thread.
 class BaseInterstitialController : public IInterstitialController {
 public:
-    // The first start of a new controller; ends with the controller activating itself.
-    virtual void Initialize() = 0;
-    // Reads the adapter's ad unit ids again (they follow the facade's multi-mediation flags).
+    // Screen and reason of the last interstitial started (revenue reports read them).
+    static std::string& ScreenName();
+    static std::string& Reason();
+
+    BaseInterstitialController();
+    ~BaseInterstitialController() override;
+    BaseInterstitialController(const BaseInterstitialController&) = delete;
+    BaseInterstitialController& operator=(const BaseInterstitialController&) = delete;
+
+    AdAttemptResult CanShow(const AdConditionModifier& modifier) override;
+    AdAttemptResult CanShow() { return CanShow(_defaultConditionModifier); }
+    void Show(const GameData::ScreenInternal& screen, std::string_view reason, Callback callback,
+              const AdConditionModifier& modifier) override;
+    void SkipNextBgInter(bool skip) override { _skipBgInterForOnce = skip; }
+    void SetBGInterScreenActive(bool active) override { _isPreBgInterScreenEnabled = active; }
+    bool IsReady() const override;
+    float TimeSinceLastImpression() const override;
+    void Activate() override;
+    void Deactivate() override;
+    double LoadedAdEcpm() const override;
+
+    // The ad manager's first start: reads the remote pacing, then waits for the mediation SDK.
+    void Initialize();
+    virtual void OnInitialized();
     virtual void RefreshAdUnitIds() = 0;
+
+    void ResetCooldown();
+    void ResetSessionInterCount() { _sessionInterCount = 0; }
+    // Starts a load unless one is in flight.
+    void Request();
+
+    // The adapter's handlers of its SDK's callbacks.
+    void OnInterstitialLoaded(std::string_view adId, std::string_view networkName, double revenue,
+                              std::int64_t latencyMillis, std::string_view creativeId, std::string_view message);
+    void OnInterstitialFailedToLoad(std::string_view message);
+    void OnInterstitialShown(std::string_view adId, std::string_view message);
+    void OnInterstitialImpressionTracked(float ecpm);
+    void OnInterstitialClicked(std::string_view networkName, std::string_view placementName, std::string_view creativeId,
+                               double revenue);
+    void OnInterstitialFailedToPlay(std::string_view adId, std::string_view message);
+    void OnInterstitialDismissed(std::string_view message);
+    void OnInterstitialExpired();
+
+    // The pause-state handler: leaving every pause may offer the background interstitial.
+    void OnPauseStateChanged(bool paused);
+    void OnConnectionChanged(bool reachable);
+
+    // What the controller keeps (tests, the admin panel).
+    bool IsActivated() const { return _isActivated; }
+    bool ActiveRequest() const { return _activeRequest; }
+    std::int32_t FillCount() const { return _fillCount; }
+    std::int32_t SessionInterCount() const { return _sessionInterCount; }
+    std::int32_t RequestCount() const { return requestCount; }
+    FlowController* Flow() const { return _flowController.get(); }
+
+protected:
+    virtual bool InitializedInternal() = 0;
+    virtual void SetInitializationEventInternal(std::function<void()> onInitialized) = 0;
+    virtual void SetRequestEventsInternal() = 0;
+    virtual void SetEventsInternal() = 0;
+    virtual void UnsetRequestEventsInternal() = 0;
+    virtual void UnsetEventsInternal() = 0;
+    virtual void RequestInternal() = 0;
+    virtual bool IsReadyInternal() = 0;
+    virtual void ShowInternal() = 0;
+    virtual void SetCeilingInternal(double ceiling) = 0;
+    virtual void SetFloorInternal(double floor) = 0;
+    // Seconds before a failed load is retried.
+    virtual float GetRetryIntervalInternal();
+
+    std::int32_t requestCount = 0;  // failed loads in a row
+
+private:
+    void ParseRemoteValues();
+    void AnnouncePlay();
+    void RetryRequest();
+    void OfferBackgroundInterstitial();
+    // The stored callback, cleared.
+    Callback TakeCurrentCallback();
+
+    std::unique_ptr<FlowController> _flowController;
+    bool _isActivated = false;
+    bool _activeRequest = false;
+    bool _retriedAfterFailedToPlay = false;
+    std::int32_t _fillCount = 0;
+    std::int32_t _sessionInterCount = 0;
+    float _lastImpressionTime = -1000.0f;
+    std::int32_t _lastImpressionLevel = 0;
+    double _loadedAdRevenue = 0;
+    AdConditionModifier _defaultConditionModifier;
+    bool _isPreBgInterScreenEnabled = false;
+    bool _skipBgInterForOnce = false;
+    bool _followsRewardedDismissal = false;
+    Callback _currentCallback;
+    // Retries come due after the controller may be gone: they hold this weakly.
+    std::shared_ptr<BaseInterstitialController*> _self;
 };
 
 }  // namespace Lanmere::Corvane::Monetization::Internal

@@ -20,6 +20,7 @@
 #include "sdk/monetization/ads/AdPlaceholders.h"
 #include "sdk/monetization/ads/BannerConfig.h"
 #include "sdk/monetization/ads/FullscreenAdConfig.h"
+#include "sdk/tests/monetization/ads/ScriptedInterstitial.h"
 #include "sdk/tests/support/CorvaneFixture.h"
 
 namespace Lanmere::Corvane::Monetization::Internal {
@@ -62,13 +63,21 @@ struct CountingBanner final : CountingControllerBase<BaseBannerController> {
     void Hide() override {}
 };
 
-struct CountingInterstitial final : CountingControllerBase<BaseInterstitialController> {
-    AdAttemptResult CanShow(const AdConditionModifier&) override { return AdAttemptResult::Success; }
-    void Show(const GameData::ScreenInternal&, std::string_view, Callback, const AdConditionModifier&) override {}
-    void SkipNextBgInter(bool) override {}
-    void SetBGInterScreenActive(bool) override {}
-    bool IsReady() const override { return true; }
-    float TimeSinceLastImpression() const override { return 0; }
+// The scripted interstitial, counting what the manager asks of it.
+struct CountingInterstitial final : ScriptedAds::ScriptedInterstitialController, Counted {
+    void Activate() override {
+        ++counts.activations;
+        ScriptedInterstitialController::Activate();
+    }
+    void Deactivate() override {
+        ++counts.deactivations;
+        ScriptedInterstitialController::Deactivate();
+    }
+    void OnInitialized() override {
+        ++counts.initializations;
+        ScriptedInterstitialController::OnInitialized();
+    }
+    void RefreshAdUnitIds() override { ++counts.refreshes; }
 };
 
 struct CountingRewarded final : CountingControllerBase<BaseRewardedController> {
