@@ -119,8 +119,12 @@ private:
     }
 };
 
-#define EXPECT_COMPONENT(component, Type) \
-    EXPECT_TRUE((component) != nullptr && typeid(*(component)) == typeid(Type)) << #component " is not " #Type
+// The component is exactly of the class (a call inside typeid's operand draws a compiler warning).
+template <class Type, class C>
+bool IsExactly(const C* component) {
+    return component != nullptr && typeid(*component) == typeid(Type);
+}
+#define EXPECT_COMPONENT(component, Type) EXPECT_TRUE(IsExactly<Type>(component)) << #component " is not " #Type
 
 class BaseAdManagerTest : public Tests::CorvaneFixture {
 protected:
