@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/GameBench.h"
+#include "bench/LevelProject.h"
 #include "bench/SmokeRun.h"
 #include "framework/context/ContextTemplates.h"
 #include "framework/pools/PoolRegistration.h"
@@ -57,42 +58,8 @@ namespace {
 
 using Lanmere::Tandrel::Context;
 
-// The app-wide services the scene's board, wheel, word controller and level logic use.
-void InstallProject(Context& c) {
-    auto& hub = c.GetGameObject().AddComponent<Game::MonoActionService>();
-    c.Register<Game::MonoActionService>().FromInstance(&hub).NonLazy();
-    c.Register<Game::PlayerInventory>().FromNew();
-    c.Register<Game::SoundManager>().FromNew();
-    c.Register<Game::BasePlatformHapticProvider>().FromNew();
-    c.Register<Game::ToastMessageController>().FromNew();
-    Game::Tests::RegisterColors(c);
-    c.Register<Game::LanguageService>().FromNew();
-    c.Register<Game::ArenaService>().FromNew();
-    c.Register<Game::DailyGameService>().FromNew();
-    c.Register<Game::LevelInfo>().FromNew();
-    c.Register<Game::AnimationConfig>().FromNew();
-    c.Register<Game::VFXConfig>().FromNew();
-    c.Register<Game::AnalyticsEventDispatcher>().FromNew();
-    c.Register<Game::StreakService>().FromNew();
-    c.Register<Game::TutorialInfo>().FromNew().NonLazy();
-    // The app-wide services the level logic calls on.
-    c.Register<Game::BackgroundService>().FromNew();
-    c.Register<Game::FidelityService>().FromNew();
-    c.Register<Game::AchievementController>().FromNew();
-    c.Register<Game::SetService>().FromNew();
-    c.Register<Game::AdController>().FromNew();
-    // What the end-of-level screen calls on.
-    c.Register<Game::BackgroundViewHandler>().FromNew();
-    c.Register<Game::BackgroundAnimationService>().FromNew();
-    const Game::Cell* cell = &Game::BoardTemplates::MakeCellTemplate();
-    const Game::CellHintIndicatorView* indicator = &Game::BoardTemplates::MakeHintIndicatorTemplate();
-    c.RegisterPool<Game::Cell, Game::BoardCellPool>(cell).WithMinimumCount(100);
-    c.RegisterPool<Game::CellHintIndicatorView, Game::CellHintIndicatorPool>(indicator).WithMinimumCount(5);
-    Game::EventRegistration::Register(c, Game::EventScope::App);
-}
-
 struct PlayedLevel {
-    PlayedLevel() : bench(InstallProject, [](Context&) {}) {
+    PlayedLevel() : bench(Bench::InstallLevelProject, [](Context&) {}) {
         Platform::Engine::Screen::SetResolution(1080, 1920);
         Game::CanvasOrderHelper::AddEngineSortingLayers();
         auto& inventory = *bench.Project().Resolve<Game::PlayerInventory>();

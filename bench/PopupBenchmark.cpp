@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/GameBench.h"
+#include "bench/LevelProject.h"
 #include "bench/SmokeRun.h"
 #include "framework/context/ContextTemplates.h"
 #include "framework/context/MonoInstaller.h"
@@ -132,30 +133,11 @@ public:
     void Install(Context& context) override { InstallInfoPopup(context); }
 };
 
+// The level's app-wide services and, beside them, what the view-controller bases add.
 void InstallGameProject(Context& c) {
-    InstallPopupServices(c);
-    auto& hub = c.GetGameObject().AddComponent<Game::MonoActionService>();
-    c.Register<Game::MonoActionService>().FromInstance(&hub).NonLazy();
-    c.Register<Game::PlayerInventory>().FromNew();
-    c.Register<Game::ToastMessageController>().FromNew();
-    c.Register<Game::LanguageService>().FromNew();
-    c.Register<Game::ArenaService>().FromNew();
-    c.Register<Game::DailyGameService>().FromNew();
-    c.Register<Game::LevelInfo>().FromNew();
-    c.Register<Game::StreakService>().FromNew();
-    c.Register<Game::TutorialInfo>().FromNew().NonLazy();
-    c.Register<Game::BackgroundService>().FromNew();
-    c.Register<Game::FidelityService>().FromNew();
-    c.Register<Game::AchievementController>().FromNew();
-    c.Register<Game::SetService>().FromNew();
-    c.Register<Game::AdController>().FromNew();
-    c.Register<Game::BackgroundViewHandler>().FromNew();
-    c.Register<Game::BackgroundAnimationService>().FromNew();
-    const Game::Cell* cell = &Game::BoardTemplates::MakeCellTemplate();
-    const Game::CellHintIndicatorView* indicator = &Game::BoardTemplates::MakeHintIndicatorTemplate();
-    c.RegisterPool<Game::Cell, Game::BoardCellPool>(cell).WithMinimumCount(100);
-    c.RegisterPool<Game::CellHintIndicatorView, Game::CellHintIndicatorPool>(indicator).WithMinimumCount(5);
-    Game::EventRegistration::Register(c, Game::EventScope::App);
+    Bench::InstallLevelProject(c);
+    c.Register<Game::CanvasOrderHelper>().FromNew().NonLazy();
+    c.Register<Game::BannerController>().FromNew().To<Game::IBannerController>().ToSelf();
 }
 
 void BM_GameFrameWithPopup(benchmark::State& state) {

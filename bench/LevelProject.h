@@ -1,0 +1,70 @@
+#pragma once
+
+#include "framework/context/ContextTemplates.h"
+#include "framework/pools/PoolRegistration.h"
+#include "game/core/board/BoardCellPool.h"
+#include "game/core/board/CellHintIndicatorPool.h"
+#include "game/core/levels/Cell.h"
+#include "game/core/scene/BoardTemplates.h"
+#include "game/core/sets/SetService.h"
+#include "game/daily/DailyGameService.h"
+#include "game/daily/StreakService.h"
+#include "game/economy/ads/AdController.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/events/arena/ArenaService.h"
+#include "game/presentation/AnimationConfig.h"
+#include "game/presentation/BackgroundAnimationService.h"
+#include "game/presentation/BackgroundService.h"
+#include "game/presentation/BackgroundViewHandler.h"
+#include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/VFXConfig.h"
+#include "game/profile/AchievementController.h"
+#include "game/profile/language/LanguageService.h"
+#include "game/shell/MonoActionService.h"
+#include "game/shell/events/EventRegistration.h"
+#include "game/shell/fidelity/FidelityService.h"
+#include "game/shell/settings/LevelInfo.h"
+#include "game/shell/settings/TutorialInfo.h"
+#include "game/telemetry/AnalyticsEventDispatcher.h"
+#include "game/tests/support/ColorContent.h"
+#include "game/ui/toasts/ToastMessageController.h"
+#include "platform/engine/GameObject.h"
+
+namespace Bench {
+
+// The app-wide services the scene's board, wheel, word controller and level logic use.
+inline void InstallLevelProject(Lanmere::Tandrel::Context& c) {
+    auto& hub = c.GetGameObject().AddComponent<Game::MonoActionService>();
+    c.Register<Game::MonoActionService>().FromInstance(&hub).NonLazy();
+    c.Register<Game::PlayerInventory>().FromNew();
+    c.Register<Game::SoundManager>().FromNew();
+    c.Register<Game::BasePlatformHapticProvider>().FromNew();
+    c.Register<Game::ToastMessageController>().FromNew();
+    Game::Tests::RegisterColors(c);
+    c.Register<Game::LanguageService>().FromNew();
+    c.Register<Game::ArenaService>().FromNew();
+    c.Register<Game::DailyGameService>().FromNew();
+    c.Register<Game::LevelInfo>().FromNew();
+    c.Register<Game::AnimationConfig>().FromNew();
+    c.Register<Game::VFXConfig>().FromNew();
+    c.Register<Game::AnalyticsEventDispatcher>().FromNew();
+    c.Register<Game::StreakService>().FromNew();
+    c.Register<Game::TutorialInfo>().FromNew().NonLazy();
+    // The app-wide services the level logic calls on.
+    c.Register<Game::BackgroundService>().FromNew();
+    c.Register<Game::FidelityService>().FromNew();
+    c.Register<Game::AchievementController>().FromNew();
+    c.Register<Game::SetService>().FromNew();
+    c.Register<Game::AdController>().FromNew();
+    // What the end-of-level screen calls on.
+    c.Register<Game::BackgroundViewHandler>().FromNew();
+    c.Register<Game::BackgroundAnimationService>().FromNew();
+    const Game::Cell* cell = &Game::BoardTemplates::MakeCellTemplate();
+    const Game::CellHintIndicatorView* indicator = &Game::BoardTemplates::MakeHintIndicatorTemplate();
+    c.RegisterPool<Game::Cell, Game::BoardCellPool>(cell).WithMinimumCount(100);
+    c.RegisterPool<Game::CellHintIndicatorView, Game::CellHintIndicatorPool>(indicator).WithMinimumCount(5);
+    Game::EventRegistration::Register(c, Game::EventScope::App);
+}
+
+}  // namespace Bench
