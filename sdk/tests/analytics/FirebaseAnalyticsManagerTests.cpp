@@ -138,7 +138,11 @@ TEST_F(FirebaseAnalyticsManagerTest, AFailedStartKeepsQueueingForTheRestOfThePro
 TEST_F(FirebaseAnalyticsManagerTest, TheLastThreeCorvaneEventsRollOverFixedKeys) {
     Start();
     for (const char* value : {"one", "two", "three", "four"}) Analytics::SetCustomKey("last_corvane_event", value);
-    const auto keys = Sent("custom_key");
+    // The remote configuration's first fetch may complete meanwhile and set its own keys.
+    std::vector<std::string> keys;
+    for (const std::string& line : Sent("custom_key")) {
+        if (line.find(R"("key":"last_corvane_event_)") != std::string::npos) keys.push_back(line);
+    }
     ASSERT_EQ(keys.size(), 9u);  // 1 + 2 + 3 + 3
     EXPECT_EQ(std::vector<std::string>(keys.end() - 3, keys.end()),
               (std::vector<std::string>{R"({"call":"custom_key","key":"last_corvane_event_1","value":"four"})",
