@@ -1,28 +1,26 @@
-// Stand-in: drives an icon button from its model (comes with the UI kit)
 #pragma once
 
+#include "game/ui/buttons/BaseButtonController.h"
 #include "game/ui/buttons/BaseIconButtonModel.h"
 #include "game/ui/buttons/IconButtonView.h"
 
 namespace Game {
 
-// Stand-in of the UI kit's icon button controller: constructed with its view, it hands the model
-// to the view and colours the view with the model's colours. The view belongs to the scene and
-// outlives the controller.
-class BaseIconButtonController {
+// The controller of a pictogram button: after the view's initialisation it colours the view with the
+// model's icon colours.
+class BaseIconButtonController : public BaseButtonController {
 public:
-    explicit BaseIconButtonController(IconButtonView* view) : _view(view) {}
-    virtual ~BaseIconButtonController() = default;
-
-    void InitializeButton(const BaseIconButtonModel& model) {
-        if (_view == nullptr) return;
-        _view->InitializeButton(model);
-        _view->SetColors(model.ButtonColorData);
+    explicit BaseIconButtonController(IconButtonView* view) : BaseButtonController(view), _iconButtonView(view) {}
+    void Initialize() override {}
+    // The view's initialisation, then the icon colours when the model is a BaseIconButtonModel.
+    void InitializeButton(const BaseButtonModel& model) override {
+        BaseButtonController::InitializeButton(model);
+        const auto* typed = dynamic_cast<const BaseIconButtonModel*>(&model);
+        if (typed != nullptr && _view != nullptr) _iconButtonView->SetColors(typed->ButtonColorData);
     }
-    IconButtonView* View() const { return _view; }
 
 protected:
-    IconButtonView* _view = nullptr;
+    IconButtonView* const _iconButtonView;
 };
 
 }  // namespace Game

@@ -25,16 +25,21 @@ void BaseSoviButtonView::SetButtonActions(const BaseButtonModel& model) {
     _onClick = model.OnClick;
     vfxConfig = model.ButtonVFXData.VfxConfig;
     if (RippleAnimationEnabled()) mainCamera = model.ButtonVFXData.Camera;
+    _rippleColor = model.RippleColor;
     if (button == nullptr) return;
 
-    button->ButtonClickEvent += ClickHandler();
-    button->PointerDownEvent += TANDREL_LISTENER(this, &BaseSoviButtonView::OnButtonPress);
-    button->PointerUpEvent += TANDREL_LISTENER(this, &BaseSoviButtonView::OnButtonRelease);
-    if (RippleAnimationEnabled()) {
-        // Each wiring keeps the ripple colour of its own model.
-        button->PointerDownEvent += Listener::FromCallable(
-            [this, color = model.RippleColor] { RippleAnimation(GetLocalClickPosition(), color); }, "RippleAnimation");
-    }
+    // Listeners bound to this view's methods compare equal from one wiring to the next, so a
+    // second wiring finds its handlers in place. The click handler is looked for only when no
+    // override has taken its place.
+    auto addOnce = [](Lanmere::Tandrel::ListenerList<void()>& list, const Listener& listener) {
+        if (!list.Contains(listener)) list += listener;
+    };
+    if (_overriddenOnClick.IsEmpty() || !button->ButtonClickEvent.Contains(_overriddenOnClick))
+        addOnce(button->ButtonClickEvent, ClickHandler());
+    addOnce(button->PointerDownEvent, TANDREL_LISTENER(this, &BaseSoviButtonView::OnButtonPress));
+    addOnce(button->PointerUpEvent, TANDREL_LISTENER(this, &BaseSoviButtonView::OnButtonRelease));
+    if (RippleAnimationEnabled())
+        addOnce(button->PointerDownEvent, TANDREL_LISTENER(this, &BaseSoviButtonView::OnRipplePress));
 }
 
 void BaseSoviButtonView::RippleAnimation(Vector2 localPosition, Color rippleColor) {
@@ -126,6 +131,8 @@ void BaseSoviButtonView::OnButtonPress() {
 void BaseSoviButtonView::OnButtonRelease() {
     if (ButtonInteractable()) SafeInvoke(_onRelease);
 }
+
+void BaseSoviButtonView::OnRipplePress() { RippleAnimation(GetLocalClickPosition(), _rippleColor); }
 
 Platform::Engine::Routine BaseSoviButtonView::MultiClickGuard() {
     SetInteractable(false);

@@ -32,10 +32,10 @@ struct VFXConfig;
 // with the ripple play one at the touch point on pointer down. The click action can be swapped for
 // another (no guard, no interactable test by the view) and restored.
 //
-// Every SetButtonActions call adds its handlers again (nothing is removed): a view initialised
-// twice runs each listener twice per event, but a guarded click once, since the second handler
-// finds the button non-interactable. The guard is a routine of this component: deactivating the
-// view ends it and leaves the button non-interactable. Deactivating also completes the last ripple
+// A view is wired once: SetButtonActions called again (an owner that initialises its button at
+// every level) takes the new model's actions and ripple colour but adds none of its handlers a
+// second time, so each listener still runs once per event. The guard is a routine of this
+// component: deactivating the view ends it and leaves the button non-interactable. Deactivating also completes the last ripple
 // at once (earlier ones finish on their own).
 //
 // The parts are set by the view's template and point into its own hierarchy (copies remap them);
@@ -59,7 +59,8 @@ public:
     virtual void InitializeButton(const BaseButtonModel& model) = 0;
     // Keeps the model's three actions, takes the effect catalogue (and the camera when the ripple
     // is on), adds the view's click, press and release handlers to the framework button's lists
-    // and, with the ripple, one more pointer-down listener that plays it in the model's colour.
+    // and, with the ripple, one more pointer-down listener that plays it in the model's colour;
+    // handlers already on the lists (a second wiring) stay where they are and are not added again.
     virtual void SetButtonActions(const BaseButtonModel& model);
     // One ripple at a point of backGroundRectTransform's local space, unless the button is not
     // interactable; replaces the kept sequence without stopping the previous one.
@@ -124,11 +125,13 @@ protected:
     Action _onClick;
     Listener _overriddenOnClick;
     Platform::Tween::Sequence _activeRippleSequence;
+    Platform::Engine::Color _rippleColor{1, 1, 1, 0.1f};   // of the last model wired
 
 private:
     void OnButtonClick();
     void OnButtonPress();
     void OnButtonRelease();
+    void OnRipplePress();
     Platform::Engine::Routine MultiClickGuard();
     Listener ClickHandler();
 

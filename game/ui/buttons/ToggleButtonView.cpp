@@ -61,12 +61,21 @@ void ToggleButtonView::SetButtonActions(const BaseButtonModel& model) {
     vfxConfig = model.ButtonVFXData.VfxConfig;
     mainCamera = model.ButtonVFXData.Camera;
     if (button == nullptr) return;
-    button->ButtonClickEvent = button->ButtonClickEvent.Add(model.OnClick);
-    button->PointerDownEvent = button->PointerDownEvent.Add(model.OnPress);
-    button->PointerUpEvent = button->PointerUpEvent.Add(model.OnRelease);
-    button->PointerDownEvent += Listener::FromCallable(
-        [this] { RippleAnimation(GetLocalClickPosition(), _isToggledOn ? _onRippleColor : _offRippleColor); },
-        "RippleAnimation");
+    // A second wiring takes the previous model's listeners off before it puts the new ones on.
+    auto rewire = [](Action& list, Action& wired, const Action& next) {
+        for (const auto& listener : wired.Listeners()) list -= listener;
+        list = list.Add(next);
+        wired = next;
+    };
+    rewire(button->ButtonClickEvent, _onClick, model.OnClick);
+    rewire(button->PointerDownEvent, _onPress, model.OnPress);
+    rewire(button->PointerUpEvent, _onRelease, model.OnRelease);
+    const Listener ripple = TANDREL_LISTENER(this, &ToggleButtonView::PlayStateRipple);
+    if (!button->PointerDownEvent.Contains(ripple)) button->PointerDownEvent += ripple;
+}
+
+void ToggleButtonView::PlayStateRipple() {
+    RippleAnimation(GetLocalClickPosition(), _isToggledOn ? _onRippleColor : _offRippleColor);
 }
 
 void ToggleButtonView::ToggleButton(bool initial) {

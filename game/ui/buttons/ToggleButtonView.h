@@ -19,7 +19,7 @@ class LanguageService;
 
 // An on/off switch of the settings screen. Its wiring puts the model's click, press and release
 // listeners straight onto the framework button (no interactable test by the view, no guard) and
-// adds a ripple in the on or the off colour. The owner's click decides whether to flip and then
+// adds a ripple in the on or the off colour; a second wiring takes the first model's listeners off. The owner's click decides whether to flip and then
 // calls ToggleButton(false), which flips the state and runs the model's OnToggle with the new state.
 // Each state shows the localized "OnText" or "OffText" upper-cased in the game language's culture,
 // its icon sprite, and the colours of ToggleButtonColors from the colour provider: at once for the
@@ -55,6 +55,8 @@ public:
     void RemapReferences(const Platform::Engine::CloneMap& map) override;
 
 private:
+    void PlayStateRipple();
+
     bool _isToggledOn = false;
     Platform::Engine::Color _onRippleColor{1, 1, 1, 0.1f};
     Platform::Engine::Color _offRippleColor{1, 1, 1, 0.1f};

@@ -4,6 +4,7 @@
 
 #include <typeinfo>
 
+#include "framework/ui/Button.h"
 #include "framework/views/IViewSource.h"
 #include "game/core/board/ArenaBoardCreator.h"
 #include "game/core/board/ArenaGameBoardController.h"
@@ -16,6 +17,8 @@
 #include "game/economy/items/BonusWordTutorialItem.h"
 #include "game/presentation/BoardContextVFXService.h"
 #include "game/shell/events/BoardCreatedEvent.h"
+#include "game/shell/events/TileRewardSuccessEvent.h"
+#include "game/shell/events/TileRewardedShowOnBoardEvent.h"
 #include "game/shell/scenes/SceneController.h"
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/tests/support/BoardFixture.h"
@@ -23,6 +26,7 @@
 #include "game/tutorial/IBonusWordTutorialView.h"
 #include "game/tutorial/TutorialLevelBoardController.h"
 #include "game/tutorial/TutorialLevelBoardCreator.h"
+#include "game/ui/buttons/IconButtonView.h"
 
 namespace Game {
 namespace {
@@ -114,6 +118,29 @@ TEST_F(BoardUIMonoInstallerTest, EachNewGameBuildsTheBoardOnce) {
     ASSERT_EQ(created.size(), 1u);
     EXPECT_EQ(Resolve<BaseBoardController>().board.At(1, 0)->intersectionCount, 2);
     EXPECT_EQ(Resolve<BaseBoardController>().wordsLeft, 2);
+}
+
+// The rewarded tile's controller sets the board's button up at every level: three levels leave one
+// set of the button's handlers, and a tap on an offered cell reserves it once.
+TEST_F(BoardUIMonoInstallerTest, EveryLevelSetsTheRewardedButtonUpWithoutAddingHandlers) {
+    MakeBoardContext();
+    BoardView& view = Resolve<BoardView>();
+    Level first = CatAct();
+    SendNewGame(first);
+    const auto& button = *view._tileRewardedButton->Button();
+    const std::size_t clicks = button.ButtonClickEvent.Count(), downs = button.PointerDownEvent.Count();
+    Level second = CatAct(), third = CatAct();
+    SendNewGame(second);
+    SendNewGame(third);
+    EXPECT_EQ(button.ButtonClickEvent.Count(), clicks);
+    EXPECT_EQ(button.PointerDownEvent.Count(), downs);
+
+    const auto& successes = RecordEvents<TileRewardSuccessEvent>();
+    Cell* cell = Resolve<BaseBoardController>().board.At(1, 0);
+    Current().SendEvent(TileRewardedShowOnBoardEvent{{}, cell}, nullptr);
+    StepFrames(31, 0.01);   // grown in and clickable
+    view._tileRewardedButton->Button()->Press();
+    EXPECT_EQ(successes.size(), 1u);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(WheelControllerTest, TheShuffleButtonShufflesAndFadesWhileAFingerIsOnTheW
     view_->SetTutorialLevel(false);  // the tutorial level has no shuffle button
     BeginWheel("CATS", {"CATS"});
     const auto& shuffled = RecordEvents<ShuffleUsedEvent>();
-    auto* button = static_cast<IconButtonView*>(Wheel<ShuffleButtonController>().View());
+    auto* button = static_cast<IconButtonView*>(Wheel<ShuffleButtonController>().GetView());
     ASSERT_TRUE(button->GetGameObject().ActiveSelf());
     button->button->Press();
     ASSERT_EQ(shuffled.size(), 1u);

@@ -172,14 +172,35 @@ TEST_F(BaseSoviButtonViewTest, AnOverriddenClickRunsUnguardedUntilRestored) {
     EXPECT_EQ(calls_[calls_.size() - 2], "OnClick");
 }
 
-TEST_F(BaseSoviButtonViewTest, ATwiceInitialisedViewCallsEverythingTwiceButTheGuardedClick) {
+// An owner that initialises its button at every level (the board's rewarded tile, the shuffle
+// button) must not pile up handlers: the second wiring takes the new model's actions and colour.
+TEST_F(BaseSoviButtonViewTest, ASecondInitialisationReplacesTheActionsWithoutAddingHandlers) {
     view_->InitializeButton(model_);
-    view_->InitializeButton(model_);
+    const auto* button = view_->Button();
+    const std::size_t down = button->PointerDownEvent.Count(), up = button->PointerUpEvent.Count(),
+                      click = button->ButtonClickEvent.Count();
+    BaseButtonModel next = model_;
+    next.OnClick = Count("NextClick");
+    next.RippleColor = {1, 0, 0, 0.5f};
+    view_->InitializeButton(next);
+    EXPECT_EQ(button->PointerDownEvent.Count(), down);
+    EXPECT_EQ(button->PointerUpEvent.Count(), up);
+    EXPECT_EQ(button->ButtonClickEvent.Count(), click);
     Tap();
-    EXPECT_EQ(Calls("OnPress"), 2);
-    EXPECT_EQ(Calls("OnRelease"), 2);
-    EXPECT_EQ(Calls("OnClick"), 1);
-    EXPECT_EQ(ButtonAnimation::Ripples().size(), 2u);
+    EXPECT_EQ(Calls("OnPress"), 1);
+    EXPECT_EQ(Calls("OnRelease"), 1);
+    EXPECT_EQ(Calls("OnClick"), 0);
+    EXPECT_EQ(Calls("NextClick"), 1);
+    ASSERT_EQ(ButtonAnimation::Ripples().size(), 1u);
+    EXPECT_EQ(ButtonAnimation::Ripples()[0].rippleAnimationColor, (Color{1, 0, 0, 0.5f}));
+
+    // With the click overridden, a new wiring leaves the override in charge.
+    view_->OverrideButtonClickAction(Count("Override"));
+    view_->InitializeButton(next);
+    Wait(1.6);
+    Tap();
+    EXPECT_EQ(Calls("Override"), 1);
+    EXPECT_EQ(Calls("NextClick"), 1);
 }
 
 TEST_F(BaseSoviButtonViewTest, AViewThatIsNotActiveAndEnabledClicksWithoutTheGuard) {

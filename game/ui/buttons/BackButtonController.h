@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/ui/buttons/BaseIconButtonController.h"
+
+namespace Game {
+
+// The back button of the level screen, the daily popup and the daily end screen; its rectangle is
+// where the screens anchor what flies to or from it.
+class BackButtonController final : public BaseIconButtonController {
+public:
+    using BaseIconButtonController::BaseIconButtonController;
+
+    Platform::Engine::RectTransform* ViewRectTransform() const {
+        return _view != nullptr ? _view->SelfRectTransform() : nullptr;
+    }
+};
+
+}  // namespace Game
