@@ -19,6 +19,7 @@
 #include "sdk/monetization/ads/BannerConfig.h"
 #include "sdk/monetization/ads/FullscreenAdConfig.h"
 #include "sdk/monetization/ads/MediationRule.h"
+#include "sdk/monetization/ads/RewardedInterController.h"
 
 namespace Lanmere::Corvane::Monetization {
 namespace {
@@ -215,7 +216,10 @@ Internal::IInterstitialController* Ads::Interstitial() {
 
 Internal::IRewardedController* Ads::RewardedVideo() { return RewardedWrapper::GetBestAdController(TheAdsState().rewarded); }
 
-Internal::IRewardedInter* Ads::RewardedInter() { return TheAdsState().rewardedInter; }
+Internal::IRewardedInter* Ads::RewardedInter() {
+    Internal::IRewardedInter* controller = TheAdsState().rewardedInter;
+    return controller != nullptr ? controller : &Internal::RewardedInterController::Instance();
+}
 void Ads::SetRewardedInter(Internal::IRewardedInter* controller) { TheAdsState().rewardedInter = controller; }
 
 std::int32_t Ads::BannerMinimumLevel() { return BannerConfig::BannerMinLevel(); }

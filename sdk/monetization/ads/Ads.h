@@ -32,7 +32,7 @@ public:
     static Internal::IBannerController* Banner();
     static Internal::IInterstitialController* Interstitial();
     static Internal::IRewardedController* RewardedVideo();
-    // The single rewarded-interstitial controller; none until one is set.
+    // The rewarded-interstitial controller: the one set, else the process's single one.
     static Internal::IRewardedInter* RewardedInter();
     static void SetRewardedInter(Internal::IRewardedInter* controller);
 

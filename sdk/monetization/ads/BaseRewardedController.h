@@ -1,19 +1,123 @@
-// Stand-in: the rewarded controller every mediation adapter derives from, with its loading, showing and gating (comes with the ad controllers)
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/RoutineHandle.h"
+#include "sdk/core/listeners/ListenerControlExtensions.h"
 #include "sdk/monetization/ads/AdComponents.h"
+#include "sdk/monetization/ads/FlowController.h"
 
 namespace Lanmere::Corvane::Monetization::Internal {
 
-// The rewarded controller base of the mediation adapters. The ad manager base stores the first one an
-// adapter assigns as its real controller, initialises it once and afterwards only switches it on
-// and off. Main thread.
+// The rewarded controller of every mediation adapter; the adapter only loads, shows and checks ads
+// in its mediation SDK (the Internal operations) and forwards the SDK's callbacks to the handlers.
+// The base keeps one ad loaded (again after activation, reconnection, every close, every failed
+// play and every unfilled show; failed loads retry after 2^min(n, 7) + 5 s of real time while
+// active), pauses the app while an ad plays, and tells the caller whether the reward was earned.
+// Rewarded ads have no pacing: only activation, connectivity and readiness decide.
+//
+// Show calls its callback exactly once: at once for a refusal (-100 inactive, -931 or -93 offline,
+// -99 after any fill or -991 unfilled, a load then requested), -80 after the one silent retry of a
+// failed play, and for a played ad by the reward and the close in either order: a reward before the
+// close or within 1 s after it answers 1, none answers -1 one second after the close. A new Show
+// while that second runs drops the earlier ad's outcome. Each played ad starts with no reward and no
+// close noted, so that a reward arriving after its ad was already aborted cannot answer for the next
+// ad. A retry that comes due after deactivation starts nothing, so that no load runs without its
+// callbacks and the controller loads again when it is activated. Main thread.
 class BaseRewardedController : public IRewardedController {
 public:
-    // The first start of a new controller; ends with the controller activating itself.
-    virtual void Initialize() = 0;
-    // Reads the adapter's ad unit ids again (they follow the facade's multi-mediation flags).
+    // Screen and reason of the last rewarded ad started (revenue reports read them).
+    static std::string& ScreenName();
+    static std::string& Reason();
+
+    BaseRewardedController();
+    ~BaseRewardedController() override;
+    BaseRewardedController(const BaseRewardedController&) = delete;
+    BaseRewardedController& operator=(const BaseRewardedController&) = delete;
+
+    void Show(const GameData::ScreenInternal& screen, std::string_view reason, Callback callback) override;
+    bool IsReady() const override;
+    float TimeSinceLastImpression() const override;
+    void Activate() override;
+    void Deactivate() override;
+    double LoadedAdEcpm() const override;
+
+    // The ad manager's first start: waits for the mediation SDK, then activates.
+    void Initialize();
+    virtual void OnInitialized();
     virtual void RefreshAdUnitIds() = 0;
+
+    // Starts a load unless one is in flight.
+    void Request();
+
+    // The adapter's handlers of its SDK's callbacks.
+    void OnRewardedVideoLoaded(std::string_view adId, std::string_view networkName, double revenue,
+                               std::int64_t latencyMillis, std::string_view creativeId, std::string_view message);
+    void OnRewardedVideoFailedToLoad(std::string_view message);
+    void OnRewardedVideoShown(std::string_view adId, std::string_view networkName, std::string_view message);
+    void OnRewardedVideoImpressionTracked(float ecpm);
+    void OnRewardedVideoClicked(std::string_view networkName, std::string_view placementName, std::string_view creativeId,
+                                double revenue);
+    void OnRewardedVideoReceivedReward();
+    void OnRewardedVideoClosed(std::string_view message);
+    void OnRewardedVideoFailedToPlay(std::string_view adId, std::string_view message);
+    void OnRewardedVideoLeavingApplication();
+    void OnRewardedVideoExpired();
+
+    void OnConnectionChanged(bool reachable);
+
+    // What the controller keeps (tests, the admin panel).
+    bool IsActivated() const { return _isActivated; }
+    bool ActiveRequest() const { return _activeRequest; }
+    bool AbortPending() const { return _abortRoutine.has_value(); }
+    std::int32_t FillCount() const { return _fillCount; }
+    std::int32_t RequestCount() const { return requestCount; }
+    FlowController* Flow() const { return _flowController.get(); }
+
+protected:
+    virtual bool InitializedInternal() = 0;
+    virtual void SetInitializationEventInternal(std::function<void()> onInitialized) = 0;
+    virtual void SetRequestEventsInternal() = 0;
+    virtual void SetEventsInternal() = 0;
+    virtual void UnsetRequestEventsInternal() = 0;
+    virtual void UnsetEventsInternal() = 0;
+    virtual void RequestInternal() = 0;
+    virtual bool IsReadyInternal() = 0;
+    virtual void ShowInternal() = 0;
+    virtual void SetCeilingInternal(double ceiling) = 0;
+    virtual void SetFloorInternal(double floor) = 0;
+    // Seconds before a failed load is retried.
+    virtual float GetRetryIntervalInternal();
+
+    std::int32_t requestCount = 0;  // failed loads in a row
+
+private:
+    void AnnouncePlay();
+    void RetryRequest();
+    void GiveReward();
+    void Abort();
+    void StopAbortTimer();
+    // The stored callback, cleared.
+    Callback TakeCurrentCallback();
+
+    std::unique_ptr<FlowController> _flowController;
+    bool _isActivated = false;
+    bool _activeRequest = false;
+    bool _completedClosing = false;  // closed, no outcome given yet
+    bool _receivedReward = false;    // rewarded, no outcome given yet
+    bool _retriedAfterFailedToPlay = false;
+    std::int32_t _fillCount = 0;
+    float _lastImpressionTime = -1000.0f;
+    double _loadedAdRevenue = 0;
+    std::optional<Platform::Engine::RoutineHandle> _abortRoutine;
+    Callback _currentCallback;
+    // Retries and the abort timer come due after the controller may be gone: they hold this weakly.
+    std::shared_ptr<BaseRewardedController*> _self;
 };
 
 }  // namespace Lanmere::Corvane::Monetization::Internal

@@ -21,6 +21,7 @@
 #include "sdk/monetization/ads/BannerConfig.h"
 #include "sdk/monetization/ads/FullscreenAdConfig.h"
 #include "sdk/tests/monetization/ads/ScriptedInterstitial.h"
+#include "sdk/tests/monetization/ads/ScriptedRewarded.h"
 #include "sdk/tests/support/CorvaneFixture.h"
 
 namespace Lanmere::Corvane::Monetization::Internal {
@@ -80,10 +81,21 @@ struct CountingInterstitial final : ScriptedAds::ScriptedInterstitialController,
     void RefreshAdUnitIds() override { ++counts.refreshes; }
 };
 
-struct CountingRewarded final : CountingControllerBase<BaseRewardedController> {
-    void Show(const GameData::ScreenInternal&, std::string_view, Callback) override {}
-    bool IsReady() const override { return true; }
-    float TimeSinceLastImpression() const override { return 0; }
+// The scripted rewarded controller, counting what the manager asks of it.
+struct CountingRewarded final : ScriptedAds::ScriptedRewardedController, Counted {
+    void Activate() override {
+        ++counts.activations;
+        ScriptedRewardedController::Activate();
+    }
+    void Deactivate() override {
+        ++counts.deactivations;
+        ScriptedRewardedController::Deactivate();
+    }
+    void OnInitialized() override {
+        ++counts.initializations;
+        ScriptedRewardedController::OnInitialized();
+    }
+    void RefreshAdUnitIds() override { ++counts.refreshes; }
 };
 
 // An adapter whose activations create counting controllers, or refuse.
