@@ -40,6 +40,13 @@ struct DeviceState {
     std::string pendingText;
     std::string text;
 
+    // The on-screen keyboard (shown, its height in pixels, its own input line hidden) and the
+    // system clipboard's text.
+    bool keyboardVisible = false;
+    float keyboardHeight = 0;
+    bool keyboardHidesInput = false;
+    std::string clipboard;
+
     // A frame begins: what was reported since the last one becomes this frame's.
     void BeginFrame() {
         down = std::move(pendingDown);
