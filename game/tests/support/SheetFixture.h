@@ -49,8 +49,6 @@ protected:
             probe.AddComponent<Platform::Engine::RectTransform>();
             const auto* content = &probe.AddComponent<ProbeSheetContent>();
             catalogue_.contentTypes.push_back({"Probe", content});
-            // The ids of the UI kit that the catalogue may not have yet.
-            for (const char* id : {"ExitPopup", "Redeem"}) catalogue_.contentTypes.push_back({id, content});
         }
         const SlidePopupContentData* catalogue = &catalogue_;
         PopupScene([catalogue, install](Context& context) {

@@ -14,9 +14,4 @@ const SlidePopupContentView* SlidePopupContentData::GetContentPrefab(std::string
     return nullptr;
 }
 
-const SlidePopupContentData& SlidePopupContentData::Default() {
-    static const SlidePopupContentData catalogue;
-    return catalogue;
-}
-
 }  // namespace Game

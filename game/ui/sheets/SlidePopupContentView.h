@@ -17,19 +17,16 @@ class SlidePopupView;
 class SlidePopupContentView : public Platform::Engine::Component {
 public:
     // The sheet that holds the content (none once it is gone).
-    SlidePopupView* PopupView() const { return popupView_.Get(); }
+    SlidePopupView* PopupView() const;
 
-    virtual void Initialize(SlidePopupView& popupView, const std::shared_ptr<BaseSlidePopupModel>& slidePopupModel) {
-        (void)slidePopupModel;
-        popupView_ = &popupView;
-    }
+    virtual void Initialize(SlidePopupView& popupView, const std::shared_ptr<BaseSlidePopupModel>& slidePopupModel);
 
 protected:
     SlidePopupContentView() = default;
     SlidePopupContentView(const SlidePopupContentView& other) = default;
 
 private:
-    Platform::Engine::ObjectRef<SlidePopupView> popupView_;
+    Platform::Engine::ObjectRef<Platform::Engine::Component> popupView_;   // the sheet
 };
 
 }  // namespace Game

@@ -1,0 +1,227 @@
+#include "game/ui/sheets/SlidePopupContentViews.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "framework/listeners/Listener.h"
+#include "framework/ui/Button.h"
+#include "game/tests/support/SheetFixture.h"
+#include "game/ui/buttons/PointerEnterTrigger.h"
+#include "game/ui/buttons/RoundedButtonView.h"
+#include "game/ui/buttons/TextButtonView.h"
+#include "platform/engine/TouchScreenKeyboard.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/PointerEventData.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+
+namespace Game::Tests {
+namespace {
+
+using Platform::Engine::Color;
+
+template <class View>
+View& ContentOf(SlidePopupView& sheet) {
+    View* content = sheet.contentContainer->GetGameObject().Children().at(0)->template GetComponent<View>();
+    EXPECT_NE(content, nullptr);
+    return *content;
+}
+
+class SlidePopupContentsTest : public SheetFixture {
+protected:
+    SlidePopupContentsTest() {
+        MakeSheetScene();
+        Platform::Engine::GameObject::Create("EventSystem").AddComponent<Platform::Engine::EventSystem>();
+    }
+
+    template <class View>
+    View& Open(const char* id, std::shared_ptr<BaseSlidePopupModel> model, float height = 320) {
+        auto request = Request(id, height, true, [this] { ++closes; });
+        request.SlidePopupModel = std::move(model);
+        sheet = Sheets().OpenSlidePanel(request);
+        EXPECT_NE(sheet, nullptr);
+        Step();
+        return ContentOf<View>(*sheet);
+    }
+    static BaseTextButtonModel ButtonModel(std::function<void()> click) {
+        BaseTextButtonModel model;
+        model.Text = "OK";
+        if (click) model.OnClick = Lanmere::Tandrel::Listener<void()>::FromCallable(std::move(click), "Click");
+        model.ColorData = {{0.2f, 0.3f, 0.4f, 1}, {0.9f, 0.8f, 0.7f, 1}};
+        return model;
+    }
+
+    SlidePopupView* sheet = nullptr;
+    int closes = 0;
+};
+
+TEST_F(SlidePopupContentsTest, CancelOnTheConfirmationClosesTheSheetEvenWithoutAnAction) {
+    auto model = std::make_shared<AreaYouSureSlideContentModel>();
+    model->Title = "Sign out?";
+    model->TitleColor = {1, 0, 0, 1};
+    model->PanelHeight = 356;
+    int sure = 0;
+    model->SureButtonModel = ButtonModel([&sure] { ++sure; });
+    model->CancelButtonModel = ButtonModel({});
+    auto& view = Open<AreYouSureSlideContentView>("AreYouSure", model, 356);
+    EXPECT_EQ(view.title->GetText(), "Sign out?");
+    EXPECT_EQ(view.title->GetColor(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(view.panelRectTransform->SizeDelta().y, 356);
+    StepFor(0.7);
+    view.sureButton->Button()->Press();
+    EXPECT_EQ(sure, 1);
+    EXPECT_FALSE(sheet->IsClosing());
+    view.cancelButton->Button()->Press();
+    StepFor(0.3);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(SlidePopupContentsTest, TheCloudPromptsShowTheProvidersIconBesideTheLabel) {
+    for (bool google : {true, false}) {
+        SCOPED_TRACE(google);
+        auto model = std::make_shared<CloudLoginSlideContentModel>();
+        model->SignInButtonModel = ButtonModel({});
+        model->SignInButtonModel.Text = "Sign in";
+        model->IsGoogle = google;
+        auto& view = Open<CloudLoginSlideContentView>("CloudLogin", model);
+        RoundedButtonView& button = *view.signInButton;
+        EXPECT_EQ(button.iconImage->GetSprite(), google ? view.googleIcon : view.appleIcon);
+        EXPECT_EQ(button.iconImage->GetColor(), model->SignInButtonModel.ColorData.TextColor);
+        // An icon 20 wide: the label 12 right of the centre, the icon half the label's width and 2 left.
+        const auto* label = button.buttonText->GetGameObject().GetComponent<Platform::Engine::RectTransform>();
+        const auto* icon = button.iconImage->GetGameObject().GetComponent<Platform::Engine::RectTransform>();
+        EXPECT_FLOAT_EQ(label->AnchoredPosition().x, 12);
+        EXPECT_FLOAT_EQ(icon->AnchoredPosition().x, -(button.buttonText->PreferredWidth() / 2) - 2);
+        EXPECT_GT(button.buttonText->PreferredWidth(), 0);
+        Sheets().CloseCurrentInstance();
+        StepFor(0.3);
+    }
+    auto account = std::make_shared<CloudAccountSlideContentModel>();
+    account->SignOutButtonModel = ButtonModel({});
+    account->DeleteAccountButton.Text = "Delete account";
+    account->LightMediumContrastPrimary = {0.5f, 0.6f, 0.7f, 1};
+    account->IsGoogle = true;
+    auto& view = Open<CloudAccountSlideContentView>("CloudAccount", account);
+    EXPECT_EQ(view.signOutButton->iconImage->GetSprite(), view.googleIcon);
+    EXPECT_EQ(view.deleteAccountButton->buttonText->GetColor(), account->LightMediumContrastPrimary);
+}
+
+class RedeemTest : public SlidePopupContentsTest {
+protected:
+    RedeemTest() {
+        auto model = std::make_shared<RedeemSlideContentModel>();
+        model->Title = "Redeem";
+        model->ButtonText = "CONFIRM";
+        model->InputTextColor = {0, 1, 0, 1};
+        model->PassiveTextColor = {0.5f, 0.5f, 0.5f, 1};
+        model->OnConfirmButtonClick = [this](const std::string& code) {
+            codes.push_back(code);
+            if (throwing) throw std::runtime_error("redeem refused");
+        };
+        model->OnConfirmButtonPressed = [this] { feedback.push_back("pressed"); };
+        model->OnConfirmButtonReleased = [this] { feedback.push_back("released"); };
+        redeem = &Open<RedeemSlidePopupContentView>("Redeem", model);
+        StepFor(0.7);
+    }
+    Platform::Engine::InputField& Field() { return *redeem->inputField; }
+    bool ConfirmEnabled() { return redeem->confirmButton->Interactable(); }
+    bool PasteShown() { return redeem->pasteButton->GetGameObject().ActiveSelf(); }
+    void Type(const std::string& text) {
+        Platform::Engine::Input::TypeText(text);
+        Step();
+    }
+
+    RedeemSlidePopupContentView* redeem = nullptr;
+    std::vector<std::string> codes;
+    std::vector<std::string> feedback;
+    bool throwing = false;
+};
+
+TEST_F(RedeemTest, SixCharactersEnableConfirmAndTypedLettersShowUpperCased) {
+    EXPECT_FALSE(ConfirmEnabled());
+    EXPECT_TRUE(Platform::Engine::TouchScreenKeyboard::HideInput());
+    EXPECT_TRUE(Field().ShouldHideMobileInput());
+    Platform::Engine::EventSystem::Current()->SetSelectedGameObject(&Field().GetGameObject());
+    EXPECT_TRUE(PasteShown());
+    EXPECT_FALSE(Field().placeholder->ActiveSelf());
+    EXPECT_EQ(redeem->inputFieldRectangleImage->GetColor(), (Color{0, 1, 0, 1}));
+
+    Type("ab1");
+    EXPECT_EQ(Field().GetText(), "AB1");
+    EXPECT_EQ(Field().CaretPosition(), 3u);
+    Type("c9");
+    EXPECT_FALSE(ConfirmEnabled());
+    Type("d");
+    EXPECT_EQ(Field().GetText(), "AB1C9D");
+    EXPECT_TRUE(ConfirmEnabled());
+    EXPECT_FALSE(PasteShown());
+    Type("\b");
+    EXPECT_FALSE(ConfirmEnabled());
+
+    // Codes are upper-cased invariantly: "i" is "I" whatever the language.
+    Field().SetText("");
+    Type("iiiiii");
+    EXPECT_EQ(Field().GetText(), "IIIIII");
+}
+
+TEST_F(RedeemTest, LeavingTheFieldEmptyRestoresThePlaceholderAndTheFrameColour) {
+    auto* events = Platform::Engine::EventSystem::Current();
+    events->SetSelectedGameObject(&Field().GetGameObject());
+    events->SetSelectedGameObject(nullptr);
+    EXPECT_EQ(redeem->inputFieldRectangleImage->GetColor(), (Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_FALSE(PasteShown());
+    EXPECT_TRUE(Field().placeholder->ActiveSelf());
+    events->SetSelectedGameObject(&Field().GetGameObject());
+    Type("AB");
+    events->SetSelectedGameObject(nullptr);
+    EXPECT_EQ(redeem->inputFieldRectangleImage->GetColor(), (Color{0, 1, 0, 1}));
+}
+
+TEST_F(RedeemTest, PastingACodeUpperCasesItAndConfirmClosesTheSheetLater) {
+    Platform::Engine::EventSystem::Current()->SetSelectedGameObject(&Field().GetGameObject());
+    Platform::Engine::Clipboard::SetText("");
+    redeem->pasteButton->Button()->Press();
+    EXPECT_FALSE(ConfirmEnabled());
+    Platform::Engine::Clipboard::SetText("xmas26");
+    StepFor(1.6);   // past the paste button's click guard
+    redeem->pasteButton->Button()->Press();
+    EXPECT_EQ(Field().GetText(), "XMAS26");
+    EXPECT_FALSE(PasteShown());
+    ASSERT_TRUE(ConfirmEnabled());
+
+    Platform::Engine::PointerEventData enter;
+    redeem->confirmButton->GetGameObject().GetComponent<PointerEnterTrigger>()->OnPointerEnter(enter);
+    EXPECT_EQ(feedback, (std::vector<std::string>{"pressed", "released"}));
+    redeem->confirmButton->Press();
+    EXPECT_EQ(codes, std::vector<std::string>{"XMAS26"});
+    EXPECT_FALSE(ConfirmEnabled());
+    StepFor(0.26);
+    EXPECT_FALSE(sheet->IsClosing());
+    StepFor(0.1);
+    EXPECT_TRUE(sheet->IsClosing());
+    StepFor(0.3);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(codes.size(), 1u);
+}
+
+TEST_F(RedeemTest, AThrowingCallbackLeavesTheSheetOpenWithConfirmDisabled) {
+    throwing = true;
+    Field().SetText("ABCDEF");
+    redeem->confirmButton->Press();
+    StepFor(0.6);
+    EXPECT_EQ(codes.size(), 1u);
+    EXPECT_FALSE(sheet->IsClosing());
+    EXPECT_FALSE(ConfirmEnabled());
+    PressBack();
+    StepFor(0.3);
+    EXPECT_EQ(closes, 1);
+}
+
+}  // namespace
+}  // namespace Game::Tests

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/ui/buttons/BaseButtonModel.h"
+#include "game/ui/buttons/BaseTextButtonModel.h"
+#include "game/ui/sheets/BaseSlidePopupModel.h"
+#include "platform/engine/math/Color.h"
+
+namespace Game {
+
+// The confirmation with two buttons ("AreYouSure"): its texts, the content's own height, the two
+// buttons and the text colours. Cancel always closes the sheet, after its own click action.
+class AreaYouSureSlideContentModel final : public BaseSlidePopupModel {
+public:
+    std::string Title;
+    std::string Description;
+    float PanelHeight = 0;
+    BaseTextButtonModel SureButtonModel;
+    BaseTextButtonModel CancelButtonModel;
+    Platform::Engine::Color TitleColor;
+    Platform::Engine::Color DescriptionColor;
+};
+
+// The cloud sign-in prompt ("CloudLogin"); IsGoogle picks the provider's icon on its button.
+class CloudLoginSlideContentModel final : public BaseSlidePopupModel {
+public:
+    std::string Title;
+    std::string Description;
+    BaseTextButtonModel SignInButtonModel;
+    Platform::Engine::Color LightMediumContrastPrimary;
+    Platform::Engine::Color LightPrimary;
+    bool IsGoogle = false;
+};
+
+// The signed-in account prompt ("CloudAccount"): sign out, and delete the account.
+class CloudAccountSlideContentModel final : public BaseSlidePopupModel {
+public:
+    std::string Title;
+    std::string Description;
+    BaseTextButtonModel SignOutButtonModel;
+    BaseButtonModel DeleteAccountButton;
+    Platform::Engine::Color LightMediumContrastPrimary;
+    Platform::Engine::Color LightPrimary;
+    bool IsGoogle = false;
+};
+
+// The exit confirmations ("ExitPopup", "ExitMiniGame"): what confirm and cancel do is their
+// models' click actions.
+class ExitSlidePopupViewModel final : public BaseSlidePopupModel {
+public:
+    std::string Title;
+    std::string Description;
+    Platform::Engine::Color LightMediumContrastPrimary;
+    Platform::Engine::Color LightPrimary;
+    BaseTextButtonModel ConfirmButtonModel;
+    BaseTextButtonModel CancelButtonModel;
+};
+
+// The redeem-code entry ("Redeem"): the entered code goes to OnConfirmButtonClick. ButtonColor is
+// carried for the senders; no view reads it.
+class RedeemSlideContentModel final : public BaseSlidePopupModel {
+public:
+    std::string Title;
+    std::string ButtonText;
+    Platform::Engine::Color HeaderColor;
+    Platform::Engine::Color InputTextColor;
+    Platform::Engine::Color ButtonColor;
+    Platform::Engine::Color PassiveTextColor;
+    std::function<void(const std::string&)> OnConfirmButtonClick;
+    std::function<void()> OnConfirmButtonPressed;
+    std::function<void()> OnConfirmButtonReleased;
+};
+
+}  // namespace Game

@@ -1,0 +1,214 @@
+#include <memory>
+
+#include "framework/ui/Button.h"
+#include "game/ui/buttons/RoundedButtonView.h"
+#include "game/ui/buttons/TextButtonView.h"
+#include "game/ui/layout/TemplateLayout.h"
+#include "game/ui/sheets/SlidePopupContentData.h"
+#include "game/ui/sheets/SlidePopupContentViews.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+
+// The content templates of the UI kit's sheets, built in code: a title and a description at the
+// top of the sheet's panel, the buttons stacked towards its bottom.
+namespace Game {
+namespace {
+
+using Platform::Engine::GameObject;
+using Platform::Engine::RectTransform;
+using Platform::Engine::Text;
+using Platform::Engine::Vector2;
+
+constexpr float SIDE = 24.0f;
+constexpr float BUTTON_HEIGHT = 56.0f;
+
+// A child rectangle spanning the panel's width less the sides, `height` high, its top `top` below
+// the panel's top.
+RectTransform& Row(GameObject& parent, const char* name, float top, float height) {
+    GameObject& child = TemplateLayout::TemplateChild(parent, name);
+    auto& rect = child.AddComponent<RectTransform>();
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({-2 * SIDE, height});
+    rect.SetAnchoredPosition({0, -top});
+    return rect;
+}
+
+Text& AddLabel(GameObject& parent, const char* name, float top, float height, int size) {
+    auto& text = Row(parent, name, top, height).GetGameObject().AddComponent<Text>();
+    text.SetFontSize(size);
+    text.SetAlignment(Platform::Engine::TextAnchor::MiddleCenter);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+// A rounded button on a row, with a 20 x 20 icon beside its label when asked.
+RoundedButtonView& AddRoundedButton(GameObject& parent, const char* name, float top, bool withIcon = false) {
+    RectTransform& rect = Row(parent, name, top, BUTTON_HEIGHT);
+    GameObject& object = rect.GetGameObject();
+    auto& fill = object.AddComponent<Platform::Engine::Image>();
+    auto& frameworkButton = object.AddComponent<Lanmere::Tandrel::View::Button>();
+    GameObject& labelObject = TemplateLayout::TemplateChild(object, "Label");
+    auto& labelRect = labelObject.AddComponent<RectTransform>();
+    labelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    labelRect.SetSizeDelta({200, BUTTON_HEIGHT});
+    auto& label = labelObject.AddComponent<Text>();
+    label.SetFontSize(20);
+    label.SetAlignment(Platform::Engine::TextAnchor::MiddleCenter);
+    label.SetRaycastTarget(false);
+    auto& button = object.AddComponent<RoundedButtonView>();
+    button.selfRectTransform = &rect;
+    button.backGroundRectTransform = &rect;
+    button.backgroundColorImage = &fill;
+    button.button = &frameworkButton;
+    button.buttonText = &label;
+    if (withIcon) {
+        Platform::Engine::Image& icon = TemplateLayout::AddImage(object, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 1, 1, 1});
+        icon.GetGameObject().GetComponent<RectTransform>()->SetSizeDelta({20, 20});
+        button.iconImage = &icon;
+    }
+    return button;
+}
+
+TextButtonView& AddTextButton(GameObject& parent, const char* name, float top) {
+    RectTransform& rect = Row(parent, name, top, 40);
+    GameObject& object = rect.GetGameObject();
+    auto& hit = object.AddComponent<Platform::Engine::Image>();
+    hit.SetColor({1, 1, 1, 0});
+    auto& frameworkButton = object.AddComponent<Lanmere::Tandrel::View::Button>();
+    Text& label = TemplateLayout::AddText(object, "Label", {0, 0}, {1, 1}, "", 18);
+    label.SetRaycastTarget(false);
+    auto& button = object.AddComponent<TextButtonView>();
+    button.selfRectTransform = &rect;
+    button.backGroundRectTransform = &rect;
+    button.button = &frameworkButton;
+    button.buttonText = &label;
+    return button;
+}
+
+GameObject& ContentRoot(const char* name) {
+    GameObject& root = GameObject::CreateTemplate(name);
+    TemplateLayout::Stretch(root.AddComponent<RectTransform>());
+    return root;
+}
+
+// A one-pixel sprite of that colour, standing for a provider's logo.
+std::shared_ptr<Platform::Engine::Sprite> Logo(Platform::Engine::Color32 colour) {
+    auto texture = std::make_shared<Platform::Engine::Texture2D>(1, 1);
+    texture->SetPixel(0, 0, colour);
+    return Platform::Engine::Sprite::Create(texture);
+}
+
+const SlidePopupContentView& AreYouSure() {
+    GameObject& root = ContentRoot("AreYouSureSlideContent");
+    auto& view = root.AddComponent<AreYouSureSlideContentView>();
+    view.panelRectTransform = root.GetComponent<RectTransform>();
+    view.title = &AddLabel(root, "Title", 40, 32, 24);
+    view.description = &AddLabel(root, "Description", 80, 80, 18);
+    view.sureButton = &AddRoundedButton(root, "SureButton", 176);
+    view.cancelButton = &AddRoundedButton(root, "CancelButton", 244);
+    return view;
+}
+
+template <class View>
+View& CloudRoot(const char* name) {
+    GameObject& root = ContentRoot(name);
+    auto& view = root.AddComponent<View>();
+    view.title = &AddLabel(root, "Title", 40, 32, 24);
+    view.description = &AddLabel(root, "Description", 80, 60, 18);
+    view.appleIcon = Logo({26, 26, 26, 255});
+    view.googleIcon = Logo({66, 133, 244, 255});
+    return view;
+}
+
+const SlidePopupContentView& CloudLogin() {
+    auto& view = CloudRoot<CloudLoginSlideContentView>("CloudLoginSlideContent");
+    view.signInButton = &AddRoundedButton(view.GetGameObject(), "SignInButton", 156, true);
+    return view;
+}
+
+const SlidePopupContentView& CloudAccount() {
+    auto& view = CloudRoot<CloudAccountSlideContentView>("CloudAccountSlideContent");
+    view.signOutButton = &AddRoundedButton(view.GetGameObject(), "SignOutButton", 156, true);
+    view.deleteAccountButton = &AddTextButton(view.GetGameObject(), "DeleteAccountButton", 228);
+    return view;
+}
+
+template <class View>
+View& ExitRoot(const char* name) {
+    GameObject& root = ContentRoot(name);
+    auto& view = root.AddComponent<View>();
+    view.title = &AddLabel(root, "Title", 40, 32, 24);
+    view.description = &AddLabel(root, "Description", 80, 60, 18);
+    return view;
+}
+
+const SlidePopupContentView& ExitPopup() {
+    auto& view = ExitRoot<ExitSlidePopupContentView>("ExitSlidePopupContent");
+    view.exitGameButton = &AddRoundedButton(view.GetGameObject(), "ExitGameButton", 156);
+    view.cancelButton = &AddRoundedButton(view.GetGameObject(), "CancelButton", 222);
+    return view;
+}
+
+const SlidePopupContentView& ExitMiniGame() {
+    auto& view = ExitRoot<ExitMinigameSlidePopupContent>("ExitMinigameSlidePopupContent");
+    view.confirmButton = &AddRoundedButton(view.GetGameObject(), "ConfirmButton", 156);
+    view.cancelButton = &AddRoundedButton(view.GetGameObject(), "CancelButton", 222);
+    return view;
+}
+
+const SlidePopupContentView& Redeem() {
+    GameObject& root = ContentRoot("RedeemSlidePopupContent");
+    auto& view = root.AddComponent<RedeemSlidePopupContentView>();
+    view.headerText = &AddLabel(root, "Header", 40, 32, 24);
+
+    RectTransform& frame = Row(root, "InputFrame", 88, 56);
+    view.inputFieldRectangleImage = &frame.GetGameObject().AddComponent<Platform::Engine::Image>();
+    GameObject& fieldObject = TemplateLayout::TemplateChild(frame.GetGameObject(), "InputField");
+    TemplateLayout::Stretch(fieldObject.AddComponent<RectTransform>());
+    fieldObject.AddComponent<Platform::Engine::Image>().SetColor({1, 1, 1, 0});
+    auto& field = fieldObject.AddComponent<Platform::Engine::InputField>();
+    field.textComponent = &TemplateLayout::AddText(fieldObject, "Text", {0, 0}, {1, 1}, "", 22);
+    field.textComponent->SetRaycastTarget(false);
+    Text& placeholder = TemplateLayout::AddText(fieldObject, "Placeholder", {0, 0}, {1, 1}, "", 22);
+    placeholder.SetRaycastTarget(false);
+    field.placeholder = &placeholder.GetGameObject();
+    view.inputField = &field;
+    view.pasteButton = &AddTextButton(root, "PasteButton", 150);
+
+    RectTransform& confirm = Row(root, "ConfirmButton", 216, BUTTON_HEIGHT);
+    confirm.GetGameObject().AddComponent<Platform::Engine::Image>();
+    view.confirmButton = &confirm.GetGameObject().AddComponent<Lanmere::Tandrel::View::Button>();
+    view.confirmButtonText = &TemplateLayout::AddText(confirm.GetGameObject(), "Label", {0, 0}, {1, 1}, "", 20);
+    view.confirmButtonText->SetRaycastTarget(false);
+    return view;
+}
+
+SlidePopupContentData MakeCatalogue() {
+    SlidePopupContentData data;
+    data.contentTypes = {{"AreYouSure", &AreYouSure()},     {"CloudLogin", &CloudLogin()},
+                         {"CloudAccount", &CloudAccount()}, {"ExitPopup", &ExitPopup()},
+                         {"ExitMiniGame", &ExitMiniGame()}, {"Redeem", &Redeem()}};
+    return data;
+}
+
+}  // namespace
+
+const SlidePopupContentData& SlidePopupContentData::Default() {
+    // The templates are objects of the running application: made again for a new one.
+    static Platform::Engine::ObjectRef<Platform::Engine::Component> madeWith;
+    static SlidePopupContentData catalogue;
+    if (madeWith == nullptr) {
+        catalogue = MakeCatalogue();
+        madeWith = const_cast<SlidePopupContentView*>(catalogue.contentTypes.front().ContentViewPrefab);
+    }
+    return catalogue;
+}
+
+}  // namespace Game
