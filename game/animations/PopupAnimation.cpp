@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/animations/PopupAnimationModel.h"
+#include "game/animations/TextToastMessageAnimationModel.h"
 #include "game/ui/fade/FadeViewController.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/Canvas.h"
@@ -59,6 +60,18 @@ Sequence Linked(Sequence sequence, const ObjectRef<RectTransform>& rect) {
     return sequence;
 }
 
+// Half the toast's height: the distance from its middle to its edges.
+float HalfHeight(const ObjectRef<RectTransform>& rect) { return rect ? rect->SizeDelta().y * 0.5f : 0.0f; }
+
+// A sequence of a toast whose completion calls the model's completion callback.
+Sequence ToastSequence(const TextToastMessageAnimationModel& model) {
+    Sequence sequence = Platform::Tween::NewSequence();
+    sequence.OnComplete([done = model.onCompleteCallback] {
+        if (done) done();
+    });
+    return sequence;
+}
+
 }  // namespace
 
 Sequence PopupAnimation::AnimatePopupOpening(const PopupAnimationModel& model, std::function<void()> onComplete) {
@@ -106,6 +119,30 @@ Sequence PopupAnimation::AnimatePopupClosing(const PopupAnimationModel& model, s
     sequence.OnComplete([onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();
     });
+    return Linked(sequence, rect);
+}
+
+Sequence PopupAnimation::AnimateToastMessage(const TextToastMessageAnimationModel& model) {
+    const ObjectRef<RectTransform> rect(model.popupRect);
+    const float h = HalfHeight(rect);
+    const float above = h + model.safeAreaTopMargin;
+    if (rect) rect->SetAnchoredPosition({rect->AnchoredPosition().x, above});
+    Sequence sequence = ToastSequence(model);
+    sequence.Append(MoveY(rect, -(h + model.toastMessageTopMargin), h * TOAST_SLIDE_SECONDS_PER_UNIT)
+                        .SetEase(model.toastMessageInPreset.ease));
+    sequence.AppendCallback([arrived = model.onOpeningComplete] {
+        if (arrived) arrived();
+    });
+    sequence.AppendInterval(model.toastMessageWaitDuration * model.waitDurationScaler);
+    sequence.Append(MoveY(rect, above, TOAST_OUT_DURATION).SetEase(Ease::InOutSine));
+    return Linked(sequence, rect);
+}
+
+Sequence PopupAnimation::AnimateToastMessageClosing(const TextToastMessageAnimationModel& model) {
+    const ObjectRef<RectTransform> rect(model.popupRect);
+    Sequence sequence = ToastSequence(model);
+    sequence.Append(MoveY(rect, HalfHeight(rect) + model.safeAreaTopMargin, TOAST_EARLY_CLOSE_DURATION)
+                        .SetEase(Ease::InSine));
     return Linked(sequence, rect);
 }
 

@@ -69,6 +69,7 @@
 #include "game/ui/popups/SupportPopupViewController.h"
 #include "game/ui/toasts/ProgressToastMessageViewController.h"
 #include "game/ui/toasts/TextToastMessageViewController.h"
+#include "game/ui/toasts/ToastMessageFactories.h"
 #include "game/ui/toasts/ToastMessageController.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/CloneMap.h"
@@ -89,6 +90,15 @@ void PutOnUILayer(Platform::Engine::Canvas* canvas) {
     if (canvas == nullptr) return;
     canvas->SetWorldCamera(Platform::Engine::Camera::Main());
     canvas->SetSortingLayerName(CanvasOrderHelper::LayerName(SortingLayerType::UI));
+}
+
+// The text toast's view source and controller, and the toast service over them.
+void InstallTextToasts(Context& context) {
+    context.RegisterFactory<TextToastMessageView, TextToastMessageFactory>([] { return &TextToastMessageView::Template(); })
+        .To<Lanmere::Tandrel::View::IViewSource<TextToastMessageView>>()
+        .ToSelf();
+    context.Register<TextToastMessageViewController>().FromNew();
+    context.Register<ToastMessageController>().FromNew().NonLazy();
 }
 
 void AddSubContext(Context& context, const Context* prefab, Platform::Engine::RectTransform* parent) {
@@ -119,9 +129,12 @@ void GameUIMonoInstaller::Install(Context& context) {
     context.Register<GameAnimationController>().FromNew();
     context.Register<TEST>().FromInstance(test).NonLazy();
     context.Register<InGameColorProvider>().FromNew().NonLazy();
-    context.Register<TextToastMessageViewController>().FromNew();
+    InstallTextToasts(context);
+    context.RegisterFactory<ProgressToastMessageView, ProgressToastMessageFactory>(
+               [] { return &ProgressToastMessageView::Template(); })
+        .To<Lanmere::Tandrel::View::IViewSource<ProgressToastMessageView>>()
+        .ToSelf();
     context.Register<ProgressToastMessageViewController>().FromNew().NonLazy();
-    context.Register<ToastMessageController>().FromNew().NonLazy();
     context.Register<UserActionLogger>().FromNew().NonLazy();
     context.Register<Platform::Engine::Canvas>().FromInstance(canvasWide);
     context.Register<GameUIAlphaHelper>().FromInstance(gameUIAlphaHelper).NonLazy();
@@ -165,9 +178,8 @@ void GameUIMonoInstaller::InstallTutorialLevel(Context& context) {
     context.Register<Platform::Engine::Canvas>().FromInstance(canvasWide);
     context.Register<GameUIAlphaHelper>().FromInstance(gameUIAlphaHelper).NonLazy();
     context.Register<PulseHelper>().FromNew();
-    context.Register<TextToastMessageViewController>().FromNew();
-    context.Register<ProgressToastMessageViewController>().FromNew().NonLazy();
-    context.Register<ToastMessageController>().FromNew().NonLazy();
+    InstallTextToasts(context);
+    context.Register<ProgressToastMessageViewController>().FromNew();   // nothing here asks for it
     context.Register<SafeAreaRect>().FromInstance(safeAreaAdjuster);
     context.Register<TutorialLevelIntroController>().FromNew().NonLazy();
     context.Register<ExtraWordPopupViewController>().FromNew().NonLazy();

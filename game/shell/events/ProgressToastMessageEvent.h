@@ -12,7 +12,7 @@ struct ProgressToastMessageEvent : Lanmere::Tandrel::Event {
     std::string HeaderText;         // title line
     std::string DescriptionText;    // text under the title
     std::int32_t MaxProgress = 0;   // steps of the bar
-    float InitialProgress = 0.0f;   // steps filled when it appears
+    float InitialProgress = 0.0f;   // share of MaxProgress filled when it appears (0 to 1)
     bool Complete = false;          // shows the bar completed
 };
 

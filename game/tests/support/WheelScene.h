@@ -66,6 +66,7 @@ protected:
         const Context* prefab = &WheelTemplates::MakeWheelContextTemplate();
         Context& scene = MakeScene([prefab](Context& c) {
             EventRegistration::Register(c, EventScope::Game);
+            InstallTextToasts(c);
             c.Register<GameWordController>().FromNew().ToSelf().To<BaseWordController>().NonLazy();
             // The canvas lives in the scene, so the wheel context goes with it.
             GameObject& canvas = GameObject::Create("Canvas");

@@ -12,14 +12,15 @@
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/events/NewGameEvent.h"
 #include "game/tests/support/GameFixture.h"
-#include "game/ui/toasts/ToastMessageController.h"
+#include "game/tests/support/ToastProbe.h"
+#include "sdk/core/localization/Localization.h"
 #include "platform/engine/GameObject.h"
 
 namespace Game::Tests {
 
-// Word checking in a game scene: the project context holds the player inventory, the sound, haptic
-// and toast stand-ins, the frame hub and the app-wide events; the scene the game-scene events and
-// the word controller TController. Start(level) sends the level's NewGameEvent.
+// Word checking in a game scene: the project context holds the player inventory, the sound and
+// haptic stand-ins, the frame hub and the app-wide events; the scene the game-scene events, the text
+// toasts (recorded) and the word controller TController. Start(level) sends the level's NewGameEvent.
 template <class TController>
 class WordFixture : public GameFixture {
 protected:
@@ -29,13 +30,13 @@ protected:
         context.Register<PlayerInventory>().FromNew();
         context.Register<SoundManager>().FromNew();
         context.Register<BasePlatformHapticProvider>().FromNew();
-        context.Register<ToastMessageController>().FromNew();
         EventRegistration::Register(context, EventScope::App);
     }
 
     TController& Start(Level& level) {
         MakeScene([](Context& context) {
             EventRegistration::Register(context, EventScope::Game);
+            InstallTextToasts(context);
             context.Register<TController>().FromNew().NonLazy();
         });
         level.Initialize();
@@ -63,7 +64,9 @@ protected:
 
     std::vector<std::string_view>& Sounds() { return Resolve<SoundManager>().played; }
     std::vector<VibrationType>& Haptics() { return Resolve<BasePlatformHapticProvider>().played; }
-    std::vector<ToastMessageController::Shown>& Toasts() { return Resolve<ToastMessageController>().shown; }
+    // The texts of the toasts shown so far, and the localised text of a key.
+    std::vector<std::string>& Toasts() { return Resolve<RecordingTextToasts>().shown; }
+    static std::string Text(const char* key) { return Lanmere::Corvane::Tools::Localization::GetText(key); }
 };
 
 }  // namespace Game::Tests

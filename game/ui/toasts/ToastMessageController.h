@@ -1,28 +1,56 @@
-// Stand-in: shows the toasts with their texts, under a cooldown (comes with the UI kit)
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "framework/context/Hooks.h"
+#include "framework/injection/Injector.h"
+#include "game/shell/events/TextToastMessageEvent.h"
 
 namespace Game {
 
-// Stand-in of the toast service, as far as word checking and the wheel use it: the swipe hint
-// ("SwipeTutorialText"), the no-three-letter-words toast
-// ("No3LetterText") and the daily word-length toast ("DailyWordCountMessage", showing the letter
-// count). Nothing is shown here; each toast asked for is recorded with its text key and count, in
-// call order. The toast views, their texts and the cooldown come with the UI kit.
-class ToastMessageController {
+class TextToastMessageViewController;
+struct TextToastMessageModel;
+
+// The scene's text toasts, under a cooldown: a toast is passed on to the text toast's controller only
+// when no toast was passed on in the last 5 s (whole seconds of real time since the last one, at most
+// DEFAULT_COOLDOWN, count as cooling down), and every toast passed on starts the count again. A
+// request during the cooldown is dropped, not queued; the first toast of a scene always passes. It
+// also shows the message of each TextToastMessageEvent. The fixed toasts are localised texts; the
+// word-length toast puts the letter count in place of every "@". Without a text toast controller in
+// its context nothing is shown. Lives with its scene; main thread only.
+class ToastMessageController : public Lanmere::Tandrel::IInitializable, public Lanmere::Tandrel::IDismissible {
 public:
-    struct Shown {
-        std::string key;       // the localisation key of the toast's text
-        int letterCount = 0;   // the count shown in it, 0 when it shows none
-    };
+    static constexpr int DEFAULT_COOLDOWN = 4;   // whole seconds
+    static constexpr const char* NO_THREE_LETTER_TEXT_KEY = "No3LetterText";
+    static constexpr const char* SWIPE_LETTERS_KEY = "SwipeTutorialText";
+    static constexpr const char* OFFLINE_BACKGROUND_KEY = "OfflineBackgroundText";
+    static constexpr const char* WORD_LENGTH_WRONG = "DailyWordCountMessage";
 
-    void DisplaySwipeMessage() { shown.push_back({"SwipeTutorialText", 0}); }
-    void DisplayNoThreeLetters() { shown.push_back({"No3LetterText", 0}); }
-    void DisplayWordLengthWrong(int letterCount) { shown.push_back({"DailyWordCountMessage", letterCount}); }
+    void Inject(Lanmere::Tandrel::Injector& in);
+    void Initialize() override;
+    void Dismiss() override;
 
-    std::vector<Shown> shown;
+    void Show(const std::string& message) { DisplayText(message); }
+    // A toast in the model's own background and text colours.
+    void Show(const TextToastMessageModel& customModel) { DisplayCustomColoredToast(customModel); }
+    void DisplayNoThreeLetters();
+    void DisplaySwipeMessage();
+    void DisplayOfflineBackgroundMessage();
+    void DisplayWordLengthWrong(int letterLength);
+
+    bool IsInCooldown() const;
+    void StartTimer();
+    void StopTimer() { _timerRunning = false; }
+
+private:
+    void OnTextToastMessage(const TextToastMessageEvent& event) { DisplayText(event.Message); }
+    void DisplayText(const std::string& text);
+    void DisplayCustomColoredToast(const TextToastMessageModel& model);
+
+    TextToastMessageViewController* _textToastMessageViewController = nullptr;
+    // The stopwatch: real time since startup when it was last started.
+    bool _timerRunning = false;
+    double _timerStart = 0;
 };
 
 }  // namespace Game

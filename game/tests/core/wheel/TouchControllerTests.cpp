@@ -142,7 +142,9 @@ TEST_F(TouchControllerTest, ThreeOneLetterReleasesInARowShowTheSwipeHintOnce) {
     Begin("CAT", {"CAT"});
     for (int i = 0; i < 4; ++i) Swipe({1});
     ASSERT_EQ(Toasts().size(), 1u);
-    EXPECT_EQ(Toasts()[0].key, "SwipeTutorialText");
+    EXPECT_EQ(Toasts()[0], Text("SwipeTutorialText"));
+    Step(5);   // past the toasts' cooldown, the toast gone
+    Step(1);
     Swipe({1});
     Swipe({1});
     EXPECT_EQ(Toasts().size(), 2u);  // the count started again after the hint

@@ -59,8 +59,7 @@ TEST_F(DailyWordControllerTest, ShortTextsAndLengthsFollowTheDailyRules) {
     ASSERT_EQ(rejected.size(), 1u);
     EXPECT_FALSE(rejected[0].NoThreeLetterExtra);
     ASSERT_EQ(Toasts().size(), 1u);
-    EXPECT_EQ(Toasts()[0].key, "DailyWordCountMessage");
-    EXPECT_EQ(Toasts()[0].letterCount, 5);
+    EXPECT_EQ(Toasts()[0], "Today's words have 5 letters");
     EXPECT_EQ(Sounds(), (std::vector<std::string_view>{"PlayExtraWord", "PlayExtraWord", "PlayWrongWord"}));
 }
 

@@ -72,7 +72,7 @@ TEST_F(GameWordControllerTest, ThreeLetterTextsDependOnTheLevelsRule) {
         }
         ASSERT_EQ(Toasts().size(), c.toast ? 1u : 0u);
         if (c.toast) {
-            EXPECT_EQ(Toasts()[0].key, "No3LetterText");
+            EXPECT_EQ(Toasts()[0], Text("No3LetterText"));
         }
     }
 }
