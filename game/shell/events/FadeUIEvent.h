@@ -18,7 +18,7 @@ namespace Game {
 // StreakPopupViewController, TimedOfferService, TutorialLevelIntroController (to come),
 // WelcomeBackService and YinYangPopupViewController (to come); followed by
 // ArenaEndgameViewController, DailyEndgameViewController, EndGameViewController, GameUIAlphaHelper,
-// HintIdleAnimationController (to come), MenuAnimationController (to come), MenuButtonConnector,
+// HintIdleAnimationController, MenuAnimationController (to come), MenuButtonConnector,
 // MenuGreetingMiddleUIViewController (to come) and SwipeTutorialViewController. Registered app-wide
 // and by the tutorial-level scene: separate channels, each service reaching the nearest one up its
 // own context chain.

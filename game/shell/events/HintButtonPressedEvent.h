@@ -13,7 +13,7 @@ namespace Game {
 // A hint was asked for; the board answers with HintUsedEvent, or not at all when it cannot serve it
 // (which costs nothing).
 // Sent by ExtraWordsButtonController (to come) and HintController; followed by GameBoardController,
-// HintIdleAnimationController (to come) and HintTutorialController (to come). Registered by the
+// HintIdleAnimationController and HintTutorialController (to come). Registered by the
 // game scene and by the tutorial-level scene: separate channels, each service reaching the nearest
 // one up its own context chain.
 struct HintButtonPressedEvent : Lanmere::Tandrel::Event {

@@ -5,7 +5,7 @@
 namespace Game {
 
 // Sent by HintTutorialViewController (to come); followed by BackgroundAnimationService and
-// HintIdleAnimationController (to come). Registered app-wide.
+// HintIdleAnimationController. Registered app-wide.
 struct HintTutorialAnimStartedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -13,7 +13,7 @@ struct Level;
 // BaseInGameSaveDataController, BonusWordTutorialController, DailyQuestService,
 // DailyWordController, GameBoardController, GameWordController, GameplayButtonConnectorNarrow
 // (to come, after all others), GameplayFeedbackMessageViewController, HintController,
-// HintIdleAnimationController (to come), LineController, MiniGameService, MultipleHintController,
+// HintIdleAnimationController, LineController, MiniGameService, MultipleHintController,
 // MultipleHintTutorialController (to come), OfferService, PreviewController, SetService,
 // TileRewardedController, TimedOfferService, TutorialButtonConnector (to come, after all others),
 // TutorialLevelWordController (to come), WheelController and Writer. Registered app-wide.

@@ -8,7 +8,7 @@ namespace Game {
 
 // An input of three letters or more that is neither a board word nor an accepted extra word. Sent
 // by DailyWordController, GameWordController and TutorialLevelWordController (to come); followed by
-// HintIdleAnimationController (to come), HintTutorialController (to come), PreviewController,
+// HintIdleAnimationController, HintTutorialController (to come), PreviewController,
 // TileRewardedController, UserActionLogger and WheelController. Registered by the game scene and by
 // the tutorial-level scene: separate channels, each service reaching the nearest one up its own
 // context chain.
