@@ -20,6 +20,7 @@
 #include "sdk/monetization/ads/AdPlaceholders.h"
 #include "sdk/monetization/ads/BannerConfig.h"
 #include "sdk/monetization/ads/FullscreenAdConfig.h"
+#include "sdk/tests/monetization/ads/ScriptedBanner.h"
 #include "sdk/tests/monetization/ads/ScriptedInterstitial.h"
 #include "sdk/tests/monetization/ads/ScriptedRewarded.h"
 #include "sdk/tests/support/CorvaneFixture.h"
@@ -43,25 +44,21 @@ struct Counted {
     Counts counts;
 };
 
-template <class Base>
-struct CountingControllerBase : Base, Counted {
-    void Activate() override { ++counts.activations; }
-    void Deactivate() override { ++counts.deactivations; }
-    double LoadedAdEcpm() const override { return 0; }
-    // A new controller starts by activating itself.
-    void Initialize() override {
+// The scripted banner, counting what the manager asks of it.
+struct CountingBanner final : ScriptedAds::ScriptedBannerController, Counted {
+    void Activate() override {
+        ++counts.activations;
+        ScriptedBannerController::Activate();
+    }
+    void Deactivate() override {
+        ++counts.deactivations;
+        ScriptedBannerController::Deactivate();
+    }
+    void OnInitialized() override {
         ++counts.initializations;
-        Activate();
+        ScriptedBannerController::OnInitialized();
     }
     void RefreshAdUnitIds() override { ++counts.refreshes; }
-};
-
-struct CountingBanner final : CountingControllerBase<BaseBannerController> {
-    bool OnScreen() const override { return false; }
-    void Create() override {}
-    void Destroy() override {}
-    void Show() override {}
-    void Hide() override {}
 };
 
 // The scripted interstitial, counting what the manager asks of it.
