@@ -60,4 +60,43 @@ Platform::Tween::Sequence ButtonAnimation::AnimateButtonRipple(const ButtonAnima
     return sequence;
 }
 
+Platform::Tween::Sequence ButtonAnimation::AnimateInvalidButtonPulse(const ButtonAnimationModel& model) {
+    using namespace Platform::Engine;
+    namespace Tween = Platform::Tween;
+    Pulses().push_back(model);
+
+    GameObject* effect = nullptr;
+    if (model.buttonPulseParticle != nullptr && model.buttonRt != nullptr)
+        effect = &GameObject::Instantiate(*model.buttonPulseParticle, &model.buttonRt->GetGameObject());
+    const ObjectRef<GameObject> effectRef(effect);
+    if (effect != nullptr) {
+        Tween::DelayedCall(PULSE_EFFECT_SECONDS, [effectRef] {
+            if (effectRef) GameObject::Destroy(*effectRef.Get());
+        });
+    }
+
+    const ObjectRef<RectTransform> rect(model.buttonRt);
+    auto moveX = [rect](float x, float seconds) {
+        return Tween::To<float>([rect] { return rect ? rect.Get()->AnchoredPosition().x : 0.0f; },
+                                [rect](const float& value) {
+                                    if (rect) rect.Get()->SetAnchoredPosition({value, rect.Get()->AnchoredPosition().y});
+                                },
+                                x, seconds)
+            .SetEase(Tween::Ease::InOutSine);
+    };
+    auto tilt = [rect](float degrees, float seconds) {
+        return Tween::To<float>([rect] { return rect ? rect.Get()->LocalRotationZ() : 0.0f; },
+                                [rect](const float& value) {
+                                    if (rect) rect.Get()->SetLocalRotationZ(value);
+                                },
+                                degrees, seconds)
+            .SetEase(Tween::Ease::InOutSine);
+    };
+    Tween::Sequence sequence = Tween::NewSequence();
+    sequence.Append(moveX(3, 0.05f)).Join(tilt(6, 0.05f));
+    sequence.Append(moveX(-2.5f, 0.18f)).Join(tilt(-1.5f, 0.18f));
+    sequence.Append(moveX(0, 0.16f)).Join(tilt(0, 0.48f));
+    return sequence;
+}
+
 }  // namespace Game

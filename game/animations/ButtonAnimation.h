@@ -12,14 +12,18 @@ class GameObject;
 
 namespace Game {
 
-// Stand-in of the button animations, as far as the button view base uses them: the tap ripple.
+// Stand-in of the button animations, as far as the button views use them: the tap ripple and the
+// invalid-press pulse.
 // AnimateButtonRipple copies the model's ripple template (when there is one) under the effect
 // parent at the ripple position, tinted with the ripple colour, grows it from scale 1 to 7 over 1 s
 // (in-out sine) while its alpha falls to 0 over 1.5 s, and destroys the copy when the sequence
 // completes; the caller may complete the returned sequence early. Without a template or a parent
-// the sequence runs all the same, with nothing to show. The effect's border-width material and the
-// other button animations (shine, badge, cost intro, invalid-press pulse) come with the feature
-// animations. Every ripple asked for is recorded in call order, for callers and tests.
+// the sequence runs all the same, with nothing to show. AnimateInvalidButtonPulse copies the pulse
+// template (when there is one) onto the button's rectangle, shakes the rectangle sideways (x to 3
+// with a tilt of 6 degrees over 0.05 s, to -2.5 with -1.5 degrees over 0.18 s, back to 0 over 0.16 s
+// and upright over 0.48 s, in-out sine) and removes the copy 1.5 s later. The effect's border-width
+// material and the other button animations (shine, badge, cost intro) come with the feature
+// animations. Every ripple and pulse asked for is recorded in call order, for callers and tests.
 class ButtonAnimation {
 public:
     ButtonAnimation() = delete;
@@ -29,7 +33,10 @@ public:
     static constexpr float RIPPLE_FADE_SECONDS = 1.5f;
     static constexpr float RIPPLE_DIAMETER = 20.0f;
 
+    static constexpr float PULSE_EFFECT_SECONDS = 1.5f;
+
     static Platform::Tween::Sequence AnimateButtonRipple(const ButtonAnimationModel& model);
+    static Platform::Tween::Sequence AnimateInvalidButtonPulse(const ButtonAnimationModel& model);
     // The ripple effect's template that the effect catalogue holds meanwhile: a white disc 20 units
     // across, centred on its position, that takes no touches.
     static Platform::Engine::GameObject& MakeRippleTemplate();
@@ -38,8 +45,15 @@ public:
         static std::vector<ButtonAnimationModel> ripples;
         return ripples;
     }
+    static std::vector<ButtonAnimationModel>& Pulses() {
+        static std::vector<ButtonAnimationModel> pulses;
+        return pulses;
+    }
     // Back to a fresh process (test fixtures).
-    static void Reset() { Ripples().clear(); }
+    static void Reset() {
+        Ripples().clear();
+        Pulses().clear();
+    }
 };
 
 }  // namespace Game

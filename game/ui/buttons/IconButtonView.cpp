@@ -1,5 +1,9 @@
 #include "game/ui/buttons/IconButtonView.h"
 
+#include "game/animations/ButtonAnimation.h"
+#include "game/presentation/VFXConfig.h"
+#include "game/shell/parameters/ExtraWordsConfig.h"
+#include "game/shell/remote/RemoteConfigController.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/Image.h"
@@ -24,6 +28,18 @@ void IconButtonView::SetColors(const IconButtonColorData& colors) {
 void IconButtonView::AnimateButton(float totalAnimationDuration, Platform::Tween::EaseFunction curve) {
     if (!multipleSprite) return;
     StartRoutine(SpriteSteps(subSprites, totalAnimationDuration, std::move(curve), false, 0));
+}
+
+void IconButtonView::IconButtonShakeAnimation() {
+    ButtonAnimationModel model;
+    model.buttonRt = iconImageRectTransform;
+    if (vfxConfig != nullptr) {
+        const auto config = RemoteConfigController::GetExtraWordsConfig();
+        model.buttonPulseParticle = config != nullptr && config->IsEnabled
+                                        ? vfxConfig->extraWordsButtonNotificationSinglePulseVFXControllerProgressive
+                                        : vfxConfig->extraWordsButtonNotificationSinglePulseVFXController;
+    }
+    ButtonAnimation::AnimateInvalidButtonPulse(model);
 }
 
 void IconButtonView::ShowHighlight() {

@@ -28,6 +28,9 @@ public:
     // Steps the icon through subSprites over about `totalAnimationDuration` (paced by `curve`), ending
     // on the first sprite; without multipleSprite nothing.
     void AnimateButton(float totalAnimationDuration, Platform::Tween::EaseFunction curve = {});
+    // The invalid-press shake of the icon, with the effect catalogue's pulse: the progressive one
+    // while the remote extra-words configuration is on, else the single one.
+    void IconButtonShakeAnimation();
 
     bool multipleSprite = false;
     Sprites subSprites;
