@@ -23,6 +23,7 @@
 #include "sdk/core/user/UserData.h"
 #include "sdk/monetization/ads/Ads.h"
 #include "sdk/monetization/ads/MediationRule.h"
+#include "sdk/monetization/mediation/MediationRegistration.h"
 
 namespace {
 
@@ -108,6 +109,8 @@ public:
         Platform::Engine::LogConsole::SetStderrEnabled(false);
         auto& registry = Platform::TypeRegistry::Global();
         Platform::RegisterTypes(registry);
+        // The bench's managers take the adapters' names.
+        Lanmere::Corvane::Monetization::RegistersAdManagers() = false;
         Lanmere::Corvane::RegisterTypes(registry);
         registry.Add<BenchMaxManager, AdsInternal::IAdManager>("Corvane.Mediation.Max.Core");
         registry.Add<BenchAdmobManager, AdsInternal::IAdManager>("Corvane.Mediation.Admob.Core");

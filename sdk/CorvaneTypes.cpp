@@ -45,6 +45,7 @@
 #include "sdk/monetization/ads/AdControllerHooks.h"
 #include "sdk/monetization/ads/PenaltyHooks.h"
 #include "sdk/monetization/ads/PenaltyManager.h"
+#include "sdk/monetization/mediation/MediationRegistration.h"
 #include "sdk/monetization/privacy/BaseNativeConsent.h"
 #include "sdk/monetization/privacy/GdprManager.h"
 #include "sdk/monetization/privacy/GoogleCMP.h"
@@ -115,6 +116,7 @@ void RegisterTypes(Platform::TypeRegistry& registry) {
     using namespace Core::Internal;
     constexpr std::string_view core = "Corvane";
     IAP::RegisterPurchaseTypes(registry);
+    Monetization::RegisterMediationTypes(registry);
 
     // Service location: the locators by platform module, then the service bases and what serves them.
     registry.Add<BaseAssemblyLocator>(core);

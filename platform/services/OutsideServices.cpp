@@ -3,6 +3,8 @@
 #include "platform/services/AnalyticsClient.h"
 #include "platform/services/AttributionClient.h"
 #include "platform/services/ConsentFormService.h"
+#include "platform/services/HeaderBiddingClient.h"
+#include "platform/services/MediationSdk.h"
 #include "platform/services/MessagingClient.h"
 #include "platform/services/SecondStoreClient.h"
 #include "platform/services/SocialClient.h"
@@ -21,6 +23,8 @@ void OutsideServices::InstallAll(const std::filesystem::path& dataFolder) {
     TrackingAuthorization::Install(dataFolder);
     StorePurchasing::Install(dataFolder);
     SecondStoreClient::Install(dataFolder);
+    MediationSdk::Install(dataFolder);
+    HeaderBiddingClient::Install(dataFolder);
 }
 
 void OutsideServices::UninstallAll() {
@@ -33,6 +37,8 @@ void OutsideServices::UninstallAll() {
     ConsentFormService::Reset();
     StorePurchasing::Uninstall();
     SecondStoreClient::Uninstall();
+    MediationSdk::Uninstall();
+    HeaderBiddingClient::Uninstall();
 }
 
 }  // namespace Platform::Services

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -12,26 +13,36 @@
 
 namespace Lanmere::Corvane::Monetization {
 
-// The service lookup of one mediation or purchase module: the implementation class of a base type
-// on this platform, by the module's own table (base full name → implementation full name). This
-// build carries no such module, so the table holds only what Register put in it. Main thread.
+// The locator of one optional mediation module: maps each base type the module serves (by full
+// name) to the class that implements it on this platform. Init fills the map once.
+class ModuleAssemblyLocator {
+public:
+    virtual ~ModuleAssemblyLocator() = default;
+    virtual void Init() = 0;
+    // The implementation's full name; nullptr for a base type the map lacks.
+    const std::string* GetServiceType(std::string_view baseFullName) const;
+
+protected:
+    std::map<std::string, std::string, std::less<>> _serviceTypes;
+};
+
+// The service lookup of one mediation module. On first use it finds the module's locator for the
+// running platform by name, Module::LocatorName + the platform word, first as a class of the module
+// Module::ModulePrefix + the word, then by the class name alone, else the module's default locator,
+// and calls its Init; the locator then holds for the process. The platform word is the SDK's
+// ("Editor", "Android", "IOS", "Placeholder"), the editor counting as "Placeholder" for a module
+// that has no editor part. Main thread.
 template <class Module>
 class ModuleReflectionHelper {
 public:
     ModuleReflectionHelper() = delete;
 
-    static void Register(std::string baseFullName, std::string implementationFullName) {
-        Table()[std::move(baseFullName)] = std::move(implementationFullName);
-    }
+    static ModuleAssemblyLocator& Locator();
+    static const std::string& PlatformSuffix();
 
-    // The registered implementation of the base type; std::runtime_error when there is none.
-    static const Platform::TypeInfo& GetServiceType(const Platform::TypeInfo& baseType) {
-        const auto it = Table().find(baseType.FullName());
-        const Platform::TypeInfo* type =
-            it != Table().end() ? Platform::TypeRegistry::Global().Find(it->second) : nullptr;
-        if (type == nullptr) throw std::runtime_error("Could not load type for '" + baseType.FullName() + "'");
-        return *type;
-    }
+    // The implementation the locator maps the base type to; std::runtime_error when there is none
+    // or the build does not carry it.
+    static const Platform::TypeInfo& GetServiceType(const Platform::TypeInfo& baseType);
 
     // A new object of the implementation of T, announced on the engine's log as "Instance created: "
     // + its short name; an implementation that cannot be made as a T is an error.
@@ -47,21 +58,28 @@ public:
         return instance;
     }
 
-    static void ResetForTests() { Table().clear(); }
-
-private:
-    static std::map<std::string, std::string, std::less<>>& Table() {
-        static std::map<std::string, std::string, std::less<>> table;
-        return table;
-    }
+    // Forgets the locator: the next use finds it again, for the SDK's platform word then.
+    static void ResetForTests();
 };
 
-struct MaxModule;
-struct MediationModule;
-struct PurchaserModule;
-// The primary mediation's, the second mediation's and the store purchaser's lookups.
+// The primary mediation's module (its interpreter) and the mediation core's module (the
+// header-bidding interpreter).
+struct MaxModule {
+    static constexpr std::string_view LocatorName = "Lanmere.Corvane.Monetization.Internal.Max.AssemblyLocator";
+    static constexpr std::string_view ModulePrefix = "Corvane.Mediation.Max.";
+    static constexpr bool HasEditorPart = true;
+    static std::unique_ptr<ModuleAssemblyLocator> DefaultLocator();
+};
+struct MediationModule {
+    static constexpr std::string_view LocatorName = "Lanmere.Corvane.Monetization.Internal.AssemblyLocator";
+    static constexpr std::string_view ModulePrefix = "Corvane.Mediation.";
+    static constexpr bool HasEditorPart = false;
+    static std::unique_ptr<ModuleAssemblyLocator> DefaultLocator();
+};
+
 using MaxReflectionHelper = ModuleReflectionHelper<MaxModule>;
 using MediationModuleReflectionHelper = ModuleReflectionHelper<MediationModule>;
-using PurchaserReflectionHelper = ModuleReflectionHelper<PurchaserModule>;
+extern template class ModuleReflectionHelper<MaxModule>;
+extern template class ModuleReflectionHelper<MediationModule>;
 
 }  // namespace Lanmere::Corvane::Monetization

@@ -206,6 +206,7 @@ TEST_F(AdsTest, ARuleCombinesItsLevelAndDaysTestsByItsLogic) {
 // ---- Managers ----
 
 TEST_F(AdsTest, ManagersAreFoundByNameOnceEachAndFallBackToMaxThenThePlaceholder) {
+    ScriptedAds::WithoutRealAdManagers();
     Internal::IAdManager& none = Ads::GetAdManager("max");
     EXPECT_NE(dynamic_cast<Internal::AdManagerPlaceholder*>(&none), nullptr) << "no adapter in the build";
     EXPECT_EQ(&Ads::GetAdManager("levelplay"), &none);

@@ -274,6 +274,7 @@ public:
 class RewardedInterControllerTest : public BaseRewardedControllerTest {
 protected:
     RewardedInterControllerTest() {
+        ScriptedAds::WithoutRealAdManagers();
         Platform::TypeRegistry::Global().Add<ScriptedControllersManager, IAdManager>("Corvane.Mediation.Max.Core");
         Ads::InitAdManagers();
         manager = &dynamic_cast<ScriptedControllersManager&>(Ads::GetAdManager("max"));

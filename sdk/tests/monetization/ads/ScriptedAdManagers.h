@@ -8,6 +8,7 @@
 #include "platform/runtime/TypeRegistry.h"
 #include "sdk/CorvaneTypes.h"
 #include "sdk/monetization/ads/AdComponents.h"
+#include "sdk/monetization/mediation/MediationRegistration.h"
 
 namespace Lanmere::Corvane::Monetization::ScriptedAds {
 
@@ -93,16 +94,36 @@ public:
     static constexpr std::string_view SystemTypeName = "Lanmere.Corvane.Monetization.Internal.Admob.AdmobAdManager";
 };
 
+// The registry of the test main without the real ad managers, whose names the scripted ones take.
+inline void WithoutRealAdManagers() {
+    auto& registry = Platform::TypeRegistry::Global();
+    const auto real = [&](std::string_view name, const Platform::TypeInfo& scripted) {
+        const Platform::TypeInfo* type = registry.Find(name);
+        return type != nullptr && type != &scripted;
+    };
+    if (!real(ScriptedMaxManager::SystemTypeName, Platform::TypeOf<ScriptedMaxManager>()) &&
+        !real(ScriptedAdmobManager::SystemTypeName, Platform::TypeOf<ScriptedAdmobManager>())) {
+        return;
+    }
+    RegistersAdManagers() = false;
+    registry.Clear();
+    Platform::RegisterTypes(registry);
+    Lanmere::Corvane::RegisterTypes(registry);
+}
+
 inline void RegisterScriptedMax() {
+    WithoutRealAdManagers();
     Platform::TypeRegistry::Global().Add<ScriptedMaxManager, Internal::IAdManager>("Corvane.Mediation.Max.Core");
 }
 inline void RegisterScriptedAdmob() {
+    WithoutRealAdManagers();
     Platform::TypeRegistry::Global().Add<ScriptedAdmobManager, Internal::IAdManager>("Corvane.Mediation.Admob.Core");
 }
 
-// The registry as the test main left it: the scripted adapters are gone.
+// The registry as the test main left it: the scripted adapters are gone, the real ones back.
 inline void RestoreTypeRegistry() {
     auto& registry = Platform::TypeRegistry::Global();
+    RegistersAdManagers() = true;
     registry.Clear();
     Platform::RegisterTypes(registry);
     Lanmere::Corvane::RegisterTypes(registry);

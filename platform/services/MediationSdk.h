@@ -1,0 +1,201 @@
+#pragma once
+
+// Stand-in for the primary ad mediation SDK. Nothing leaves the machine: every ad unit serves from a
+// simulated inventory that tests set (SetInventory), a waterfall of ad sources, each with its
+// network, eCPM and fill rate, tried from the best paying down; a source priced under the unit's
+// floor or over its ceiling (the unit's extra parameters FLOOR_PARAMETER and CEILING_PARAMETER, as
+// the SDK's dashboard names them) is skipped. Every call is written to "mediation.jsonl" in the data
+// folder once the record is open.
+//
+// As with the real SDK, everything it reports reaches the main thread later than the call: the end
+// of its initialisation, loads (after the inventory's latency of real time), shows, closes and
+// revenue, each through the callback lists below, in the per-frame update of its hidden host object.
+// A full-screen ad stays on screen until it is closed by a tap on its close button (TapClose) or
+// after the inventory's display time; a shown banner reloads by itself every refresh period (the
+// unit's "ad_refresh_seconds", 30 s by default) unless its automatic refresh is stopped.
+
+#include <any>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/services/ServiceRecord.h"
+
+namespace Platform::Services {
+
+enum class MediationFormat { Banner = 0, Interstitial = 1, Rewarded = 2 };
+
+enum class MediationEvent {
+    Loaded,
+    LoadFailed,
+    Clicked,
+    RevenuePaid,
+    Collapsed,  // banners
+    Expanded,   // banners
+    Displayed,  // full-screen ads
+    Hidden,
+    DisplayFailed,
+    Reward,  // rewarded ads
+};
+
+// The SDK's fixed banner positions.
+enum class MediationBannerPosition { TopCenter = 0, BottomCenter = 1 };
+
+// What the SDK tells of one ad.
+struct MediationAdInfo {
+    std::string adUnitId;
+    std::string format;  // "BANNER", "INTER", "REWARDED"
+    std::string networkName;
+    std::string networkPlacement;
+    std::string placement;
+    std::string creativeId;
+    double revenue = 0;  // US dollars for this impression
+    std::string revenuePrecision;
+    std::int64_t latencyMillis = 0;
+    std::string waterfallName;
+    std::string waterfallTestName;
+};
+
+struct MediationErrorInfo {
+    int code = 0;
+    std::string message;
+    std::string waterfallDetails;  // what each source answered
+};
+
+// One callback of the SDK; `info` is absent where the SDK has no ad to tell of.
+struct MediationCallback {
+    MediationFormat format = MediationFormat::Banner;
+    MediationEvent event = MediationEvent::Loaded;
+    std::string adUnitId;
+    std::optional<MediationAdInfo> info;
+    MediationErrorInfo error;
+    std::string rewardLabel;
+    int rewardAmount = 0;
+};
+
+// One line of a unit's waterfall.
+struct MediationSource {
+    std::string network;
+    double ecpm = 1.0;     // US dollars per thousand impressions
+    double fillRate = 1.0; // the share of requests it fills
+    std::string placement;
+    std::string creativeId;
+};
+
+struct MediationInventory {
+    std::vector<MediationSource> sources;
+    std::int64_t latencyMillis = 150;
+    std::string waterfallName = "Default Waterfall";
+    std::string testName = "Control";
+    double displaySeconds = 5;  // a full-screen ad closes by itself after this long
+};
+
+// A banner as the SDK holds it (tests, the display).
+struct MediationBanner {
+    std::string adUnitId;
+    std::optional<MediationBannerPosition> position;
+    float x = 0;  // density-independent units from the top left, when made at a point
+    float y = 0;
+    int width = 0;  // 0: the SDK's own width
+    std::string placement;
+    bool visible = false;
+    bool autoRefresh = true;
+    bool filled = false;
+    int loads = 0;
+};
+
+class MediationSdk {
+public:
+    MediationSdk() = delete;
+
+    static constexpr std::string_view FLOOR_PARAMETER = "aQ1Cb";
+    static constexpr std::string_view CEILING_PARAMETER = "fEr2o";
+
+    using Callback = std::function<void(const MediationCallback&)>;
+
+    // Writes the record into the data folder from now on; Uninstall stops writing and forgets every
+    // setting, ad and answer under way.
+    static void Install(const std::filesystem::path& dataFolder);
+    static void Uninstall();
+
+    // Callback lists, per format and event; the token takes the callback out again.
+    static int Subscribe(MediationFormat format, MediationEvent event, Callback callback);
+    static int SubscribeInitialized(std::function<void()> callback);
+    static void Unsubscribe(int token);
+
+    static void SetHasUserConsent(bool consent);
+    static void SetSdkKey(std::string_view key);
+    static void SetMuted(bool muted);
+    static void InitializeSdk(std::vector<std::string> adUnitIds);
+    static bool IsInitialized();
+    static void SetCreativeDebuggerEnabled(bool enabled);
+    static void SetVerboseLogging(bool enabled);
+    static void ShowMediationDebugger();
+    static void SetExtraParameter(std::string_view key, std::string_view value);
+
+    static void CreateBanner(std::string_view adUnitId, MediationBannerPosition position);
+    static void CreateBanner(std::string_view adUnitId, float x, float y);
+    static void SetBannerPlacement(std::string_view adUnitId, std::string_view placement);
+    static void DestroyBanner(std::string_view adUnitId);
+    static void LoadBanner(std::string_view adUnitId);
+    static void ShowBanner(std::string_view adUnitId);
+    static void HideBanner(std::string_view adUnitId);
+    static void SetBannerWidth(std::string_view adUnitId, int width);
+    static void StartBannerAutoRefresh(std::string_view adUnitId);
+    static void StopBannerAutoRefresh(std::string_view adUnitId);
+
+    // Extra parameters of an ad unit (any format) and local extra parameters (opaque values).
+    static void SetAdUnitExtraParameter(MediationFormat format, std::string_view adUnitId, std::string_view key,
+                                        std::string_view value);
+    static void SetAdUnitLocalExtraParameter(MediationFormat format, std::string_view adUnitId, std::string_view key,
+                                             std::any value);
+
+    static bool IsAdReady(MediationFormat format, std::string_view adUnitId);
+    static void LoadAd(MediationFormat format, std::string_view adUnitId);
+    static void ShowAd(MediationFormat format, std::string_view adUnitId, std::string_view placement,
+                       std::string_view customData);
+
+    // The SDK's screen facts: density (pixels per unit), tablet test, adaptive banner height.
+    static float ScreenDensity();
+    static bool IsTablet();
+    static float AdaptiveBannerHeight(float width);
+
+    // Tests and the display.
+    static void SetInventory(std::string_view adUnitId, MediationInventory inventory);
+    // The inventory of units no test has set (none: such units never fill).
+    static void SetDefaultInventory(std::optional<MediationInventory> inventory);
+    // The next show of the unit fails with this message (queued).
+    static void QueueShowFailure(std::string_view adUnitId, std::string message);
+    // The end of the initialisation arrives after this many seconds of real time; none: never.
+    static void SetInitializationDelay(std::optional<double> seconds);
+    static void SetScreen(float density, bool tablet);
+    // The player taps the close button of the full-screen ad on screen; false without one.
+    static bool TapClose();
+    // The player taps the ad on screen (full-screen first, else the shown banner).
+    static bool TapAd();
+    // The full-screen ad on screen, if any.
+    static std::optional<MediationAdInfo> FullscreenAdOnScreen();
+    static std::optional<MediationBanner> Banner(std::string_view adUnitId);
+    static std::vector<MediationBanner> Banners();
+    static std::string AdUnitExtraParameter(MediationFormat format, std::string_view adUnitId, std::string_view key);
+    static const std::any* AdUnitLocalExtraParameter(MediationFormat format, std::string_view adUnitId,
+                                                     std::string_view key);
+    static std::string SdkExtraParameter(std::string_view key);
+    static std::optional<bool> UserConsent();
+    static std::optional<bool> Muted();
+    static int LoadCount(MediationFormat format, std::string_view adUnitId);
+    static std::size_t CallbackCount();
+    static ServiceRecord& Record();
+    // Tests: a callback the SDK sends as it is, at once (one the stand-in would not make by itself).
+    static void DeliverForTests(const MediationCallback& callback);
+    // Runs what is due now, without waiting for the next frame.
+    static void RunDue();
+    static void ResetForTests();
+};
+
+}  // namespace Platform::Services
