@@ -158,12 +158,16 @@ function(sovi_layer name)
   sovi_warnings(${name})
 endfunction()
 
-# sovi_tests(<name> DIR <tests folder> DEPS <targets...> [EXCLUDE <regex>])
+# sovi_tests(<name> DIR <tests folder> DEPS <targets...> [EXCLUDE <regex>] [PER_CASE <suites...>])
 # One GoogleTest executable per layer; test sources are compiled straight into it so that
-# their static registration is kept. Every case becomes its own ctest test. Each links the
-# platform's test support library (sovi_platform_testsupport).
+# their static registration is kept. Each links the platform's test support library
+# (sovi_platform_testsupport). Every suite becomes one ctest test, "<Suite>.*", that runs all its
+# cases in one process: a process of a sanitized test program costs a fifth of a CPU second to start
+# and end (loading, the leak check's scan), more than most cases cost to run. The cases of the suites
+# named in PER_CASE, which run for seconds each, are ctest tests of their own ("<Suite>.<Case>"), so
+# that they run in parallel. A failed case is named in its suite's output ("[  FAILED  ] ...").
 function(sovi_tests name)
-  cmake_parse_arguments(T "" "DIR;EXCLUDE" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "DIR;EXCLUDE" "DEPS;PER_CASE" ${ARGN})
   if(NOT SOVI_BUILD_TESTS)
     return()
   endif()
@@ -175,8 +179,22 @@ function(sovi_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${T_DEPS} sovi_platform_testsupport GTest::gtest GTest::gmock)
   sovi_warnings(${name})
-  gtest_discover_tests(${name}
-    WORKING_DIRECTORY ${Sovi_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "SOVI_CONTENT_DIR=${Sovi_SOURCE_DIR}/content"
-    DISCOVERY_TIMEOUT 60)
+  # The tests are listed from the program each time it is linked (cmake/TestSuites.cmake).
+  set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake)
+  string(REPLACE ";" "," per_case "${T_PER_CASE}")
+  add_custom_command(TARGET ${name} POST_BUILD
+    BYPRODUCTS ${tests_file}
+    COMMAND ${CMAKE_COMMAND} -D TEST_EXECUTABLE=$<TARGET_FILE:${name}> -D TEST_WORKING_DIR=${Sovi_SOURCE_DIR}
+            -D TEST_ENVIRONMENT=SOVI_CONTENT_DIR=${Sovi_SOURCE_DIR}/content -D PER_CASE=${per_case}
+            -D TIMEOUT=300 -D DISCOVERY_TIMEOUT=60 -D CTEST_FILE=${tests_file}
+            -P ${Sovi_SOURCE_DIR}/cmake/TestSuites.cmake
+    VERBATIM)
+  file(WRITE ${include_file}
+    "if(EXISTS \"${tests_file}\")\n"
+    "  include(\"${tests_file}\")\n"
+    "else()\n"
+    "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

@@ -4,6 +4,7 @@
 #include "framework/TandrelTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/runtime/TypeRegistry.h"
+#include "platform/tests/support/RunTests.h"
 #include "sdk/CorvaneTypes.h"
 
 int main(int argc, char** argv) {
@@ -13,5 +14,5 @@ int main(int argc, char** argv) {
     Lanmere::Tandrel::RegisterTypes(registry);
     Lanmere::Corvane::RegisterTypes(registry);
     Lanmere::Tandrel::Corvane::RegisterTypes(registry);
-    return RUN_ALL_TESTS();
+    return Platform::Tests::RunAllTests();
 }

@@ -5,6 +5,7 @@
 #include "framework/tests/support/examples/ExampleInstaller.h"
 #include "platform/PlatformTypes.h"
 #include "platform/runtime/TypeRegistry.h"
+#include "platform/tests/support/RunTests.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -13,5 +14,5 @@ int main(int argc, char** argv) {
     Lanmere::Tandrel::RegisterTypes(registry);
     // The example scene's child context names its installer.
     registry.Add<Lanmere::Tandrel::Example::ExampleInstaller, Lanmere::Tandrel::Installer>();
-    return RUN_ALL_TESTS();
+    return Platform::Tests::RunAllTests();
 }

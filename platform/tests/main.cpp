@@ -2,9 +2,10 @@
 
 #include "platform/PlatformTypes.h"
 #include "platform/runtime/TypeRegistry.h"
+#include "platform/tests/support/RunTests.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     Platform::RegisterTypes(Platform::TypeRegistry::Global());
-    return RUN_ALL_TESTS();
+    return Platform::Tests::RunAllTests();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/PlatformTypes.h"
 #include "platform/runtime/TypeRegistry.h"
+#include "platform/tests/support/RunTests.h"
 #include "sdk/CorvaneTypes.h"
 
 int main(int argc, char** argv) {
@@ -9,5 +10,5 @@ int main(int argc, char** argv) {
     auto& registry = Platform::TypeRegistry::Global();
     Platform::RegisterTypes(registry);
     Lanmere::Corvane::RegisterTypes(registry);
-    return RUN_ALL_TESTS();
+    return Platform::Tests::RunAllTests();
 }

@@ -5,6 +5,7 @@
 #include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/runtime/TypeRegistry.h"
+#include "platform/tests/support/RunTests.h"
 #include "sdk/CorvaneTypes.h"
 
 int main(int argc, char** argv) {
@@ -15,5 +16,5 @@ int main(int argc, char** argv) {
     Lanmere::Corvane::RegisterTypes(registry);
     Lanmere::Tandrel::Corvane::RegisterTypes(registry);
     Game::RegisterTypes(registry);
-    return RUN_ALL_TESTS();
+    return Platform::Tests::RunAllTests();
 }
