@@ -7,6 +7,7 @@
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/ShowStreakPopupItem.h"
 #include "game/shell/events/LastWordFoundEvent.h"
+#include "game/ui/feedback/IStreakStatus.h"
 
 namespace Game {
 
@@ -15,7 +16,9 @@ namespace Game {
 // was achieved today, it adds 1 to "ShowStreakPopup" (reason "streak_acquired") and advances the
 // streak. "Today" is a settable flag: the streak's dates, its record and its remote configuration
 // come with the retention features. App-wide, eager.
-class StreakService final : public Lanmere::Tandrel::IInitializable, public Lanmere::Tandrel::IDismissible {
+class StreakService final : public Lanmere::Tandrel::IInitializable,
+                            public Lanmere::Tandrel::IDismissible,
+                            public IStreakStatus {
 public:
     void Inject(Lanmere::Tandrel::Injector& in) { in(_playerInventory); }
 
@@ -28,7 +31,8 @@ public:
     }
 
     // The streak's last date is today and the streak is above 0.
-    bool StreakAchievedToday() const { return achievedToday && currentStreak > 0; }
+    bool StreakAchievedToday() const override { return achievedToday && currentStreak > 0; }
+    bool IsStreakActive() const override { return isActive; }
 
     bool isActive = false;       // the streak feature is on
     bool achievedToday = false;  // a streak day was counted today

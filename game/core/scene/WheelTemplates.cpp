@@ -196,7 +196,7 @@ Lanmere::Tandrel::Context& MakeWheelContextTemplate() {
     installer.rectTapArea = &tapArea;
     installer.shuffleTutorialTemplate = &EmptyViewTemplate<ShuffleTutorialView>("ShuffleTutorial");
     installer.swipeTutorialTemplate = &EmptyViewTemplate<SwipeTutorialView>("SwipeTutorial");
-    installer.gameplayFeedbackMessageView = &EmptyViewTemplate<GameplayFeedbackMessageView>("GameplayFeedbackMessage");
+    installer.gameplayFeedbackMessageView = &GameplayFeedbackMessageView::Template();
     return context;
 }
 

@@ -29,6 +29,7 @@
 #include "game/ui/popups/PopupFactories.h"
 #include "game/ui/feedback/GameplayFeedbackMessageViewController.h"
 #include "platform/engine/CloneMap.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Game {
 
@@ -54,8 +55,12 @@ void WheelUIMonoInstaller::Install(Context& context) {
 
 void WheelUIMonoInstaller::RegisterFeedbackMessages(Context& context) {
     context.RegisterFactory<GameplayFeedbackMessageView, GameplayFeedbackMessageFactory>(
-               static_cast<const GameplayFeedbackMessageView*>(gameplayFeedbackMessageView))
+               gameplayFeedbackMessageView)
         .To<IViewSource<GameplayFeedbackMessageView>>();
+    if (wheelView != nullptr && wheelView->PreviewRectTransform() != nullptr) {
+        context.Register<Platform::Engine::RectTransform>(GameplayFeedbackMessageViewController::WORD_PREVIEW_ID)
+            .FromInstance(wheelView->PreviewRectTransform());
+    }
     context.Register<GameplayFeedbackMessageViewController>().FromNew().NonLazy();
 }
 

@@ -34,7 +34,7 @@ public:
     RectTapArea* rectTapArea = nullptr;
     ShuffleTutorialView* shuffleTutorialTemplate = nullptr;
     SwipeTutorialView* swipeTutorialTemplate = nullptr;
-    GameplayFeedbackMessageView* gameplayFeedbackMessageView = nullptr;
+    const GameplayFeedbackMessageView* gameplayFeedbackMessageView = nullptr;
 
 protected:
     void RemapReferences(const Platform::Engine::CloneMap& map) override;

@@ -64,6 +64,7 @@
 #include "game/telemetry/UserDataTrackingService.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "game/ui/colors/IColorConfigSource.h"
+#include "game/ui/feedback/IStreakStatus.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PreferenceStore.h"
@@ -126,7 +127,7 @@ void ProjectContextInstaller::RegisterServices(Context& context) {
     context.Register<AndroidHapticProvider>().FromNew().To<BasePlatformHapticProvider>();
     context.Register<GooglePlayGamesService>().FromNew().NonLazy();
     context.Register<AchievementController>().FromNew().NonLazy();
-    context.Register<StreakService>().FromNew().NonLazy();
+    context.Register<StreakService>().FromNew().NonLazy().ToSelf().To<IStreakStatus>();
     context.Register<WelcomeBackService>().FromNew().NonLazy();
     context.Register<VersionUpdaterService>().FromNew().NonLazy();
     context.Register<LevelEndMilestoneController>().FromNew().NonLazy();
