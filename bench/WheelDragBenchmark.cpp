@@ -5,6 +5,8 @@
 #include "bench/GameBench.h"
 #include "bridge/BridgeTypes.h"
 #include "framework/TandrelTypes.h"
+#include "framework/views/ViewerProperties.h"
+#include "framework/views/ViewerSetup.h"
 #include "game/GameTypes.h"
 #include "game/core/levels/Level.h"
 #include "game/core/scene/WheelTemplates.h"
@@ -80,6 +82,10 @@ struct WheelBench {
                   Screen::SetResolution(1080, 1920);
                   Game::EventRegistration::Register(c, Game::EventScope::Game);
                   c.Register<Game::GameWordController>().FromNew().ToSelf().To<Game::BaseWordController>().NonLazy();
+                  // The scene's viewer, where the praise ribbons open.
+                  auto viewer = std::make_shared<Lanmere::Tandrel::View::ViewerProperties>();
+                  viewer->renderSpace = Lanmere::Tandrel::View::RenderSpace::Overlay;
+                  Lanmere::Tandrel::View::ViewerSetup(viewer).Install(c);
                   GameObject::Create("EventSystem").AddComponent<EventSystem>();
                   GameObject& canvas = GameObject::Create("Canvas");
                   canvas.SetParent(&c.GetGameObject());

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/views/ViewerProperties.h"
+#include "framework/views/ViewerSetup.h"
 #include "game/core/board/NormalBoardCreator.h"
 #include "game/core/board/NormalGameBoardController.h"
 #include "game/core/scene/WheelTemplates.h"
@@ -49,6 +51,10 @@ protected:
         const Context* wheelTemplate = &WheelTemplates::MakeWheelContextTemplate();
         MakeScene([this, wheelTemplate](Context& context) {
             EventRegistration::Register(context, EventScope::Game);
+            // The scene's viewer, where the praise ribbons open.
+            auto viewer = std::make_shared<Lanmere::Tandrel::View::ViewerProperties>();
+            viewer->renderSpace = Lanmere::Tandrel::View::RenderSpace::Overlay;
+            Lanmere::Tandrel::View::ViewerSetup(viewer).Install(context);
             auto& boardCanvas = GameObject::Create("BoardCanvas");
             boardCanvas.SetParent(&context.GetGameObject());
             boardCanvas.AddComponent<Platform::Engine::RectTransform>();
