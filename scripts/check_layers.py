@@ -75,10 +75,11 @@ GAME_FLOORS = [
      "shell/localization", "shell/fidelity", "shell/input", "shell/sorting", "economy/inventory",
      "telemetry", "profile/language", "events/arena"],
     # The UI kit and presentation: popup bases and queue, buttons, fades, layout, toasts, feedback
-    # messages, progress bars, popovers, scrolls, the camera; animations, effects, backgrounds, sound
-    # and haptics.
-    ["ui", "ui/buttons", "ui/fade", "ui/feedback", "ui/layout", "ui/popups", "ui/progress", "ui/toasts", "ui/sheets",
-     "ui/tooltips", "ui/highlighter", "presentation", "animations", "shell/camera", "shell/popover", "shell/scroll"],
+    # messages, progress bars, reward views, popovers, scrolls, the camera; animations, effects,
+    # backgrounds, sound and haptics.
+    ["ui", "ui/buttons", "ui/fade", "ui/feedback", "ui/layout", "ui/popups", "ui/progress", "ui/rewards", "ui/toasts",
+     "ui/sheets", "ui/tooltips", "ui/highlighter", "presentation", "animations", "shell/camera", "shell/popover",
+     "shell/scroll"],
     # The features: the gameplay core, offers, ads and the shop, daily, quests, seasonal events and
     # arena, the mini-game, tutorials, profile, the menu, the loader, the version log, the explore
     # ambience, the admin panel.

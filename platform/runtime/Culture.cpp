@@ -2,9 +2,11 @@
 
 #include <unicode/uchar.h>
 #include <unicode/ucol.h>
+#include <unicode/udat.h>
 #include <unicode/uloc.h>
 #include <unicode/unum.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -186,6 +188,20 @@ std::string Culture::FormatFixed(double value, int decimals) const {
         }
     }
     return out;
+}
+
+std::string Culture::MonthName(int month) const {
+    if (month < 1 || month > 12) return {};
+    UErrorCode status = U_ZERO_ERROR;
+    const char* locale = IsInvariant() ? "en_US_POSIX" : impl_->locale.c_str();
+    UDateFormat* format = udat_open(UDAT_DEFAULT, UDAT_DEFAULT, locale, nullptr, 0, nullptr, 0, &status);
+    if (U_FAILURE(status) || format == nullptr) return {};
+    UChar name[64];
+    const int32_t length = udat_getSymbols(format, UDAT_STANDALONE_MONTHS, month - 1, name, 64, &status);
+    udat_close(format);
+    if (U_FAILURE(status) || length <= 0) return {};
+    std::u16string text(reinterpret_cast<const char16_t*>(name), static_cast<std::size_t>(std::min(length, 64)));
+    return Utf::ToUtf8(text);
 }
 
 const Culture& Culture::Current() {

@@ -44,6 +44,11 @@ public:
     // Russian. Digits are always ASCII; a culture ICU has no symbols for writes the invariant form.
     std::string FormatFixed(double value, int decimals) const;
 
+    // The full name of the month (1 to 12) as a date format writes it alone ("MMMM"): "April" in
+    // English, "avril" in French; the invariant culture writes the English names. A month outside
+    // 1 to 12 gives "".
+    std::string MonthName(int month) const;
+
     // The culture that number texts of the running program follow when none is named (the system's
     // current culture): the invariant culture until SetCurrent names another. Main thread.
     static const Culture& Current();

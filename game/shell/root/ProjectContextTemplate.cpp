@@ -25,6 +25,7 @@
 #include "game/shell/utilities/GameIconConfig.h"
 #include "game/ui/colors/AlphaConfig.h"
 #include "game/ui/RewardPrefabConfig.h"
+#include "game/ui/rewards/RewardViewTemplates.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Camera.h"
@@ -61,6 +62,7 @@ Lanmere::Tandrel::Context& Build() {
     installer.persistentAudioListener = std::make_shared<PersistentAudioListener>();
     installer.gameIconConfig = std::make_shared<GameIconConfig>();
     installer.rewardPrefabConfig = std::make_shared<RewardPrefabConfig>();
+    RewardViewTemplates::Fill(*installer.rewardPrefabConfig);
     installer.exploreConfig = std::make_shared<ExploreConfig>();
     installer.fishConfig = std::make_shared<FishConfig>();
     installer.fishSkeletonConfig = std::make_shared<FishSkeletonConfig>();

@@ -1,11 +1,13 @@
 #include <unicode/uchar.h>
 #include <unicode/ucol.h>
+#include <unicode/udat.h>
 #include <unicode/uloc.h>
 #include <unicode/unum.h>
 
 #include "platform/runtime/detail/LazyLibrary.h"
 
-// The ICU entry points of the cultures (platform/runtime/Culture.cpp), defined here under their own
+// The ICU entry points of the cultures (platform/runtime/Culture.cpp: case, collation, numbers and
+// month names), defined here under their own
 // (versioned) names so that ICU's libraries and their 30 MB of data are opened by the first text that
 // needs more than ASCII case rules, a named culture or a comparison, rather than at start-up. A missing
 // library answers U_MISSING_RESOURCE_ERROR, and letters keep their case.
@@ -90,6 +92,21 @@ int32_t unum_getSymbol(const UNumberFormat* fmt, UNumberFormatSymbol symbol, UCh
                        UErrorCode* status) {
     return CallEntry<&unum_getSymbol>(Collation(), SOVI_ICU_NAME(unum_getSymbol), Missing(status), fmt, symbol, buffer,
                                       size, status);
+}
+
+
+UDateFormat* udat_open(UDateFormatStyle timeStyle, UDateFormatStyle dateStyle, const char* locale, const UChar* tzID,
+                       int32_t tzIDLength, const UChar* pattern, int32_t patternLength, UErrorCode* status) {
+    return CallEntry<&udat_open>(Collation(), SOVI_ICU_NAME(udat_open), [status] {
+        *status = U_MISSING_RESOURCE_ERROR;
+        return static_cast<UDateFormat*>(nullptr);
+    }, timeStyle, dateStyle, locale, tzID, tzIDLength, pattern, patternLength, status);
+}
+void udat_close(UDateFormat* format) { CallEntry<&udat_close>(Collation(), SOVI_ICU_NAME(udat_close), [] {}, format); }
+int32_t udat_getSymbols(const UDateFormat* fmt, UDateFormatSymbolType type, int32_t symbolIndex, UChar* result,
+                        int32_t resultLength, UErrorCode* status) {
+    return CallEntry<&udat_getSymbols>(Collation(), SOVI_ICU_NAME(udat_getSymbols), Missing(status), fmt, type,
+                                       symbolIndex, result, resultLength, status);
 }
 
 }  // extern "C"
