@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "framework/context/Context.h"
-#include "framework/views/ViewerProperties.h"
-#include "framework/views/ViewerSetup.h"
 #include "game/core/levels/Level.h"
 #include "game/core/scene/WheelTemplates.h"
 #include "game/core/wheel/Letter.h"
@@ -70,10 +68,6 @@ protected:
             EventRegistration::Register(c, EventScope::Game);
             InstallTextToasts(c);
             c.Register<GameWordController>().FromNew().ToSelf().To<BaseWordController>().NonLazy();
-            // The scene's viewer, where the praise ribbons open.
-            auto properties = std::make_shared<Lanmere::Tandrel::View::ViewerProperties>();
-            properties->renderSpace = Lanmere::Tandrel::View::RenderSpace::Overlay;
-            Lanmere::Tandrel::View::ViewerSetup(properties).Install(c);
             // The canvas lives in the scene, so the wheel context goes with it.
             GameObject& canvas = GameObject::Create("Canvas");
             canvas.SetParent(&c.GetGameObject());

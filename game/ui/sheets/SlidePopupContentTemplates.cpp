@@ -26,7 +26,7 @@ using Platform::Engine::Text;
 using Platform::Engine::Vector2;
 
 constexpr float SIDE = 24.0f;
-constexpr float BUTTON_HEIGHT = 56.0f;
+constexpr float SHEET_BUTTON_HEIGHT = 56.0f;
 
 // A child rectangle spanning the panel's width less the sides, `height` high, its top `top` below
 // the panel's top.
@@ -50,14 +50,14 @@ Text& AddLabel(GameObject& parent, const char* name, float top, float height, in
 
 // A rounded button on a row, with a 20 x 20 icon beside its label when asked.
 RoundedButtonView& AddRoundedButton(GameObject& parent, const char* name, float top, bool withIcon = false) {
-    RectTransform& rect = Row(parent, name, top, BUTTON_HEIGHT);
+    RectTransform& rect = Row(parent, name, top, SHEET_BUTTON_HEIGHT);
     GameObject& object = rect.GetGameObject();
     auto& fill = object.AddComponent<Platform::Engine::Image>();
     auto& frameworkButton = object.AddComponent<Lanmere::Tandrel::View::Button>();
     GameObject& labelObject = TemplateLayout::TemplateChild(object, "Label");
     auto& labelRect = labelObject.AddComponent<RectTransform>();
     labelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    labelRect.SetSizeDelta({200, BUTTON_HEIGHT});
+    labelRect.SetSizeDelta({200, SHEET_BUTTON_HEIGHT});
     auto& label = labelObject.AddComponent<Text>();
     label.SetFontSize(20);
     label.SetAlignment(Platform::Engine::TextAnchor::MiddleCenter);
@@ -182,7 +182,7 @@ const SlidePopupContentView& Redeem() {
     view.inputField = &field;
     view.pasteButton = &AddTextButton(root, "PasteButton", 150);
 
-    RectTransform& confirm = Row(root, "ConfirmButton", 216, BUTTON_HEIGHT);
+    RectTransform& confirm = Row(root, "ConfirmButton", 216, SHEET_BUTTON_HEIGHT);
     confirm.GetGameObject().AddComponent<Platform::Engine::Image>();
     view.confirmButton = &confirm.GetGameObject().AddComponent<Lanmere::Tandrel::View::Button>();
     view.confirmButtonText = &TemplateLayout::AddText(confirm.GetGameObject(), "Label", {0, 0}, {1, 1}, "", 20);
