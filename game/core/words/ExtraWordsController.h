@@ -5,6 +5,7 @@
 
 #include "framework/context/Hooks.h"
 #include "framework/injection/Injector.h"
+#include "game/ui/buttons/IExtraWordsProgress.h"
 
 namespace Game {
 
@@ -18,8 +19,11 @@ struct ExtraWordsConfig;
 // ExtraWordProgressUpdatedEvent carries a progress of 1 or more, on which the extra-words button
 // pays the reward. The record is read again after every remote-configuration fetch. A threshold of 0
 // or less (or no record) pays nothing: the progress stays 0 and the count only grows.
-// App-wide and eager; lives in the project context, which owns it and the inventory it points to.
-class ExtraWordsController : public Lanmere::Tandrel::IInitializable, public Lanmere::Tandrel::IDismissible {
+// Published also as the extra-words button's IExtraWordsProgress. App-wide and eager; lives in the
+// project context, which owns it and the inventory it points to.
+class ExtraWordsController : public Lanmere::Tandrel::IInitializable,
+                             public Lanmere::Tandrel::IDismissible,
+                             public IExtraWordsProgress {
 public:
     void Inject(Lanmere::Tandrel::Injector& in);
 
@@ -27,7 +31,7 @@ public:
     void Dismiss() override;
 
     // FoundExtraWordsNumber over the threshold; 0 without a positive threshold.
-    float ExtraWordProgress() const;
+    float ExtraWordProgress() const override;
     // The threshold minus FoundExtraWordsNumber; below 0 while a lowered threshold waits for the next
     // extra word.
     std::int32_t RemainingExtraWords() const;
@@ -35,7 +39,7 @@ public:
     void AddExtraWord();
     // Pays out a count at the threshold and announces the progress; the extra-words button also calls
     // it when it is built.
-    void CheckHintReward();
+    void CheckHintReward() override;
 
 private:
     void OnConfigUpdated();

@@ -93,7 +93,7 @@ void ProjectContextInstaller::RegisterServices(Context& context) {
     // targets, unchanged end values, custom curves); only its capacity is set.
     Platform::Tween::TweenManager::Default().SetCapacity(TWEEN_CAPACITY);
 
-    context.Register<ExtraWordsController>().FromNew().NonLazy();
+    context.Register<ExtraWordsController>().FromNew().To<IExtraWordsProgress>().ToSelf().NonLazy();
     context.Register<PlayerInventory>().FromNew().NonLazy();
     context.Register<AnimationInventory>().FromNew().NonLazy();
     context.Register<LootChestInventory>().FromNew();
