@@ -31,6 +31,7 @@
 #include "game/shell/fidelity/FidelityService.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/telemetry/UserActionLogger.h"
+#include "game/tests/support/AdsProbe.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/ui/popups/BaseStreamer.h"
 #include "platform/runtime/TypeInfo.h"
@@ -101,6 +102,14 @@ protected:
         return Resolve<TController>();
     }
 
+    // Interstitials pass the ad gate: the game-side switch on (no interval test) and the SDK's
+    // interstitial willing.
+    void AllowInterstitials() {
+        Remote("interstitial_parameters", R"({"IsActive":1})");
+        ads_.Install();
+        Resolve<AdController>().FetchRc();
+    }
+
     // The set-start step ends and two frames pass: the level has begun.
     void FinishSetStart() {
         Current().SendEvent(SetStartAnimationFinishedEvent{}, nullptr);
@@ -159,6 +168,7 @@ protected:
                                                                                             std::move(value));
     }
 
+    AdsProbe ads_;
     double start_ = 0;
     std::vector<Arrival> times_;
 };

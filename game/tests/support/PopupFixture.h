@@ -17,9 +17,13 @@
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
+#include "game/shell/events/CompleteLevelEvent.h"
+#include "game/shell/events/MenuSceneInitializedEvent.h"
+#include "game/shell/events/NewGameEvent.h"
 #include "game/shell/events/ColorProviderRegistered.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
+#include "game/tests/support/AdsProbe.h"
 #include "game/tests/support/ColorContent.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/ui/buttons/BaseButtonModel.h"
@@ -151,7 +155,7 @@ protected:
 };
 
 // A game scene with what the view-controller bases stand on: the project's sound, haptics, colours,
-// sorting orders, banner and analytics; the scene's viewer (overlay), fade panels, opening stream
+// sorting orders, banner (switched on, over the probe's SDK banner) and analytics; the scene's viewer (overlay), fade panels, opening stream
 // (GameStreamer) and a view factory of TestPopupView bound as its view source. AddScene installs
 // the test's controllers on top.
 class PopupFixture : public GameFixture {
@@ -162,6 +166,11 @@ protected:
         context.RegisterEvent<ColorProviderRegistered>();   // what the colour provider announces
         RegisterColors(context);
         context.Register<CanvasOrderHelper>().FromNew().NonLazy();
+        AdsProbe::Remote("banner_parameters", R"({"IsActive":1})");
+        ads.Install();
+        context.RegisterEvent<CompleteLevelEvent>();   // what the active banner control follows
+        context.RegisterEvent<NewGameEvent>();
+        context.RegisterEvent<MenuSceneInitializedEvent>();
         context.Register<BannerController>().FromNew().To<IBannerController>().ToSelf();
         context.Register<AnalyticsEventDispatcher>().FromNew();
         context.Register<AnimationConfig>().FromNew();
@@ -190,6 +199,7 @@ protected:
         fade->FadeView()->FadeButton()->Press();
     }
 
+    AdsProbe ads;
     const TestPopupView* template_ = nullptr;
 };
 

@@ -54,6 +54,7 @@ TEST_F(LevelLogicTest, LevelStartsAfterEveryQueuedOpeningStepAndReportsItsStartO
     FinishSetStart();
     EXPECT_TRUE(Times().empty());
     EXPECT_NE(logic.CurrentLevel(), nullptr);   // loaded, not started
+    EXPECT_EQ(Resolve<AdController>().LevelStartTime(), Platform::DateTime{});
 
     popup->End();
     StepFrames(2);
@@ -63,7 +64,7 @@ TEST_F(LevelLogicTest, LevelStartsAfterEveryQueuedOpeningStepAndReportsItsStartO
     EXPECT_EQ(Times()[2].name, "FadeUIEvent");
     ASSERT_EQ(Resolve<AnalyticsEventDispatcher>().levelStarts.size(), 1u);
     EXPECT_EQ(Resolve<AnalyticsEventDispatcher>().levelStarts[0].levelIndex, LEVEL);
-    EXPECT_EQ(Resolve<AdController>().levelStarts, 1);
+    EXPECT_GT(Resolve<AdController>().LevelStartTime(), Platform::DateTime{}) << "the ad gate's level start";
 }
 
 TEST_F(LevelLogicTest, AResumedLevelNeverReportsItsStartAndEndsWhenItsWheelExists) {
@@ -135,7 +136,7 @@ class LevelEndTimelineTest : public LevelLogicTest, public testing::WithParamInt
 TEST_P(LevelEndTimelineTest, EventsArriveOnTime) {
     const TimelineCase& c = GetParam();
     if (c.noAdsFirst) Remote("noads_before_inter_parameter", "1");
-    Resolve<AdController>().canShow = c.canShow;
+    if (c.canShow) AllowInterstitials();
     Resolve<PlayerInventory>().Add<AdsSeenItem>(c.adsSeen, "test");
     Resolve<StreakService>().isActive = c.streak;
     auto& logic = MakeLogicScene<NormalLogicController>();
@@ -299,7 +300,8 @@ TEST_F(LevelLogicTest, PreloadStillRunningBeginsTheLevelOnceAfterItsNewGame) {
     Current().SendEvent(PreloadLevelEvent{}, nullptr);
     EXPECT_NE(logic.CurrentLevel(), nullptr);
     Step();
-    EXPECT_EQ(Resolve<AdController>().levelStarts, 1);   // at the game start itself
+    const Platform::DateTime started = Resolve<AdController>().LevelStartTime();
+    EXPECT_GT(started, Platform::DateTime{}) << "the ad gate's level start, at the game start itself";
     EXPECT_EQ(CountOf<NewGameEvent>(), 1);
     EXPECT_EQ(CountOf<LevelBeginEvent>(), 0);
     StepFrames(3);
@@ -309,7 +311,7 @@ TEST_F(LevelLogicTest, PreloadStillRunningBeginsTheLevelOnceAfterItsNewGame) {
     for (const auto& arrival : Times()) names.push_back(arrival.name);
     EXPECT_THAT(names, testing::ElementsAre("NewGameEvent", "LevelBeginEvent"));
     EXPECT_EQ(Resolve<AnalyticsEventDispatcher>().levelStarts.size(), 1u);
-    EXPECT_EQ(Resolve<AdController>().levelStarts, 1);
+    EXPECT_EQ(Resolve<AdController>().LevelStartTime(), started) << "not started again";
 }
 
 TEST_F(LevelLogicTest, PreloadedBoardStartsAtOnceWhenTheSetStartEnds) {
@@ -351,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, LevelSuffixTest,
 TEST_F(LevelLogicTest, DailyStreakHalvesTheAdWaitAndTheFirstDailyStageShowsNoAd) {
     LevelInfo::SetGameMode(GameMode::DailyMeta);
     Resolve<StreakService>().isActive = true;
-    Resolve<AdController>().canShow = true;
+    AllowInterstitials();
     Resolve<PlayerInventory>().Add<AdsSeenItem>(1, "test");
     auto& daily = Resolve<DailyGameService>();
     daily.CurrentStage = 1;
@@ -374,7 +376,7 @@ TEST_F(LevelLogicTest, DailyStreakHalvesTheAdWaitAndTheFirstDailyStageShowsNoAd)
 
 TEST_F(LevelLogicTest, FirstStageOfTheFirstDailyPuzzleEverShowsNoAdBreak) {
     LevelInfo::SetGameMode(GameMode::DailyMeta);
-    Resolve<AdController>().canShow = true;
+    AllowInterstitials();
     Resolve<PlayerInventory>().Add<AdsSeenItem>(1, "test");
     auto& daily = Resolve<DailyGameService>();
     daily.CurrentStage = 1;
@@ -414,7 +416,7 @@ TEST_F(LevelLogicTest, PlayTimeListenerGoesWithTheScene) {
 }
 
 TEST_F(LevelLogicTest, NothingCallsTheControllerAfterItsSceneIsGone) {
-    Resolve<AdController>().canShow = true;
+    AllowInterstitials();
     Resolve<PlayerInventory>().Add<AdsSeenItem>(1, "test");
     auto& logic = MakeLogicScene<NormalLogicController>();
     FinishSetStart();

@@ -72,9 +72,16 @@ protected:
         });
     }
 
+    // The hides since the project context was made (the banner control shows or hides the banner
+    // when it starts).
+    long LoaderBannerHides() const { return BannerHides() - projectHides_; }
+
     // Loads the loader and steps until another scene is active (at most `limit` frames).
     std::string RunLoader(int limit = 600) {
-        Project();
+        if (projectHides_ < 0) {
+            Project();
+            projectHides_ = BannerHides();
+        }
         SceneController::LoadLoader();
         for (int i = 0; i < limit && App().Scenes().ActiveSceneName() == "Loader"; ++i) {
             Step(kFrame);
@@ -84,6 +91,7 @@ protected:
     }
 
     std::vector<float> bar;
+    long projectHides_ = -1;
 };
 
 TEST_F(PreloaderTest, AFirstLaunchRunsTheOnceSteps) {
@@ -98,7 +106,7 @@ TEST_F(PreloaderTest, AFirstLaunchRunsTheOnceSteps) {
     EXPECT_EQ(EntryPoints::Count(kConsent), 1);
     EXPECT_EQ(NotificationManager::PermissionRequestsForTests(), 1);
     EXPECT_EQ(App().Preferences().GetInt(PreloaderPrefs::NOTIFICATION_PERMISSION_TAKEN_KEY, 0), 1);
-    EXPECT_EQ(BannerHides(), 1);
+    EXPECT_EQ(LoaderBannerHides(), 1);
     EXPECT_TRUE(GameInfo::IsFirstRun());  // until the tutorial level is completed
 }
 
@@ -140,7 +148,7 @@ TEST_F(PreloaderTest, ASecondVisitInTheProcessSkipsTheOnceSteps) {
     EXPECT_EQ(EntryPoints::Count(kConsent), 1);
     EXPECT_EQ(NotificationManager::PermissionRequestsForTests(), 1);
     EXPECT_EQ(App().TargetFrameRate(), 30);
-    EXPECT_EQ(BannerHides(), 2);
+    EXPECT_EQ(LoaderBannerHides(), 2);
 
     // The progress step alone, with no waits before it: the bar rises with the time over 2.5 s to
     // just under 0.4 / 2.5, then fills in 0.15 s.

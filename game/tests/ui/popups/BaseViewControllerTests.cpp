@@ -113,19 +113,20 @@ TEST_F(BaseViewControllerTest, TheBannerComesBackOnlyWhenEveryPopupThatHidItHasC
     Scene<1, 2, 3>();
     Popup<3>().hidesBanner = false;
     auto& banner = Resolve<BannerController>();
+    ASSERT_TRUE(ads.Banner().onScreen) << "shown when the banner control started";
     Popup<1>().OpenView(true, 0);
     Popup<2>().OpenView(true, 0);
     Popup<3>().OpenView(true, 0);
-    EXPECT_FALSE(banner.bannerVisible);
-    EXPECT_EQ(banner.lowerers.size(), 2u);
+    EXPECT_FALSE(ads.Banner().onScreen);
+    EXPECT_EQ(banner.Lowerers().size(), 2u);
 
     Popup<1>().Close();
     Settle();
-    EXPECT_FALSE(banner.bannerVisible);
+    EXPECT_FALSE(ads.Banner().onScreen);
     Popup<2>().Close();
     Settle();
-    EXPECT_TRUE(banner.bannerVisible);
-    EXPECT_TRUE(banner.lowerers.empty());
+    EXPECT_TRUE(ads.Banner().onScreen);
+    EXPECT_TRUE(banner.Lowerers().empty());
 }
 
 TEST_F(BaseViewControllerTest, TheFadeButtonClosesOnlyOnceOpeningHasCompletedAndAfterTheClosingAnimation) {

@@ -174,14 +174,14 @@ TEST_F(SlidePopupControllerTest, TheExitSheetIsRefusedOverAnyOtherAndUnknownIdsO
 // lowered it.
 TEST_F(SlidePopupControllerTest, OnlySheetsOpenedByTheBusLowerTheBannerAndEachRaisesWhatItLowered) {
     SendEvent(&Sheets(), Request("Nowhere"));
-    EXPECT_TRUE(Banner().bannerVisible);
-    EXPECT_TRUE(Banner().lowerers.empty());
+    EXPECT_TRUE(ads.Banner().onScreen);
+    EXPECT_TRUE(Banner().Lowerers().empty());
 
     SendEvent(&Sheets(), Request("Probe"));
-    EXPECT_FALSE(Banner().bannerVisible);
+    EXPECT_FALSE(ads.Banner().onScreen);
     Sheets().CloseCurrentInstance();
     StepFor(0.3);
-    EXPECT_TRUE(Banner().bannerVisible);
+    EXPECT_TRUE(ads.Banner().onScreen);
 
     // A popup of its own keeps the banner down through a direct-call sheet's close.
     const int other = 0;
@@ -189,8 +189,8 @@ TEST_F(SlidePopupControllerTest, OnlySheetsOpenedByTheBusLowerTheBannerAndEachRa
     Open();
     Sheets().CloseCurrentInstance();
     StepFor(0.3);
-    EXPECT_FALSE(Banner().bannerVisible);
-    EXPECT_EQ(Banner().lowerers, std::vector<const void*>{&other});
+    EXPECT_FALSE(ads.Banner().onScreen);
+    EXPECT_EQ(Banner().Lowerers(), std::vector<const void*>{&other});
 }
 
 // Mended: repeated close requests end a sheet once, and the delayed back-key subscription of a

@@ -30,7 +30,8 @@ TEST_F(BaseToastMessageViewControllerTest, AToastIsOpenInTheFrameItStartsOpening
     EXPECT_EQ(toast.viewOperator()->State(), ViewState::Opened);
     ASSERT_NE(toast.View()->Canvas(), nullptr);
     EXPECT_EQ(toast.Fade(), nullptr);
-    EXPECT_TRUE(Resolve<BannerController>().lowerers.empty());
+    EXPECT_TRUE(Resolve<BannerController>().Lowerers().empty());
+    EXPECT_TRUE(ads.Banner().onScreen);
     EXPECT_EQ(toast.View()->Canvas()->SortingLayerName(), "TutorialOverlay");
     EXPECT_EQ(Resolve<FadeViewPool>().InactiveItems().size(), 3u);
 }
