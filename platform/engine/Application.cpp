@@ -14,6 +14,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/detail/DeviceState.h"
 #include "platform/engine/detail/World.h"
+#include "platform/engine/Material.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/runtime/TimeSpan.h"
 #include "platform/runtime/WallClock.h"
@@ -73,6 +74,7 @@ Application::Application(ApplicationSettings settings)
 Application::~Application() {
     // Tweens animate this application's objects: they end with it, without their callbacks.
     Tween::TweenManager::Default().Reset();
+    Material::ResetGlobals();
     Tween::TweenManager::Default().SetLogSink(nullptr);
     world_->DestroyAll();
     routines_->Clear();

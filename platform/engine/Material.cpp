@@ -1,0 +1,90 @@
+#include "platform/engine/Material.h"
+
+#include <deque>
+
+namespace Platform::Engine {
+namespace {
+
+struct PropertyTable {
+    std::unordered_map<std::string, int> ids;
+    std::deque<std::string> names;
+};
+
+PropertyTable& Properties() {
+    static PropertyTable table;
+    return table;
+}
+
+std::unordered_map<std::string, float>& Globals() {
+    static std::unordered_map<std::string, float> globals;
+    return globals;
+}
+
+}  // namespace
+
+std::shared_ptr<Material> Material::Instance(const Material& other) {
+    auto copy = std::make_shared<Material>(other);
+    copy->name_ = other.name_ + " (Instance)";
+    return copy;
+}
+
+int Material::PropertyToId(std::string_view name) {
+    PropertyTable& table = Properties();
+    std::string key(name);
+    if (auto found = table.ids.find(key); found != table.ids.end()) return found->second;
+    const int id = static_cast<int>(table.names.size());
+    table.names.push_back(key);
+    table.ids.emplace(std::move(key), id);
+    return id;
+}
+
+const std::string& Material::IdToName(int id) {
+    static const std::string none;
+    const PropertyTable& table = Properties();
+    return id >= 0 && static_cast<std::size_t>(id) < table.names.size() ? table.names[static_cast<std::size_t>(id)] : none;
+}
+
+int Material::ColorId() {
+    static const int id = PropertyToId("_Color");
+    return id;
+}
+
+float Material::GetFloat(int id) const {
+    auto found = floats_.find(id);
+    return found != floats_.end() ? found->second : 0.0f;
+}
+
+Color Material::GetColor(int id) const {
+    auto found = colors_.find(id);
+    if (found != colors_.end()) return found->second;
+    return id == ColorId() ? Color{1, 1, 1, 1} : Color{};
+}
+
+Color Material::Tint(bool particle) const {
+    static const int visibility = PropertyToId("_Visibility");
+    static const int alphaMultiplier = PropertyToId("_alphaMultiplier");
+    static const int emissionPower = PropertyToId("_EmissionPower");
+    static const int emissionMultiplier = PropertyToId("_EmissionMultiplier");
+    Color tint = MainColor();
+    float alpha = 1;
+    float brightness = 1;
+    if (auto f = floats_.find(visibility); f != floats_.end()) alpha *= f->second;
+    if (auto f = floats_.find(alphaMultiplier); f != floats_.end()) alpha *= f->second;
+    if (auto f = floats_.find(emissionPower); f != floats_.end()) brightness *= f->second;
+    if (auto f = floats_.find(emissionMultiplier); f != floats_.end()) brightness *= f->second;
+    if (particle && readsParticleAlpha_) alpha *= GetGlobalFloat("_ParticleAlpha");
+    return {tint.r * brightness, tint.g * brightness, tint.b * brightness, tint.a * alpha};
+}
+
+float Material::GetGlobalFloat(std::string_view name) {
+    const auto& globals = Globals();
+    auto found = globals.find(std::string(name));
+    if (found != globals.end()) return found->second;
+    return name == "_ParticleAlpha" ? 1.0f : 0.0f;
+}
+
+void Material::SetGlobalFloat(std::string_view name, float value) { Globals()[std::string(name)] = value; }
+
+void Material::ResetGlobals() { Globals().clear(); }
+
+}  // namespace Platform::Engine
