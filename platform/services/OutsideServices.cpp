@@ -6,6 +6,7 @@
 #include "platform/services/HeaderBiddingClient.h"
 #include "platform/services/MediationSdk.h"
 #include "platform/services/MessagingClient.h"
+#include "platform/services/SecondMediationSdk.h"
 #include "platform/services/SecondStoreClient.h"
 #include "platform/services/SocialClient.h"
 #include "platform/services/StorePurchasing.h"
@@ -25,6 +26,7 @@ void OutsideServices::InstallAll(const std::filesystem::path& dataFolder) {
     SecondStoreClient::Install(dataFolder);
     MediationSdk::Install(dataFolder);
     HeaderBiddingClient::Install(dataFolder);
+    SecondMediationSdk::Install(dataFolder);
 }
 
 void OutsideServices::UninstallAll() {
@@ -39,6 +41,7 @@ void OutsideServices::UninstallAll() {
     SecondStoreClient::Uninstall();
     MediationSdk::Uninstall();
     HeaderBiddingClient::Uninstall();
+    SecondMediationSdk::Uninstall();
 }
 
 }  // namespace Platform::Services

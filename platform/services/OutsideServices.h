@@ -2,11 +2,11 @@
 
 // The stand-in clients of the outside services (analytics and crash reporting, push messaging,
 // attribution, social network, the system browser, the tracking authorization, the store purchase
-// package, the second store's purchase SDK, the primary ad mediation SDK and its header-bidding
-// add-on), made present together: each records what it is sent in its own JSON-lines file of the
-// data folder, or keeps its own identifier there. The consent form's client needs no folder;
-// uninstalling waits for its answers under way. The app installs them at start and uninstalls them
-// at exit (which waits for their answer threads).
+// package, the second store's purchase SDK, the primary ad mediation SDK, its header-bidding add-on
+// and the second ad mediation SDK), made present together: each records what it is sent in its own
+// JSON-lines file of the data folder, or keeps its own identifier there. The consent form's client
+// needs no folder; uninstalling waits for its answers under way. The app installs them at start and
+// uninstalls them at exit (which waits for their answer threads).
 
 #include <filesystem>
 

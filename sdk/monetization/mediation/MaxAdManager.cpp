@@ -18,7 +18,9 @@
 #include "sdk/monetization/ModuleReflectionHelper.h"
 #include "sdk/monetization/ads/Ads.h"
 #include "sdk/monetization/ads/BaseInterstitialController.h"
+#include "sdk/monetization/ads/BaseRewardedController.h"
 #include "sdk/monetization/mediation/MaxInterstitialController.h"
+#include "sdk/monetization/mediation/MaxRewardedController.h"
 #include "sdk/monetization/privacy/GdprManager.h"
 
 namespace Lanmere::Corvane::Monetization::Internal::Max {
@@ -122,7 +124,10 @@ bool MaxAdManager::ActivateInterstitialComponent() {
     return true;
 }
 
-bool MaxAdManager::ActivateRewardedVideoComponent() { return false; }
+bool MaxAdManager::ActivateRewardedVideoComponent() {
+    SetRewardedVideoComponent(std::make_unique<MaxRewardedController>(*_instance, *_amazonInstance));
+    return true;
+}
 
 void MaxAdManager::OpenTestPanel() { _instance->OpenTestPanel(); }
 
@@ -148,6 +153,9 @@ void MaxAdManager::OnRevenuePaid(AdType type, const Platform::Services::Mediatio
     if (type == AdType::Inter) {
         parameters.emplace_back("screen", BaseInterstitialController::ScreenName());
         parameters.emplace_back("reason", BaseInterstitialController::Reason());
+    } else if (type == AdType::Rewarded) {
+        parameters.emplace_back("screen", BaseRewardedController::ScreenName());
+        parameters.emplace_back("reason", BaseRewardedController::Reason());
     }
     parameters.emplace_back("creative_id", info.creativeId);
     GameData::Analytics::LogEvent("Ad_Revenue", parameters);

@@ -5,9 +5,24 @@
 
 #include "platform/engine/Application.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/services/MediationSdk.h"
 #include "sdk/monetization/mediation/MaxAdManager.h"
 
 namespace Lanmere::Corvane::Monetization::Internal::Max::ControllerSupport {
+
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view part : parts) {
+        if (!text.empty()) text += ' ';
+        text += part;
+    }
+    return text;
+}
+
+void Unsubscribe(std::vector<int>& tokens) {
+    for (int token : tokens) Platform::Services::MediationSdk::Unsubscribe(token);
+    tokens.clear();
+}
 
 std::vector<std::string> ChooseAdUnitIds(const std::string& testUnit, const std::string& multiMediationUnit,
                                          const std::string& plainUnit, bool multipleMediation) {

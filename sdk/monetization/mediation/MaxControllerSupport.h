@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,6 +16,15 @@ namespace Lanmere::Corvane::Monetization::Internal::Max {
 
 // What the three controllers of the primary mediation share.
 namespace ControllerSupport {
+
+// The message of the controllers' load handlers.
+inline constexpr std::string_view MESSAGE = "Max mediation";
+
+// The parts joined by single spaces (the failure texts handed to the bases).
+std::string Joined(std::initializer_list<std::string_view> parts);
+
+// Takes each of the SDK callbacks out and forgets their tokens.
+void Unsubscribe(std::vector<int>& tokens);
 
 // The format's one ad unit: the A/B-test unit when test units are on and it is configured, else the
 // multi-mediation unit while the facade runs the format with several mediations, else the plain one.

@@ -18,22 +18,6 @@ using Platform::Services::MediationCallback;
 using Platform::Services::MediationEvent;
 using Platform::Services::MediationFormat;
 
-constexpr std::string_view kMessage = "Max mediation";
-
-std::string Joined(std::initializer_list<std::string_view> parts) {
-    std::string text;
-    for (std::string_view part : parts) {
-        if (!text.empty()) text += ' ';
-        text += part;
-    }
-    return text;
-}
-
-void Drop(std::vector<int>& tokens) {
-    for (int token : tokens) Sdk::Unsubscribe(token);
-    tokens.clear();
-}
-
 }  // namespace
 
 std::set<std::string>& MaxInterstitialController::InitializedAmazonAdUnitIds() {
@@ -48,9 +32,9 @@ MaxInterstitialController::MaxInterstitialController(BaseMaxInterpreter& instanc
 }
 
 MaxInterstitialController::~MaxInterstitialController() {
-    Drop(_requestEvents);
-    Drop(_events);
-    Drop(_initializationEvents);
+    ControllerSupport::Unsubscribe(_requestEvents);
+    ControllerSupport::Unsubscribe(_events);
+    ControllerSupport::Unsubscribe(_initializationEvents);
 }
 
 void MaxInterstitialController::RefreshAdUnitIds() {
@@ -91,17 +75,17 @@ const std::string& MaxInterstitialController::ActiveUnit() const {
 }
 
 void MaxInterstitialController::SetRequestEventsInternal() {
-    Drop(_requestEvents);
+    ControllerSupport::Unsubscribe(_requestEvents);
     _requestEvents.push_back(Sdk::Subscribe(MediationFormat::Interstitial, MediationEvent::Loaded,
                                             [this](const MediationCallback& c) { OnLoaded(c); }));
     _requestEvents.push_back(Sdk::Subscribe(MediationFormat::Interstitial, MediationEvent::LoadFailed,
                                             [this](const MediationCallback& c) { OnLoadFailed(c); }));
 }
 
-void MaxInterstitialController::UnsetRequestEventsInternal() { Drop(_requestEvents); }
+void MaxInterstitialController::UnsetRequestEventsInternal() { ControllerSupport::Unsubscribe(_requestEvents); }
 
 void MaxInterstitialController::SetEventsInternal() {
-    Drop(_events);
+    ControllerSupport::Unsubscribe(_events);
     _events.push_back(Sdk::Subscribe(MediationFormat::Interstitial, MediationEvent::Displayed,
                                      [this](const MediationCallback& c) { OnDisplayed(c); }));
     _events.push_back(Sdk::Subscribe(MediationFormat::Interstitial, MediationEvent::Clicked,
@@ -112,7 +96,7 @@ void MaxInterstitialController::SetEventsInternal() {
                                      [this](const MediationCallback& c) { OnDisplayFailed(c); }));
 }
 
-void MaxInterstitialController::UnsetEventsInternal() { Drop(_events); }
+void MaxInterstitialController::UnsetEventsInternal() { ControllerSupport::Unsubscribe(_events); }
 
 void MaxInterstitialController::RequestInternal() { _instance->LoadInterstitial(ActiveUnit()); }
 
@@ -145,11 +129,11 @@ float MaxInterstitialController::GetRetryIntervalInternal() {
 void MaxInterstitialController::OnLoaded(const MediationCallback& callback) {
     _loadedAdUnitId = callback.adUnitId;
     const Platform::Services::MediationAdInfo info = callback.info.value_or(Platform::Services::MediationAdInfo{});
-    OnInterstitialLoaded(callback.adUnitId, info.networkName, info.revenue, info.latencyMillis, info.creativeId, kMessage);
+    OnInterstitialLoaded(callback.adUnitId, info.networkName, info.revenue, info.latencyMillis, info.creativeId, ControllerSupport::MESSAGE);
 }
 
 void MaxInterstitialController::OnLoadFailed(const MediationCallback& callback) {
-    OnInterstitialFailedToLoad(Joined({callback.adUnitId, callback.error.message, callback.error.waterfallDetails}));
+    OnInterstitialFailedToLoad(ControllerSupport::Joined({callback.adUnitId, callback.error.message, callback.error.waterfallDetails}));
 }
 
 void MaxInterstitialController::OnDisplayed(const MediationCallback& callback) {
@@ -168,7 +152,7 @@ void MaxInterstitialController::OnHidden(const MediationCallback& callback) {
 
 void MaxInterstitialController::OnDisplayFailed(const MediationCallback& callback) {
     const std::string network = callback.info ? callback.info->networkName : std::string();
-    OnInterstitialFailedToPlay(callback.adUnitId, Joined({callback.adUnitId, network, callback.error.message,
+    OnInterstitialFailedToPlay(callback.adUnitId, ControllerSupport::Joined({callback.adUnitId, network, callback.error.message,
                                                           callback.error.waterfallDetails}));
 }
 

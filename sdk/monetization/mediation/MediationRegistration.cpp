@@ -1,6 +1,7 @@
 #include "sdk/monetization/mediation/MediationRegistration.h"
 
 #include "platform/runtime/TypeRegistry.h"
+#include "sdk/monetization/mediation/AdmobAdManager.h"
 #include "sdk/monetization/mediation/AmazonInterpreterAndroid.h"
 #include "sdk/monetization/mediation/AmazonInterpreterPlaceholder.h"
 #include "sdk/monetization/mediation/MaxAdManager.h"
@@ -33,7 +34,11 @@ void RegisterMediationTypes(Platform::TypeRegistry& registry) {
     registry.Add<Max::BaseMaxInterpreter>(maxCore);
     registry.Add<Max::MaxInterpreterPlaceholder, Max::BaseMaxInterpreter>(maxCore);
     registry.Add<Max::MaxInterpreterAndroid, Max::BaseMaxInterpreter>("Corvane.Mediation.Max.Android");
-    if (RegistersAdManagers()) registry.Add<Max::MaxAdManager, IAdManager>(maxCore);
+    // The two ad managers, by the names the facade looks them up by.
+    if (RegistersAdManagers()) {
+        registry.Add<Max::MaxAdManager, IAdManager>(maxCore);
+        registry.Add<Admob::AdmobAdManager, IAdManager>("Corvane.Mediation.Admob.Core");
+    }
 }
 
 }  // namespace Lanmere::Corvane::Monetization

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
 #include "sdk/core/config/CorvaneData.h"
 #include "sdk/core/routines/CoroutineManager.h"
 #include "sdk/device/InternalLocalization.h"

@@ -22,6 +22,7 @@
 #include "sdk/monetization/ads/FullscreenAdConfig.h"
 #include "sdk/monetization/mediation/MaxAdManager.h"
 #include "sdk/monetization/mediation/MaxInterstitialController.h"
+#include "sdk/monetization/mediation/MaxRewardedController.h"
 #include "sdk/tests/support/CorvaneFixture.h"
 
 namespace Lanmere::Corvane::Monetization::Internal::Max::Tests {
@@ -55,6 +56,7 @@ protected:
         Sdk::ResetForTests();
         Bidding::ResetForTests();
         MaxInterstitialController::InitializedAmazonAdUnitIds().clear();
+        MaxRewardedController::InitializedAmazonAdUnitIds().clear();
         MaxAdManager::UseTestAdUnits() = false;
     }
 
