@@ -46,7 +46,6 @@ protected:
         PopupFixture::InstallProject(context);
         context.Register<PlayerInventory>().FromNew();
         context.Register<TestStreak>().FromNew().ToSelf().To<IStreakStatus>();
-        context.RegisterEvent<NewGameEvent>();
         context.RegisterEvent<FeedbackMessageEvent>();
     }
 
