@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "game/animations/ButtonAnimationModel.h"
+#include "game/animations/HintButtonShineAnimationModel.h"
+#include "game/animations/HintCostIntroAnimationModel.h"
 #include "platform/tween/Sequence.h"
 
 namespace Platform::Engine {
@@ -22,8 +24,9 @@ namespace Game {
 // template (when there is one) onto the button's rectangle, shakes the rectangle sideways (x to 3
 // with a tilt of 6 degrees over 0.05 s, to -2.5 with -1.5 degrees over 0.18 s, back to 0 over 0.16 s
 // and upright over 0.48 s, in-out sine) and removes the copy 1.5 s later. The effect's border-width
-// material and the other button animations (shine, badge, cost intro) come with the feature
-// animations. Every ripple and pulse asked for is recorded in call order, for callers and tests.
+// material and the other button animations (the hint shine, the badge count and badge change, the
+// hint's cost intro) come with the feature animations: meanwhile they are only recorded. Every
+// animation asked for is recorded in call order, for callers and tests.
 class ButtonAnimation {
 public:
     ButtonAnimation() = delete;
@@ -37,6 +40,13 @@ public:
 
     static Platform::Tween::Sequence AnimateButtonRipple(const ButtonAnimationModel& model);
     static Platform::Tween::Sequence AnimateInvalidButtonPulse(const ButtonAnimationModel& model);
+    static void AnimateHintButtonShine(const HintButtonShineAnimationModel& model) { Shines().push_back(model); }
+    static void AnimateButtonBadgeCount(const ButtonAnimationModel& model, int /*source*/,
+                                        const HintButtonShineAnimationModel& /*shine*/) {
+        BadgeCounts().push_back(model);
+    }
+    static void AnimateButtonBadgeChange(const ButtonAnimationModel& model) { BadgeChanges().push_back(model); }
+    static void AnimateHintCostIntro(const HintCostIntroAnimationModel& model) { CostIntros().push_back(model); }
     // The ripple effect's template that the effect catalogue holds meanwhile: a white disc 20 units
     // across, centred on its position, that takes no touches.
     static Platform::Engine::GameObject& MakeRippleTemplate();
@@ -49,10 +59,30 @@ public:
         static std::vector<ButtonAnimationModel> pulses;
         return pulses;
     }
+    static std::vector<HintButtonShineAnimationModel>& Shines() {
+        static std::vector<HintButtonShineAnimationModel> shines;
+        return shines;
+    }
+    static std::vector<ButtonAnimationModel>& BadgeCounts() {
+        static std::vector<ButtonAnimationModel> counts;
+        return counts;
+    }
+    static std::vector<ButtonAnimationModel>& BadgeChanges() {
+        static std::vector<ButtonAnimationModel> changes;
+        return changes;
+    }
+    static std::vector<HintCostIntroAnimationModel>& CostIntros() {
+        static std::vector<HintCostIntroAnimationModel> intros;
+        return intros;
+    }
     // Back to a fresh process (test fixtures).
     static void Reset() {
         Ripples().clear();
         Pulses().clear();
+        Shines().clear();
+        BadgeCounts().clear();
+        BadgeChanges().clear();
+        CostIntros().clear();
     }
 };
 

@@ -29,6 +29,8 @@
 #include "game/shell/settings/LevelInfo.h"
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/ui/buttons/BaseHintButtonView.h"
+#include "platform/engine/GameObject.h"
 #include "game/ui/buttons/HintButtonController.h"
 #include "game/ui/buttons/MultipleHintButtonController.h"
 #include "sdk/analytics/BaseRemoteConfigManager.h"
@@ -76,10 +78,13 @@ protected:
             Inventory().Add<HintTutorialItem>(1, "test");
             Inventory().Add<MultipleHintTutorialItem>(1, "test");
         }
-        MakeScene([](Context& context) {
+        BaseHintButtonView* hintView = SpawnView(BaseHintButtonView::MakeTemplate("HintButton"));
+        BaseHintButtonView* multipleView =
+            SpawnView(BaseHintButtonView::MakeTemplate<MultipleHintButtonView>("MultipleHintButton"));
+        MakeScene([hintView, multipleView](Context& context) {
             EventRegistration::Register(context, EventScope::Game);
-            context.Register<HintButtonController>().FromNew().NonLazy();
-            context.Register<MultipleHintButtonController>().FromNew().NonLazy();
+            context.Register<HintButtonController>().FromNew().WithArguments(hintView).NonLazy();
+            context.Register<MultipleHintButtonController>().FromNew().WithArguments(multipleView).NonLazy();
             context.Register<RecordingSaveController>().FromNew().To<ISaveDataController>().ToSelf();
             context.Register<HintController>().FromNew().NonLazy();
             context.Register<MultipleHintController>().FromNew().NonLazy();
@@ -102,6 +107,10 @@ protected:
         visuals = &RecordEvents<UpdateConsumableItemVisuallyEvent>();
         offers = &RecordEvents<OfferPopupOpenEvent>();
         NewGame();
+    }
+    // A live copy of a button view template.
+    static BaseHintButtonView* SpawnView(const BaseHintButtonView& prefab) {
+        return Platform::Engine::GameObject::Instantiate(prefab.GetGameObject()).GetComponent<BaseHintButtonView>();
     }
     void NewGame() {
         Current().SendEvent(NewGameEvent{{}, nullptr, &Save().record}, nullptr);
@@ -146,7 +155,7 @@ TEST_F(HintControllerTest, HintItemsGoFirstThenTheOfferOpens) {
     ExpectChange((*changes)[1], "Game", "Hint", ConsumableSource::Booster, 1, 0, "1");
     ASSERT_EQ(visuals->size(), 2u);
     EXPECT_EQ((*visuals)[1].Final, 0);
-    EXPECT_EQ(Resolve<HintButtonController>().state, HintButtonController::State::NoHint);
+    EXPECT_EQ(Resolve<HintButtonController>().GetHintButtonState(), HintButtonState::NoHint);
     EXPECT_TRUE(offers->empty());
     Hints().UseHint();   // no item, no coins
     ASSERT_EQ(offers->size(), 1u);
@@ -158,7 +167,7 @@ TEST_F(HintControllerTest, CoinPricesFollowTheAdaptiveListAndResumeFromTheSave) 
     Remote("hint_coin_value_adaptive", R"({"prices":[10,20,30]})");
     Start();
     Inventory().Add<CoinItem>(100, "test");
-    EXPECT_EQ(Resolve<HintButtonController>().coinPrice, 10);
+    EXPECT_EQ(Resolve<HintButtonController>().HintCoinPrice(), 10);
     for (int i = 0; i < 4; ++i) Hints().UseHint();
     EXPECT_EQ(Inventory().Get<CoinItem>(), 100 - 10 - 20 - 30 - 30);
     ASSERT_EQ(changes->size(), 4u);
@@ -166,7 +175,7 @@ TEST_F(HintControllerTest, CoinPricesFollowTheAdaptiveListAndResumeFromTheSave) 
     ExpectChange((*changes)[3], "Game", "MainCurrency", ConsumableSource::Booster, 40, 10, "1");
     EXPECT_EQ(Save().writes, 4);
     EXPECT_EQ(Hints().CoinHintUsageCount(), 4);
-    EXPECT_EQ(Resolve<HintButtonController>().coinPrice, 30);
+    EXPECT_EQ(Resolve<HintButtonController>().HintCoinPrice(), 30);
     Hints().UseHint();   // 10 coins left, 30 asked
     EXPECT_EQ(offers->size(), 1u);
 
@@ -177,7 +186,7 @@ TEST_F(HintControllerTest, CoinPricesFollowTheAdaptiveListAndResumeFromTheSave) 
     EXPECT_EQ(Hints().HintUsedCoinCount(), 20);
     Save().record.CoinHintUsageCount = 0;
     NewGame();
-    EXPECT_EQ(Resolve<HintButtonController>().coinPrice, 10);
+    EXPECT_EQ(Resolve<HintButtonController>().HintCoinPrice(), 10);
 }
 
 TEST_F(HintControllerTest, WithoutAnyPriceKeyAHintCostsNothing) {
@@ -211,7 +220,7 @@ TEST_F(HintControllerTest, TheFirstPressBeforeTheTutorialIsDoneIsTheTutorialsAnd
     EXPECT_EQ(presses[1].Source, HintUsageSource::HintButton);
     ExpectChange((*changes)[0], "Game", "Hint", ConsumableSource::BoosterTutorial, 1, 0, "1");
     EXPECT_EQ((*changes)[1].Item, "MainCurrency");
-    EXPECT_EQ(Resolve<HintButtonController>().hintCount, 0);
+    EXPECT_EQ(Resolve<HintButtonController>().GetHintButtonState(), HintButtonState::NoHint);
 
     const auto& multiple = RecordEvents<MultipleHintButtonPressedEvent>();
     MultipleHints().UseHint();
@@ -219,8 +228,8 @@ TEST_F(HintControllerTest, TheFirstPressBeforeTheTutorialIsDoneIsTheTutorialsAnd
     EXPECT_TRUE(multiple[0].IsTutorial);
     EXPECT_EQ(multiple[0].Source, MultipleHintUsageSource::BoosterTutorial);
     ExpectChange(changes->back(), "Game", "MultipleHint", ConsumableSource::BoosterTutorial, 3, 2, "2");
-    EXPECT_EQ(Resolve<MultipleHintButtonController>().hintCount, 2);
-    EXPECT_EQ(Resolve<MultipleHintButtonController>().state, MultipleHintButtonController::State::HasHint);
+    EXPECT_EQ(Resolve<MultipleHintButtonController>().BadgeText()->GetText(), "2");
+    EXPECT_EQ(Resolve<MultipleHintButtonController>().GetHintButtonState(), HintButtonState::HasHint);
 }
 
 TEST_F(HintControllerTest, FreeHintsPlayTheSoundAndChangeNothing) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "game/core/levels/Level.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
@@ -13,7 +16,10 @@
 #include "game/shell/events/NewGameEvent.h"
 #include "game/shell/events/WordNotFoundEvent.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/animations/ButtonAnimation.h"
+#include "game/ui/buttons/BaseHintButtonView.h"
 #include "game/ui/buttons/HintButtonController.h"
+#include "platform/engine/GameObject.h"
 #include "game/ui/buttons/HintIdleAnimationController.h"
 #include "sdk/core/session/SessionTracker.h"
 
@@ -26,6 +32,8 @@ using Lanmere::Corvane::Core::SessionTracker;
 // scene (as every level does) on that level number and starts it. Time moves in frames of 0.5 s.
 class HintIdleAnimationControllerTest : public GameFixture {
 protected:
+    HintIdleAnimationControllerTest() { ButtonAnimation::Reset(); }
+
     void InstallProject(Context& context) override {
         auto& hub = context.GetGameObject().AddComponent<MonoActionService>();
         context.Register<MonoActionService>().FromInstance(&hub).NonLazy();
@@ -33,23 +41,33 @@ protected:
         EventRegistration::Register(context, EventScope::App);
     }
 
-    HintButtonController& Enter(int levelNumber) {
+    // The shines asked for since the last Enter.
+    struct Shines {
+        std::size_t from = 0;
+        int idleAnimations() const { return static_cast<int>(ButtonAnimation::Shines().size() - from); }
+    };
+
+    Shines& Enter(int levelNumber) {
         auto& inventory = Resolve<PlayerInventory>();
         inventory.Add<LevelNumberItem>(levelNumber - inventory.Get<LevelNumberItem>(), "test");
-        MakeScene([](Context& context) {
+        BaseHintButtonView* view = Platform::Engine::GameObject::Instantiate(
+            BaseHintButtonView::MakeTemplate("HintButton").GetGameObject()).GetComponent<BaseHintButtonView>();
+        MakeScene([view](Context& context) {
             EventRegistration::Register(context, EventScope::Game);
-            context.Register<HintButtonController>().FromNew();
+            context.Register<HintButtonController>().FromNew().WithArguments(view);
             context.Register<HintIdleAnimationController>().FromNew().NonLazy();
         });
         level_.Initialize();
+        shines_.push_back(std::make_unique<Shines>(Shines{ButtonAnimation::Shines().size()}));
         Current().SendEvent(NewGameEvent{{}, &level_, nullptr}, nullptr);
-        return Resolve<HintButtonController>();
+        return *shines_.back();
     }
     void Run(double seconds) { StepFrames(static_cast<int>(seconds * 2 + 0.5), 0.5); }
     template <class E>
     void Send(E event = {}) { Current().SendEvent(std::move(event), nullptr); }
 
     Level level_;
+    std::vector<std::unique_ptr<Shines>> shines_;
 };
 
 TEST_F(HintIdleAnimationControllerTest, ThirtySecondsWithoutAReleaseOrAHintShineOnceAndEachRestartsTheWait) {
@@ -59,12 +77,12 @@ TEST_F(HintIdleAnimationControllerTest, ThirtySecondsWithoutAReleaseOrAHintShine
     Run(29);
     Send<HintButtonPressedEvent>();
     Run(29.5);
-    EXPECT_EQ(button.idleAnimations, 0);
+    EXPECT_EQ(button.idleAnimations(), 0);
     Run(1);
-    EXPECT_EQ(button.idleAnimations, 1);
+    EXPECT_EQ(button.idleAnimations(), 1);
     Send<LetterUntouchEvent>();   // shown: nothing more this level
     Run(60);
-    EXPECT_EQ(button.idleAnimations, 1);
+    EXPECT_EQ(button.idleAnimations(), 1);
 }
 
 TEST_F(HintIdleAnimationControllerTest, AFadeOutStopsTheWaitAndTheFadeBackInStartsItFromZero) {
@@ -72,12 +90,12 @@ TEST_F(HintIdleAnimationControllerTest, AFadeOutStopsTheWaitAndTheFadeBackInStar
     Run(20);
     Send(FadeUIEvent{{}, 0.0f, 0.5f, 1.0f, {}, false});
     Run(25);
-    EXPECT_EQ(button.idleAnimations, 0);
+    EXPECT_EQ(button.idleAnimations(), 0);
     Send(FadeUIEvent{{}, 1.0f, 0.5f, 0.0f, {}, false});
     Run(29.5);
-    EXPECT_EQ(button.idleAnimations, 0);
+    EXPECT_EQ(button.idleAnimations(), 0);
     Run(1);
-    EXPECT_EQ(button.idleAnimations, 1);
+    EXPECT_EQ(button.idleAnimations(), 1);
 }
 
 TEST_F(HintIdleAnimationControllerTest, TheFifthFailedAttemptShinesAtOnceWhateverCameBetween) {
@@ -87,27 +105,27 @@ TEST_F(HintIdleAnimationControllerTest, TheFifthFailedAttemptShinesAtOnceWhateve
     Send<WordNotFoundEvent>();
     Send<LetterUntouchEvent>();   // a found word in between resets nothing
     Send<InvalidInputEvent>();
-    EXPECT_EQ(button.idleAnimations, 0);
+    EXPECT_EQ(button.idleAnimations(), 0);
     Send<WordNotFoundEvent>();
-    EXPECT_EQ(button.idleAnimations, 1);
+    EXPECT_EQ(button.idleAnimations(), 1);
     Run(40);
-    EXPECT_EQ(button.idleAnimations, 1);
+    EXPECT_EQ(button.idleAnimations(), 1);
 }
 
 TEST_F(HintIdleAnimationControllerTest, OneShinePerSessionUpToItsLevelAndAgainInANewSession) {
-    EXPECT_EQ(Enter(40).idleAnimations, 0);
+    auto& first = Enter(40);
     Run(30);
-    ASSERT_EQ(Resolve<HintButtonController>().idleAnimations, 1);
+    ASSERT_EQ(first.idleAnimations(), 1);
     auto& again = Enter(40);   // the same level again, same session
     Run(60);
-    EXPECT_EQ(again.idleAnimations, 0);
+    EXPECT_EQ(again.idleAnimations(), 0);
     auto& next = Enter(41);
     Run(30);
-    EXPECT_EQ(next.idleAnimations, 1);
+    EXPECT_EQ(next.idleAnimations(), 1);
     SessionTracker::IncreaseSessionCount();
     auto& newSession = Enter(41);
     Run(30);
-    EXPECT_EQ(newSession.idleAnimations, 1);
+    EXPECT_EQ(newSession.idleAnimations(), 1);
 }
 
 TEST_F(HintIdleAnimationControllerTest, ACompletedLevelShowsNoShine) {
@@ -116,7 +134,7 @@ TEST_F(HintIdleAnimationControllerTest, ACompletedLevelShowsNoShine) {
     Send<CompleteLevelEvent>();
     Send<LetterUntouchEvent>();
     Run(60);
-    EXPECT_EQ(button.idleAnimations, 0);
+    EXPECT_EQ(button.idleAnimations(), 0);
 }
 
 }  // namespace

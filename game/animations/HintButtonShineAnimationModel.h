@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+namespace Platform::Engine {
+class Image;
+class RectTransform;
+}  // namespace Platform::Engine
+
+namespace Game {
+
+// What the hint button's shine lights: the icon's rays and flat base, the icon it follows, the
+// bulb's container, the two particle anchors under their parent and the glow border with its
+// overlay. Nothing is owned; each part may be absent.
+struct HintButtonShineAnimationModel {
+    std::vector<Platform::Engine::Image*> hintRayImages;
+    Platform::Engine::Image* hintBaseImg = nullptr;
+    Platform::Engine::Image* referenceImage = nullptr;
+    Platform::Engine::RectTransform* bulbParentRt = nullptr;
+    Platform::Engine::RectTransform* particleParentTransform = nullptr;
+    Platform::Engine::RectTransform* particleTransform1 = nullptr;
+    Platform::Engine::RectTransform* particleTransform2 = nullptr;
+    Platform::Engine::Image* glowBorderImg = nullptr;
+    Platform::Engine::Image* glowBorderOverlay = nullptr;
+};
+
+}  // namespace Game
