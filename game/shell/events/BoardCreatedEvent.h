@@ -5,7 +5,7 @@
 namespace Game {
 
 // The board of the level is built. Sent by BaseBoardCreator; followed by
-// ButtonContextAnimationScript (to come) and GameBoardController. Registered by the game scene and
+// ButtonContextAnimationScript and GameBoardController. Registered by the game scene and
 // by the tutorial-level scene: separate channels, each service reaching the nearest one up its own
 // context chain.
 struct BoardCreatedEvent : Lanmere::Tandrel::Event {};

@@ -5,7 +5,7 @@
 namespace Game {
 
 // The board and wheel of a new level are built. Sent by BaseGameLogicController; followed by
-// BoardLevelBeginController, ButtonContextAnimationScript (to come) and WheelController. Registered
+// BoardLevelBeginController, ButtonContextAnimationScript and WheelController. Registered
 // by the game scene and by the tutorial-level scene: separate channels, each service reaching the
 // nearest one up its own context chain.
 struct LevelBeginEvent : Lanmere::Tandrel::Event {};

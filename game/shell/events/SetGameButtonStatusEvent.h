@@ -4,8 +4,8 @@
 
 namespace Game {
 
-// Sent by BaseGameLogicController and ButtonContextAnimationScript (to come); followed by
-// GameplayButtonConnectorNarrow (to come), GameplayButtonConnectorWide (to come), TouchController,
+// Sent by BaseGameLogicController and ButtonContextAnimationScript; followed by
+// GameplayButtonConnectorNarrow (to come), GameplayButtonConnectorWide, TouchController,
 // TutorialButtonConnector (to come) and WheelController. Registered by the game scene and by the
 // tutorial-level scene: separate channels, each service reaching the nearest one up its own context
 // chain.

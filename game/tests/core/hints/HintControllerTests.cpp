@@ -29,6 +29,10 @@
 #include "game/shell/settings/LevelInfo.h"
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/core/scene/GameplayButtonConnectorWide.h"
+#include "game/shell/events/SetGameButtonStatusEvent.h"
+#include "game/shell/events/WheelCreatedEvent.h"
+#include "game/ui/buttons/BaseButtonConnector.h"
 #include "game/ui/buttons/BaseHintButtonView.h"
 #include "platform/engine/GameObject.h"
 #include "game/ui/buttons/HintButtonController.h"
@@ -88,6 +92,7 @@ protected:
             context.Register<RecordingSaveController>().FromNew().To<ISaveDataController>().ToSelf();
             context.Register<HintController>().FromNew().NonLazy();
             context.Register<MultipleHintController>().FromNew().NonLazy();
+            context.Register<GameplayButtonConnectorWide>().FromNew().To<BaseButtonConnector>().NonLazy();
         });
         auto serve = Lanmere::Tandrel::Listener<void(const HintButtonPressedEvent&)>::FromCallable(
             [this](const HintButtonPressedEvent& press) {
@@ -291,6 +296,29 @@ INSTANTIATE_TEST_SUITE_P(Modes, HintReasonTest,
                                            ReasonCase{GameMode::DailyMeta, false, 3, "DailyMeta", "3,1", "3,2"},
                                            ReasonCase{GameMode::Arena, true, 1, "Arena", "2,1", "2,2"},
                                            ReasonCase{GameMode::Arena, false, 1, "Arena", "1,1", "1,2"}));
+
+TEST_F(HintControllerTest, TheWideConnectorWiresTheBoosterButtonsAndKeepsThemOffUntilTheContextHasFadedIn) {
+    Inventory().Add<HintItem>(2, "test");
+    Inventory().Add<MultipleHintItem>(1, "test");
+    Start();
+    const auto& presses = RecordEvents<HintButtonPressedEvent>();
+    const auto& multiplePresses = RecordEvents<MultipleHintButtonPressedEvent>();
+    auto& hint = Resolve<HintButtonController>();
+    auto& multiple = Resolve<MultipleHintButtonController>();
+    Current().SendEvent(WheelCreatedEvent{}, nullptr);
+    EXPECT_EQ(hint.GetHintButtonState(), HintButtonState::HasHint);
+    hint.HintView()->Button()->Press();
+    EXPECT_TRUE(presses.empty()) << "off until the fade-in has ended";
+    Current().SendEvent(SetGameButtonStatusEvent{{}, true}, nullptr);
+    hint.HintView()->Button()->Press();
+    hint.HintView()->Button()->Press();   // no multi-click guard
+    EXPECT_EQ(presses.size(), 2u);
+    multiple.HintView()->Button()->Press();
+    EXPECT_EQ(multiplePresses.size(), 1u);
+    Current().SendEvent(SetGameButtonStatusEvent{{}, false}, nullptr);   // the last word was found
+    EXPECT_FALSE(hint.IsInteractable());
+    EXPECT_FALSE(multiple.IsInteractable());
+}
 
 }  // namespace
 }  // namespace Game
