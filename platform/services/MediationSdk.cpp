@@ -78,6 +78,7 @@ struct MediationSdkState {
     std::optional<MediationInventory> defaultInventory;
     std::map<UnitKey, LoadedAd> ads;
     std::map<std::string, BannerState, std::less<>> banners;
+    std::map<std::string, int, std::less<>> bannerWidths;  // set before or after the banner is made
     std::map<std::string, std::deque<std::string>, std::less<>> showFailures;
     std::optional<OnScreen> onScreen;
     float density = 2.0f;
@@ -311,6 +312,8 @@ void MakeBanner(std::string_view adUnitId, std::optional<MediationBannerPosition
     banner.banner.position = position;
     banner.banner.x = x;
     banner.banner.y = y;
+    const auto width = state.bannerWidths.find(adUnitId);
+    if (width != state.bannerWidths.end()) banner.banner.width = width->second;
     StartBannerLoad(std::string(adUnitId));
 }
 
@@ -472,6 +475,7 @@ void MediationSdk::HideBanner(std::string_view adUnitId) {
 
 void MediationSdk::SetBannerWidth(std::string_view adUnitId, int width) {
     Record().Write(JsonLine("set_banner_width").Text("ad_unit", adUnitId).Integer("width", width));
+    TheMediationSdkState().bannerWidths[std::string(adUnitId)] = width;
     auto found = TheMediationSdkState().banners.find(adUnitId);
     if (found != TheMediationSdkState().banners.end()) found->second.banner.width = width;
 }

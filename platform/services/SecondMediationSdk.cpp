@@ -1,8 +1,11 @@
 #include "platform/services/SecondMediationSdk.h"
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
 #include <utility>
+
+#include "platform/engine/Screen.h"
 
 namespace Platform::Services {
 namespace {
@@ -12,6 +15,7 @@ struct SecondMediationState {
     std::map<std::string, SecondMediationInventory, std::less<>> inventories;
     std::vector<std::thread> threads;
     std::weak_ptr<SecondMediationAd> onScreen;
+    std::weak_ptr<SecondMediationBannerView> banner;
     std::deque<std::string> showFailures;
     std::thread::id lastThread;
     bool initialized = false;
@@ -86,6 +90,91 @@ void SecondMediationAd::Destroy() {
     OnOpened = nullptr;
     OnClosed = nullptr;
     OnFailedToShow = nullptr;
+}
+
+void SecondMediationBannerView::LoadAd() {
+    SecondMediationSdk::Record().Write(JsonLine("load_banner").Text("ad_unit", adUnitId_));
+    SecondMediationState& state = TheSecondMediationState();
+    std::optional<SecondMediationInventory> inventory;
+    {
+        std::lock_guard lock(state.mutex);
+        const auto found = state.inventories.find(adUnitId_);
+        if (found != state.inventories.end()) inventory = found->second;
+    }
+    if (inventory && inventory->fills) response_ = inventory->response;
+    auto loaded = OnLoaded;
+    auto failed = OnFailedToLoad;
+    auto paid = OnPaid;
+    OnSdkThread([inventory, loaded, failed, paid] {
+        if (!inventory || !inventory->fills) {
+            if (failed) failed(SecondMediationError{3, "No fill."});
+            return;
+        }
+        if (loaded) loaded();
+        if (paid) paid(inventory->paid);
+    });
+}
+
+void SecondMediationBannerView::Show() {
+    SecondMediationSdk::Record().Write(JsonLine("show_banner").Text("ad_unit", adUnitId_));
+    visible_ = true;
+}
+
+void SecondMediationBannerView::Hide() {
+    SecondMediationSdk::Record().Write(JsonLine("hide_banner").Text("ad_unit", adUnitId_));
+    visible_ = false;
+}
+
+void SecondMediationBannerView::Destroy() {
+    SecondMediationSdk::Record().Write(JsonLine("destroy_banner").Text("ad_unit", adUnitId_));
+    destroyed_ = true;
+    visible_ = false;
+    OnLoaded = nullptr;
+    OnFailedToLoad = nullptr;
+    OnClicked = nullptr;
+    OnPaid = nullptr;
+    OnOpened = nullptr;
+    OnClosed = nullptr;
+}
+
+std::optional<SecondMediationResponseInfo> SecondMediationBannerView::GetResponseInfo() const { return response_; }
+
+std::shared_ptr<SecondMediationBannerView> SecondMediationSdk::CreateBannerView(std::string_view adUnitId,
+                                                                                SecondMediationAdSize size) {
+    Record().Write(JsonLine("create_banner_view")
+                       .Text("ad_unit", adUnitId)
+                       .Integer("width", size.width)
+                       .Integer("height", size.height)
+                       .Boolean("adaptive", size.adaptive));
+    auto view = std::make_shared<SecondMediationBannerView>(std::string(adUnitId), size);
+    std::lock_guard lock(TheSecondMediationState().mutex);
+    TheSecondMediationState().banner = view;
+    return view;
+}
+
+int SecondMediationSdk::ScreenWidth() {
+    const float density = std::max(1.0f, Engine::Screen::Dpi() / 160.0f);
+    return static_cast<int>(static_cast<float>(Engine::Screen::Width()) / density);
+}
+
+std::shared_ptr<SecondMediationBannerView> SecondMediationSdk::CurrentBanner() {
+    std::lock_guard lock(TheSecondMediationState().mutex);
+    auto view = TheSecondMediationState().banner.lock();
+    return view && !view->IsDestroyed() ? view : nullptr;
+}
+
+bool SecondMediationSdk::TapBanner() {
+    auto view = CurrentBanner();
+    if (!view || !view->Visible()) return false;
+    auto clicked = view->OnClicked;
+    auto opened = view->OnOpened;
+    auto closed = view->OnClosed;
+    OnSdkThread([clicked, opened, closed] {
+        if (clicked) clicked();
+        if (opened) opened();
+        if (closed) closed();
+    });
+    return true;
 }
 
 ServiceRecord& SecondMediationSdk::Record() {
@@ -203,6 +292,7 @@ void SecondMediationSdk::ResetForTests() {
     std::lock_guard lock(state.mutex);
     state.inventories.clear();
     state.onScreen.reset();
+    state.banner.reset();
     state.showFailures.clear();
     state.initialized = false;
 }

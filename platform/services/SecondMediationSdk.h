@@ -85,6 +85,48 @@ private:
     bool destroyed_ = false;
 };
 
+// A banner size of the SDK, in density-independent units.
+struct SecondMediationAdSize {
+    int width = 320;
+    int height = 50;
+    bool adaptive = false;
+    static SecondMediationAdSize Banner() { return {320, 50, false}; }
+    static SecondMediationAdSize Leaderboard() { return {728, 90, false}; }
+    // The anchored adaptive size across a width.
+    static SecondMediationAdSize AnchoredAdaptive(int width) { return {width, width >= 728 ? 90 : 50, true}; }
+};
+
+// A banner view at the bottom of the screen; its events arrive on the SDK's threads. A load answers
+// with loaded and then paid (the impression), or failed to load.
+class SecondMediationBannerView {
+public:
+    std::function<void()> OnLoaded;
+    std::function<void(const SecondMediationError&)> OnFailedToLoad;
+    std::function<void()> OnClicked;
+    std::function<void(const SecondMediationAdValue&)> OnPaid;
+    std::function<void()> OnOpened;
+    std::function<void()> OnClosed;
+
+    SecondMediationBannerView(std::string adUnitId, SecondMediationAdSize size) : adUnitId_(std::move(adUnitId)), size_(size) {}
+    const std::string& AdUnitId() const { return adUnitId_; }
+    SecondMediationAdSize Size() const { return size_; }
+    void LoadAd();
+    void Show();
+    void Hide();
+    void Destroy();
+    bool Visible() const { return visible_; }
+    bool IsDestroyed() const { return destroyed_; }
+    // The response of the last load that filled.
+    std::optional<SecondMediationResponseInfo> GetResponseInfo() const;
+
+private:
+    std::string adUnitId_;
+    SecondMediationAdSize size_;
+    std::optional<SecondMediationResponseInfo> response_;
+    bool visible_ = true;
+    bool destroyed_ = false;
+};
+
 class SecondMediationSdk {
 public:
     SecondMediationSdk() = delete;
@@ -102,6 +144,11 @@ public:
     static void OpenAdInspector(std::function<void(std::optional<SecondMediationError>)> done);
     static void LoadInterstitial(std::string_view adUnitId, LoadCallback callback);
     static void LoadRewarded(std::string_view adUnitId, LoadCallback callback);
+    static std::shared_ptr<SecondMediationBannerView> CreateBannerView(std::string_view adUnitId, SecondMediationAdSize size);
+    // The screen's width in density-independent units, for the adaptive size.
+    static int ScreenWidth();
+    // The last banner view made (tests, the display); none once destroyed.
+    static std::shared_ptr<SecondMediationBannerView> CurrentBanner();
 
     // Tests.
     static void SetInventory(std::string_view adUnitId, SecondMediationInventory inventory);
@@ -115,7 +162,11 @@ public:
     static ServiceRecord& Record();
     static void ResetForTests();
 
+    // Tests: the banner's user taps it (clicked, opened, closed).
+    static bool TapBanner();
+
 private:
+    friend class SecondMediationBannerView;
     static void Load(std::string_view adUnitId, LoadCallback callback);
 };
 

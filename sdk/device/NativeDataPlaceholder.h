@@ -29,6 +29,7 @@ public:
     float GetCacheSize() override { return facts_.cacheSize; }
     float GetSubstitutePrefsFileSize() override { return facts_.substitutePrefsFileSize; }
     std::int32_t GetSubstitutePrefsCount() override { return facts_.substitutePrefsCount; }
+    bool GetIsTablet() override { return facts_.tablet; }
 
     // Visual preferences and storage sizes; the base answers (off, 0) until set.
     struct Facts {
@@ -43,6 +44,7 @@ public:
         float cacheSize = 0;
         float substitutePrefsFileSize = 0;
         std::int32_t substitutePrefsCount = 0;
+        bool tablet = false;
     };
     void SetFacts(const Facts& facts) { facts_ = facts; }
 

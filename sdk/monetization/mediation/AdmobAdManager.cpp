@@ -12,6 +12,7 @@
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/threading/MainThreadDispatcher.h"
 #include "sdk/device/GeoLocation.h"
+#include "sdk/monetization/mediation/AdmobBannerController.h"
 #include "sdk/monetization/mediation/AdmobInterstitialController.h"
 #include "sdk/monetization/mediation/AdmobRewardedController.h"
 
@@ -66,7 +67,10 @@ void AdmobAdManager::InitializeSDK() {
     });
 }
 
-bool AdmobAdManager::ActivateBannerComponent() { return false; }
+bool AdmobAdManager::ActivateBannerComponent() {
+    SetBannerComponent(std::make_unique<AdmobBannerController>());
+    return true;
+}
 
 bool AdmobAdManager::ActivateInterstitialComponent() {
     SetInterstitialComponent(std::make_unique<AdmobInterstitialController>());

@@ -19,6 +19,7 @@
 #include "sdk/monetization/ads/Ads.h"
 #include "sdk/monetization/ads/BaseInterstitialController.h"
 #include "sdk/monetization/ads/BaseRewardedController.h"
+#include "sdk/monetization/mediation/MaxBannerController.h"
 #include "sdk/monetization/mediation/MaxInterstitialController.h"
 #include "sdk/monetization/mediation/MaxRewardedController.h"
 #include "sdk/monetization/privacy/GdprManager.h"
@@ -117,7 +118,10 @@ void MaxAdManager::InitializeSDK() {
     Core::Log::Info(kTag, "Max SDK is initialized.");
 }
 
-bool MaxAdManager::ActivateBannerComponent() { return false; }
+bool MaxAdManager::ActivateBannerComponent() {
+    SetBannerComponent(std::make_unique<MaxBannerController>(*_instance, *_amazonInstance));
+    return true;
+}
 
 bool MaxAdManager::ActivateInterstitialComponent() {
     SetInterstitialComponent(std::make_unique<MaxInterstitialController>(*_instance, *_amazonInstance));

@@ -8,6 +8,10 @@
 
 #include "platform/services/SecondMediationSdk.h"
 #include "sdk/core/threading/MainThreadDispatcher.h"
+#include "sdk/device/NativeData.h"
+#include "sdk/device/NativeDataPlaceholder.h"
+#include "sdk/monetization/ads/BannerConfig.h"
+#include "sdk/monetization/mediation/AdmobBannerController.h"
 #include "sdk/monetization/mediation/AdmobInterstitialController.h"
 #include "sdk/monetization/mediation/AdmobRewardedController.h"
 #include "sdk/tests/monetization/mediation/MaxFixture.h"
@@ -31,6 +35,7 @@ protected:
         Configure([](Core::CorvaneData& data) {
             data.AdMobAndroidInterstitialAdUnitId = "admob-inter";
             data.AdMobAndroidRewardedAdUnitId = "admob-rewarded";
+            data.AdMobAndroidBannerAdUnitId = "admob-banner";
         });
         Remote("CRV_inter_config", R"({"min_level":1,"cooldown":0,"level_interval":0})");
     }
@@ -188,6 +193,38 @@ TEST_F(AdmobAdapterTest, ARewardedAdRewardsThroughItsOwnCallbackAndReportsItsFor
     for (const std::string& line : SecondMediationSdk::Record().Lines()) destroyed += line.find("\"destroy\"") != std::string::npos;
     EXPECT_EQ(destroyed, 1) << "the closed ad is destroyed";
     EXPECT_TRUE(rewarded.HoldsAd()) << "and the next one loaded";
+}
+
+TEST_F(AdmobAdapterTest, ABannerIsSizedForTheDeviceAndReportsItsRevenueFromTheMainThread) {
+    EXPECT_TRUE(AdmobBannerController::ViewSize().adaptive) << "adaptive by default";
+    Remote("CRV_banner_config", R"({"adaptive_banner":false})");
+    BannerConfig::Refresh();
+    EXPECT_EQ(AdmobBannerController::ViewSize().width, 320);
+    Tools::NativeData::ResetInstance();  // forgets the device's answers so far
+    auto* device = Tools::Internal::NativeDataPlaceholder::Current();
+    ASSERT_NE(device, nullptr);
+    Tools::Internal::NativeDataPlaceholder::Facts facts;
+    facts.tablet = true;
+    device->SetFacts(facts);
+    EXPECT_EQ(AdmobBannerController::ViewSize().width, 728) << "a tablet without adaptive banners";
+    EXPECT_EQ(AdmobBannerController::ViewSize().height, 90);
+
+    AdmobAdManager manager;
+    manager.InitializeSDK();
+    Settle();
+    SecondMediationSdk::SetInventory("admob-banner", Filled("NetB_0.4", 0));
+    AdmobBannerController banner;
+    banner.Initialize();
+    banner.Show();
+    Settle();
+    ASSERT_TRUE(banner.HasView());
+    EXPECT_TRUE(banner.IsLoaded());
+    EXPECT_EQ(SecondMediationSdk::CurrentBanner()->Size().width, 728);
+    const auto events = EventParameters("Ad_Revenue");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_THAT(events[0], ::testing::IsSupersetOf({"ad_platform=AdMob", "ad_format=Banner", "value=0.000400"}));
+    banner.Destroy();
+    EXPECT_FALSE(banner.HasView());
 }
 
 }  // namespace
