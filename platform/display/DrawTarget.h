@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 
+#include "platform/engine/Material.h"
 #include "platform/engine/Texture2D.h"
 
 namespace Platform::Display {
@@ -29,7 +30,7 @@ struct ClipRect {
 };
 
 // Where the renderer's triangles go: a window's SDL renderer or pixels in memory. Every triangle
-// is blended over what is there (straight alpha), sampled from its texture by the nearest texel;
+// is blended over what is there (straight alpha, or added to it after SetBlend(Additive)), sampled from its texture by the nearest texel;
 // without a texture it is its colour. The renderer gives every triangle one colour at its three
 // corners.
 class DrawTarget {
@@ -39,6 +40,8 @@ public:
     virtual void SetClip(const ClipRect& clip) = 0;
     virtual void Triangles(const std::shared_ptr<Engine::Texture2D>& texture, std::span<const Vertex> vertices,
                            std::span<const int> indices) = 0;
+    // How the next triangles mix with what is there (Alpha until set).
+    virtual void SetBlend(Engine::BlendMode mode) { (void)mode; }
     // The frame is drawn: textures no longer used may go.
     virtual void EndFrame() {}
 };

@@ -11,8 +11,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/display/SoftTextures.h"
 #include "platform/display/SoftwareRaster.h"
+#include "platform/engine/BaseRenderer.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/LineRenderer.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/Canvas.h"
@@ -22,6 +27,7 @@
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/SortingLayer.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/services/BottomScreenBlocker.h"
 
@@ -87,13 +93,17 @@ Quad PreserveAspect(const Quad& quad, float width, float height, Vector2 pivot, 
     return quad.Part(0, v0, 1, v0 + share);
 }
 
-// One canvas drawn as a unit of the sorting order.
+// One canvas, or one scene renderer, drawn as a unit of the sorting order.
 struct Batch {
     Canvas* canvas;
     int layer;
     int order;
     std::size_t sequence;
+    BaseRenderer* renderer = nullptr;
 };
+
+// What a scene renderer is, worked out once per type.
+enum class SceneKind { Other, Sprite, Mesh, Particles, Strip };
 
 struct CachedTexture {
     std::weak_ptr<Texture2D> owner;
@@ -133,9 +143,13 @@ public:
     void Triangles(const std::shared_ptr<Texture2D>& texture, std::span<const Vertex> vertices,
                    std::span<const int> indices) override {
         SDL_Texture* uploaded = nullptr;
+        const SDL_BlendMode blend = additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         if (texture != nullptr) {
             uploaded = Upload(texture);
             if (uploaded == nullptr) return;
+            SDL_SetTextureBlendMode(uploaded, blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, blend);
         }
         sdlVertices_.clear();
         for (const Vertex& v : vertices) {
@@ -145,6 +159,8 @@ public:
         SDL_RenderGeometry(renderer_, uploaded, sdlVertices_.data(), static_cast<int>(sdlVertices_.size()), indices.data(),
                            static_cast<int>(indices.size()));
     }
+
+    void SetBlend(BlendMode mode) override { additive_ = mode == BlendMode::Additive; }
 
     void EndFrame() override {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -184,6 +200,7 @@ private:
     }
 
     SDL_Renderer* renderer_;
+    bool additive_ = false;
     std::unordered_map<const Texture2D*, CachedTexture> textures_;
     std::vector<SDL_Vertex> sdlVertices_;
 };
@@ -665,9 +682,243 @@ struct Renderer::Impl {
         for (GameObject* child : object.Children()) DrawTree(*child, alpha, clip, false);
     }
 
+    std::vector<std::pair<const std::type_info*, SceneKind>> sceneKinds;
+
+    SceneKind SceneKindOf(BaseRenderer& renderer) {
+        const std::type_info* type = &typeid(renderer);
+        for (const auto& [known, kind] : sceneKinds) {
+            if (known == type) return kind;
+        }
+        SceneKind kind = SceneKind::Other;
+        if (dynamic_cast<SpriteRenderer*>(&renderer) != nullptr) kind = SceneKind::Sprite;
+        if (dynamic_cast<MeshRenderer*>(&renderer) != nullptr) kind = SceneKind::Mesh;
+        if (dynamic_cast<ParticleSystemRenderer*>(&renderer) != nullptr) kind = SceneKind::Particles;
+        if (dynamic_cast<StripRenderer*>(&renderer) != nullptr) kind = SceneKind::Strip;
+        sceneKinds.emplace_back(type, kind);
+        return kind;
+    }
+
+    // A renderer below a canvas is placed as the canvas's elements are; any other through the main
+    // camera.
+    void SetSceneProjection(const GameObject& object, int width, int height) {
+        if (Canvas* canvas = object.GetComponentInParent<Canvas>()) {
+            SetProjection(*canvas, width, height);
+            return;
+        }
+        projection = Projection{};
+        projection.width = width;
+        projection.height = height;
+        projection.world = true;
+        projection.camera = Camera::Main();
+    }
+
+    // The rectangle [x0, x1] × [y0, y1] of an object's own space as it lies on the target.
+    Quad PlaceLocal(const Affine2D& placement, float x0, float y0, float x1, float y1) const {
+        const Point p0 = projection.ToScreen(placement.Apply({x0, y0}));
+        const Point px = projection.ToScreen(placement.Apply({x1, y0}));
+        const Point py = projection.ToScreen(placement.Apply({x0, y1}));
+        return {p0, {px.x - p0.x, px.y - p0.y}, {py.x - p0.x, py.y - p0.y}};
+    }
+
+    static Color TintOf(BaseRenderer& renderer, bool particle) {
+        const auto& material = renderer.SharedMaterial();
+        return material != nullptr ? material->Tint(particle) : Color{1, 1, 1, 1};
+    }
+
+    static BlendMode BlendOf(BaseRenderer& renderer) {
+        const auto& material = renderer.SharedMaterial();
+        return material != nullptr ? material->Blend() : BlendMode::Alpha;
+    }
+
+    static const std::shared_ptr<Texture2D>& TextureOr(BaseRenderer& renderer, const std::shared_ptr<Texture2D>& fallback) {
+        const auto& material = renderer.SharedMaterial();
+        return material != nullptr && material->MainTexture() != nullptr ? material->MainTexture() : fallback;
+    }
+
+    // The sprite's rectangle in its object's space, in units, about its pivot.
+    static void SpriteBox(const Sprite& sprite, float& x0, float& y0, float& x1, float& y1) {
+        const Rect r = sprite.GetRect();
+        const float ppu = sprite.PixelsPerUnit() > 0 ? sprite.PixelsPerUnit() : 100.0f;
+        const float w = r.width / ppu, h = r.height / ppu;
+        x0 = -sprite.Pivot().x * w;
+        y0 = -sprite.Pivot().y * h;
+        x1 = x0 + w;
+        y1 = y0 + h;
+    }
+
+    // The screen box of the mask a sprite renderer meets (none: whole).
+    ClipRect MaskBox(const SpriteRenderer& sprite) const {
+        SpriteMask* mask = sprite.GetGameObject().GetComponentInParent<SpriteMask>();
+        if (mask == nullptr || !mask->IsActiveAndEnabled()) {
+            mask = nullptr;
+            for (SpriteMask* found : FindObjectsOfType<SpriteMask>()) {
+                if (found->IsActiveAndEnabled()) {
+                    mask = found;
+                    break;
+                }
+            }
+        }
+        if (mask == nullptr || mask->GetSprite() == nullptr) return ClipRect{0, 0, 0, 0, false};
+        float x0, y0, x1, y1;
+        SpriteBox(*mask->GetSprite(), x0, y0, x1, y1);
+        return ScreenBox(PlaceLocal(mask->GetGameObject().WorldPlacement(), x0, y0, x1, y1));
+    }
+
+    void DrawSprite(SpriteRenderer& sprite) {
+        const auto& picture = sprite.GetSprite();
+        if (picture == nullptr || picture->Texture() == nullptr) return;
+        const Color32 color = ToColour(Multiply(sprite.GetColor(), TintOf(sprite, false)), 1);
+        if (color.a == 0) return;
+        float x0, y0, x1, y1;
+        SpriteBox(*picture, x0, y0, x1, y1);
+        const Quad quad = PlaceLocal(sprite.GetGameObject().WorldPlacement(), x0, y0, x1, y1);
+        const auto& texture = picture->Texture();
+        const Rect r = picture->GetRect();
+        const auto tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+        float s0 = r.x / tw, s1 = (r.x + r.width) / tw;
+        float t0 = (th - r.y) / th, t1 = (th - r.y - r.height) / th;
+        if (sprite.FlipX()) std::swap(s0, s1);
+        if (sprite.FlipY()) std::swap(t0, t1);
+        std::vector<ClipRect> clips;
+        switch (sprite.MaskInteraction()) {
+            case SpriteMaskInteraction::None:
+                clips.push_back(Clip{});
+                break;
+            case SpriteMaskInteraction::VisibleInsideMask:
+                clips.push_back(MaskBox(sprite));
+                break;
+            case SpriteMaskInteraction::VisibleOutsideMask: {
+                const ClipRect box = MaskBox(sprite);
+                if (box.Empty()) {
+                    clips.push_back(Clip{});
+                    break;
+                }
+                // The target less the box: the bands above and below it, and left and right of it.
+                constexpr int kFar = 1 << 24;
+                clips.push_back({-kFar, -kFar, 2 * kFar, box.y + kFar, false});
+                clips.push_back({-kFar, box.y + box.height, 2 * kFar, kFar, false});
+                clips.push_back({-kFar, box.y, box.x + kFar, box.height, false});
+                clips.push_back({box.x + box.width, box.y, kFar, box.height, false});
+                break;
+            }
+        }
+        for (const ClipRect& clip : clips) {
+            if (clip.Empty()) continue;
+            out->SetClip(clip);
+            AddQuad(quad, 0, 0, 1, 1, s0, t0, s1, t1, color);
+            Flush(texture);
+        }
+        out->SetClip(Clip{});
+    }
+
+    void DrawMesh(MeshRenderer& mesh) {
+        const Color32 color = ToColour(TintOf(mesh, false), 1);
+        if (color.a == 0) return;
+        AddQuad(PlaceLocal(mesh.GetGameObject().WorldPlacement(), -0.5f, -0.5f, 0.5f, 0.5f), 0, 0, 1, 1, 0, 1, 1, 0, color);
+        Flush(TextureOr(mesh, SoftTextures::Disc()));
+    }
+
+    void DrawParticles(ParticleSystemRenderer& renderer) {
+        const ParticleSystem* system = renderer.GetGameObject().GetComponent<ParticleSystem>();
+        if (system == nullptr || system->ParticleCount() == 0) return;
+        const Color tint = TintOf(renderer, true);
+        if (tint.a <= 0) return;
+        const bool local = system->main.simulationSpace == ParticleSystemSimulationSpace::Local;
+        const Affine2D placement = local ? renderer.GetGameObject().WorldPlacement() : Affine2D{};
+        for (const Particle& particle : system->Particles()) {
+            const Color32 color = ToColour(Multiply(system->ColorOf(particle), tint), 1);
+            if (color.a == 0) continue;
+            const float half = system->SizeOf(particle) / 2;
+            const float x = particle.position.x, y = particle.position.y;
+            AddQuad(PlaceLocal(placement, x - half, y - half, x + half, y + half), 0, 0, 1, 1, 0, 1, 1, 0, color);
+        }
+        Flush(TextureOr(renderer, SoftTextures::Disc()));
+    }
+
+    void DrawStrip(StripRenderer& strip) {
+        const std::vector<Vector3> points = strip.WorldPoints();
+        if (points.size() < 2) return;
+        const Color tint = TintOf(strip, false);
+        if (tint.a <= 0) return;
+        // Places along the band (0 to 1 by length) and the points on the target.
+        std::vector<float> along(points.size(), 0.0f);
+        std::vector<Point> screen(points.size());
+        float length = 0;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (i > 0) {
+                const float dx = points[i].x - points[i - 1].x, dy = points[i].y - points[i - 1].y;
+                length += std::sqrt(dx * dx + dy * dy);
+            }
+            along[i] = length;
+            screen[i] = projection.ToScreen({points[i].x, points[i].y});
+        }
+        for (float& a : along) a = length > 0 ? a / length : 0.0f;
+        // Target pixels per world unit, at the band's start.
+        const Point unit = projection.ToScreen({points[0].x + 1, points[0].y});
+        const float pixels = std::hypot(unit.x - screen[0].x, unit.y - screen[0].y);
+        // The two edges at each point, across the mean direction of its segments.
+        std::vector<Point> left(points.size()), right(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Point& from = screen[i > 0 ? i - 1 : i];
+            const Point& to = screen[i + 1 < points.size() ? i + 1 : i];
+            float dx = to.x - from.x, dy = to.y - from.y;
+            const float norm = std::hypot(dx, dy);
+            if (norm > 0) {
+                dx /= norm;
+                dy /= norm;
+            } else {
+                dx = 1;
+                dy = 0;
+            }
+            const float half = strip.WidthAt(along[i]) * pixels / 2;
+            left[i] = {screen[i].x - dy * half, screen[i].y + dx * half};
+            right[i] = {screen[i].x + dy * half, screen[i].y - dx * half};
+        }
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            const Color32 color = ToColour(Multiply(strip.ColorAt((along[i] + along[i + 1]) / 2), tint), 1);
+            if (color.a == 0) continue;
+            const int base = static_cast<int>(vertices.size());
+            AddVertex(left[i], color, 0, 0.5f);
+            AddVertex(right[i], color, 1, 0.5f);
+            AddVertex(right[i + 1], color, 1, 0.5f);
+            AddVertex(left[i + 1], color, 0, 0.5f);
+            indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+        Flush(TextureOr(strip, SoftTextures::Band()));
+    }
+
+    void DrawSceneRenderer(BaseRenderer& renderer, int width, int height) {
+        const SceneKind kind = SceneKindOf(renderer);
+        if (kind == SceneKind::Other) return;
+        SetSceneProjection(renderer.GetGameObject(), width, height);
+        out->SetClip(Clip{});
+        out->SetBlend(BlendOf(renderer));
+        switch (kind) {
+            case SceneKind::Sprite:
+                DrawSprite(static_cast<SpriteRenderer&>(renderer));
+                break;
+            case SceneKind::Mesh:
+                DrawMesh(static_cast<MeshRenderer&>(renderer));
+                break;
+            case SceneKind::Particles:
+                DrawParticles(static_cast<ParticleSystemRenderer&>(renderer));
+                break;
+            case SceneKind::Strip:
+                DrawStrip(static_cast<StripRenderer&>(renderer));
+                break;
+            case SceneKind::Other:
+                break;
+        }
+        out->SetBlend(BlendMode::Alpha);
+    }
+
     // Draws the canvases of `batches` seen through `camera` (nullptr: those the screen shows).
     void DrawBatches(const std::vector<Batch>& batches, const Camera* camera, int width, int height) {
         for (const Batch& batch : batches) {
+            if (batch.renderer != nullptr) {
+                if (camera == nullptr) DrawSceneRenderer(*batch.renderer, width, height);
+                continue;
+            }
             const Camera* view = batch.canvas->EventCamera();
             if (camera != nullptr ? view != camera : view != nullptr && view->TargetTexture() != nullptr) continue;
             GameObject& root = batch.canvas->GetGameObject();
@@ -699,6 +950,11 @@ struct Renderer::Impl {
             if (!canvas->IsActiveAndEnabled()) continue;
             if (!canvas->IsRootCanvas() && !canvas->OverrideSorting()) continue;
             batches.push_back({canvas, canvas->EffectiveSortingLayerValue(), canvas->EffectiveSortingOrder(), batches.size()});
+        }
+        for (BaseRenderer* renderer : FindObjectsOfType<BaseRenderer>()) {
+            if (!renderer->IsActiveAndEnabled()) continue;
+            batches.push_back({nullptr, SortingLayer::GetLayerValueFromId(renderer->SortingLayerId()), renderer->SortingOrder(),
+                               batches.size(), renderer});
         }
         std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) {
             if (a.layer != b.layer) return a.layer < b.layer;

@@ -116,6 +116,28 @@ void BlendSolid(Color32* row, std::size_t count, Color32 colour) {
     for (; x < count; ++x) Blend(row[x], colour);
 }
 
+// Additive: each colour channel dst + src·a/255 (saturating at 255), alpha as in "over".
+inline void Add(Color32& dst, Color32 src) {
+    const std::uint32_t a = src.a;
+    if (a == 0) return;
+    auto channel = [a](std::uint8_t d, std::uint8_t s) {
+        return static_cast<std::uint8_t>(std::min<std::uint32_t>(255u, d + (s * a + 127u) / 255u));
+    };
+    dst.r = channel(dst.r, src.r);
+    dst.g = channel(dst.g, src.g);
+    dst.b = channel(dst.b, src.b);
+    dst.a = static_cast<std::uint8_t>(a + (dst.a * (255u - a) + 127u) / 255u);
+}
+
+void AddRun(Color32* row, const Color32* source, std::size_t count, Color32 colour) {
+    const bool plain = IsWhite(colour);
+    for (std::size_t x = 0; x < count; ++x) Add(row[x], plain ? source[x] : Modulate(source[x], colour));
+}
+
+void AddSolid(Color32* row, std::size_t count, Color32 colour) {
+    for (std::size_t x = 0; x < count; ++x) Add(row[x], colour);
+}
+
 inline std::int64_t Snap(float v) {
     return static_cast<std::int64_t>(std::lround(std::clamp(v, -kReach, kReach) * static_cast<float>(kSub)));
 }
@@ -147,10 +169,27 @@ struct SoftwareRaster::Sampler {
     Color32 At(int column, int row) const { return texels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column)]; }
 };
 
+void SoftwareRaster::Run(Color32* row, const Color32* source, std::size_t count, Color32 colour) const {
+    if (additive_) {
+        AddRun(row, source, count, colour);
+    } else {
+        BlendRun(row, source, count, colour);
+    }
+}
+
+void SoftwareRaster::Solid(Color32* row, std::size_t count, Color32 colour) const {
+    if (additive_) {
+        AddSolid(row, count, colour);
+    } else {
+        BlendSolid(row, count, colour);
+    }
+}
+
 void SoftwareRaster::Begin(Engine::Texture2D& target) {
     width_ = target.Width();
     height_ = target.Height();
     pixels_ = target.EditPixels().data();
+    additive_ = false;
     SetClip(ClipRect{});
 }
 
@@ -228,11 +267,11 @@ void SoftwareRaster::FillRectangle(const Engine::Texture2D* texture, float x0, f
     const auto span = static_cast<std::size_t>(px1 - px0);
     Color32* row = pixels_ + static_cast<std::ptrdiff_t>(py0) * width_ + px0;
     if (texture == nullptr) {
-        if (colour.a == 255) {
+        if (colour.a == 255 && !additive_) {
             for (int y = py0; y < py1; ++y, row += width_) Fill(row, span, colour);
             return;
         }
-        for (int y = py0; y < py1; ++y, row += width_) BlendSolid(row, span, colour);
+        for (int y = py0; y < py1; ++y, row += width_) Solid(row, span, colour);
         return;
     }
     const Sampler sampler(texture);
@@ -247,7 +286,7 @@ void SoftwareRaster::FillRectangle(const Engine::Texture2D* texture, float x0, f
         const int texelRow = sampler.Row(t0 + (static_cast<float>(y) + 0.5f - y0) * dtdy);
         const Color32* texels = sampler.texels + static_cast<std::ptrdiff_t>(texelRow) * sampler.width;
         for (std::size_t x = 0; x < span; ++x) run_[x] = texels[columns_[x]];
-        BlendRun(row, run_.data(), span, colour);
+        Run(row, run_.data(), span, colour);
     }
 }
 
@@ -337,7 +376,7 @@ void SoftwareRaster::FillTriangle(const Engine::Texture2D* texture, const Vertex
         if (count == 0) continue;
         Color32* row = pixels_ + static_cast<std::ptrdiff_t>(py) * width_ + start;
         if (texture == nullptr) {
-            BlendSolid(row, count, colour);
+            Solid(row, count, colour);
             continue;
         }
         // Texture coordinates from the barycentric weights of corners 1 and 2, stepped along the row.
@@ -349,7 +388,7 @@ void SoftwareRaster::FillTriangle(const Engine::Texture2D* texture, const Vertex
         for (std::size_t x = 0; x < count; ++x, sAt += dsdx, tAt += dtdx) {
             run_[x] = sampler.At(sampler.Column(sAt), sampler.Row(tAt));
         }
-        BlendRun(row, run_.data(), count, colour);
+        Run(row, run_.data(), count, colour);
     }
 }
 

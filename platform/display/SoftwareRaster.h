@@ -15,7 +15,8 @@ namespace Platform::Display {
 // the triangle whose edge is a top or a left one, so triangles that share an edge cover each pixel
 // once. Corners are snapped to 1/256 pixel. Texels are taken by nearest sampling, multiplied by
 // the triangle's colour and blended over the pixel (straight alpha: c = src·a + dst·(1 − a),
-// alpha = a + dst alpha·(1 − a)), four pixels at a time. Two triangles that make an axis-aligned
+// alpha = a + dst alpha·(1 − a)), four pixels at a time; in additive mode the colour is added
+// instead (c = dst + src·a, saturating). Two triangles that make an axis-aligned
 // rectangle are filled row by row, a solid opaque one as a plain fill. Main thread only.
 class SoftwareRaster final : public DrawTarget {
 public:
@@ -26,6 +27,7 @@ public:
     void SetClip(const ClipRect& clip) override;
     void Triangles(const std::shared_ptr<Engine::Texture2D>& texture, std::span<const Vertex> vertices,
                    std::span<const int> indices) override;
+    void SetBlend(Engine::BlendMode mode) override { additive_ = mode == Engine::BlendMode::Additive; }
 
 private:
     struct Sampler;
@@ -36,7 +38,11 @@ private:
                        float t0, float t1, Engine::Color32 colour);
     void FillTriangle(const Engine::Texture2D* texture, const Vertex& p0, const Vertex& p1, const Vertex& p2);
 
+    void Run(Engine::Color32* row, const Engine::Color32* source, std::size_t count, Engine::Color32 colour) const;
+    void Solid(Engine::Color32* row, std::size_t count, Engine::Color32 colour) const;
+
     Engine::Color32* pixels_ = nullptr;
+    bool additive_ = false;
     int width_ = 0;
     int height_ = 0;
     // The drawable box, clip and target together: [left, right) × [top, bottom).

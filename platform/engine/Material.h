@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/math/Color.h"

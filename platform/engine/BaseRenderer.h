@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Material.h"
+
+namespace Platform::Engine {
+
+// What every scene renderer shares (sprites, meshes, particles, lines and trails): a material, a
+// sorting layer and an order in it. The display draws the active, enabled renderers together with
+// the canvases, by sorting layer and then order; a renderer below a canvas is placed as that
+// canvas's elements are (screen pixels, or its camera's world), any other through the main camera.
+//
+// SharedMaterial is the material as assigned, possibly shared with other renderers; GetMaterial
+// makes the renderer's own instance (a copy) the first time and answers it from then on, so that
+// changing it changes this renderer only. A copy of the renderer (Instantiate) shares the
+// original's current material and makes its own instance again when asked.
+class BaseRenderer : public Component {
+public:
+    const std::shared_ptr<Material>& SharedMaterial() const { return material_; }
+    void SetSharedMaterial(std::shared_ptr<Material> material) {
+        material_ = std::move(material);
+        instanced_ = false;
+    }
+    // The renderer's own material instance (an empty material made when none was assigned).
+    const std::shared_ptr<Material>& GetMaterial();
+    // Assigns `material` as the renderer's own instance (no copy is made).
+    void SetMaterial(std::shared_ptr<Material> material) {
+        material_ = std::move(material);
+        instanced_ = true;
+    }
+
+    int SortingLayerId() const { return sortingLayerId_; }
+    void SetSortingLayerId(int id) { sortingLayerId_ = id; }
+    // The layer's name ("Default" for an unknown one); an unknown name selects Default.
+    std::string SortingLayerName() const;
+    void SetSortingLayerName(std::string_view name);
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+protected:
+    BaseRenderer() = default;
+    BaseRenderer(const BaseRenderer& other);
+
+private:
+    std::shared_ptr<Material> material_;
+    bool instanced_ = false;
+    int sortingLayerId_ = 0;
+    int sortingOrder_ = 0;
+};
+
+// A renderer that draws a mesh: a square of one world unit centred on its object, turned and scaled
+// with it, showing the material's texture (a soft disc when it has none) tinted by the material.
+class MeshRenderer final : public Cloneable<MeshRenderer, BaseRenderer> {};
+
+}  // namespace Platform::Engine
