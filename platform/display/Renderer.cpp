@@ -381,9 +381,20 @@ struct Renderer::Impl {
         return ClipRect{left, top, std::max(right - left, 0), std::max(bottom - top, 0), false};
     }
 
+    // A graphic's colour times its material's tint; its material's blend mode set on the target.
+    Color Tinted(const Graphic& graphic) {
+        const auto& material = graphic.GetMaterial();
+        if (material == nullptr) return graphic.GetColor();
+        out->SetBlend(material->Blend());
+        return Multiply(graphic.GetColor(), material->Tint());
+    }
+
     void DrawImage(const Image& image, const Quad& quad, const Rect& local, float alpha) {
-        const Color32 color = ToColour(image.GetColor(), alpha);
-        if (color.a == 0) return;
+        const Color32 color = ToColour(Tinted(image), alpha);
+        if (color.a == 0) {
+            out->SetBlend(BlendMode::Alpha);
+            return;
+        }
         const auto& sprite = image.GetSprite();
         const std::shared_ptr<Texture2D> none;
         const std::shared_ptr<Texture2D>& texture = sprite != nullptr && sprite->Texture() != nullptr ? sprite->Texture() : none;
@@ -449,6 +460,7 @@ struct Renderer::Impl {
             }
         }
         Flush(texture);
+        out->SetBlend(BlendMode::Alpha);
     }
 
     // Nine parts: the border keeps its size (in sprite pixels / multiplier), the middle stretches.
@@ -579,8 +591,11 @@ struct Renderer::Impl {
     }
 
     void DrawRawImage(const RawImage& image, const Quad& quad, const Rect& local, float alpha) {
-        const Color32 color = ToColour(image.GetColor(), alpha);
-        if (color.a == 0 || image.Texture() == nullptr) return;
+        const Color32 color = ToColour(Tinted(image), alpha);
+        if (color.a == 0 || image.Texture() == nullptr) {
+            out->SetBlend(BlendMode::Alpha);
+            return;
+        }
         const Rect uv = image.UvRect();
         Quad shown = quad;
         if (image.PreserveAspect() && image.GetRectTransform() != nullptr) {
@@ -590,6 +605,7 @@ struct Renderer::Impl {
         }
         AddQuad(shown, 0, 0, 1, 1, uv.x, 1 - uv.y, uv.x + uv.width, 1 - (uv.y + uv.height), color);
         Flush(image.Texture());
+        out->SetBlend(BlendMode::Alpha);
     }
 
     void DrawText(const Text& text, const Quad& quad, const Rect& local, float alpha) {

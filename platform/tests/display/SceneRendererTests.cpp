@@ -12,6 +12,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/SortingLayer.h"
 #include "platform/tests/support/EngineFixture.h"
 #include "platform/tests/support/OffscreenFrame.h"
@@ -163,6 +164,25 @@ TEST_F(SceneRendererTest, ATrailFadesAlongItsLength) {
     EXPECT_GT(middle, nearTail + 40);
     EXPECT_NEAR(middle, 128, 20);
     EXPECT_EQ(Red({0, 1}, *frame), 0);  // outside its width
+}
+
+// An image drawn with a material: its colour times the material's tint, blended as it says.
+TEST_F(SceneRendererTest, AnImagesMaterialTintsAndBlendsIt) {
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    Image& image = Tests::MakeImage(canvas, {0, 0, 50, 50}, {1, 1, 1, 1});
+    auto material = std::make_shared<Material>();
+    material->SetMainColor({0.5f, 1, 1, 1});
+    material->SetFloat("_alphaMultiplier", 0.5f);
+    image.SetMaterial(material);
+    const Color grey{0.5f, 0.5f, 0.5f, 1};
+    EXPECT_NEAR(ScreenPixel(*RenderOffscreen(grey), 25, 25).r, 128, 2);  // 0.5 over 0.5 at half alpha
+    EXPECT_NEAR(ScreenPixel(*RenderOffscreen(grey), 25, 25).g, 191, 2);
+    material->SetBlend(BlendMode::Additive);
+    EXPECT_EQ(ScreenPixel(*RenderOffscreen(grey), 25, 25).g, 255);
+    EXPECT_NEAR(ScreenPixel(*RenderOffscreen(grey), 25, 25).r, 128 + 64, 2);
+    image.SetMaterial(nullptr);
+    EXPECT_EQ(ScreenPixel(*RenderOffscreen(grey), 25, 25).r, 255);
 }
 
 // A line below a screen-space canvas is in the canvas's pixels.
