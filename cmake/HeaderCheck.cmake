@@ -2,16 +2,61 @@
 # an object with the flags of the library the header belongs to, through the compiler launcher, so a
 # warm cache answers a run of unchanged headers. The units are out of the default build: the test
 # Build.HeadersCompileAlone builds them (scripts/check_headers.py) and names every header that fails
-# with the compiler's first error. Neither a precompiled header nor a unity build may reach these
-# units: both would hand a header what it forgot to include. One compiler checks them (GCC, the
-# first half of CI); the other builds the same headers inside the libraries anyway.
+# with the compiler's first error. No unity build reaches these units: it would hand a header what
+# it forgot to include. One compiler checks them (GCC, the first half of CI); the other builds the
+# same headers inside the libraries anyway.
+#
+# Most of a unit's time goes to the standard headers it includes (six parts in seven). A unit starts
+# from a precompiled header of standard headers only when its header includes all of them itself,
+# directly or through project headers (scripts/header_std.py reads the includes at configure time):
+# the precompiled header then hands it nothing it would not include anyway, and a header that
+# forgets <vector> still fails. Two levels, "std" (<functional>, <memory>, <string>, <vector>) and
+# "string", precompiled once each and reused by every unit of their level; check_headers.py
+# configures again when an edit has taken a standard include away from a header that uses a level.
 
 add_custom_target(sovi_headers)
+
+file(GLOB_RECURSE sovi_all_headers CONFIGURE_DEPENDS RELATIVE ${Sovi_SOURCE_DIR}
+     ${Sovi_SOURCE_DIR}/platform/*.h ${Sovi_SOURCE_DIR}/framework/*.h ${Sovi_SOURCE_DIR}/sdk/*.h
+     ${Sovi_SOURCE_DIR}/bridge/*.h ${Sovi_SOURCE_DIR}/game/*.h ${Sovi_SOURCE_DIR}/app/*.h)
+set(sovi_pch_file ${CMAKE_BINARY_DIR}/header_units/precompiled.cmake)
+execute_process(COMMAND ${Python3_EXECUTABLE} ${Sovi_SOURCE_DIR}/scripts/header_std.py ${Sovi_SOURCE_DIR}
+                        ${sovi_pch_file} ${sovi_all_headers}
+                RESULT_VARIABLE sovi_pch_result)
+if(NOT sovi_pch_result EQUAL 0)
+  message(FATAL_ERROR "scripts/header_std.py failed (${sovi_pch_result})")
+endif()
+include(${sovi_pch_file})
+
+# The flags every unit and precompiled header is built with: whether a header compiles alone does
+# not depend on the sanitizers or on debug information, and without them each unit costs about a
+# quarter less.
+function(sovi_header_flags target)
+  target_compile_options(${target} PRIVATE -g0 -fno-sanitize=all)
+  sovi_warnings(${target})
+endfunction()
+
+# The precompiled standard headers, one target per level. A precompiled header and its users go
+# through the compiler cache with its sloppiness for precompiled headers (their definitions and the
+# time macros, which no standard header here uses).
+set(sovi_pch_launcher)
+if(CMAKE_CXX_COMPILER_LAUNCHER)
+  set(sovi_pch_launcher env CCACHE_SLOPPINESS=pch_defines,time_macros ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
+foreach(level std string)
+  set(unit ${CMAKE_BINARY_DIR}/header_units/precompiled_${level}.cpp)
+  file(CONFIGURE OUTPUT ${unit} CONTENT "// The precompiled standard headers of level ${level}.\n")
+  add_library(sovi_headers_pch_${level} OBJECT EXCLUDE_FROM_ALL ${unit})
+  target_precompile_headers(sovi_headers_pch_${level} PRIVATE ${sovi_pch_${level}})
+  set_target_properties(sovi_headers_pch_${level} PROPERTIES UNITY_BUILD OFF CXX_COMPILER_LAUNCHER "${sovi_pch_launcher}")
+  sovi_header_flags(sovi_headers_pch_${level})
+endforeach()
 
 # sovi_header_units(<name> DIRS <folders...> DEPS <targets...> [LIKE <target>] [EXCLUDE <regex>])
 # One unit per header below the folders. DEPS give the usage requirements (include folders, the
 # standard); LIKE adds a library's own private include folders and definitions, for headers that
-# only that library's sources see.
+# only that library's sources see. The units of each precompiled level are a target of their own,
+# <name>_<level>.
 function(sovi_header_units name)
   cmake_parse_arguments(H "" "LIKE;EXCLUDE" "DIRS;DEPS" ${ARGN})
   set(headers)
@@ -22,25 +67,43 @@ function(sovi_header_units name)
   if(H_EXCLUDE)
     list(FILTER headers EXCLUDE REGEX "${H_EXCLUDE}")
   endif()
-  set(units)
+  set(units_none)
+  set(units_std)
+  set(units_string)
   foreach(header ${headers})
     # Written only when its text changes, so a new configure leaves built units alone.
     set(unit ${CMAKE_BINARY_DIR}/header_units/${header}.cpp)
     file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${header}\"\n")
-    list(APPEND units ${unit})
+    set(level "${sovi_pch_of_${header}}")
+    if(level STREQUAL "")
+      set(level none)
+    endif()
+    list(APPEND units_${level} ${unit})
   endforeach()
-  add_library(${name} OBJECT EXCLUDE_FROM_ALL ${units})
-  target_link_libraries(${name} PRIVATE ${H_DEPS})
-  if(H_LIKE)
-    target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:${H_LIKE},INCLUDE_DIRECTORIES>)
-    target_compile_definitions(${name} PRIVATE $<TARGET_PROPERTY:${H_LIKE},COMPILE_DEFINITIONS>)
-  endif()
-  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF DISABLE_PRECOMPILE_HEADERS ON)
-  # Whether a header compiles alone does not depend on the sanitizers or on debug information, and
-  # without them each unit costs about a quarter less.
-  target_compile_options(${name} PRIVATE -g0 -fno-sanitize=all)
-  sovi_warnings(${name})
-  add_dependencies(sovi_headers ${name})
+  foreach(level none std string)
+    if(NOT units_${level})
+      continue()
+    endif()
+    set(target ${name})
+    if(NOT level STREQUAL "none")
+      set(target ${name}_${level})
+    endif()
+    add_library(${target} OBJECT EXCLUDE_FROM_ALL ${units_${level}})
+    target_link_libraries(${target} PRIVATE ${H_DEPS})
+    if(H_LIKE)
+      target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:${H_LIKE},INCLUDE_DIRECTORIES>)
+      target_compile_definitions(${target} PRIVATE $<TARGET_PROPERTY:${H_LIKE},COMPILE_DEFINITIONS>)
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+    if(level STREQUAL "none")
+      set_target_properties(${target} PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
+    else()
+      target_precompile_headers(${target} REUSE_FROM sovi_headers_pch_${level})
+      set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${sovi_pch_launcher}")
+    endif()
+    sovi_header_flags(${target})
+    add_dependencies(sovi_headers ${target})
+  endforeach()
 endfunction()
 
 set(sovi_test_deps sovi_platform_testsupport GTest::gtest GTest::gmock)
