@@ -7,7 +7,7 @@ namespace Game {
 
 // The letter wheel is built and placed. Sent by WheelView; followed by BaseBoardController,
 // BaseGameLogicController, BonusWordTutorialController, GameplayButtonConnectorNarrow (to come),
-// GameplayButtonConnectorWide, GameplayButtonPlacementHelper (to come, before all
+// GameplayButtonConnectorWide, GameplayButtonPlacementHelper (before all
 // others), HintButtonController (after all others), HintTutorialController (to come),
 // MultipleHintButtonController (after all others), MultipleHintTutorialController (to come),
 // ShuffleTutorialController, TutorialButtonConnector (to come) and TutorialLevelLogicController.

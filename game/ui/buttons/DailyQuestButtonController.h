@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/economy/items/DailyQuestButtonTutorialItem.h"
+#include "game/shell/settings/TutorialInfo.h"
+#include "game/ui/buttons/BaseEventButtonController.h"
+
+namespace Game {
+
+// The menu's daily-quest button, first of the left column; hidden until its tutorial introduces
+// it, it keeps its slot meanwhile.
+class DailyQuestButtonController final : public BaseEventButtonController {
+public:
+    using BaseEventButtonController::BaseEventButtonController;
+
+    std::int32_t Priority() const override { return 0; }
+    bool ShouldConsiderForPlacement() const override {
+        return !TutorialInfo::GetTutorialDone(DailyQuestButtonTutorialItem{});
+    }
+};
+
+}  // namespace Game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/economy/items/KintsugiButtonTutorialItem.h"
+#include "game/shell/settings/TutorialInfo.h"
+#include "game/ui/buttons/BaseEventButtonController.h"
+
+namespace Game {
+
+// The menu's vase-repair button in the left column; hidden until its tutorial introduces it, it
+// keeps its slot meanwhile.
+class KintsugiButtonController final : public BaseEventButtonController {
+public:
+    using BaseEventButtonController::BaseEventButtonController;
+
+    std::int32_t Priority() const override { return 3; }
+    bool ShouldConsiderForPlacement() const override {
+        return !TutorialInfo::GetTutorialDone(KintsugiButtonTutorialItem{});
+    }
+};
+
+}  // namespace Game
