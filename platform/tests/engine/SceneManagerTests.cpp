@@ -13,7 +13,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using Tests::HookRecorder;
-using Tests::Journal;
 
 // Loads a scene from its Update, once.
 class SceneSwitcher : public Cloneable<SceneSwitcher> {
@@ -44,7 +43,7 @@ protected:
 
     SceneManager& Scenes() { return App().Scenes(); }
 
-    std::shared_ptr<Journal> journal_ = std::make_shared<Journal>();
+    std::shared_ptr<Tests::Journal> journal_ = std::make_shared<Tests::Journal>();
     Subscription loaded_;
     Subscription unloaded_;
 };
