@@ -8,14 +8,16 @@
 namespace Game {
 
 // Stand-in for the animated background service, which is not built yet: it animates nothing and
-// records, in call order, each chapter animation shown for the explore showcase ("5" or "arena")
-// and each disposal ("dispose").
+// records, in call order, each chapter animation shown for the explore showcase ("5" or "arena"),
+// each disposal ("dispose") and each unload of the current background ("unload").
 class BackgroundAnimationService {
 public:
     void LoadFacadeBackgroundAnimation(std::int32_t setIndex, bool isNirvana) {
         calls.push_back(isNirvana ? std::string("arena") : std::to_string(setIndex));
     }
     void DisposeFacadeBackgroundAnimation() { calls.push_back("dispose"); }
+    // Fades the current animated background out and destroys it.
+    void UnloadOldBackgroundAnimation() { calls.push_back("unload"); }
 
     std::vector<std::string> calls;
 };

@@ -223,6 +223,8 @@ void GameUIMonoInstaller::InstallGameMode(Context& context, GameMode mode) {
             context.Register<ArenaInGameSaveDataController>().FromNew().To<ISaveDataController>().NonLazy();
             context.Register<DailyQuestInGameService>().FromNew().NonLazy();
             context.Register<ArenaLevelService>().FromNew().To<BaseLevelService>();
+            context.RegisterFactory<ArenaExitPopupView, ArenaExitPopupViewFactory>(&ArenaExitPopupView::Template())
+                .To<Lanmere::Tandrel::View::IViewSource<ArenaExitPopupView>>();
             context.Register<ArenaExitPopupViewController>().FromNew().NonLazy();
             context.Register<ArenaEntrancePopupViewController>().FromNew().NonLazy();
             context.Register<ArenaEndgameViewController>().FromNew().NonLazy();

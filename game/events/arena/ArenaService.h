@@ -40,6 +40,17 @@ public:
         ArenaLevelID = ArenaLevelID >= LAST_ARENA_LEVEL ? FIRST_ARENA_LEVEL : ArenaLevelID + 1;
     }
 
+    // The stored finish time has passed (a settable flag here).
+    bool IsCurrentArenaHasFinished() const { return arenaFinished; }
+    // Ends the arena run: its state back to NotStarted and no finish left; counted.
+    void ArenaExitTemp() {
+        ++arenaExits;
+        ArenaState = ::Game::ArenaState::NotStarted;
+        arenaFinished = false;
+    }
+    bool arenaFinished = false;
+    int arenaExits = 0;
+
     int timedArenaAccessQuestions = 0;
     int arenaLevelEnds = 0;
 

@@ -32,6 +32,8 @@ enum class AnalyticsPopupType : std::int32_t {
     Serenity = 20,
     MusicPlayer = 21,
     Highlighter = 22,
+    SetStart = 23,
+    ArenaExit = 24,
 };
 
 constexpr auto EnumMembers(AnalyticsPopupType) {
@@ -57,7 +59,9 @@ constexpr auto EnumMembers(AnalyticsPopupType) {
                       std::pair{AnalyticsPopupType::MatchaDash, std::string_view("MatchaDash")},
                       std::pair{AnalyticsPopupType::Serenity, std::string_view("Serenity")},
                       std::pair{AnalyticsPopupType::MusicPlayer, std::string_view("MusicPlayer")},
-                      std::pair{AnalyticsPopupType::Highlighter, std::string_view("Highlighter")}};
+                      std::pair{AnalyticsPopupType::Highlighter, std::string_view("Highlighter")},
+                      std::pair{AnalyticsPopupType::SetStart, std::string_view("SetStart")},
+                      std::pair{AnalyticsPopupType::ArenaExit, std::string_view("ArenaExit")}};
 }
 
 // The kind's name, "" for a value outside the list.

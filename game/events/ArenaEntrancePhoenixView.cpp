@@ -1,0 +1,64 @@
+#include "game/events/ArenaEntrancePhoenixView.h"
+
+#include "game/ui/layout/TemplateLayout.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/SkeletonAnimation.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+
+namespace Game {
+namespace {
+
+using Platform::Engine::GameObject;
+
+ArenaEntrancePhoenixView& MakePhoenixTemplate() {
+    using namespace TemplateLayout;
+    GameObject& root = GameObject::CreateTemplate("ArenaEntrancePhoenix");
+    root.AddComponent<Platform::Engine::RectTransform>().SetSizeDelta({240, 240});
+    auto& view = root.AddComponent<ArenaEntrancePhoenixView>();
+    auto& skeleton = root.AddComponent<Platform::Engine::SkeletonAnimation>();
+    skeleton.AddAnimation(ArenaEntrancePhoenixView::IDLE, 2.0f);
+    skeleton.AddAnimation(ArenaEntrancePhoenixView::FLY_OUT, 1.5f);
+    skeleton.AddAnimation(ArenaEntrancePhoenixView::WINGS_OPEN, 1.2f);
+    skeleton.UseUnscaledTime = true;
+    view.PhoenixSkeletonAnimation = &skeleton;
+    auto effect = [&root](const char* name) -> GameObject& {
+        GameObject& object = TemplateChild(root, name);
+        object.AddComponent<Platform::Engine::RectTransform>();
+        object.SetActive(false);
+        return object;
+    };
+    view.GlareVFXObj = &effect("Glare");
+    view.EmbersVFXObj = &effect("Embers");
+    view.FlyingTrailObj = &effect("FlyingTrail");
+    view.PhoenixIdleVfxObj = &effect("IdleEffect");
+    Platform::Engine::Image& overlay = AddImage(root, "Overlay", {0, 0}, {1, 1}, {1, 0.6f, 0.2f, 0.3f});
+    view.OverlayVFXObj = &overlay.GetGameObject();
+    view.OverlayVFXTransform = overlay.GetGameObject().GetComponent<Platform::Engine::RectTransform>();
+    view.OverlayVFXRenderer = &overlay;
+    return view;
+}
+
+}  // namespace
+
+const ArenaEntrancePhoenixView& ArenaEntrancePhoenixView::Template() {
+    static Platform::Engine::ObjectRef<ArenaEntrancePhoenixView> made;
+    if (made == nullptr) made = &MakePhoenixTemplate();
+    return *made.Get();
+}
+
+void ArenaEntrancePhoenixView::RemapReferences(const Platform::Engine::CloneMap& map) {
+    Cloneable::RemapReferences(map);
+    map.Remap(PhoenixSkeletonAnimation);
+    map.Remap(GlareVFXObj);
+    map.Remap(EmbersVFXObj);
+    map.Remap(OverlayVFXObj);
+    map.Remap(FlyingTrailObj);
+    map.Remap(PhoenixIdleVfxObj);
+    map.Remap(OverlayVFXTransform);
+    map.Remap(OverlayVFXRenderer);
+}
+
+}  // namespace Game

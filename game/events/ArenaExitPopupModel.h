@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "game/events/ArenaExitColorData.h"
+#include "game/events/ArenaExitTextData.h"
+#include "game/ui/buttons/BaseTextButtonModel.h"
+
+namespace Game {
+
+// What the arena exit popup shows and calls: its colours and texts, the play button's model, what
+// runs when the screen is fully white and what runs when the white has faded away.
+struct ArenaExitPopupModel {
+    ArenaExitColorData ColorData;
+    BaseTextButtonModel PlayButtonModel;
+    ArenaExitTextData TextData;
+    std::function<void()> OnLightFadedAction;
+    std::function<void()> OnLightFadeCompleteAction;
+};
+
+}  // namespace Game
