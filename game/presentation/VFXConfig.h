@@ -12,11 +12,15 @@ namespace Game {
 // take it, and the button views take the ripple effect's template from it (a UI object the ripple
 // animation copies under the button; none here, so ripples animate without a picture) and the
 // extra-words button's invalid-press pulses (the progressive one while the extra-words rewards are
-// on). The other particle templates come with the presentation layer. The templates are not owned.
+// on), the pulse a menu button's intro leaves under it and the event holders' halo and stars. The
+// other particle templates come with the presentation layer. The templates are not owned.
 struct VFXConfig {
     const Platform::Engine::GameObject* buttonRippleVFXController = nullptr;
     const Platform::Engine::GameObject* extraWordsButtonNotificationSinglePulseVFXController = nullptr;
     const Platform::Engine::GameObject* extraWordsButtonNotificationSinglePulseVFXControllerProgressive = nullptr;
+    const Platform::Engine::GameObject* menuButtonPulseVFXController = nullptr;
+    const Platform::Engine::GameObject* holderHighlightHaloVFX = nullptr;
+    const Platform::Engine::GameObject* holderHighligtStarsVFX = nullptr;
 };
 
 }  // namespace Game

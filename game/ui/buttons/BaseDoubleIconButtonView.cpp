@@ -1,5 +1,7 @@
 #include "game/ui/buttons/BaseDoubleIconButtonView.h"
 
+#include "game/presentation/AnimationConfig.h"
+#include "game/presentation/VFXConfig.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -23,6 +25,34 @@ void BaseDoubleIconButtonView::SetColors(const DoubleIconButtonColorData& colors
     if (backIconImage != nullptr) backIconImage->SetColor(colors.BackgroundIconColor);
     if (frontIconImage != nullptr) frontIconImage->SetColor(colors.ForegroundIconColor);
     _backgroundColorAlpha = colors.BackgroundColor.a;
+}
+
+void BaseDoubleIconButtonView::AnimateButtonIntro(const VFXConfig* vfxConfig, const AnimationConfig* animationConfig,
+                                                  BackgroundAnimationService* backgroundAnimationService,
+                                                  const Action& onStartCallback, const Action& popoverCallback,
+                                                  const Action& buttonIntroSound) {
+    PlayIntro(vfxConfig, animationConfig, backgroundAnimationService, onStartCallback, popoverCallback, buttonIntroSound,
+              true);
+}
+
+Platform::Tween::Sequence BaseDoubleIconButtonView::PlayIntro(const VFXConfig* vfxConfig,
+                                                              const AnimationConfig* animationConfig,
+                                                              BackgroundAnimationService* backgroundAnimationService,
+                                                              const Action& onStartCallback,
+                                                              const Action& popoverCallback,
+                                                              const Action& buttonIntroSound, bool useCurrentAlpha) {
+    MenuButtonIntroAnimationModel model;
+    model.tutorialSelfRt = selfRectTransform;
+    model.tutorialBubbleArrowImage = backgroundImage;
+    model.tutorialButtonImage = backIconImage;
+    model.tutorialIconImage = frontIconImage;
+    model.tutorialButtonPulseParticle = vfxConfig != nullptr ? vfxConfig->menuButtonPulseVFXController : nullptr;
+    if (animationConfig != nullptr) model.primaryAnimationPreset = animationConfig->emphasizedAppearAnimation;
+    model.onStartCallback = onStartCallback.Add(buttonIntroSound);
+    model.onCompleteCallback = popoverCallback;
+    model.backgroundAnimationService = backgroundAnimationService;
+    model.backgroundColorAlpha = _backgroundColorAlpha;
+    return _introAnimation.AnimateMenuButtonIntro(model, useCurrentAlpha);
 }
 
 void BaseDoubleIconButtonView::FadeButton(float alpha, float duration, Platform::Tween::Ease ease) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/animations/MenuButtonIntroAnimation.h"
 #include "game/ui/buttons/BaseSoviButtonView.h"
 #include "game/ui/buttons/DoubleIconButtonColorData.h"
 #include "platform/engine/Cloneable.h"
@@ -8,11 +9,15 @@
 
 namespace Game {
 
+class BackgroundAnimationService;
+struct AnimationConfig;
+
 // The menu's round feature buttons: a back icon (ring or frame) and a front icon (the pictogram)
 // over a coloured circle, which here is the background image itself. A press scales the view's
 // rectangle to 0.9 and a release back to 1, each over 0.2 s, only while the button is interactable;
 // each stops the running one first, so a press during the release scales down from where it is.
-// No size type, no ripple, clicks guarded. Members add badges, locks, counters and rings.
+// No size type, no ripple, clicks guarded. Members add badges, locks, counters and rings. The intro
+// (the menu-button intro animation) is the feature's first appearance, asked for by the menu.
 class BaseDoubleIconButtonView : public Platform::Engine::Cloneable<BaseDoubleIconButtonView, BaseSoviButtonView> {
 public:
     static constexpr float PRESSED_SCALE = 0.9f;
@@ -27,6 +32,13 @@ public:
     // The background image in the background colour, the back and front icons in theirs; the
     // background colour's alpha is kept for the intro.
     virtual void SetColors(const DoubleIconButtonColorData& colors);
+    // The menu-button intro: the start callback is `onStartCallback` then `buttonIntroSound`, the
+    // completion `popoverCallback`; the pulse effect is the catalogue's, the preset its emphasised
+    // appearance. The base fades the icons in to the alphas they have; members that override it
+    // fade them in to full alpha.
+    virtual void AnimateButtonIntro(const VFXConfig* vfxConfig, const AnimationConfig* animationConfig,
+                                    BackgroundAnimationService* backgroundAnimationService, const Action& onStartCallback,
+                                    const Action& popoverCallback, const Action& buttonIntroSound);
     // Members with English artwork pick it here; the base keeps its sprites.
     virtual void SetSprite(bool isEnglish) { (void)isEnglish; }
 
@@ -59,6 +71,12 @@ protected:
     // Appends the press and release scale to a copy of the model's listeners.
     BaseButtonModel WithTouchScale(const BaseButtonModel& model);
     void ScaleTo(float scale);
+    Platform::Tween::Sequence PlayIntro(const VFXConfig* vfxConfig, const AnimationConfig* animationConfig,
+                                        BackgroundAnimationService* backgroundAnimationService,
+                                        const Action& onStartCallback, const Action& popoverCallback,
+                                        const Action& buttonIntroSound, bool useCurrentAlpha);
+
+    MenuButtonIntroAnimation _introAnimation;
 
     float _backgroundColorAlpha = 1.0f;
     Platform::Tween::Tweener _selfRectTween;

@@ -30,7 +30,7 @@ using Platform::Engine::RectTransform;
 using Platform::Engine::Vector2;
 
 constexpr float PANEL_WIDTH = 300.0f;
-constexpr float BUTTON_HEIGHT = 56.0f;
+constexpr float ROUNDED_BUTTON_ELEMENT_HEIGHT = 56.0f;
 
 // A child of `parent` anchored at the top of its middle, `size` large.
 RectTransform& TopChild(GameObject& parent, const char* name, Vector2 size) {
@@ -72,7 +72,7 @@ BaseInfoPopupView& BaseInfoPopupView::MakeTemplate() {
     textElement.elementRectTransform = &textRect;
     textElement.text = &text;
 
-    auto& buttonRect = TopChild(holderObject, "Button", {PANEL_WIDTH - 2 * PADDING, BUTTON_HEIGHT});
+    auto& buttonRect = TopChild(holderObject, "Button", {PANEL_WIDTH - 2 * PADDING, ROUNDED_BUTTON_ELEMENT_HEIGHT});
     GameObject& buttonObject = buttonRect.GetGameObject();
     auto& buttonFill = buttonObject.AddComponent<Image>();
     auto& frameworkButton = buttonObject.AddComponent<Lanmere::Tandrel::View::Button>();

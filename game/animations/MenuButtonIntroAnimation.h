@@ -1,0 +1,57 @@
+// Stand-in: plays a menu feature button's first appearance, with its pulse left under the button (comes with the tutorials)
+#pragma once
+
+#include <vector>
+
+#include "game/animations/MenuButtonIntroAnimationModel.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/tween/Sequence.h"
+
+namespace Game {
+
+// Stand-in of the menu buttons' intro, one per button view. After 0.4 s it runs the start callback
+// and copies the pulse template (when there is one) under the button; the bubble grows from half
+// size with the primary preset while fading in to the background alpha over 0.6 s, the icon grows
+// from 0 with the preset and fades in over 0.6 s, the button image shrinks from 1.3 over 0.75 s
+// (out-sine) and fades in over 0.75 s (in-sine); the two images fade in to the alphas they had
+// (useCurrentAlpha) or to 1. At the end the completion callback runs. The pulse stays until
+// ClearActivePulse. It lives with the tutorials' feature animations, which this stands in for, on
+// the UI kit's floor so that the button views reach it. Every intro is recorded, for tests.
+class MenuButtonIntroAnimation {
+public:
+    static constexpr float START_DELAY = 0.4f;
+    static constexpr float FADE_SECONDS = 0.6f;
+    static constexpr float BUTTON_SECONDS = 0.75f;
+    static constexpr float BUTTON_START_SCALE = 1.3f;
+    static constexpr float BUBBLE_START_SCALE = 0.5f;
+
+    struct Intro {
+        MenuButtonIntroAnimationModel model;
+        bool useCurrentAlpha = false;
+    };
+
+    MenuButtonIntroAnimation() = default;
+    // A copy (of a view) starts without an intro or a pulse; an intro ends with its owner.
+    MenuButtonIntroAnimation(const MenuButtonIntroAnimation&) {}
+    MenuButtonIntroAnimation& operator=(const MenuButtonIntroAnimation&) = delete;
+    ~MenuButtonIntroAnimation() { _sequence.Kill(); }
+
+    // Replaces a running intro (which is killed).
+    Platform::Tween::Sequence AnimateMenuButtonIntro(const MenuButtonIntroAnimationModel& model, bool useCurrentAlpha);
+    // Destroys the pulse left by the intro, if any.
+    void ClearActivePulse();
+    bool HasActivePulse() const { return _activePulse.Get() != nullptr; }
+
+    static std::vector<Intro>& Intros() {
+        static std::vector<Intro> intros;
+        return intros;
+    }
+    static void Reset() { Intros().clear(); }
+
+private:
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> _activePulse;
+    Platform::Tween::Sequence _sequence;
+};
+
+}  // namespace Game

@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/ui/Button.h"
+#include "game/animations/BadgeAnimation.h"
+#include "game/animations/ButtonAnimation.h"
+#include "game/animations/MenuButtonIntroAnimation.h"
+#include "game/core/levels/LevelDifficultyBadgeModel.h"
+#include "game/presentation/AnimationConfig.h"
+#include "game/presentation/EndGameAuxiliaryElementAnimation.h"
+#include "game/presentation/VFXConfig.h"
+#include "game/tests/support/GameFixture.h"
+#include "game/ui/buttons/ArenaLevelButtonView.h"
+#include "game/ui/buttons/ButtonBadgeView.h"
+#include "game/ui/buttons/ButtonLockView.h"
+#include "game/ui/buttons/DailyGiftButtonView.h"
+#include "game/ui/buttons/DailyLevelButtonColorData.h"
+#include "game/ui/buttons/DailyLevelButtonModel.h"
+#include "game/ui/buttons/DailyLevelButtonView.h"
+#include "game/ui/buttons/DailyPlayButtonView.h"
+#include "game/ui/buttons/DailyQuestButtonModel.h"
+#include "game/ui/buttons/DailyQuestButtonView.h"
+#include "game/ui/buttons/NoAdsButtonView.h"
+#include "game/ui/buttons/PlayButtonBadgeColorModel.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/PointerEventData.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+
+namespace Game {
+namespace {
+
+using Platform::Engine::CanvasGroup;
+using Platform::Engine::Color;
+using Platform::Engine::GameObject;
+using Platform::Engine::Image;
+using Platform::Engine::RectTransform;
+using Platform::Engine::Text;
+using Platform::Engine::Vector2;
+using Listener = Lanmere::Tandrel::Listener<void()>;
+
+// A daily play pill whose solved text measures what the test says.
+class MeasuredDailyPlay final : public Platform::Engine::Cloneable<MeasuredDailyPlay, DailyPlayButtonView> {
+public:
+    float solvedWidth = 0;
+
+protected:
+    float SolvedTextPreferredWidth() const override { return solvedWidth; }
+};
+
+// Menu and level buttons built in code: a 72 x 72 rectangle with a background image (the circle),
+// back and front icons, the framework button, and the parts each view needs.
+class MenuButtonViewsTest : public Tests::GameFixture {
+protected:
+    MenuButtonViewsTest() {
+        ButtonAnimation::Reset();
+        BadgeAnimation::Reset();
+        MenuButtonIntroAnimation::Reset();
+        EndGameAuxiliaryElementAnimation::Reset();
+    }
+
+    template <class TView>
+    TView& Make() {
+        GameObject& object = GameObject::Create("MenuButton");
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.SetSizeDelta({72, 72});
+        auto& view = object.AddComponent<TView>();
+        view.selfRectTransform = &rect;
+        view.backGroundRectTransform = &rect;
+        view.selfCanvasGroup = &object.AddComponent<CanvasGroup>();
+        view.backgroundImage = &object.AddComponent<Image>();
+        view.button = &object.AddComponent<Lanmere::Tandrel::View::Button>();
+        view.backgroundColorImage = &ImageChild(object, "Fill");
+        if constexpr (std::is_base_of_v<BaseDoubleIconButtonView, TView>) {
+            view.backIconImage = &ImageChild(object, "Back");
+            view.backImageRT = view.backIconImage->GetGameObject().template GetComponent<RectTransform>();
+            view.frontIconImage = &ImageChild(object, "Front");
+            view.frontImageRT = view.frontIconImage->GetGameObject().template GetComponent<RectTransform>();
+        }
+        return view;
+    }
+    static Image& ImageChild(GameObject& parent, const char* name, Vector2 size = {20, 20}) {
+        GameObject& child = GameObject::Create(name);
+        auto& rect = child.AddComponent<RectTransform>();
+        rect.SetParent(&parent);
+        rect.SetSizeDelta(size);
+        return child.AddComponent<Image>();
+    }
+    static ButtonBadgeView& Badge(GameObject& parent) {
+        GameObject& object = GameObject::Create("Badge");
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.SetParent(&parent);
+        auto& badge = object.AddComponent<ButtonBadgeView>();
+        badge.badgeRectTransform = &rect;
+        badge.bgImage = &object.AddComponent<Image>();
+        badge.text = &GameObject::Create("Count").AddComponent<Text>();
+        object.SetActive(false);
+        return badge;
+    }
+    static ButtonLockView& Lock(GameObject& parent) {
+        GameObject& object = GameObject::Create("Lock");
+        object.AddComponent<RectTransform>().SetParent(&parent);
+        auto& lock = object.AddComponent<ButtonLockView>();
+        lock.lockImage = &ImageChild(object, "Padlock");
+        lock.backgroundImage = &ImageChild(object, "Plate");
+        lock.backgroundHaloImage = &ImageChild(object, "Halo");
+        return lock;
+    }
+    static void Press(BaseSoviButtonView& view) { view.Button()->OnPointerDown(Platform::Engine::PointerEventData{}); }
+    static void Release(BaseSoviButtonView& view) { view.Button()->OnPointerUp(Platform::Engine::PointerEventData{}); }
+    static void Click(BaseSoviButtonView& view) { view.Button()->OnPointerClick(Platform::Engine::PointerEventData{}); }
+    Listener Record(std::string name) {
+        return Listener::FromCallable([this, name] { calls_.push_back(name); });
+    }
+    int Calls(const std::string& name) const {
+        int n = 0;
+        for (const auto& call : calls_) n += call == name;
+        return n;
+    }
+    static float Scale(const BaseSoviButtonView& view) { return view.SelfRectTransform()->LocalScale().x; }
+
+    std::vector<std::string> calls_;
+};
+
+TEST_F(MenuButtonViewsTest, APressScalesToNineTenthsAndAPressDuringTheReleaseStartsWhereItIs) {
+    auto& view = Make<DailyGiftButtonView>();
+    view.InitializeButton(BaseButtonModel{});
+    Press(view);
+    StepFrames(21, 0.01);
+    EXPECT_FLOAT_EQ(Scale(view), 0.9f);
+    Release(view);
+    StepFrames(10, 0.01);
+    const float midway = Scale(view);
+    EXPECT_GT(midway, 0.9f);
+    EXPECT_LT(midway, 1.0f);
+    Press(view);
+    Step(0.001);
+    EXPECT_NEAR(Scale(view), midway, 0.005f);   // the release stopped, no jump back to 1
+    StepFrames(21, 0.01);
+    EXPECT_FLOAT_EQ(Scale(view), 0.9f);
+    Release(view);
+    StepFrames(21, 0.01);
+    EXPECT_FLOAT_EQ(Scale(view), 1.0f);
+
+    view.DisableButton();
+    Press(view);
+    StepFrames(21, 0.01);
+    EXPECT_FLOAT_EQ(Scale(view), 1.0f);   // not while the button takes no taps
+}
+
+TEST_F(MenuButtonViewsTest, ABadgeModelShowsTheBadgeAndTheIntroPopsIt) {
+    auto& plain = Make<DailyGiftButtonView>();
+    plain.badgeView = &Badge(plain.GetGameObject());
+    plain.InitializeButton(BaseButtonModel{});   // not a badge model: the badge is left alone
+    EXPECT_FALSE(plain.badgeView->GetGameObject().ActiveSelf());
+
+    auto& gift = Make<DailyGiftButtonView>();
+    gift.badgeView = &Badge(gift.GetGameObject());
+    DailyGiftButtonModel model;
+    model.IsBadgeActive = true;
+    model.BadgeViewData.badgeText = "3";
+    model.BadgeViewData.showOnLeft = true;   // badges of these buttons always sit on the right
+    gift.InitializeButton(model);
+    EXPECT_TRUE(gift.badgeView->GetGameObject().ActiveSelf());
+    EXPECT_EQ(gift.badgeView->BadgeRectTransform()->AnchoredPosition(), (Vector2{34, 34}));
+    EXPECT_TRUE(BadgeAnimation::Pops().empty());
+
+    VFXConfig vfx;
+    AnimationConfig animations;
+    gift.AnimateButtonIntro(&vfx, &animations, nullptr, Record("Start"), Record("Popover"), Record("Sound"));
+    ASSERT_EQ(MenuButtonIntroAnimation::Intros().size(), 1u);
+    EXPECT_TRUE(MenuButtonIntroAnimation::Intros()[0].useCurrentAlpha);
+    EXPECT_EQ(BadgeAnimation::Pops().size(), 1u);
+    StepFrames(150, 0.01);
+    EXPECT_EQ(calls_, (std::vector<std::string>{"Start", "Sound", "Popover"}));
+}
+
+TEST_F(MenuButtonViewsTest, ALockedDailyQuestButtonGivesTheLocksFeedbackAndSkipsItsIntroUntilUnlocked) {
+    auto& view = Make<DailyQuestButtonView>();
+    view.buttonLockView = &Lock(view.GetGameObject());
+    DailyQuestButtonModel model;
+    model.OnClick = Record("Quests");
+    model.IsButtonLockActive = true;
+    model.ButtonLockViewModel.LockType = ButtonLockType::Locked;
+    model.ButtonLockViewModel.LockedClickAction = Record("Locked");
+    view.InitializeButton(model);
+    Click(view);
+    EXPECT_EQ(Calls("Locked"), 1);
+    EXPECT_EQ(Calls("Quests"), 0);
+    view.AnimateButtonIntro(nullptr, nullptr, nullptr, {}, {}, {});
+    EXPECT_TRUE(MenuButtonIntroAnimation::Intros().empty());
+
+    view.buttonLockView->SetLockType(ButtonLockType::Unlocked);
+    StepFrames(160, 0.01);   // past the guard
+    Click(view);
+    EXPECT_EQ(Calls("Quests"), 1);
+    EXPECT_EQ(Calls("Locked"), 1);
+
+    auto& open = Make<DailyQuestButtonView>();
+    DailyQuestButtonModel openModel;
+    open.InitializeButton(openModel);
+    GameObject& pulse = GameObject::CreateTemplate("Pulse");
+    VFXConfig vfx;
+    vfx.menuButtonPulseVFXController = &pulse;
+    open.AnimateButtonIntro(&vfx, nullptr, nullptr, {}, {}, {});
+    ASSERT_EQ(MenuButtonIntroAnimation::Intros().size(), 1u);
+    EXPECT_FALSE(MenuButtonIntroAnimation::Intros()[0].useCurrentAlpha);   // full alphas
+    StepFrames(50, 0.01);
+    EXPECT_EQ(open.GetGameObject().ChildCount(), 4u);   // the fill, the two icons and the pulse
+    open.OnButtonClicked();
+    EXPECT_EQ(open.GetGameObject().ChildCount(), 3u);
+}
+
+TEST_F(MenuButtonViewsTest, TheNoAdsButtonTakesItsEnglishArtworkOnlyInEnglish) {
+    auto& view = Make<NoAdsButtonView>();
+    auto templateSprite = std::make_shared<Platform::Engine::Sprite>();
+    view.frontIconImage->SetSprite(templateSprite);
+    view.noAdsENSprite = std::make_shared<Platform::Engine::Sprite>();
+    view.SetSprite(false);
+    EXPECT_EQ(view.frontIconImage->GetSprite(), templateSprite);
+    view.SetSprite(true);
+    EXPECT_EQ(view.frontIconImage->GetSprite(), view.noAdsENSprite);
+}
+
+struct RingCase {
+    int showed, current, max;
+    float start, end;
+    bool animated, check;
+};
+
+class DailyRingTest : public MenuButtonViewsTest, public testing::WithParamInterface<RingCase> {};
+
+// The ring fills from showed / max to current / max; a maximum of 0 or less (a puzzle without
+// stages) fills nothing instead of a fill that is not a number.
+TEST_P(DailyRingTest, TheRingFillsFromTheStagesShownToTheStagesDone) {
+    const RingCase& c = GetParam();
+    auto& view = Make<DailyLevelButtonView>();
+    view.ProgressImage = &ImageChild(view.GetGameObject(), "Ring");
+    GameObject& check = GameObject::Create("Check");
+    check.AddComponent<RectTransform>().SetParent(&view.GetGameObject());
+    view.checkImageCanvasGroup = &check.AddComponent<CanvasGroup>();
+    view.checkImageCanvasGroup->SetAlpha(0);
+    int completed = 0;
+    view.AnimateProgress(c.showed, c.current, c.max, 0.5f,
+                         Listener::FromCallable([&completed] { ++completed; }));
+    EXPECT_FALSE(std::isnan(view.ProgressImage->FillAmount()));
+    EXPECT_FLOAT_EQ(view.ProgressImage->FillAmount(), c.start);
+    if (c.animated) {
+        StepFrames(50, 0.01);   // the delay
+        EXPECT_FLOAT_EQ(view.ProgressImage->FillAmount(), c.start);
+        StepFrames(99, 0.01);
+        EXPECT_EQ(completed, 0);
+        EXPECT_LT(view.ProgressImage->FillAmount(), c.end);
+        StepFrames(2, 0.01);
+        EXPECT_EQ(completed, 1);
+    }
+    StepFrames(80, 0.01);
+    EXPECT_FLOAT_EQ(view.ProgressImage->FillAmount(), c.end);
+    EXPECT_FLOAT_EQ(view.checkImageCanvasGroup->Alpha(), c.check ? 1.0f : 0.0f);
+    EXPECT_FLOAT_EQ(check.GetComponent<RectTransform>()->LocalScale().x, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, DailyRingTest,
+                         testing::Values(RingCase{2, 3, 7, 2.0f / 7, 3.0f / 7, true, false},
+                                         RingCase{6, 7, 7, 6.0f / 7, 1, true, true},
+                                         RingCase{7, 7, 7, 1, 1, false, true},
+                                         RingCase{0, 0, 0, 0, 0, false, false},
+                                         RingCase{0, 2, 0, 0, 0, false, false},
+                                         RingCase{0, 2, -3, 0, 0, false, false}));
+
+TEST_F(MenuButtonViewsTest, TheDailyLevelButtonRefusesAnotherModelAndColoursFromItsOwnRecord) {
+    auto& view = Make<DailyLevelButtonView>();
+    BaseButtonModel wrong;
+    wrong.OnClick = Record("Play");
+    view.InitializeButton(wrong);
+    EXPECT_EQ(view.Button()->ButtonClickEvent.Count(), 0u);
+    const auto errors = SdkLines(Platform::Engine::LogType::Error);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back().find("Invalid model type: BaseButtonModel"), std::string::npos) << errors.back();
+
+    view.ProgressImage = &ImageChild(view.GetGameObject(), "Ring");
+    DailyLevelButtonColorData colors({0.1f, 0.1f, 0.1f, 0.5f}, {0.2f, 0.2f, 0.2f, 1}, {0.3f, 0.3f, 0.3f, 1});
+    colors.ProgressStrokeColor = {1, 0, 0, 1};
+    colors.InnerCircleColor = {0, 1, 0, 1};
+    colors.IconColor = {0, 0, 1, 1};
+    view.SetColors(colors);
+    EXPECT_EQ(view.ProgressImage->GetColor(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(view.backgroundImage->GetColor(), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(view.FrontImage()->GetColor(), (Color{0, 0, 1, 1}));
+    EXPECT_FLOAT_EQ(view.BackgroundColorAlpha(), 0.5f);
+}
+
+TEST_F(MenuButtonViewsTest, TheDailyPlayBadgeFitsItsTextAndPopsOnlyOnceSolved) {
+    auto& view = Make<MeasuredDailyPlay>();
+    view.solvedWidth = 60;
+    view.badgeImage = &ImageChild(view.GetGameObject(), "Badge", {40, 24});
+    view.solvedText = &view.badgeImage->GetGameObject().AddComponent<Text>();
+    view.badgeImage->GetGameObject().SetActive(false);
+    view.PlayBadgeAnim(0.2f);
+    EXPECT_TRUE(EndGameAuxiliaryElementAnimation::HardBadges().empty());
+
+    LevelDifficultyBadgeModel model;
+    model.DifficultyText = "SOLVED";
+    view.SetupSolvedStateBadge(model, {{1, 0.8f, 0, 1}, {1, 1, 1, 1}});
+    EXPECT_EQ(view.badgeImage->GetGameObject().GetComponent<RectTransform>()->SizeDelta(), (Vector2{76, 24}));
+    EXPECT_EQ(view.solvedText->GetText(), "SOLVED");
+    EXPECT_FALSE(view.badgeImage->GetGameObject().ActiveSelf());   // shown by its owner
+    view.PlayBadgeAnim(0.2f);
+    ASSERT_EQ(EndGameAuxiliaryElementAnimation::HardBadges().size(), 1u);
+    EXPECT_FLOAT_EQ(EndGameAuxiliaryElementAnimation::HardBadges()[0].delay, 0.2f);
+
+    auto& arena = Make<ArenaLevelButtonView>();
+    arena.buttonText = &arena.GetGameObject().AddComponent<Text>();
+    arena.SetColors({{0.4f, 0.2f, 0.8f, 1}, {1, 1, 1, 1}});
+    EXPECT_FLOAT_EQ(arena.backgroundImage->GetColor().a, 0);
+    EXPECT_EQ(arena.backgroundColorImage->GetColor(), (Color{0.4f, 0.2f, 0.8f, 1}));
+}
+
+}  // namespace
+}  // namespace Game
