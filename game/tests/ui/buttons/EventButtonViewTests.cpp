@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/ui/Button.h"
+#include "game/animations/BadgeAnimation.h"
+#include "game/animations/HolderAnimations.h"
+#include "game/tests/support/GameFixture.h"
+#include "game/ui/buttons/BotanicButtonView.h"
+#include "game/ui/buttons/ButtonBadgeView.h"
+#include "game/ui/buttons/KintsugiButtonView.h"
+#include "game/ui/buttons/MatchaDashButtonView.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/PointerEventData.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+
+namespace Game {
+namespace {
+
+using Platform::Engine::CanvasGroup;
+using Platform::Engine::GameObject;
+using Platform::Engine::Image;
+using Platform::Engine::RectTransform;
+using Platform::Engine::Text;
+using Listener = Lanmere::Tandrel::Listener<void()>;
+
+// Event buttons built in code: a round button with its icons, a ring, a holder (group, circle, check
+// icon, counter) and a hidden badge.
+class EventButtonViewsTest : public Tests::GameFixture {
+protected:
+    EventButtonViewsTest() {
+        HolderAnimations::Reset();
+        BadgeAnimation::Reset();
+    }
+
+    template <class TView>
+    TView& Make() {
+        GameObject& object = GameObject::Create("EventButton");
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.SetSizeDelta({72, 72});
+        auto& view = object.AddComponent<TView>();
+        view.selfRectTransform = &rect;
+        view.backGroundRectTransform = &rect;
+        view.backgroundImage = &object.AddComponent<Image>();
+        view.button = &object.AddComponent<Lanmere::Tandrel::View::Button>();
+        view.backIconImage = &ImageChild(object, "Back");
+        view.frontIconImage = &ImageChild(object, "Front");
+        GameObject& holder = GameObject::Create("Holder");
+        holder.AddComponent<RectTransform>().SetParent(&object);
+        CanvasGroup& group = holder.AddComponent<CanvasGroup>();
+        group.SetAlpha(0);
+        Image& circle = ImageChild(holder, "Circle");
+        Image& check = ImageChild(holder, "Check");
+        Text& counter = ImageChild(holder, "Counter").GetGameObject().AddComponent<Text>();
+        counter.SetText("template");
+        GameObject& badge = GameObject::Create("Badge");
+        badge.AddComponent<RectTransform>().SetParent(&object);
+        auto& badgeView = badge.AddComponent<ButtonBadgeView>();
+        badgeView.badgeRectTransform = badge.GetComponent<RectTransform>();
+        badgeView.bgImage = &badge.AddComponent<Image>();
+        badge.SetActive(false);
+        if constexpr (std::is_same_v<TView, MatchaDashButtonView>) {
+            view.progressImage = &ImageChild(object, "Ring");
+            view.ProgressImage = view.progressImage;
+            view.checkImageCanvasGroup = &group;
+            view.checkmarkCanvasGroup = &group;
+            view.checkmarkCircleImage = &circle;
+            view.badgeView = &badgeView;
+        } else {
+            view.ProgressImage = &ImageChild(object, "Ring");
+            view.checkmarkCanvasGroup = &group;
+            view.checkmarkBackgroundImage = &circle;
+            view.buttonBadgeView = &badgeView;
+        }
+        view.checkmarkIconImage = &check;
+        view.stageText = &counter;
+        return view;
+    }
+    static Image& ImageChild(GameObject& parent, const char* name) {
+        GameObject& child = GameObject::Create(name);
+        auto& rect = child.AddComponent<RectTransform>();
+        rect.SetParent(&parent);
+        rect.SetSizeDelta({24, 24});
+        return child.AddComponent<Image>();
+    }
+    Listener Record(std::string name) {
+        return Listener::FromCallable([this, name] { calls_.push_back(name); });
+    }
+
+    std::vector<std::string> calls_;
+};
+
+struct CounterCase {
+    int previous, current, target, previousTarget;
+    bool holderBadge;
+    const char* shown;
+    bool rolled;
+};
+
+class BotanicCounterTest : public EventButtonViewsTest, public testing::WithParamInterface<CounterCase> {};
+
+TEST_P(BotanicCounterTest, TheCounterReadsTheStageOrRollsToIt) {
+    const CounterCase& c = GetParam();
+    auto& view = Make<BotanicButtonView>();
+    BotanicButtonModel model;
+    model.Status = BotanicStatus::InProgress;
+    model.PreviousProgress = c.previous;
+    model.CurrentProgress = c.current;
+    model.TargetProgress = c.target;
+    model.PreviousTargetProgress = c.previousTarget;
+    model.ShouldShowHolderBadge = c.holderBadge;
+    view.InitializeButton(model);
+    EXPECT_EQ(view.stageText->GetText(), c.shown);
+    EXPECT_FLOAT_EQ(view.checkmarkCanvasGroup->Alpha(), 1);
+    EXPECT_FALSE(view.checkmarkIconImage->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(view.checkmarkBackgroundImage->GetGameObject().GetComponent<RectTransform>()->SizeDelta().x, 40);
+    ASSERT_EQ(HolderAnimations::Counts().size(), c.rolled ? 1u : 0u);
+    if (!c.rolled) return;
+    EXPECT_EQ(HolderAnimations::Counts()[0].previousProgressString, std::to_string(c.previous));
+    EXPECT_EQ(HolderAnimations::Counts()[0].currentProgressString, std::to_string(c.current));
+    EXPECT_EQ(HolderAnimations::Counts()[0].targetProgressString, std::to_string(c.target));
+    StepFrames(60, 0.01);
+    EXPECT_EQ(view.stageText->GetText(), std::to_string(c.current) + "/" + std::to_string(c.target));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, BotanicCounterTest,
+                         testing::Values(CounterCase{3, 3, 10, 0, false, "3/10", false},
+                                         CounterCase{3, 5, 10, 0, false, "3/10", true},
+                                         CounterCase{3, 5, 10, 8, true, "8/8", false},
+                                         CounterCase{1, 1, 10, 0, true, "1/10", false}));
+
+TEST_F(EventButtonViewsTest, AButtonWhoseTutorialRunsWiresItsActionsOnly) {
+    auto& view = Make<BotanicButtonView>();
+    BotanicButtonModel model;
+    model.Status = BotanicStatus::Completed;
+    model.IsTutorialActive = true;
+    model.IsBadgeActive = true;
+    model.OnClick = Record("Open");
+    model.OnNewBotanicAvailableSoundAction = Record("Sound");
+    view.InitializeButton(model);
+    view.Button()->OnPointerClick(Platform::Engine::PointerEventData{});
+    EXPECT_EQ(calls_, (std::vector<std::string>{"Open"}));
+    EXPECT_EQ(view.stageText->GetText(), "template");
+    EXPECT_FLOAT_EQ(view.checkmarkCanvasGroup->Alpha(), 0);
+    EXPECT_FALSE(view.buttonBadgeView->GetGameObject().ActiveSelf());
+
+    model.IsTutorialActive = false;
+    auto& live = Make<BotanicButtonView>();
+    live.InitializeButton(model);
+    EXPECT_EQ(calls_.back(), "Sound");
+    EXPECT_TRUE(live.buttonBadgeView->GetGameObject().ActiveSelf());
+    EXPECT_EQ(BadgeAnimation::Pops().size(), 1u);
+    EXPECT_FALSE(live.stageText->GetGameObject().ActiveSelf());   // completed: the check
+}
+
+TEST_F(EventButtonViewsTest, TheRingAnimatesFromTheProgressShownAndAClickSettlesItAtOnce) {
+    auto& view = Make<BotanicButtonView>();
+    BotanicButtonModel model;
+    model.Status = BotanicStatus::InProgress;
+    model.PreviousProgress = 2;
+    model.CurrentProgress = 6;
+    model.TargetProgress = 8;
+    view.InitializeButton(model);
+    view.AnimateProgress(0.3f, Record("Filled"));
+    EXPECT_FLOAT_EQ(view.ProgressImage->FillAmount(), 0.25f);
+    ASSERT_EQ(HolderAnimations::Progresses().size(), 1u);
+    EXPECT_FLOAT_EQ(HolderAnimations::Progresses()[0].fillAmount, 0.75f);
+    EXPECT_FLOAT_EQ(HolderAnimations::Progresses()[0].delay, 0.3f);
+    EXPECT_FALSE(HolderAnimations::Progresses()[0].isCheckmarkEnabled);
+    StepFrames(60, 0.01);
+    EXPECT_LT(view.ProgressImage->FillAmount(), 0.75f);
+    view.OnButtonClicked();
+    EXPECT_FLOAT_EQ(view.ProgressImage->FillAmount(), 0.75f);
+    StepFrames(100, 0.01);
+    EXPECT_FLOAT_EQ(view.ProgressImage->FillAmount(), 0.75f);
+    EXPECT_EQ(calls_, (std::vector<std::string>{"Filled"}));
+}
+
+TEST_F(EventButtonViewsTest, AVaseCompletedInItsStageCountsFromWhereItWasThenFillsWithTheCheck) {
+    auto& view = Make<KintsugiButtonView>();
+    KintsugiButtonModel model;
+    model.Status = KintsugiStatus::Completed;
+    model.PreviousProgress = 7;
+    model.CurrentProgress = 10;
+    model.TargetProgress = 10;
+    model.PreviousTargetProgress = 10;
+    view.InitializeButton(model);
+    EXPECT_EQ(view.stageText->GetText(), "7/10");
+    view.AnimateProgress(0, {});
+    EXPECT_FLOAT_EQ(view.ProgressImage->FillAmount(), 0.7f);
+    ASSERT_EQ(HolderAnimations::Progresses().size(), 1u);
+    EXPECT_FLOAT_EQ(HolderAnimations::Progresses()[0].fillAmount, 1);
+    EXPECT_TRUE(HolderAnimations::Progresses()[0].isCheckmarkEnabled);
+    StepFrames(170, 0.01);
+    EXPECT_FLOAT_EQ(view.ProgressImage->FillAmount(), 1);
+    EXPECT_FLOAT_EQ(view.checkmarkCanvasGroup->Alpha(), 1);
+
+    // A new stage: to 1, then the new counter, then the ring settles at the new stage's fill.
+    auto& next = Make<KintsugiButtonView>();
+    model.Status = KintsugiStatus::InProgress;
+    model.PreviousStageIndex = 1;
+    model.CurrentStageIndex = 2;
+    model.PreviousProgress = 8;
+    model.PreviousTargetProgress = 10;
+    model.CurrentProgress = 3;
+    model.TargetProgress = 12;
+    next.InitializeButton(model);
+    next.AnimateProgress(0.2f, Record("Stage"));
+    EXPECT_FLOAT_EQ(next.ProgressImage->FillAmount(), 0.8f);
+    StepFrames(71, 0.01);
+    EXPECT_FLOAT_EQ(next.ProgressImage->FillAmount(), 1);
+    StepFrames(41, 0.01);
+    EXPECT_EQ(next.stageText->GetText(), "3/12");
+    EXPECT_EQ(calls_, (std::vector<std::string>{"Stage"}));
+    StepFrames(32, 0.01);
+    EXPECT_FLOAT_EQ(next.ProgressImage->FillAmount(), 0.25f);
+}
+
+TEST_F(EventButtonViewsTest, AFinishedDashShowsItsCheckGroupAndNothingToAnimate) {
+    auto& view = Make<MatchaDashButtonView>();
+    MatchaDashButtonModel model;
+    model.ShowedProgress = 20;
+    model.Progress = 20;
+    model.TotalProgress = 20;
+    view.InitializeButton(model);
+    EXPECT_FLOAT_EQ(view.checkImageCanvasGroup->Alpha(), 1);
+    EXPECT_FALSE(view.stageText->GetGameObject().ActiveSelf());
+    view.AnimateProgress(5, 5, 20, 0, {});
+    EXPECT_TRUE(HolderAnimations::Progresses().empty());
+    EXPECT_TRUE(HolderAnimations::Counts().empty());
+
+    auto& running = Make<MatchaDashButtonView>();
+    model.ShowedProgress = 5;
+    model.Progress = 5;
+    running.InitializeButton(model);
+    EXPECT_EQ(running.stageText->GetText(), "5/20");
+    running.AnimateProgress(5, 10, 20, 0, {});
+    EXPECT_FLOAT_EQ(running.progressImage->FillAmount(), 0.25f);
+    ASSERT_EQ(HolderAnimations::Progresses().size(), 1u);
+    EXPECT_FLOAT_EQ(HolderAnimations::Progresses()[0].fillAmount, 0.5f);
+    EXPECT_EQ(running.ShowedProgress(), 10);
+    running.AnimateProgress(0, 3, 0, 0, {});   // no end to measure against: nothing filled
+    EXPECT_FLOAT_EQ(HolderAnimations::Progresses()[1].fillAmount, 0);
+    EXPECT_FLOAT_EQ(running.progressImage->FillAmount(), 0);
+}
+
+}  // namespace
+}  // namespace Game

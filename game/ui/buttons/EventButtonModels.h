@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/shell/types/BotanicStatus.h"
+#include "game/shell/types/KintsugiStatus.h"
+#include "game/ui/buttons/BaseBadgeButtonModel.h"
+#include "game/ui/buttons/DailyLevelButtonColorData.h"
+
+namespace Game {
+
+struct VFXConfig;
+
+// The progress of a staged event as its menu button shows it: the progress shown last time and now
+// within the current stage, the stage's target and the previous stage's (0 when none), the stages
+// shown last time and now, their count, whether the previous stage shows as complete, an action for
+// the controller, the effect catalogue of the holder's animations and whether the event's button
+// tutorial is running.
+struct EventStageProgress {
+    std::int32_t PreviousProgress = 0;
+    std::int32_t CurrentProgress = 0;
+    std::int32_t TargetProgress = 0;
+    std::int32_t PreviousTargetProgress = 0;
+    std::int32_t PreviousStageIndex = 0;
+    std::int32_t CurrentStageIndex = 0;
+    std::int32_t TotalStages = 0;
+    bool ShouldShowHolderBadge = false;
+    const ::Game::VFXConfig* VFXConfig = nullptr;
+    bool IsTutorialActive = false;
+};
+
+// The plant-growing event's button model.
+struct BotanicButtonModel : BaseBadgeButtonModel, EventStageProgress {
+    BotanicStatus Status = BotanicStatus::NotActive;
+    Action OnAnimationPlay;
+    Action OnNewBotanicAvailableSoundAction;
+};
+
+// The vase-repair event's button model.
+struct KintsugiButtonModel : BaseBadgeButtonModel, EventStageProgress {
+    KintsugiStatus Status = KintsugiStatus::InProgress;
+    Action OnAnimationPlay;
+    Action OnNewKintsugiAvailableSoundAction;
+};
+
+// The dash event's button model: the progress shown last time, now and to the end.
+struct MatchaDashButtonModel : BaseBadgeButtonModel {
+    std::int32_t ShowedProgress = 0;
+    std::int32_t Progress = 0;
+    std::int32_t TotalProgress = 0;
+    Action OnAnimationPlay;
+    const ::Game::VFXConfig* VFXConfig = nullptr;
+};
+
+// The dash button's colours: those of the ring buttons, as a type of its own.
+struct MatchaDashButtonColorData : DailyLevelButtonColorData {
+    using DailyLevelButtonColorData::DailyLevelButtonColorData;
+};
+
+}  // namespace Game
