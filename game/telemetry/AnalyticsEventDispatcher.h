@@ -18,7 +18,8 @@ namespace Game {
 // a stuck level (a hinted cell restored at the level's start) is sent as "level_stucked" and
 // recorded, the tutorial level's start as "tutorial_level_start" and counted, a popup's opening as
 // "popup_open" with "screen" (the active scene's name, for the current screen type) and "reason"
-// (the popup kind's name), recorded. The SDK event of the level start, its mode parameters and the lifecycle parameters come
+// (the popup kind's name), recorded, and the back key's uses ("android_back_button_use" with its
+// "scene") and exits ("android_back_button_exit"), sent and recorded. The SDK event of the level start, its mode parameters and the lifecycle parameters come
 // with the telemetry features. App-wide, eager.
 class AnalyticsEventDispatcher {
 public:
@@ -69,12 +70,25 @@ public:
                            {"reason", std::string(AnalyticsPopupTypeName(popupType))}});
     }
 
+    // A press of the phone's back key on a screen: "android_back_button_use" with its "scene".
+    void SendAndroidBackButtonEvent(const std::string& scene) {
+        backButtonUses.push_back(scene);
+        Lanmere::Corvane::GameData::Analytics::LogEvent("android_back_button_use", {{"scene", scene}});
+    }
+    // The game left through the back key's exit confirmation: "android_back_button_exit".
+    void SendAndroidBackButtonExitGameEvent() {
+        ++backButtonExits;
+        Lanmere::Corvane::GameData::Analytics::LogEvent("android_back_button_exit");
+    }
+
     std::vector<LevelStart> levelStarts;       // LogLevelStart calls, in order
     std::vector<LanguageChange> languageChanges;
     std::vector<LevelStucked> levelStuckeds;   // OnLevelStucked calls, in order
     std::vector<std::int32_t> arenaStarts;     // ArenaStartedEvent modes, in order
     int tutorialLevelStarts = 0;               // TutorialLevelStartEvent calls
     std::vector<AnalyticsPopupType> popupOpens;   // PopupOpenEvent kinds, in order
+    std::vector<std::string> backButtonUses;      // SendAndroidBackButtonEvent scenes, in order
+    int backButtonExits = 0;                      // SendAndroidBackButtonExitGameEvent calls
 };
 
 }  // namespace Game

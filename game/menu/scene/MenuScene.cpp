@@ -1,19 +1,27 @@
 #include "game/menu/scene/MenuScene.h"
 
+#include <memory>
+#include <utility>
+
 #include "framework/context/ContextRegistration.h"
 #include "framework/context/ContextTemplates.h"
 #include "framework/context/MonoInstaller.h"
+#include "framework/views/ViewerProperties.h"
+#include "framework/views/ViewerSetup.h"
+#include "game/menu/ConfirmExitPopupViewController.h"
 #include "game/menu/MenuButtonConnector.h"
 #include "game/menu/MenuStream.h"
 #include "game/menu/MenuStreamer.h"
 #include "game/menu/MenuUIController.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/scenes/SceneContextStarter.h"
+#include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/ui/buttons/PlayButtonView.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "game/ui/fade/FadeRegistration.h"
 #include "game/ui/fade/FadeView.h"
 #include "game/ui/popups/IBaseStreamer.h"
+#include "game/ui/popups/SlidePopupController.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
@@ -38,8 +46,9 @@ using TemplateLayout::TemplateChild;
 constexpr Platform::Engine::Vector2 REFERENCE_RESOLUTION{390, 844};
 constexpr Platform::Engine::Vector2 PLAY_BUTTON_SIZE{240, 64};
 
-// The menu context's installer: the menu's own events, its opening stream, its fade panels, and the stand-in
-// menu's screen (its background and play button, parts of the context's template).
+// The menu context's installer: the menu's own events, its opening stream, its fade panels, its bottom
+// sheets with the back key's exit confirmation, and the stand-in menu's screen (its background and
+// play button, parts of the context's template).
 class MenuInstaller final : public Platform::Engine::Cloneable<MenuInstaller, Lanmere::Tandrel::MonoInstaller> {
 public:
     void Install(Lanmere::Tandrel::Context& context) override {
@@ -50,6 +59,8 @@ public:
         context.Register<PlayButtonView>().FromInstance(playButtonView);
         context.Register<MenuUIController>().FromInstance(uiController).NonLazy();
         context.Register<MenuButtonConnector>().FromNew().NonLazy();
+        context.Register<SlidePopupController>().FromNew().NonLazy();
+        context.Register<ConfirmExitPopupViewController>().FromNew().NonLazy();
     }
 
     void RemapReferences(const Platform::Engine::CloneMap& map) override {
@@ -96,6 +107,11 @@ Lanmere::Tandrel::Context& MakeContextTemplate() {
 
     auto& context = root.AddComponent<Lanmere::Tandrel::Context>();
     context.MonoInstallers().push_back(&installer);
+    // The menu's sheets open on the context's viewer, over the menu.
+    auto viewer = std::make_shared<Lanmere::Tandrel::View::ViewerProperties>();
+    viewer->renderSpace = Lanmere::Tandrel::View::RenderSpace::Overlay;
+    viewer->sortingLayerName = CanvasOrderHelper::LayerName(SortingLayerType::UI);
+    context.ViewerSetup() = std::make_shared<Lanmere::Tandrel::View::ViewerSetup>(std::move(viewer));
     return context;
 }
 

@@ -1,0 +1,101 @@
+#include "game/menu/ConfirmExitPopupViewController.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/daily/DailyPopupViewController.h"
+#include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/telemetry/AnalyticsEventDispatcher.h"
+#include "game/tests/support/SheetFixture.h"
+#include "game/ui/buttons/RoundedButtonView.h"
+#include "game/ui/sheets/SlidePopupContentViews.h"
+#include "platform/engine/ui/Text.h"
+
+namespace Game::Tests {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class ConfirmExitTest : public SheetFixture {
+protected:
+    ConfirmExitTest() {
+        DailyPopupViewController* daily = &daily_;
+        MakeSheetScene([daily](Context& context) {
+            context.Register<DailyPopupViewController>().FromInstance(daily);
+            context.Register<ConfirmExitPopupViewController>().FromNew().NonLazy();
+        });
+        exit_ = &Resolve<ConfirmExitPopupViewController>();
+    }
+
+    const Strings& Reports() { return Resolve<AnalyticsEventDispatcher>().backButtonUses; }
+    std::size_t Haptics() { return Resolve<BasePlatformHapticProvider>().played.size(); }
+    ExitSlidePopupContentView& Content() {
+        auto& container = exit_->OpenSheet()->contentContainer->GetGameObject();
+        return *container.Children().at(0)->GetComponent<ExitSlidePopupContentView>();
+    }
+
+    DailyPopupViewController daily_;
+    ConfirmExitPopupViewController* exit_ = nullptr;
+};
+
+TEST_F(ConfirmExitTest, TheBackKeyOpensTheExitSheetAndASecondPressClosesIt) {
+    PressBack();
+    EXPECT_EQ(Reports(), Strings{"Menu"});
+    ASSERT_TRUE(exit_->IsOpen());
+    EXPECT_EQ(exit_->OpenSheet()->holderPanel->SizeDelta().y, 306);
+    EXPECT_TRUE(exit_->OpenSheet()->HasFade());
+    EXPECT_EQ(Content().title->GetText(), "Leaving already?");
+    EXPECT_EQ(Resolve<BasePlatformHapticProvider>().played, std::vector<VibrationType>{VibrationType::Medium});
+    StepFor(0.6);
+    PressBack();
+    EXPECT_EQ(Reports(), (Strings{"Menu", "Menu"}));
+    StepFor(0.3);
+    EXPECT_FALSE(exit_->IsOpen());
+    EXPECT_EQ(Sheets().OpenCount(), 0u);
+    EXPECT_EQ(Haptics(), 1u);   // the second press only closed
+
+    // Keep playing closes it with a haptic; the next press opens it again.
+    PressBack();
+    StepFor(0.6);
+    Content().cancelButton->Button()->Press();
+    EXPECT_EQ(Haptics(), 3u);
+    StepFor(0.3);
+    EXPECT_FALSE(exit_->IsOpen());
+    PressBack();
+    EXPECT_TRUE(exit_->IsOpen());
+}
+
+TEST_F(ConfirmExitTest, WithTheDailyPopupOpenTheKeyGoesToIt) {
+    daily_.isOpen = true;
+    PressBack();
+    EXPECT_EQ(Reports(), Strings{"Daily"});
+    EXPECT_EQ(daily_.backPresses, 1);
+    EXPECT_FALSE(daily_.isOpen);
+    EXPECT_EQ(Sheets().OpenCount(), 0u);
+    EXPECT_EQ(Haptics(), 0u);
+}
+
+TEST_F(ConfirmExitTest, ConfirmQuitsTheApplication) {
+    PressBack();
+    StepFor(0.6);
+    Content().exitGameButton->Button()->Press();
+    EXPECT_EQ(Resolve<AnalyticsEventDispatcher>().backButtonExits, 1);
+    EXPECT_EQ(Haptics(), 2u);
+    EXPECT_TRUE(App().HasQuit());
+}
+
+TEST_F(ConfirmExitTest, WithAnotherSheetOpenTheKeyClosesThatOneInstead) {
+    Sheets().OpenSlidePanel(Request("CloudLogin", 242));
+    StepFor(0.6);
+    PressBack();
+    EXPECT_EQ(Reports(), Strings{"Menu"});
+    EXPECT_FALSE(exit_->IsOpen());
+    EXPECT_EQ(Haptics(), 1u);
+    StepFor(0.3);
+    EXPECT_EQ(Sheets().OpenCount(), 0u);
+}
+
+}  // namespace
+}  // namespace Game::Tests
