@@ -84,17 +84,17 @@ TEST_F(PopoverServiceTest, ANewRequestClosesTheOpenPopoverFirst) {
     Show(Request("first"));
     PopoverPopupView* first = Service().OpenPopup();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->message->GetText(), "first");
+    EXPECT_EQ(first->Model().Message, "first");
     EXPECT_EQ(first->GetGameObject().Parent(), &SceneCanvas().GetGameObject());
     Show(Request("second"));
     // The first's callback ran once, before the second opened.
     EXPECT_EQ(closed, std::vector<std::string>{"first"});
-    EXPECT_EQ(Service().OpenPopup()->message->GetText(), "second");
+    EXPECT_EQ(Service().OpenPopup()->Model().Message, "second");
     EXPECT_EQ(Platform::Engine::FindObjectsOfType<PopoverPopupView>().size(), 1u);
-    EXPECT_EQ(Resolve<SoundManager>().played,
-              (std::vector<std::string_view>{"PlayTutorialPopover", "PlayTutorialPopover"}));
     StepFor(0.5);
     EXPECT_EQ(closed, std::vector<std::string>{"first"});
+    // The opening sound comes with the show, a frame later: the replaced one never showed.
+    EXPECT_EQ(Resolve<SoundManager>().played, std::vector<std::string_view>{"PlayTutorialPopover"});
 }
 
 TEST_F(PopoverServiceTest, ZeroColoursTakeTheThemeAndOthersStay) {
@@ -179,7 +179,7 @@ TEST_F(PopoverServiceTest, AFailingCloseCallbackIsReportedAndThePopoverStillGoes
     broken.onCloseAction = [] { throw std::runtime_error("callback broke"); };
     Show(broken);
     Show(Request("next"));
-    EXPECT_EQ(Service().OpenPopup()->message->GetText(), "next");
+    EXPECT_EQ(Service().OpenPopup()->Model().Message, "next");
     EXPECT_EQ(Platform::Engine::FindObjectsOfType<PopoverPopupView>().size(), 1u);
     bool reported = false;
     for (const auto& entry : CaptureLog()) reported |= entry.Message.find("method is broken") != std::string::npos;
