@@ -6,6 +6,8 @@
 #include "framework/context/ContextRegistration.h"
 #include "framework/context/ContextTemplates.h"
 #include "framework/context/MonoInstaller.h"
+#include "framework/factories/FactoryRegistration.h"
+#include "framework/views/IViewSource.h"
 #include "framework/views/ViewerProperties.h"
 #include "framework/views/ViewerSetup.h"
 #include "game/menu/ConfirmExitPopupViewController.h"
@@ -20,7 +22,10 @@
 #include "game/ui/layout/TemplateLayout.h"
 #include "game/ui/fade/FadeRegistration.h"
 #include "game/ui/fade/FadeView.h"
+#include "game/ui/highlighter/HighlighterPopupViewController.h"
+#include "game/ui/popups/HighlighterPopupView.h"
 #include "game/ui/popups/IBaseStreamer.h"
+#include "game/ui/popups/PopupFactories.h"
 #include "game/ui/popups/SlidePopupController.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Cloneable.h"
@@ -47,8 +52,8 @@ constexpr Platform::Engine::Vector2 REFERENCE_RESOLUTION{390, 844};
 constexpr Platform::Engine::Vector2 PLAY_BUTTON_SIZE{240, 64};
 
 // The menu context's installer: the menu's own events, its opening stream, its fade panels, its bottom
-// sheets with the back key's exit confirmation, and the stand-in menu's screen (its background and
-// play button, parts of the context's template).
+// sheets with the back key's exit confirmation, the highlighter, and the stand-in menu's screen (its
+// background and play button, parts of the context's template).
 class MenuInstaller final : public Platform::Engine::Cloneable<MenuInstaller, Lanmere::Tandrel::MonoInstaller> {
 public:
     void Install(Lanmere::Tandrel::Context& context) override {
@@ -61,6 +66,10 @@ public:
         context.Register<MenuButtonConnector>().FromNew().NonLazy();
         context.Register<SlidePopupController>().FromNew().NonLazy();
         context.Register<ConfirmExitPopupViewController>().FromNew().NonLazy();
+        context.RegisterFactory<HighlighterPopupView, HighlighterPopupFactory>([] { return &HighlighterPopupView::Template(); })
+            .To<Lanmere::Tandrel::View::IViewSource<HighlighterPopupView>>()
+            .ToSelf();
+        context.Register<HighlighterPopupViewController>().FromNew().NonLazy();
     }
 
     void RemapReferences(const Platform::Engine::CloneMap& map) override {

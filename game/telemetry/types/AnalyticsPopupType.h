@@ -34,6 +34,8 @@ enum class AnalyticsPopupType : std::int32_t {
     Highlighter = 22,
     SetStart = 23,
     ArenaExit = 24,
+    Accent = 25,
+    LastLevelPopup = 26,
 };
 
 constexpr auto EnumMembers(AnalyticsPopupType) {
@@ -61,7 +63,9 @@ constexpr auto EnumMembers(AnalyticsPopupType) {
                       std::pair{AnalyticsPopupType::MusicPlayer, std::string_view("MusicPlayer")},
                       std::pair{AnalyticsPopupType::Highlighter, std::string_view("Highlighter")},
                       std::pair{AnalyticsPopupType::SetStart, std::string_view("SetStart")},
-                      std::pair{AnalyticsPopupType::ArenaExit, std::string_view("ArenaExit")}};
+                      std::pair{AnalyticsPopupType::ArenaExit, std::string_view("ArenaExit")},
+                      std::pair{AnalyticsPopupType::Accent, std::string_view("Accent")},
+                      std::pair{AnalyticsPopupType::LastLevelPopup, std::string_view("LastLevelPopup")}};
 }
 
 // The kind's name, "" for a value outside the list.

@@ -7,10 +7,16 @@
 
 namespace Game {
 
-// The highlighter's popup view: it has no set-up of its own and hands its rectangle to its
-// controller, which places the highlight.
+// The highlighter's popup view: a rectangle over the whole screen, above the dimming, that the
+// lifted objects move into while the highlight is open; it has no set-up of its own.
 class HighlighterPopupView final : public Platform::Engine::Cloneable<HighlighterPopupView, BasePopupView> {
 public:
+    // The view's template (kept out of every scene), built in code.
+    static HighlighterPopupView& MakeTemplate();
+    // The running application's template, made at the first call and again once it is gone.
+    static const HighlighterPopupView& Template();
+
+    void InitializeView() {}
     Platform::Engine::RectTransform* GetRectTransform() const {
         return GetGameObject().GetComponent<Platform::Engine::RectTransform>();
     }

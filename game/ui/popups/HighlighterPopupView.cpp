@@ -1,0 +1,21 @@
+#include "game/ui/popups/HighlighterPopupView.h"
+
+#include "game/ui/layout/TemplateLayout.h"
+#include "platform/engine/ObjectRef.h"
+
+namespace Game {
+
+HighlighterPopupView& HighlighterPopupView::MakeTemplate() {
+    Platform::Engine::GameObject& root = Platform::Engine::GameObject::CreateTemplate("HighlighterPopupView");
+    TemplateLayout::Stretch(root.AddComponent<Platform::Engine::RectTransform>());
+    auto& view = root.AddComponent<HighlighterPopupView>();
+    return view;
+}
+
+const HighlighterPopupView& HighlighterPopupView::Template() {
+    static Platform::Engine::ObjectRef<HighlighterPopupView> made;
+    if (made == nullptr) made = &MakeTemplate();
+    return *made.Get();
+}
+
+}  // namespace Game
