@@ -58,11 +58,13 @@
 #include "game/ui/colors/InGameColorProvider.h"
 #include "game/ui/layout/SafeAreaRect.h"
 #include "game/ui/popups/AccentPopupViewController.h"
+#include "game/ui/popups/BaseInfoPopupView.h"
 #include "game/ui/fade/FadeRegistration.h"
 #include "game/ui/fade/FadeView.h"
 #include "game/ui/popups/IBaseStreamer.h"
 #include "game/ui/popups/LanguageSelectionViewController.h"
 #include "game/ui/popups/LastLevelPopupViewController.h"
+#include "game/ui/popups/PopupFactories.h"
 #include "game/ui/popups/RateUsPopupViewController.h"
 #include "game/ui/popups/SetStartAnimationController.h"
 #include "game/ui/popups/SlidePopupController.h"
@@ -147,6 +149,9 @@ void GameUIMonoInstaller::Install(Context& context) {
     context.Register<OfferPopupViewController>().FromNew().NonLazy();
     context.Register<StreakPopupViewController>().FromNew().NonLazy();
     context.Register<SetStartAnimationController>().FromNew().NonLazy();
+    context.RegisterFactory<BaseInfoPopupView, InfoPopupFactory>([] { return &BaseInfoPopupView::Template(); })
+        .To<Lanmere::Tandrel::View::IViewSource<IBaseInfoPopupView>>()
+        .ToSelf();
     context.Register<LastLevelPopupViewController>().FromNew().NonLazy();
     context.Register<AdBreakViewController>().FromNew().NonLazy();
     context.Register<DailyQuestPopupViewController>().FromNew().NonLazy();

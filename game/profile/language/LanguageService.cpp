@@ -1,5 +1,7 @@
 #include "game/profile/language/LanguageService.h"
 
+#include <map>
+
 #include "game/core/levels/LevelCache.h"
 
 namespace Game {
@@ -30,6 +32,20 @@ void LanguageService::SetLanguage(SoviLanguage language) {
     const auto found = LanguageSetNames().find(language);
     languageName_ = found == LanguageSetNames().end() ? "" : found->second;
     DeleteCachedLevels();
+}
+
+SoviLanguage LanguageService::GetLanguageAbbreviation(std::string_view abbreviation) {
+    static const std::map<std::string_view, SoviLanguage> languages{
+        {"en", SoviLanguage::English},     {"fr", SoviLanguage::French},
+        {"de", SoviLanguage::German},      {"hu", SoviLanguage::Hungarian},
+        {"id", SoviLanguage::Indonesian},  {"it", SoviLanguage::Italian},
+        {"pl", SoviLanguage::Polish},      {"pt-PT", SoviLanguage::PortuguesePortugal},
+        {"ru", SoviLanguage::Russian},     {"es", SoviLanguage::Spanish},
+        {"tr", SoviLanguage::Turkish},     {"uk", SoviLanguage::Ukrainian},
+        {"pt", SoviLanguage::Portuguese},
+    };
+    const auto found = languages.find(abbreviation);
+    return found != languages.end() ? found->second : SoviLanguage::English;
 }
 
 }  // namespace Game

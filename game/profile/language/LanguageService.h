@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "game/profile/language/SoviLanguage.h"
@@ -16,7 +17,7 @@ namespace Game {
 // the first launch (English alone unless set), the map of the supported languages to their
 // level-set names, and the clearing of the three level caches on a language change (the cached
 // records carry no language). The choice of a first language from the country and the device, and
-// cultures, come with the profile screens.
+// cultures, come with the profile screens. Abbreviations name the languages with level content.
 class LanguageService {
 public:
     static constexpr const char* FALLBACK_LANGUAGE = "English";
@@ -39,6 +40,9 @@ public:
     void SetLanguage(SoviLanguage language);
 
     std::set<SoviLanguage> initialLanguages{SoviLanguage::English};
+
+    // The language of an abbreviation ("en", "tr", "pt-PT" …); English for one it does not know.
+    static SoviLanguage GetLanguageAbbreviation(std::string_view abbreviation);
 
     // The current language's culture tag, by which texts are sorted ("en-US" unless set).
     const std::string& GetCultureName() const { return cultureName_; }

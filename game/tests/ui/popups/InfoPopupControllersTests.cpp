@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/LevelNumberItem.h"
+#include "game/profile/language/LanguageService.h"
+#include "game/shell/events/LastLevelPopupOpenEvent.h"
+#include "game/shell/events/NewGameEvent.h"
+#include "game/tests/support/PopupFixture.h"
+#include "game/ui/buttons/RoundedButtonView.h"
+#include "game/ui/popups/AccentPopupViewController.h"
+#include "game/ui/popups/BaseInfoPopupView.h"
+#include "game/ui/popups/LastLevelPopupViewController.h"
+#include "game/ui/popups/PanelPopupElementView.h"
+#include "game/ui/popups/PopupFactories.h"
+#include "game/ui/popups/TextPopupElementView.h"
+#include "platform/engine/ui/PointerEventData.h"
+#include "platform/engine/ui/Text.h"
+#include "sdk/analytics/BaseRemoteConfigManager.h"
+
+namespace Game::Tests {
+namespace {
+
+struct AccentCase {
+    const char* name;
+    const char* record;
+    SoviLanguage language;
+    int level;
+    bool opens;
+};
+
+// The game scene's two information popups on their factory, the player at a level in a language.
+class InfoPopupTest : public PopupFixture {
+protected:
+    void InstallProject(Context& context) override {
+        PopupFixture::InstallProject(context);
+        context.Register<PlayerInventory>().FromNew();
+        context.Register<LanguageService>().FromNew();
+        context.RegisterEvent<NewGameEvent>();
+        context.RegisterEvent<LastLevelPopupOpenEvent>();
+    }
+
+    void Begin(const char* record, SoviLanguage language, int level) {
+        Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests("accent_popup_parameters",
+                                                                                          record);
+        Resolve<LanguageService>().SetLanguage(language);
+        auto& inventory = Resolve<PlayerInventory>();
+        inventory.Add<LevelNumberItem>(level - inventory.Get<LevelNumberItem>(), "test");
+        PopupScene([](Context& context) {
+            context.RegisterFactory<BaseInfoPopupView, InfoPopupFactory>(&BaseInfoPopupView::Template())
+                .To<Lanmere::Tandrel::View::IViewSource<IBaseInfoPopupView>>()
+                .ToSelf();
+            context.Register<AccentPopupViewController>().FromNew().NonLazy();
+            context.Register<LastLevelPopupViewController>().FromNew().NonLazy();
+        });
+    }
+    void StepFor(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.05) Step(0.05);
+    }
+    AccentPopupViewController& Accent() { return Resolve<AccentPopupViewController>(); }
+    LastLevelPopupViewController& LastLevel() { return Resolve<LastLevelPopupViewController>(); }
+    static BaseInfoPopupView& ViewOf(BaseViewController<IBaseInfoPopupView>& controller) {
+        return *dynamic_cast<BaseInfoPopupView*>(controller.view());
+    }
+};
+
+class AccentPopupTest : public InfoPopupTest, public testing::WithParamInterface<AccentCase> {};
+
+TEST_P(AccentPopupTest, OpensAtTheNewGameOfAPairedLanguageAndLevel) {
+    const AccentCase& c = GetParam();
+    Begin(c.record, c.language, c.level);
+    EXPECT_EQ(Accent().IsFollowingNewGames(), c.opens);
+    SendEvent(&Accent(), NewGameEvent{});
+    StepFor(0.2);
+    EXPECT_EQ(Accent().isOpen(), c.opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, AccentPopupTest,
+    testing::Values(AccentCase{"Paired", R"({"Languages":["tr","en"],"Levels":[5,12]})", SoviLanguage::English, 12, true},
+                    AccentCase{"OtherLevel", R"({"Languages":["tr","en"],"Levels":[5,12]})", SoviLanguage::English, 13, false},
+                    AccentCase{"UnknownIsEnglish", R"({"Languages":["xx"],"Levels":[12]})", SoviLanguage::English, 12, true},
+                    AccentCase{"Empty", R"({"Languages":[],"Levels":[]})", SoviLanguage::English, 12, false},
+                    // Fewer levels than languages: only the pairs both lists have count.
+                    AccentCase{"ShortLevelsPair", R"({"Languages":["tr","en"],"Levels":[12]})", SoviLanguage::Turkish, 12, true},
+                    AccentCase{"ShortLevelsBeyond", R"({"Languages":["tr","en"],"Levels":[12]})", SoviLanguage::English, 12, false}),
+    [](const testing::TestParamInfo<AccentCase>& info) { return std::string(info.param.name); });
+
+TEST_F(InfoPopupTest, TheGotItButtonGivesFeedbackAndClosesAndTheFadeDoesNot) {
+    Begin(R"({"Languages":[],"Levels":[]})", SoviLanguage::English, 3);
+    SendEvent(&LastLevel(), LastLevelPopupOpenEvent{});
+    ASSERT_TRUE(LastLevel().isOpen());
+    StepFor(1.6);
+    BaseInfoPopupView& view = ViewOf(LastLevel());
+    auto* text = dynamic_cast<TextPopupElementView*>(view.panelPopupElementViews.at(0));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text->GetText(), "You have played every level for now. New levels are on their way!");
+    auto& button = *dynamic_cast<RoundedButtonView*>(view.panelPopupElementViews.at(1)->GetElementComponent());
+    EXPECT_EQ(button.buttonText->GetText(), "Got it");
+
+    TapFade(LastLevel().Fade());
+    Step();
+    EXPECT_TRUE(LastLevel().isOpen());
+    Platform::Engine::PointerEventData press;
+    button.Button()->OnPointerDown(press);
+    EXPECT_EQ(Resolve<SoundManager>().played, std::vector<std::string_view>{"PlayButtonPressed"});
+    EXPECT_EQ(Resolve<BasePlatformHapticProvider>().played, std::vector<VibrationType>{VibrationType::Light});
+    button.Button()->OnPointerUp(press);
+    EXPECT_EQ(Resolve<SoundManager>().played.back(), "PlayButtonReleased");
+    EXPECT_TRUE(LastLevel().isOpen());
+    button.Button()->Press();
+    StepFor(1.0);
+    EXPECT_FALSE(LastLevel().isOpen());
+}
+
+}  // namespace
+}  // namespace Game::Tests
