@@ -130,7 +130,8 @@ BENCHMARK(BM_PopupThroughTheQueue)->Unit(benchmark::kMicrosecond)->Iterations(Fi
 class PopupBenchInstaller final
     : public Platform::Engine::Cloneable<PopupBenchInstaller, Lanmere::Tandrel::MonoInstaller> {
 public:
-    void Install(Context& context) override { InstallInfoPopup(context); }
+    // The information popup's factory is the game screen's own.
+    void Install(Context& context) override { context.Register<Probe>().FromNew().NonLazy(); }
 };
 
 // The level's app-wide services and, beside them, what the view-controller bases add.

@@ -14,6 +14,11 @@
 
 namespace Game {
 
+void HighlighterPopupViewController::Inject(Lanmere::Tandrel::Injector& in) {
+    in(_monoActionService, false);
+    BasePopupViewController::Inject(in);
+}
+
 void HighlighterPopupViewController::FollowEvents() {
     FollowEvent<RequestHighlightEvent>(this, TANDREL_LISTENER(this, &HighlighterPopupViewController::OnRequestHighlight), 0);
     FollowEvent<CancelHighlightEvent>(this, TANDREL_LISTENER(this, &HighlighterPopupViewController::OnCancelHighlight), 0);

@@ -27,10 +27,7 @@ struct RequestHighlightEvent;
 // A popup controller of the menu scene on the highlighter's view factory. Main thread only.
 class HighlighterPopupViewController final : public BasePopupViewController<HighlighterPopupView> {
 public:
-    void Inject(Lanmere::Tandrel::Injector& in) {
-        in(_monoActionService, false);
-        BasePopupViewController::Inject(in);
-    }
+    void Inject(Lanmere::Tandrel::Injector& in);
 
     bool hasSafeArea() const override { return false; }
     bool hasFade() const override { return true; }

@@ -49,9 +49,7 @@ class PopupProbeInstaller final
     : public Platform::Engine::Cloneable<PopupProbeInstaller, Lanmere::Tandrel::MonoInstaller> {
 public:
     void Install(Context& context) override {
-        context.RegisterFactory<BaseInfoPopupView, InfoPopupFactory>([] { return &BaseInfoPopupView::Template(); })
-            .To<Lanmere::Tandrel::View::IViewSource<IBaseInfoPopupView>>()
-            .ToSelf();
+        // The information popup's factory is the game screen's own.
         context.Register<InfoPopupProbe<1>>().FromNew().NonLazy();
         context.Register<InfoPopupProbe<2>>().FromNew().NonLazy();
     }
