@@ -38,7 +38,6 @@ protected:
         PopupFixture::InstallProject(context);
         context.Register<PlayerInventory>().FromNew();
         context.Register<LanguageService>().FromNew();
-        context.RegisterEvent<NewGameEvent>();
         context.RegisterEvent<LastLevelPopupOpenEvent>();
     }
 
