@@ -11,11 +11,15 @@
 #include "game/ui/buttons/BaseIconButtonModel.h"
 #include "game/ui/buttons/CircleButtonView.h"
 #include "game/ui/buttons/IconButtonView.h"
+#include "game/ui/buttons/RawImagedIconButtonModel.h"
+#include "game/ui/buttons/RawImagedIconButtonView.h"
 #include "game/ui/buttons/ShuffleButtonView.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/PointerEventData.h"
+#include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace Game {
@@ -182,6 +186,39 @@ TEST_F(IconButtonViewsTest, TheShuffleButtonTakesRepeatedClicks) {
     guarded.Button()->OnPointerClick(Platform::Engine::PointerEventData{});
     guarded.Button()->OnPointerClick(Platform::Engine::PointerEventData{});
     EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(IconButtonViewsTest, AnAvatarTileShowsItsPictureOnlyWhenSelectedAndTakesEveryTap) {
+    auto& view = Make<RawImagedIconButtonView>();
+    GameObject& object = view.GetGameObject();
+    view.renderImage = &Child(object, "Picture").AddComponent<Platform::Engine::RawImage>();
+    view.selectionHaloImage = &Child(object, "Halo").AddComponent<Image>();
+    view.selectionBackgroundImage = &Child(object, "Selection").AddComponent<Image>();
+    view.selectionCheckmarkImage = &Child(object, "Check").AddComponent<Image>();
+    view.overlayMaterial = std::make_shared<Platform::Engine::Material>("Overlay");
+    int clicks = 0;
+    RawImagedIconButtonModel model;
+    model.OnClick = Lanmere::Tandrel::Listener<void()>::FromCallable([&clicks] { ++clicks; });
+    model.ColorData.primaryColor = {0.2f, 0.9f, 0.4f, 1};
+    model.ColorData.secondaryColor = {0.1f, 0.1f, 0.1f, 1};
+    model.isSelected = true;
+    view.InitializeButton(model);
+    EXPECT_TRUE(view.renderImage->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(view.selectionCheckmarkImage->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(view.iconImage->GetGameObject().ActiveSelf());
+    EXPECT_EQ(view.SelectionHaloImage()->GetMaterial(), nullptr);   // the default UI material
+    EXPECT_EQ(view.selectionBackgroundImage->GetColor(), (Color{0.2f, 0.9f, 0.4f, 1}));
+    EXPECT_EQ(view.SelectionHaloImage()->GetColor(), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(view.SelectionTickRt(), view.selectionBackgroundImage->GetGameObject().GetComponent<RectTransform>());
+
+    view.SetSelectedState(false);
+    EXPECT_FALSE(view.renderImage->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(view.selectionBackgroundImage->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(view.iconImage->GetGameObject().ActiveSelf());
+    EXPECT_EQ(view.SelectionHaloImage()->GetMaterial(), view.overlayMaterial);
+
+    for (int tap = 0; tap < 3; ++tap) view.Button()->OnPointerClick(Platform::Engine::PointerEventData{});
+    EXPECT_EQ(clicks, 3);   // no guard: a selected tile's tap runs again
 }
 
 }  // namespace

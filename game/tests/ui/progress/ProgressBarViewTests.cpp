@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "game/tests/support/GameFixture.h"
+#include "game/ui/progress/GlowRectProgressBarView.h"
 #include "game/ui/progress/ProgressBarView.h"
 #include "game/ui/progress/RectProgressBarView.h"
 #include "platform/engine/GameObject.h"
@@ -128,6 +130,60 @@ TEST_F(ProgressBarViewsTest, TheRectBarClampsAnimatedProgressButNotOverrides) {
     EXPECT_FLOAT_EQ(bar.progressBarRt->SizeDelta().x, 200);
 
     EXPECT_THROW(bar.OverrideProgress(0.5f, 100, 0), std::logic_error);
+}
+
+// The glow bar: its strip is the bar's width times the progress plus 9 on each side; coloured, it
+// draws with its own instance of the template material; the edge ("_MaxX") moves with the fill
+// only where the material has it, the rest of the animation runs all the same.
+TEST_F(ProgressBarViewsTest, TheGlowBarsStripAndEdgeFollowTheFillWhereItsMaterialHasAnEdge) {
+    for (const bool edge : {true, false}) {
+        auto& object = GameObject::Create("GlowBar");
+        object.AddComponent<RectTransform>();
+        auto& bar = object.AddComponent<GlowRectProgressBarView>();
+        bar.progressBarBGImage = &object.AddComponent<Image>();
+        auto& fill = GameObject::Create("Fill");
+        bar.progressBarRt = &fill.AddComponent<RectTransform>();
+        bar.progressBarRt->SetParent(&object);
+        bar.progressBarRt->SetSizeDelta({200, 12});
+        bar.progressBarImage = &fill.AddComponent<Image>();
+        auto& glow = GameObject::Create("Glow");
+        bar.glowRectTransform = &glow.AddComponent<RectTransform>();
+        bar.glowRectTransform->SetParent(&object);
+        bar.glowRectTransform->SetSizeDelta({10, 30});
+        bar.glowImage = &glow.AddComponent<Image>();
+        bar.glowImage->SetColor({1, 1, 1, 0});
+        auto material = std::make_shared<Platform::Engine::Material>("GradientBar");
+        if (edge) material->SetFloat("_MaxX", 0);
+        bar.gradientProgressBarMaterial = material;
+        bar.Initialize({COLORS, 0.5f});
+        EXPECT_FLOAT_EQ(bar.glowRectTransform->SizeDelta().x, 118);
+        EXPECT_FLOAT_EQ(bar.glowRectTransform->SizeDelta().y, 30);
+        ASSERT_NE(bar.ProgressBarGlowMaterial(), nullptr);
+        EXPECT_NE(bar.ProgressBarGlowMaterial().get(), material.get());   // its own instance
+        EXPECT_EQ(bar.ProgressBarGlowMaterial()->GetColor("_Color1"), COLORS.FillColor);
+        EXPECT_EQ(bar.progressBarBGImage->GetColor(), COLORS.BackgroundColor);   // alpha as given
+
+        auto& tip = GameObject::Create("Tip");
+        tip.SetActive(false);
+        calls_.clear();
+        bar.AnimateGlowProgressBar(0.75f, &tip, Record("Done"), 300, 50);
+        Step(0.01);
+        EXPECT_TRUE(tip.ActiveSelf());
+        StepFrames(50, 0.01);
+        EXPECT_GT(bar.glowImage->GetColor().a, 0.99f);   // glowing from 0.25 s
+        StepFrames(50, 0.01);
+        EXPECT_FLOAT_EQ(bar.progressBarRt->SizeDelta().x, 150);
+        EXPECT_FLOAT_EQ(bar.glowRectTransform->SizeDelta().x, 168);
+        EXPECT_EQ(bar.ProgressBarGlowMaterial()->HasFloat("_MaxX"), edge);
+        if (edge) {
+            EXPECT_FLOAT_EQ(bar.ProgressBarGlowMaterial()->GetFloat("_MaxX"), 0.75f * 300 + 50);
+        }
+        EXPECT_TRUE(calls_.empty());
+        StepFrames(80, 0.01);
+        EXPECT_FLOAT_EQ(bar.glowImage->GetColor().a, 0);
+        EXPECT_FALSE(tip.ActiveSelf());
+        EXPECT_EQ(calls_, (std::vector<std::string>{"Done"}));
+    }
 }
 
 }  // namespace
