@@ -7,7 +7,7 @@
 
 namespace Game {
 
-// Stand-in of the sound manager, as far as word checking, the board, the wheel and the UI kit use it: one named operation per one-shot
+// Stand-in of the sound manager, as far as word checking, the board, the wheel, the UI kit and the claim popups use it: one named operation per one-shot
 // sound effect. Nothing is played here; each call is recorded by the operation's name (in call
 // order), so callers and tests see which sound was asked for when; the ambient-track override
 // keeps the last track asked for ("" for none). The audio clips, volumes and ambience come with the
@@ -61,6 +61,9 @@ public:
     void PlayPhoenixAppear() { played.push_back("PlayPhoenixAppear"); }
     void PlayRibbonCongratsSound() { played.push_back("PlayRibbonCongratsSound"); }
     void PlayProgressiveMissionToast() { played.push_back("PlayProgressiveMissionToast"); }
+    // The claim popups' opening: with coins among the rewards, or without.
+    void PlayClaimPageOpening() { played.push_back("PlayClaimPageOpening"); }
+    void PlayCoinClaimPageOpening() { played.push_back("PlayCoinClaimPageOpening"); }
 
     std::vector<std::string_view> played;
 };

@@ -1,11 +1,26 @@
 // Stand-in: tracks the daily quest's rows, strategies and rewards, from "DailyQuestData" (comes with the quests)
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
+#include "game/quest/SubPopupBlocker.h"
+
 namespace Game {
 
 // Stand-in of the daily quest's rows, strategies and rewards (kept in the text file
-// "DailyQuestData"). It tracks nothing here; the quest comes with the daily quest and koi
-// collection.
-class DailyQuestService final {};
+// "DailyQuestData"). It tracks nothing here but the popups open over its flow: OnSubPopupOpened
+// adds a token to `openSubPopups`, OnSubPopupClosed removes it (nothing when it is not there). The
+// quest comes with the daily quest and koi collection.
+class DailyQuestService final {
+public:
+    void OnSubPopupOpened(const SubPopupBlocker* blocker) { openSubPopups.push_back(blocker); }
+    void OnSubPopupClosed(const SubPopupBlocker* blocker) {
+        const auto found = std::find(openSubPopups.begin(), openSubPopups.end(), blocker);
+        if (found != openSubPopups.end()) openSubPopups.erase(found);
+    }
+
+    std::vector<const SubPopupBlocker*> openSubPopups;
+};
 
 }  // namespace Game

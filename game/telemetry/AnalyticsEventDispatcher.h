@@ -13,14 +13,15 @@
 namespace Game {
 
 // Stand-in of the game's analytics event dispatcher, as far as the level logic, the board, the
-// loader's language choice and the end-of-level screen use it: each level-start report, language
-// change and arena start ("arena_started" with its "arena_mode") is recorded instead of being sent;
-// a stuck level (a hinted cell restored at the level's start) is sent as "level_stucked" and
-// recorded, the tutorial level's start as "tutorial_level_start" and counted, a popup's opening as
-// "popup_open" with "screen" (the active scene's name, for the current screen type) and "reason"
-// (the popup kind's name), recorded, and the back key's uses ("android_back_button_use" with its
-// "scene") and exits ("android_back_button_exit"), sent and recorded. The SDK event of the level start, its mode parameters and the lifecycle parameters come
-// with the telemetry features. App-wide, eager.
+// loader's language choice, the end-of-level screen and the claim popups use it: each level-start
+// report, language change and arena start ("arena_started" with its "arena_mode") is recorded
+// instead of being sent; a stuck level (a hinted cell restored at the level's start) is sent as
+// "level_stucked" and recorded, the tutorial level's start as "tutorial_level_start" and a gift
+// box's claim tap as "koi_giftbox_tap", each counted, a popup's opening as "popup_open" with
+// "screen" (the active scene's name, for the current screen type) and "reason" (the popup kind's
+// name), recorded, and the back key's uses ("android_back_button_use" with its "scene") and
+// exits ("android_back_button_exit"), sent and recorded. The SDK event of the level start, its
+// mode parameters and the lifecycle parameters come with the telemetry features. App-wide, eager.
 class AnalyticsEventDispatcher {
 public:
     struct LevelStart {
@@ -81,11 +82,18 @@ public:
         Lanmere::Corvane::GameData::Analytics::LogEvent("android_back_button_exit");
     }
 
+    // A gift box's claim popup tapped away: "koi_giftbox_tap", without parameters.
+    void OnKoiGiftBoxTap() {
+        ++koiGiftBoxTaps;
+        Lanmere::Corvane::GameData::Analytics::LogEvent("koi_giftbox_tap");
+    }
+
     std::vector<LevelStart> levelStarts;       // LogLevelStart calls, in order
     std::vector<LanguageChange> languageChanges;
     std::vector<LevelStucked> levelStuckeds;   // OnLevelStucked calls, in order
     std::vector<std::int32_t> arenaStarts;     // ArenaStartedEvent modes, in order
     int tutorialLevelStarts = 0;               // TutorialLevelStartEvent calls
+    int koiGiftBoxTaps = 0;                    // OnKoiGiftBoxTap calls
     std::vector<AnalyticsPopupType> popupOpens;   // PopupOpenEvent kinds, in order
     std::vector<std::string> backButtonUses;      // SendAndroidBackButtonEvent scenes, in order
     int backButtonExits = 0;                      // SendAndroidBackButtonExitGameEvent calls

@@ -33,6 +33,7 @@
 #include "game/daily/DailyQuestPopupViewController.h"
 #include "game/daily/StreakPopupViewController.h"
 #include "game/economy/AdBreakViewController.h"
+#include "game/economy/ClaimPopupView.h"
 #include "game/economy/ClaimPopupViewController.h"
 #include "game/economy/ExtraWordPopupViewController.h"
 #include "game/economy/NoAdPopupViewController.h"
@@ -40,6 +41,7 @@
 #include "game/economy/OfferPopupViewController.h"
 #include "game/economy/RewardedPopupViewController.h"
 #include "game/economy/TimedOfferPopupViewController.h"
+#include "game/ui/popups/PopupFactories.h"
 #include "game/events/ArenaEndgameViewController.h"
 #include "game/events/ArenaEntrancePopupViewController.h"
 #include "game/events/ArenaExitPopupViewController.h"
@@ -144,6 +146,9 @@ void GameUIMonoInstaller::Install(Context& context) {
     context.Register<SafeAreaRect>().FromInstance(safeAreaAdjuster);
     context.Register<SupportPopupViewController>().FromNew().NonLazy();
 
+    context.RegisterFactory<ClaimPopupView, ClaimPopupFactory>([] { return &ClaimPopupView::Template(); })
+        .To<Lanmere::Tandrel::View::IViewSource<IClaimPopupView>>()
+        .ToSelf();
     context.Register<ClaimPopupViewController>().FromNew().NonLazy();
     context.Register<ExtraWordPopupViewController>().FromNew().NonLazy();
     context.Register<OfferPopupViewController>().FromNew().NonLazy();

@@ -10,7 +10,7 @@ namespace Game {
 
 // An inventory amount changed. Sent by AdminPanelGameConnector, BotanicService,
 // ClaimPopupViewController, DailyGameService, DailyQuestService, ExtraWordsButtonController
-// (to come), GiftBoxClaimPopupViewController (to come), HintController, HintTutorialController
+// (to come), GiftBoxClaimPopupViewController, HintController, HintTutorialController
 // (to come), KintsugiService, MatchaDashService, MultipleHintController and
 // MultipleHintTutorialController (to come); followed by AnalyticsEventDispatcher (after all
 // others), ButtonContextVFXServiceWide (to come), DailyQuestService, HintController and

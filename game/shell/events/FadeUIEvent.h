@@ -10,7 +10,7 @@ namespace Game {
 // Sent by AdBreakViewController, BaseGameLogicController, BaseSettingsViewController (to come),
 // BotanicPopupViewController (to come), ClaimPopupViewController, DailyGiftPopupViewController,
 // DailyPopupViewController (to come), DailyQuestPopupViewController, ExplorePopupViewController
-// (to come), ExtraWordPopupViewController, GiftBoxClaimPopupViewController (to come),
+// (to come), ExtraWordPopupViewController, GiftBoxClaimPopupViewController,
 // InGameRewardedButtonController (to come), KintsugiPopupViewController (to come),
 // MenuButtonConnector, MenuUIController, NoAdPopupViewController, NoAdV2PopupViewController,
 // OfferPopupViewController, ProfileIntroductionPopupViewController (to come),

@@ -14,7 +14,7 @@
 namespace Game {
 
 // Opens the gift-box claim popup for granted goods. Sent by AdminPanelGameConnector and
-// DailyQuestService; followed by GiftBoxClaimPopupViewController (to come). Registered app-wide.
+// DailyQuestService; followed by GiftBoxClaimPopupViewController. Registered app-wide.
 struct GiftBoxClaimPopupOpenEvent : Lanmere::Tandrel::Event {
     std::vector<std::pair<ItemType, std::int32_t>> ItemList;   // goods: item type and amount
     std::function<void()> OnClose;                             // called when the popup has closed

@@ -10,7 +10,7 @@ namespace Game {
 
 // Moves the on-screen counters; carries the first five fields of ConsumableItemChangedEvent. Sent
 // by AnimationInventory, BotanicService, ClaimPopupViewController, DailyQuestService,
-// ExtraWordsButtonController (to come), GiftBoxClaimPopupViewController (to come), HintController,
+// ExtraWordsButtonController (to come), GiftBoxClaimPopupViewController, HintController,
 // KintsugiService, MatchaDashService, MiniGamePopupViewController (to come), MultipleHintController
 // and OfferPopupViewController; followed by CoinHolderViewController (to come). Registered
 // app-wide.

@@ -36,6 +36,7 @@ enum class AnalyticsPopupType : std::int32_t {
     ArenaExit = 24,
     Accent = 25,
     LastLevelPopup = 26,
+    GiftBoxClaimPopup = 27,
 };
 
 constexpr auto EnumMembers(AnalyticsPopupType) {
@@ -65,7 +66,8 @@ constexpr auto EnumMembers(AnalyticsPopupType) {
                       std::pair{AnalyticsPopupType::SetStart, std::string_view("SetStart")},
                       std::pair{AnalyticsPopupType::ArenaExit, std::string_view("ArenaExit")},
                       std::pair{AnalyticsPopupType::Accent, std::string_view("Accent")},
-                      std::pair{AnalyticsPopupType::LastLevelPopup, std::string_view("LastLevelPopup")}};
+                      std::pair{AnalyticsPopupType::LastLevelPopup, std::string_view("LastLevelPopup")},
+                      std::pair{AnalyticsPopupType::GiftBoxClaimPopup, std::string_view("GiftBoxClaimPopup")}};
 }
 
 // The kind's name, "" for a value outside the list.
