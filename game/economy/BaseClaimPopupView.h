@@ -325,11 +325,11 @@ TView& BaseClaimPopupView<TInterface, TModel>::MakeTemplateOf(const char* name) 
     shadowRect.SetAnchors({0, 0}, {1, 0});
     shadowRect.SetPivot({0.5f, 0});
     shadowRect.SetAnchoredPosition({0, 0});
-    auto& shadow = shadowRect.GetGameObject().AddComponent<Image>();
+    auto& shadow = shadowRect.GetGameObject().template AddComponent<Image>();
     shadow.SetRaycastTarget(false);
 
     auto& glowRect = Child(panelObject, "OverlayGlow", {0, 0}, {300, 300});
-    auto& glow = glowRect.GetGameObject().AddComponent<Image>();
+    auto& glow = glowRect.GetGameObject().template AddComponent<Image>();
     glow.SetColor({1, 1, 1, 0.08f});
     glow.SetRaycastTarget(false);
 
@@ -337,7 +337,7 @@ TView& BaseClaimPopupView<TInterface, TModel>::MakeTemplateOf(const char* name) 
     Text* description = nullptr;
     if constexpr (HAS_DESCRIPTION) description = &Label(panelObject, "Description", {0, 120}, {340, 40}, 18);
     auto& rewardsRect = Child(panelObject, "Rewards", {0, 0}, {340, 180});
-    auto& grid = rewardsRect.GetGameObject().AddComponent<CustomGridLayout>();
+    auto& grid = rewardsRect.GetGameObject().template AddComponent<CustomGridLayout>();
     grid._holderRect = &rewardsRect;
     grid.maxItemsPerRow = 3;
     grid.horizontalSpacing = 24;

@@ -1,6 +1,7 @@
 #include "game/ui/buttons/DailyQuestButtonView.h"
 
 #include "framework/tools/SafeListenerExtensions.h"
+#include "game/ui/buttons/ButtonBadgeView.h"
 #include "game/ui/buttons/ButtonLockView.h"
 #include "game/ui/buttons/DailyQuestButtonModel.h"
 #include "platform/engine/CloneMap.h"

@@ -1,6 +1,7 @@
 #include "game/ui/buttons/MainMenuExploreButtonView.h"
 
 #include "game/ui/buttons/BaseBadgeButtonModel.h"
+#include "game/ui/buttons/ButtonBadgeView.h"
 #include "platform/engine/CloneMap.h"
 
 namespace Game {

@@ -64,6 +64,8 @@ public:
     void OnClose();
 
     void AnimatePopupOpening(float existingPanelFadeOutDuration) override;
+    // The bubble's own closing, returned for the caller to chain; the base's form stays callable.
+    using BasePopupView::AnimatePopupClosing;
     Platform::Tween::Sequence AnimatePopupClosing();
 
     void PositionPanel(Platform::Engine::RectTransform* target, float margin);

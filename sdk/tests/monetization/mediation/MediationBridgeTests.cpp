@@ -71,8 +71,13 @@ TEST_F(MediationBridgeTest, EachPlatformGetsItsInterpretersThroughItsModulesLoca
         ClearLog();
         const auto max = MaxReflectionHelper::GetServiceInstance<Max::BaseMaxInterpreter>();
         const auto amazon = MediationModuleReflectionHelper::GetServiceInstance<BaseAmazonInterpreter>();
-        EXPECT_EQ(Platform::TypeRegistry::Global().Find(typeid(*max))->Name(), c.max);
-        EXPECT_EQ(Platform::TypeRegistry::Global().Find(typeid(*amazon))->Name(), c.amazon);
+        ASSERT_NE(max, nullptr);
+        ASSERT_NE(amazon, nullptr);
+        // Dereferenced before typeid, so that no call stands inside its operand.
+        const auto& maxInterpreter = *max;
+        const auto& amazonInterpreter = *amazon;
+        EXPECT_EQ(Platform::TypeRegistry::Global().Find(typeid(maxInterpreter))->Name(), c.max);
+        EXPECT_EQ(Platform::TypeRegistry::Global().Find(typeid(amazonInterpreter))->Name(), c.amazon);
         EXPECT_EQ(CountEntries(Platform::Engine::LogType::Info, std::string("Instance created: ") + c.max), 1);
         EXPECT_EQ(CountEntries(Platform::Engine::LogType::Info, std::string("Instance created: ") + c.amazon), 1);
     }
