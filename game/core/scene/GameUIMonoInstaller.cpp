@@ -41,7 +41,6 @@
 #include "game/economy/OfferPopupViewController.h"
 #include "game/economy/RewardedPopupViewController.h"
 #include "game/economy/TimedOfferPopupViewController.h"
-#include "game/ui/popups/PopupFactories.h"
 #include "game/events/ArenaEndgameViewController.h"
 #include "game/events/ArenaEntrancePopupViewController.h"
 #include "game/events/ArenaExitPopupViewController.h"
