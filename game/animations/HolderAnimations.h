@@ -1,4 +1,4 @@
-// Stand-in: plays the event holders' ring fill with its halo and stars, their counter roll and check (comes with the feature animations)
+// Stand-in: plays the event holders' highlight, ring fill, counter roll and check (comes with the feature animations)
 #pragma once
 
 #include <vector>
@@ -8,12 +8,15 @@
 
 namespace Game {
 
-// Stand-in of the holders' animations of the three event buttons. The progress animation fills the
-// ring to the model's fill over 1 s after the model's delay, then calls back and, with the check on,
-// plays the check on the holder's group (alpha 0 and scale 1.3, then after 0.1 s scale 1 over 0.42 s
-// out-back with alpha 1 over 0.22 s). The count roll writes the numbers from the previous to the
-// current one over 0.5 s and leaves "current/target". The halo, stars and tints come with the
-// feature animations. Every animation asked for is recorded, for tests.
+// Stand-in of the holders' animations of the three event buttons. The progress animation copies
+// the stars and halo effects under the holder (inactive), lights them at 0.25 s and turns the halo
+// to -270 degrees over 1.5 s while icon and ring turn white over 0.4 s; it fills the ring to the
+// model's fill over 1 s after the model's delay, brings the two colours back over 0.25 s from 0.75 s
+// into the fill (not before the white is reached), then removes the effects, calls back and, with
+// the check on, plays the check on the holder's group (alpha 0 and scale 1.3, then after 0.1 s scale
+// 1 over 0.42 s out-back with alpha 1 over 0.22 s). A killed animation removes its effects too. The
+// count roll writes the numbers from the previous to the current one over 0.5 s and leaves
+// "current/target". Every animation asked for is recorded, for tests.
 class HolderAnimations {
 public:
     HolderAnimations() = delete;

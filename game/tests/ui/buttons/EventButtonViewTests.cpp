@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,54 @@ TEST_F(EventButtonViewsTest, AFinishedDashShowsItsCheckGroupAndNothingToAnimate)
     running.AnimateProgress(0, 3, 0, 0, {});   // no end to measure against: nothing filled
     EXPECT_FLOAT_EQ(HolderAnimations::Progresses()[1].fillAmount, 0);
     EXPECT_FLOAT_EQ(running.progressImage->FillAmount(), 0);
+}
+
+TEST_F(EventButtonViewsTest, TheHolderHighlightLightsItsEffectsAndTintsWhiteThenRestoresAndClearsThem) {
+    GameObject& holder = GameObject::Create("Holder");
+    auto& holderRect = holder.AddComponent<RectTransform>();
+    Image& ring = ImageChild(holder, "Ring");
+    Image& icon = ImageChild(holder, "Icon");
+    ring.SetColor({0.2f, 0.4f, 0.6f, 1});
+    icon.SetColor({0.8f, 0.1f, 0.1f, 1});
+    GameObject& halo = GameObject::CreateTemplate("Halo");
+    GameObject& stars = GameObject::CreateTemplate("Stars");
+    HolderProgressAnimationModel model;
+    model.parentTransform = &holderRect;
+    model.progressImage = &ring;
+    model.iconImage = &icon;
+    model.haloVFX = &halo;
+    model.starsVFX = &stars;
+    model.fillAmount = 0.5f;
+    model.onCompleteAction = Record("Done");
+    BotanicHolderAnimation::AnimateBotanicProgress(model);
+    ASSERT_EQ(holder.ChildCount(), 4u);   // ring, icon and the two effects, still dark
+    const auto effect = [&holder](std::size_t index) { return holder.Children()[index]; };
+    EXPECT_FALSE(effect(2)->ActiveSelf());
+    EXPECT_FALSE(effect(3)->ActiveSelf());
+
+    StepFrames(30, 0.01);   // 0.3 s: lit, turning white
+    EXPECT_TRUE(effect(2)->ActiveSelf());
+    EXPECT_TRUE(effect(3)->ActiveSelf());
+    StepFrames(40, 0.01);   // 0.7 s: white, the halo turning
+    const auto near = [](Platform::Engine::Color a, Platform::Engine::Color b) {
+        return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f && std::abs(a.b - b.b) < 1e-4f;
+    };
+    EXPECT_TRUE(near(ring.GetColor(), {1, 1, 1, 1}));
+    EXPECT_TRUE(near(icon.GetColor(), {1, 1, 1, 1}));
+    EXPECT_LT(effect(3)->LocalRotationZ(), -10);
+    StepFrames(120, 0.01);   // 1.9 s: the colours back, the effects gone, the callback run
+    EXPECT_FLOAT_EQ(ring.FillAmount(), 0.5f);
+    EXPECT_TRUE(near(ring.GetColor(), {0.2f, 0.4f, 0.6f, 1}));
+    EXPECT_TRUE(near(icon.GetColor(), {0.8f, 0.1f, 0.1f, 1}));
+    EXPECT_EQ(holder.ChildCount(), 2u);
+    EXPECT_EQ(calls_, (std::vector<std::string>{"Done"}));
+
+    // A killed highlight takes its effects with it.
+    Platform::Tween::Sequence killed = BotanicHolderAnimation::AnimateBotanicProgress(model);
+    StepFrames(1, 0.01);
+    killed.Kill();
+    StepFrames(1, 0.01);
+    EXPECT_EQ(holder.ChildCount(), 2u);
 }
 
 }  // namespace

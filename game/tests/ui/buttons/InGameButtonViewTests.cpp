@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "framework/ui/Button.h"
 #include "game/animations/ButtonAnimation.h"
+#include "game/animations/InGameRewardedAnimation.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/ui/buttons/ExtraWordsButtonView.h"
@@ -183,6 +185,46 @@ TEST_F(InGameButtonViewsTest, TheExtraWordsButtonColoursItsBarAndShakesWithThePu
     EXPECT_FLOAT_EQ(view.IconImageRectTransform()->AnchoredPosition().x, 0);
     EXPECT_FLOAT_EQ(view.IconImageRectTransform()->LocalRotationZ(), 0);
     EXPECT_EQ(view.iconImage->GetGameObject().ChildCount(), 0u);   // the pulses are gone
+}
+
+TEST_F(InGameButtonViewsTest, TheRewardedIntroFadesTheIconsToTheirAlphasAndTheOutroRunsAtTwoAndAHalfTimesSpeed) {
+    auto& view = Make<InGameRewardedButtonView>();
+    view.frontIconImage = &ImageChild(view.GetGameObject(), "Front");
+    view.frontImageRT = view.frontIconImage->GetGameObject().GetComponent<RectTransform>();
+    view.backIconImage = &ImageChild(view.GetGameObject(), "Back");
+    view.backImageRT = view.backIconImage->GetGameObject().GetComponent<RectTransform>();
+    view.backIconImage->SetColor({1, 1, 1, 0.6f});
+    view.frontIconImage->SetColor({1, 1, 1, 0.8f});
+    view.introAnimationPreset = {Platform::Tween::Ease::Linear, 0.6f};
+    view.InitializeButton(BaseButtonModel{});
+    std::vector<std::string> calls;
+    InGameRewardedAnimation animation;
+    InGameRewardedAnimationModel model = view.AnimationModel();
+    model.onCompleteCallback = [&calls] { calls.push_back("model"); };
+
+    animation.AnimateInGameRewardedButtonIntro(model, [&calls] { calls.push_back("caller"); });
+    EXPECT_FLOAT_EQ(view.backIconImage->GetColor().a, 0) << "hidden at once";
+    StepFrames(30, 0.01);
+    EXPECT_GT(view.backIconImage->GetColor().a, 0);
+    EXPECT_LT(view.frontIconImage->GetColor().a, 0.8f);
+    StepFrames(50, 0.01);   // 0.8 s: in
+    EXPECT_NEAR(view.backIconImage->GetColor().a, 0.6f, 1e-4);
+    EXPECT_NEAR(view.frontIconImage->GetColor().a, 0.8f, 1e-4);
+    EXPECT_FLOAT_EQ(view.backImageRT->LocalScale().x, 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"model", "caller"}));
+
+    // 0.4 x (0.2 + 0.6) = 0.32 s.
+    calls.clear();
+    animation.AnimateInGameRewardedButtonIdle(model);
+    animation.AnimateInGameRewardedButtonOutro(model, [&calls] { calls.push_back("caller"); });
+    EXPECT_FALSE(animation.Idle().IsActive()) << "the outro stops the idle loop";
+    StepFrames(30, 0.01);
+    EXPECT_TRUE(calls.empty());
+    StepFrames(4, 0.01);
+    EXPECT_EQ(calls, (std::vector<std::string>{"model", "caller"}));
+    EXPECT_FLOAT_EQ(view.frontImageRT->LocalScale().x, 0);
+    EXPECT_FLOAT_EQ(view.backImageRT->LocalScale().x, 1.3f);
+    EXPECT_FLOAT_EQ(view.backIconImage->GetColor().a, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/ui/Button.h"
 #include "game/animations/BadgeAnimation.h"
 #include "game/animations/ButtonAnimation.h"
+#include "game/animations/MenuButtonAnimation.h"
 #include "game/animations/MenuButtonIntroAnimation.h"
 #include "game/core/levels/LevelDifficultyBadgeModel.h"
 #include "game/presentation/AnimationConfig.h"
@@ -26,6 +27,7 @@
 #include "game/ui/buttons/DailyQuestButtonView.h"
 #include "game/ui/buttons/NoAdsButtonView.h"
 #include "game/ui/buttons/PlayButtonBadgeColorModel.h"
+#include "game/ui/buttons/PlayButtonView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -55,6 +57,15 @@ protected:
     float SolvedTextPreferredWidth() const override { return solvedWidth; }
 };
 
+// A play pill built by its own builder whose difficulty text measures what the test says.
+class MeasuredPlay final : public Platform::Engine::Cloneable<MeasuredPlay, PlayButtonView> {
+public:
+    float difficultyWidth = 0;
+
+protected:
+    float DifficultyTextPreferredWidth() const override { return difficultyWidth; }
+};
+
 // Menu and level buttons built in code: a 72 x 72 rectangle with a background image (the circle),
 // back and front icons, the framework button, and the parts each view needs.
 class MenuButtonViewsTest : public Tests::GameFixture {
@@ -64,6 +75,14 @@ protected:
         BadgeAnimation::Reset();
         MenuButtonIntroAnimation::Reset();
         EndGameAuxiliaryElementAnimation::Reset();
+        MenuButtonAnimation::Reset();
+    }
+    MeasuredPlay& MakePlay() {
+        GameObject& object = GameObject::Create("PlayButton");
+        object.AddComponent<RectTransform>().SetSizeDelta({220, 56});
+        auto& view = object.AddComponent<MeasuredPlay>();
+        PlayButtonView::BuildParts(view, &GameObject::Create);
+        return view;
     }
 
     template <class TView>
@@ -321,6 +340,74 @@ TEST_F(MenuButtonViewsTest, TheDailyPlayBadgeFitsItsTextAndPopsOnlyOnceSolved) {
     arena.SetColors({{0.4f, 0.2f, 0.8f, 1}, {1, 1, 1, 1}});
     EXPECT_FLOAT_EQ(arena.backgroundImage->GetColor().a, 0);
     EXPECT_EQ(arena.backgroundColorImage->GetColor(), (Color{0.4f, 0.2f, 0.8f, 1}));
+}
+
+TEST_F(MenuButtonViewsTest, ThePlayPillsBadgeFitsItsTextAndTheWayToTheArenaTintsThePatternAndHidesTheBadge) {
+    MeasuredPlay& view = MakePlay();
+    view.difficultyWidth = 60;
+    LevelDifficultyBadgeModel model{true, "HARD"};
+    view.SetHardLevelBadgeStatus(model, {{1, 0.2f, 0.2f, 1}, {1, 1, 1, 1}});
+    EXPECT_EQ(view.hardLevelBadgeRectTransform->SizeDelta().x, 76);
+    EXPECT_EQ(view.difficultyText->GetText(), "HARD");
+    EXPECT_EQ(view.hardLevelBadgeImage->GetColor(), (Color{1, 0.2f, 0.2f, 1}));
+    EXPECT_EQ(view.hardLevelBadgeStrokeImage->GetColor(), (Color{1, 1, 1, 1}));
+    EXPECT_TRUE(view.hardLevelBadgeRectTransform->GetGameObject().ActiveSelf());
+    model.IsActive = false;
+    view.SetHardLevelBadgeStatus(model, {{1, 0.2f, 0.2f, 1}, {1, 1, 1, 1}});
+    EXPECT_FALSE(view.hardLevelBadgeRectTransform->GetGameObject().ActiveSelf()) << "shown exactly when active";
+    model.IsActive = true;
+    view.SetHardLevelBadgeStatus(model, {{1, 0.2f, 0.2f, 1}, {1, 1, 1, 1}});
+
+    // The menu keeps the badge beside the pattern; the end screen's way to the arena hides it.
+    const Color nirvana{0xFF / 255.0f, 0xF7 / 255.0f, 0xA5 / 255.0f, 1};
+    view.SetNirvanaPatternActive(false);
+    EXPECT_TRUE(view.NirvanaPatternImage()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(view.NirvanaPatternImage()->GetColor(), nirvana);
+    EXPECT_TRUE(view.hardLevelBadgeRectTransform->GetGameObject().ActiveSelf());
+    view.SetNirvanaPatternActive(true);
+    EXPECT_FALSE(view.hardLevelBadgeRectTransform->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(view.difficultyText->GetGameObject().ActiveSelf());
+
+    // A pill without a badge shows the pattern and leaves the rest; the end screen's names are the
+    // kit's parts.
+    MeasuredPlay& plain = MakePlay();
+    plain.hardLevelBadgeImage = nullptr;
+    plain.SetNirvanaPatternActive(true);
+    EXPECT_TRUE(plain.nirvanaPattern->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(plain.difficultyText->GetGameObject().ActiveSelf());
+    EXPECT_EQ(plain.background, plain.backgroundColorImage);
+    EXPECT_EQ(plain.text, plain.buttonText);
+    EXPECT_EQ(plain.canvasGroup, plain.SelfCanvasGroup());
+}
+
+TEST_F(MenuButtonViewsTest, ThePlayPillsLevelProgressPulsesBehindItInItsOwnColourFromTheDelayOn) {
+    MeasuredPlay& view = MakePlay();
+    view.InitializeButton(BaseButtonModel{});
+    view.SetColors({{0.2f, 0.6f, 0.9f, 1}, {1, 1, 1, 1}});
+    int sounds = 0;
+    view.AnimateLevelProgress([&sounds] { ++sounds; }, {Platform::Tween::Ease::Linear, 0.5f}, {});
+    ASSERT_EQ(MenuButtonAnimation::Requests().size(), 1u);
+    const MenuButtonAnimation::Request& request = MenuButtonAnimation::Requests()[0];
+    EXPECT_FALSE(request.customColor);
+    EXPECT_FALSE(request.setInitialSize);
+    EXPECT_FLOAT_EQ(request.delay, 0.64f);
+    EXPECT_EQ(request.model.levelButtonMaskImage, view.backgroundColorImage);
+    EXPECT_EQ(request.model.levelButtonText, view.buttonText);
+    EXPECT_EQ(request.model.levelButtonScaleInPreset.ease, Platform::Tween::Ease::Linear);
+
+    Image& pulse = *view.buttonPulseImage;
+    const Vector2 start = view.buttonPulseRectTransform->SizeDelta();
+    StepFrames(60, 0.01);   // 0.6 s: still waiting
+    EXPECT_FLOAT_EQ(pulse.GetColor().a, 0);
+    StepFrames(10, 0.01);   // 0.7 s: shown, swelling
+    EXPECT_GT(pulse.GetColor().a, 0.9f);
+    EXPECT_NEAR(pulse.GetColor().b, 0.9f, 1e-4);   // the pill's own colour
+    EXPECT_GT(view.buttonPulseRectTransform->SizeDelta().x, start.x);
+    StepFrames(125, 0.01);   // 1.95 s: done
+    EXPECT_FALSE(view.LevelProgressSequence().IsActive());
+    EXPECT_FLOAT_EQ(pulse.GetColor().a, 0);
+    EXPECT_EQ(view.buttonPulseRectTransform->SizeDelta(), (Vector2{start.x + 40, start.y + 40}));
+    EXPECT_FLOAT_EQ(pulse.PixelsPerUnitMultiplier(), 1.1f);
 }
 
 }  // namespace
