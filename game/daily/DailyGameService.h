@@ -5,19 +5,29 @@
 #include <memory>
 
 #include "game/shell/parameters/DailyParameters.h"
+#include "game/ui/popups/IDailyCamAnimationStatus.h"
 
 namespace Game {
 
 // Stand-in of the daily puzzle's service, as far as the daily board and the daily level logic use
 // it: today's level difficulty (an index from 0), the 1-based stage being played, whether the daily
 // puzzle was never seen before and the remote daily record, all plain settable values here; a
-// completed stage moves CurrentStage on by one and is counted. The daily calendar, stage rewards
-// and saving come with the daily puzzle.
-class DailyGameService {
+// completed stage moves CurrentStage on by one and is counted. For the set-start step: whether the
+// camera's zoom into the daily scene is still to play (a flag) and whether the daily puzzle was
+// started today (recorded, not stored). The daily calendar, stage rewards and saving come with the
+// daily puzzle.
+class DailyGameService final : public IDailyCamAnimationStatus {
 public:
     void CompleteStage() {
         ++completedStages;
         ++CurrentStage;
+    }
+
+    bool ShouldPlayCamAnimation() const override { return shouldPlayCamAnimation; }
+    void SetShouldPlayCamAnimation(bool value) override { shouldPlayCamAnimation = value; }
+    void SetDailyStartedToday(bool value) override {
+        dailyStartedToday = value;
+        ++dailyStartedTodayCalls;
     }
 
     std::int32_t CurrentDailyLevelDifficulty = 0;
@@ -25,6 +35,9 @@ public:
     bool isFirstEntryEver = false;
     std::shared_ptr<DailyParameters> dailyParameters = std::make_shared<DailyParameters>();
     int completedStages = 0;   // CompleteStage calls so far
+    bool shouldPlayCamAnimation = false;
+    bool dailyStartedToday = false;
+    int dailyStartedTodayCalls = 0;   // SetDailyStartedToday calls so far
 };
 
 }  // namespace Game

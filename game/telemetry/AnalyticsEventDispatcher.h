@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/telemetry/types/AnalyticsPopupType.h"
+#include "game/telemetry/types/AnalyticsScreenType.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
 #include "sdk/analytics/Analytics.h"
@@ -20,7 +21,7 @@ namespace Game {
 // box's claim tap as "koi_giftbox_tap", each counted, a popup's opening as "popup_open" with
 // "screen" (the active scene's name, for the current screen type) and "reason" (the popup kind's
 // name), recorded, and the back key's uses ("android_back_button_use" with its "scene") and
-// exits ("android_back_button_exit"), sent and recorded. The SDK event of the level start, its
+// exits ("android_back_button_exit"), sent and recorded, and screen views, recorded. The SDK event of the level start, its
 // mode parameters and the lifecycle parameters come with the telemetry features. App-wide, eager.
 class AnalyticsEventDispatcher {
 public:
@@ -82,6 +83,9 @@ public:
         Lanmere::Corvane::GameData::Analytics::LogEvent("android_back_button_exit");
     }
 
+    // A screen was shown ("screen_view"): recorded here, not sent.
+    void ScreenViewEvent(AnalyticsScreenType screen) { screenViews.push_back(screen); }
+
     // A gift box's claim popup tapped away: "koi_giftbox_tap", without parameters.
     void OnKoiGiftBoxTap() {
         ++koiGiftBoxTaps;
@@ -97,6 +101,7 @@ public:
     std::vector<AnalyticsPopupType> popupOpens;   // PopupOpenEvent kinds, in order
     std::vector<std::string> backButtonUses;      // SendAndroidBackButtonEvent scenes, in order
     int backButtonExits = 0;                      // SendAndroidBackButtonExitGameEvent calls
+    std::vector<AnalyticsScreenType> screenViews;   // ScreenViewEvent screens, in order
 };
 
 }  // namespace Game

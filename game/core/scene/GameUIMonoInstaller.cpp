@@ -68,6 +68,7 @@
 #include "game/ui/popups/PopupFactories.h"
 #include "game/ui/popups/RateUsPopupViewController.h"
 #include "game/ui/popups/SetStartAnimationController.h"
+#include "game/ui/popups/SetStartAnimationView.h"
 #include "game/ui/popups/SlidePopupController.h"
 #include "game/ui/popups/SupportPopupViewController.h"
 #include "game/ui/toasts/ProgressToastMessageViewController.h"
@@ -152,6 +153,10 @@ void GameUIMonoInstaller::Install(Context& context) {
     context.Register<ExtraWordPopupViewController>().FromNew().NonLazy();
     context.Register<OfferPopupViewController>().FromNew().NonLazy();
     context.Register<StreakPopupViewController>().FromNew().NonLazy();
+    context.RegisterFactory<SetStartAnimationView, SetStartAnimationViewFactory>(
+               [] { return &SetStartAnimationView::Template(); })
+        .To<Lanmere::Tandrel::View::IViewSource<ISetStartAnimationView>>()
+        .ToSelf();
     context.Register<SetStartAnimationController>().FromNew().NonLazy();
     context.RegisterFactory<BaseInfoPopupView, InfoPopupFactory>([] { return &BaseInfoPopupView::Template(); })
         .To<Lanmere::Tandrel::View::IViewSource<IBaseInfoPopupView>>()

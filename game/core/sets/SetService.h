@@ -18,6 +18,7 @@
 #include "game/presentation/BackgroundService.h"
 #include "game/ui/colors/ColorConfig.h"
 #include "game/ui/colors/IColorConfigSource.h"
+#include "game/ui/popups/ISetStartSetSource.h"
 
 namespace Game {
 
@@ -48,7 +49,8 @@ struct NewGameEvent;
 // (per language), so it reads a chapter once. App-wide, eager; main thread only.
 class SetService final : public Lanmere::Tandrel::IInitializable,
                          public Lanmere::Tandrel::IDismissible,
-                         public IColorConfigSource {
+                         public IColorConfigSource,
+                         public ISetStartSetSource {
 public:
     using Asset = std::shared_ptr<const SetAsset>;
 
@@ -72,9 +74,9 @@ public:
     void LoadEnvironmentalData();
     void LoadDailySet();
 
-    std::int32_t GetSetNumberItem() const;
+    std::int32_t GetSetNumberItem() const override;
     bool IsLastLevelCompleted() const;
-    bool IsFirstLevelOfSet() const;
+    bool IsFirstLevelOfSet() const override;
     std::int32_t GetFirstLevelOfSet() const;
     // Where the level number stands in the current set (every field 0 without a current set).
     SetStatus GetLevelStatus(std::int32_t levelIndex) const;
@@ -102,7 +104,9 @@ public:
     std::string GetPreviousSetNameData() const;
     std::string GetAlternativeSloganKeyIfNeeded(const std::string& key, std::int32_t setId) const;
     bool IsAlternativeSloganApplicable(std::int32_t setId) const;
-    bool IsCurrentSetUsingAlternativeSlogan() const;
+    bool IsCurrentSetUsingAlternativeSlogan() const override;
+    std::string SetNameTextKey() const override { return GetSetNameData().SetNameTextKey; }
+    std::string SetDescriptionTextKey() const override { return GetSetNameData().SetDescriptionTextKey; }
     // (word count, letter count) of the normal level; (0, 0) when it has no asset.
     std::pair<std::int32_t, std::int32_t> GetWordAndLetterCountOfLevel(std::int32_t levelNumber, bool unloadAfterUse,
                                                                        const std::string& levelSuffix);

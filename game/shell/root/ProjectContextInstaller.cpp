@@ -65,6 +65,8 @@
 #include "game/ui/colors/ColorProvider.h"
 #include "game/ui/colors/IColorConfigSource.h"
 #include "game/ui/feedback/IStreakStatus.h"
+#include "game/ui/popups/IDailyCamAnimationStatus.h"
+#include "game/ui/popups/ISetStartSetSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PreferenceStore.h"
@@ -141,7 +143,7 @@ void ProjectContextInstaller::RegisterMainFixtures(Context& context) {
     context.Register<BackgroundAnimationService>().FromNew().NonLazy();
     context.Register<ColorProvider>().FromNew().NonLazy();
     context.Register<GameConstants>().FromNew().NonLazy();
-    context.Register<SetService>().FromNew().NonLazy().ToSelf().To<IColorConfigSource>();
+    context.Register<SetService>().FromNew().NonLazy().ToSelf().To<IColorConfigSource>().To<ISetStartSetSource>();
     context.Register<CanvasOrderHelper>().FromNew().NonLazy();
     context.Register<FidelityService>().FromNew();
     context.Register<PublicRelationsService>().FromNew().NonLazy();
@@ -159,7 +161,7 @@ void ProjectContextInstaller::RegisterMoneyMakers(Context& context) {
 }
 
 void ProjectContextInstaller::RegisterDailyGameMode(Context& context) {
-    context.Register<DailyGameService>().FromNew().NonLazy();
+    context.Register<DailyGameService>().FromNew().NonLazy().ToSelf().To<IDailyCamAnimationStatus>();
     context.Register<DailyQuestService>().FromNew().NonLazy();
     context.Register<DailyCardDataLoader>().FromNew();
 }

@@ -12,6 +12,8 @@
 #include "game/core/levels/Level.h"
 #include "game/core/logic/BaseGameLogicController.h"
 #include "game/core/wheel/WheelView.h"
+#include "game/economy/ClaimPopupView.h"
+#include "game/economy/ClaimPopupViewController.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/TotalFoundWordsNumberItem.h"
 #include "game/shell/events/CompleteLevelEvent.h"
@@ -80,7 +82,7 @@ PlayFixture::Played PlayFixture::PlayLevels(int levels, double frameSeconds, dou
     std::string where;
     while (static_cast<int>(completed.size() - completedBefore) < levels) {
         where = "scene '" + App().Scenes().ActiveSceneName() + "'";
-        const bool acted = TapEndScreen(where) || SpellNextWord(where) || TapMenu(where);
+        const bool acted = TapClaim(where) || TapEndScreen(where) || SpellNextWord(where) || TapMenu(where);
         if (!acted) Step(frameSeconds_);
 
         const int found = Resolve<PlayerInventory>().Get<TotalFoundWordsNumberItem>();
@@ -157,6 +159,16 @@ bool PlayFixture::TapEndScreen(std::string& where) {
         }
     }
     return Tap(view->playButtonView->button) || Tap(view->portalButton);
+}
+
+bool PlayFixture::TapClaim(std::string& where) {
+    Context* ui = GameUI();
+    if (ui == nullptr && App().Scenes().ActiveSceneName() == "Menu") ui = &SceneContextCreator::SceneContext();
+    ClaimPopupViewController* controller = ui != nullptr ? ui->Resolve<ClaimPopupViewController>(nullptr, Lanmere::Tandrel::ServiceType::DEFAULT_ID, false) : nullptr;
+    auto* view = controller != nullptr ? dynamic_cast<ClaimPopupView*>(controller->view()) : nullptr;
+    if (view == nullptr) return false;
+    where += ", the claim popup";
+    return Tap(view->closeButtonPanel);
 }
 
 bool PlayFixture::TapMenu(std::string& where) {

@@ -28,7 +28,8 @@ namespace Game::Tests {
 // clock, and a player: PlayLevels spells each level's board words on the wheel with one finger and
 // taps through whatever screen follows the level, as a player who wants the next level would: the
 // end-of-level screen's "Tap to skip" or, once they take touches, its play button or portal, and
-// the menu's play button. Each tap goes through the input and the event system at the middle of
+// the menu's play button; a claim popup (the chapter reward at a new set) is tapped away once it
+// takes the tap. Each tap goes through the input and the event system at the middle of
 // what it aims at.
 class PlayFixture : public GameFixture {
 protected:
@@ -70,6 +71,7 @@ private:
     // One move of the player (a swipe or a tap) where the screen asks for one; false when there was
     // nothing to do. `where` tells what the screen shows.
     bool SpellNextWord(std::string& where);
+    bool TapClaim(std::string& where);
     bool TapEndScreen(std::string& where);
     bool TapMenu(std::string& where);
     // A press and a release at the middle of the button's rectangle (or of `at`, a part of it), when

@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/context/SceneContextCreator.h"
+#include "framework/ui/Button.h"
+#include "game/core/logic/BaseGameLogicController.h"
+#include "game/core/scene/GameScene.h"
+#include "game/core/sets/SetService.h"
+#include "game/daily/StreakService.h"
+#include "game/economy/ClaimPopupView.h"
+#include "game/economy/ClaimPopupViewController.h"
+#include "game/economy/ads/AdController.h"
+#include "game/economy/ads/BannerController.h"
+#include "game/economy/inventory/LootChestInventory.h"
+#include "game/economy/items/CoinItem.h"
+#include "game/economy/items/HintItem.h"
+#include "game/economy/items/SetNumberItem.h"
+#include "game/economy/items/SetStartAnimationItem.h"
+#include "game/presentation/BackgroundService.h"
+#include "game/profile/AchievementController.h"
+#include "game/shell/events/ClaimPopupOpenEvent.h"
+#include "game/shell/events/LevelBeginEvent.h"
+#include "game/shell/events/SetStartAnimationFinishedEvent.h"
+#include "game/shell/fidelity/FidelityService.h"
+#include "game/shell/scenes/SceneController.h"
+#include "game/shell/settings/TutorialInfo.h"
+#include "game/shell/sorting/CanvasOrderHelper.h"
+#include "game/shell/utilities/GameIconConfig.h"
+#include "game/telemetry/LifecycleSegmentationService.h"
+#include "game/tests/support/BoardFixture.h"
+#include "game/ui/RewardPrefabConfig.h"
+#include "game/ui/colors/ColorProvider.h"
+#include "game/ui/popups/ISetStartSetSource.h"
+#include "game/ui/popups/SetStartAnimationController.h"
+#include "game/ui/popups/SetStartAnimationView.h"
+#include "game/ui/rewards/RewardViewTemplates.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/tests/support/OffscreenFrame.h"
+#include "sdk/core/localization/Localization.h"
+
+namespace Game::Tests {
+namespace {
+
+using Lanmere::Tandrel::Context;
+using Platform::Engine::Color;
+using Platform::Engine::Color32;
+using Platform::Engine::Rect;
+
+// The "Game" scene loaded through the engine with the claim popup and the set-start step its game
+// screen registers, on a 390 x 844 screen; the player stands at the level and set the test sets.
+class SetStartTest : public BoardFixture {
+protected:
+    SetStartTest() {
+        PlainRemote();
+        CanvasOrderHelper::AddEngineSortingLayers();
+        GameScene::Register(App().Scenes());
+        App().Scenes().Register("Elsewhere", [] {});
+    }
+
+    void InstallProject(Context& context) override {
+        BoardFixture::InstallProject(context);
+        context.Register<StreakService>().FromNew();
+        context.Register<TutorialInfo>().FromNew().NonLazy();
+        context.Register<BackgroundService>().FromNew();
+        context.Register<FidelityService>().FromNew();
+        context.Register<AchievementController>().FromNew();
+        context.Register<SetService>().FromNew().ToSelf().To<ISetStartSetSource>();
+        context.Register<AdController>().FromNew();
+        context.Register<CanvasOrderHelper>().FromNew().NonLazy();
+        context.Register<BannerController>().FromNew().To<IBannerController>().ToSelf();
+        context.Register<LootChestInventory>().FromNew();
+        context.Register<LifecycleSegmentationService>().FromNew();
+        context.Register<GameIconConfig>().FromInstance(&icons);
+        RewardViewTemplates::Fill(rewards);
+        context.Register<RewardPrefabConfig>().FromInstance(&rewards);
+    }
+
+    // The player at `level` in `set`, the set-start animation seen up to `seen`.
+    void Stand(int level, int set, int seen) {
+        SetLevelNumber(level);
+        auto& player = Resolve<PlayerInventory>();
+        player.Add<SetNumberItem>(set - player.Get<SetNumberItem>(), "test");
+        player.Add<SetStartAnimationItem>(seen - player.Get<SetStartAnimationItem>(), "test");
+        Resolve<SetService>().LoadCurrentSet();   // as the completed set's last level does
+    }
+    // Loads the game scene and steps its first frames; then records the set start's end there.
+    void Load() {
+        Platform::Engine::Screen::SetResolution(390, 844);
+        SceneController::LoadGame();
+        ui_ = Lanmere::Tandrel::SceneContextCreator::SceneContext().ChildContexts().at(0);
+        ui_->FollowEvent<SetStartAnimationFinishedEvent>(
+            Lanmere::Tandrel::Listener<void(const SetStartAnimationFinishedEvent&)>::FromCallable(
+                [finished = finished_](const SetStartAnimationFinishedEvent&) { ++*finished; }, "finished"),
+            nullptr, 0);
+        ui_->FollowEvent<ClaimPopupOpenEvent>(
+            Lanmere::Tandrel::Listener<void(const ClaimPopupOpenEvent&)>::FromCallable(
+                [claims = claims_](const ClaimPopupOpenEvent& claim) { claims->push_back(claim); }, "claims"),
+            nullptr, 0);
+        StepFrames(5);
+    }
+    SetStartAnimationController& Controller() { return *ui_->Resolve<SetStartAnimationController>(); }
+    SetStartAnimationView* Shown() { return dynamic_cast<SetStartAnimationView*>(Controller().view()); }
+    ClaimPopupView* Claim() { return dynamic_cast<ClaimPopupView*>(ui_->Resolve<ClaimPopupViewController>()->view()); }
+    bool LevelStarted() {
+        auto* logic = ui_->Resolve<BaseGameLogicController>();
+        return logic != nullptr && logic->CurrentLevel() != nullptr;
+    }
+    void TapClaim() {
+        ClaimPopupView* claim = Claim();
+        ASSERT_NE(claim, nullptr);
+        ASSERT_TRUE(claim->closeButtonPanel->Interactable());
+        claim->closeButtonPanel->Press();
+    }
+
+    GameIconConfig icons;
+    RewardPrefabConfig rewards;
+    Context* ui_ = nullptr;
+    std::shared_ptr<int> finished_ = std::make_shared<int>(0);
+    std::shared_ptr<std::vector<ClaimPopupOpenEvent>> claims_ = std::make_shared<std::vector<ClaimPopupOpenEvent>>();
+};
+
+TEST_F(SetStartTest, TheFirstLevelPlaysTheAnimationGrantsNothingAndThenStartsTheLevel) {
+    Stand(1, 1, 0);
+    Load();
+    SetStartAnimationView* view = Shown();
+    ASSERT_NE(view, nullptr) << "the set-start view opened";
+    EXPECT_EQ(Resolve<PlayerInventory>().Get<SetStartAnimationItem>(), 1);
+    EXPECT_EQ(view->locationText->GetText(), Lanmere::Corvane::Tools::Localization::GetText("SetName_1"));
+    EXPECT_EQ(view->descriptionText->GetText(), Lanmere::Corvane::Tools::Localization::GetText("SetSlogan_1"));
+    EXPECT_TRUE(view->logoImage->GetGameObject().ActiveSelf()) << "the logo on the first set";
+    EXPECT_FALSE(LevelStarted());
+    EXPECT_EQ(Resolve<AnalyticsEventDispatcher>().screenViews,
+              std::vector<AnalyticsScreenType>{AnalyticsScreenType::SetStartView});
+
+    StepFrames(60 * 4);   // the animation ends, the view closes
+    EXPECT_EQ(*finished_, 1);
+    EXPECT_TRUE(claims_->empty()) << "no chapter reward on the first set";
+    EXPECT_EQ(Resolve<LootChestInventory>().Get<CoinItem>(), 0);
+    EXPECT_EQ(Controller().view(), nullptr);
+    EXPECT_EQ(Controller().HeldStream(), nullptr) << "the step ended";
+    EXPECT_TRUE(LevelStarted());
+}
+
+TEST_F(SetStartTest, ATapSkipsTheAnimationAndTheLevelStartsOnce) {
+    Stand(1, 1, 0);
+    Load();
+    StepFrames(40);   // the view takes taps once it has faded in
+    ASSERT_NE(Shown(), nullptr);
+    Shown()->skipButton->Press();
+    Shown()->skipButton->Press();
+    StepFrames(60);
+    EXPECT_EQ(*finished_, 1);
+    EXPECT_TRUE(LevelStarted());
+}
+
+TEST_F(SetStartTest, TheFirstLevelOfSetFiveTakesTheLastRewardThroughTheClaimPopupAndTheTapStartsTheLevel) {
+    Remote("set_reward_parameters_v2",
+           R"({"SetRewards":[{"rewardType":3,"rewardAmount":10},{"rewardType":0,"rewardAmount":2},{"rewardType":3,"rewardAmount":40}]})");
+    Stand(65, 5, 4);
+    Load();
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_FALSE(Shown()->logoImage->GetGameObject().ActiveSelf());
+    StepFrames(60 * 4);   // the animation's end grants the reward
+    ASSERT_EQ(claims_->size(), 1u);
+    const ClaimPopupOpenEvent& claim = claims_->front();
+    EXPECT_EQ(claim.ItemList, (std::vector<std::pair<ItemType, std::int32_t>>{{ItemType::Coin, 40}})) << "set 4's entry";
+    EXPECT_EQ(claim.Screen, "ChapterChange");
+    EXPECT_EQ(claim.ConsumableSource, ConsumableSource::ChapterReward);
+    EXPECT_TRUE(claim.OnTop);
+    EXPECT_TRUE(claim.HasFade);
+    EXPECT_EQ(claim.Order, 105);
+    const auto& keys = SetStartAnimationController::_claimPopupKeys;
+    EXPECT_NE(std::find_if(keys.begin(), keys.end(), [&](const char* key) { return claim.TitleTextKey == key; }), keys.end());
+    EXPECT_EQ(Resolve<PlayerInventory>().Get<SetStartAnimationItem>(), 5);
+    EXPECT_EQ(*finished_, 0) << "the level waits for the claim";
+    EXPECT_EQ(Controller().view(), nullptr) << "the set-start view closed 0.2 s after the claim opened";
+    ASSERT_NE(Claim(), nullptr);
+    EXPECT_FALSE(LevelStarted());
+
+    StepFrames(60 * 3);   // the claim takes the tap after its wait
+    const int coins = Resolve<PlayerInventory>().Get<CoinItem>();
+    TapClaim();
+    StepFrames(60);
+    EXPECT_EQ(Resolve<PlayerInventory>().Get<CoinItem>(), coins + 40);
+    EXPECT_EQ(*finished_, 1);
+    EXPECT_TRUE(LevelStarted());
+    EXPECT_NE(SceneController::lastLoadedScene(), SceneType::MENU);
+}
+
+TEST_F(SetStartTest, TheFinishRunsOnceHoweverOftenTheClaimCallsBack) {
+    Remote("set_reward_parameters_v2", R"({"SetRewards":[{"rewardType":3,"rewardAmount":25}]})");
+    Stand(17, 2, 1);
+    Load();
+    StepFrames(60 * 4);
+    ASSERT_EQ(claims_->size(), 1u);
+    claims_->front().OnClose();
+    claims_->front().OnClose();
+    StepFrames(2);
+    EXPECT_EQ(*finished_, 1);
+}
+
+TEST_F(SetStartTest, AfterAnotherGameSceneTheClaimLoadsTheMenuWithoutStartingTheLevel) {
+    Remote("set_reward_parameters_v2", R"({"SetRewards":[{"rewardType":3,"rewardAmount":25}]})");
+    Stand(16, 1, 1);
+    Load();   // a level of set 1, which is no set's first
+    Stand(17, 2, 1);
+    Load();   // the next scene is a game scene again
+    ASSERT_EQ(SceneController::previousScene(), SceneType::GAME);
+    StepFrames(60 * 7);
+    TapClaim();
+    StepFrames(60);
+    EXPECT_EQ(SceneController::lastLoadedScene(), SceneType::MENU);
+    EXPECT_EQ(*finished_, 0);
+}
+
+TEST_F(SetStartTest, AnEmptyRewardListGrantsNothingAndStartsTheLevel) {
+    Remote("set_reward_parameters_v2", R"({"SetRewards":[]})");
+    Stand(17, 2, 1);
+    Load();
+    StepFrames(60 * 4);
+    EXPECT_TRUE(claims_->empty());
+    EXPECT_EQ(*finished_, 1);
+    EXPECT_EQ(Resolve<PlayerInventory>().Get<SetStartAnimationItem>(), 2) << "shown once for the set";
+    EXPECT_TRUE(LevelStarted());
+}
+
+// A level that is not its set's first, and a set whose animation was seen, start at once.
+struct SkipCase {
+    int level, set, seen;
+};
+class SetStartSkipTest : public SetStartTest, public ::testing::WithParamInterface<SkipCase> {};
+
+TEST_P(SetStartSkipTest, NoPopupAndTheStepEndsAtOnce) {
+    Stand(GetParam().level, GetParam().set, GetParam().seen);
+    Load();
+    EXPECT_EQ(Controller().view(), nullptr);
+    EXPECT_TRUE(Controller().Finished());
+    EXPECT_TRUE(Controller().SkipPopup());
+    EXPECT_EQ(Controller().HeldStream(), nullptr);
+    EXPECT_TRUE(LevelStarted());
+    EXPECT_EQ(Resolve<PlayerInventory>().Get<SetStartAnimationItem>(), GetParam().seen);
+}
+INSTANTIATE_TEST_SUITE_P(Levels, SetStartSkipTest,
+                         ::testing::Values(SkipCase{18, 2, 1}, SkipCase{17, 2, 2}, SkipCase{1, 1, 1}));
+
+struct MultiplierCase {
+    bool active;
+    int difficulty;
+    int expected;   // the amount of a reward of 10 under Low 0.5, Mid 1.25, High 3
+};
+class SetRewardMultiplierTest : public SetStartTest, public ::testing::WithParamInterface<MultiplierCase> {};
+
+TEST_P(SetRewardMultiplierTest, TheEconomyDifficultyPicksTheMultiplier) {
+    Remote("set_reward_parameters_v2", R"({"SetRewards":[{"rewardType":3,"rewardAmount":10}]})");
+    Remote("accuracy_segmentation_economy_multipliers_parameters", R"({"Low":0.5,"Mid":1.25,"High":3})");
+    auto& segmentation = Resolve<LifecycleSegmentationService>();
+    segmentation.isActive = GetParam().active;
+    segmentation.economyDifficulty = GetParam().difficulty;
+    Stand(17, 2, 1);
+    Load();
+    StepFrames(60 * 4);
+    ASSERT_EQ(claims_->size(), 1u);
+    EXPECT_EQ(claims_->front().ItemList.front().second, GetParam().expected);
+    EXPECT_EQ(Resolve<LootChestInventory>().Get<CoinItem>(), GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(Difficulties, SetRewardMultiplierTest,
+                         ::testing::Values(MultiplierCase{true, 0, 30}, MultiplierCase{true, 1, 12},
+                                           MultiplierCase{true, 2, 5}, MultiplierCase{true, 7, 5},
+                                           MultiplierCase{false, 0, 10}));
+
+TEST(SetRewardAmount, RoundsHalvesToEvenAndGrantsAtLeastOne) {
+    struct Case {
+        float multiplier;
+        int amount, expected;
+    };
+    for (const Case& c : {Case{1.25f, 10, 12}, Case{0.05f, 5, 1}, Case{1.5f, 3, 4}, Case{1.5f, 5, 8}, Case{1.0f, 25, 25},
+                          Case{0.0f, 10, 1}}) {
+        EXPECT_EQ(SetStartAnimationController::RewardAmount(c.multiplier, c.amount), c.expected)
+            << c.multiplier << " x " << c.amount;
+    }
+}
+
+// The set start drawn off-screen: its location name and slogan stand over the level's background.
+TEST_F(SetStartTest, TheSetStartShowsTheLocationAndSloganOverTheLevel) {
+    Stand(1, 1, 0);
+    Load();
+    StepFrames(60);   // faded in
+    SetStartAnimationView* view = Shown();
+    ASSERT_NE(view, nullptr);
+    auto frame = Platform::Engine::Tests::RenderOffscreen();
+    if (const char* folder = std::getenv("SOVI_SCREEN_PICTURES")) frame->SavePng(std::string(folder) + "/set-start-390x844.png");
+    const Color location = view->locationText->GetColor();
+    const Color slogan = view->descriptionText->GetColor();
+    // Some pixel inside each line's rectangle has the text's colour.
+    auto hasColour = [&](Platform::Engine::Text* text, Color colour) {
+        const Rect area = text->GetRectTransform()->WorldRect();
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+                const Color32 pixel = Platform::Engine::Tests::ScreenPixel(*frame, x, y);
+                if (std::abs(pixel.r - colour.r * 255) < 10 && std::abs(pixel.g - colour.g * 255) < 10 &&
+                    std::abs(pixel.b - colour.b * 255) < 10) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(hasColour(view->locationText, location)) << "the location name";
+    EXPECT_TRUE(hasColour(view->descriptionText, slogan)) << "the slogan";
+    // Beside the texts the level's picture shows through: the view has no backdrop of its own there.
+    const Rect line = view->locationText->GetRectTransform()->WorldRect();
+    const Color32 beside = Platform::Engine::Tests::ScreenPixel(*frame, 4, static_cast<int>(line.y + line.height + 40));
+    EXPECT_FALSE(std::abs(beside.r - location.r * 255) < 10 && std::abs(beside.g - location.g * 255) < 10 &&
+                 std::abs(beside.b - location.b * 255) < 10);
+}
+
+}  // namespace
+}  // namespace Game::Tests
