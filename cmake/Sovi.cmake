@@ -123,7 +123,7 @@ function(sovi_batch_sources out name root)
 endfunction()
 
 # sovi_layer(<name> DIRS <folders...> [DEPS <targets...>] [EXCLUDE <regex>] [ALONE <sources...>])
-# A layer is one static library made of every .cpp below its folders, except the tests/ folders.
+# A layer is one library (static, or shared with SOVI_SHARED_LAYERS) made of every .cpp below its folders, except the tests/ folders.
 # Sources are globbed so that adding a file needs no edit of a shared list. They are compiled in
 # batches like the test programs' (SOVI_BATCH_SIZE), by the first folder below the layer's first
 # folder; ALONE names the sources (below the source root) compiled on their own, those given
@@ -146,7 +146,11 @@ function(sovi_layer name)
   list(REMOVE_ITEM sources ${alone})
   list(GET L_DIRS 0 root)
   sovi_batch_sources(sources ${name} ${Sovi_SOURCE_DIR}/${root} ${sources})
-  add_library(${name} STATIC ${sources} ${alone})
+  if(SOVI_SHARED_LAYERS)
+    add_library(${name} SHARED ${sources} ${alone})
+  else()
+    add_library(${name} STATIC ${sources} ${alone})
+  endif()
   target_include_directories(${name} PUBLIC ${Sovi_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${L_DEPS})
   # What a program outside this tree needs to use the library: C++20, and the sanitizers' run-time
