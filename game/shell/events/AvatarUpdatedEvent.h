@@ -4,7 +4,7 @@
 
 namespace Game {
 
-// Sent by ProfileService (to come); followed by ProfileButtonController (to come). Registered
+// Sent by ProfileService (to come); followed by ProfileButtonController. Registered
 // app-wide.
 struct AvatarUpdatedEvent : Lanmere::Tandrel::Event {};
 

@@ -14,7 +14,7 @@
 namespace Game {
 
 // Opens the claim popup for granted or bought goods; closing it moves them into the inventory. Sent
-// by AdBreakViewController, DailyGiftPopupViewController, InGameRewardedButtonController (to come),
+// by AdBreakViewController, DailyGiftPopupViewController, InGameRewardedButtonController,
 // MiniGamePopupViewController (to come), NoAdPopupViewController, NoAdV2PopupViewController,
 // OfferPopupViewController, RewardedPopupViewController, SetStartAnimationController,
 // SoviSettingsViewController (to come), StoreItemService, TimedOfferService and WelcomeBackService;

@@ -15,7 +15,7 @@ namespace Game {
 // BackgroundAnimationService, BannerController, BaseBoardCreator, ButtonContextAnimationScript
 // (to come), DailyEndgameViewController, EndGameViewController, EndgameVFXService,
 // GameplayButtonConnectorNarrow (to come), HintIdleAnimationController,
-// HintTutorialController (to come), InGameRewardedButtonController (to come), PopoverService,
+// HintTutorialController (to come), InGameRewardedButtonController, PopoverService,
 // SessionTrackingService, TileRewardedController, TimedOfferService, TutorialButtonConnector
 // (to come) and WheelController. Registered app-wide.
 struct CompleteLevelEvent : Lanmere::Tandrel::Event {

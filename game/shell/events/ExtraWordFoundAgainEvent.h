@@ -7,8 +7,8 @@
 namespace Game {
 
 // An extra word spelled again after it was found. Sent by DailyWordController, GameWordController
-// and TutorialLevelWordController (to come); followed by ButtonContextVFXServiceNarrow (to come),
-// PreviewController and TutorialButtonContextVFXService (to come). Registered by the game scene and
+// and TutorialLevelWordController (to come); followed by ButtonContextVFXServiceNarrow,
+// PreviewController and TutorialButtonContextVFXService. Registered by the game scene and
 // by the tutorial-level scene: separate channels, each service reaching the nearest one up its own
 // context chain.
 struct ExtraWordFoundAgainEvent : Lanmere::Tandrel::Event {

@@ -11,7 +11,7 @@ namespace Game {
 // BotanicPopupViewController (to come), ClaimPopupViewController, DailyGiftPopupViewController,
 // DailyPopupViewController (to come), DailyQuestPopupViewController, ExplorePopupViewController
 // (to come), ExtraWordPopupViewController, GiftBoxClaimPopupViewController,
-// InGameRewardedButtonController (to come), KintsugiPopupViewController (to come),
+// InGameRewardedButtonController, KintsugiPopupViewController (to come),
 // MenuButtonConnector, MenuUIController, NoAdPopupViewController, NoAdV2PopupViewController,
 // OfferPopupViewController, ProfileIntroductionPopupViewController (to come),
 // ProfilePopupViewController (to come), RewardedPopupViewController, SetStartAnimationController,

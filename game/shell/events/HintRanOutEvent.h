@@ -4,7 +4,7 @@
 
 namespace Game {
 
-// Sent by HintButtonController; followed by ButtonContextVFXServiceWide (to come). Registered
+// Sent by HintButtonController; followed by ButtonContextVFXServiceWide. Registered
 // app-wide.
 struct HintRanOutEvent : Lanmere::Tandrel::Event {};
 

@@ -4,7 +4,7 @@
 
 namespace Game {
 
-// Sent by MultipleHintButtonController; followed by ButtonContextVFXServiceWide (to come).
+// Sent by MultipleHintButtonController; followed by ButtonContextVFXServiceWide.
 // Registered app-wide.
 struct MultipleHintRanOutEvent : Lanmere::Tandrel::Event {};
 

@@ -4,7 +4,7 @@
 
 namespace Game {
 
-// Sent by InGameRewardedButtonController (to come); followed by RewardedPopupViewController.
+// Sent by InGameRewardedButtonController; followed by RewardedPopupViewController.
 // Registered app-wide.
 struct RewardedAdPopupOpenedEvent : Lanmere::Tandrel::Event {};
 

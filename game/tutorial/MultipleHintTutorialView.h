@@ -1,0 +1,12 @@
+// Stand-in: shows the multiple-hint booster's tutorial's overlay, its hand and texts (comes with the tutorials)
+#pragma once
+
+#include "platform/engine/Cloneable.h"
+
+namespace Game {
+
+// Stand-in of the view of the multiple-hint booster's tutorial: the template's component that the factory copies; its parts and
+// animations come with the tutorials.
+class MultipleHintTutorialView final : public Platform::Engine::Cloneable<MultipleHintTutorialView> {};
+
+}  // namespace Game
