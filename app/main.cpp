@@ -42,7 +42,9 @@
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
 #include "platform/runtime/TypeRegistry.h"
+#include "platform/services/MediationSdk.h"
 #include "platform/services/OutsideServices.h"
 #include "platform/window/Window.h"
 #include "sdk/CorvaneTypes.h"
@@ -223,6 +225,12 @@ int main(int argc, char** argv) {
     }
     // The outside services' stand-ins record what the game sends them in the data folder.
     Platform::Services::OutsideServices::InstallAll(app.Data().Path());
+    // The ad SDK's stand-in sees the screen as a phone's and serves the packaged inventory.
+    Platform::Services::MediationSdk::FitScreen(Screen::Width(), Screen::Height());
+    if (const auto inventory = app.Content().LoadText("MediationInventory");
+        inventory && !Platform::Services::MediationSdk::LoadInventories(*inventory)) {
+        LogConsole::Warning("The packaged ad inventory cannot be read; no ad will fill.");
+    }
     if (!options.country.empty()) {
         const auto dash = options.country.find('-');
         Lanmere::Corvane::Tools::GeoLocation::SetLookupAnswer(Lanmere::Corvane::Tools::LocationData{

@@ -10,10 +10,11 @@ no line feed after the last. A table value becomes its text: a string as it is, 
     python3 tools/make_remote_defaults.py            # write the file
     python3 tools/make_remote_defaults.py --check    # exit 1 when the committed file differs
 """
-import argparse
 import json
 import os
 import sys
+
+import table_tool
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 TABLE = os.path.join(TOOLS, "remoteconfig", "defaults.json")
@@ -59,27 +60,8 @@ def load_table(path):
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--table", default=TABLE)
-    parser.add_argument("--out", default=OUTPUT)
-    parser.add_argument("--check", action="store_true", help="compare with the file instead of writing it")
-    args = parser.parse_args(argv)
-    text = values_text(load_table(args.table))
-    if args.check:
-        try:
-            with open(args.out, encoding="utf-8", newline="") as f:
-                committed = f.read()
-        except FileNotFoundError:
-            committed = None
-        if committed != text:
-            print(f"{args.out} differs from what {args.table} makes; run tools/make_remote_defaults.py")
-            return 1
-        print(f"make_remote_defaults: {text.count(chr(10)) + 1} entries, the committed file matches")
-        return 0
-    with open(args.out, "w", encoding="utf-8", newline="") as f:
-        f.write(text)
-    print(f"make_remote_defaults: {text.count(chr(10)) + 1} entries written to {args.out}")
-    return 0
+    return table_tool.run(argv, __doc__, TABLE, OUTPUT, lambda table: values_text(load_table(table)),
+                          lambda text: f"{text.count(chr(10)) + 1} entries")
 
 
 if __name__ == "__main__":

@@ -30,6 +30,7 @@
 #include "platform/engine/ui/SortingLayer.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/services/BottomScreenBlocker.h"
+#include "platform/services/MediationSdk.h"
 
 namespace Platform::Display {
 namespace {
@@ -959,6 +960,58 @@ struct Renderer::Impl {
         ++drawCalls;
     }
 
+    // A solid quadrilateral through four corners in target pixels, in order around it.
+    void SolidQuad(const Vector2 (&at)[4], Color32 colour) {
+        const Vertex corners[4] = {{at[0].x, at[0].y, colour, 0, 0}, {at[1].x, at[1].y, colour, 1, 0},
+                                   {at[2].x, at[2].y, colour, 1, 1}, {at[3].x, at[3].y, colour, 0, 1}};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        out->Triangles(nullptr, corners, indices);
+        ++drawCalls;
+    }
+
+    void SolidRect(const Rect& rect, Color32 colour) {
+        const float right = rect.x + rect.width;
+        const float bottom = rect.y + rect.height;
+        SolidQuad({{rect.x, rect.y}, {right, rect.y}, {right, bottom}, {rect.x, bottom}}, colour);
+    }
+
+    // A bar of `thickness` from one point to another.
+    void SolidLine(Vector2 from, Vector2 to, float thickness, Color32 colour) {
+        const float dx = to.x - from.x;
+        const float dy = to.y - from.y;
+        const float length = std::sqrt(dx * dx + dy * dy);
+        if (length <= 0) return;
+        const float nx = -dy / length * thickness * 0.5f;
+        const float ny = dx / length * thickness * 0.5f;
+        SolidQuad({{from.x + nx, from.y + ny}, {to.x + nx, to.y + ny}, {to.x - nx, to.y - ny}, {from.x - nx, from.y - ny}},
+                  colour);
+    }
+
+    // The primary ad SDK's native views over the app: its shown banners, then its full-screen ad.
+    void DrawMediationAds(int frameWidth, int frameHeight) {
+        for (const Services::MediationBannerOnScreen& banner : Services::MediationSdk::BannersOnScreen(frameWidth, frameHeight)) {
+            const Rect& band = banner.rect;
+            const float edge = std::max(1.0f, std::round(band.height * 0.04f));
+            SolidRect(band, Renderer::BANNER_AD_EDGE_COLOUR);
+            SolidRect({band.x + edge, band.y + edge, band.width - 2 * edge, band.height - 2 * edge}, Renderer::BANNER_AD_COLOUR);
+        }
+        if (!Services::MediationSdk::FullscreenAdOnScreen()) return;
+        const float width = static_cast<float>(frameWidth);
+        const float height = static_cast<float>(frameHeight);
+        SolidRect({0, 0, width, height}, Renderer::FULLSCREEN_AD_COLOUR);
+        SolidRect({width * 0.1f, height * 0.25f, width * 0.8f, height * 0.5f}, Renderer::FULLSCREEN_AD_CARD_COLOUR);
+        const Rect close = Services::MediationSdk::CloseButtonRect(frameWidth, frameHeight);
+        SolidRect(close, Renderer::CLOSE_BUTTON_COLOUR);
+        const float inset = close.width * 0.28f;
+        const float thickness = std::max(1.0f, close.width * 0.1f);
+        const float left = close.x + inset;
+        const float top = close.y + inset;
+        const float right = close.x + close.width - inset;
+        const float bottom = close.y + close.height - inset;
+        SolidLine({left, top}, {right, bottom}, thickness, Renderer::CLOSE_MARK_COLOUR);
+        SolidLine({left, bottom}, {right, top}, thickness, Renderer::CLOSE_MARK_COLOUR);
+    }
+
     void DrawFrame(int frameWidth, int frameHeight, Color background) {
         drawCalls = 0;
         std::vector<Batch> batches;
@@ -990,6 +1043,7 @@ struct Renderer::Impl {
         DrawBatches(batches, nullptr, frameWidth, frameHeight);
         out->SetClip(Clip{});
         DrawBottomScreenBlocker(frameWidth, frameHeight);
+        DrawMediationAds(frameWidth, frameHeight);
         out->EndFrame();
     }
 };

@@ -21,9 +21,20 @@ namespace Platform::Display {
 // is seen through its camera (or the main camera), orthographic. A camera with a target texture
 // gets its world-space canvases drawn into that texture, in memory, before the frame (and they are
 // not drawn on the screen). On an SDL renderer, textures (font atlases too) are uploaded once per
-// version and kept while the texture lives. Main thread only.
+// version and kept while the texture lives. Over all of it lie the native views of the platform's
+// stand-ins: the bottom screen blocker, the primary ad SDK's shown banners (a band in the banner
+// colour framed in its edge colour) and its full-screen ad (the whole frame in the backdrop colour,
+// a card in the middle and the close button, an X on a dark square, in the top right corner). Main
+// thread only.
 class Renderer final {
 public:
+    static constexpr Engine::Color32 BANNER_AD_COLOUR{250, 204, 72, 255};
+    static constexpr Engine::Color32 BANNER_AD_EDGE_COLOUR{122, 88, 16, 255};
+    static constexpr Engine::Color32 FULLSCREEN_AD_COLOUR{22, 34, 78, 255};
+    static constexpr Engine::Color32 FULLSCREEN_AD_CARD_COLOUR{236, 238, 244, 255};
+    static constexpr Engine::Color32 CLOSE_BUTTON_COLOUR{40, 40, 40, 255};
+    static constexpr Engine::Color32 CLOSE_MARK_COLOUR{255, 255, 255, 255};
+
     explicit Renderer(SDL_Renderer* target);
     // Draws into a target of the caller's (not owned; it must outlive this object).
     explicit Renderer(DrawTarget& target);

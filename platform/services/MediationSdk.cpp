@@ -10,17 +10,28 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/Screen.h"
 
 namespace Platform::Services {
 namespace {
 
 constexpr double kDefaultRefreshSeconds = 30;
+constexpr float kCloseButtonUnits = 40;
+constexpr float kCloseButtonMarginUnits = 12;
+constexpr float kPhoneShortSideUnits = 360;
 
-// The hidden object's component: runs what has come due, once per frame.
+void TakePointerPress();
+
+// The hidden object's component: takes the player's presses on what the SDK shows and runs what has
+// come due, once per frame.
 class MediationSdkHost final : public Engine::Cloneable<MediationSdkHost> {
 protected:
-    void Update() override { MediationSdk::RunDue(); }
+    void Update() override {
+        TakePointerPress();
+        MediationSdk::RunDue();
+    }
 };
 
 struct Due {
@@ -332,6 +343,74 @@ void CloseFullscreen() {
     Fire(Event(shown.format, MediationEvent::Hidden, shown.info.adUnitId, shown.info));
 }
 
+// A click on a shown banner: clicked, then the expanded and collapsed of the page it opens.
+void ClickBanner(const std::string& unit, const MediationAdInfo& info) {
+    After(0, [unit, info] {
+        Fire(Event(MediationFormat::Banner, MediationEvent::Clicked, unit, info));
+        Fire(Event(MediationFormat::Banner, MediationEvent::Expanded, unit, info));
+        Fire(Event(MediationFormat::Banner, MediationEvent::Collapsed, unit, info));
+    });
+}
+
+bool Contains(const Engine::Rect& rect, float x, float y) {
+    return x >= rect.x && x < rect.x + rect.width && y >= rect.y && y < rect.y + rect.height;
+}
+
+// A press of the primary pointer this frame on what the SDK shows: the full-screen ad takes every
+// press (its close button closes it), else a banner under the pointer is clicked.
+void TakePointerPress() {
+    if (!Engine::Input::GetMouseButtonDown(0)) return;
+    const int width = Engine::Screen::Width();
+    const int height = Engine::Screen::Height();
+    const Engine::Vector2 pointer = Engine::Input::MousePosition();
+    const float x = pointer.x;
+    const float y = static_cast<float>(height) - pointer.y;  // the pointer counts up from the bottom
+    if (TheMediationSdkState().onScreen) {
+        if (Contains(MediationSdk::CloseButtonRect(width, height), x, y)) {
+            MediationSdk::TapClose();
+        } else {
+            MediationSdk::TapAd();
+        }
+        return;
+    }
+    for (const MediationBannerOnScreen& shown : MediationSdk::BannersOnScreen(width, height)) {
+        if (!Contains(shown.rect, x, y)) continue;
+        const auto found = TheMediationSdkState().banners.find(shown.adUnitId);
+        if (found != TheMediationSdkState().banners.end() && found->second.ad) ClickBanner(shown.adUnitId, *found->second.ad);
+        return;
+    }
+}
+
+// One line of an inventory table: its key and the rest of the line, trimmed.
+std::pair<std::string_view, std::string_view> SplitLine(std::string_view line) {
+    const auto trim = [](std::string_view text) {
+        const auto first = text.find_first_not_of(" \t\r");
+        if (first == std::string_view::npos) return std::string_view();
+        return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+    };
+    line = trim(line);
+    const auto space = line.find_first_of(" \t");
+    if (space == std::string_view::npos) return {line, {}};
+    return {line.substr(0, space), trim(line.substr(space))};
+}
+
+template <class Number>
+bool ReadNumber(std::string_view text, Number& value) {
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+// "<network> <eCPM> <fill rate>", the fill rate from 0 to 1.
+std::optional<MediationSource> ReadSource(std::string_view text) {
+    const auto [network, rest] = SplitLine(text);
+    const auto [ecpmText, fillText] = SplitLine(rest);
+    MediationSource source;
+    source.network = std::string(network);
+    if (network.empty() || !ReadNumber(ecpmText, source.ecpm) || !ReadNumber(fillText, source.fillRate)) return std::nullopt;
+    if (source.ecpm < 0 || source.fillRate < 0 || source.fillRate > 1) return std::nullopt;
+    return source;
+}
+
 }  // namespace
 
 ServiceRecord& MediationSdk::Record() {
@@ -611,6 +690,11 @@ void MediationSdk::SetScreen(float density, bool tablet) {
     TheMediationSdkState().tablet = tablet;
 }
 
+void MediationSdk::FitScreen(int widthPixels, int heightPixels) {
+    const int shortSide = std::max(std::min(widthPixels, heightPixels), 1);
+    SetScreen(static_cast<float>(shortSide) / kPhoneShortSideUnits, false);
+}
+
 bool MediationSdk::TapClose() {
     MediationSdkState& state = TheMediationSdkState();
     if (!state.onScreen) return false;
@@ -629,16 +713,83 @@ bool MediationSdk::TapAd() {
     }
     for (const auto& [unit, banner] : state.banners) {
         if (!banner.banner.visible || !banner.ad) continue;
-        const MediationAdInfo info = *banner.ad;
-        const std::string id = unit;
-        After(0, [id, info] {
-            Fire(Event(MediationFormat::Banner, MediationEvent::Clicked, id, info));
-            Fire(Event(MediationFormat::Banner, MediationEvent::Expanded, id, info));
-            Fire(Event(MediationFormat::Banner, MediationEvent::Collapsed, id, info));
-        });
+        ClickBanner(unit, *banner.ad);
         return true;
     }
     return false;
+}
+
+std::vector<MediationBannerOnScreen> MediationSdk::BannersOnScreen(int screenWidth, int screenHeight) {
+    const MediationSdkState& state = TheMediationSdkState();
+    const float density = state.density > 0 ? state.density : 1.0f;
+    const float screenUnits = static_cast<float>(screenWidth) / density;
+    std::vector<MediationBannerOnScreen> shown;
+    for (const auto& [unit, held] : state.banners) {
+        if (!held.banner.visible || !held.banner.filled || !held.ad) continue;
+        const bool adaptive = AdUnitExtraParameter(MediationFormat::Banner, unit, "adaptive_banner") == "true";
+        const float width = held.banner.width > 0 ? static_cast<float>(held.banner.width)
+                            : adaptive            ? screenUnits
+                            : state.tablet        ? 728.0f
+                                                  : 320.0f;
+        const float height = adaptive ? AdaptiveBannerHeight(width) : (state.tablet ? 90.0f : 50.0f);
+        Engine::Rect rect{0, 0, width * density, height * density};
+        if (held.banner.position) {
+            rect.x = (static_cast<float>(screenWidth) - rect.width) * 0.5f;
+            rect.y = *held.banner.position == MediationBannerPosition::TopCenter ? 0.0f : static_cast<float>(screenHeight) - rect.height;
+        } else {
+            rect.x = held.banner.x * density;
+            rect.y = held.banner.y * density;
+        }
+        shown.push_back({unit, held.ad->networkName, rect});
+    }
+    return shown;
+}
+
+Engine::Rect MediationSdk::CloseButtonRect(int screenWidth, int /*screenHeight*/) {
+    const float density = TheMediationSdkState().density > 0 ? TheMediationSdkState().density : 1.0f;
+    const float side = kCloseButtonUnits * density;
+    const float margin = kCloseButtonMarginUnits * density;
+    return {static_cast<float>(screenWidth) - margin - side, margin, side, side};
+}
+
+bool MediationSdk::LoadInventories(std::string_view table) {
+    std::map<std::string, MediationInventory, std::less<>> units;
+    std::optional<MediationInventory> fallback;
+    MediationInventory* current = nullptr;
+    while (!table.empty()) {
+        const auto end = table.find('\n');
+        const std::string_view line = table.substr(0, end);
+        table = end == std::string_view::npos ? std::string_view() : table.substr(end + 1);
+        const auto [key, value] = SplitLine(line);
+        if (key.empty() || key.front() == '#') continue;
+        if (key.front() == '[') {
+            if (key.size() < 3 || key.back() != ']' || !value.empty()) return false;
+            const std::string_view unit = key.substr(1, key.size() - 2);
+            current = unit == "*" ? &fallback.emplace() : &units[std::string(unit)];
+            current->sources.clear();
+            continue;
+        }
+        if (current == nullptr) return false;
+        if (key == "source") {
+            auto source = ReadSource(value);
+            if (!source) return false;
+            current->sources.push_back(std::move(*source));
+        } else if (key == "latency_ms") {
+            if (!ReadNumber(value, current->latencyMillis) || current->latencyMillis < 0) return false;
+        } else if (key == "display_seconds") {
+            if (!ReadNumber(value, current->displaySeconds) || current->displaySeconds < 0) return false;
+        } else if (key == "waterfall") {
+            current->waterfallName = std::string(value);
+        } else if (key == "test") {
+            current->testName = std::string(value);
+        } else {
+            return false;
+        }
+    }
+    MediationSdkState& state = TheMediationSdkState();
+    for (auto& [unit, inventory] : units) state.inventories[unit] = std::move(inventory);
+    if (fallback) state.defaultInventory = std::move(fallback);
+    return true;
 }
 
 std::optional<MediationAdInfo> MediationSdk::FullscreenAdOnScreen() {

@@ -13,6 +13,10 @@
 // A full-screen ad stays on screen until it is closed by a tap on its close button (TapClose) or
 // after the inventory's display time; a shown banner reloads by itself every refresh period (the
 // unit's "ad_refresh_seconds", 30 s by default) unless its automatic refresh is stopped.
+//
+// The display draws what it serves over the app (BannersOnScreen, FullscreenAdOnScreen and
+// CloseButtonRect give where), and a press of the primary pointer on the close button of a
+// full-screen ad closes it, a press elsewhere on it or on a shown banner is a click on the ad.
 
 #include <any>
 #include <cstdint>
@@ -24,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/math/Rect.h"
 #include "platform/services/ServiceRecord.h"
 
 namespace Platform::Services {
@@ -109,6 +114,13 @@ struct MediationBanner {
     int loads = 0;
 };
 
+// A shown, filled banner as the screen shows it: its rectangle in pixels from the top left.
+struct MediationBannerOnScreen {
+    std::string adUnitId;
+    std::string networkName;
+    Engine::Rect rect;
+};
+
 class MediationSdk {
 public:
     MediationSdk() = delete;
@@ -165,6 +177,22 @@ public:
     static bool IsTablet();
     static float AdaptiveBannerHeight(float width);
 
+    // Where the shown, filled banners stand on a screen of this size: the unit's width, else the
+    // SDK's own (the screen's width for an adaptive banner, 320 or 728 on a tablet) and the height of
+    // that width (the adaptive height, else 50 or 90), at the screen density, centred at the bottom
+    // or the top, or at the point it was made at; in the order of their ad units.
+    static std::vector<MediationBannerOnScreen> BannersOnScreen(int screenWidth, int screenHeight);
+    // The close button of a full-screen ad on a screen of this size: a square of 40 units in the
+    // top right corner, 12 units from the edges (in pixels from the top left).
+    static Engine::Rect CloseButtonRect(int screenWidth, int screenHeight);
+
+    // The inventories of a packaged table: lines of a key and its value, "[unit]" starting the
+    // inventory of that ad unit and "[*]" the one of units no test has set; in each, "latency_ms",
+    // "display_seconds", "waterfall" and "test" (the rest of the line) and one "source <network>
+    // <eCPM> <fill rate>" line per ad source. Blank lines and lines from "#" are skipped. An unknown
+    // key, a bad number or a source outside a section refuses the whole table (false, nothing set).
+    static bool LoadInventories(std::string_view table);
+
     // Tests and the display.
     static void SetInventory(std::string_view adUnitId, MediationInventory inventory);
     // The inventory of units no test has set (none: such units never fill).
@@ -174,6 +202,8 @@ public:
     // The end of the initialisation arrives after this many seconds of real time; none: never.
     static void SetInitializationDelay(std::optional<double> seconds);
     static void SetScreen(float density, bool tablet);
+    // The screen of a phone of this many pixels: 360 units across its short side, not a tablet.
+    static void FitScreen(int widthPixels, int heightPixels);
     // The player taps the close button of the full-screen ad on screen; false without one.
     static bool TapClose();
     // The player taps the ad on screen (full-screen first, else the shown banner).

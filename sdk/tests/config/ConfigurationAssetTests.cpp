@@ -163,7 +163,7 @@ TEST_F(ShippedConfigurationTest, AllAssetsLoadWithOurOwnValues) {
     EXPECT_EQ(corvane->RussianStoreSecretKey, "");
     EXPECT_EQ(corvane->ApplovinSDKKey, "");
     EXPECT_EQ(corvane->AppsflyerDevKey, "");
-    EXPECT_EQ(corvane->GetApplovinBannerAdUnit(), "");
+    EXPECT_EQ(corvane->GetApplovinBannerAdUnit(), "sovi-android-banner") << "the mediation stand-in's own unit";
 
     EXPECT_FALSE(developer->DateTimeAPIAutoRequest);
     EXPECT_FALSE(developer->PushNotificationsActive);

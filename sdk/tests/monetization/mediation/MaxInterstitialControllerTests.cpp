@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "sdk/monetization/ads/Ads.h"
 #include "sdk/monetization/mediation/MaxControllerSupport.h"
+#include "sdk/tests/monetization/ads/ScriptedAdManagers.h"
 #include "sdk/tests/monetization/mediation/MaxFixture.h"
 
 namespace Lanmere::Corvane::Monetization::Internal::Max::Tests {
@@ -39,6 +42,59 @@ TEST_F(MaxInterstitialControllerTest, TheAdUnitIsTheTestUnitOnlyWhenOneIsConfigu
     EXPECT_FLOAT_EQ(ControllerSupport::RetryInterval(6, 3), 9.0f);
     EXPECT_FLOAT_EQ(ControllerSupport::RetryInterval(3, 1), 13.0f);
     EXPECT_FLOAT_EQ(ControllerSupport::RetryInterval(40, 1), 133.0f);
+}
+
+TEST_F(MaxInterstitialControllerTest, WhileTheFacadeRunsInterstitialsOnTwoMediationsTheMultiMediationUnitLoadsAndShows) {
+    // The facade's rule set decides on multi-mediation; the other adapters are scripted, so that only
+    // this controller talks to the SDK.
+    struct RestoreRegistry {
+        ~RestoreRegistry() { ScriptedAds::RestoreTypeRegistry(); }
+    } restore;
+    ScriptedAds::RegisterScriptedMax();
+    ScriptedAds::RegisterScriptedAdmob();
+    struct Case {
+        const char* rules;
+        bool testUnits;
+        const char* testUnit;
+        const char* unit;
+    };
+    constexpr const char* kBoth = R"({"InterstitialRules":[{"mediationName":"max"},{"mediationName":"admob","levelInterval":"-50"}]})";
+    for (const Case& c : {Case{kBoth, false, "inter-test", "inter-multi"},
+                          Case{kBoth, true, "", "inter-multi"},  // test units on without a test unit
+                          Case{kBoth, true, "inter-test", "inter-test"},
+                          Case{R"({"InterstitialRules":[{"mediationName":"max"}]})", false, "inter-test", "inter-unit"}}) {
+        SCOPED_TRACE(c.unit);
+        Configure([&c](Core::CorvaneData& data) {
+            data.ApplovinAndroidInterstitialMultiMediationAdUnitId = "inter-multi";
+            data.ApplovinAndroidInterstitialABTestAdUnitId = c.testUnit;
+            data.AdMobAndroidInterstitialMultiMediationAdUnitId = "admob-inter-multi";
+        });
+        Remote("CRV_mediation_rules", c.rules);
+        Ads::InitAdManagers();
+        MaxAdManager::UseTestAdUnits() = c.testUnits;
+        Inventory(c.unit, "NetM", 3.0);
+        const std::size_t mark = Sdk::Record().Lines().size();
+
+        MaxInterstitialController inter = Make();
+        inter.Initialize();
+        Wait(0.5);
+        std::vector<std::string> loads;  // the ad units the SDK was asked to load since the mark
+        const auto lines = Sdk::Record().Lines();
+        for (std::size_t i = mark; i < lines.size(); ++i) {
+            if (lines[i].find(R"("call":"load_ad")") == std::string::npos) continue;
+            const auto start = lines[i].find(R"("ad_unit":")") + 11;
+            loads.push_back(lines[i].substr(start, lines[i].find('"', start) - start));
+        }
+        EXPECT_THAT(loads, ElementsAre(c.unit));
+        ASSERT_EQ(inter.CanShow(), AdAttemptResult::Success);
+        inter.Show(GameData::ScreenInternal("Level"), "level_end", [](AdAttemptResult) {}, {});
+        Wait(0.2);
+        ASSERT_TRUE(Sdk::FullscreenAdOnScreen().has_value());
+        EXPECT_EQ(Sdk::FullscreenAdOnScreen()->adUnitId, c.unit);
+        EXPECT_TRUE(Sdk::TapClose());
+        Wait(0.5);
+        inter.Deactivate();
+    }
 }
 
 TEST_F(MaxInterstitialControllerTest, AnAdLoadsShowsAndClosesThroughTheSdkWithTheFlowsPricesOnItsUnit) {

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/core/levels/Level.h"
+#include "game/core/levels/Word.h"
+#include "game/core/logic/BaseGameLogicController.h"
+#include "game/tests/support/Finger.h"
+#include "game/tests/support/PlayFixture.h"
+#include "platform/display/Renderer.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Screen.h"
+#include "platform/services/AnalyticsClient.h"
+#include "platform/services/MediationSdk.h"
+#include "platform/services/OutsideServices.h"
+#include "platform/tests/support/OffscreenFrame.h"
+#include "sdk/core/base/BuildFlags.h"
+#include "sdk/monetization/ads/BottomArea.h"
+
+namespace Game::Tests {
+namespace {
+
+using Platform::Display::Renderer;
+using Platform::Engine::Color32;
+using Platform::Engine::Rect;
+using Platform::Services::MediationSdk;
+
+constexpr int kWidth = 390;
+constexpr int kHeight = 844;
+
+// The program as it starts with the packaged remote defaults and the packaged inventory served by
+// the primary mediation SDK's stand-in, the outside services recording into the data folder, the
+// screen 390 x 844 as a phone of 360 units across.
+class AdsPictureTest : public PlayFixture {
+protected:
+    AdsPictureTest() { Platform::Services::OutsideServices::InstallAll(DataFolder()); }
+    ~AdsPictureTest() override {
+        StopProgram();
+        Platform::Services::OutsideServices::UninstallAll();  // the stand-ins forget the inventory too
+    }
+
+    void Start() {
+        StartGame();
+        // As in a release build, whose events reach the analytics client.
+        Lanmere::Corvane::Core::Internal::BuildFlags::IsDebug = false;
+        Platform::Engine::Screen::SetResolution(kWidth, kHeight);
+        MediationSdk::FitScreen(kWidth, kHeight);
+        const auto inventory = App().Content().LoadText("MediationInventory");
+        ASSERT_TRUE(inventory.has_value());
+        ASSERT_TRUE(MediationSdk::LoadInventories(*inventory));
+    }
+
+    std::shared_ptr<Platform::Engine::RenderTexture> Render(const std::string& name) {
+        auto frame = Platform::Engine::Tests::RenderOffscreen();
+        if (const char* folder = std::getenv("SOVI_SCREEN_PICTURES")) {
+            frame->SavePng(std::string(folder) + "/ads-" + name + "-" + std::to_string(kWidth) + "x" +
+                           std::to_string(kHeight) + ".png");
+        }
+        return frame;
+    }
+    // A pixel by its place from the top left, as the SDK places its views.
+    static Color32 At(const Platform::Engine::Texture2D& frame, float x, float y) {
+        return Platform::Engine::Tests::ScreenPixel(frame, static_cast<int>(x), kHeight - 1 - static_cast<int>(y));
+    }
+    static bool Is(Color32 pixel, Color32 colour) {
+        return std::abs(pixel.r - colour.r) <= 2 && std::abs(pixel.g - colour.g) <= 2 && std::abs(pixel.b - colour.b) <= 2;
+    }
+    bool StepUntil(const std::function<bool()>& done, int frames = 1200) {
+        for (int i = 0; i < frames && !done(); ++i) Step(1.0 / 30);
+        return done();
+    }
+    // The player presses and releases the pointer at a place from the top left.
+    void Press(float x, float y) {
+        const Platform::Engine::Vector2 at{x, static_cast<float>(kHeight) - y};
+        Platform::Engine::Input::PointerPressed(at);
+        Step();
+        Platform::Engine::Input::PointerReleased(at);
+        Step();
+    }
+    static long CountRevenue(std::string_view format) {
+        const auto lines = Platform::Services::AnalyticsClient::Record().Lines();
+        return std::count_if(lines.begin(), lines.end(), [format](const std::string& line) {
+            return line.find("\"Ad_Revenue\"") != std::string::npos &&
+                   line.find("\"" + std::string(format) + "\"") != std::string::npos;
+        });
+    }
+};
+
+TEST_F(AdsPictureTest, ALevelShowsTheBannerInItsAreaAndAnInterstitialCoversTheFrameUntilItsCloseIsPressed) {
+    Start();
+    ASSERT_EQ(PlayLevels(1, 1.0 / 30).stall, "") << "the tutorial level, below the banner's minimum level";
+    EXPECT_TRUE(MediationSdk::BannersOnScreen(kWidth, kHeight).empty());
+    ASSERT_NE(WaitForLevel(), nullptr);
+
+    // Level 1: the banner fills and shows across the bottom, inside the area reserved for it.
+    ASSERT_TRUE(StepUntil([] { return !MediationSdk::BannersOnScreen(kWidth, kHeight).empty(); }));
+    StepFrames(2);
+    const Rect band = MediationSdk::BannersOnScreen(kWidth, kHeight).front().rect;
+    EXPECT_FLOAT_EQ(band.y + band.height, kHeight);
+    EXPECT_FLOAT_EQ(band.width, kWidth) << "an adaptive banner spans the screen";
+    EXPECT_LE(band.height, Lanmere::Corvane::Tools::BottomArea::RelativeBannerHeight() * kHeight + 1);
+    const auto withBanner = Render("banner");
+    EXPECT_TRUE(Is(At(*withBanner, kWidth / 2.0f, band.y + band.height / 2), Renderer::BANNER_AD_COLOUR));
+    EXPECT_TRUE(Is(At(*withBanner, 20, band.y + band.height / 2), Renderer::BANNER_AD_COLOUR));
+    EXPECT_FALSE(Is(At(*withBanner, kWidth / 2.0f, band.y - 3), Renderer::BANNER_AD_COLOUR)) << "the level above it";
+    EXPECT_GE(CountRevenue("Banner"), 1);
+
+    // Level 1's end asks for an interstitial: it covers the whole frame, the banner too.
+    for (int tries = 0; tries < 12 && !Logic()->IsLevelEnded(); ++tries) {
+        const auto& words = Logic()->CurrentLevel()->Words;
+        const auto next = std::find_if(words.begin(), words.end(), [](const Word& word) { return !word.Found; });
+        if (next == words.end()) break;
+        const auto path = WordPath(*Wheel(), next->V);
+        finger.Press(path.front());
+        for (std::size_t i = 1; i < path.size(); ++i) finger.MoveTo(path[i], 2);
+        finger.Release();
+        StepFrames(20, 1.0 / 30);
+    }
+    ASSERT_TRUE(StepUntil([] { return MediationSdk::FullscreenAdOnScreen().has_value(); }, 300));
+    StepFrames(2);
+    const auto ad = Render("interstitial");
+    const Rect close = MediationSdk::CloseButtonRect(kWidth, kHeight);
+    EXPECT_TRUE(Is(At(*ad, 4, 4), Renderer::FULLSCREEN_AD_COLOUR));
+    EXPECT_TRUE(Is(At(*ad, 4, band.y + band.height / 2), Renderer::FULLSCREEN_AD_COLOUR)) << "over the banner";
+    EXPECT_TRUE(Is(At(*ad, kWidth / 2.0f, kHeight / 2.0f), Renderer::FULLSCREEN_AD_CARD_COLOUR));
+    EXPECT_TRUE(Is(At(*ad, close.x + close.width / 2, close.y + 2), Renderer::CLOSE_BUTTON_COLOUR));
+    EXPECT_TRUE(Is(At(*ad, close.x + close.width / 2, close.y + close.height / 2), Renderer::CLOSE_MARK_COLOUR));
+    StepFrames(30);
+    EXPECT_TRUE(MediationSdk::FullscreenAdOnScreen().has_value()) << "a second later it is still up";
+
+    // A press beside the close button is a click on the ad; the press on it closes the ad.
+    Press(kWidth / 2.0f, kHeight / 2.0f);
+    EXPECT_TRUE(MediationSdk::FullscreenAdOnScreen().has_value());
+    Press(close.x + close.width / 2, close.y + close.height / 2);
+    ASSERT_TRUE(StepUntil([] { return !MediationSdk::FullscreenAdOnScreen().has_value(); }, 30));
+    StepFrames(60);
+    const auto back = Render("after");
+    EXPECT_FALSE(Is(At(*back, 4, 4), Renderer::FULLSCREEN_AD_COLOUR)) << "the game frame again";
+    EXPECT_FALSE(Is(At(*back, kWidth / 2.0f, kHeight / 2.0f), Renderer::FULLSCREEN_AD_CARD_COLOUR));
+    EXPECT_EQ(CountRevenue("Fullscreen"), 1);
+}
+
+}  // namespace
+}  // namespace Game::Tests
