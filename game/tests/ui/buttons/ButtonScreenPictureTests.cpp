@@ -11,7 +11,9 @@
 #include "game/ui/buttons/CircleButtonView.h"
 #include "game/ui/buttons/DailyLevelButtonView.h"
 #include "game/ui/buttons/IconButtonView.h"
-#include "game/ui/buttons/RoundedButtonView.h"
+#include "game/core/levels/LevelDifficultyBadgeModel.h"
+#include "game/ui/buttons/PlayButtonBadgeColorModel.h"
+#include "game/ui/buttons/PlayButtonView.h"
 #include "game/ui/progress/ProgressBarView.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/GameObject.h"
@@ -46,6 +48,7 @@ using Platform::Engine::Tests::ScreenPixel;
 constexpr Color PILL{0.1f, 0.7f, 0.3f, 1};
 constexpr Color CIRCLE{0.2f, 0.3f, 0.9f, 1};
 constexpr Color BADGE{0.9f, 0.1f, 0.1f, 1};
+constexpr Color HARD{0.6f, 0.0f, 0.6f, 1};
 constexpr Color RING{1.0f, 0.8f, 0.0f, 1};
 constexpr Color INNER{0.3f, 0.1f, 0.4f, 1};
 constexpr Color TRACK{0.0f, 0.4f, 0.8f, 1};
@@ -71,15 +74,13 @@ protected:
         canvas_->AddComponent<Canvas>();
         canvas_->AddComponent<GraphicRaycaster>();
 
-        // The play pill: a rounded rectangle of 200 x 56 at (40, 300).
+        // The play pill, built by its own builder: 200 x 56 at (40, 300), its hard-level badge on.
         GameObject& pill = MakeUiObject(*canvas_, {40, 300, 200, 56}, "Play");
-        auto& play = pill.AddComponent<RoundedButtonView>();
+        auto& play = PlayButtonView::Build(pill, &GameObject::Create);
         play.isAutoSizingEnabled = false;
-        Wire(play, pill);
-        play.backgroundColorImage = &pill.AddComponent<Image>();
-        play.backgroundColorImage->SetSprite(Sprite::Create(Texture2D::RoundedRectangle(200, 56, 28)));
         play.InitializeButton(BaseButtonModel{});
         play.SetColors({PILL, {1, 1, 1, 1}});
+        play.SetHardLevelBadgeStatus({true, "HARD"}, {HARD, {1, 1, 1, 1}});
 
         // The round button, Large (56 x 56) from its size type, at (60, 160), with its badge.
         GameObject& round = MakeUiObject(*canvas_, {60, 160, 40, 40}, "Round");
@@ -150,6 +151,8 @@ TEST_F(ButtonScreenPictureTest, TheFamiliesDrawWhereTheirNumbersSayAndAPressShow
     auto frame = RenderOffscreen();
     EXPECT_TRUE(Near(ScreenPixel(*frame, 140, 328), PILL)) << "the pill's middle";
     EXPECT_TRUE(Near(ScreenPixel(*frame, 41, 301), {0, 0, 0, 1})) << "outside the pill's rounded corner";
+    EXPECT_TRUE(Near(ScreenPixel(*frame, 235, 356), HARD)) << "the hard-level badge on the pill's top-right corner";
+    EXPECT_TRUE(Near(ScreenPixel(*frame, 60, 362), {0, 0, 0, 1})) << "no badge at the top-left";
     EXPECT_TRUE(Near(ScreenPixel(*frame, 88, 188), CIRCLE)) << "the round button's middle";
     EXPECT_TRUE(Near(ScreenPixel(*frame, 88 + 34, 188 + 34), BADGE)) << "the badge at its corner place";
     EXPECT_TRUE(Near(ScreenPixel(*frame, 88 + 34, 188 - 34), {0, 0, 0, 1})) << "no badge at the other corner";

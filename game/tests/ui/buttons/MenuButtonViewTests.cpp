@@ -8,9 +8,14 @@
 #include "framework/ui/Button.h"
 #include "game/animations/BadgeAnimation.h"
 #include "game/animations/ButtonAnimation.h"
+#include "game/animations/AvatarTokenEarnAnimation.h"
 #include "game/animations/MenuButtonAnimation.h"
 #include "game/animations/MenuButtonIntroAnimation.h"
+#include "game/animations/NotificationBellAnimation.h"
 #include "game/core/levels/LevelDifficultyBadgeModel.h"
+#include "game/minigame/MiniGameButtonModel.h"
+#include "game/minigame/MiniGameButtonView.h"
+#include "game/minigame/MinigameHolderCard.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/EndGameAuxiliaryElementAnimation.h"
 #include "game/presentation/VFXConfig.h"
@@ -26,9 +31,11 @@
 #include "game/ui/buttons/DailyQuestButtonModel.h"
 #include "game/ui/buttons/DailyQuestButtonView.h"
 #include "game/ui/buttons/NoAdsButtonView.h"
+#include "game/ui/buttons/NotificationBellView.h"
 #include "game/ui/buttons/PlayButtonBadgeColorModel.h"
 #include "game/ui/buttons/PlayButtonView.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
@@ -76,6 +83,8 @@ protected:
         MenuButtonIntroAnimation::Reset();
         EndGameAuxiliaryElementAnimation::Reset();
         MenuButtonAnimation::Reset();
+        NotificationBellAnimation::Reset();
+        AvatarTokenEarnAnimation::Reset();
     }
     MeasuredPlay& MakePlay() {
         GameObject& object = GameObject::Create("PlayButton");
@@ -408,6 +417,120 @@ TEST_F(MenuButtonViewsTest, ThePlayPillsLevelProgressPulsesBehindItInItsOwnColou
     EXPECT_FLOAT_EQ(pulse.GetColor().a, 0);
     EXPECT_EQ(view.buttonPulseRectTransform->SizeDelta(), (Vector2{start.x + 40, start.y + 40}));
     EXPECT_FLOAT_EQ(pulse.PixelsPerUnitMultiplier(), 1.1f);
+}
+
+// The mini-game button with its badge and bell, its check group (circle, check, counter) and a
+// token card template (card, glow, text).
+class MiniGameButtonViewTest : public MenuButtonViewsTest {
+protected:
+    MiniGameButtonViewTest() : view(Make<MiniGameButtonView>()) {
+        GameObject& object = view.GetGameObject();
+        view.badgeView = &Badge(object);
+        view.badgeView->strokeImage = &ImageChild(view.badgeView->GetGameObject(), "Stroke");
+        GameObject& bellObject = GameObject::Create("Bell");
+        bellObject.AddComponent<RectTransform>().SetParent(&view.badgeView->GetGameObject());
+        auto& bell = bellObject.AddComponent<NotificationBellView>();
+        bell.bellRt = bellObject.GetComponent<RectTransform>();
+        bell.bellImage = &bellObject.AddComponent<Image>();
+        view.badgeView->notificationBellView = &bell;
+        GameObject& group = GameObject::Create("Check");
+        group.AddComponent<RectTransform>().SetParent(&object);
+        view.checkImageCanvasGroup = &group.AddComponent<CanvasGroup>();
+        view.checkmarkCircleImage = &ImageChild(group, "Circle", {24, 24});
+        view.checkmarkIconImage = &ImageChild(group, "Tick");
+        view.stageText = &ImageChild(group, "Stones").GetGameObject().AddComponent<Text>();
+
+        GameObject& card = GameObject::CreateTemplate("TokenCard");
+        auto& holder = card.AddComponent<MinigameHolderCard>();
+        holder.parentRt = &card.AddComponent<RectTransform>();
+        const auto part = [&card](const char* name) -> GameObject& {
+            GameObject& child = GameObject::CreateTemplate(name);
+            child.AddComponent<RectTransform>();
+            child.SetParent(&card);
+            return child;
+        };
+        holder.cardImage = &part("Card").AddComponent<Image>();
+        holder.glowImage = &part("Glow").AddComponent<Image>();
+        holder.cardText = &part("Text").AddComponent<Text>();
+        view.avatarTokenParent = &holder;
+    }
+
+    MiniGameButtonView& view;
+};
+
+TEST_F(MiniGameButtonViewTest, TheModelShowsTheStonesInTheCheckGroupAndTheCheckFadesInOnlyFromHidden) {
+    MiniGameButtonModel model;
+    model.CurrentStones = 7;
+    model.IsBadgeActive = true;
+    view.checkImageCanvasGroup->SetAlpha(0);
+    view.InitializeButton(model);
+    EXPECT_EQ(view.stageText->GetText(), "7");
+    EXPECT_FLOAT_EQ(view.checkImageCanvasGroup->Alpha(), 1);
+    EXPECT_FALSE(view.checkmarkIconImage->GetGameObject().ActiveSelf());
+    EXPECT_EQ(view.checkmarkCircleImage->GetGameObject().GetComponent<RectTransform>()->SizeDelta(), (Vector2{40, 24}));
+    EXPECT_TRUE(view.badgeView->GetGameObject().ActiveSelf());
+    view.UpdateStoneCount(9);
+    EXPECT_EQ(view.stageText->GetText(), "9");
+
+    view.SetCheckmarkVisible(true);   // shown at full alpha: no second fade
+    EXPECT_FLOAT_EQ(view.checkImageCanvasGroup->Alpha(), 1);
+    view.SetCheckmarkVisible(false);
+    EXPECT_FALSE(view.checkImageCanvasGroup->GetGameObject().ActiveSelf());
+    view.SetCheckmarkVisible(true);
+    EXPECT_FLOAT_EQ(view.checkImageCanvasGroup->Alpha(), 0);
+    StepFrames(25, 0.01);
+    EXPECT_GT(view.checkImageCanvasGroup->Alpha(), 0.3f);
+    EXPECT_LT(view.checkImageCanvasGroup->Alpha(), 1);
+    StepFrames(30, 0.01);
+    EXPECT_FLOAT_EQ(view.checkImageCanvasGroup->Alpha(), 1);
+}
+
+TEST_F(MiniGameButtonViewTest, TheBellBadgePopsInAndTheBellSwingsOncePerIdle) {
+    Image& bell = *view.badgeView->notificationBellView->bellImage;
+    view.BellAppearAnimation();
+    EXPECT_TRUE(view.badgeView->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(view.badgeView->badgeRectTransform->LocalScale().x, 0.75f);
+    EXPECT_FLOAT_EQ(bell.GetColor().a, 0);
+    StepFrames(20, 0.01);   // 0.2 s: the badge's image in, its stroke at 0.2, the bell coming
+    EXPECT_FLOAT_EQ(view.badgeView->bgImage->GetColor().a, 1);
+    EXPECT_FLOAT_EQ(view.badgeView->strokeImage->GetColor().a, 0.2f);
+    EXPECT_GT(bell.GetColor().a, 0);
+    StepFrames(100, 0.01);
+    EXPECT_FLOAT_EQ(view.badgeView->badgeRectTransform->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(view.badgeView->text->GetColor().a, 0) << "the bell stands in for the count";
+    EXPECT_NEAR(view.badgeView->notificationBellView->bellRt->LocalRotationZ(), 15, 1e-3);
+
+    view.badgeView->notificationBellView->bellRt->SetLocalRotationZ(0);
+    view.BellIdleAnimation();
+    StepFrames(50, 0.01);
+    EXPECT_GT(view.badgeView->notificationBellView->bellRt->LocalRotationZ(), 1);
+    EXPECT_EQ(NotificationBellAnimation::Requests(),
+              (std::vector<NotificationBellAnimation::Kind>{NotificationBellAnimation::Kind::Appear,
+                                                            NotificationBellAnimation::Kind::Idle}));
+}
+
+TEST_F(MiniGameButtonViewTest, AnAvatarTokenCardReadsPlusTheRewardFliesToTheIconAndGoesAtTheEnd) {
+    view.frontImageRT->SetAnchoredPosition({-20, 10});
+    int completed = 0;
+    view.AnimateAvatarToken(3, Listener::FromCallable([&completed] { ++completed; }));
+    ASSERT_EQ(AvatarTokenEarnAnimation::Requests().size(), 1u);
+    const AvatarTokenEarnAnimationModel& model = AvatarTokenEarnAnimation::Requests()[0];
+    ASSERT_NE(model.minigameHolderCard, nullptr);
+    EXPECT_EQ(model.minigameHolderCard->GetCardText()->GetText(), "+3");
+    EXPECT_EQ(model.targetTransform, view.frontImageRT);
+    EXPECT_EQ(model.iconImage, view.frontIconImage);
+    EXPECT_EQ(model.borderImage, view.backIconImage);
+    GameObject& card = model.minigameHolderCard->GetRectTransform()->GetGameObject();
+    EXPECT_EQ(card.Parent(), &view.GetGameObject());
+    EXPECT_TRUE(card.ActiveInHierarchy()) << "a copy in the scene, not the template";
+
+    StepFrames(98, 0.01);   // 0.98 s: flown in
+    EXPECT_NEAR(card.GetComponent<RectTransform>()->AnchoredPosition().x, -15, 1e-3);
+    EXPECT_EQ(completed, 0);
+    const Platform::Engine::ObjectRef<GameObject> copy(&card);
+    StepFrames(20, 0.01);   // 1.18 s: done
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(copy);
 }
 
 }  // namespace
