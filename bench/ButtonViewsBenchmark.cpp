@@ -6,6 +6,9 @@
 #include "bench/GameBench.h"
 #include "bench/SmokeRun.h"
 #include "framework/ui/Button.h"
+#include "game/core/levels/LevelDifficultyBadgeModel.h"
+#include "game/minigame/MiniGameButtonModel.h"
+#include "game/minigame/MiniGameButtonView.h"
 #include "game/ui/buttons/BaseBadgeButtonModel.h"
 #include "game/ui/buttons/BaseIconButtonModel.h"
 #include "game/ui/buttons/BaseTextButtonModel.h"
@@ -15,6 +18,8 @@
 #include "game/ui/buttons/DailyLevelButtonModel.h"
 #include "game/ui/buttons/DailyLevelButtonView.h"
 #include "game/ui/buttons/IconButtonView.h"
+#include "game/ui/buttons/PlayButtonBadgeColorModel.h"
+#include "game/ui/buttons/PlayButtonView.h"
 #include "game/ui/buttons/RewardedButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/buttons/TextButtonView.h"
@@ -91,6 +96,23 @@ TView& Pill(GameObject& canvas, const Shapes& shapes, Platform::Engine::Vector2 
     return view;
 }
 
+// The play pill as its own builder makes it, with its hard-level badge.
+Game::PlayButtonView& PlayPill(GameObject& canvas, Platform::Engine::Vector2 position, const std::string& label) {
+    GameObject& object = GameObject::Create("PlayPill");
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.SetParent(&canvas);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta({180, 56});
+    auto& view = Game::PlayButtonView::Build(object, &GameObject::Create);
+    Game::BaseTextButtonModel model;
+    model.Text = label;
+    model.ColorData = {{0.2f, 0.6f, 0.3f, 1}, {1, 1, 1, 1}};
+    view.InitializeButton(model);
+    view.SetColors(model.ColorData);
+    view.SetHardLevelBadgeStatus({true, "HARD"}, {{0.6f, 0.1f, 0.6f, 1}, {1, 1, 1, 1}});
+    return view;
+}
+
 template <class TView>
 TView& Round(GameObject& canvas, const Shapes& shapes, Platform::Engine::Vector2 position) {
     auto& view = Base<TView>(canvas, "Round", position, {56, 56});
@@ -128,8 +150,9 @@ TView& Feature(GameObject& canvas, const Shapes& shapes, Platform::Engine::Vecto
     return view;
 }
 
-// A menu's worth of buttons: eight pills (play, rewarded, text, plain) with labels, eight round
-// icon buttons and four feature buttons with badges (two daily rings among them), built, initialised
+// A menu's worth of buttons: eight pills (play pills with their badge, rewarded, text, plain) with
+// labels, eight round icon buttons and four feature buttons with badges (a daily gift, the
+// mini-game button and two daily rings), built, initialised
 // (each pill sized to its label) and laid out on a 390 x 844 canvas.
 GameObject& BuildMenu(const Shapes& shapes) {
     GameObject& canvas = GameObject::Create("Canvas");
@@ -139,7 +162,7 @@ GameObject& BuildMenu(const Shapes& shapes) {
     for (int i = 0; i < 8; ++i) {
         const Platform::Engine::Vector2 at{i % 2 == 0 ? -90.0f : 90.0f, 300.0f - 70.0f * static_cast<float>(i / 2)};
         const std::string label = labels[i % 4];
-        if (i % 4 == 0) Pill<Game::RoundedButtonView>(canvas, shapes, at, label);
+        if (i % 4 == 0) PlayPill(canvas, at, label);
         else if (i % 4 == 1) Pill<Game::RewardedButtonView>(canvas, shapes, at, label);
         else if (i % 4 == 2) Pill<Game::TextButtonView>(canvas, shapes, at, label);
         else Pill<Game::RoundedButtonView>(canvas, shapes, at, label);
@@ -151,7 +174,13 @@ GameObject& BuildMenu(const Shapes& shapes) {
     }
     for (int i = 0; i < 4; ++i) {
         const Platform::Engine::Vector2 at{-135.0f + 90.0f * static_cast<float>(i), -200.0f};
-        if (i % 2 == 0) {
+        if (i == 2) {
+            Game::MiniGameButtonModel model;
+            model.IsBadgeActive = true;
+            model.BadgeViewData = {{0.9f, 0.1f, 0.1f, 1}, {1, 1, 1, 1}, "!", false};
+            model.CurrentStones = 12;
+            Feature<Game::MiniGameButtonView>(canvas, shapes, at, model);
+        } else if (i % 2 == 0) {
             Game::DailyGiftButtonModel model;
             model.IsBadgeActive = true;
             model.BadgeViewData = {{0.9f, 0.1f, 0.1f, 1}, {1, 1, 1, 1}, std::to_string(i + 1), false};

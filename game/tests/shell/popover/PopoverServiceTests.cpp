@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -23,7 +24,10 @@
 #include "game/ui/popups/PopoverPopupView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/tests/support/OffscreenFrame.h"
 #include "sdk/analytics/BaseRemoteConfigManager.h"
 
 namespace Game {
@@ -184,6 +188,46 @@ TEST_F(PopoverServiceTest, AFailingCloseCallbackIsReportedAndThePopoverStillGoes
     bool reported = false;
     for (const auto& entry : CaptureLog()) reported |= entry.Message.find("method is broken") != std::string::npos;
     EXPECT_TRUE(reported);
+}
+
+TEST_F(PopoverServiceTest, APictureShowsTheBubbleBesideItsTargetWithTheArrowTowardsIt) {
+    using Platform::Engine::Tests::ScreenPixel;
+    Platform::Engine::Screen::SetResolution(375, 812);   // the canvas's own units
+    constexpr Color TARGET{0.1f, 0.8f, 0.2f, 1};
+    constexpr Color PANEL{0.9f, 0.5f, 0.1f, 1};
+    Platform::Engine::Image& target =
+        Platform::Engine::Tests::MakeImage(SceneCanvas().GetGameObject(), {40, 400, 50, 50}, TARGET);
+    // The owner places the bubble 170 right of the target's middle; its arrow turns towards it.
+    ShowPopoverPopupEvent event = Request("Tap here", false);
+    event.targetRect = target.GetRectTransform();
+    event.margin = 10;
+    event.xOffset = 170;
+    event.panelColor = PANEL;
+    event.textColor = {1, 1, 1, 1};
+    Show(event);
+    StepFor(1.0);   // sized a frame later, then slid and faded in
+    PopoverPopupView* popover = Service().OpenPopup();
+    ASSERT_NE(popover, nullptr);
+    auto frame = Platform::Engine::Tests::RenderOffscreen();
+    const auto near = [](Platform::Engine::Color32 pixel, Color colour) {
+        const auto channel = [](int value, float expected) { return std::abs(value - expected * 255) <= 8; };
+        return channel(pixel.r, colour.r) && channel(pixel.g, colour.g) && channel(pixel.b, colour.b);
+    };
+    // The bubble at alpha 0.95 over the black ground.
+    const Color bubble{PANEL.r * 0.95f, PANEL.g * 0.95f, PANEL.b * 0.95f, 1};
+    const auto area = popover->bubbleImage->GetRectTransform()->WorldRect();
+    EXPECT_NEAR(area.x + area.width / 2, 65 + 170, 1) << "the bubble's middle at the target's plus the offset";
+    EXPECT_GT(area.x, 90) << "clear of the target";
+    EXPECT_TRUE(near(ScreenPixel(*frame, static_cast<int>(area.x + 4), static_cast<int>(area.y + area.height - 4)), bubble))
+        << "the bubble's upper left";
+    EXPECT_TRUE(near(ScreenPixel(*frame, 65, 425), TARGET)) << "the target beside it";
+    // The arrow fills part of the gap between target and bubble at the target's height, not above it.
+    int arrow = 0;
+    for (int x = 92; x < static_cast<int>(area.x); ++x) arrow += near(ScreenPixel(*frame, x, 425), bubble) ? 1 : 0;
+    EXPECT_GT(arrow, 10) << "the arrow points from the bubble's left edge towards the target";
+    EXPECT_TRUE(near(ScreenPixel(*frame, 95, 425), {0, 0, 0, 1})) << "the arrow stops short of the target";
+    for (int x = 92; x < static_cast<int>(area.x); ++x)
+        EXPECT_FALSE(near(ScreenPixel(*frame, x, 445), bubble)) << "nothing beside the arrow at " << x;
 }
 
 }  // namespace

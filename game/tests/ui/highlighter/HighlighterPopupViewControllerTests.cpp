@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "game/shell/events/CancelHighlightEvent.h"
@@ -9,6 +10,7 @@
 #include "game/tests/support/SheetFixture.h"
 #include "game/ui/popups/PopupFactories.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/tests/support/OffscreenFrame.h"
 
 namespace Game::Tests {
 namespace {
@@ -130,6 +132,31 @@ TEST_F(HighlighterTest, ACustomFadeColourShowsItsHueAndFadesItsAlphaInOverASecon
     EXPECT_LT(image.GetColor().a, 0.5f);
     StepFor(0.6);
     EXPECT_NEAR(image.GetColor().a, 0.5f, 1e-3);
+}
+
+TEST_F(HighlighterTest, APictureShowsTheLiftedButtonBrightOverTheDimmedMenu) {
+    using Platform::Engine::Color;
+    constexpr Color BUTTON{0.9f, 0.8f, 0.2f, 1};
+    for (GameObject* button : buttons_) button->AddComponent<Platform::Engine::Image>().SetColor(BUTTON);
+    const auto middle = [](GameObject* object) {
+        const auto area = object->GetComponent<RectTransform>()->WorldRect();
+        return Platform::Engine::Vector2{area.x + area.width / 2, area.y + area.height / 2};
+    };
+    auto before = Platform::Engine::Tests::RenderOffscreen();
+    const auto at = [](const Platform::Engine::Texture2D& frame, Platform::Engine::Vector2 point) {
+        return Platform::Engine::Tests::ScreenPixel(frame, static_cast<int>(point.x), static_cast<int>(point.y));
+    };
+    ASSERT_EQ(at(*before, middle(buttons_[1])).r, 230);
+    Request(&first_, {buttons_[1]});
+    StepFor(1.2);   // dimmed over a second
+    auto frame = Platform::Engine::Tests::RenderOffscreen();
+    EXPECT_EQ(at(*frame, middle(buttons_[1])), at(*before, middle(buttons_[1]))) << "the lifted button, undimmed";
+    EXPECT_LT(at(*frame, middle(buttons_[0])).r, 230 - 40) << "a button left under the dimming";
+    EXPECT_LT(at(*frame, middle(buttons_[2])).r, 230 - 40);
+    Cancel(&first_);
+    StepFor(1.5);
+    frame = Platform::Engine::Tests::RenderOffscreen();
+    EXPECT_EQ(at(*frame, middle(buttons_[0])), at(*before, middle(buttons_[0]))) << "the menu shows again";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,10 @@
 #include "game/ui/popups/PopupFactories.h"
 #include "game/ui/popups/TextPopupElementView.h"
 #include "platform/engine/ui/PointerEventData.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/tests/support/OffscreenFrame.h"
 #include "sdk/analytics/BaseRemoteConfigManager.h"
 
 namespace Game::Tests {
@@ -112,6 +116,67 @@ TEST_F(InfoPopupTest, TheGotItButtonGivesFeedbackAndClosesAndTheFadeDoesNot) {
     button.Button()->Press();
     StepFor(1.0);
     EXPECT_FALSE(LastLevel().isOpen());
+}
+
+TEST_F(InfoPopupTest, PicturesShowEachPopupsPanelTextAndButtonOverTheDimmedGroundUntilItsButtonClosesIt) {
+    using Platform::Engine::Color;
+    using Platform::Engine::Tests::RenderOffscreen;
+    using Platform::Engine::Tests::ScreenPixel;
+    constexpr Color GROUND{0.3f, 0.7f, 0.4f, 1};   // the level behind, as the frame's ground
+    const auto near = [](Platform::Engine::Color32 pixel, Color colour) {
+        const auto channel = [](int value, float expected) { return std::abs(value - expected * 255) <= 8; };
+        return channel(pixel.r, colour.r) && channel(pixel.g, colour.g) && channel(pixel.b, colour.b);
+    };
+    const auto over = [](Color top, Color below) {
+        return Color{top.r * top.a + below.r * (1 - top.a), top.g * top.a + below.g * (1 - top.a),
+                     top.b * top.a + below.b * (1 - top.a), 1};
+    };
+    Begin(R"({"Languages":["en"],"Levels":[12]})", SoviLanguage::English, 12);
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        BaseViewController<IBaseInfoPopupView>* controller;
+    };
+    for (const Case& c : {Case{"accent", [this] { SendEvent(&Accent(), NewGameEvent{}); }, &Accent()},
+                          Case{"last level", [this] { SendEvent(&LastLevel(), LastLevelPopupOpenEvent{}); }, &LastLevel()}}) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        StepFor(1.6);   // opened, its panel, text and button in
+        ASSERT_TRUE(c.controller->isOpen());
+        BaseInfoPopupView& view = ViewOf(*c.controller);
+        auto frame = RenderOffscreen(GROUND);
+        const Color fade = c.controller->Fade()->FadeView()->FadeImage()->GetColor();
+        const Color dimmed = over(fade, GROUND);
+        const auto panel = view.backgroundPanelRectTransform->WorldRect();
+        EXPECT_TRUE(near(ScreenPixel(*frame, static_cast<int>(panel.x + 8), static_cast<int>(panel.y + panel.height - 8)),
+                         over(view.backgroundPanelImage->GetColor(), dimmed)))
+            << "the panel's upper left";
+        auto& button = *dynamic_cast<RoundedButtonView*>(view.panelPopupElementViews.at(1)->GetElementComponent());
+        const auto buttonArea = button.backGroundRectTransform->WorldRect();
+        EXPECT_TRUE(near(ScreenPixel(*frame, static_cast<int>(buttonArea.x + buttonArea.width * 0.12f),
+                                     static_cast<int>(buttonArea.y + buttonArea.height / 2)),
+                         button.backgroundColorImage->GetColor()))
+            << "the button";
+        // The text draws glyphs on the panel: some of its pixels differ from the panel's colour.
+        auto* text = dynamic_cast<TextPopupElementView*>(view.panelPopupElementViews.at(0));
+        const auto textArea = text->text->GetRectTransform()->WorldRect();
+        int inked = 0;
+        for (int x = static_cast<int>(textArea.x); x < textArea.x + textArea.width; x += 2)
+            if (!near(ScreenPixel(*frame, x, static_cast<int>(textArea.y + textArea.height / 2)),
+                      over(view.backgroundPanelImage->GetColor(), dimmed)))
+                ++inked;
+        EXPECT_GT(inked, 5) << "the text's middle line";
+        EXPECT_TRUE(near(ScreenPixel(*frame, 6, 6), dimmed)) << "the dimmed ground outside";
+        EXPECT_FALSE(near(ScreenPixel(*frame, 6, 6), GROUND));
+
+        button.Button()->Press();
+        StepFor(1.0);
+        EXPECT_FALSE(c.controller->isOpen());
+        frame = RenderOffscreen(GROUND);
+        EXPECT_TRUE(near(ScreenPixel(*frame, 6, 6), GROUND)) << "the ground shows again";
+        EXPECT_TRUE(near(ScreenPixel(*frame, static_cast<int>(panel.x + 8), static_cast<int>(panel.y + panel.height - 8)),
+                         GROUND));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "game/economy/ads/BannerController.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/PointerEventData.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/tests/support/OffscreenFrame.h"
 
 namespace Game::Tests {
 namespace {
@@ -225,6 +227,40 @@ TEST_F(SlidePopupControllerTest, EachSheetEndsOnceAndTheBackKeyIsWatchedOnlyWhil
     EXPECT_TRUE(sheetGoneFirst);
     EXPECT_FALSE(Sheets().IsListeningToBackKey());
     (void)openWhenActionRan;
+}
+
+TEST_F(SlidePopupControllerTest, APictureShowsTheExitSheetAtTheBottomOverTheDimmedMenuUntilADragSendsItAway) {
+    using Platform::Engine::Color;
+    using Platform::Engine::Tests::RenderOffscreen;
+    using Platform::Engine::Tests::ScreenPixel;
+    constexpr Color MENU{0.2f, 0.6f, 0.9f, 1};   // the menu behind, as the frame's ground
+    const auto over = [](Color top, Color below) {
+        return Color{top.r * top.a + below.r * (1 - top.a), top.g * top.a + below.g * (1 - top.a),
+                     top.b * top.a + below.b * (1 - top.a), 1};
+    };
+    const auto near = [](Platform::Engine::Color32 pixel, Color colour) {
+        const auto channel = [](int value, float expected) { return std::abs(value - expected * 255) <= 8; };
+        return channel(pixel.r, colour.r) && channel(pixel.g, colour.g) && channel(pixel.b, colour.b);
+    };
+    SlidePopupView& sheet = Open("ExitPopup", 306);
+    StepFor(0.7);
+    auto frame = RenderOffscreen(MENU);
+    const Color dimmed = over(sheet.fadeImage->GetColor(), MENU);
+    const Color panel = over(sheet.backgroundImage->GetColor(), dimmed);
+    const auto area = sheet.holderPanel->WorldRect();
+    EXPECT_LE(area.y, 0) << "the panel stands on the bottom edge";
+    EXPECT_NEAR(area.y + area.height, (306 - 15) * 390.0f / 375, 1) << "306 high, 15 of it below the edge (canvas units)";
+    EXPECT_TRUE(near(ScreenPixel(*frame, 10, 150), panel)) << "the panel's left side";
+    EXPECT_TRUE(near(ScreenPixel(*frame, 380, 20), panel)) << "the panel's lower right";
+    EXPECT_TRUE(near(ScreenPixel(*frame, 195, 600), dimmed)) << "the dimmed menu above";
+    EXPECT_FALSE(near(ScreenPixel(*frame, 195, 600), MENU));
+
+    Drag(sheet, -0.10f);
+    StepFor(0.3);
+    EXPECT_EQ(Sheets().OpenCount(), 0u);
+    frame = RenderOffscreen(MENU);
+    EXPECT_TRUE(near(ScreenPixel(*frame, 10, 150), MENU)) << "gone after a drag of a tenth of the screen";
+    EXPECT_TRUE(near(ScreenPixel(*frame, 195, 600), MENU));
 }
 
 }  // namespace

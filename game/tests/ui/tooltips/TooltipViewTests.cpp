@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "game/tests/support/GameFixture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/tests/support/OffscreenFrame.h"
 
 namespace Game::Tests {
 namespace {
@@ -149,6 +154,36 @@ TEST_F(TooltipViewTest, OpeningAgainReplacesTheRowsAndShowsThemAtOnce) {
     StepFor(0.4);
     EXPECT_TRUE(view_->IsOpen());
     EXPECT_TRUE(view_->GetGameObject().ActiveSelf());
+}
+
+TEST_F(TooltipViewTest, APictureShowsTheBubbleAboveThePointWithItsTipsEndOnIt) {
+    using Platform::Engine::Color;
+    using Platform::Engine::Tests::ScreenPixel;
+    constexpr Color BODY{0.95f, 0.9f, 0.3f, 1};
+    constexpr Color TIP{0.9f, 0.2f, 0.6f, 1};
+    Platform::Engine::Screen::SetResolution(400, 400);
+    GameObject& owner = *view_->GetGameObject().Parent();
+    owner.AddComponent<Platform::Engine::Canvas>();
+    view_->bg->GetGameObject().AddComponent<Platform::Engine::Image>().SetColor(BODY);
+    view_->tip->GetGameObject().AddComponent<Platform::Engine::Image>().SetColor(TIP);
+    Step();
+    view_->Open(Rows({"a"}, 200, 80), {0, -100}, true, {});
+    StepFor(0.4);   // popped in
+    auto frame = Platform::Engine::Tests::RenderOffscreen();
+    const auto near = [](Platform::Engine::Color32 pixel, Color colour) {
+        const auto channel = [](int value, float expected) { return std::abs(value - expected * 255) <= 6; };
+        return channel(pixel.r, colour.r) && channel(pixel.g, colour.g) && channel(pixel.b, colour.b);
+    };
+    // The point is 100 below the owner's middle (200, 200): the tip's end at (200, 100), the body
+    // 80 high from 12 above it.
+    const Vector2 point = owner.TransformPoint({0, -100});
+    EXPECT_NEAR(point.y, 100, 0.5f);
+    EXPECT_TRUE(near(ScreenPixel(*frame, 200, 106), TIP)) << "the tip just above the point";
+    EXPECT_TRUE(near(ScreenPixel(*frame, 200, 96), {0, 0, 0, 1})) << "nothing below the point";
+    EXPECT_TRUE(near(ScreenPixel(*frame, 200 - 20, 106), {0, 0, 0, 1})) << "the tip is narrower than the body";
+    EXPECT_TRUE(near(ScreenPixel(*frame, 104, 150), BODY)) << "the body's left part";
+    EXPECT_TRUE(near(ScreenPixel(*frame, 296, 188), BODY)) << "the body's upper right";
+    EXPECT_TRUE(near(ScreenPixel(*frame, 200, 196), {0, 0, 0, 1})) << "nothing above the body";
 }
 
 }  // namespace
