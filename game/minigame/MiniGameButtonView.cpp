@@ -1,6 +1,7 @@
 #include "game/minigame/MiniGameButtonView.h"
 
 #include <string>
+#include <utility>
 
 #include "game/animations/AvatarTokenEarnAnimation.h"
 #include "game/animations/NotificationBellAnimation.h"
@@ -25,6 +26,7 @@ namespace Game {
 MiniGameButtonView::MiniGameButtonView(const MiniGameButtonView& other)
     : Cloneable(other),
       IBadgeButton(other),
+      IMiniGameButtonView(other),
       badgeView(other.badgeView),
       checkImageCanvasGroup(other.checkImageCanvasGroup),
       checkmarkCircleImage(other.checkmarkCircleImage),
@@ -59,7 +61,7 @@ void MiniGameButtonView::InitializeCheckmark(std::int32_t stones) {
     UpdateStoneCount(stones);
 }
 
-void MiniGameButtonView::UpdateStoneCount(std::int32_t count) {
+void MiniGameButtonView::UpdateStoneCount(int count) {
     if (stageText != nullptr) stageText->SetText(std::to_string(count));
 }
 
@@ -100,7 +102,7 @@ void MiniGameButtonView::BellAppearAnimation() { NotificationBellAnimation::Anim
 
 void MiniGameButtonView::BellIdleAnimation() { NotificationBellAnimation::AnimateBellBadgeIdle(BellModel()); }
 
-void MiniGameButtonView::AnimateAvatarToken(std::int32_t reward, const Action& onComplete) {
+void MiniGameButtonView::AnimateAvatarToken(int reward, std::function<void()> onComplete) {
     AvatarTokenEarnAnimationModel model;
     if (avatarTokenParent != nullptr) {
         auto& card = Platform::Engine::GameObject::Instantiate(*avatarTokenParent, &GetGameObject());
@@ -113,7 +115,8 @@ void MiniGameButtonView::AnimateAvatarToken(std::int32_t reward, const Action& o
     model.haloVfxController = vfxConfig != nullptr ? vfxConfig->holderHighlightHaloVFX : nullptr;
     model.iconImage = frontIconImage;
     model.borderImage = backIconImage;
-    model.onCompleteAction = onComplete;
+    if (onComplete)
+        model.onCompleteAction = Action(Lanmere::Tandrel::Listener<void()>::FromCallable(std::move(onComplete), "AvatarTokenEarned"));
     AvatarTokenEarnAnimation::AnimateAvatarTokenEarn(model);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "game/presentation/AnimationPreset.h"
 #include "game/ui/buttons/BaseDoubleIconButtonView.h"
 #include "game/ui/buttons/IBadgeButton.h"
+#include "game/ui/buttons/IMiniGameButtonView.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/tween/Ease.h"
 
@@ -28,9 +30,11 @@ struct NotificationBellAnimationModel;
 // wires the taps. The intro plays with full alphas and then pops a shown badge. SetCheckmarkVisible
 // fades the check group in over 0.5 s only when it was hidden (inactive or transparent).
 // AnimateAvatarToken copies the card template under the view with "+N" and flies it to the front
-// icon with the halo of the view's effect catalogue.
+// icon with the halo of the view's effect catalogue. The menu's mini-game controller finds it
+// through IMiniGameButtonView.
 class MiniGameButtonView final : public Platform::Engine::Cloneable<MiniGameButtonView, BaseDoubleIconButtonView>,
-                                 public IBadgeButton {
+                                 public IBadgeButton,
+                                 public IMiniGameButtonView {
 public:
     static constexpr float CHECKMARK_CIRCLE_WIDTH = 40;
     static constexpr float CHECKMARK_FADE_SECONDS = 0.5f;
@@ -42,10 +46,12 @@ public:
                             const Action& popoverCallback, const Action& buttonIntroSound) override;
     ButtonBadgeView* BadgeView() const override { return badgeView; }
 
-    void UpdateStoneCount(std::int32_t count);
-    void BellAppearAnimation();
-    void BellIdleAnimation();
-    void AnimateAvatarToken(std::int32_t reward, const Action& onComplete);
+    // The menu's mini-game controller drives these through IMiniGameButtonView.
+    void UpdateStoneCount(int count) override;
+    void BellAppearAnimation() override;
+    void BellIdleAnimation() override;
+    void AnimateAvatarToken(int reward, std::function<void()> onComplete) override;
+    void SetBadgeActive(bool active) override { IBadgeButton::SetBadgeActive(active); }
     void SetCheckmarkVisible(bool visible);
     // Activates the view (the mini-game's tutorial shows it).
     void SetTutorial();

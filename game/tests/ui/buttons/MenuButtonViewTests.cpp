@@ -512,7 +512,9 @@ TEST_F(MiniGameButtonViewTest, TheBellBadgePopsInAndTheBellSwingsOncePerIdle) {
 TEST_F(MiniGameButtonViewTest, AnAvatarTokenCardReadsPlusTheRewardFliesToTheIconAndGoesAtTheEnd) {
     view.frontImageRT->SetAnchoredPosition({-20, 10});
     int completed = 0;
-    view.AnimateAvatarToken(3, Listener::FromCallable([&completed] { ++completed; }));
+    // Driven as the menu's controller drives it.
+    IMiniGameButtonView& driven = view;
+    driven.AnimateAvatarToken(3, [&completed] { ++completed; });
     ASSERT_EQ(AvatarTokenEarnAnimation::Requests().size(), 1u);
     const AvatarTokenEarnAnimationModel& model = AvatarTokenEarnAnimation::Requests()[0];
     ASSERT_NE(model.minigameHolderCard, nullptr);
