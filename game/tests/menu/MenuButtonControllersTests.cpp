@@ -53,6 +53,7 @@ public:
     void SetKoiCountText(const std::string& text) override { calls.push_back("count " + text); }
     void SetBadgeActive(bool active) override { calls.push_back(active ? "badge on" : "badge off"); }
     void ToggleBadge(bool on) override { calls.push_back(on ? "toggle on" : "toggle off"); }
+    using BaseDoubleIconButtonView::AnimateButtonIntro;
     void AnimateButtonIntro(const VFXConfig*, const AnimationConfig*, const BaseButtonModel::Action&,
                             const BaseButtonModel::Action&, const BaseButtonModel::Action&) override {
         calls.push_back("intro");
