@@ -10,9 +10,10 @@
 # from a precompiled header of standard headers only when its header includes all of them itself,
 # directly or through project headers (scripts/header_std.py reads the includes at configure time):
 # the precompiled header then hands it nothing it would not include anyway, and a header that
-# forgets <vector> still fails. Two levels, "std" (<functional>, <memory>, <string>, <vector>) and
-# "string", precompiled once each and reused by every unit of their level; check_headers.py
-# configures again when an edit has taken a standard include away from a header that uses a level.
+# forgets <vector> still fails. A few levels (sovi_pch_levels, header_std.py names them: "std" is
+# <functional>, <memory>, <string> and <vector>), precompiled once each and reused by every unit of
+# their level; check_headers.py configures again when an edit has taken a standard include away from
+# a header that uses a level.
 
 add_custom_target(sovi_headers)
 
@@ -43,7 +44,7 @@ set(sovi_pch_launcher)
 if(CMAKE_CXX_COMPILER_LAUNCHER)
   set(sovi_pch_launcher env CCACHE_SLOPPINESS=pch_defines,time_macros ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
-foreach(level std string)
+foreach(level ${sovi_pch_levels})
   set(unit ${CMAKE_BINARY_DIR}/header_units/precompiled_${level}.cpp)
   file(CONFIGURE OUTPUT ${unit} CONTENT "// The precompiled standard headers of level ${level}.\n")
   add_library(sovi_headers_pch_${level} OBJECT EXCLUDE_FROM_ALL ${unit})
@@ -67,9 +68,9 @@ function(sovi_header_units name)
   if(H_EXCLUDE)
     list(FILTER headers EXCLUDE REGEX "${H_EXCLUDE}")
   endif()
-  set(units_none)
-  set(units_std)
-  set(units_string)
+  foreach(level none ${sovi_pch_levels})
+    set(units_${level})
+  endforeach()
   foreach(header ${headers})
     # Written only when its text changes, so a new configure leaves built units alone.
     set(unit ${CMAKE_BINARY_DIR}/header_units/${header}.cpp)
@@ -80,7 +81,7 @@ function(sovi_header_units name)
     endif()
     list(APPEND units_${level} ${unit})
   endforeach()
-  foreach(level none std string)
+  foreach(level none ${sovi_pch_levels})
     if(NOT units_${level})
       continue()
     endif()

@@ -20,10 +20,17 @@ import sys
 
 # The precompiled headers, richest first; a unit takes the first level whose headers it all includes.
 # "std" holds the four that most of the heavier headers include (<functional> alone brings half the
-# standard library's containers), "string" what most of the others do.
+# standard library's containers), "string" what most of the others do. The rest serve the headers
+# that include one of the two costliest standard headers, <memory> or <functional> (each about as
+# dear as a header unit of "std" all told), without the whole of "std"; and "std_fs" those that add
+# <filesystem>, the next dearest.
 LEVELS = [
+    ("std_fs", ["filesystem", "functional", "memory", "string", "vector"]),
     ("std", ["functional", "memory", "string", "vector"]),
+    ("functional_memory", ["functional", "memory"]),
+    ("memory", ["memory"]),
     ("string", ["string"]),
+    ("functional", ["functional"]),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -97,6 +104,7 @@ def assignment(root, headers):
 def cmake_text(root, headers):
     """The file HeaderCheck.cmake includes: each level's standard headers, each header's level."""
     text = "# Written by scripts/header_std.py: the precompiled standard headers of the header units.\n"
+    text += f"set(sovi_pch_levels {' '.join(name for name, _ in LEVELS)})\n"
     for name, std in LEVELS:
         text += f"set(sovi_pch_{name} {' '.join(f'<{h}>' for h in std)})\n"
     for name, units in assignment(root, headers).items():
