@@ -17,12 +17,12 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from levelgen import catalogue, daily, levels, palette, sets  # noqa: E402
+from levelgen import catalogue, daily, levels, palette, presentation, sets  # noqa: E402
 from levelgen.sdkjson import dumps, loads  # noqa: E402
 from levelgen.words import Lexicon  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-PARTS = ("levels", "daily", "sets")
+PARTS = ("levels", "daily", "sets", "presentation")
 
 _lexicon = None
 _seed = None
@@ -100,6 +100,13 @@ def make_sets(root):
     return len(assets) + 1
 
 
+def make_presentation(root):
+    _fresh_dir(root, os.path.dirname(presentation.ANIMATION_CONFIG_PATH))
+    _write(root, presentation.ANIMATION_CONFIG_PATH, dumps(presentation.animation_config()))
+    _write(root, presentation.VFX_CONFIG_PATH, dumps(presentation.vfx_config()))
+    return 2
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--out", default=os.path.join(REPO, "content"), help="content folder to write")
@@ -118,6 +125,8 @@ def main(argv=None):
         print(f"daily: {make_daily(args.out, lexicon, args.seed)} files")
     if "sets" in parts:
         print(f"sets: {make_sets(args.out)} files")
+    if "presentation" in parts:
+        print(f"presentation: {make_presentation(args.out)} files")
     print(f"done in {time.time() - started:.1f} s")
 
 

@@ -4,7 +4,7 @@
 
 #include "framework/context/ContextRegistration.h"
 #include "framework/context/ContextTemplates.h"
-#include "game/animations/ButtonAnimation.h"
+#include "game/animations/EffectCatalogueTemplates.h"
 #include "game/core/scene/BoardTemplates.h"
 #include "game/events/BotanicConfig.h"
 #include "game/events/ExploreConfig.h"
@@ -52,13 +52,14 @@ Lanmere::Tandrel::Context& Build() {
     installer.audioSourcePrefab = &GameObject::CreateTemplate("AudioSource").AddComponent<Platform::Engine::AudioSource>();
 
     installer.backgroundConfig = std::make_shared<BackgroundConfig>();
-    installer.animationConfig = std::make_shared<AnimationConfig>();
+    const auto& content = Platform::Engine::Application::Current().Content();
+    installer.animationConfig = std::make_shared<AnimationConfig>(AnimationConfig::Load(content));
     installer.alphaConfig = std::make_shared<AlphaConfig>(AlphaConfig::Load(Platform::Engine::Application::Current().Content()));
     installer.backgroundAnimationConfig = std::make_shared<BackgroundAnimationConfig>();
     installer.backgroundViewHandler = std::make_shared<BackgroundViewHandler>();
     installer.facadeBackgroundViewHandler = std::make_shared<FacadeBackgroundViewHandler>();
-    installer.vfxConfig = std::make_shared<VFXConfig>();
-    installer.vfxConfig->buttonRippleVFXController = &ButtonAnimation::MakeRippleTemplate();
+    installer.vfxConfig = std::make_shared<VFXConfig>(VFXConfig::Load(content));
+    AddAnimationTemplates(*installer.vfxConfig, content);
     installer.persistentAudioListener = std::make_shared<PersistentAudioListener>();
     installer.gameIconConfig = std::make_shared<GameIconConfig>();
     installer.rewardPrefabConfig = std::make_shared<RewardPrefabConfig>();

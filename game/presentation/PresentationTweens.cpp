@@ -1,0 +1,94 @@
+#include "game/presentation/PresentationTweens.h"
+
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/tween/Tweens.h"
+
+namespace Game::PresentationTweens {
+namespace {
+
+using Platform::Engine::ObjectRef;
+using Platform::Engine::RectTransform;
+namespace Tween = Platform::Tween;
+
+template <class T, class Get, class Set>
+Tween::Tweener Bound(T* object, float to, float seconds, Get get, Set set) {
+    ObjectRef<T> ref(object);
+    return Tween::To<float>([ref, get] { return ref ? get(*ref.Get()) : 0.0f; },
+                            [ref, set](const float& v) {
+                                if (ref) set(*ref.Get(), v);
+                            },
+                            to, seconds)
+        .SetTarget(object);
+}
+
+float AlphaOf(const Platform::Engine::Graphic& g) { return g.GetColor().a; }
+void SetAlphaOf(Platform::Engine::Graphic& g, float a) {
+    auto c = g.GetColor();
+    c.a = a;
+    g.SetColor(c);
+}
+
+}  // namespace
+
+Tween::Tweener GraphicAlpha(Platform::Engine::Graphic* graphic, float to, float seconds) {
+    return Bound(graphic, to, seconds, AlphaOf, SetAlphaOf);
+}
+
+Tween::Tweener GraphicAlphaFrom(Platform::Engine::Graphic* graphic, float from, float seconds) {
+    const float to = graphic != nullptr ? graphic->GetColor().a : 0.0f;
+    if (graphic != nullptr) SetAlphaOf(*graphic, from);
+    return Bound(graphic, to, seconds, AlphaOf, SetAlphaOf);
+}
+
+Tween::Tweener SpriteAlpha(Platform::Engine::SpriteRenderer* sprite, float to, float seconds) {
+    return Bound(
+        sprite, to, seconds, [](const Platform::Engine::SpriteRenderer& s) { return s.GetColor().a; },
+        [](Platform::Engine::SpriteRenderer& s, float a) {
+            auto c = s.GetColor();
+            c.a = a;
+            s.SetColor(c);
+        });
+}
+
+Tween::Tweener GroupAlpha(Platform::Engine::CanvasGroup* group, float to, float seconds) {
+    return Bound(
+        group, to, seconds, [](const Platform::Engine::CanvasGroup& g) { return g.Alpha(); },
+        [](Platform::Engine::CanvasGroup& g, float a) { g.SetAlpha(a); });
+}
+
+Tween::Tweener AnchoredY(RectTransform* rect, float to, float seconds) {
+    return Bound(
+        rect, to, seconds, [](const RectTransform& r) { return r.AnchoredPosition().y; },
+        [](RectTransform& r, float y) { r.SetAnchoredPosition({r.AnchoredPosition().x, y}); });
+}
+
+Tween::Tweener LocalX(RectTransform* rect, float to, float seconds) {
+    return Bound(
+        rect, to, seconds, [](const RectTransform& r) { return r.LocalPosition().x; },
+        [](RectTransform& r, float x) {
+            const auto p = r.LocalPosition();
+            r.SetLocalPosition({x, p.y, p.z});
+        });
+}
+
+Tween::Tweener LocalRotationZ(RectTransform* rect, float to, float seconds) {
+    return Bound(
+        rect, to, seconds, [](const RectTransform& r) { return r.LocalRotationZ(); },
+        [](RectTransform& r, float z) { r.SetLocalRotationZ(z); });
+}
+
+Tween::Tweener LocalScale(RectTransform* rect, Platform::Engine::Vector3 to, float seconds) {
+    ObjectRef<RectTransform> ref(rect);
+    return Tween::To<Platform::Engine::Vector3>([ref] { return ref ? ref.Get()->LocalScale() : Platform::Engine::Vector3{}; },
+                                                [ref](const Platform::Engine::Vector3& s) {
+                                                    if (ref) ref.Get()->SetLocalScale(s);
+                                                },
+                                                to, seconds)
+        .SetTarget(rect);
+}
+
+}  // namespace Game::PresentationTweens

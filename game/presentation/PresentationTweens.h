@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/tween/Tweener.h"
+
+namespace Platform::Engine {
+class CanvasGroup;
+class Graphic;
+class RectTransform;
+class SpriteRenderer;
+}  // namespace Platform::Engine
+
+namespace Game::PresentationTweens {
+
+// The tweens the effects and the animation bases build their sequences from. Each is bound to the
+// object it changes (its tween target) and writes nothing once that object is gone; the default
+// ease applies unless the caller sets one.
+
+// A graphic's (image's, text's) colour alpha from its value at the start to `to`.
+Platform::Tween::Tweener GraphicAlpha(Platform::Engine::Graphic* graphic, float to, float seconds);
+// Set to `from` at once, then tweened back to the alpha it had.
+Platform::Tween::Tweener GraphicAlphaFrom(Platform::Engine::Graphic* graphic, float from, float seconds);
+Platform::Tween::Tweener SpriteAlpha(Platform::Engine::SpriteRenderer* sprite, float to, float seconds);
+Platform::Tween::Tweener GroupAlpha(Platform::Engine::CanvasGroup* group, float to, float seconds);
+// The anchored y from its value at the start to `to`.
+Platform::Tween::Tweener AnchoredY(Platform::Engine::RectTransform* rect, float to, float seconds);
+// The local x from its value at the start to `to`.
+Platform::Tween::Tweener LocalX(Platform::Engine::RectTransform* rect, float to, float seconds);
+// The local rotation about z (degrees) from its value at the start to `to`.
+Platform::Tween::Tweener LocalRotationZ(Platform::Engine::RectTransform* rect, float to, float seconds);
+Platform::Tween::Tweener LocalScale(Platform::Engine::RectTransform* rect, Platform::Engine::Vector3 to, float seconds);
+
+}  // namespace Game::PresentationTweens
