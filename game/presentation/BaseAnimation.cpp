@@ -1,7 +1,9 @@
 #include "game/presentation/BaseAnimation.h"
 
 #include <climits>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "framework/tools/SafeListenerExtensions.h"
 #include "game/presentation/BackgroundGlowVFXController.h"

@@ -1,5 +1,7 @@
 #include "game/presentation/SmoothLineTrailController.h"
 
+#include <cstddef>
+
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LineRenderer.h"
@@ -44,7 +46,7 @@ void SmoothLineTrailController::UpdateTrail() {
 
 void SmoothLineTrailController::UpdateTrail(float deltaTime) {
     const Vector3 p = GetGameObject().Position();
-    if (emitting && points.size() < 2) {
+    while (emitting && points.size() < 2) {
         points.insert(points.begin(), p);
         times.insert(times.begin(), 0.0f);
     }

@@ -1,5 +1,8 @@
 #include "game/presentation/StandartAnims.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace Game {
 namespace {
 

@@ -18,6 +18,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LineRenderer.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -70,10 +71,12 @@ TEST_F(EffectHelperTest, APulseKeyHoldsItsFirstObjectAndRemovingDestroysItOnce) 
     EXPECT_THAT(SdkLines(LogType::Warning),
                 ::testing::ElementsAre("CORVANE/PULSE: Pulse object with key HintTutorial already exists"));
 
+    const ObjectRef<RectTransform> firstRef(&first);
+    const ObjectRef<RectTransform> secondRef(&second);
     pulses.RemovePulseObject("HintTutorial");
     Step();
-    EXPECT_TRUE(first.IsDestroyed());
-    EXPECT_FALSE(second.IsDestroyed());
+    EXPECT_FALSE(firstRef);
+    EXPECT_TRUE(secondRef);
     ClearLog();
     pulses.RemovePulseObject("HintTutorial");
     EXPECT_THAT(SdkLines(LogType::Warning),
@@ -161,13 +164,14 @@ TEST_F(SmoothLineTrailTest, UpdateTypeThreeNeverChangesByItselfAndClearEmptiesTh
     }
     EXPECT_TRUE(trail_->Points().empty());
     EXPECT_EQ(line_->PositionCount(), 0);
-    trail_->UpdateTrail(0.02f);
+    trail_->UpdateTrail(0.02f);  // the first two points at once, both where the object is
+    EXPECT_EQ(trail_->Points().size(), 2u);
     MoveBy(2);
     trail_->UpdateTrail(0.02f);
     MoveBy(2);
     trail_->UpdateTrail(0.02f);
-    EXPECT_EQ(trail_->Points().size(), 3u);
-    EXPECT_EQ(line_->PositionCount(), 6);
+    EXPECT_EQ(trail_->Points().size(), 4u);
+    EXPECT_EQ(line_->PositionCount(), 8);  // smoothed: three pairs cut in two, and both ends
     trail_->Clear();
     EXPECT_TRUE(trail_->Points().empty());
     EXPECT_EQ(line_->PositionCount(), 0);
@@ -240,16 +244,17 @@ TEST_F(EffectHelperTest, ThePlayButtonBorderFlashesAndTheEffectGoesAway) {
     EXPECT_FLOAT_EQ(rect.width, 214);
     EXPECT_FLOAT_EQ(rect.height, 94);
     EXPECT_FLOAT_EQ(glow.GlowImage()->PixelsPerUnitMultiplier(), 518.0f / 94.0f);
-    StepFrames(20);
+    const ObjectRef<GameObject> effectRef(&effect);
+    StepFrames(20);  // 0.33 s
     EXPECT_FALSE(sparks.IsPlaying());
-    StepFrames(20);  // past the delay
+    StepFrames(12);  // 0.53 s: past the delay
     EXPECT_TRUE(sparks.IsPlaying());
-    StepFrames(21);  // there (0.35 s) ...
+    StepFrames(19);  // 0.85 s: there ...
     EXPECT_NEAR(glow.borderImage->GetColor().a, 0.25f, 0.05f);
-    StepFrames(21);  // ... and back
+    StepFrames(21);  // 1.2 s: ... and back
     EXPECT_NEAR(glow.borderImage->GetColor().a, 1.0f, 0.05f);
-    StepFrames(70);
-    EXPECT_TRUE(effect.IsDestroyed());
+    StepFrames(70);  // a second later the effect is gone
+    EXPECT_FALSE(effectRef);
 }
 
 }  // namespace
