@@ -4,10 +4,7 @@
 #include <unordered_map>
 
 #include "platform/engine/ObjectRef.h"
-
-namespace Platform::Engine {
-class RectTransform;
-}
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Game {
 
