@@ -7,9 +7,12 @@
 #include "game/core/levels/Cell.h"
 #include "game/core/scene/BoardTemplates.h"
 #include "game/core/sets/SetService.h"
+#include "game/core/words/ExtraWordsController.h"
 #include "game/daily/DailyGameService.h"
 #include "game/daily/StreakService.h"
 #include "game/economy/ads/AdController.h"
+#include "game/economy/inventory/AnimationInventory.h"
+#include "game/economy/inventory/LootChestInventory.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/events/arena/ArenaService.h"
 #include "game/presentation/AnimationConfig.h"
@@ -28,6 +31,7 @@
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/tests/support/ColorContent.h"
+#include "game/ui/buttons/IExtraWordsProgress.h"
 #include "game/ui/toasts/ToastMessageController.h"
 #include "platform/engine/GameObject.h"
 
@@ -38,6 +42,9 @@ inline void InstallLevelProject(Lanmere::Tandrel::Context& c) {
     auto& hub = c.GetGameObject().AddComponent<Game::MonoActionService>();
     c.Register<Game::MonoActionService>().FromInstance(&hub).NonLazy();
     c.Register<Game::PlayerInventory>().FromNew();
+    c.Register<Game::AnimationInventory>().FromNew();
+    c.Register<Game::LootChestInventory>().FromNew();
+    c.Register<Game::ExtraWordsController>().FromNew().To<Game::IExtraWordsProgress>().ToSelf();
     c.Register<Game::SoundManager>().FromNew();
     c.Register<Game::BasePlatformHapticProvider>().FromNew();
     c.Register<Game::ToastMessageController>().FromNew();

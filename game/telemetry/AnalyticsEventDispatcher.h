@@ -21,8 +21,10 @@ namespace Game {
 // box's claim tap as "koi_giftbox_tap", each counted, a popup's opening as "popup_open" with
 // "screen" (the active scene's name, for the current screen type) and "reason" (the popup kind's
 // name), recorded, and the back key's uses ("android_back_button_use" with its "scene") and
-// exits ("android_back_button_exit"), sent and recorded, and screen views, recorded. The SDK event of the level start, its
-// mode parameters and the lifecycle parameters come with the telemetry features. App-wide, eager.
+// exits ("android_back_button_exit"), sent and recorded, the level screen's back button
+// ("back_button_use", without its screen and level), sent and counted, and screen views,
+// recorded. The SDK event of the level start, its mode parameters and the lifecycle parameters come
+// with the telemetry features. App-wide, eager.
 class AnalyticsEventDispatcher {
 public:
     struct LevelStart {
@@ -87,6 +89,12 @@ public:
     void ScreenViewEvent(AnalyticsScreenType screen) { screenViews.push_back(screen); }
 
     // A gift box's claim popup tapped away: "koi_giftbox_tap", without parameters.
+    // The level screen's back button: "back_button_use", counted.
+    void BackButtonUseEvent() {
+        ++backButtonUseEvents;
+        Lanmere::Corvane::GameData::Analytics::LogEvent("back_button_use");
+    }
+
     void OnKoiGiftBoxTap() {
         ++koiGiftBoxTaps;
         Lanmere::Corvane::GameData::Analytics::LogEvent("koi_giftbox_tap");
@@ -98,6 +106,7 @@ public:
     std::vector<std::int32_t> arenaStarts;     // ArenaStartedEvent modes, in order
     int tutorialLevelStarts = 0;               // TutorialLevelStartEvent calls
     int koiGiftBoxTaps = 0;                    // OnKoiGiftBoxTap calls
+    int backButtonUseEvents = 0;               // BackButtonUseEvent calls
     std::vector<AnalyticsPopupType> popupOpens;   // PopupOpenEvent kinds, in order
     std::vector<std::string> backButtonUses;      // SendAndroidBackButtonEvent scenes, in order
     int backButtonExits = 0;                      // SendAndroidBackButtonExitGameEvent calls

@@ -9,8 +9,11 @@ namespace Game {
 class UserActionLogger {
 public:
     float GetAccuracy() const { return accuracy; }
+    // The back button pressed during the level: counted.
+    void BackButtonClicked() { ++backButtonClicks; }
 
     float accuracy = 0.0f;   // what GetAccuracy answers
+    int backButtonClicks = 0;
 };
 
 }  // namespace Game

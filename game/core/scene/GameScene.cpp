@@ -11,6 +11,7 @@
 #include "framework/views/ViewerSetup.h"
 #include "game/core/scene/BoardUIMonoInstaller.h"
 #include "game/core/scene/BoardTemplates.h"
+#include "game/core/scene/ButtonTemplates.h"
 #include "game/core/board/BoardView.h"
 #include "game/core/scene/WheelTemplates.h"
 #include "game/core/scene/GameMonoInstaller.h"
@@ -56,13 +57,6 @@ RectTransform& Fill(GameObject& object) {
     rect.SetOffsetMin({0, 0});
     rect.SetOffsetMax({0, 0});
     return rect;
-}
-
-// A context template of its own object, for a sub-context whose installer its owner adds.
-Context& SubContext(const std::string& name) {
-    GameObject& root = GameObject::CreateTemplate(name);
-    Fill(root);
-    return root.AddComponent<Context>(name);
 }
 
 // The board context: the board view over the upper part of the wide safe area (its width fixed,
@@ -122,8 +116,9 @@ Context& MakeGameUIContext() {
 
     installer.boardContext = &MakeBoardContext();
     installer.wheelContext = &WheelTemplates::MakeWheelContextTemplate();
-    installer.wideButtonContext = &SubContext("GameplayButtonsWide");
-    installer.narrowButtonContext = &SubContext("GameplayButtonsNarrow");
+    installer.wideButtonContext = &ButtonTemplates::MakeWideButtonContextTemplate();
+    installer.narrowButtonContext = &ButtonTemplates::MakeNarrowButtonContextTemplate();
+    installer.tutorialButtonContext = &ButtonTemplates::MakeTutorialButtonContextTemplate();
 
     auto& context = root.AddComponent<Context>("GameUI");
     context.MonoInstallers().push_back(&installer);

@@ -123,13 +123,13 @@ void GameUIMonoInstaller::Install(Context& context) {
 
     AddSubContext(context, boardContext, safeAreaWide);
     AddSubContext(context, wheelContext, safeAreaWide);
-    AddSubContext(context, wideButtonContext, safeAreaWide);
-    AddSubContext(context, narrowButtonContext, safeAreaNarrow);
-
     if (tutorialLevel) {
+        AddSubContext(context, tutorialButtonContext, safeAreaWide);
         InstallTutorialLevel(context);
         return;
     }
+    AddSubContext(context, wideButtonContext, safeAreaWide);
+    AddSubContext(context, narrowButtonContext, safeAreaNarrow);
     context.Register<GameAnimationController>().FromNew();
     context.Register<TEST>().FromInstance(test).NonLazy();
     context.Register<InGameColorProvider>().FromNew().NonLazy();

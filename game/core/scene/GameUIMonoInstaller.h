@@ -24,7 +24,7 @@ class TEST;
 // instead: its level logic and intro, the normal level source and save, the end-of-level screen
 // and the tutorial's opening stream, without the game's popups. The board and wheel contexts and the wide
 // button context go under the wide safe-area rectangle, the narrow button context under the narrow
-// one. The fade panels are bound in both scenes; the popups' view factories are not bound yet: their
+// one; the tutorial level has its one button context (the extra-words button) under the wide one. The fade panels are bound in both scenes; the popups' view factories are not bound yet: their
 // views do not exist.
 // The scene references below are set on the template; a copy points at its own parts.
 class GameUIMonoInstaller final : public Platform::Engine::Cloneable<GameUIMonoInstaller, Lanmere::Tandrel::MonoInstaller> {
@@ -46,6 +46,7 @@ public:
     const Lanmere::Tandrel::Context* wheelContext = nullptr;
     const Lanmere::Tandrel::Context* wideButtonContext = nullptr;
     const Lanmere::Tandrel::Context* narrowButtonContext = nullptr;
+    const Lanmere::Tandrel::Context* tutorialButtonContext = nullptr;
     TEST* test = nullptr;
     Platform::Engine::Canvas* canvasWide = nullptr;
     Platform::Engine::Canvas* canvasNarrow = nullptr;

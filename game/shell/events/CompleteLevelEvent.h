@@ -14,7 +14,7 @@ namespace Game {
 // AnalyticsEventDispatcher, ArenaEndgameViewController, ArenaExitPopupViewController,
 // BackgroundAnimationService, BannerController, BaseBoardCreator, ButtonContextAnimationScript
 // (to come), DailyEndgameViewController, EndGameViewController, EndgameVFXService,
-// GameplayButtonConnectorNarrow (to come), HintIdleAnimationController,
+// GameplayButtonConnectorNarrow, HintIdleAnimationController,
 // HintTutorialController (to come), InGameRewardedButtonController, PopoverService,
 // SessionTrackingService, TileRewardedController, TimedOfferService, TutorialButtonConnector
 // (to come) and WheelController. Registered app-wide.

@@ -7,7 +7,7 @@
 
 namespace Game {
 
-// Sent by GameplayButtonConnectorNarrow (to come) and TutorialButtonConnector (to come); followed
+// Sent by GameplayButtonConnectorNarrow and TutorialButtonConnector; followed
 // by ExtraWordPopupViewController, ExtraWordTutorialController (to come) and UserActionLogger.
 // Registered by the game scene and by the tutorial-level scene: separate channels, each service
 // reaching the nearest one up its own context chain.

@@ -5,8 +5,8 @@
 namespace Game {
 
 // Sent by BaseGameLogicController and ButtonContextAnimationScript; followed by
-// GameplayButtonConnectorNarrow (to come), GameplayButtonConnectorWide, TouchController,
-// TutorialButtonConnector (to come) and WheelController. Registered by the game scene and by the
+// GameplayButtonConnectorNarrow, GameplayButtonConnectorWide, TouchController,
+// TutorialButtonConnector and WheelController. Registered by the game scene and by the
 // tutorial-level scene: separate channels, each service reaching the nearest one up its own context
 // chain.
 struct SetGameButtonStatusEvent : Lanmere::Tandrel::Event {

@@ -6,11 +6,11 @@
 namespace Game {
 
 // The letter wheel is built and placed. Sent by WheelView; followed by BaseBoardController,
-// BaseGameLogicController, BonusWordTutorialController, GameplayButtonConnectorNarrow (to come),
+// BaseGameLogicController, BonusWordTutorialController, GameplayButtonConnectorNarrow,
 // GameplayButtonConnectorWide, GameplayButtonPlacementHelper (before all
 // others), HintButtonController (after all others), HintTutorialController (to come),
 // MultipleHintButtonController (after all others), MultipleHintTutorialController (to come),
-// ShuffleTutorialController, TutorialButtonConnector (to come) and TutorialLevelLogicController.
+// ShuffleTutorialController, TutorialButtonConnector and TutorialLevelLogicController.
 // Registered by the game scene and by the tutorial-level scene: separate channels, each
 // service reaching the nearest one up its own context chain.
 struct WheelCreatedEvent : Lanmere::Tandrel::Event {

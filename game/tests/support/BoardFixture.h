@@ -23,7 +23,11 @@
 #include "game/core/save/LevelSaveData.h"
 #include "game/daily/DailyGameService.h"
 #include "game/economy/items/LevelNumberItem.h"
+#include "game/core/words/ExtraWordsController.h"
+#include "game/economy/inventory/AnimationInventory.h"
+#include "game/economy/inventory/LootChestInventory.h"
 #include "game/economy/inventory/PlayerInventory.h"
+#include "game/ui/buttons/IExtraWordsProgress.h"
 #include "game/events/arena/ArenaService.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BackgroundAnimationService.h"
@@ -61,7 +65,7 @@ public:
 
 // The board in a game scene on a 1080 x 1920 screen: the project context holds the player
 // inventory, the sound, haptic, toast, colour, language, arena, daily, level-info and analytics
-// services, the frame hub, the two board pools over the code-made templates and the app-wide
+// services, the animation and loot-chest inventories and the extra-word count, the frame hub, the two board pools over the code-made templates and the app-wide
 // events; StartBoard makes a scene with the game-scene events, a board view of the given area on a
 // screen canvas, the animation controller, the normal word and board controllers and the creator
 // TCreator, then sends the level's NewGameEvent.
@@ -87,6 +91,10 @@ protected:
         context.Register<AnalyticsEventDispatcher>().FromNew();
         context.Register<BackgroundViewHandler>().FromNew();
         context.Register<BackgroundAnimationService>().FromNew();
+        // What the level screen's button contexts count and animate with.
+        context.Register<AnimationInventory>().FromNew();
+        context.Register<LootChestInventory>().FromNew();
+        context.Register<ExtraWordsController>().FromNew().To<IExtraWordsProgress>().ToSelf();
         const Cell* cellTemplate = &BoardTemplates::MakeCellTemplate();
         const CellHintIndicatorView* indicatorTemplate = &BoardTemplates::MakeHintIndicatorTemplate();
         context.RegisterPool<Cell, BoardCellPool>(cellTemplate).WithMinimumCount(100);
