@@ -78,7 +78,7 @@ GAME_FLOORS = [
     # messages, progress bars, reward views, popovers, scrolls, the camera; animations, effects,
     # backgrounds, sound and haptics.
     ["ui", "ui/buttons", "ui/fade", "ui/feedback", "ui/layout", "ui/popups", "ui/progress", "ui/rewards", "ui/toasts",
-     "ui/sheets", "ui/tooltips", "ui/highlighter", "presentation", "animations", "shell/camera", "shell/popover",
+     "ui/sheets", "ui/tooltips", "ui/highlighter", "ui/rtl", "presentation", "animations", "shell/camera", "shell/popover",
      "shell/scroll"],
     # The features: the gameplay core, offers, ads and the shop, daily, quests, seasonal events and
     # arena, the mini-game, tutorials, profile, the menu, the loader, the version log, the explore

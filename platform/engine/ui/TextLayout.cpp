@@ -17,6 +17,7 @@ struct StyledChar {
     Color color;
     int size;  // 0: the base size
     bool bold;
+    int source;  // its index in the text, in code points (tags and "\r" counted)
 };
 
 struct Line {
@@ -47,6 +48,7 @@ std::vector<StyledChar> Parse(std::string_view text, const TextSettings& setting
     std::vector<int> sizes{0};
     int boldDepth = 0;
     std::size_t position = 0;
+    int source = 0;
     while (position < text.size()) {
         if (settings.richText && text[position] == '<') {
             const std::size_t close = text.find('>', position);
@@ -75,14 +77,16 @@ std::vector<StyledChar> Parse(std::string_view text, const TextSettings& setting
                     known = false;
                 }
                 if (known) {
+                    source += static_cast<int>(close + 1 - position);   // tags are ASCII
                     position = close + 1;
                     continue;
                 }
             }
         }
         const char32_t c = Utf::DecodeNext(text, position);
+        const int at = source++;
         if (c == U'\r') continue;
-        chars.push_back({c, colors.back(), sizes.back(), settings.bold || boldDepth > 0});
+        chars.push_back({c, colors.back(), sizes.back(), settings.bold || boldDepth > 0, at});
     }
     return chars;
 }
@@ -216,6 +220,11 @@ TextLayoutResult LayoutText(std::string_view text, const TextSettings& settings)
         while (kept > 0 && layouter.Height(lines, kept) > settings.extents.y + 0.5f) --kept;
     }
     result.lineCount = static_cast<int>(kept);
+    const int length = static_cast<int>(Utf::CodePointCount(text));
+    for (std::size_t l = 0; l < kept; ++l) {
+        // The first line starts with the text (tags before its first letter included).
+        result.lineStarts.push_back(l == 0 ? 0 : lines[l].start < chars.size() ? chars[lines[l].start].source : length);
+    }
     if (kept == 0) return result;
 
     const int column = static_cast<int>(settings.alignment) % 3;

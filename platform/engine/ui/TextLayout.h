@@ -51,14 +51,17 @@ struct PlacedGlyph {
 };
 
 // A laid-out text: the glyphs with pixels, the size used (bestFit picks it), the preferred size
-// (widest line without wrapping; height of the lines wrapped at the rectangle's width) and the
-// number of lines kept.
+// (widest line without wrapping; height of the lines wrapped at the rectangle's width), the
+// number of lines kept and where each kept line starts in the text: the index of its first
+// character in code points, tags and "\r" counted (0 for the first line, the text's length for an
+// empty last line).
 struct TextLayoutResult {
     std::vector<PlacedGlyph> glyphs;
     int fontSize = 0;
     float preferredWidth = 0;
     float preferredHeight = 0;
     int lineCount = 0;
+    std::vector<int> lineStarts;
 };
 
 // Lays out a UTF-8 text with the font's own glyph metrics; the display draws exactly these glyphs,

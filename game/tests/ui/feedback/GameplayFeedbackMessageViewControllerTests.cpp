@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <ostream>
 #include <set>
 #include <string>
@@ -15,7 +17,10 @@
 #include "game/ui/feedback/GameplayFeedbackMessageViewController.h"
 #include "game/ui/feedback/IStreakStatus.h"
 #include "game/ui/popups/PopupFactories.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/tests/support/OffscreenFrame.h"
 #include "sdk/analytics/BaseRemoteConfigManager.h"
 #include "sdk/core/localization/Localization.h"
 
@@ -222,6 +227,54 @@ TEST_F(GameplayFeedbackMessageTest, AGoldenRibbonTakesItsOwnColoursAndShowsItsGo
     StepFrames(25);   // risen: the text is at its own colour, the ribbon at its full scale
     EXPECT_EQ(shown->messageText->GetColor(), GameplayFeedbackMessageViewController::GOLDEN_RIBBON_COLOR);
     EXPECT_FLOAT_EQ(shown->animatedBgRect->LocalScale().x, 1.0f);
+}
+
+// The ribbon drawn off-screen once it has risen: its background stands over the word preview's
+// place, at least as high, and its text lies inside the background, in the text's colour.
+TEST_F(GameplayFeedbackMessageTest, ADrawnRibbonStandsAboveThePreviewWithItsTextInsideItsBackground) {
+    Platform::Engine::Screen::SetResolution(400, 800);
+    Scene(kConfig);
+    NewGame();
+    Word(6, true, false);
+    GameplayFeedbackMessageView* shown = Shown();
+    ASSERT_NE(shown, nullptr);
+    StepFrames(36 + 30);   // the wait and the rise
+    auto frame = Platform::Engine::Tests::RenderOffscreen();
+    if (const char* folder = std::getenv("SOVI_SCREEN_PICTURES")) frame->SavePng(std::string(folder) + "/ribbon.png");
+    using Platform::Engine::Tests::ScreenPixel;
+    const auto near = [](Platform::Engine::Color32 pixel, Platform::Engine::Color colour) {
+        return std::abs(pixel.r - colour.r * 255) < 12 && std::abs(pixel.g - colour.g * 255) < 12 &&
+               std::abs(pixel.b - colour.b * 255) < 12;
+    };
+    const Platform::Engine::Rect ribbon = shown->backgroundImage->GetRectTransform()->WorldRect();
+    const Platform::Engine::Rect preview = preview_->WorldRect();
+    EXPECT_GE(ribbon.y + ribbon.height / 2, preview.y + preview.height / 2 - 1) << "not below the preview";
+    // What each shows as over the black frame and the ribbon: its colour blended by its alpha.
+    const auto over = [](Platform::Engine::Color top, Platform::Engine::Color below) {
+        return Platform::Engine::Color{top.r * top.a + below.r * (1 - top.a), top.g * top.a + below.g * (1 - top.a),
+                                       top.b * top.a + below.b * (1 - top.a), 1};
+    };
+    const Platform::Engine::Color background = over(shown->backgroundImage->GetColor(), {0, 0, 0, 1});
+    const Platform::Engine::Color ink = over(shown->messageText->GetColor(), background);
+    ASSERT_FALSE(near({static_cast<std::uint8_t>(ink.r * 255), static_cast<std::uint8_t>(ink.g * 255),
+                       static_cast<std::uint8_t>(ink.b * 255), 255}, background)) << "text and background differ";
+    // The background at its left and right ends, and nothing of it just outside them.
+    const int middle = static_cast<int>(ribbon.y + ribbon.height / 2);
+
+    EXPECT_TRUE(near(ScreenPixel(*frame, static_cast<int>(ribbon.x + 4), middle), background));
+    EXPECT_TRUE(near(ScreenPixel(*frame, static_cast<int>(ribbon.x + ribbon.width - 4), middle), background));
+    EXPECT_FALSE(near(ScreenPixel(*frame, static_cast<int>(ribbon.x - 6), middle), background));
+    // Text pixels inside the background's rectangle, none left or right of it on the same rows.
+    int inside = 0;
+    int outside = 0;
+    for (int y = static_cast<int>(ribbon.y); y < static_cast<int>(ribbon.y + ribbon.height); ++y) {
+        for (int x = 0; x < 400; ++x) {
+            if (!near(ScreenPixel(*frame, x, y), ink)) continue;
+            (x >= ribbon.x && x < ribbon.x + ribbon.width ? inside : outside) += 1;
+        }
+    }
+    EXPECT_GT(inside, 20) << "the text is drawn";
+    EXPECT_EQ(outside, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Font.h"
 #include "platform/tests/support/EngineFixture.h"
@@ -110,6 +111,22 @@ TEST_F(TextLayoutTest, AlignmentPlacesTheLineInTheRectangle) {
     const auto lower = LayoutText("Mid", settings);
     EXPECT_LT(lower.glyphs.front().box.y, 10);
     EXPECT_GT(lower.glyphs.front().box.x, 250);
+}
+
+// Where each kept line starts, in code points of the text as given: tags, "\r" and multi-byte
+// letters count as what they are in the text, a wrapped line starts after its space.
+TEST_F(TextLayoutTest, EachLineReportsItsFirstCharactersIndexInCodePoints) {
+    const float oneWord = LayoutText("<b>abcd</b>", Settings()).preferredWidth + 4;
+    struct Case {
+        const char* text;
+        std::vector<int> starts;
+    };
+    for (const Case& c : {Case{"abcd efgh", {0, 5}}, Case{"<b>abcd</b> efgh", {0, 12}}, Case{"ab\r\ncd", {0, 4}},
+                          Case{"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9 abcd", {0, 5}}, Case{"ab\n", {0, 3}}, Case{"", {0}}}) {
+        EXPECT_EQ(LayoutText(c.text, Settings(oneWord)).lineStarts, c.starts) << c.text;
+    }
+    auto truncated = Settings(oneWord, 30);
+    EXPECT_EQ(LayoutText("abcd efgh ijkl", truncated).lineStarts, std::vector<int>{0}) << "only the lines kept";
 }
 
 }  // namespace
