@@ -2,7 +2,9 @@
 
 #include "game/ui/toasts/TextToastMessageModel.h"
 #include "game/ui/toasts/ToastTemplates.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 
 namespace Game {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +34,18 @@
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/shell/utilities/GameIconConfig.h"
 #include "game/telemetry/LifecycleSegmentationService.h"
+#include "game/presentation/BackgroundViewHandler.h"
+#include "game/shell/camera/CameraMovementService.h"
+#include "game/shell/events/FadeUIEvent.h"
+#include "game/shell/events/GameSceneInitializedEvent.h"
+#include "game/shell/events/PreloadLevelEvent.h"
+#include "game/shell/settings/LevelInfo.h"
 #include "game/tests/support/BoardFixture.h"
+#include "game/tests/support/PopupFixture.h"
+#include "game/ui/popups/IDailyCamAnimationStatus.h"
+#include "game/ui/popups/PopupFactories.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
 #include "game/ui/RewardPrefabConfig.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "game/ui/popups/ISetStartSetSource.h"
@@ -319,6 +331,102 @@ TEST_F(SetStartTest, TheSetStartShowsTheLocationAndSloganOverTheLevel) {
     const Color32 beside = Platform::Engine::Tests::ScreenPixel(*frame, 4, static_cast<int>(line.y + line.height + 40));
     EXPECT_FALSE(std::abs(beside.r - location.r * 255) < 10 && std::abs(beside.g - location.g * 255) < 10 &&
                  std::abs(beside.b - location.b * 255) < 10);
+}
+
+// The set-start step alone in a scene of its own, on a set and a daily puzzle whose answers the
+// tests set, with the app's camera movement over a 20 x 40 background.
+class TestSetSource final : public ISetStartSetSource {
+public:
+    bool IsFirstLevelOfSet() const override { return first; }
+    std::int32_t GetSetNumberItem() const override { return set; }
+    std::string SetNameTextKey() const override { return "SetName_1"; }
+    std::string SetDescriptionTextKey() const override { return "SetSlogan_1"; }
+    bool IsCurrentSetUsingAlternativeSlogan() const override { return false; }
+    bool first = false;
+    std::int32_t set = 1;
+};
+
+class TestDailyStatus final : public IDailyCamAnimationStatus {
+public:
+    bool ShouldPlayCamAnimation() const override { return shouldPlay; }
+    void SetShouldPlayCamAnimation(bool value) override { shouldPlay = value; }
+    void SetDailyStartedToday(bool value) override { startedToday = value; }
+    bool shouldPlay = false;
+    bool startedToday = false;
+};
+
+class SetStartStepTest : public PopupFixture {
+protected:
+    void InstallProject(Context& context) override {
+        PopupFixture::InstallProject(context);
+        context.Register<PlayerInventory>().FromNew();
+        context.Register<LootChestInventory>().FromNew();
+        context.Register<TestSetSource>().FromNew().ToSelf().To<ISetStartSetSource>();
+        context.Register<TestDailyStatus>().FromNew().ToSelf().To<IDailyCamAnimationStatus>();
+        auto& object = Platform::Engine::GameObject::Create("Main Camera");
+        object.SurviveSceneLoads();
+        auto& camera = object.AddComponent<Platform::Engine::Camera>();
+        camera.SetOrthographicSize(5);
+        object.AddComponent<Platform::Engine::RectTransform>();
+        background_.SetBackgroundSize({20, 40});
+        context.Register<Platform::Engine::Camera>().FromInstance(&camera);
+        context.Register<BackgroundViewHandler>().FromInstance(&background_);
+        context.Register<CameraMovementService>().FromNew().NonLazy();
+        for (const char* name : {"preload", "finished"}) counts_[name] = 0;
+    }
+
+    void Scene() {
+        Resolve<AnimationConfig>().cameraOwlFocusInPreset = {nullptr, nullptr, 1.0f, 1.0f};
+        PopupScene([this](Context& context) {
+            context.RegisterEvent<GameSceneInitializedEvent>();
+            context.RegisterEvent<FadeUIEvent>();
+            context.RegisterEvent<PreloadLevelEvent>();
+            context.RegisterEvent<SetStartAnimationFinishedEvent>();
+            context.RegisterFactory<SetStartAnimationView, SetStartAnimationViewFactory>(
+                       [] { return &SetStartAnimationView::Template(); })
+                .To<Lanmere::Tandrel::View::IViewSource<ISetStartAnimationView>>()
+                .ToSelf();
+            context.Register<SetStartAnimationController>().FromNew().NonLazy();
+            context.FollowEvent<PreloadLevelEvent>(
+                Lanmere::Tandrel::Listener<void(const PreloadLevelEvent&)>::FromCallable(
+                    [this](const PreloadLevelEvent&) { ++counts_["preload"]; }, "preload"),
+                nullptr, 0);
+            context.FollowEvent<SetStartAnimationFinishedEvent>(
+                Lanmere::Tandrel::Listener<void(const SetStartAnimationFinishedEvent&)>::FromCallable(
+                    [this](const SetStartAnimationFinishedEvent&) { ++counts_["finished"]; }, "finished"),
+                nullptr, 0);
+        });
+        Step();
+    }
+
+    BackgroundViewHandler background_;
+    std::map<std::string, int> counts_;
+};
+
+TEST_F(SetStartStepTest, TheDailyLevelStartsWhenTheCameraHasZoomedIn) {
+    LevelInfo::SetGameMode(GameMode::DailyMeta);
+    Resolve<TestDailyStatus>().shouldPlay = true;
+    Scene();
+    EXPECT_EQ(counts_["preload"], 1) << "the level loads while the camera moves";
+    EXPECT_FALSE(Resolve<TestDailyStatus>().shouldPlay) << "played once";
+    EXPECT_TRUE(Resolve<TestDailyStatus>().startedToday);
+    EXPECT_EQ(counts_["finished"], 0);
+    StepFrames(30);   // the camera's callback comes 0.35 s into the move
+    EXPECT_EQ(counts_["finished"], 1);
+    EXPECT_EQ(Resolve<SetStartAnimationController>().HeldStream(), nullptr);
+}
+
+TEST_F(SetStartStepTest, WithoutTheZoomOrInTheArenaTheLevelStartsAtOnce) {
+    for (const GameMode mode : {GameMode::DailyMeta, GameMode::Arena}) {
+        LevelInfo::SetGameMode(mode);
+        Resolve<TestSetSource>().first = mode == GameMode::Arena;   // the arena skips even a set's first level
+        Scene();
+        EXPECT_EQ(counts_["finished"], 1) << static_cast<int>(mode);
+        EXPECT_EQ(counts_["preload"], 0);
+        EXPECT_EQ(Resolve<SetStartAnimationController>().view(), nullptr);
+        counts_["finished"] = 0;
+    }
+    EXPECT_EQ(Resolve<PlayerInventory>().Get<SetStartAnimationItem>(), 0);
 }
 
 }  // namespace
