@@ -13,12 +13,13 @@ namespace Game {
 class ArabicPlainText final : public Platform::Engine::Cloneable<ArabicPlainText, BaseArabicText> {
 public:
     // Every started ArabicPlainText's FixArabicText.
-    static Signal SendSignal;
+    // (made on first use, so that loading the library runs no code)
+    static Signal& SendSignal();
     // A frame from now, every live ArabicPlainText starts its deferred fix.
-    static void fixAllNextFrame() { RaiseNextFrame(Live(), SendSignal); }
+    static void fixAllNextFrame() { RaiseNextFrame(Live(), SendSignal()); }
 
 protected:
-    Signal& SendSignalOfKind() const override { return SendSignal; }
+    Signal& SendSignalOfKind() const override { return SendSignal(); }
     std::vector<BaseArabicText*>& LiveOfKind() const override { return Live(); }
 
 private:

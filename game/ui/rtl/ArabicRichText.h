@@ -12,12 +12,13 @@ namespace Game {
 class ArabicRichText final : public Platform::Engine::Cloneable<ArabicRichText, BaseArabicText> {
 public:
     // Every started ArabicRichText's FixArabicText.
-    static Signal SendSignal;
+    // (made on first use, so that loading the library runs no code)
+    static Signal& SendSignal();
     // A frame from now, every live ArabicRichText starts its deferred fix.
-    static void fixAllNextFrame() { RaiseNextFrame(Live(), SendSignal); }
+    static void fixAllNextFrame() { RaiseNextFrame(Live(), SendSignal()); }
 
 protected:
-    Signal& SendSignalOfKind() const override { return SendSignal; }
+    Signal& SendSignalOfKind() const override { return SendSignal(); }
     std::vector<BaseArabicText*>& LiveOfKind() const override { return Live(); }
 
 private:

@@ -168,8 +168,15 @@ void BaseArabicText::RemapReferences(const Platform::Engine::CloneMap& map) {
     map.Remap(rectTransform);
 }
 
-BaseArabicText::Signal ArabicRichText::SendSignal;
-BaseArabicText::Signal ArabicPlainText::SendSignal;
+BaseArabicText::Signal& ArabicRichText::SendSignal() {
+    static Signal signal;
+    return signal;
+}
+
+BaseArabicText::Signal& ArabicPlainText::SendSignal() {
+    static Signal signal;
+    return signal;
+}
 
 std::vector<BaseArabicText*>& ArabicRichText::Live() {
     static std::vector<BaseArabicText*> live;
