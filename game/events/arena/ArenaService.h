@@ -5,6 +5,9 @@
 #include <string>
 
 #include "game/shell/localization/SoviLocalization.h"
+#include "game/shell/time/DateExtension.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/TimeSpan.h"
 
 namespace Game {
 
@@ -60,6 +63,16 @@ public:
     std::string GetEndgameArenaEntranceText() const {
         return SoviLocalization::GetText(enteredArenaBefore ? "LastLevelNirvanaReturnTitle" : "LastLevelNirvanaTitle");
     }
+    // The time from the game clock's now to the next local Thursday 00:00, when the arena's next
+    // week starts (a whole week on a Thursday's midnight itself). Counted.
+    Platform::TimeSpan TimeUntilNextLocalThursdayMidnight() {
+        ++thursdayQuestions;
+        const Platform::DateTime next =
+            DateExtension::GetDateOfNextDayOfWeek(DateExtension::Today(), Platform::DayOfWeek::Thursday);
+        return next - DateExtension::Now();
+    }
+    int thursdayQuestions = 0;
+
     // Set: the arena's data is saved at quit.
     bool _canSaveArenaDataOnQuit = false;
 };
