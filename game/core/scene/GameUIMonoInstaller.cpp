@@ -41,6 +41,7 @@
 #include "game/economy/OfferPopupViewController.h"
 #include "game/economy/RewardedPopupViewController.h"
 #include "game/economy/TimedOfferPopupViewController.h"
+#include "game/economy/TimedOfferViewFactory.h"
 #include "game/events/ArenaEndgameViewController.h"
 #include "game/events/ArenaEntrancePopupViewController.h"
 #include "game/events/ArenaExitPopupViewController.h"
@@ -164,6 +165,9 @@ void GameUIMonoInstaller::Install(Context& context) {
     context.Register<LastLevelPopupViewController>().FromNew().NonLazy();
     context.Register<AdBreakViewController>().FromNew().NonLazy();
     context.Register<DailyQuestPopupViewController>().FromNew().NonLazy();
+    context.RegisterFactory<TimedOfferPopupView, TimedOfferViewFactory>([] { return &TimedOfferPopupView::Template(); })
+        .To<Lanmere::Tandrel::View::IViewSource<TimedOfferPopupView>>()
+        .ToSelf();
     context.Register<TimedOfferPopupViewController>().FromNew().NonLazy();
     context.Register<NoAdPopupViewController>().FromNew().NonLazy();
     context.Register<NoAdV2PopupViewController>().FromNew().NonLazy();

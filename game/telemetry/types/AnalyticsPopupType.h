@@ -37,6 +37,7 @@ enum class AnalyticsPopupType : std::int32_t {
     Accent = 25,
     LastLevelPopup = 26,
     GiftBoxClaimPopup = 27,
+    TimedOffer = 34,
 };
 
 constexpr auto EnumMembers(AnalyticsPopupType) {
@@ -67,7 +68,8 @@ constexpr auto EnumMembers(AnalyticsPopupType) {
                       std::pair{AnalyticsPopupType::ArenaExit, std::string_view("ArenaExit")},
                       std::pair{AnalyticsPopupType::Accent, std::string_view("Accent")},
                       std::pair{AnalyticsPopupType::LastLevelPopup, std::string_view("LastLevelPopup")},
-                      std::pair{AnalyticsPopupType::GiftBoxClaimPopup, std::string_view("GiftBoxClaimPopup")}};
+                      std::pair{AnalyticsPopupType::GiftBoxClaimPopup, std::string_view("GiftBoxClaimPopup")},
+                      std::pair{AnalyticsPopupType::TimedOffer, std::string_view("TimedOffer")}};
 }
 
 // The kind's name, "" for a value outside the list.
