@@ -16,6 +16,7 @@
 #include "game/core/board/NormalGameBoardController.h"
 #include "game/core/words/GameWordController.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/tests/support/RecordingHapticProvider.h"
 #include "game/shell/MonoActionService.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/tests/support/ColorContent.h"
@@ -60,7 +61,7 @@ struct BoardBench {
                   auto& hub = c.GetGameObject().AddComponent<Game::MonoActionService>();
                   c.Register<Game::MonoActionService>().FromInstance(&hub).NonLazy();
                   c.Register<Game::PlayerInventory>().FromNew();
-                  c.Register<Game::BasePlatformHapticProvider>().FromNew();
+                  c.Register<Game::Tests::RecordingHapticProvider>().FromNew().To<Game::BasePlatformHapticProvider>();
                   c.Register<Game::ToastMessageController>().FromNew();
                   c.Register<Game::AnalyticsEventDispatcher>().FromNew();
                   c.Register<Game::SoundManager>().FromNew();

@@ -24,6 +24,7 @@
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BackgroundAnimationService.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/tests/support/RecordingHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/profile/language/LanguageService.h"
@@ -74,7 +75,7 @@ void InstallClaimProject(Context& c) {
     c.RegisterEvent<Game::UpdateConsumableItemVisuallyEvent>();
     c.RegisterEvent<Game::FadeUIEvent>();
     c.Register<Game::SoundManager>().FromNew();
-    c.Register<Game::BasePlatformHapticProvider>().FromNew();
+    c.Register<Game::Tests::RecordingHapticProvider>().FromNew().To<Game::BasePlatformHapticProvider>();
     Game::Tests::RegisterColors(c);
     c.Register<Game::CanvasOrderHelper>().FromNew().NonLazy();
     c.Register<Game::AnalyticsEventDispatcher>().FromNew();

@@ -20,6 +20,7 @@
 #include "game/presentation/BackgroundService.h"
 #include "game/presentation/BackgroundViewHandler.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/tests/support/RecordingHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/profile/AchievementController.h"
@@ -46,7 +47,7 @@ inline void InstallLevelProject(Lanmere::Tandrel::Context& c) {
     c.Register<Game::LootChestInventory>().FromNew();
     c.Register<Game::ExtraWordsController>().FromNew().To<Game::IExtraWordsProgress>().ToSelf();
     c.Register<Game::SoundManager>().FromNew();
-    c.Register<Game::BasePlatformHapticProvider>().FromNew();
+    c.Register<Game::Tests::RecordingHapticProvider>().FromNew().To<Game::BasePlatformHapticProvider>();
     c.Register<Game::ToastMessageController>().FromNew();
     Game::Tests::RegisterColors(c);
     c.Register<Game::LanguageService>().FromNew();

@@ -35,6 +35,7 @@
 #include "game/presentation/BackgroundService.h"
 #include "game/presentation/BackgroundViewHandler.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/tests/support/RecordingHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/profile/AchievementController.h"
@@ -77,7 +78,7 @@ using Probe = Game::Tests::InfoPopupProbe<1>;
 // registered by the caller.
 void InstallPopupServices(Context& c) {
     c.Register<Game::SoundManager>().FromNew();
-    c.Register<Game::BasePlatformHapticProvider>().FromNew();
+    c.Register<Game::Tests::RecordingHapticProvider>().FromNew().To<Game::BasePlatformHapticProvider>();
     Game::Tests::RegisterColors(c);
     c.Register<Game::CanvasOrderHelper>().FromNew().NonLazy();
     c.Register<Game::BannerController>().FromNew().To<Game::IBannerController>().ToSelf();

@@ -18,6 +18,7 @@
 #include "game/core/words/GameWordController.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/tests/support/RecordingHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/EventRegistration.h"
@@ -71,7 +72,7 @@ struct WheelBench {
                   c.Register<Game::MonoActionService>().FromInstance(&hub).NonLazy();
                   c.Register<Game::PlayerInventory>().FromNew();
                   c.Register<Game::SoundManager>().FromNew();
-                  c.Register<Game::BasePlatformHapticProvider>().FromNew();
+                  c.Register<Game::Tests::RecordingHapticProvider>().FromNew().To<Game::BasePlatformHapticProvider>();
                   c.Register<Game::ToastMessageController>().FromNew();
                   Game::Tests::RegisterColors(c);
                   c.Register<Game::TutorialInfo>().FromNew().NonLazy();

@@ -70,10 +70,11 @@ GAME_FLOORS = [
      "economy/items", "core/levels", "core/constants", "ui/colors", "telemetry/types"],
     # App-wide services: the frame hub, scene switching, remote configuration, session services,
     # settings and app flags, text files, localization, input blocking and sorting orders, fidelity,
-    # the inventories, analytics and segmentation, the language, the arena's state.
+    # the inventories, analytics and segmentation, the language, the arena's state, the haptics
+    # plug-in and its Android bridge.
     ["shell", "shell/scenes", "shell/remote", "shell/session", "shell/settings", "shell/storage",
      "shell/localization", "shell/fidelity", "shell/input", "shell/sorting", "economy/inventory",
-     "telemetry", "profile/language", "events/arena"],
+     "telemetry", "profile/language", "events/arena", "haptics", "haptics/pulsk"],
     # The UI kit and presentation: popup bases and queue, buttons, fades, layout, toasts, feedback
     # messages, progress bars, reward views, popovers, scrolls, the camera; animations, effects,
     # backgrounds, sound and haptics.

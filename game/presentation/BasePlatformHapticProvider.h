@@ -1,24 +1,40 @@
-// Stand-in: plays preset and transient haptics on the device, under the settings switch (comes with the presentation)
 #pragma once
 
 #include <vector>
 
+#include "framework/context/Hooks.h"
+#include "framework/injection/Injector.h"
 #include "game/presentation/VibrationType.h"
 
 namespace Game {
 
-// Stand-in of the platform's haptic provider (resolved as this base): preset and transient haptics.
-// Nothing vibrates here; each preset asked for is recorded in call order. The device's vibration
-// service and the settings switch come with the presentation layer.
-class BasePlatformHapticProvider {
-public:
-    virtual ~BasePlatformHapticProvider() = default;
+class SettingsService;
 
-    virtual void PlayHaptic(VibrationType type) { played.push_back(type); }
-    virtual void PlayTransient(float /*amplitude*/, float /*frequency*/) { ++transients; }
+// The app-wide haptic service (resolved as this base; the platform's provider is registered): game
+// code asks for a kind of feedback and the provider turns it into the platform's vibration, only
+// while the player's haptics setting is on (read on every call, so a toggle counts at once).
+// PlayTransient, a short emphasis haptic of free amplitude and frequency (0..1), does nothing unless
+// the platform has one. Initialize prepares the platform layer once, from the project context.
+// `played` and `transients` keep what was asked, in call order, whether it vibrated or not (the
+// admin panel and the tests read them).
+class BasePlatformHapticProvider : public Lanmere::Tandrel::IInitializable {
+public:
+    ~BasePlatformHapticProvider() override = default;
+
+    void Inject(Lanmere::Tandrel::Injector& in);
+
+    void Initialize() override = 0;
+    virtual void PlayHaptic(VibrationType type) = 0;
+    virtual void PlayTransient(float amplitude, float frequency);
 
     std::vector<VibrationType> played;
     int transients = 0;
+
+protected:
+    // Whether the player's haptics setting is on (on without a settings service).
+    bool HapticsOn() const;
+
+    SettingsService* settingsService = nullptr;
 };
 
 }  // namespace Game

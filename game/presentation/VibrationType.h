@@ -4,17 +4,17 @@
 
 namespace Game {
 
-// The preset haptics of the platform's haptic provider.
+// The kinds of haptic feedback game code asks the platform's haptic provider for.
 enum class VibrationType : std::int32_t {
     Selection = 0,
     Success = 1,
     Warning = 2,
     Failure = 3,
-    Light = 4,
-    Medium = 5,
-    Heavy = 6,
-    Rigid = 7,
-    Soft = 8,
+    Rigid = 4,
+    Soft = 5,
+    Light = 6,
+    Medium = 7,
+    Heavy = 8,
 };
 
 }  // namespace Game

@@ -12,6 +12,7 @@
 #include "platform/services/StorePurchasing.h"
 #include "platform/services/SystemBrowser.h"
 #include "platform/services/TrackingAuthorization.h"
+#include "platform/services/VibrationPlugin.h"
 
 namespace Platform::Services {
 
@@ -27,6 +28,7 @@ void OutsideServices::InstallAll(const std::filesystem::path& dataFolder) {
     MediationSdk::Install(dataFolder);
     HeaderBiddingClient::Install(dataFolder);
     SecondMediationSdk::Install(dataFolder);
+    VibrationPlugin::Install();
 }
 
 void OutsideServices::UninstallAll() {

@@ -33,6 +33,7 @@
 #include "game/presentation/BackgroundAnimationService.h"
 #include "game/presentation/BackgroundViewHandler.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/tests/support/RecordingHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/profile/language/LanguageService.h"
@@ -79,7 +80,7 @@ protected:
         context.Register<MonoActionService>().FromInstance(&hub).NonLazy();
         context.Register<PlayerInventory>().FromNew();
         context.Register<SoundManager>().FromNew();
-        context.Register<BasePlatformHapticProvider>().FromNew();
+        context.Register<Tests::RecordingHapticProvider>().FromNew().To<BasePlatformHapticProvider>();
         context.Register<ToastMessageController>().FromNew();
         RegisterColors(context);
         context.Register<LanguageService>().FromNew();

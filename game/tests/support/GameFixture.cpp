@@ -14,6 +14,8 @@
 #include "framework/facades/Log.h"
 #include "framework/facades/NativeData.h"
 #include "framework/facades/SuperUser.h"
+#include "game/haptics/VibrationManager.h"
+#include "game/haptics/pulsk/VibrationManager.h"
 #include "game/shell/remote/RemoteConfigController.h"
 #include "game/shell/scenes/SceneController.h"
 #include "game/shell/settings/LevelInfo.h"
@@ -21,6 +23,8 @@
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/services/HapticsLibrary.h"
+#include "platform/services/VibrationPlugin.h"
 #include "sdk/core/data/PersistentData.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/device/NativeData.h"
@@ -73,6 +77,12 @@ void GameFixture::ResetAll() {
     SceneController::ResetForTests();
     DateExtension::ResetForTests();
     RemoteConfigController::ResetForTests();
+    // The haptics: the vibration bridge and the plug-in's state, and the plug-in made present again.
+    Lanmere::Thrumlet::VibrationManager::ResetForTests();
+    Lanmere::Vibrations::VibrationManager::SetInstanceForTests(nullptr);
+    Platform::Services::VibrationPlugin::ResetForTests();
+    Platform::Services::VibrationPlugin::Install();
+    Platform::Services::HapticsLibrary::ResetForTests();
 }
 
 GameFixture::GameFixture() {

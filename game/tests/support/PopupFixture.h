@@ -15,6 +15,7 @@
 #include "game/economy/ads/BannerController.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/tests/support/RecordingHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/shell/events/CompleteLevelEvent.h"
@@ -162,7 +163,7 @@ class PopupFixture : public GameFixture {
 protected:
     void InstallProject(Context& context) override {
         context.Register<SoundManager>().FromNew();
-        context.Register<BasePlatformHapticProvider>().FromNew();
+        context.Register<Tests::RecordingHapticProvider>().FromNew().To<BasePlatformHapticProvider>();
         context.RegisterEvent<ColorProviderRegistered>();   // what the colour provider announces
         RegisterColors(context);
         context.Register<CanvasOrderHelper>().FromNew().NonLazy();

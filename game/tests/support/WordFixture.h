@@ -7,6 +7,7 @@
 #include "game/core/levels/Level.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/tests/support/RecordingHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/EventRegistration.h"
@@ -29,7 +30,7 @@ protected:
         context.Register<MonoActionService>().FromInstance(&hub).NonLazy();
         context.Register<PlayerInventory>().FromNew();
         context.Register<SoundManager>().FromNew();
-        context.Register<BasePlatformHapticProvider>().FromNew();
+        context.Register<Tests::RecordingHapticProvider>().FromNew().To<BasePlatformHapticProvider>();
         EventRegistration::Register(context, EventScope::App);
     }
 

@@ -26,6 +26,7 @@
 #include "game/shell/fidelity/FidelityService.h"
 #include "game/presentation/BackgroundViewHandler.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/tests/support/RecordingHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/presentation/VFXController.h"
@@ -92,7 +93,7 @@ protected:
                 std::make_shared<AlphaConfig>(AlphaConfig::Load(Platform::Engine::Application::Current().Content())));
             context.Register<ColorProvider>().FromNew();
             context.Register<SoundManager>().FromNew();
-            context.Register<BasePlatformHapticProvider>().FromNew();
+            context.Register<Tests::RecordingHapticProvider>().FromNew().To<BasePlatformHapticProvider>();
             context.Register<VFXConfig>().FromNew();
         });
         App().Scenes().Register("Game", [] {});

@@ -1,0 +1,15 @@
+#include "game/presentation/BasePlatformHapticProvider.h"
+
+#include "game/shell/settings/SettingsService.h"
+
+namespace Game {
+
+void BasePlatformHapticProvider::Inject(Lanmere::Tandrel::Injector& in) { in(settingsService); }
+
+void BasePlatformHapticProvider::PlayTransient(float /*amplitude*/, float /*frequency*/) { ++transients; }
+
+bool BasePlatformHapticProvider::HapticsOn() const {
+    return settingsService == nullptr || settingsService->GetHapticStatus();
+}
+
+}  // namespace Game
