@@ -34,6 +34,7 @@
 #include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/AudioEngine.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Font.h"
@@ -42,6 +43,7 @@
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SdlMixerAudioBackend.h"
 #include "platform/engine/Screen.h"
 #include "platform/runtime/TypeRegistry.h"
 #include "platform/services/MediationSdk.h"
@@ -276,6 +278,14 @@ int main(int argc, char** argv) {
             return 1;
         }
         window->Attach(app);
+        // The game is heard through SDL2_mixer in its window; without a sound device it plays on
+        // silently (the recording back end). A run without a window is not heard.
+        std::string why;
+        if (auto audio = Platform::Engine::SdlMixerAudioBackend::Open(22050, 1024, &why)) {
+            Platform::Engine::AudioEngine::Use(std::move(audio));
+        } else {
+            LogConsole::Warning("No sound: " + why);
+        }
     }
     Game::RegisterScenes(app.Scenes());
     app.Start("Loader");
@@ -290,6 +300,7 @@ int main(int argc, char** argv) {
         app.Preferences().Backup();   // everything written: the end of a run is a good copy too
     }
     Platform::Services::OutsideServices::UninstallAll();
+    Platform::Engine::AudioEngine::Use(nullptr);   // closes the sound device
     if (Lanmere::Tandrel::RootContextCreator::FindProjectContext() == nullptr) {
         LogConsole::Warning("The run ended before the project context was created.");
     }

@@ -1,4 +1,3 @@
-// Stand-in: mixes the ambient tracks that play across scene loads (comes with the presentation)
 #pragma once
 
 #include "framework/pools/ObjectPool.h"
@@ -6,9 +5,9 @@
 
 namespace Game {
 
-// Stand-in of the pool of audio sources that play the ambient tracks across scene loads: the
-// framework's object pool of copies of the audio-source template. The ambience mixing comes with
-// the presentation layer.
+// The pool of audio sources that play the ambient tracks' layers: the framework's object pool of
+// copies of the audio-source template, under a holder that survives scene loads, so the layers of
+// a track play on across scene changes.
 class PersistentAmbientAudioSourcePool final : public Lanmere::Tandrel::Pool::ObjectPool<Platform::Engine::AudioSource> {};
 
 }  // namespace Game

@@ -1,10 +1,19 @@
-// Stand-in: hears the game's audio across scene loads (comes with the presentation)
 #pragma once
+
+#include "platform/engine/AudioListener.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace Game {
 
-// Stand-in of the audio listener that survives scene loads, held by the project context's
-// template. It hears nothing here; audio comes with the presentation layer.
-class PersistentAudioListener final {};
+// Carries the game's one audio listener on the persistent object "AudioListener" (made on first
+// use), so the listener outlives every scene change. App-wide, held by the project context's
+// template.
+class PersistentAudioListener final {
+public:
+    Platform::Engine::AudioListener& Listener();
+
+private:
+    Platform::Engine::ObjectRef<Platform::Engine::AudioListener> listener_;
+};
 
 }  // namespace Game

@@ -1,38 +1,91 @@
 #pragma once
 
-#include <string>
-#include <utility>
+#include <memory>
+#include <vector>
 
+#include "platform/engine/AudioBackend.h"
+#include "platform/engine/AudioClip.h"
 #include "platform/engine/Cloneable.h"
 
 namespace Platform::Engine {
 
-// A source of sound on an object: the clip it plays (by resource name), its volume, loop flag and
-// whether it is playing. This machine has no audio output, so nothing is heard; the state is kept
-// so that the sound code and its tests see what would play. Copies keep the settings and do not
-// play. Main thread only.
+class AudioMixerGroup;
+
+// A source of sound on an object: its clip, volume (0..1), pitch, stereo pan (-1..1), loop flag,
+// priority (0 most important .. 256, 128 by default), play-on-awake flag and the mixer group it
+// outputs to. Play starts the clip from its beginning on a voice of the engine's audio back end
+// (AudioEngine), replacing the voice it had; PlayOneShot plays a clip once on a voice of its own,
+// so one-shots overlap on one source, at the source's volume times the scale. Changes of volume,
+// pan, pitch and loop apply at once to the playing voices, the mixer group's gain and the
+// listener's volume with them. Stop ends the clip and the one-shots, Pause and UnPause hold and
+// resume them. A source with a priority too low for a free voice plays nothing. Copies keep the
+// settings and do not play; a destroyed source stops. Main thread only.
 class AudioSource final : public Cloneable<AudioSource> {
 public:
     AudioSource() = default;
-    AudioSource(const AudioSource& other)
-        : Cloneable(other), clip_(other.clip_), volume_(other.volume_), loop_(other.loop_) {}
+    AudioSource(const AudioSource& other);
+    ~AudioSource() override;
 
-    const std::string& Clip() const { return clip_; }
-    void SetClip(std::string clip) { clip_ = std::move(clip); }
+    const std::shared_ptr<const AudioClip>& Clip() const { return clip_; }
+    void SetClip(std::shared_ptr<const AudioClip> clip) { clip_ = std::move(clip); }
     float Volume() const { return volume_; }
-    void SetVolume(float volume) { volume_ = volume < 0 ? 0 : (volume > 1 ? 1 : volume); }
+    void SetVolume(float volume);
+    float Pitch() const { return pitch_; }
+    void SetPitch(float pitch);
+    float PanStereo() const { return pan_; }
+    void SetPanStereo(float pan);
     bool Loop() const { return loop_; }
-    void SetLoop(bool loop) { loop_ = loop; }
+    void SetLoop(bool loop);
+    int Priority() const { return priority_; }
+    void SetPriority(int priority);
+    bool PlayOnAwake() const { return playOnAwake_; }
+    void SetPlayOnAwake(bool playOnAwake) { playOnAwake_ = playOnAwake; }
+    AudioMixerGroup* OutputAudioMixerGroup() const { return group_; }
+    void SetOutputAudioMixerGroup(AudioMixerGroup* group);
 
-    void Play() { playing_ = true; }
-    void Stop() { playing_ = false; }
-    bool IsPlaying() const { return playing_; }
+    void Play();
+    void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale = 1);
+    void Stop();
+    void Pause();
+    void UnPause();
+    // The clip sounds (started, not ended, stopped or paused).
+    bool IsPlaying() const;
+    // The play position of the clip, in seconds (0 when not playing).
+    float Time() const;
+    // One-shots still sounding.
+    int PlayingOneShots() const;
+
+    // Sends the current settings to the playing voices (the engine calls it when a mixer
+    // parameter or the listener's volume changes).
+    void ApplySettings();
+    // The back end changed: the voices are gone.
+    void ForgetVoices();
+
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
-    std::string clip_;
+    struct OneShot {
+        int voice = 0;
+        float scale = 1;
+    };
+
+    VoiceSettings Settings(float scale) const;
+    void Prune() const;
+    void TrackWhilePlaying();
+
+    std::shared_ptr<const AudioClip> clip_;
     float volume_ = 1;
+    float pitch_ = 1;
+    float pan_ = 0;
     bool loop_ = false;
-    bool playing_ = false;
+    int priority_ = 128;
+    bool playOnAwake_ = false;
+    AudioMixerGroup* group_ = nullptr;
+
+    int voice_ = 0;
+    bool paused_ = false;
+    mutable std::vector<OneShot> oneShots_;
 };
 
 }  // namespace Platform::Engine

@@ -35,6 +35,7 @@
 #include "game/presentation/AndroidHapticProvider.h"
 #include "game/presentation/BackgroundAnimationService.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/presentation/ISoundGameState.h"
 #include "game/presentation/MainThemeHelper.h"
 #include "game/profile/AchievementController.h"
 #include "game/profile/CloudSaveHelper.h"
@@ -47,6 +48,7 @@
 #include "game/shell/input/InputBlockerService.h"
 #include "game/shell/loader/LoaderInitializationHelper.h"
 #include "game/shell/remote/RemoteConfigController.h"
+#include "game/shell/root/SoundGameState.h"
 #include "game/shell/session/SessionRefreshService.h"
 #include "game/shell/session/SessionTrackingService.h"
 #include "game/shell/session/UpperFontSizeConfig.h"
@@ -140,6 +142,7 @@ void ProjectContextInstaller::RegisterServices(Context& context) {
 
 void ProjectContextInstaller::RegisterMainFixtures(Context& context) {
     context.Register<MainThemeHelper>().FromNew();
+    context.Register<SoundGameState>().FromNew().To<ISoundGameState>();
     context.Register<BackgroundAnimationService>().FromNew().NonLazy();
     context.Register<ColorProvider>().FromNew().NonLazy();
     context.Register<GameConstants>().FromNew().NonLazy();

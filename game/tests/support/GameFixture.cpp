@@ -20,6 +20,8 @@
 #include "game/shell/scenes/SceneController.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/shell/time/DateExtension.h"
+#include "platform/engine/AudioEngine.h"
+#include "platform/engine/AudioMixer.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -83,6 +85,9 @@ void GameFixture::ResetAll() {
     Platform::Services::VibrationPlugin::ResetForTests();
     Platform::Services::VibrationPlugin::Install();
     Platform::Services::HapticsLibrary::ResetForTests();
+    // The sound: the recording back end again, no mixers.
+    Platform::Engine::AudioEngine::ResetForTests();
+    Platform::Engine::AudioMixer::ResetForTests();
 }
 
 GameFixture::GameFixture() {

@@ -65,12 +65,12 @@ TEST_F(ProjectContextInstallerTest, EagerServicesExistAndLazyOnesWaitForTheirFir
     EXPECT_EQ(Resolve<SetService>().CurrentSet()->id, 1);
     EXPECT_TRUE(Created<AdController>());
     EXPECT_TRUE(Created<VirtualAmbianceService>());
-    EXPECT_FALSE(Created<SettingsService>());
+    // Lazy, but the sound manager (eager) reads the player's volumes at once.
+    EXPECT_TRUE(Created<SettingsService>());
     // Lazy, but the set service asks it at once which background of the set to show.
     EXPECT_TRUE(Created<FidelityService>());
     EXPECT_FALSE(Created<LoaderInitializationHelper>());
     auto* settings = &Resolve<SettingsService>();
-    EXPECT_TRUE(Created<SettingsService>());
     EXPECT_EQ(&Resolve<SettingsService>(), settings);  // made once
     // The facade heard of fetches before the services came; the tween capacity is the game's.
     EXPECT_EQ(Platform::Tween::TweenManager::Default().Capacity(), ProjectContextInstaller::TWEEN_CAPACITY);
@@ -147,7 +147,7 @@ TEST_F(ProjectContextInstallerTest, ALaterLaunchMakesTheSameServices) {
     Restart();
     Project();
     EXPECT_TRUE(Created<PlayerInventory>());
-    EXPECT_FALSE(Created<SettingsService>());
+    EXPECT_TRUE(Created<SettingsService>());
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+#include "platform/engine/RecordingAudioBackend.h"
+
+#include <cmath>
+
+#include "platform/engine/Application.h"
+
+namespace Platform::Engine {
+namespace {
+
+double RecordingClock() {
+    const Application* app = Application::TryCurrent();
+    return app != nullptr ? app->UnscaledTime() : 0.0;
+}
+
+}  // namespace
+
+RecordingAudioBackend::Voice* RecordingAudioBackend::Find(int voice) {
+    if (voice <= 0 || voice >= nextId_) return nullptr;
+    return &voices_[static_cast<std::size_t>(voice - 1)];
+}
+
+void RecordingAudioBackend::Advance(Voice& voice) {
+    const double now = RecordingClock();
+    if (!voice.Stopped && !voice.Paused && !allPaused_) {
+        voice.Played += (now - voice.LastClock) * voice.Settings.Pitch;
+        const double length = voice.ClipData ? voice.ClipData->Length() : 0.0;
+        if (!voice.Settings.Loop && voice.Played >= length) {
+            voice.Played = length;
+            voice.Stopped = true;
+        }
+    }
+    voice.LastClock = now;
+}
+
+int RecordingAudioBackend::Start(const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& settings) {
+    if (!clip) return 0;
+    Voice voice;
+    voice.Id = nextId_++;
+    voice.Clip = clip->Name();
+    voice.ClipData = clip;
+    voice.Settings = settings;
+    voice.StartedAt = voice.LastClock = RecordingClock();
+    voices_.push_back(std::move(voice));
+    return voices_.back().Id;
+}
+
+void RecordingAudioBackend::Update(int voice, const VoiceSettings& settings) {
+    if (Voice* found = Find(voice)) {
+        Advance(*found);
+        found->Settings = settings;
+    }
+}
+
+void RecordingAudioBackend::Stop(int voice) {
+    if (Voice* found = Find(voice)) {
+        Advance(*found);
+        found->Stopped = true;
+    }
+}
+
+void RecordingAudioBackend::SetPaused(int voice, bool paused) {
+    if (Voice* found = Find(voice)) {
+        Advance(*found);
+        found->Paused = paused;
+    }
+}
+
+bool RecordingAudioBackend::IsActive(int voice) {
+    Voice* found = Find(voice);
+    if (found == nullptr) return false;
+    Advance(*found);
+    return !found->Stopped;
+}
+
+double RecordingAudioBackend::Position(int voice) {
+    Voice* found = Find(voice);
+    if (found == nullptr) return 0;
+    Advance(*found);
+    const double length = found->ClipData ? found->ClipData->Length() : 0.0;
+    if (found->Settings.Loop && length > 0) return std::fmod(found->Played, length);
+    return found->Played;
+}
+
+void RecordingAudioBackend::SetAllPaused(bool paused) {
+    for (Voice& voice : voices_) Advance(voice);
+    allPaused_ = paused;
+}
+
+const std::vector<RecordingAudioBackend::Voice>& RecordingAudioBackend::Voices() {
+    for (Voice& voice : voices_) Advance(voice);
+    return voices_;
+}
+
+std::vector<RecordingAudioBackend::Voice> RecordingAudioBackend::Sounding() {
+    std::vector<Voice> sounding;
+    for (Voice& voice : voices_) {
+        Advance(voice);
+        if (!voice.Stopped && !voice.Paused && !allPaused_) sounding.push_back(voice);
+    }
+    return sounding;
+}
+
+}  // namespace Platform::Engine

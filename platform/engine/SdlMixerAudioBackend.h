@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/engine/AudioBackend.h"
+
+namespace Platform::Engine {
+
+// The audio back end that is heard: SDL2_mixer, one mixer channel per voice (32 channels), each
+// with its volume, stereo pan (constant sum: the far side falls as the pan moves), loop and pause;
+// a pitch other than 1 plays a copy of the clip resampled once per clip and pitch step (0.01).
+// Clips are decoded (WAV or Ogg Vorbis) on their first play and kept while the back end lives.
+// Open answers nullptr with the reason when SDL's audio cannot start (no sound card and no
+// SDL_AUDIODRIVER such as "dummy" or "disk"). The mixing runs on SDL's audio thread; every call
+// here is on the main thread. Mixed blocks are counted (MixedBlocks) for the benchmarks.
+class SdlMixerAudioBackend final : public AudioBackend {
+public:
+    static constexpr int Channels = 32;
+
+    // Output: `frequency` Hz, 16-bit stereo, `blockFrames` frames per mixing block.
+    static std::unique_ptr<SdlMixerAudioBackend> Open(int frequency, int blockFrames, std::string* failure = nullptr);
+    ~SdlMixerAudioBackend() override;
+
+    std::string_view Name() const override { return "sdl2_mixer"; }
+    int MaxVoices() const override { return Channels; }
+    int Start(const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& settings) override;
+    void Update(int voice, const VoiceSettings& settings) override;
+    void Stop(int voice) override;
+    void SetPaused(int voice, bool paused) override;
+    bool IsActive(int voice) override;
+    double Position(int voice) override;
+    void SetAllPaused(bool paused) override;
+
+    int Frequency() const;
+    std::uint64_t MixedBlocks() const;
+
+private:
+    struct Impl;
+    explicit SdlMixerAudioBackend(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Platform::Engine
