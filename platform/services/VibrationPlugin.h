@@ -23,8 +23,8 @@ public:
     // or "Stop".
     struct Call {
         std::string Method;
-        std::vector<std::int64_t> Timings;
-        std::vector<std::int32_t> Amplitudes;
+        std::vector<std::int64_t> Timings{};
+        std::vector<std::int32_t> Amplitudes{};
         bool WithAmplitudes = false;
         std::int32_t Repeat = 0;
         double RealTime = 0;
