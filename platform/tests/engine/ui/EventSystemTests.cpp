@@ -21,12 +21,12 @@ namespace Platform::Engine {
 namespace {
 
 using ::testing::ElementsAre;
-using Journal = std::vector<std::string>;
+using EventJournal = std::vector<std::string>;
 
 // A selectable control that writes down its events and state transitions.
 class Probe final : public Cloneable<Probe, Selectable>, public IPointerClickHandler, public ISubmitHandler {
 public:
-    void Setup(std::shared_ptr<Journal> journal) { journal_ = std::move(journal); }
+    void Setup(std::shared_ptr<EventJournal> journal) { journal_ = std::move(journal); }
     void OnPointerDown(const PointerEventData& data) override { Add("down"); Selectable::OnPointerDown(data); }
     void OnPointerUp(const PointerEventData& data) override { Add("up"); Selectable::OnPointerUp(data); }
     void OnPointerEnter(const PointerEventData& data) override { Add("enter"); Selectable::OnPointerEnter(data); }
@@ -51,7 +51,7 @@ private:
     void Add(const std::string& what) {
         if (journal_) journal_->push_back(Name() + " " + what);
     }
-    std::shared_ptr<Journal> journal_;
+    std::shared_ptr<EventJournal> journal_;
 };
 
 // Loads a scene when it is clicked, as a "play" button does.
@@ -94,7 +94,7 @@ protected:
 
     EventSystem* system_ = nullptr;
     Canvas* canvas_ = nullptr;
-    std::shared_ptr<Journal> journal_ = std::make_shared<Journal>();
+    std::shared_ptr<EventJournal> journal_ = std::make_shared<EventJournal>();
 };
 
 TEST_F(EventSystemTest, TheTopmostTargetUnderThePointerIsHit) {
