@@ -14,6 +14,7 @@
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/tests/support/RecordingHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/shell/events/ColorProviderRegistered.h"
@@ -95,7 +96,7 @@ void InstallRibbonProject(Context& c) {
     c.RegisterEvent<Game::FeedbackMessageEvent>();
     c.RegisterEvent<Game::NewGameEvent>();
     c.Register<Game::SoundManager>().FromNew();
-    c.Register<Game::BasePlatformHapticProvider>().FromNew();
+    c.Register<Game::Tests::RecordingHapticProvider>().FromNew().To<Game::BasePlatformHapticProvider>();
     Game::Tests::RegisterColors(c);
     c.Register<Game::CanvasOrderHelper>().FromNew().NonLazy();
     c.Register<Game::AnalyticsEventDispatcher>().FromNew();

@@ -94,7 +94,6 @@ protected:
         context.Register<AdController>().FromNew();
         context.Register<CanvasOrderHelper>().FromNew().NonLazy();
         context.Register<BannerController>().FromNew().To<IBannerController>().ToSelf();
-        context.Register<LootChestInventory>().FromNew();
         context.Register<GameIconConfig>().FromInstance(&icons);
         RewardViewTemplates::Fill(rewards);
         context.Register<RewardPrefabConfig>().FromInstance(&rewards);
