@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/core/logic/BaseGameLogicController.h"
 #include "game/core/save/ISaveData.h"
 #include "game/core/save/ISaveDataController.h"
+#include "game/core/wheel/Letter.h"
 #include "game/core/wheel/WheelView.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/CoinItem.h"
@@ -21,9 +23,14 @@
 #include "game/shell/scenes/SceneController.h"
 #include "game/shell/settings/GameInfo.h"
 #include "game/tests/support/PlayFixture.h"
+#include "game/ui/toasts/TextToastMessageView.h"
+#include "game/ui/toasts/TextToastMessageViewController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/tests/support/OffscreenFrame.h"
 
 namespace Game {
 namespace {
@@ -92,6 +99,40 @@ TEST_F(PlayedLevelTest, AFirstLaunchPlaysTheTutorialLevelBySwipesToItsEndAndOnTo
     EXPECT_EQ(inventory.Get<LevelNumberItem>(), 1);
     EXPECT_FALSE(next->Words.empty());
     EXPECT_TRUE(std::none_of(next->Words.begin(), next->Words.end(), [](const Word& word) { return word.Found; }));
+}
+
+// A new player who taps single letters instead of swiping them is told to swipe: the third
+// one-letter try brings the toast down from the top of the screen (drawn over the level), and a few
+// seconds later it has gone up again by itself.
+TEST_F(PlayedLevelTest, ThreeOneLetterTriesBringTheToastDownFromTheTopAndItLeavesByItself) {
+    ASSERT_NE(WaitForLevel(), nullptr);
+    auto* toasts = GameUI()->Resolve<TextToastMessageViewController>();
+    ASSERT_NE(toasts, nullptr);
+    const auto letter = Wheel()->GetLetters().at(0)->selfRectTransform->WorldPosition();
+    const auto level = Platform::Engine::Tests::RenderOffscreen();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(toasts->view(), nullptr) << "no toast before the third try";
+        finger.Press(letter);
+        finger.Release();
+        StepFrames(10);
+    }
+    auto* view = toasts->view();
+    ASSERT_NE(view, nullptr) << "the third one-letter try shows a toast";
+    StepFrames(90);   // slid down
+    const auto area = view->animatedBgRect->WorldRect();
+    const int x = static_cast<int>(area.x + area.width / 2);
+    const int y = static_cast<int>(area.y + area.height / 2);
+    EXPECT_GT(y, Platform::Engine::Screen::Height() * 0.85f) << "at the top of the screen";
+    const auto shown = Platform::Engine::Tests::RenderOffscreen();
+    const auto difference = [&](const auto& frame) {
+        const auto a = Platform::Engine::Tests::ScreenPixel(*level, x, y);
+        const auto b = Platform::Engine::Tests::ScreenPixel(*frame, x, y);
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    EXPECT_GT(difference(shown), 30) << "the toast is drawn over the level";
+    StepFrames(6 * 60);
+    EXPECT_EQ(toasts->view(), nullptr) << "the toast has gone by itself";
+    EXPECT_LT(difference(Platform::Engine::Tests::RenderOffscreen()), 30) << "the level shows again where it was";
 }
 
 // The first run lasts until the tutorial level is complete. While it plays, its scene is both the
