@@ -66,6 +66,32 @@ Tween::Tweener AnchoredY(RectTransform* rect, float to, float seconds) {
         [](RectTransform& r, float y) { r.SetAnchoredPosition({r.AnchoredPosition().x, y}); });
 }
 
+Tween::Tweener AnchoredX(RectTransform* rect, float to, float seconds) {
+    return Bound(
+        rect, to, seconds, [](const RectTransform& r) { return r.AnchoredPosition().x; },
+        [](RectTransform& r, float x) { r.SetAnchoredPosition({x, r.AnchoredPosition().y}); });
+}
+
+Tween::Tweener AnchoredPosition(RectTransform* rect, Platform::Engine::Vector2 to, float seconds) {
+    ObjectRef<RectTransform> ref(rect);
+    return Tween::To<Platform::Engine::Vector2>(
+               [ref] { return ref ? ref.Get()->AnchoredPosition() : Platform::Engine::Vector2{}; },
+               [ref](const Platform::Engine::Vector2& p) {
+                   if (ref) ref.Get()->SetAnchoredPosition(p);
+               },
+               to, seconds)
+        .SetTarget(rect);
+}
+
+Tween::Tweener LocalY(RectTransform* rect, float to, float seconds) {
+    return Bound(
+        rect, to, seconds, [](const RectTransform& r) { return r.LocalPosition().y; },
+        [](RectTransform& r, float y) {
+            const auto p = r.LocalPosition();
+            r.SetLocalPosition({p.x, y, p.z});
+        });
+}
+
 Tween::Tweener LocalX(RectTransform* rect, float to, float seconds) {
     return Bound(
         rect, to, seconds, [](const RectTransform& r) { return r.LocalPosition().x; },

@@ -25,6 +25,10 @@ Platform::Tween::Tweener SpriteAlpha(Platform::Engine::SpriteRenderer* sprite, f
 Platform::Tween::Tweener GroupAlpha(Platform::Engine::CanvasGroup* group, float to, float seconds);
 // The anchored y from its value at the start to `to`.
 Platform::Tween::Tweener AnchoredY(Platform::Engine::RectTransform* rect, float to, float seconds);
+Platform::Tween::Tweener AnchoredX(Platform::Engine::RectTransform* rect, float to, float seconds);
+Platform::Tween::Tweener AnchoredPosition(Platform::Engine::RectTransform* rect, Platform::Engine::Vector2 to, float seconds);
+// The local y from its value at the start to `to`.
+Platform::Tween::Tweener LocalY(Platform::Engine::RectTransform* rect, float to, float seconds);
 // The local x from its value at the start to `to`.
 Platform::Tween::Tweener LocalX(Platform::Engine::RectTransform* rect, float to, float seconds);
 // The local rotation about z (degrees) from its value at the start to `to`.

@@ -108,9 +108,14 @@ EndGameView& EndGameView::MakeTemplate() {
     view.glowCover = &PartImage(portal, "AbsorbGlowCover", {240, 240}, {0, 0}, {1, 1, 1, 0});
     view.maskSpriteRenderer = &PartImage(portal, "PortalMask", {240, 240}, {0, 0}, {1, 1, 1, 0});
     view.idleSpriteRenderer = &PartImage(portal, "PortalIdleReference", {240, 240}, {0, 0}, {1, 1, 1, 0});
-    view.orbAnimationEndPoint = &Part(portal, "OrbAnimationEndPoint", {10, 10}, {0, 0});
 
     view.titleText = &PartText(root, "Title", {320, 80}, {0, 250}, 28);
+
+    // The score orbs' container: the orbs fly to (0, -114) of it, where the end point lies on the
+    // portal's centre; they are made under the end point's parent's parent and drawn over the portal.
+    RectTransform& orbs = Part(root, "ScoreOrbs", {0, 0}, {0, 60 + 114});
+    RectTransform& orbTarget = Part(orbs.GetGameObject(), "OrbTarget", {0, 0}, {0, 0});
+    view.orbAnimationEndPoint = &Part(orbTarget.GetGameObject(), "OrbAnimationEndPoint", {10, 10}, {0, -114});
 
     // The play button with its text and the arena's pattern.
     GameObject& button = Part(root, "PlayButton", {220, 56}, {0, -150}).GetGameObject();

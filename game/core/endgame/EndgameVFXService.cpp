@@ -1,14 +1,22 @@
 #include "game/core/endgame/EndgameVFXService.h"
 
+#include <memory>
+#include <vector>
+
 #include "framework/context/ContextExtensions.h"
 #include "game/core/endgame/EndGameViewController.h"
 #include "game/presentation/BackgroundService.h"
+#include "game/presentation/OrbVFXController.h"
+#include "game/presentation/ScoreOrbsBoardAnimation.h"
+#include "game/presentation/ScoreOrbsEndgameAnimation.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/shell/events/CompleteLevelEvent.h"
+#include "game/shell/events/EndgameOrbAnimationEvent.h"
 #include "game/shell/events/EndgamePlayButtonPressedEvent.h"
 #include "game/shell/events/EndgameProgressAnimationEndEvent.h"
 #include "game/shell/events/PortalCompletedAnimationSkippedEvent.h"
+#include "game/ui/layout/StandardNarrowScreenScript.h"
 
 namespace Game {
 
@@ -22,6 +30,7 @@ void EndgameVFXService::Inject(Lanmere::Tandrel::Injector& in) {
 void EndgameVFXService::Initialize() {
     FollowEvent<CompleteLevelEvent>(this, TANDREL_LISTENER(this, &EndgameVFXService::OnCompleteLevel));
     FollowEvent<EndgamePlayButtonPressedEvent>(this, TANDREL_LISTENER(this, &EndgameVFXService::OnPlayButtonPressed));
+    FollowEvent<EndgameOrbAnimationEvent>(this, TANDREL_LISTENER(this, &EndgameVFXService::OnEndgameOrbAnimation));
     FollowEvent<EndgameProgressAnimationEndEvent>(this,
                                                   TANDREL_LISTENER(this, &EndgameVFXService::OnProgressAnimationEnd));
     FollowEvent<PortalCompletedAnimationSkippedEvent>(
@@ -31,6 +40,7 @@ void EndgameVFXService::Initialize() {
 void EndgameVFXService::Dismiss() {
     UnfollowEvent<CompleteLevelEvent>(this, TANDREL_LISTENER(this, &EndgameVFXService::OnCompleteLevel));
     UnfollowEvent<EndgamePlayButtonPressedEvent>(this, TANDREL_LISTENER(this, &EndgameVFXService::OnPlayButtonPressed));
+    UnfollowEvent<EndgameOrbAnimationEvent>(this, TANDREL_LISTENER(this, &EndgameVFXService::OnEndgameOrbAnimation));
     UnfollowEvent<EndgameProgressAnimationEndEvent>(this,
                                                     TANDREL_LISTENER(this, &EndgameVFXService::OnProgressAnimationEnd));
     UnfollowEvent<PortalCompletedAnimationSkippedEvent>(
@@ -43,6 +53,39 @@ void EndgameVFXService::FadePortalIdleVFX(float alpha) { _backgroundService->Por
 void EndgameVFXService::OnCompleteLevel(const CompleteLevelEvent& /*event*/) {
     _endGameViewController->SetSpriteReferenceforPortalIdleVFX();
     _backgroundService->PortalIdleEndgameAppearAnimation();
+}
+
+void EndgameVFXService::OnEndgameOrbAnimation(const EndgameOrbAnimationEvent& event) {
+    auto orbsModel = std::make_shared<ScoreOrbsAnimationModel>();
+    orbsModel->scoreOrb = _vfxConfig->ScoreOrb();
+    orbsModel->orbSpawnRt = _endGameViewController->OrbAnimationEndPoint();
+    orbsModel->endgameOrbPos = event.orbList;
+    orbsModel->orbReferenceRt = event.orbSpawnRt;
+    orbsModel->orbReferenceRt2 = event.boardRt;
+    const std::vector<OrbVFXController*> orbs = ScoreOrbsAnimation().InstantiateScoreOrbs(orbsModel);
+    for (OrbVFXController* orb : orbs) orb->SetOrbtoInvisible();
+
+    auto boardModel = std::make_shared<ScoreOrbsBoardAnimationModel>();
+    boardModel->orbs = orbs;
+    if (SoundManager* sound = _soundManager) boardModel->orbAppearSound = [sound] { sound->PlayEndGameWinOrbsAppear(); };
+    boardModel->endgameOrbPos = event.orbList;
+    boardModel->cellSize = event.cellSize;
+    boardModel->isUncrossedDivided =
+        event.wordCount >= 9 || (event.wordCount == 8 && StandardNarrowScreenScript::IsWideScreen());
+    const bool twoWords = event.wordCount < 3;
+    ScoreOrbsBoardAnimation board;
+    Platform::Tween::Sequence boardSequence = twoWords ? board.AnimateScoreOrbsBoardYingYangAnimation(boardModel)
+                                                       : board.AnimateScoreOrbsBoardAnimation(boardModel);
+
+    auto flightModel = std::make_shared<ScoreOrbsEndgameAnimationModel>();
+    flightModel->orbs = orbs;
+    flightModel->orbPortalTarget = orbsModel->orbSpawnRt;
+    flightModel->rotateParent = event.orbSpawnRt;
+    flightModel->orbPortalHitVFX = _vfxConfig->OrbPortalHitVFX();
+    if (SoundManager* sound = _soundManager) flightModel->orbMoveAndHitSound = [sound] { sound->PlayEndGameWinOrbsMoveHit(); };
+    flightModel->hitVFXDelay = twoWords ? 1.21f : 0.95f;
+    boardSequence.PrependInterval(twoWords ? 1.0f : 0.8f);
+    boardSequence.OnComplete([flightModel] { ScoreOrbsEndgameAnimation().AnimateScoreOrbsEndgameAnimation(flightModel); });
 }
 
 void EndgameVFXService::OnPlayButtonPressed(const EndgamePlayButtonPressedEvent& /*event*/) {

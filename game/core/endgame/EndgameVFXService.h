@@ -10,14 +10,18 @@ class BackgroundService;
 class EndGameViewController;
 class SoundManager;
 struct CompleteLevelEvent;
+struct EndgameOrbAnimationEvent;
 struct EndgamePlayButtonPressedEvent;
 struct EndgameProgressAnimationEndEvent;
 struct PortalCompletedAnimationSkippedEvent;
 struct VFXConfig;
 
-// Stand-in of the end-of-level effects of the normal mode, as far as the way on from the end-of-level
-// screen goes: the score orbs do not fly (no EndgameOrbAnimationEvent is followed), the portal's
-// effects are the background service's stand-ins. What it does, on the game scene's bus:
+// Stand-in of the end-of-level effects of the normal mode, as far as the score orbs and the way on
+// from the end-of-level screen go; the portal's effects are the background service's stand-ins.
+// What it does, on the game scene's bus:
+// - EndgameOrbAnimationEvent: one score orb per board word under the screen's orb end point, made
+//   invisible, over the board (the two-word yin-yang after 1 s below three words, else after 0.8 s),
+//   then flown into the portal when that sequence completes;
 // - CompleteLevelEvent: the screen (opened by its own handler, which runs first) hands the portal's
 //   idle reference to the background service, which fades the idle effect in;
 // - the first of EndgameProgressAnimationEndEvent and PortalCompletedAnimationSkippedEvent (once per
@@ -42,6 +46,7 @@ public:
 
 private:
     void OnCompleteLevel(const CompleteLevelEvent& event);
+    void OnEndgameOrbAnimation(const EndgameOrbAnimationEvent& event);
     void OnPlayButtonPressed(const EndgamePlayButtonPressedEvent& event);
     void OnProgressAnimationEnd(const EndgameProgressAnimationEndEvent& event);
     void OnPortalCompletedAnimationSkipped(const PortalCompletedAnimationSkippedEvent& event);

@@ -1,0 +1,35 @@
+#include "game/presentation/ScoreOrbsAnimation.h"
+
+#include "game/presentation/OrbVFXController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/RectTransform.h"
+
+namespace Game {
+
+using Platform::Engine::RectTransform;
+using Platform::Engine::Vector2;
+
+std::vector<OrbVFXController*> ScoreOrbsAnimation::InstantiateScoreOrbs(std::shared_ptr<ScoreOrbsAnimationModel> model) {
+    SetModel(model);
+    model->orbs.clear();
+    RectTransform* spawn = model->orbSpawnRt;
+    RectTransform* container = spawn != nullptr && spawn->ParentRect() != nullptr ? spawn->ParentRect()->ParentRect() : nullptr;
+    if (model->scoreOrb == nullptr || container == nullptr) return model->orbs;
+    const RectTransform* holder = model->orbReferenceRt;
+    const RectTransform* board = model->orbReferenceRt2;
+    for (const Vector2& position : model->endgameOrbPos) {
+        OrbVFXController* orb = InstantiateOneShotOrbVFXController(model->scoreOrb, &container->GetGameObject());
+        if (orb == nullptr || orb->orbParentRt == nullptr) continue;
+        if (holder != nullptr) {
+            const Vector2 world = holder->TransformPoint(position);
+            orb->GetGameObject().SetPosition({world.x, world.y, 0});
+        } else {
+            const float lift = board != nullptr ? board->GetRect().height * 0.5f : 0.0f;
+            orb->orbParentRt->SetAnchoredPosition({position.x, position.y + lift});
+        }
+        model->orbs.push_back(orb);
+    }
+    return model->orbs;
+}
+
+}  // namespace Game
