@@ -19,7 +19,7 @@ namespace {
 class VersionUpdaterServiceTest : public Tests::GameFixture {
 protected:
     VersionUpdaterServiceTest() {
-        explore_.exploreItems = {{"Set0Low"}, {"Set1Low"}, {"Set2Low"}};
+        explore_.exploreItems = {{.lowResImage = "Set0Low"}, {.lowResImage = "Set1Low"}, {.lowResImage = "Set2Low"}};
         UseOwnContent();
     }
     void InstallProject(Context& context) override {
