@@ -9,4 +9,6 @@ void DateTimeAPI::Init() { Core::Internal::EntryPoints::Record<DateTimeAPI>("Ini
 
 Platform::DateTime DateTimeAPI::Now() { return Platform::WallClock::UtcNow(); }
 
+Platform::DateTime DateTimeAPI::Today() { return Now().ToLocalTime().Date(); }
+
 }  // namespace Lanmere::Corvane::Tools

@@ -15,6 +15,8 @@ public:
     static void Init();
     // The SDK's current time, UTC.
     static Platform::DateTime Now();
+    // Today's date: midnight of the device's local date (no server time is asked for).
+    static Platform::DateTime Today();
 };
 
 }  // namespace Lanmere::Corvane::Tools

@@ -33,6 +33,7 @@
 #include "game/daily/DailyQuestPopupViewController.h"
 #include "game/daily/StreakPopupViewController.h"
 #include "game/economy/AdBreakViewController.h"
+#include "game/economy/AdBreakViewFactory.h"
 #include "game/economy/ClaimPopupView.h"
 #include "game/economy/ClaimPopupViewController.h"
 #include "game/economy/ExtraWordPopupViewController.h"
@@ -163,6 +164,9 @@ void GameUIMonoInstaller::Install(Context& context) {
         .To<Lanmere::Tandrel::View::IViewSource<IBaseInfoPopupView>>()
         .ToSelf();
     context.Register<LastLevelPopupViewController>().FromNew().NonLazy();
+    context.RegisterFactory<AdBreakView, AdBreakViewFactory>([] { return &AdBreakView::Template(); })
+        .To<Lanmere::Tandrel::View::IViewSource<AdBreakView>>()
+        .ToSelf();
     context.Register<AdBreakViewController>().FromNew().NonLazy();
     context.Register<DailyQuestPopupViewController>().FromNew().NonLazy();
     context.RegisterFactory<TimedOfferPopupView, TimedOfferViewFactory>([] { return &TimedOfferPopupView::Template(); })

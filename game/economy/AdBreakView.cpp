@@ -1,0 +1,177 @@
+#include "game/economy/AdBreakView.h"
+
+#include <utility>
+
+#include "framework/injection/Injector.h"
+#include "game/presentation/PresentationTweens.h"
+#include "game/presentation/VFXConfig.h"
+#include "game/shell/MonoActionService.h"
+#include "game/ui/layout/TemplateLayout.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tweens.h"
+#include "sdk/core/localization/Localization.h"
+
+namespace Game {
+
+namespace {
+
+using Platform::Engine::GameObject;
+using Platform::Engine::RectTransform;
+using Platform::Engine::Vector2;
+
+RectTransform& BreakChild(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
+    GameObject& child = GameObject::CreateTemplate(name);
+    child.SetParent(&parent);
+    auto& rect = child.AddComponent<RectTransform>();
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+Platform::Engine::Text& BreakLabel(GameObject& parent, const char* name, Vector2 position, int fontSize) {
+    auto& text = BreakChild(parent, name, position, {320, 40}).GetGameObject().AddComponent<Platform::Engine::Text>();
+    text.SetFontSize(fontSize);
+    text.SetAlignment(Platform::Engine::TextAnchor::MiddleCenter);
+    text.SetColor({1, 1, 1, 1});
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+void SetAlpha(Platform::Engine::Text* text, float alpha) {
+    if (text == nullptr) return;
+    Platform::Engine::Color color = text->GetColor();
+    color.a = alpha;
+    text->SetColor(color);
+}
+
+void ShowText(Platform::Engine::Text* text, bool shown) {
+    if (text != nullptr) text->GetGameObject().SetActive(shown);
+}
+
+}  // namespace
+
+void AdBreakView::Inject(Lanmere::Tandrel::Injector& in) { BasePopupView::Inject(in); }
+
+void AdBreakView::InitializeView(const AdBreakViewModel& model) {
+    _onAnimationComplete = model.OnAnimationComplete;
+    _firstInterstitial = model.FirstInterstitial;
+    _monoActionService = model.MonoActionService;
+    if (headerText != nullptr) headerText->SetColor(model.TitleColor);
+    if (headerDescriptionText != nullptr) headerDescriptionText->SetColor(model.DescColor);
+    if (breathText != nullptr) breathText->SetColor(model.BreathTextColor);
+}
+
+void AdBreakView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
+    BasePopupView::AnimatePopupOpening(existingPanelFadeOutDuration);
+    _animationModel = AdBreakAnimationModel{};
+    _animationModel.fadePanel = fadeView;
+    _fadeIn = AdBreakAnimation::AnimateFadeIn(_animationModel);
+
+    if (breathText != nullptr) breathText->SetText(Lanmere::Corvane::Tools::Localization::GetText(LOADING_TEXT_KEY));
+    ShowText(breathText, true);
+    ShowText(headerText, false);
+    ShowText(headerDescriptionText, false);
+
+    _texts = Platform::Tween::NewSequence();
+    if (breathText != nullptr) {
+        const float own = breathText->GetColor().a;
+        SetAlpha(breathText, 0);
+        _texts.Insert(BREATH_FADE_DELAY, PresentationTweens::GraphicAlpha(breathText, own, BREATH_FADE_SECONDS));
+    }
+    for (Platform::Engine::Text* text : {headerText, headerDescriptionText, breathText}) {
+        if (text == nullptr) continue;
+        _texts.Insert(TEXTS_OUT_AT, PresentationTweens::GraphicAlpha(text, 0, TEXTS_OUT_SECONDS).SetEase(Platform::Tween::Ease::Linear));
+    }
+
+    _animationModel.orbLoadingVFXController = vfxConfig != nullptr ? vfxConfig->orbLoadingVFXController : nullptr;
+    _animationModel.viewRectTransform = animatedBgRect;
+    _animationModel.sortData = GetVFXSortData();
+    _animationModel.delay = 0;
+    _animationModel.waveVFXController = vfxConfig != nullptr ? vfxConfig->introWavePatternVFXController : nullptr;
+    _animationModel.loadingOrb = loadingOrb;
+    _loading = AdBreakAnimation::AnimateAdBreakLoading(_animationModel);
+
+    if (_monoActionService == nullptr) {
+        FinishLoading();
+        return;
+    }
+    const Platform::Engine::ObjectRef<AdBreakView> self(this);
+    _wait = _monoActionService->AddCoroutine(
+        [](Platform::Engine::ObjectRef<AdBreakView> view, float seconds) -> Platform::Engine::Routine {
+            co_await Platform::Engine::WaitSeconds{seconds};
+            if (view) view->FinishLoading();
+        }(self, _loadAnimationDelay),
+        true);
+}
+
+void AdBreakView::FinishLoading() {
+    _wait = {};
+    ShowText(breathText, false);
+    ShowText(headerText, false);
+    ShowText(headerDescriptionText, false);
+    AdBreakAnimation::CloseOrbVFX(_animationModel, _loading);
+    if (auto complete = std::exchange(_onAnimationComplete, nullptr)) complete();
+}
+
+void AdBreakView::OnDestroy() {
+    if (_monoActionService != nullptr && _wait.IsRunning()) _monoActionService->RemoveCoroutine(_wait);
+    _fadeIn.Kill();
+    _texts.Kill();
+    _loading.Kill();
+    BasePopupView::OnDestroy();
+}
+
+void AdBreakView::RemapReferences(const Platform::Engine::CloneMap& map) {
+    BasePopupView::RemapReferences(map);
+    map.Remap(headerText);
+    map.Remap(headerDescriptionText);
+    map.Remap(breathText);
+    map.Remap(loadingOrb);
+}
+
+AdBreakView& AdBreakView::MakeTemplate() {
+    GameObject& root = GameObject::CreateTemplate("AdBreakView");
+    TemplateLayout::Stretch(root.AddComponent<RectTransform>());
+    GameObject& panelObject = GameObject::CreateTemplate("Panel");
+    panelObject.SetParent(&root);
+    auto& panel = panelObject.AddComponent<RectTransform>();
+    TemplateLayout::Stretch(panel);
+
+    Platform::Engine::Text& header = BreakLabel(panelObject, "Header", {0, 120}, 28);
+    Platform::Engine::Text& description = BreakLabel(panelObject, "HeaderDescription", {0, 80}, 16);
+    Platform::Engine::Text& breath = BreakLabel(panelObject, "Breath", {0, -90}, 20);
+
+    auto& orbRect = BreakChild(panelObject, "LoadingOrb", {0, 0}, {96, 96});
+    auto& orb = orbRect.GetGameObject().AddComponent<Platform::Engine::Image>();
+    orb.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(96)));
+    orb.SetColor({0.96f, 0.92f, 0.80f, 1});
+    orb.SetRaycastTarget(false);
+    orbRect.GetGameObject().SetActive(false);
+
+    auto& view = root.AddComponent<AdBreakView>();
+    view.panel = &panel;
+    view.animatedBgRect = &panel;
+    view.headerText = &header;
+    view.headerDescriptionText = &description;
+    view.breathText = &breath;
+    view.loadingOrb = &orb;
+    return view;
+}
+
+const AdBreakView& AdBreakView::Template() {
+    static Platform::Engine::ObjectRef<AdBreakView> made;
+    if (made == nullptr) made = &MakeTemplate();
+    return *made.Get();
+}
+
+}  // namespace Game
