@@ -219,24 +219,10 @@ Context& MakeNarrowButtonContextTemplate() {
 
     installer.backButtonView = &IconButton<IconButtonView>(root, "BackButton", {0, 1}, TOP_BUTTON, {SIDE_MARGIN, -TOP_MARGIN});
 
-    GameObject& coins = TemplateChild(root, "CoinHolder");
-    auto& coinRect = Rect(coins, {1, 1}, {96, 36}, {-SIDE_MARGIN - 34, -TOP_MARGIN});
-    auto& holder = coins.AddComponent<CoinHolderView>();
-    holder.rectTransform = &coinRect;
-    holder.backgroundImage = &coins.AddComponent<Image>();
-    holder.backgroundImage->SetSprite(Sprite::Create(Texture2D::RoundedRectangle(192, 72, 36)));
-    holder.backgroundImage->SetColor({0, 0, 0, 0.25f});
-    holder.button = &coins.AddComponent<Lanmere::Tandrel::View::Button>();
-    GameObject& coinIcon = TemplateChild(coins, "Coin");
-    Rect(coinIcon, {0, 0.5f}, {24, 24}, {20, 0});
-    holder.coinIconImage = &CircleImage(coinIcon, 24);
-    GameObject& count = TemplateChild(coins, "Count");
-    Rect(count, {1, 0.5f}, {58, 30}, {-33, 0});
-    holder.countText = &count.AddComponent<Text>();
-    holder.countText->SetFontSize(18);
-    holder.countText->SetAlignment(Platform::Engine::TextAnchor::MiddleCenter);
-    holder.countText->SetFontStyle(Platform::Engine::FontStyle::Bold);
-    holder.countText->SetRaycastTarget(false);
+    // The coin holder grows to the left from its right edge, which mirrors the back button's left one.
+    auto& holder = CoinHolderView::Create(root, "CoinHolder");
+    holder.SelfRectTransform()->SetAnchors({1, 1}, {1, 1});
+    holder.SelfRectTransform()->SetAnchoredPosition({-(SIDE_MARGIN - TOP_BUTTON / 2), -TOP_MARGIN});
     installer.coinHolderView = &holder;
 
     GameObject& badge = TemplateChild(root, "DifficultyIndicator");

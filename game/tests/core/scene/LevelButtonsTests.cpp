@@ -155,11 +155,11 @@ TEST_F(LevelButtonsTest, TheButtonsTakeTapsOnlyAfterTheFadeInAndBackSavesFadesOu
     ASSERT_NE(hint, nullptr);
     EXPECT_FALSE(back->GetView()->ButtonInteractable());
     EXPECT_FALSE(hint->IsInteractable());
+    EXPECT_FALSE(Find<CoinHolderViewController>(Narrow())->View()->ButtonInteractable());
     StepFrames(60);   // 0.75 s after the level began, and the fade itself
     EXPECT_TRUE(back->GetView()->ButtonInteractable());
     EXPECT_TRUE(hint->IsInteractable());
-    EXPECT_EQ(Find<CoinHolderViewController>(Narrow())->calls,
-              (std::vector<std::string>{"initialize", "disable", "enable", "enable"}));
+    EXPECT_TRUE(Find<CoinHolderViewController>(Narrow())->View()->ButtonInteractable());
 
     Tap(*back->GetView());
     auto& logger = *Find<UserActionLogger>(UI());
@@ -185,7 +185,7 @@ TEST_P(LevelButtonsPictureTest, BackCoinsHintsAndExtraWordsShowAroundTheWheel) {
     auto* coins = Find<CoinHolderViewController>(Narrow());
     const std::vector<std::pair<const char*, Platform::Engine::GameObject*>> buttons = {
         {"back", &Find<BackButtonController>(Narrow())->GetView()->GetGameObject()},
-        {"coins", &coins->View()->coinIconImage->GetGameObject()},
+        {"coins", &coins->View()->CoinImage()->GetGameObject()},
         {"hint", &Find<HintButtonController>(Wide())->GetView()->GetGameObject()},
         {"multiple hint", &Find<MultipleHintButtonController>(Wide())->GetView()->GetGameObject()},
         {"extra words", &Find<ExtraWordsButtonController>(Narrow())->GetView()->GetGameObject()},
