@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <span>
 #include <typeinfo>
@@ -610,7 +611,10 @@ struct Renderer::Impl {
     }
 
     void DrawText(const Text& text, const Quad& quad, const Rect& local, float alpha) {
-        if (text.GetColor().a * alpha <= 0) return;
+        // A pushed mesh carries the colours (a per-character reveal of a text at alpha 0).
+        const TextMeshInfo* mesh = text.PushedMesh();
+        if (mesh == nullptr && text.GetColor().a * alpha <= 0) return;
+        if (alpha <= 0) return;
         Font* font = text.GetFont().get();
         if (font == nullptr) return;
         const TextLayoutResult& layout = text.Layout();
@@ -626,11 +630,28 @@ struct Renderer::Impl {
             const float ah = atlas != nullptr ? static_cast<float>(atlas->Height()) : 1;
             const PlacedGlyph* next = first;
             for (; next != end && next->page == page && next->size == size && next->bold == bold; ++next) {
-                const Rect& box = next->box;
+                Rect box = next->box;
                 const Rect& at = next->atlas;
+                Color32 colour = ToColour(next->color, alpha);
+                const std::size_t vertex = static_cast<std::size_t>(next - layout.glyphs.data()) * 4;
+                if (mesh != nullptr && vertex + 3 < mesh->vertices.size() && vertex < mesh->colors32.size()) {
+                    // The quad the four written vertices span (scaled and moved characters stay upright).
+                    float x0 = mesh->vertices[vertex].x, x1 = x0, y0 = mesh->vertices[vertex].y, y1 = y0;
+                    for (std::size_t corner = 1; corner < 4; ++corner) {
+                        x0 = std::min(x0, mesh->vertices[vertex + corner].x);
+                        x1 = std::max(x1, mesh->vertices[vertex + corner].x);
+                        y0 = std::min(y0, mesh->vertices[vertex + corner].y);
+                        y1 = std::max(y1, mesh->vertices[vertex + corner].y);
+                    }
+                    box = Rect{x0, y0, x1 - x0, y1 - y0};
+                    const Color32 written = mesh->colors32[vertex];
+                    colour = Color32{written.r, written.g, written.b,
+                                     static_cast<std::uint8_t>(std::lround(static_cast<float>(written.a) * alpha))};
+                    if (colour.a == 0) continue;
+                }
                 AddQuad(quad, box.x / local.width, box.y / local.height, (box.x + box.width) / local.width,
                         (box.y + box.height) / local.height, at.x / aw, (at.y + at.height) / ah, (at.x + at.width) / aw,
-                        at.y / ah, ToColour(next->color, alpha));
+                        at.y / ah, colour);
             }
             if (atlas != nullptr) {
                 Flush(atlas);

@@ -4,6 +4,7 @@
 
 #include "game/events/arena/ArenaService.h"
 #include "game/menu/PublicRelationsService.h"
+#include "game/shell/events/EventRegistration.h"
 #include "game/shell/time/DateExtension.h"
 #include "game/tests/support/GameFixture.h"
 #include "platform/runtime/DateTime.h"
@@ -18,6 +19,7 @@ using Platform::TimeSpan;
 class RemainingTimeTextTest : public GameFixture {
 protected:
     void InstallProject(Context& context) override {
+        EventRegistration::Register(context, EventScope::App);
         context.Register<ArenaService>().FromNew();
         context.Register<PublicRelationsService>().FromNew();
     }

@@ -1,5 +1,9 @@
 #include "platform/engine/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "platform/engine/ui/RectTransform.h"
 
 namespace Platform::Engine {
@@ -87,7 +91,50 @@ const TextLayoutResult& Text::Layout() const {
     layoutExtents_ = extents;
     layoutColor_ = GetColor();
     layoutValid_ = true;
+    ++layoutGeneration_;
     return layout_;
+}
+
+void Text::ForceMeshUpdate() {
+    const TextLayoutResult& layout = Layout();
+    textInfo_.characterInfo.clear();
+    textInfo_.characterInfo.reserve(layout.characters.size());
+    for (const LaidOutCharacter& character : layout.characters) {
+        textInfo_.characterInfo.push_back({character.c, character.glyph >= 0, character.glyph >= 0 ? character.glyph * 4 : -1, 0});
+    }
+    textInfo_.characterCount = static_cast<int>(textInfo_.characterInfo.size());
+    textInfo_.meshInfo.resize(1);
+    TextMeshInfo& mesh = textInfo_.meshInfo[0];
+    mesh.vertices.clear();
+    mesh.colors32.clear();
+    mesh.vertices.reserve(layout.glyphs.size() * 4);
+    mesh.colors32.reserve(layout.glyphs.size() * 4);
+    const auto channel = [](float value) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    };
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        const Rect& box = glyph.box;
+        mesh.vertices.push_back({box.x, box.y, 0});
+        mesh.vertices.push_back({box.x, box.y + box.height, 0});
+        mesh.vertices.push_back({box.x + box.width, box.y + box.height, 0});
+        mesh.vertices.push_back({box.x + box.width, box.y, 0});
+        const Color32 colour{channel(glyph.color.r), channel(glyph.color.g), channel(glyph.color.b), channel(glyph.color.a)};
+        for (int corner = 0; corner < 4; ++corner) mesh.colors32.push_back(colour);
+    }
+    meshGeneration_ = layoutGeneration_;
+    meshPushed_ = false;
+}
+
+void Text::UpdateVertexData() {
+    Layout();
+    if (meshGeneration_ != layoutGeneration_) return;  // the layout changed since: nothing of it to draw
+    meshPushed_ = true;
+}
+
+const TextMeshInfo* Text::PushedMesh() const {
+    Layout();
+    if (!meshPushed_ || meshGeneration_ != layoutGeneration_ || textInfo_.meshInfo.empty()) return nullptr;
+    return &textInfo_.meshInfo[0];
 }
 
 }  // namespace Platform::Engine

@@ -2,9 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Font.h"
+#include "platform/engine/Texture2D.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/TextLayout.h"
 
@@ -12,10 +15,37 @@ namespace Platform::Engine {
 
 enum class FontStyle { Normal = 0, Bold = 1 };
 
+// One character of a text's mesh (tags left out): its code point, whether it is drawn, and the
+// first of its four vertices (lower-left, upper-left, upper-right, lower-right) in the mesh of its
+// material (-1 when it is not drawn).
+struct TextCharacterInfo {
+    char32_t character = 0;
+    bool isVisible = false;
+    int vertexIndex = -1;
+    int materialReferenceIndex = 0;
+};
+
+// The vertices of the glyphs of one material, four per drawn character, in the rectangle's space
+// (origin at its lower-left corner, y up), with their colours.
+struct TextMeshInfo {
+    std::vector<Vector3> vertices;
+    std::vector<Color32> colors32;
+};
+
+// The text's characters and its mesh, one material (the packaged font).
+struct TextInfo {
+    int characterCount = 0;
+    std::vector<TextCharacterInfo> characterInfo;
+    std::vector<TextMeshInfo> meshInfo;
+};
+
 // A text drawn in the object's rectangle (see TextLayout for the rich-text tags, wrapping,
 // truncation and best fit). Without a font of its own it uses the packaged default font. The
 // preferred width and height are those of the layout the display draws; the layout is kept until the
-// text, a setting or the rectangle's size changes. Main thread only.
+// text, a setting or the rectangle's size changes. Per-character effects write the mesh: after
+// ForceMeshUpdate the text info holds the characters and their vertices as laid out; positions and
+// colours written there are drawn from UpdateVertexData on, until the layout changes (a new text,
+// colour, setting or size), which rebuilds the mesh from the layout. Main thread only.
 class Text final : public Cloneable<Text, Graphic> {
 public:
     Text();
@@ -54,6 +84,16 @@ public:
     // The laid-out glyphs, in the rectangle's space (origin at its lower-left corner).
     const TextLayoutResult& Layout() const;
 
+    // Lays the text out now and resets the mesh to the layout (positions, colours, characters).
+    void ForceMeshUpdate();
+    TextInfo& GetTextInfo() { return textInfo_; }
+    const TextInfo& GetTextInfo() const { return textInfo_; }
+    // The display draws the mesh as written from now on (until the layout changes).
+    void UpdateVertexData();
+    // The mesh the display draws in place of the layout's boxes and colours; none when no mesh was
+    // pushed since the layout last changed.
+    const TextMeshInfo* PushedMesh() const;
+
 private:
     void Changed() { layoutValid_ = false; }
 
@@ -65,6 +105,10 @@ private:
     mutable Vector2 layoutExtents_;
     mutable Color layoutColor_;
     mutable bool layoutValid_ = false;
+    mutable long long layoutGeneration_ = 0;
+    TextInfo textInfo_;
+    long long meshGeneration_ = -1;
+    bool meshPushed_ = false;
 };
 
 }  // namespace Platform::Engine

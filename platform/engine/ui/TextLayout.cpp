@@ -1,6 +1,7 @@
 #include "platform/engine/ui/TextLayout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -47,6 +48,7 @@ std::vector<StyledChar> Parse(std::string_view text, const TextSettings& setting
     std::vector<Color> colors{settings.color};
     std::vector<int> sizes{0};
     int boldDepth = 0;
+    std::vector<bool> fontBold;  // the faces opened by font tags
     std::size_t position = 0;
     int source = 0;
     while (position < text.size()) {
@@ -67,6 +69,12 @@ std::vector<StyledChar> Parse(std::string_view text, const TextSettings& setting
                     auto color = ParseHexColor(tag.substr(7));
                     if (color) colors.push_back(*color);
                     known = color.has_value();
+                } else if (tag == "/font") {
+                    if (!fontBold.empty()) fontBold.pop_back();
+                } else if (tag.starts_with("font=")) {
+                    std::string name(tag.substr(5));
+                    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                    fontBold.push_back(name.find("black") != std::string::npos || name.find("bold") != std::string::npos);
                 } else if (tag.starts_with("size=")) {
                     int size = 0;
                     const auto digits = tag.substr(5);
@@ -86,7 +94,8 @@ std::vector<StyledChar> Parse(std::string_view text, const TextSettings& setting
         const char32_t c = Utf::DecodeNext(text, position);
         const int at = source++;
         if (c == U'\r') continue;
-        chars.push_back({c, colors.back(), sizes.back(), settings.bold || boldDepth > 0, at});
+        const bool bold = settings.bold || boldDepth > 0 || (!fontBold.empty() && fontBold.back());
+        chars.push_back({c, colors.back(), sizes.back(), bold, at});
     }
     return chars;
 }
@@ -220,6 +229,8 @@ TextLayoutResult LayoutText(std::string_view text, const TextSettings& settings)
         while (kept > 0 && layouter.Height(lines, kept) > settings.extents.y + 0.5f) --kept;
     }
     result.lineCount = static_cast<int>(kept);
+    result.characters.reserve(chars.size());
+    for (const StyledChar& styled : chars) result.characters.push_back({styled.c, -1});
     const int length = static_cast<int>(Utf::CodePointCount(text));
     for (std::size_t l = 0; l < kept; ++l) {
         // The first line starts with the text (tags before its first letter included).
@@ -240,6 +251,7 @@ TextLayoutResult LayoutText(std::string_view text, const TextSettings& settings)
             const int size = layouter.SizeOf(styled, base);
             const Font::Glyph& glyph = settings.font->GetGlyph(styled.c, size, styled.bold);
             if (glyph.width > 0 && glyph.height > 0) {
+                result.characters[i].glyph = static_cast<int>(result.glyphs.size());
                 result.glyphs.push_back({Rect{pen + glyph.left, baseline + glyph.top - glyph.height, glyph.width, glyph.height},
                                          glyph.atlas, glyph.page, size, styled.bold, styled.color});
             }

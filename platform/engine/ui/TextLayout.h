@@ -27,7 +27,7 @@ struct TextSettings {
     Font* font = nullptr;
     int fontSize = 14;
     bool bold = false;                 // the whole text bold
-    bool richText = true;              // read <b>, <color=#RRGGBB[AA]> and <size=N> tags
+    bool richText = true;              // read <b>, <color=#RRGGBB[AA]>, <size=N> and <font=NAME> tags
     TextAnchor alignment = TextAnchor::UpperLeft;
     float lineSpacing = 1;             // a multiple of the font's line height
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
@@ -50,6 +50,14 @@ struct PlacedGlyph {
     Color color;
 };
 
+// One character of the laid-out text, tags and "\r" left out: its code point and the
+// index of its glyph in `glyphs`, -1 when nothing of it is drawn (a space, a line feed, a line cut
+// by the rectangle's height).
+struct LaidOutCharacter {
+    char32_t c = 0;
+    int glyph = -1;
+};
+
 // A laid-out text: the glyphs with pixels, the size used (bestFit picks it), the preferred size
 // (widest line without wrapping; height of the lines wrapped at the rectangle's width), the
 // number of lines kept and where each kept line starts in the text: the index of its first
@@ -62,10 +70,13 @@ struct TextLayoutResult {
     float preferredHeight = 0;
     int lineCount = 0;
     std::vector<int> lineStarts;
+    std::vector<LaidOutCharacter> characters;
 };
 
 // Lays out a UTF-8 text with the font's own glyph metrics; the display draws exactly these glyphs,
-// so measurement and picture agree. Tags that are not one of the three, or are malformed, are shown
+// so measurement and picture agree. A font tag names a face of the packaged font: a name with
+// "Black" or "Bold" in it sets its text bold, any other the regular face, "</font>" goes back to the
+// face before. Tags that are not one of the four, or are malformed, are shown
 // as text; a tag left open runs to the end; malformed UTF-8 shows U+FFFD. Lines break at "\n" and,
 // when wrapping, at spaces (a word wider than the rectangle breaks between letters). Without a
 // font nothing is placed and the sizes are 0.
