@@ -206,12 +206,4 @@ public:
         std::shared_ptr<BaseUIAnimationModel> model, Platform::Engine::Vector3 worldPosition, float delay);
 };
 
-// The root of the level screen's animations; their own operations come with the gameplay animations.
-class BaseGameplayAnimation : public BaseAnimation {
-public:
-    BaseGameplayAnimationModel* baseGameplayAnimationModel() const {
-        return dynamic_cast<BaseGameplayAnimationModel*>(_model.get());
-    }
-};
-
 }  // namespace Game

@@ -57,8 +57,4 @@ struct BaseUIAnimationModel : BaseAnimationModel {
     float FadeInOutDuration = 0.2f;
 };
 
-// The model of the level screen's animations; the wheel's, letters' and tiles' parts come with the
-// gameplay animations.
-struct BaseGameplayAnimationModel : BaseAnimationModel {};
-
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "game/presentation/PresentationTweens.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -115,6 +116,74 @@ Tween::Tweener LocalScale(RectTransform* rect, Platform::Engine::Vector3 to, flo
                                                 },
                                                 to, seconds)
         .SetTarget(rect);
+}
+
+Tween::Tweener LocalScaleFrom(RectTransform* rect, float from, float seconds) {
+    const Platform::Engine::Vector3 to = rect != nullptr ? rect->LocalScale() : Platform::Engine::Vector3{1, 1, 1};
+    return LocalScale(rect, to, seconds).From(Platform::Engine::Vector3{from, from, from});
+}
+
+Tween::Tweener UniformScale(RectTransform* rect, float to, float seconds) {
+    return LocalScale(rect, {to, to, to}, seconds);
+}
+
+Tween::Tweener GraphicAlphaFromTo(Platform::Engine::Graphic* graphic, float from, float to, float seconds) {
+    if (graphic != nullptr) SetAlphaOf(*graphic, from);
+    return GraphicAlpha(graphic, to, seconds);
+}
+
+Tween::Tweener AnchoredX(RectTransform* rect, float to, float seconds) {
+    return Bound(
+        rect, to, seconds, [](const RectTransform& r) { return r.AnchoredPosition().x; },
+        [](RectTransform& r, float x) { r.SetAnchoredPosition({x, r.AnchoredPosition().y}); });
+}
+
+Tween::Tweener LocalY(RectTransform* rect, float to, float seconds) {
+    return Bound(
+        rect, to, seconds, [](const RectTransform& r) { return r.LocalPosition().y; },
+        [](RectTransform& r, float y) {
+            const auto p = r.LocalPosition();
+            r.SetLocalPosition({p.x, y, p.z});
+        });
+}
+
+namespace {
+
+template <class T, class V, class Get, class Set>
+Tween::Tweener BoundValue(T* object, const V& to, float seconds, Get get, Set set) {
+    ObjectRef<T> ref(object);
+    return Tween::To<V>([ref, get] { return ref ? get(*ref.Get()) : V{}; },
+                        [ref, set](const V& v) {
+                            if (ref) set(*ref.Get(), v);
+                        },
+                        to, seconds)
+        .SetTarget(object);
+}
+
+}  // namespace
+
+Tween::Tweener LocalPosition(RectTransform* rect, Platform::Engine::Vector3 to, float seconds) {
+    return BoundValue(
+        rect, to, seconds, [](const RectTransform& r) { return r.LocalPosition(); },
+        [](RectTransform& r, const Platform::Engine::Vector3& p) { r.SetLocalPosition(p); });
+}
+
+Tween::Tweener WorldPosition(RectTransform* rect, Platform::Engine::Vector3 to, float seconds) {
+    return BoundValue(
+        rect, to, seconds, [](const RectTransform& r) { return r.GetGameObject().Position(); },
+        [](RectTransform& r, const Platform::Engine::Vector3& p) { r.GetGameObject().SetPosition(p); });
+}
+
+Tween::Tweener GraphicColor(Platform::Engine::Graphic* graphic, Platform::Engine::Color to, float seconds) {
+    return BoundValue(
+        graphic, to, seconds, [](const Platform::Engine::Graphic& g) { return g.GetColor(); },
+        [](Platform::Engine::Graphic& g, const Platform::Engine::Color& c) { g.SetColor(c); });
+}
+
+Tween::Tweener SizeDelta(RectTransform* rect, Platform::Engine::Vector2 to, float seconds) {
+    return BoundValue(
+        rect, to, seconds, [](const RectTransform& r) { return r.SizeDelta(); },
+        [](RectTransform& r, const Platform::Engine::Vector2& s) { r.SetSizeDelta(s); });
 }
 
 }  // namespace Game::PresentationTweens

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/tween/Tweener.h"
@@ -34,5 +35,21 @@ Platform::Tween::Tweener LocalX(Platform::Engine::RectTransform* rect, float to,
 // The local rotation about z (degrees) from its value at the start to `to`.
 Platform::Tween::Tweener LocalRotationZ(Platform::Engine::RectTransform* rect, float to, float seconds);
 Platform::Tween::Tweener LocalScale(Platform::Engine::RectTransform* rect, Platform::Engine::Vector3 to, float seconds);
+// Set to a uniform `from` at once, then tweened back to the scale it had.
+Platform::Tween::Tweener LocalScaleFrom(Platform::Engine::RectTransform* rect, float from, float seconds);
+// To a uniform `to`.
+Platform::Tween::Tweener UniformScale(Platform::Engine::RectTransform* rect, float to, float seconds);
+// Set to `from` at once, then tweened to `to`.
+Platform::Tween::Tweener GraphicAlphaFromTo(Platform::Engine::Graphic* graphic, float from, float to, float seconds);
+// The anchored x from its value at the start to `to`.
+Platform::Tween::Tweener AnchoredX(Platform::Engine::RectTransform* rect, float to, float seconds);
+// The local y from its value at the start to `to`.
+Platform::Tween::Tweener LocalY(Platform::Engine::RectTransform* rect, float to, float seconds);
+Platform::Tween::Tweener LocalPosition(Platform::Engine::RectTransform* rect, Platform::Engine::Vector3 to, float seconds);
+// The world position of the rectangle's object from its value at the start to `to`.
+Platform::Tween::Tweener WorldPosition(Platform::Engine::RectTransform* rect, Platform::Engine::Vector3 to, float seconds);
+// A graphic's whole colour from its value at the start to `to`.
+Platform::Tween::Tweener GraphicColor(Platform::Engine::Graphic* graphic, Platform::Engine::Color to, float seconds);
+Platform::Tween::Tweener SizeDelta(Platform::Engine::RectTransform* rect, Platform::Engine::Vector2 to, float seconds);
 
 }  // namespace Game::PresentationTweens

@@ -266,6 +266,19 @@ GameObject& BackgroundGlow(const std::string& name, const VFXLook& look) {
     return root;
 }
 
+// A disc the animation colours, widens and fades: the image carries the ring's material.
+GameObject& Ripple(const std::string& name, const VFXLook& look) {
+    GameObject& root = GameObject::CreateTemplate(name);
+    root.AddComponent<RectTransform>().SetSizeDelta({look.size, look.size});
+    root.AddComponent<VFXController>();
+    auto& image = root.AddComponent<Image>();
+    image.SetSprite(Sprite::Create(Texture2D::Circle(128)));
+    image.SetColor(look.color);
+    image.SetMaterial(std::make_shared<Material>(name));
+    image.SetRaycastTarget(false);
+    return root;
+}
+
 GameObject& Moon(const std::string& name, const VFXLook& look) {
     GameObject& root = GameObject::CreateTemplate(name);
     auto& rootRt = root.AddComponent<RectTransform>();
@@ -492,8 +505,8 @@ VFXConfig VFXConfig::FromJson(const std::string& text) {
             case VFXKind::CardOrb: root = &CardOrb(name, look); break;
             case VFXKind::BackgroundGlow: root = &BackgroundGlow(name, look); break;
             case VFXKind::Moon: root = &Moon(name, look); break;
-            case VFXKind::Ripple:
-            case VFXKind::KoiBubble: break;  // built by their owners
+            case VFXKind::Ripple: root = &Ripple(name, look); break;
+            case VFXKind::KoiBubble: break;  // built by its owner
         }
         if (root != nullptr) config.*(entry->field) = root;
     }

@@ -123,6 +123,8 @@ def vfx_config():
         "extraWordsButtonNotificationPulseVFXController": _particles(TEAL, 14.0, 8, 0.9, 40.0, 30.0),
         "extraWordsButtonNotificationPulseVFXControllerProgressive": _particles(SKY, 14.0, 8, 0.9, 40.0, 30.0),
         "extraWordsButtonNotificationSinglePulseVFXController": _particles(TEAL, 16.0, 6, 0.5, 30.0, 26.0),
+        # The ring that widens behind a daily letter popping in; its image takes the letter's colour.
+        "buttonRippleVFXController": {"kind": "Ripple", "color": WHITE, "size": 40.0},
         "extraWordsButtonNotificationSinglePulseVFXControllerProgressive": _particles(SKY, 16.0, 6, 0.5, 30.0, 26.0),
         "shuffleButtonNotificationPulseVFXController": _particles(WHITE, 14.0, 8, 0.9, 40.0, 30.0),
         "orbExtraWordsIconHit": _particles(TEAL, 11.0, 20, 0.6, 90.0, 8.0),

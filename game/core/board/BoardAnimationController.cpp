@@ -4,6 +4,7 @@
 
 #include "game/core/board/BoardView.h"
 #include "game/core/levels/Cell.h"
+#include "game/presentation/BaseGameplayAnimation.h"
 #include "game/presentation/SoundManager.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "game/core/levels/CellHintIndicatorView.h"
@@ -18,6 +19,24 @@
 #include "platform/engine/ui/Text.h"
 
 namespace Game {
+
+namespace {
+
+// The tile-animation model of one cell: its background, outline and letter, the rectangle that
+// moves and the two tile alphas.
+std::shared_ptr<BaseGameplayAnimationModel> TileModel(Cell& cell, Platform::Engine::RectTransform* tileRt,
+                                                      float filledAlpha, float emptyAlpha) {
+    auto model = std::make_shared<BaseGameplayAnimationModel>();
+    model->tileBg = cell.bg;
+    model->tileStroke = cell.strokeImage;
+    model->tileRt = tileRt;
+    model->tileText = cell.text;
+    model->filledCellAlpha = filledAlpha;
+    model->emptyCellAlpha = emptyAlpha;
+    return model;
+}
+
+}  // namespace
 
 void BoardAnimationController::Inject(Lanmere::Tandrel::Injector& in) {
     in(_boardView, false);
@@ -43,36 +62,11 @@ void BoardAnimationController::PlayLevelBegin(const BoardGrid& grid) {
     const float filledAlpha = _colorProvider->GetColor(ColorType::GameplayFilledTileBgPr).a;
     const float emptyAlpha = _colorProvider->GetColor(ColorType::GameplayEmptyTile).a;
     const bool tutorial = _isTutorialLevel;
+    BaseGameplayAnimation animation;
     grid.ForEach([&](Cell& cell) {
-        const bool letterFound = cell.found || cell.hinted;
-        const float order = static_cast<float>(cell.x);
-        const float delay = (tutorial ? 4.0f : 2.0f) * FRAME_TIME * order + 0.1f + (tutorial ? 0.25f : 0.0f);
-        const Platform::Engine::ObjectRef<Cell> alive(cell);
-        Platform::Engine::RectTransform* rect = &cell.rect();
-        const Platform::Engine::Vector2 home = rect->AnchoredPosition();
-        rect->SetAnchoredPosition({home.x, home.y - 30});
-        auto sequence = Platform::Tween::NewSequence();
-        sequence.AppendInterval(delay);
-        sequence.Append(Platform::Tween::Value<float>(0.0f, letterFound ? filledAlpha : emptyAlpha, 0.9f,
-                                                      [alive](const float& a) {
-                                                          if (Cell* c = alive.Get()) c->SetBgAlpha(a);
-                                                      })
-                            .SetEase(Platform::Tween::Ease::Linear));
-        sequence.Join(Platform::Tween::Value<float>(0.0f, letterFound ? 1.0f : 0.0f, 0.9f,
-                                                    [alive](const float& a) {
-                                                        Cell* c = alive.Get();
-                                                        if (c == nullptr || c->text == nullptr) return;
-                                                        Platform::Engine::Color color = c->text->GetColor();
-                                                        color.a = a;
-                                                        c->text->SetColor(color);
-                                                    })
-                          .SetEase(Platform::Tween::Ease::Linear));
-        sequence.Join(Platform::Tween::Value<float>(home.y - 30, home.y, 0.83f,
-                                                    [alive, home](const float& y) {
-                                                        if (Cell* c = alive.Get()) c->rect().SetAnchoredPosition({home.x, y});
-                                                    })
-                          .SetEase(Platform::Tween::Ease::OutCubic));
-        sequence.SetLink([alive] { return alive != nullptr; });
+        auto model = TileModel(cell, cell.bgRt, filledAlpha, emptyAlpha);
+        auto sequence = animation.AnimateTileAppear(model, static_cast<float>(cell.x), cell.found || cell.hinted, tutorial);
+        if (tutorial) sequence.PrependInterval(TUTORIAL_TILE_DELAY);
         if (cell.cellHintIndicatorView != nullptr) cell.cellHintIndicatorView->StartAppearAnimation();
     });
     if (!tutorial && _soundManager != nullptr) _soundManager->PlayLevelStart();
@@ -82,32 +76,11 @@ void BoardAnimationController::EndgameBoardAnim(const BoardGrid& grid,
                                                 const std::vector<Platform::Engine::Vector2>& orbList,
                                                 std::int32_t wordCount, std::function<void()> onComplete,
                                                 const Lanmere::Tandrel::ListenerList<void()>& onStart) {
-    namespace Tween = Platform::Tween;
     float cellSize = END_CELL_SIZE;
     bool first = true;
+    BaseGameplayAnimation animation;
     grid.ForEach([&](Cell& cell) {
-        const Platform::Engine::ObjectRef<Cell> alive(cell);
-        Platform::Engine::RectTransform* rect = &cell.rect();
-        const Platform::Engine::Vector2 home = rect->AnchoredPosition();
-        auto fade = [alive](auto* graphic, float duration) {
-            return Tween::To<float>([graphic] { return graphic->GetColor().a; },
-                                    [alive, graphic](const float& a) {
-                                        if (alive.Get() == nullptr) return;
-                                        Platform::Engine::Color color = graphic->GetColor();
-                                        color.a = a;
-                                        graphic->SetColor(color);
-                                    },
-                                    0.0f, duration);
-        };
-        auto sequence = Tween::NewSequence();
-        sequence.AppendInterval(0.05f);
-        if (cell.bg != nullptr) sequence.Append(fade(cell.bg, 0.25f));
-        sequence.Join(Tween::Value<float>(home.y, home.y + 30, 0.25f, [alive, home](const float& y) {
-                          if (Cell* c = alive.Get()) c->rect().SetAnchoredPosition({home.x, y});
-                      }).SetEase(Tween::Ease::InOutSine));
-        if (cell.strokeImage != nullptr) sequence.Join(fade(cell.strokeImage, 0.11f).SetEase(Tween::Ease::InOutSine));
-        if (cell.text != nullptr) sequence.Join(fade(cell.text, 0.11f).SetEase(Tween::Ease::Linear));
-        sequence.SetLink([alive] { return alive.Get() != nullptr; });
+        auto sequence = animation.AnimateTileDisappear(TileModel(cell, &cell.rect(), 0, 0));
         if (first) {
             first = false;
             Lanmere::Tandrel::Tools::SafeListenerExtensions::SafeInvoke(onStart);

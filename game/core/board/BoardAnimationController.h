@@ -45,8 +45,8 @@ public:
     static constexpr float END_CELL_SIZE = 80.0f;
     static constexpr float STROKE_CELL_INTERVAL = 0.05f;
 
-    // The frame time that staggers the tiles by column.
-    static constexpr float FRAME_TIME = 1.0f / 60.0f;
+    // The further delay of every tile in the tutorial level.
+    static constexpr float TUTORIAL_TILE_DELAY = 0.25f;
 
     bool IsTutorialLevel() const { return _isTutorialLevel; }
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/presentation/IWheelLetter.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Color.h"
@@ -23,7 +24,7 @@ class WheelView;
 // rectangle and text, the selection disc shown while it is picked, and the direction to every other
 // letter of the wheel (vectors, in the wheel's slot order, hidden letters included) that the pick
 // test compares finger movements with. The scene's letter template is copied once per slot.
-class Letter final : public Platform::Engine::Cloneable<Letter> {
+class Letter final : public Platform::Engine::Cloneable<Letter>, public IWheelLetter {
 public:
     void Initialize(WheelView* wheelView, Platform::Engine::Vector2 position, Platform::Engine::Vector2 size,
                     std::string letter, Platform::Engine::Color letterColor, Platform::Engine::Color selectedLetterColor,
@@ -32,7 +33,9 @@ public:
     // The ring behind the letter shows, grows to 1.2 and fades out over 0.3 s.
     void TouchAnimation();
     void StopAnimation();
-    void CalculateAngleVectors();
+    void CalculateAngleVectors() override;
+    Platform::Engine::Text* LetterText() const override { return text; }
+    Platform::Engine::RectTransform* LetterRectTransform() const override { return selfRectTransform; }
     void SetInitialColors();
 
     void SetPosition(Platform::Engine::Vector2 position);

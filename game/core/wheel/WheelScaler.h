@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/presentation/IWheelScaler.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -9,9 +10,9 @@
 namespace Game {
 
 // The wheel's size: the smaller side of the wheel's rectangle.
-class WheelScaler final : public Platform::Engine::Cloneable<WheelScaler> {
+class WheelScaler final : public Platform::Engine::Cloneable<WheelScaler>, public IWheelScaler {
 public:
-    float GetWheelSize() const {
+    float GetWheelSize() const override {
         const auto rect = wheelRectTransform->GetRect();
         return std::min(rect.width, rect.height);
     }

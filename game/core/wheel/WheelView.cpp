@@ -15,8 +15,11 @@
 #include "game/core/wheel/TouchController.h"
 #include "game/core/wheel/WheelScaler.h"
 #include "game/economy/items/ShuffleTutorialItem.h"
+#include "game/presentation/AnimationConfig.h"
+#include "game/presentation/BaseGameplayAnimation.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/VFXConfig.h"
 #include "game/presentation/WheelComboAnimation.h"
 #include "game/shell/types/GameMode.h"
 #include "game/shell/settings/LevelInfo.h"
@@ -92,6 +95,8 @@ void WheelView::Inject(Lanmere::Tandrel::Injector& in) {
     in(_colorProvider, false);
     in(_levelInfo, false);
     in(_soundManager, false);
+    in(_animationConfig, false);
+    in(_vfxConfig, false);
     in(_hapticProvider, false);
     in.Lazy(_touchController);
 }
@@ -125,40 +130,60 @@ void WheelView::PlayLevelBegin() {
     if (!_isPrepared || _beginPlayed) return;
     _beginPlayed = true;
     GetGameObject().SetActive(true);
-    for (Letter* letter : letters) letter->CalculateAngleVectors();
-    OnCreated();
-    StartRoutine(EnableClicksAfterFadeIn());
-    StartRoutine(HandleAnimationEndAfterAppear());
-    if (_hideLastLetter) StartRoutine(DailyLettersAppear());
+    WheelInAnim();
     SetCombo();
 }
 
-Platform::Engine::Routine WheelView::DailyLettersAppear() {
-    co_await Platform::Engine::WaitSeconds{DAILY_APPEAR_DELAY + DAILY_SLOTS_MOVE_AT};
-    const int n = static_cast<int>(letters.size());
-    _slotCount = n;
-    const float wheelSize = wheelScaler->GetWheelSize();
-    const float letterSize = GetLetterSize();
-    for (int i = 0; i < n; ++i) {
-        const Vector2 to = SlotPosition(i, n, wheelSize, letterSize);
-        if (i == GetDailyExtraLetterIndex()) {
-            letters[i]->SetPosition(to);
-            continue;
-        }
-        const Platform::Engine::ObjectRef<Letter> alive(*letters[i]);
-        const Vector2 from = letters[i]->selfRectTransform->AnchoredPosition();
-        Platform::Tween::Value<float>(0.0f, 1.0f, DAILY_SLOTS_MOVE_TIME,
-                                      [alive, from, to](const float& t) {
-                                          Letter* letter = alive.Get();
-                                          if (letter == nullptr) return;
-                                          letter->SetPosition({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-                                      })
-            .SetDelay(DAILY_SLOTS_STAGGER * static_cast<float>(i))
-            .SetLink([alive] { return alive != nullptr; });
-    }
-    co_await Platform::Engine::WaitSeconds{DAILY_EXTRA_LETTER_SHOWN_AT - DAILY_SLOTS_MOVE_AT};
-    letters[GetDailyExtraLetterIndex()]->GetGameObject().SetActive(true);
+std::shared_ptr<BaseGameplayAnimationModel> WheelView::MakeAnimationModel(bool daily) {
+    auto model = std::make_shared<BaseGameplayAnimationModel>();
+    model->wheelBg = wheelBg->GetGameObject().GetComponent<Platform::Engine::Image>();
+    model->wheelRt = wheel;
+    model->shuffleButtonImage = shuffleButtonImage;
+    model->shuffleButtonRt = shuffleButtonRectTransform;
+    model->letters.assign(letters.begin(), letters.end());
+    const Platform::Engine::ObjectRef<WheelView> alive(*this);
+    model->letterClickEnable = Lanmere::Tandrel::Listener<void()>::FromCallable(
+        [alive] {
+            if (WheelView* view = alive.Get()) view->SetLetterClickEnabled();
+        },
+        "SetLetterClickEnabled");
+    if (_animationConfig != nullptr) model->appearAnimationPreset = _animationConfig->defaultAppearAnimation;
+    if (!daily) return model;
+    model->extraLetterIndex = GetDailyExtraLetterIndex();
+    model->letterRippleVFX = _vfxConfig != nullptr ? _vfxConfig->ButtonRippleVFX() : nullptr;
+    SoundManager* sound = _soundManager;
+    model->letterAppearSound = Lanmere::Tandrel::Listener<void()>::FromCallable(
+        [sound] {
+            if (sound != nullptr) sound->PlayDailyWheelLetterIncrease();
+        },
+        "PlayDailyWheelLetterIncrease");
+    if (_animationConfig != nullptr) model->easeInAnimationPreset = _animationConfig->secondaryAppearAnimation;
+    model->wheelScaler = wheelScaler;
+    model->letterCount = LetterCount();
+    return model;
+}
+
+void WheelView::WheelInAnim() {
     for (Letter* letter : letters) letter->CalculateAngleVectors();
+    const bool daily = LevelInfo::GetGameMode() == GameMode::DailyMeta;
+    auto model = MakeAnimationModel(daily);
+    BaseGameplayAnimation animation;
+    if (daily) {
+        // The daily letters move onto one slot more: the slot count follows them.
+        if (_hideLastLetter) _slotCount = static_cast<int>(letters.size());
+        animation.AnimateDailyLettersAppear(model).SetDelay(LETTER_APPEAR_DELAY);
+    } else {
+        animation.AnimateLetterAppear(model).SetDelay(_isTutorialLevel ? LETTER_APPEAR_DELAY_TUTORIAL : LETTER_APPEAR_DELAY);
+    }
+    OnCreated();
+    const Platform::Engine::ObjectRef<WheelView> alive(*this);
+    auto onEnd = Lanmere::Tandrel::Listener<void()>::FromCallable(
+        [alive] {
+            if (WheelView* view = alive.Get()) view->HandleAnimationEnd();
+        },
+        "HandleAnimationEnd");
+    animation.AnimateWheelAppear(model, _isTutorialLevel, onEnd)
+        .SetDelay(_isTutorialLevel ? WHEEL_APPEAR_DELAY_TUTORIAL : WHEEL_APPEAR_DELAY);
 }
 
 void WheelView::InitializeShuffleButton() {
@@ -197,18 +222,6 @@ Platform::Engine::Routine WheelView::SendCreatedAtEndOfFrame() {
     co_await Platform::Engine::EndOfFrame{};
     const auto rect = wheel->GetRect();
     SendEvent(this, WheelCreatedEvent{{}, rect.height - rect.width, wheel->AnchorMax()});
-}
-
-Platform::Engine::Routine WheelView::EnableClicksAfterFadeIn() {
-    co_await Platform::Engine::WaitSeconds{(_isTutorialLevel ? WHEEL_APPEAR_DELAY_TUTORIAL : WHEEL_APPEAR_DELAY) +
-                                           WHEEL_BG_FADE_IN};
-    SetLetterClickEnabled();
-}
-
-Platform::Engine::Routine WheelView::HandleAnimationEndAfterAppear() {
-    co_await Platform::Engine::WaitSeconds{(_isTutorialLevel ? WHEEL_APPEAR_DELAY_TUTORIAL : WHEEL_APPEAR_DELAY) +
-                                           WHEEL_APPEAR_LENGTH};
-    HandleAnimationEnd();
 }
 
 void WheelView::HandleAnimationEnd() {
@@ -255,18 +268,16 @@ void WheelView::FadeShuffleButton(float alpha, float seconds, bool fadeOut) {
 }
 
 void WheelView::GameEndAnimation() {
-    Platform::Engine::RectTransform* rect = wheel;
+    auto model = MakeAnimationModel(false);
     const Platform::Engine::ObjectRef<WheelView> alive(*this);
-    const Vector3 from = rect->LocalScale();
-    Platform::Tween::Value<float>(1.0f, 0.9f, WHEEL_DISAPPEAR_LENGTH,
-                                  [alive, rect, from](const float& s) {
-                                      if (alive != nullptr) rect->SetLocalScale({from.x * s, from.y * s, from.z});
-                                  })
-        .SetEase(Platform::Tween::Ease::InOutSine)
-        .SetLink([alive] { return alive != nullptr; })
-        .OnComplete([alive] {
+    model->onCompleteCallback = Lanmere::Tandrel::Listener<void()>::FromCallable(
+        [alive] {
             if (WheelView* view = alive.Get()) view->GetGameObject().SetActive(false);
-        });
+        },
+        "HideWheel");
+    BaseGameplayAnimation animation;
+    animation.AnimateLetterDisappear(model);
+    animation.AnimateWheelDisappear(model);
 }
 
 void WheelView::SetCombo() {

@@ -24,6 +24,7 @@ class Routine;
 
 namespace Game {
 
+struct AnimationConfig;
 class BasePlatformHapticProvider;
 class ColorProvider;
 class Letter;
@@ -32,7 +33,9 @@ class SoundManager;
 class TouchController;
 class WheelComboAnimation;
 class WheelScaler;
+struct BaseGameplayAnimationModel;
 struct Level;
+struct VFXConfig;
 struct NewGameEvent;
 
 // The letter wheel of the game scene: builds one letter per character (code point) of the level on
@@ -47,14 +50,15 @@ struct NewGameEvent;
 // first horizontal word; a word that does not cover every letter is refused with an error line and
 // the level's own letters are used.
 //
-// The appear and disappear animations of the presentation are not drawn yet: the view waits out
-// their timing (letters clickable when the background fade-in ends, the end handler when the
-// wheel-appear animation ends) and hides the wheel at the end of its disappear timing. The shuffle
-// button fades out while a finger is on the wheel. In the daily mode the letters keep the level's
-// order, with the letter carried over from the previous stage in the last slot: the wheel is built
-// with the other letters on one slot fewer and that one hidden; 0.85 s into the level begin they
-// move onto every slot and 1.1 s in it shows; when the wheel-appear animation ends every letter
-// sits exactly on its slot. Main thread only.
+// The wheel comes in at level begin through the presentation's gameplay animations: the letters
+// (0.1 s late, 0.75 s in the tutorial level) and then the wheel itself (0.4 s late, 1.05 s in the
+// tutorial level), whose background fade-in lets letters be picked and whose end sends the rain hit
+// positions. At level end the letters and the wheel leave together and the wheel hides when its own
+// part ends. The shuffle button fades out while a finger is on the wheel. In the daily mode the
+// letters keep the level's order, with the letter carried over from the previous stage in the last
+// slot: the wheel is built with the other letters on one slot fewer and that one hidden; the daily
+// letters' animation moves them onto every slot and pops the carried letter in, and when the
+// wheel-appear animation ends every letter sits exactly on its slot. Main thread only.
 class WheelView final : public Platform::Engine::Cloneable<WheelView> {
 public:
     // The letter size over the wheel size falls on a line in the letter count.
@@ -66,24 +70,12 @@ public:
     static constexpr float WHEEL_BG_MAX_SCALE = 2;
     static constexpr float WHEEL_BG_OFFSET_MULTIPLIER = 10;
     static constexpr double SHUFFLE_TIME = 0.2;
-    // The wheel-appear animation's start delay (tutorial level / others) and its background fade-in,
-    // whose end lets letters be picked.
-    static constexpr double WHEEL_APPEAR_DELAY_TUTORIAL = 1.05;
-    static constexpr double WHEEL_APPEAR_DELAY = 0.4;
-    static constexpr double WHEEL_BG_FADE_IN = 0.9;
-    // The wheel-appear animation ends this long after its start delay (the shuffle button's 1.5 s
-    // scale-up after 0.4 s).
-    static constexpr double WHEEL_APPEAR_LENGTH = 1.9;
-    // The disappear animations: the wheel scales to 0.9 over this long, then hides.
-    static constexpr float WHEEL_DISAPPEAR_LENGTH = 0.3f;
-    // The daily letters' appearance after its start delay: the letters move onto one slot more at
-    // 0.75 s (over 1.35 s, 0.03 s apart) and the carried-over letter shows at 1 s.
-    static constexpr double DAILY_APPEAR_DELAY = 0.1;
-    static constexpr double DAILY_SLOTS_MOVE_AT = 0.75;
-    static constexpr float DAILY_SLOTS_MOVE_TIME = 1.35f;
-    static constexpr float DAILY_SLOTS_STAGGER = 0.03f;
-    static constexpr double DAILY_EXTRA_LETTER_SHOWN_AT = 1.0;
-
+    // The start delays of the letters' and the wheel's appear animations (tutorial level / others;
+    // the daily letters start after the plain delay).
+    static constexpr float LETTER_APPEAR_DELAY_TUTORIAL = 0.75f;
+    static constexpr float LETTER_APPEAR_DELAY = 0.1f;
+    static constexpr float WHEEL_APPEAR_DELAY_TUTORIAL = 1.05f;
+    static constexpr float WHEEL_APPEAR_DELAY = 0.4f;
 
     static float LetterSizeFactor(int letterCount) { return PLUS + ANGLE_TG * static_cast<float>(letterCount); }
     // Slot `slot` of `slotCount` on a wheel of that size for letters of that size.
@@ -168,11 +160,11 @@ private:
     Platform::Engine::Routine ShuffleWait(std::vector<Platform::Engine::Vector2> from);
     void OnCreated();
     Platform::Engine::Routine SendCreatedAtEndOfFrame();
-    Platform::Engine::Routine EnableClicksAfterFadeIn();
-    Platform::Engine::Routine HandleAnimationEndAfterAppear();
+    void WheelInAnim();
+    // The gameplay animation model of the wheel (the daily one with its extra letter and ripple).
+    std::shared_ptr<BaseGameplayAnimationModel> MakeAnimationModel(bool daily);
     void HandleAnimationEnd();
     void RecalculateLetterPositions();
-    Platform::Engine::Routine DailyLettersAppear();
     std::string DailyExtraLetter() const;
     void InitializeShuffleButton();
     void FadeShuffleButton(float alpha, float seconds, bool fadeOut);
@@ -200,6 +192,8 @@ private:
     ColorProvider* _colorProvider = nullptr;       // app-wide, outlives the view
     LevelInfo* _levelInfo = nullptr;               // app-wide
     SoundManager* _soundManager = nullptr;         // app-wide
+    AnimationConfig* _animationConfig = nullptr;   // app-wide
+    VFXConfig* _vfxConfig = nullptr;               // app-wide
     BasePlatformHapticProvider* _hapticProvider = nullptr;
     Lanmere::Tandrel::Lazy<TouchController> _touchController;
 };

@@ -7,6 +7,7 @@
 
 #include "game/presentation/BackgroundGlowVFXController.h"
 #include "game/presentation/BaseAnimation.h"
+#include "game/presentation/BaseGameplayAnimation.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/shell/MonoActionService.h"
 #include "game/tests/support/GameFixture.h"

@@ -218,7 +218,7 @@ TEST_F(WheelViewTest, ShufflingOneLetterEnds) {
     EXPECT_FALSE(view_->IsShuffling());
 }
 
-TEST_F(WheelViewTest, LevelBeginAllowsShuffleAtOnceAndLetterClicksAfterTheFadeIn) {
+TEST_F(WheelViewTest, LevelBeginAllowsShuffleAtOnceAndLetterClicksAfterTheBackgroundsFadeIn) {
     Build(300, 340);
     Prepare("ABCD");
     const auto& created = RecordEvents<WheelCreatedEvent>();
@@ -230,9 +230,11 @@ TEST_F(WheelViewTest, LevelBeginAllowsShuffleAtOnceAndLetterClicksAfterTheFadeIn
     ASSERT_EQ(created.size(), 1u);
     EXPECT_FLOAT_EQ(created[0].WheelHeightWidthDifference, 40);
     EXPECT_FALSE(view_->letterClickEnabled);
-    Step(1.1);
-    EXPECT_FALSE(view_->letterClickEnabled);  // 0.4 s delay and 0.9 s fade-in
-    Step(0.2);
+    // The background's fade ends 1.3 s into the wheel's 2.3 s (its 0.4 s delay included), which
+    // are eased out as a whole: after 0.78 s.
+    Step(0.6);
+    EXPECT_FALSE(view_->letterClickEnabled);
+    Step(0.15);
     EXPECT_TRUE(view_->letterClickEnabled);
     view_->PlayLevelBegin();  // once per preparation
     Step(0.1);
