@@ -132,21 +132,6 @@ Tween::Tweener GraphicAlphaFromTo(Platform::Engine::Graphic* graphic, float from
     return GraphicAlpha(graphic, to, seconds);
 }
 
-Tween::Tweener AnchoredX(RectTransform* rect, float to, float seconds) {
-    return Bound(
-        rect, to, seconds, [](const RectTransform& r) { return r.AnchoredPosition().x; },
-        [](RectTransform& r, float x) { r.SetAnchoredPosition({x, r.AnchoredPosition().y}); });
-}
-
-Tween::Tweener LocalY(RectTransform* rect, float to, float seconds) {
-    return Bound(
-        rect, to, seconds, [](const RectTransform& r) { return r.LocalPosition().y; },
-        [](RectTransform& r, float y) {
-            const auto p = r.LocalPosition();
-            r.SetLocalPosition({p.x, y, p.z});
-        });
-}
-
 namespace {
 
 template <class T, class V, class Get, class Set>

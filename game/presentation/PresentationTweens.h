@@ -41,10 +41,6 @@ Platform::Tween::Tweener LocalScaleFrom(Platform::Engine::RectTransform* rect, f
 Platform::Tween::Tweener UniformScale(Platform::Engine::RectTransform* rect, float to, float seconds);
 // Set to `from` at once, then tweened to `to`.
 Platform::Tween::Tweener GraphicAlphaFromTo(Platform::Engine::Graphic* graphic, float from, float to, float seconds);
-// The anchored x from its value at the start to `to`.
-Platform::Tween::Tweener AnchoredX(Platform::Engine::RectTransform* rect, float to, float seconds);
-// The local y from its value at the start to `to`.
-Platform::Tween::Tweener LocalY(Platform::Engine::RectTransform* rect, float to, float seconds);
 Platform::Tween::Tweener LocalPosition(Platform::Engine::RectTransform* rect, Platform::Engine::Vector3 to, float seconds);
 // The world position of the rectangle's object from its value at the start to `to`.
 Platform::Tween::Tweener WorldPosition(Platform::Engine::RectTransform* rect, Platform::Engine::Vector3 to, float seconds);

@@ -11,6 +11,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "game/core/board/Letters.h"
 #include "game/presentation/HintAnimation.h"
+#include "game/presentation/VFXConfig.h"
 #include "game/ui/buttons/BaseIconButtonModel.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "framework/ui/Button.h"
@@ -202,8 +203,16 @@ void BoardView::HideRewardedButton() {
 
 void BoardView::PlayShowTileRewardedAnim(Cell& cell, std::function<void()> onComplete, const VFXConfig* vfxConfig) {
     if (_hintAnimation == nullptr) _hintAnimation = std::make_unique<HintAnimation>();
-    _hintAnimation->AnimateTileRewardedHintAnimation(
-        HintAnimationModel{_tileRewardedButton != nullptr ? _tileRewardedButton->SelfRectTransform() : nullptr, &cell, std::move(onComplete), vfxConfig, &cell.rect()});
+    auto model = std::make_shared<HintAnimationModel>();
+    if (_tileRewardedButton != nullptr) {
+        model->tileRewardedButton = _tileRewardedButton->SelfRectTransform();
+        model->tileRewardedButtonIcon = _tileRewardedButton->iconImage;
+    }
+    model->hintCell = &cell;
+    model->cellRt = &cell.rect();
+    model->hintCellParticle = vfxConfig != nullptr ? vfxConfig->CellHintVFX() : nullptr;
+    if (onComplete) model->onCompleteCallback = Lanmere::Tandrel::Listener<void()>::FromCallable(std::move(onComplete), "OnComplete");
+    _hintAnimation->AnimateTileRewardedHintAnimation(std::move(model));
 }
 
 void BoardView::RemapReferences(const Platform::Engine::CloneMap& map) {
