@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "framework/listeners/ListenerList.h"
+#include "framework/tools/SafeListenerExtensions.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/shell/MonoActionService.h"
 #include "platform/engine/Application.h"
