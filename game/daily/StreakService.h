@@ -33,6 +33,7 @@ public:
     // The streak's last date is today and the streak is above 0.
     bool StreakAchievedToday() const override { return achievedToday && currentStreak > 0; }
     bool IsStreakActive() const override { return isActive; }
+    int CurrentStreak() const { return currentStreak; }
 
     bool isActive = false;       // the streak feature is on
     bool achievedToday = false;  // a streak day was counted today

@@ -10,8 +10,9 @@ namespace Game {
 
 // Stand-in of the daily quest's rows, strategies and rewards (kept in the text file
 // "DailyQuestData"). It tracks nothing here but the popups open over its flow: OnSubPopupOpened
-// adds a token to `openSubPopups`, OnSubPopupClosed removes it (nothing when it is not there). The
-// quest comes with the daily quest and koi collection.
+// adds a token to `openSubPopups`, OnSubPopupClosed removes it (nothing when it is not there), and
+// whether the day's quest may send its reminder, a settable flag (off by default). The quest comes
+// with the daily quest and koi collection.
 class DailyQuestService final {
 public:
     void OnSubPopupOpened(const SubPopupBlocker* blocker) { openSubPopups.push_back(blocker); }
@@ -20,7 +21,11 @@ public:
         if (found != openSubPopups.end()) openSubPopups.erase(found);
     }
 
+    // The quest's data is rolled over for today and the quest is active for the player.
+    bool CanSendNotification() const { return canSendNotification; }
+
     std::vector<const SubPopupBlocker*> openSubPopups;
+    bool canSendNotification = false;
 };
 
 }  // namespace Game
