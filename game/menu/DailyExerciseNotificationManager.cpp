@@ -5,6 +5,11 @@
 
 namespace Game {
 
+void DailyExerciseNotificationManager::Inject(Lanmere::Tandrel::Injector& in) {
+    in(_dailyQuestService);
+    BaseNotificationManager::Inject(in);
+}
+
 void DailyExerciseNotificationManager::OnPauseStatus() {
     if (_dailyQuestService == nullptr || !_dailyQuestService->CanSendNotification()) return;
     const Platform::DateTime first = DateExtension::Today().AddDays(1).AddHours(NOTIFICATION_HOUR);

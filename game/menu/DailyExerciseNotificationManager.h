@@ -19,10 +19,7 @@ public:
     static constexpr const char* NOTIFICATION_REASON = "ExerciseNotification";
     static constexpr int NOTIFICATION_MAX_INDEX = 2;
 
-    void Inject(Lanmere::Tandrel::Injector& in) {
-        in(_dailyQuestService);
-        BaseNotificationManager::Inject(in);
-    }
+    void Inject(Lanmere::Tandrel::Injector& in);
 
 protected:
     void OnInitialize() override { _isActive = true; }

@@ -13,6 +13,11 @@ constexpr int LAST_HOUR_FOR_TODAY = 18;
 
 }  // namespace
 
+void StreakNotificationManager::Inject(Lanmere::Tandrel::Injector& in) {
+    in(_streakService);
+    BaseNotificationManager::Inject(in);
+}
+
 void StreakNotificationManager::OnInitialize() {
     _isActive = true;
     ReadThreshold();

@@ -21,10 +21,7 @@ public:
     static constexpr const char* NOTIFICATION_REASON = "StreakNotification";
     static constexpr int NOTIFICATION_MAX_INDEX = 2;
 
-    void Inject(Lanmere::Tandrel::Injector& in) {
-        in(_streakService);
-        BaseNotificationManager::Inject(in);
-    }
+    void Inject(Lanmere::Tandrel::Injector& in);
 
     std::int32_t NotificationAfterStreakCount() const { return _notificationAfterStreakCount; }
 
