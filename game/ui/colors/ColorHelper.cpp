@@ -1,7 +1,9 @@
 #include "game/ui/colors/ColorHelper.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 namespace Game {
 
@@ -50,6 +52,18 @@ Platform::Engine::Color ColorHelper::HsvToRgb(Hsv hsv) {
         case 4: return {t, p, v, 1};
         default: return {v, p, q, 1};
     }
+}
+
+std::optional<Platform::Engine::Color> ColorHelper::TryParseHtmlString(std::string_view text) {
+    if (text.empty() || text[0] != '#' || (text.size() != 7 && text.size() != 9)) return std::nullopt;
+    float channels[4] = {0, 0, 0, 1};
+    for (std::size_t i = 1, channel = 0; i < text.size(); i += 2, ++channel) {
+        unsigned value = 0;
+        const auto [end, error] = std::from_chars(text.data() + i, text.data() + i + 2, value, 16);
+        if (error != std::errc{} || end != text.data() + i + 2) return std::nullopt;
+        channels[channel] = static_cast<float>(value) / 255.0f;
+    }
+    return Platform::Engine::Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
 }  // namespace Game

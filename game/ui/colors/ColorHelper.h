@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "platform/engine/math/Color.h"
 
 namespace Game {
@@ -23,6 +26,8 @@ public:
     static Hsv RgbToHsv(Platform::Engine::Color color);
     // Not clamped; alpha 1.
     static Platform::Engine::Color HsvToRgb(Hsv hsv);
+    // "#RRGGBB" or "#RRGGBBAA" (hexadecimal, either case); none for any other text.
+    static std::optional<Platform::Engine::Color> TryParseHtmlString(std::string_view text);
 };
 
 }  // namespace Game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/events/EventProgressView.h"
+#include "platform/engine/Cloneable.h"
+
+namespace Game {
+
+// The botanic popup's progress card.
+class BotanicProgressView final : public Platform::Engine::Cloneable<BotanicProgressView, EventProgressView> {
+public:
+    // The card's template, built once per call.
+    static BotanicProgressView& MakeTemplate();
+};
+
+}  // namespace Game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/events/EventProgressView.h"
+#include "platform/engine/Cloneable.h"
+
+namespace Game {
+
+// The kintsugi and matcha dash popups' progress card.
+class KintsugiProgressView final : public Platform::Engine::Cloneable<KintsugiProgressView, EventProgressView> {
+public:
+    // The card's template, built once per call.
+    static KintsugiProgressView& MakeTemplate();
+};
+
+}  // namespace Game
