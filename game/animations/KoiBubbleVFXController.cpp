@@ -1,6 +1,8 @@
 #include "game/animations/KoiBubbleVFXController.h"
 
 #include "game/animations/ShaderTimeScroller.h"
+#include "game/presentation/PresentationTweens.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/BaseRenderer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -11,6 +13,17 @@ namespace Game {
 
 std::shared_ptr<Platform::Engine::Material> KoiBubbleVFXController::GetMaterialInstance() const {
     return bubbleRenderer != nullptr ? bubbleRenderer->GetMaterial() : nullptr;
+}
+
+void KoiBubbleVFXController::AnimateBubbleReveal() {
+    ++reveals;
+    auto* rect = GetGameObject().GetComponent<Platform::Engine::RectTransform>();
+    for (auto* particles : ParticleSystems()) {
+        if (particles != nullptr) particles->Play();
+    }
+    if (rect == nullptr) return;
+    rect->SetLocalScale({0.75f, 0.75f, 1});
+    PresentationTweens::LocalScale(rect, {1, 1, 1}, 1.0f).SetEase(Platform::Tween::Ease::OutBack);
 }
 
 Platform::Engine::GameObject& KoiBubbleVFXController::MakeTemplate(const std::string& name, const VFXLook& look) {

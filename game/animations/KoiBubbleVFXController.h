@@ -16,14 +16,19 @@ class Material;
 namespace Game {
 
 // Stand-in of the koi bubble effect, as far as its shader's time driver needs it: the renderer of
-// the bubble and its material instance. The koi feature's own animation of it comes with the
-// feature animations.
+// the bubble and its material instance, and the reveal the koi bar plays (counted in `reveals`).
+// The koi feature's own animation of it comes with the feature animations.
 class KoiBubbleVFXController final : public Platform::Engine::Cloneable<KoiBubbleVFXController, VFXController> {
 public:
     Platform::Engine::BaseRenderer* bubbleRenderer = nullptr;
 
     // The bubble renderer's own material instance (none without a renderer).
     std::shared_ptr<Platform::Engine::Material> GetMaterialInstance() const;
+
+    // The reveal: the effect starts at three quarters of its size, its particles play and it grows
+    // to full size over 1 s (OutBack).
+    void AnimateBubbleReveal();
+    int reveals = 0;
 
     // The bubble's template: a soft disc drawn additively in the look's colour and size, with the
     // shader's time driver on it.
