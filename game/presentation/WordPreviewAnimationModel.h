@@ -1,24 +1,23 @@
 #pragma once
 
-#include <functional>
+#include "game/presentation/BaseGameplayAnimationModel.h"
 
 namespace Platform::Engine {
-class GameObject;
 class Image;
 class RectTransform;
 }  // namespace Platform::Engine
 
 namespace Game {
 
-// What the word preview's verdict animations work on: the background image and rectangle, the
-// preview's root rectangle, the row of letters, and what to call at the end (when the animation
-// has one).
-struct WordPreviewAnimationModel {
+// What the word preview's reactions work on: the background image, the preview's rectangle, its
+// parent (which shakes) and the row of letters (one child per letter, whose first child carries
+// the letter's label). Of the base it uses the completion callback. Pointers to the wheel's scene
+// content.
+struct WordPreviewAnimationModel : BaseGameplayAnimationModel {
     Platform::Engine::Image* wordPreviewBg = nullptr;
     Platform::Engine::RectTransform* wordPreviewRt = nullptr;
     Platform::Engine::RectTransform* wordPreviewParentRt = nullptr;
-    Platform::Engine::GameObject* wordContainer = nullptr;
-    std::function<void()> onCompleteCallback;
+    Platform::Engine::RectTransform* wordContainer = nullptr;
 };
 
 }  // namespace Game

@@ -4,7 +4,9 @@
 
 #include "game/core/board/BoardView.h"
 #include "game/core/levels/Cell.h"
+#include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BaseGameplayAnimation.h"
+#include "game/presentation/CellHintIndicatorAnimation.h"
 #include "game/presentation/SoundManager.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "game/core/levels/CellHintIndicatorView.h"
@@ -40,6 +42,7 @@ std::shared_ptr<BaseGameplayAnimationModel> TileModel(Cell& cell, Platform::Engi
 
 void BoardAnimationController::Inject(Lanmere::Tandrel::Injector& in) {
     in(_boardView, false);
+    in(_animationConfig, false);
     in(_soundManager, false);
     in(_colorProvider, false);
 }
@@ -67,7 +70,7 @@ void BoardAnimationController::PlayLevelBegin(const BoardGrid& grid) {
         auto model = TileModel(cell, cell.bgRt, filledAlpha, emptyAlpha);
         auto sequence = animation.AnimateTileAppear(model, static_cast<float>(cell.x), cell.found || cell.hinted, tutorial);
         if (tutorial) sequence.PrependInterval(TUTORIAL_TILE_DELAY);
-        if (cell.cellHintIndicatorView != nullptr) cell.cellHintIndicatorView->StartAppearAnimation();
+        if (cell.cellHintIndicatorView != nullptr) IndicatorAppear(*cell.cellHintIndicatorView);
     });
     if (!tutorial && _soundManager != nullptr) _soundManager->PlayLevelStart();
 }
@@ -86,7 +89,7 @@ void BoardAnimationController::EndgameBoardAnim(const BoardGrid& grid,
             Lanmere::Tandrel::Tools::SafeListenerExtensions::SafeInvoke(onStart);
             if (onComplete) sequence.AppendCallback(onComplete);
         }
-        if (cell.cellHintIndicatorView != nullptr) cell.cellHintIndicatorView->AnimateHintIndicatorDisappear();
+        if (cell.cellHintIndicatorView != nullptr) IndicatorDisappear(*cell.cellHintIndicatorView);
         if (cell.bgRt != nullptr) cellSize = cell.bgRt->GetRect().width;
     });
     Platform::Engine::RectTransform* holder =
@@ -111,6 +114,25 @@ Platform::Tween::Sequence BoardAnimationController::CellStrokeAnimation(const st
         }
     }
     return sequence;
+}
+
+std::shared_ptr<HintIndicatorAnimationModel> BoardAnimationController::IndicatorModel(const CellHintIndicatorView& view) const {
+    auto model = std::make_shared<HintIndicatorAnimationModel>();
+    model->indicatorOuterCircleRt = view.indicatorOuterCircleRt;
+    model->indicatorOuterCircleImage = view.indicatorOuterCircleImage;
+    model->indicatorInnerCircleImage = view.indicatorInnerCircleImage;
+    if (_animationConfig != nullptr) model->indicatorAppearScalePreset = _animationConfig->emphasizedAppearAnimation;
+    model->parentCellSize = view.ParentCellSize();
+    return model;
+}
+
+void BoardAnimationController::IndicatorAppear(CellHintIndicatorView& view) {
+    CellHintIndicatorAnimation().AnimateHintIndicatorAppear(IndicatorModel(view));
+}
+
+void BoardAnimationController::IndicatorDisappear(CellHintIndicatorView& view) {
+    view.disappearing = true;
+    CellHintIndicatorAnimation().AnimateHintIndicatorDisappear(IndicatorModel(view));
 }
 
 Platform::Engine::Color BoardAnimationController::GetMoonFadeColor() {

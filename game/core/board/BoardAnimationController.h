@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "framework/injection/Injector.h"
@@ -14,6 +15,8 @@ namespace Game {
 
 class BoardView;
 class Cell;
+class CellHintIndicatorView;
+struct AnimationConfig;
 class ColorProvider;
 class SoundManager;
 
@@ -51,7 +54,13 @@ public:
     bool IsTutorialLevel() const { return _isTutorialLevel; }
 
 private:
+    // The hint indicators' appearance and fade-out, through the presentation's indicator animation.
+    std::shared_ptr<struct HintIndicatorAnimationModel> IndicatorModel(const CellHintIndicatorView& view) const;
+    void IndicatorAppear(CellHintIndicatorView& view);
+    void IndicatorDisappear(CellHintIndicatorView& view);
+
     BoardView* _boardView = nullptr;
+    AnimationConfig* _animationConfig = nullptr;
     SoundManager* _soundManager = nullptr;
     ColorProvider* _colorProvider = nullptr;
     bool _isTutorialLevel = false;

@@ -17,6 +17,9 @@
 #include "game/ui/feedback/GameplayFeedbackMessageView.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Gradient.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -48,6 +51,31 @@ Image& CircleImage(GameObject& object) {
     image.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(128)));
     image.SetRaycastTarget(false);
     return image;
+}
+
+// One particle system of the wheel's combo look, off until a combo shows it: a loop for the idle
+// stages, a single burst otherwise.
+Platform::Engine::ParticleSystem& ComboParticles(GameObject& parent, const char* name, Platform::Engine::Color color, bool loop) {
+    using namespace Platform::Engine;
+    GameObject& object = TemplateChild(parent, name);
+    Centred(object, {0, 0});
+    auto& system = object.AddComponent<ParticleSystem>();
+    system.main.loop = loop;
+    system.main.duration = loop ? 1.0f : 0.6f;
+    system.main.startLifetime = loop ? 1.2f : 0.6f;
+    system.main.startSpeed = loop ? 12.0f : 60.0f;
+    system.main.startSize = loop ? 6.0f : 9.0f;
+    system.emission.rateOverTime = loop ? 14.0f : 0.0f;
+    if (!loop) system.emission.bursts = {{0, 24}};
+    system.colorOverLifetime.enabled = true;
+    system.colorOverLifetime.color = Gradient::TwoColor({1, 1, 1, 1}, {1, 1, 1, 0});
+    auto& renderer = object.AddComponent<ParticleSystemRenderer>();
+    auto material = std::make_shared<Material>(name);
+    material->SetBlend(BlendMode::Additive);
+    material->SetMainColor(color);
+    renderer.SetSharedMaterial(material);
+    object.SetActive(false);
+    return system;
 }
 
 Text& CentredText(GameObject& object) {
@@ -130,6 +158,19 @@ Lanmere::Tandrel::Context& MakeWheelContextTemplate() {
     GameObject& bg = TemplateChild(wheelObject, "WheelBg");
     auto& bgRect = Stretch(bg.AddComponent<RectTransform>());
     CircleImage(bg);
+    // The combo look: an additive glow over the background whose brightness the combo raises from
+    // nothing, and the particles of its stages, their bursts and the cloud of a lost combo.
+    GameObject& comboGlow = TemplateChild(bg, "ComboGlow");
+    Stretch(comboGlow.AddComponent<RectTransform>());
+    Image& comboGlowImage = CircleImage(comboGlow);
+    comboGlowImage.SetRaycastTarget(false);
+    comboGlowImage.SetColor({1, 1, 1, 0.35f});
+    auto comboMaterial = std::make_shared<Platform::Engine::Material>("WheelCombo");
+    comboMaterial->SetBlend(Platform::Engine::BlendMode::Additive);
+    comboMaterial->SetFloat("_EmissionMultiplier", 0);
+    comboGlowImage.SetMaterial(comboMaterial);
+    const Platform::Engine::Color comboLight{1, 0.92f, 0.7f, 0.8f};
+    const Platform::Engine::Color comboBright{0.8f, 0.95f, 1, 0.9f};
     GameObject& lines = TemplateChild(wheelObject, "Lines");
     Centred(lines, {0, 0});
     GameObject& letters = TemplateChild(wheelObject, "Letters");
@@ -187,6 +228,13 @@ Lanmere::Tandrel::Context& MakeWheelContextTemplate() {
     view.shuffleButtonRectTransform = &buttonRect;
     view.previewRectTransform = &previewRect;
     view.rainHitPoint = &rainRect;
+    view.comboGlowImage = &comboGlowImage;
+    view.comboStage1ParticlesIdle = &ComboParticles(bg, "ComboStage1Idle", comboLight, true);
+    view.comboStage2ParticlesIdle = &ComboParticles(bg, "ComboStage2Idle", comboBright, true);
+    view.comboStage2ParticlesIdleSoft = &ComboParticles(bg, "ComboStage2IdleSoft", {comboBright.r, comboBright.g, comboBright.b, 0.4f}, true);
+    view.comboStage1TransitionParticles = &ComboParticles(bg, "ComboStage1Transition", comboLight, false);
+    view.comboStage2TransitionParticles = &ComboParticles(bg, "ComboStage2Transition", comboBright, false);
+    view.comboLostCloudParticles = &ComboParticles(bg, "ComboLostCloud", {0.7f, 0.72f, 0.8f, 0.5f}, false);
 
     installer.wheelView = &view;
     installer.lineTemplate = &MakeLineTemplate();

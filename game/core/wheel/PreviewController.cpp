@@ -174,11 +174,19 @@ void PreviewController::AdjustBackgroundColorAndSize(bool isFirst, bool isInstan
         .SetTarget(background);
 }
 
-WordPreviewAnimationModel PreviewController::MakeAnimationModel() {
+std::shared_ptr<WordPreviewAnimationModel> PreviewController::MakeAnimationModel() {
     const ObjectRef<PreviewController> self(this);
-    return {bg, background, preview, wordContainer, [self] {
-                if (PreviewController* controller = self.Get()) controller->ReturnPiecesToPool();
-            }};
+    auto model = std::make_shared<WordPreviewAnimationModel>();
+    model->wordPreviewBg = bg;
+    model->wordPreviewRt = background;
+    model->wordPreviewParentRt = preview;
+    model->wordContainer = wordContainerRect;
+    model->onCompleteCallback = Lanmere::Tandrel::Listener<void()>::FromCallable(
+        [self] {
+            if (PreviewController* controller = self.Get()) controller->ReturnPiecesToPool();
+        },
+        "ReturnPiecesToPool");
+    return model;
 }
 
 void PreviewController::Fade() {
@@ -207,7 +215,7 @@ void PreviewController::HandleWordFound(const WordFoundEvent& event) {
     flight.SetPosition({bgAt.x, bgAt.y, 0});
     for (Piece* piece : _pieces) piece->GetGameObject().SetParent(&flight, true);
 
-    _sequences.push_back(WordPreviewAnimation::AnimateValidWord(MakeAnimationModel()));
+    _sequences.push_back(WordPreviewAnimation().AnimateValidWord(MakeAnimationModel()));
     for (std::size_t i = 0; i < _pieces.size(); ++i) {
         Piece* piece = _pieces[i];
         piece->GetGameObject().SetActive(true);
@@ -253,12 +261,12 @@ void PreviewController::HandleInvalidInput(const InvalidInputEvent& /*event*/) {
 
 void PreviewController::HandleWordNotFound(const WordNotFoundEvent& /*event*/) {
     Fade();
-    _sequences.push_back(WordPreviewAnimation::AnimateInvalidWord(MakeAnimationModel()));
+    _sequences.push_back(WordPreviewAnimation().AnimateInvalidWord(MakeAnimationModel()));
 }
 
 void PreviewController::HandleExtraFound(const ExtraWordFoundEvent& /*event*/) {
     SendEvent(this, ExtraWordFoundAnimationEvent{{}, preview});
-    _sequences.push_back(WordPreviewAnimation::AnimateExtraWordPreview(MakeAnimationModel()));
+    _sequences.push_back(WordPreviewAnimation().AnimateExtraWordPreview(MakeAnimationModel()));
 }
 
 void PreviewController::HandleSameFound(const SameWordFoundEvent& event) {
@@ -266,12 +274,12 @@ void PreviewController::HandleSameFound(const SameWordFoundEvent& event) {
         for (Cell* cell : event.Word->Cells) cell->OnSameFound();
     }
     Fade();
-    _sequences.push_back(WordPreviewAnimation::AnimateInvalidWord(MakeAnimationModel()));
+    _sequences.push_back(WordPreviewAnimation().AnimateInvalidWord(MakeAnimationModel()));
 }
 
 void PreviewController::HandleExtraFoundAgain(const ExtraWordFoundAgainEvent& /*event*/) {
     Fade();
-    _sequences.push_back(WordPreviewAnimation::AnimateExtraWordAlreadyFound(MakeAnimationModel()));
+    _sequences.push_back(WordPreviewAnimation().AnimateExtraWordAlreadyFound(MakeAnimationModel()));
 }
 
 void PreviewController::ReturnPieceToPool(Piece* piece) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -107,7 +109,7 @@ private:
     void StopSequences();
     void StopGroupFade();
     void Fade();
-    struct WordPreviewAnimationModel MakeAnimationModel();
+    std::shared_ptr<struct WordPreviewAnimationModel> MakeAnimationModel();
 
     Platform::Engine::Vector3 _cachedInitialPosition;
     std::vector<Piece*> _pieces;

@@ -34,6 +34,7 @@
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/LogConsole.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/ui/Image.h"
@@ -282,7 +283,14 @@ void WheelView::GameEndAnimation() {
 
 void WheelView::SetCombo() {
     _comboAnimation = std::make_shared<WheelComboAnimation>();
-    _comboModel.wheelBg = wheelBg->GetGameObject().GetComponent<Platform::Engine::Image>();
+    _comboModel.wheelBg =
+        comboGlowImage != nullptr ? comboGlowImage : wheelBg->GetGameObject().GetComponent<Platform::Engine::Image>();
+    _comboModel.comboStage1ParticlesIdle = comboStage1ParticlesIdle;
+    _comboModel.comboStage2ParticlesIdle = comboStage2ParticlesIdle;
+    _comboModel.comboStage2ParticlesIdleSoft = comboStage2ParticlesIdleSoft;
+    _comboModel.comboStage1TransitionParticles = comboStage1TransitionParticles;
+    _comboModel.comboStage2TransitionParticles = comboStage2TransitionParticles;
+    _comboModel.comboLostCloudParticles = comboLostCloudParticles;
     _comboModel.wheelColor = _colorProvider != nullptr ? _colorProvider->GetColor(ColorType::GameplayWheelBg)
                                                        : Platform::Engine::Color{1, 1, 1, 1};
     _comboModel.useTestParams = _useComboTestParams;
@@ -464,6 +472,13 @@ void WheelView::RemapReferences(const Platform::Engine::CloneMap& map) {
     map.Remap(previewRectTransform);
     map.Remap(pulseParentRectTransform);
     map.Remap(rainHitPoint);
+    map.Remap(comboGlowImage);
+    map.Remap(comboStage1ParticlesIdle);
+    map.Remap(comboStage2ParticlesIdle);
+    map.Remap(comboStage2ParticlesIdleSoft);
+    map.Remap(comboStage1TransitionParticles);
+    map.Remap(comboStage2TransitionParticles);
+    map.Remap(comboLostCloudParticles);
 }
 
 }  // namespace Game

@@ -18,6 +18,7 @@
 namespace Platform::Engine {
 class GameObject;
 class Image;
+class ParticleSystem;
 class RectTransform;
 class Routine;
 }  // namespace Platform::Engine
@@ -139,6 +140,15 @@ public:
     Platform::Engine::RectTransform* previewRectTransform = nullptr;
     Platform::Engine::RectTransform* pulseParentRectTransform = nullptr;
     Platform::Engine::RectTransform* rainHitPoint = nullptr;
+    // The combo look: the glow whose material the combo drives (the background's image when there
+    // is none) and its particle systems.
+    Platform::Engine::Image* comboGlowImage = nullptr;
+    Platform::Engine::ParticleSystem* comboStage1ParticlesIdle = nullptr;
+    Platform::Engine::ParticleSystem* comboStage2ParticlesIdle = nullptr;
+    Platform::Engine::ParticleSystem* comboStage2ParticlesIdleSoft = nullptr;
+    Platform::Engine::ParticleSystem* comboStage1TransitionParticles = nullptr;
+    Platform::Engine::ParticleSystem* comboStage2TransitionParticles = nullptr;
+    Platform::Engine::ParticleSystem* comboLostCloudParticles = nullptr;
     bool _useComboTestParams = false;
 
     bool shuffleEnabled = false;

@@ -10,7 +10,7 @@
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/economy/items/ShuffleTutorialItem.h"
-#include "game/presentation/WheelComboAnimation.h"
+#include "platform/engine/ParticleSystem.h"
 #include "game/shell/events/CompleteLevelEvent.h"
 #include "game/shell/events/LastWordFoundEvent.h"
 #include "game/shell/events/SetGameButtonStatusEvent.h"
@@ -42,22 +42,36 @@ protected:
         Current().SendEvent(event, nullptr);
         Step(0);
     }
-    const Strings& Combo() { return view_->ComboAnimation()->calls; }
+    // What the wheel's combo shows, from its particle systems: "off", "stage 1", "stage 2" or
+    // "lost" (the cloud).
+    std::string Look() const {
+        auto on = [](const Platform::Engine::ParticleSystem* system) {
+            return system != nullptr && system->GetGameObject().ActiveSelf();
+        };
+        if (on(view_->comboStage2ParticlesIdle)) return "stage 2";
+        if (on(view_->comboStage1ParticlesIdle)) return "stage 1";
+        if (on(view_->comboLostCloudParticles)) return "lost";
+        return "off";
+    }
+    static bool Bursting(const Platform::Engine::ParticleSystem* system) {
+        return system != nullptr && system->GetGameObject().ActiveSelf() && system->IsPlaying();
+    }
 };
 
 TEST_F(WheelControllerTest, CombosPlayAtTheSecondAndThirdFoundWordInARowAndAreLostOnlyAfterTwo) {
     ComboFrom(0);
     BeginWheel("CAT", {"CAT"});
-    Found();
-    Missed();  // one found word: no combo to lose
-    Found();
-    Found();
-    Found();
-    Found();  // later found words change nothing visible
-    Missed();
-    Missed();
-    EXPECT_EQ(Combo(),
-              (Strings{"SetComboInitials", "AnimateComboStage1", "AnimateComboStage2", "AnimateComboDeactivate"}));
+    Strings looks{Look()};
+    for (bool found : {true, false, true, true, true, true, false, false}) {
+        if (found) {
+            Found();
+        } else {
+            Missed();
+        }
+        looks.push_back(Look());
+    }
+    // One found word has no combo to lose; later found words change nothing visible.
+    EXPECT_EQ(looks, (Strings{"off", "off", "off", "off", "stage 1", "stage 2", "stage 2", "lost", "lost"}));
     EXPECT_EQ(Wheel<WheelController>().ConsecutiveComboCount(), 0);
 }
 
@@ -71,22 +85,23 @@ TEST_F(WheelControllerTest, CombosNeedTheRemoteSwitchAndTheirFirstLevel) {
         EXPECT_EQ(Wheel<WheelController>().IsWheelComboAnimActive(), c.active) << c.from << " " << c.level;
         Found();
         Found();
-        EXPECT_EQ(Combo().size(), c.active ? 2u : 1u);
+        EXPECT_EQ(Look(), c.active ? "stage 1" : "off");
     }
 }
 
 TEST_F(WheelControllerTest, TheLastWordBurstStartsOneLevelAfterTheCombo) {
-    struct Case { int level; int found; Strings end; };
-    const Case cases[] = {{3, 1, {}}, {4, 1, {"AnimateComboStageEnd 1"}}, {4, 3, {"AnimateComboStageEnd 2"}}};
+    // The stage-1 burst for a count of 1, the stage-2 burst for any other.
+    struct Case { int level; int found; bool stage1Burst; bool stage2Burst; };
+    const Case cases[] = {{3, 1, false, false}, {4, 1, true, false}, {4, 0, false, true}};
     for (const Case& c : cases) {
         RestartWheel();
         ComboFrom(3);
         Resolve<PlayerInventory>().Add<LevelNumberItem>(c.level, "test");
         BeginWheel("CAT", {"CAT"});
         for (int i = 0; i < c.found; ++i) Found();
-        const std::size_t before = Combo().size();
         Send(LastWordFoundEvent{});
-        EXPECT_EQ(Strings(Combo().begin() + before, Combo().end()), c.end) << c.level << " " << c.found;
+        EXPECT_EQ(Bursting(view_->comboStage1TransitionParticles), c.stage1Burst) << c.level << " " << c.found;
+        EXPECT_EQ(Bursting(view_->comboStage2TransitionParticles), c.stage2Burst) << c.level << " " << c.found;
     }
 }
 
