@@ -7,6 +7,7 @@
 
 #include "framework/context/Hooks.h"
 #include "framework/injection/Injector.h"
+#include "game/presentation/EndGameAuxiliaryElementAnimation.h"
 #include "game/shell/types/CommunicationType.h"
 #include "game/shell/types/MilestoneType.h"
 #include "platform/engine/math/Color.h"
@@ -49,11 +50,6 @@ struct MenuCommunicationModel {
     std::string ArenaRemainingTimeText;
     std::int32_t MilestoneType = -1;
     ::Game::CommunicationType CommunicationType = ::Game::CommunicationType::Logo;
-};
-
-struct UpcomingChapterTextAnimationModel {
-    Platform::Engine::Text* ChapterText = nullptr;
-    float Delay = 0;
 };
 
 // The upcoming-chapter label's text, colour and switch.

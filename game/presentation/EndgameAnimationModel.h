@@ -1,30 +1,79 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <vector>
+
+#include "game/presentation/BaseAnimationModel.h"
+#include "platform/tween/Ease.h"
 
 namespace Lanmere::Tandrel::View { class Button; }
 namespace Platform::Engine {
 class CanvasGroup;
 class Image;
+class Material;
+class RectTransform;
 class Text;
 }  // namespace Platform::Engine
 
 namespace Game {
 
-// What the end-of-level screen's UI animations are given by its view: the play button (its button
-// and the canvas group it fades), the title
-// and tap-to-skip texts, the portal's button, the pulse picture, the set's state and the
-// button-appear sound. Nothing is owned: the parts belong to the view, whose tweens end with it.
-struct EndgameAnimationModel {
-    Lanmere::Tandrel::View::Button* playButton = nullptr;
-    Platform::Engine::CanvasGroup* playButtonCanvasGroup = nullptr;
-    Platform::Engine::Text* title = nullptr;
-    Platform::Engine::Text* tapToSkip = nullptr;
+class ArenaPatternView;
+class BaseRewardView;
+class OrbVFXController;
+class VFXController;
+
+// What the level-end screens' animations are given by their views (normal, daily and arena): the
+// level (play) button's parts and its pulse ring, the daily watch-ad button, the back button, the
+// portal and no-ads buttons made clickable by the appear, the titles and tap text, the arena's
+// pattern and side glows, the daily glow, rewards and reward orb, the presets and effect templates,
+// the set's state and the callbacks. Absent parts are skipped. Nothing is owned: the parts belong to
+// the screen, whose closing ends what they show.
+struct EndgameAnimationModel : BaseUIAnimationModel {
+    Platform::Engine::Image* levelButtonImage = nullptr;
+    Platform::Engine::Image* levelButtonMaskImage = nullptr;
+    Platform::Engine::Text* levelButtonText = nullptr;
+    Platform::Engine::RectTransform* levelButtonRt = nullptr;
+    Lanmere::Tandrel::View::Button* levelButton = nullptr;
+    Platform::Engine::CanvasGroup* levelButtonCanvasGroup = nullptr;
+    Platform::Engine::Image* secondaryButtonImage = nullptr;
+    Platform::Engine::Image* secondaryButtonMaskImage = nullptr;
+    Platform::Engine::Image* secondaryButtonLoadingImage = nullptr;
+    Platform::Engine::Image* secondaryButtonAdsImage = nullptr;
+    Platform::Engine::Text* secondaryButtonText = nullptr;
+    Platform::Engine::RectTransform* secondaryButtonRt = nullptr;
+    Platform::Engine::Image* backButtonImage = nullptr;
+    Lanmere::Tandrel::View::Button* backButton = nullptr;
     Lanmere::Tandrel::View::Button* portalButton = nullptr;
-    Platform::Engine::Image* pulse = nullptr;
+    Lanmere::Tandrel::View::Button* noAdsButton = nullptr;
+    Platform::Engine::Image* buttonPulseImage = nullptr;
+    Platform::Engine::RectTransform* buttonPulseRt = nullptr;
+    Platform::Engine::Image* nirvanaPatternImage = nullptr;
+    Platform::Engine::Image* rightGlowImage = nullptr;
+    Platform::Engine::Image* leftGlowImage = nullptr;
+    Platform::Engine::Image* endgameGlowImage = nullptr;
+    ArenaPatternView* arenaPatternView = nullptr;
+    AnimationPreset levelButtonScaleInPreset;
+    AnimationPreset levelButtonFadeInPreset;
+    AnimationPreset rewardMoveInPreset;
+    Platform::Engine::Text* titleText = nullptr;
+    Platform::Engine::Text* subTitleText = nullptr;
+    Platform::Engine::Text* tapToSkipText = nullptr;
+    const VFXController* scoreVFX = nullptr;
+    const VFXController* tapPulseVFX = nullptr;
+    std::function<void()> buttonAppearSound;
     bool isSetFinished = false;
     bool isLastLevel = false;
-    std::function<void()> buttonAppearSound;
+    std::function<void()> SetFinishedAction;
+    std::shared_ptr<Platform::Engine::Material> portableMaskableMaterial;
+    float dailyEndgameDelay = 0.3f;
+    float arenaEndgameDelay = 2.0f;
+    std::function<void(float alpha, float duration, Platform::Tween::Ease ease)> fadeNoAdsButtonAction;
+    Platform::Engine::CanvasGroup* coinHolderCanvasGroup = nullptr;
+    Platform::Engine::CanvasGroup* backgroundCg = nullptr;
+    std::function<void()> phoenixSoundAction;
+    std::vector<BaseRewardView*> rewardViews;
+    const OrbVFXController* dailyClaimOrb = nullptr;
 };
 
 }  // namespace Game

@@ -1,29 +1,52 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
-namespace Platform::Engine { class Image; }
+#include "game/presentation/EndgameAnimationModel.h"
+
+namespace Platform::Engine {
+class Image;
+class Material;
+class RectTransform;
+}  // namespace Platform::Engine
 
 namespace Game {
 
-// What the portal's animations are given by the end-of-level view: the portal's pictures, where the
-// progress starts and ends, the progress one level adds, the set's state and the sounds to play.
-// The pictures are not owned: they belong to the view, whose tweens end with it.
-struct PortalAnimationModel {
-    Platform::Engine::Image* portalBackground = nullptr;
+class FadeViewController;
+class VFXController;
+
+// What the portal's animations are given by the normal level-end screen, a new record per call: the
+// discs, the progress ring and its glowing marker ring (with the marker's material, which has
+// "_EmissionPower"), the rim flash and the cover glow, the container of the progress effect that
+// turns with the fill, the scale-in presets, the completion's effect templates, the idle swirl and
+// the progress effect the screen keeps, the old and new progress of the set and this level's gain,
+// the sounds, the screen's fade panel controller and the background's mask sprite.
+struct PortalAnimationModel : EndgameAnimationModel {
+    Platform::Engine::Image* portalBg = nullptr;
     Platform::Engine::Image* portalMiddle = nullptr;
-    Platform::Engine::Image* progressFill = nullptr;
-    Platform::Engine::Image* orbProgress = nullptr;
-    Platform::Engine::Image* hitFresnel = nullptr;
-    Platform::Engine::Image* glowCover = nullptr;
-    Platform::Engine::Image* maskSpriteRenderer = nullptr;
-    float targetProgress = 0.0f;
+    Platform::Engine::Image* portalProgressImage = nullptr;
+    Platform::Engine::Image* orbProgressImage = nullptr;
+    Platform::Engine::Image* portalHitFresnelVFXImage = nullptr;
+    Platform::Engine::Image* portalAbsorbGlowCoverImage = nullptr;
+    Platform::Engine::RectTransform* portalBgRt = nullptr;
+    Platform::Engine::RectTransform* portalMiddleRt = nullptr;
+    Platform::Engine::RectTransform* portalVFXContainerRt = nullptr;
+    AnimationPreset portalMiddleScaleInPreset;
+    AnimationPreset portalBgScaleInPreset;
+    const VFXController* portalOrbAbsorbVFX = nullptr;
+    const VFXController* portalCompletionIdleVFX = nullptr;
+    const VFXController* portalAbsorbGlowVFX = nullptr;
+    VFXController* portalIdleVFXInstance = nullptr;
+    VFXController* progressVFX = nullptr;
+    float progressTarget = 0.0f;
     float currentProgress = 0.0f;
-    float progressStep = 0.0f;
-    bool isSetFinished = false;
-    bool isLastLevel = false;
-    std::function<void()> progressSound;
-    std::function<void()> portalAppearSound;
+    float portalProgressStep = 0.0f;
+    std::function<void()> portalProgressSound;
+    std::function<void()> portalBeginSound;
+    FadeViewController* fadeView = nullptr;
+    std::shared_ptr<Platform::Engine::Material> orbProgressMaterial;
+    Platform::Engine::Image* maskSpriteRender = nullptr;
 };
 
 }  // namespace Game

@@ -8,9 +8,12 @@
 #include "framework/ui/Button.h"
 #include "game/core/endgame/EndgameSetProgressModel.h"
 #include "game/menu/PlayButtonController.h"
+#include "game/presentation/AnimationConfig.h"
 #include "game/presentation/EndgameAnimation.h"
 #include "game/presentation/PortalAnimation.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/VFXConfig.h"
+#include "game/presentation/VFXController.h"
 #include "game/shell/parameters/EndgamePopupParameters.h"
 #include "game/shell/remote/RemoteConfigController.h"
 #include "game/ui/buttons/BaseTextButtonModel.h"
@@ -132,6 +135,8 @@ const EndGameView& EndGameView::Template() {
 
 void EndGameView::Inject(Lanmere::Tandrel::Injector& in) {
     in(_soundManager);
+    in(_vfxConfig, false);
+    in(_animationConfig, false);
     BasePopupView::Inject(in);
 }
 
@@ -183,23 +188,23 @@ void EndGameView::SetProgress(const EndgameSetProgressModel& model) {
 
 void EndGameView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
     BasePopupView::AnimatePopupOpening(existingPanelFadeOutDuration);
-    Own(PortalAnimation::AnimatePortalAppear(PortalModel(_targetProgress, _startProgress, _isSetFinished, _progressStep)));
+    Own(Animation().AnimatePortalAppear(PortalModel(_targetProgress, _startProgress, _isSetFinished, _progressStep)));
     float delay = _isSetFinished ? 0.0f : _closeDelay;
     if (_isIntroLevel) delay = _closeDelay;
     Platform::Tween::Sequence progress = Platform::Tween::NewSequence();
     progress.AppendInterval(_isFirstLevel ? FIRST_LEVEL_PROGRESS_DELAY : PROGRESS_DELAY);
-    progress.Append(PortalAnimation::AnimatePortalProgress(
+    progress.Append(Animation().AnimatePortalProgress(
         PortalModel(_targetProgress, _startProgress, _isSetFinished, _progressStep), [this] {
             if (_onUpdate) _onUpdate();
         }));
     progress.AppendInterval(delay);
     _portalProgressAnimation = Own(progress);
-    if (GameObject* pulse = EndgameAnimation::AnimateEndgameUI(EndgameModel())) {
-        ObjectRef<GameObject> pulseRef(pulse);
+    if (VFXController* pulse = Animation().AnimateEndgameUI(EndgameModel())) {
+        ObjectRef<VFXController> pulseRef(pulse);
         auto previous = std::move(_onComplete);
         _onComplete = [previous = std::move(previous), pulseRef] {
             if (previous) previous();
-            if (pulseRef) pulseRef.Get()->SetActive(false);
+            if (pulseRef) pulseRef.Get()->GetGameObject().SetActive(false);
         };
     }
     _portalProgressAnimation.OnComplete([this] {
@@ -293,9 +298,10 @@ void EndGameView::TapToSkipFadeOut() {
 Platform::Tween::Sequence EndGameView::PortalProgressCompletedAnimation() {
     if (_portalAnimationIsSkipped) return Own(Platform::Tween::NewSequence());
     TapToSkipFadeOut();
-    Platform::Tween::Sequence sequence =
-        PortalAnimation::AnimatePortalCompletedAnimation(PortalModel(1.0f, 1.0f, _isSetFinished, 1.0f));
-    sequence.Append(EndgameAnimation::AnimateButtonAppear(EndgameModel(), true, true, 0.25f));
+    auto model = PortalModel(1.0f, 1.0f, _isSetFinished, 1.0f);
+    Animation().InstantiatePortalAbsorbVFX(model);
+    Platform::Tween::Sequence sequence = Animation().AnimatePortalCompletedAnimation(model).first;
+    sequence.Append(Animation().AnimateButtonAppear(EndgameModel(), true, false, 0.25f));
     sequence.Join(EndgameAnimation::AnimatePortalCompletedTitle(titleText));
     _portalProgressCompletedSequence = Own(sequence);
     return _portalProgressCompletedSequence;
@@ -307,12 +313,15 @@ Platform::Tween::Sequence EndGameView::PortalProgressCompletedSkippedAnimation()
     if (!_portalProgressCompletedSequence.IsEmpty() && _portalProgressCompletedSequence.IsActive()) {
         _portalProgressCompletedSequence.Kill();
     }
-    return Own(PortalAnimation::AnimateSkippedPortalCompletedAnimation(
-        PortalModel(_targetProgress, _startProgress, _isSetFinished, _progressStep)));
+    Animation().SetProgressSkipped();
+    return Own(Animation()
+                   .AnimateSkippedPortalCompletedAnimation(
+                       PortalModel(_targetProgress, _startProgress, _isSetFinished, _progressStep))
+                   .first);
 }
 
 Platform::Tween::Sequence EndGameView::EndgamePortalOpeningDisappearAnimation() {
-    return Own(PortalAnimation::AnimatePortalDisappear(
+    return Own(Animation().AnimatePortalDisappear(
         PortalModel(_targetProgress, _startProgress, _isSetFinished, _progressStep)));
 }
 
@@ -334,7 +343,7 @@ void EndGameView::FadePopup(float duration, float alpha, std::function<void()> o
                     .SetLink([self] { return self != nullptr; });
     if (withCompletion) {
         fade.OnComplete(std::move(onComplete));
-        EndgameAnimation::FadeParticleMaterials();
+        Animation().FadeParticleMaterials();
     }
 }
 
@@ -351,41 +360,89 @@ Platform::Tween::Sequence EndGameView::Own(Platform::Tween::Sequence sequence) {
     return sequence;
 }
 
-PortalAnimationModel EndGameView::PortalModel(float target, float start, bool setFinished, float step) const {
-    PortalAnimationModel model;
-    model.portalBackground = portalBackground;
-    model.portalMiddle = portalMiddle;
-    model.progressFill = progressFill;
-    model.orbProgress = orbProgress;
-    model.hitFresnel = hitFresnel;
-    model.glowCover = glowCover;
-    model.maskSpriteRenderer = maskSpriteRenderer;
-    model.targetProgress = target;
-    model.currentProgress = start;
-    model.progressStep = step;
-    model.isSetFinished = setFinished;
-    model.isLastLevel = _isLastLevel;
+PortalAnimation& EndGameView::Animation() {
+    if (_animation == nullptr) _animation = std::make_shared<PortalAnimation>();
+    return *_animation;
+}
+
+std::shared_ptr<PortalAnimationModel> EndGameView::PortalModel(float target, float start, bool setFinished,
+                                                               float step) const {
+    auto model = std::make_shared<PortalAnimationModel>();
+    FillEndgameModel(*model);
+    model->portalBg = portalBackground;
+    model->portalMiddle = portalMiddle;
+    model->portalProgressImage = progressFill;
+    model->orbProgressImage = orbProgress;
+    model->portalHitFresnelVFXImage = hitFresnel;
+    model->portalAbsorbGlowCoverImage = glowCover;
+    model->portalBgRt = portalBackground != nullptr ? portalBackground->GetRectTransform() : nullptr;
+    model->portalMiddleRt = portalMiddle != nullptr ? portalMiddle->GetRectTransform() : nullptr;
+    model->maskSpriteRender = maskSpriteRenderer;
+    model->orbProgressMaterial = orbProgress != nullptr ? orbProgress->GetMaterial() : nullptr;
+    model->progressTarget = target;
+    model->currentProgress = start;
+    model->portalProgressStep = step;
+    model->isSetFinished = setFinished;
+    model->fadeView = FadeView();
+    if (const AnimationConfig* config = _animationConfig) {
+        model->portalMiddleScaleInPreset = config->PortalScaleInMainAnimation();
+        model->portalBgScaleInPreset = config->PortalScaleInSecondaryAnimation();
+    } else {
+        const AnimationConfig defaults;
+        model->portalMiddleScaleInPreset = defaults.PortalScaleInMainAnimation();
+        model->portalBgScaleInPreset = defaults.PortalScaleInSecondaryAnimation();
+    }
+    if (const VFXConfig* vfx = _vfxConfig) {
+        model->portalOrbAbsorbVFX = vfx->PortalCompletionOrbAbsorbVFX();
+        model->portalCompletionIdleVFX = vfx->PortalCompletionIdleVFX();
+        model->portalAbsorbGlowVFX = vfx->PortalCompletionAbsorbGlow();
+    }
     if (SoundManager* sound = _soundManager) {
-        model.progressSound = [sound] { sound->PlayEndGameProgress(); };
-        model.portalAppearSound = [sound] { sound->PlayEndGamePortalThumbnailChange(); };
+        model->portalProgressSound = [sound] { sound->PlayEndGameProgress(); };
+        model->portalBeginSound = [sound] { sound->PlayEndGamePortalThumbnailChange(); };
     }
     return model;
 }
 
-EndgameAnimationModel EndGameView::EndgameModel() const {
-    EndgameAnimationModel model;
-    if (playButtonView != nullptr) {
-        model.playButton = playButtonView->button;
-        model.playButtonCanvasGroup = playButtonView->canvasGroup;
+std::shared_ptr<EndgameAnimationModel> EndGameView::EndgameModel() const {
+    auto model = std::make_shared<EndgameAnimationModel>();
+    FillEndgameModel(*model);
+    return model;
+}
+
+void EndGameView::FillEndgameModel(EndgameAnimationModel& model) const {
+    if (PlayButtonView* button = playButtonView) {
+        model.levelButton = button->button;
+        model.levelButtonCanvasGroup = button->canvasGroup;
+        model.levelButtonImage = button->backgroundColorImage;
+        model.levelButtonMaskImage = button->backgroundImage;
+        model.levelButtonText = button->text;
+        model.levelButtonRt = button->selfRectTransform;
+        model.buttonPulseImage = button->buttonPulseImage;
+        model.buttonPulseRt = button->buttonPulseRectTransform;
+        if (_isLastLevel) model.nirvanaPatternImage = button->nirvanaPatternImage;
     }
-    model.title = titleText;
-    model.tapToSkip = tapToSkipText;
+    model.titleText = titleText;
+    model.tapToSkipText = tapToSkipText;
     model.portalButton = portalButton;
-    model.pulse = levelButtonPulse;
     model.isSetFinished = _isSetFinished;
     model.isLastLevel = _isLastLevel;
+    model.fadePanel = FadeView();
+    model.parentRectTransform = rect;
+    if (const AnimationConfig* config = _animationConfig) {
+        model.levelButtonScaleInPreset = config->RoundedButtonScaleInAnimation();
+        model.levelButtonFadeInPreset = config->RoundedButtonFadeInAnimation();
+    } else {
+        const AnimationConfig defaults;
+        model.levelButtonScaleInPreset = defaults.RoundedButtonScaleInAnimation();
+        model.levelButtonFadeInPreset = defaults.RoundedButtonFadeInAnimation();
+    }
+    if (const VFXConfig* vfx = _vfxConfig) {
+        model.tapPulseVFX = vfx->TapPulseVFX();
+        model.backgroundGlowVFXController =
+            _isLastLevel ? vfx->backgroundEndgameGlowVFXController : vfx->backgroundMilestoneGlowVFXController;
+    }
     if (SoundManager* sound = _soundManager) model.buttonAppearSound = [sound] { sound->PlayButtonAppear(); };
-    return model;
 }
 
 }  // namespace Game

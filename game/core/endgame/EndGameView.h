@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "framework/injection/Injector.h"
@@ -23,8 +24,11 @@ class Text;
 
 namespace Game {
 
+struct AnimationConfig;
 class PlayButtonView;
+class PortalAnimation;
 class SoundManager;
+struct VFXConfig;
 
 // The end-of-level screen: the portal that fills with the set's progress, the title, the play
 // button and the tap-to-skip line, over the game screen. Built from the template MakeTemplate
@@ -109,8 +113,11 @@ protected:
     void OnDisable() override;
 
 private:
-    PortalAnimationModel PortalModel(float target, float start, bool setFinished, float step) const;
-    EndgameAnimationModel EndgameModel() const;
+    std::shared_ptr<PortalAnimationModel> PortalModel(float target, float start, bool setFinished, float step) const;
+    std::shared_ptr<EndgameAnimationModel> EndgameModel() const;
+    void FillEndgameModel(EndgameAnimationModel& model) const;
+    // The screen's one animation object, made at the first use and kept until the view goes.
+    PortalAnimation& Animation();
     // Tags a sequence as the screen's and ties it to the view's life.
     Platform::Tween::Sequence Own(Platform::Tween::Sequence sequence);
     void SetTapToSkipInteractable(bool interactable);
@@ -119,6 +126,9 @@ private:
     void TapToSkipFadeOut();
 
     SoundManager* _soundManager = nullptr;
+    VFXConfig* _vfxConfig = nullptr;
+    AnimationConfig* _animationConfig = nullptr;
+    std::shared_ptr<PortalAnimation> _animation;
 
     float _targetProgress = 0.0f;
     float _startProgress = 0.0f;

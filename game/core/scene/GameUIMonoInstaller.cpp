@@ -46,7 +46,7 @@
 #include "game/events/ArenaEndgameViewController.h"
 #include "game/events/ArenaEntrancePopupViewController.h"
 #include "game/events/ArenaExitPopupViewController.h"
-#include "game/presentation/GameAnimationController.h"
+#include "game/core/scene/GameAnimationController.h"
 #include "game/presentation/PulseHelper.h"
 #include "game/shell/events/StreakUpdatedEvent.h"
 #include "game/shell/popover/PopoverService.h"

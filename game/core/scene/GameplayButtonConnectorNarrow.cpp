@@ -14,7 +14,7 @@
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/presentation/BackgroundAnimationService.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
-#include "game/presentation/GameAnimationController.h"
+#include "game/core/scene/GameAnimationController.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/shell/events/CompleteLevelEvent.h"

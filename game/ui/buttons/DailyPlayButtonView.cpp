@@ -28,7 +28,7 @@ void DailyPlayButtonView::DisableBadge() {
 
 void DailyPlayButtonView::PlayBadgeAnim(float delay) {
     if (!_isSolved) return;
-    EndGameAuxiliaryElementAnimation::AnimateHardBadge(solvedText, badgeImage, hardBadgeAnimationCurve, delay);
+    EndGameAuxiliaryElementAnimation::AnimateHardBadge(HardBadgeAnimationModel(solvedText, badgeImage, hardBadgeAnimationCurve, delay));
 }
 
 float DailyPlayButtonView::SolvedTextPreferredWidth() const {

@@ -1,5 +1,7 @@
 #include "game/ui/fade/FadeViewController.h"
 
+#include <utility>
+
 #include "game/ui/fade/FadeView.h"
 #include "game/ui/fade/PopupFadeAnimationModel.h"
 #include "platform/engine/ObjectRef.h"
@@ -40,6 +42,12 @@ Platform::Tween::Tweener FadeViewController::AnimatePanelFadeIn(float duration, 
     Game::FadeView* view = FadeView();
     if (view == nullptr) return {};
     return view->SetFadeImageAlphaWithAnimation(0.0f, _primaryAlpha, duration, ease);
+}
+
+void FadeViewController::SetCustomFadePanelMaterial(std::shared_ptr<Platform::Engine::Material> material) {
+    Game::FadeView* view = FadeView();
+    if (view == nullptr || view->FadeImage() == nullptr) return;
+    view->FadeImage()->SetMaterial(std::move(material));
 }
 
 Platform::Tween::Tweener FadeViewController::AnimatePanelFadeOut(float duration, Platform::Tween::Ease ease) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "game/ui/fade/FadeViewControllerModel.h"
@@ -7,6 +8,8 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweener.h"
+
+namespace Platform::Engine { class Material; }
 
 namespace Game {
 
@@ -40,6 +43,9 @@ public:
     // The image's colour to `color`, with the default ease.
     Platform::Tween::Tweener AnimatePanelFadeCustom(float duration, Platform::Engine::Color color);
     void SetFadeImageAlpha(const PopupFadeAnimationModel& model);
+    // The panel image draws with `material` from now on (the portal's maskable material while the
+    // portal opens); nothing without a panel image.
+    void SetCustomFadePanelMaterial(std::shared_ptr<Platform::Engine::Material> material);
 
     Game::FadeView* FadeView() const { return _fadeViewControllerModel.fadeView; }
     const FadeViewControllerModel& Model() const { return _fadeViewControllerModel; }

@@ -154,6 +154,15 @@ protected:
         Step(0.01);
     }
 
+    // The portal's progress for one level of a 20-level set: the fill (0.5 s), the marker's hold
+    // (half of the fill, 0.4 of it on a finished set) and the marker's fade (0.6 s; on a finished set
+    // the rim flash's 0.3 s).
+    static constexpr double PROGRESS = 0.5 + 0.25 + 0.6;
+    static constexpr double FINISHED_PROGRESS = 0.5 + 0.2 + 0.3;
+    // The portal's completion until the play button takes touches: its 3 s, the appear's 0.25 s wait
+    // and the 0.5 s to its callback.
+    static constexpr double COMPLETION = 3.0 + 0.25 + 0.5;
+
     void StepFor(double seconds) {
         for (double t = 0; t < seconds; t += 0.05) Step(0.05);
     }
@@ -174,6 +183,11 @@ private:
     EndGameView* template_ = nullptr;
     EndGameViewController* controller_ = nullptr;
 };
+
+Platform::Engine::Color Opaque(Platform::Engine::Color color) {
+    color.a = 1.0f;
+    return color;
+}
 
 struct StateCase {
     std::int32_t index;
@@ -235,7 +249,9 @@ TEST_P(EndGameTitleTest, TakesTheArenaThenTheIntroThenTheDrawnTextAndDrawsInEver
                                           : SoviLocalization::GetText("EndGameTitleText" + std::to_string(variant)));
     // The shared generator moved by the one draw whatever was shown.
     EXPECT_EQ(PCGRandom::Default().NextUInt32(), reference.NextUInt32());
-    EXPECT_EQ(View().titleText->GetColor(),
+    // The title's colour; its alpha stays 0 until the screen's animation fades it in.
+    EXPECT_EQ(View().titleText->GetColor().a, 0.0f);
+    EXPECT_EQ(Opaque(View().titleText->GetColor()),
               c.arena ? (Platform::Engine::Color{0xE0 / 255.0f, 0xD8 / 255.0f, 0x85 / 255.0f, 1.0f})
                       : Resolve<ColorProvider>().GetColor(ColorType::DarkHighContrastPrimary, Alpha::Alpha100));
 }
@@ -263,8 +279,9 @@ TEST_P(EndGamePlayButtonTest, TextAndColoursFollowTheWayOn) {
     const auto background = c.nirvana
                                 ? (Platform::Engine::Color{0xE0 / 255.0f, 0xD8 / 255.0f, 0x85 / 255.0f, 1.0f})
                                 : Resolve<ColorProvider>().GetColor(ColorType::DarkMediumContrastPrimary, Alpha::Alpha100);
-    EXPECT_EQ(button.background->GetColor(), background);
-    EXPECT_EQ(button.text->GetColor(),
+    // The colours; the button stays transparent until it appears.
+    EXPECT_EQ(Opaque(button.background->GetColor()), background);
+    EXPECT_EQ(Opaque(button.text->GetColor()),
               Resolve<ColorProvider>().GetColor(ColorType::DarkMediumContrastOnPrimary, Alpha::Alpha100));
     EXPECT_EQ(button.nirvanaPattern->GetGameObject().ActiveSelf(), c.nirvana);
     EXPECT_FALSE(button.button->Interactable());
@@ -352,7 +369,7 @@ TEST_F(EndGameViewControllerTest, TapToSkipShowsAsItTakesTapsAndThenATapAnywhere
     EXPECT_EQ(loads, std::vector<std::string>{"Menu"});
 }
 
-// From the first frame its text shows, a tap anywhere skips: on the portal too (which takes taps
+// From the first frame its button takes taps (its text already fading in), a tap anywhere skips: on the portal too (which takes taps
 // only once it has completed), on the play button and beside it while it is still hidden, over the
 // title, in a corner; on a phone, a full-HD phone and a wide window.
 enum class SkipSpot { Portal, PlayButton, BesidePlayButton, Title, Corner };
@@ -392,7 +409,7 @@ protected:
     }
 };
 
-TEST_P(EndGameTapAnywhereTest, SkipsFromTheFirstFrameItsTextShows) {
+TEST_P(EndGameTapAnywhereTest, SkipsFromTheFirstFrameItTakesTaps) {
     const SkipTapCase& c = GetParam();
     Platform::Engine::Screen::SetResolution(c.width, c.height);
     Open(c.index + 1);
@@ -400,11 +417,11 @@ TEST_P(EndGameTapAnywhereTest, SkipsFromTheFirstFrameItsTextShows) {
     const auto& skipped = RecordEvents<PortalCompletedAnimationSkippedEvent>();
     const Platform::Engine::Text& text = *View().tapToSkipText;
     const Button& tap = *View().tapToSkipButton;
-    for (int frame = 0; text.GetColor().a == 0; ++frame) {
-        ASSERT_LT(frame, 300) << "the text never shows";
+    for (int frame = 0; !(tap.IsActiveAndEnabled() && tap.Interactable()); ++frame) {
+        ASSERT_LT(frame, 300) << "the button never takes taps";
         Step(0.01);
     }
-    EXPECT_TRUE(tap.IsActiveAndEnabled() && tap.Interactable());
+    EXPECT_GT(text.GetColor().a, 0.0f);   // its text shows (it starts 0.1 s, 0.05 s on a finished set, earlier)
     finger.Press(At(c.spot));
     finger.Release();
     if (c.index == 20) {
@@ -447,9 +464,9 @@ TEST_P(EndGameThroughPortalTest, LeadsIntoTheNextSetsFirstLevel) {
         StepFor(0.75);
         TapOn(*View().tapToSkipText);
     } else {
-        StepFor(1.8 + 0.6 + 0.3);
+        StepFor(1.8 + FINISHED_PROGRESS + 0.3);
         EXPECT_EQ(background.portalMask, View().GetReferenceToMaskSpriteRenderer());
-        StepFor(1.6);
+        StepFor(COMPLETION);
         ASSERT_TRUE(View().portalButton->Interactable());
         TapOn(*View().portalButton);
     }
@@ -469,7 +486,7 @@ TEST_F(EndGameViewControllerTest, TheFirstLevelsGoStraightToTheNextLevel) {
     // skip_main_menu_for_first_levels is 5: finishing level 4 plays level 5 at once.
     Open(5);
     Complete(4, 20);
-    StepFor(1.8 + 0.6 + 0.5 + 0.2);
+    StepFor(1.8 + PROGRESS + 0.5 + 0.2);
     EXPECT_EQ(loads, std::vector<std::string>{"Game"});
     EXPECT_EQ(Resolve<BackgroundViewHandler>().portalIdleCloses, 1);
 }
@@ -478,7 +495,7 @@ TEST_F(EndGameViewControllerTest, LaterLevelsFadeToTheMenu) {
     Open(6);
     Complete(5, 20);
     auto& view = View();
-    StepFor(1.8 + 0.6 + 0.5 + 0.2);
+    StepFor(1.8 + PROGRESS + 0.5 + 0.2);
     EXPECT_TRUE(loads.empty());
     EXPECT_LT(view.canvasGroup->Alpha(), 1.0f);
     ASSERT_EQ(Resolve<BackgroundService>().portalIdleFades.size(), 1u);
@@ -497,7 +514,7 @@ TEST_P(EndGamePortalTest, ANewSetOrTheArenaGoesThroughThePortal) {
     auto& pressed = RecordEvents<EndgamePlayButtonPressedEvent>();
     VFXController::SetGlobalAlpha(0.3f);
     Complete(7, 20);
-    StepFor(1.8 + 0.6 + 0.5 + 1.0);
+    StepFor(1.8 + PROGRESS + 0.5 + 1.0);
     EXPECT_EQ(pressed.size(), 1u);
     EXPECT_TRUE(loads.empty());  // the effects service loads the scene
     EXPECT_EQ(VFXController::globalAlpha, 1.0f);
@@ -516,12 +533,14 @@ TEST_F(EndGameViewControllerTest, AFinishedSetWaitsForThePortalAndItsPlayActionR
     auto& pressed = RecordEvents<EndgamePlayButtonPressedEvent>();
     Complete(20, 20);
     EXPECT_TRUE(controller.IsSetFinished());
-    StepFor(1.8 + 0.6 + 0.3);
+    StepFor(1.8 + FINISHED_PROGRESS + 0.3);
     EXPECT_EQ(ended.size(), 1u);
     EXPECT_TRUE(pressed.empty());
     // The effects service plays the portal's completion, after which the buttons take touches.
     controller.OpenPortalProgressCompletedAnimation();
-    StepFor(1.6);
+    StepFor(COMPLETION - 0.6);
+    EXPECT_FALSE(View().portalButton->Interactable());
+    StepFor(0.7);
     Button* portal = View().portalButton;
     Button* play = View().playButtonView->button;
     EXPECT_TRUE(portal->Interactable());
@@ -543,7 +562,7 @@ TEST_P(EndGameMissingRecordTest, ShowsTheTitleAndMovesOnWithoutCloseDelay) {
     EXPECT_TRUE(View().titleText->GetGameObject().ActiveSelf());
     EXPECT_EQ(View().CloseDelay(), 0.0f);
     // The progress and the menu fade, no close delay.
-    StepFor(1.8 + 0.6 + 0.5 + 0.15);
+    StepFor(1.8 + PROGRESS + 0.5 + 0.15);
     EXPECT_EQ(loads, std::vector<std::string>{"Menu"});
 }
 
@@ -555,8 +574,8 @@ TEST_F(EndGameViewControllerTest, ATapToSkipDuringThePlayActionsFadeLoadsTheMenu
     Complete(7, 20);
     EXPECT_FALSE(View().titleText->GetGameObject().ActiveSelf());
     Button* tap = View().tapToSkipButton;
-    // The progress ends after 2.4 s and starts the fade that ends in the menu; tap during it.
-    StepFor(1.8 + 0.6 + 0.2);
+    // The progress ends after 1.8 s + PROGRESS and starts the fade that ends in the menu; tap during it.
+    StepFor(1.8 + PROGRESS + 0.2);
     ASSERT_TRUE(Resolve<EndGameViewController>().HasPlayTransitionStarted());
     TapInFrame(tap);
     EXPECT_EQ(loads, std::vector<std::string>{"Menu"});

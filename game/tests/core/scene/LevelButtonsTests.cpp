@@ -25,7 +25,8 @@
 #include "game/economy/items/MultipleHintTutorialItem.h"
 #include "game/presentation/BackgroundAnimationService.h"
 #include "game/presentation/BackgroundService.h"
-#include "game/presentation/GameAnimationController.h"
+#include "game/core/scene/GameUIAlphaHelper.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "game/profile/AchievementController.h"
 #include "game/shell/events/NewGameEvent.h"
 #include "game/shell/events/SetGameButtonStatusEvent.h"
@@ -165,11 +166,17 @@ TEST_F(LevelButtonsTest, TheButtonsTakeTapsOnlyAfterTheFadeInAndBackSavesFadesOu
     auto& logger = *Find<UserActionLogger>(UI());
     EXPECT_EQ(logger.backButtonClicks, 1);
     EXPECT_EQ(Resolve<AnalyticsEventDispatcher>().backButtonUseEvents, 1);
-    EXPECT_EQ(Find<GameAnimationController>(UI())->gameOuts, 1);
+    auto* alpha = Find<GameUIAlphaHelper>(UI());
+    ASSERT_NE(alpha, nullptr);
+    ASSERT_NE(alpha->canvasGroupNarrow, nullptr);
     const auto& background = Resolve<BackgroundAnimationService>().calls;
     EXPECT_NE(std::find(background.begin(), background.end(), "pause"), background.end());
     EXPECT_NE(SceneController::lastLoadedScene(), SceneType::MENU) << "the level UI fades out first";
-    StepFrames(32);
+    StepFrames(15);   // halfway through the level UI's half-second fade
+    EXPECT_LT(alpha->canvasGroupNarrow->Alpha(), 0.9f);
+    EXPECT_GT(alpha->canvasGroupNarrow->Alpha(), 0.1f);
+    EXPECT_NE(SceneController::lastLoadedScene(), SceneType::MENU);
+    StepFrames(17);
     EXPECT_EQ(SceneController::lastLoadedScene(), SceneType::MENU);
 }
 

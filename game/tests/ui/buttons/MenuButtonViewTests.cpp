@@ -17,7 +17,6 @@
 #include "game/minigame/MiniGameButtonView.h"
 #include "game/minigame/MinigameHolderCard.h"
 #include "game/presentation/AnimationConfig.h"
-#include "game/presentation/EndGameAuxiliaryElementAnimation.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/ui/buttons/ArenaLevelButtonView.h"
@@ -81,7 +80,6 @@ protected:
         ButtonAnimation::Reset();
         BadgeAnimation::Reset();
         MenuButtonIntroAnimation::Reset();
-        EndGameAuxiliaryElementAnimation::Reset();
         MenuButtonAnimation::Reset();
         NotificationBellAnimation::Reset();
         AvatarTokenEarnAnimation::Reset();
@@ -331,8 +329,10 @@ TEST_F(MenuButtonViewsTest, TheDailyPlayBadgeFitsItsTextAndPopsOnlyOnceSolved) {
     view.badgeImage = &ImageChild(view.GetGameObject(), "Badge", {40, 24});
     view.solvedText = &view.badgeImage->GetGameObject().AddComponent<Text>();
     view.badgeImage->GetGameObject().SetActive(false);
+    auto* badgeRect = view.badgeImage->GetGameObject().GetComponent<RectTransform>();
     view.PlayBadgeAnim(0.2f);
-    EXPECT_TRUE(EndGameAuxiliaryElementAnimation::HardBadges().empty());
+    Step();
+    EXPECT_FLOAT_EQ(badgeRect->LocalScale().x, 1.0f);   // not solved: no pop
 
     LevelDifficultyBadgeModel model;
     model.DifficultyText = "SOLVED";
@@ -341,8 +341,16 @@ TEST_F(MenuButtonViewsTest, TheDailyPlayBadgeFitsItsTextAndPopsOnlyOnceSolved) {
     EXPECT_EQ(view.solvedText->GetText(), "SOLVED");
     EXPECT_FALSE(view.badgeImage->GetGameObject().ActiveSelf());   // shown by its owner
     view.PlayBadgeAnim(0.2f);
-    ASSERT_EQ(EndGameAuxiliaryElementAnimation::HardBadges().size(), 1u);
-    EXPECT_FLOAT_EQ(EndGameAuxiliaryElementAnimation::HardBadges()[0].delay, 0.2f);
+    Step();   // the pop starts small and transparent, from the badge's lower-left corner
+    EXPECT_FLOAT_EQ(badgeRect->LocalScale().x, 0.7f);
+    EXPECT_EQ(badgeRect->Pivot(), (Vector2{0, 0}));
+    EXPECT_FLOAT_EQ(view.badgeImage->GetColor().a, 0.0f);
+    EXPECT_FALSE(view.badgeImage->GetGameObject().ActiveSelf());
+    StepFrames(15);   // past its 0.2 s delay
+    EXPECT_TRUE(view.badgeImage->GetGameObject().ActiveSelf());
+    StepFrames(60);
+    EXPECT_FLOAT_EQ(badgeRect->LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(view.badgeImage->GetColor().a, 1.0f);
 
     auto& arena = Make<ArenaLevelButtonView>();
     arena.buttonText = &arena.GetGameObject().AddComponent<Text>();

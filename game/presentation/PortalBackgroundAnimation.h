@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <tuple>
+
+#include "game/presentation/BaseAnimation.h"
+#include "game/presentation/PortalBackgroundAnimationModel.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tweener.h"
+
+namespace Platform::Engine {
+class GameObject;
+class SpriteRenderer;
+}  // namespace Platform::Engine
+
+namespace Game {
+
+// The world-space background change behind the portal and the portal's idle swirl on the
+// background, driven by the background view handlers: the current background shrinks to the
+// portal's size, the next set's copy shows through the mask and both grow open. The swirl's
+// "_portalAlpha" is a material property the display turns into its alpha. Main thread only.
+class PortalBackgroundAnimation : public BaseAnimation {
+public:
+    static constexpr const char* PORTAL_ALPHA = "_portalAlpha";
+
+    PortalBackgroundAnimationModel* portalBackgroundAnimationModel() const {
+        return dynamic_cast<PortalBackgroundAnimationModel*>(_model.get());
+    }
+
+    // A copy of the next set's background beside the holder, the current background at 0.43, the
+    // mask sprite moved under the copy with the mask material; answers (the mask's alpha tween to
+    // 0.003 after 3 s, the copy's sprite renderer, the copy).
+    std::tuple<Platform::Tween::Tweener, Platform::Engine::SpriteRenderer*, Platform::Engine::GameObject*> InitializePortalMask(
+        std::shared_ptr<PortalBackgroundAnimationModel> model);
+    Platform::Tween::Sequence AnimateBackgroundMaskOpening(std::shared_ptr<PortalBackgroundOpeningAnimationModel> model);
+    Platform::Tween::Sequence AnimateBackgroundShrinking(std::shared_ptr<PortalBackgroundAnimationModel> model);
+    void ResetBackgroundScale(std::shared_ptr<PortalBackgroundAnimationModel> model);
+    Platform::Tween::Sequence AnimatePortalIdleEndgameAppear(std::shared_ptr<PortalBackgroundIdleAnimationModel> model);
+    // From 0 to 0.5 x fadeAlpha when fadeAlpha is above 0, else from 1 to 0, over 0.2 s.
+    Platform::Tween::Sequence AnimatePortalIdleFade(std::shared_ptr<PortalBackgroundIdleAnimationModel> model);
+};
+
+}  // namespace Game
