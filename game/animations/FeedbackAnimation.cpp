@@ -1,12 +1,14 @@
 #include "game/animations/FeedbackAnimation.h"
 
+#include <functional>
 #include <memory>
 
-#include "game/animations/FeedbackAnimationModel.h"
+#include "framework/listeners/ListenerList.h"
+#include "framework/tools/SafeListenerExtensions.h"
+#include "game/presentation/PresentationTweens.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/CanvasGroup.h"
-#include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -23,111 +25,191 @@ using Platform::Engine::Vector3;
 using Platform::Tween::Ease;
 using Platform::Tween::Sequence;
 using Platform::Tween::Tweener;
+namespace PT = PresentationTweens;
 
-void SetRibbonAlpha(Graphic* graphic, float alpha) {
+void RibbonSafeRun(const std::function<void()>& callback, const char* name) {
+    if (!callback) return;
+    Lanmere::Tandrel::Tools::SafeInvoke(
+        Lanmere::Tandrel::ListenerList<void()>(Lanmere::Tandrel::Listener<void()>::FromCallable(callback, name)));
+}
+
+void RibbonAlphaNow(Graphic* graphic, float alpha) {
     if (graphic == nullptr) return;
-    Platform::Engine::Color color = graphic->GetColor();
+    auto color = graphic->GetColor();
     color.a = alpha;
     graphic->SetColor(color);
 }
 
-Tweener RibbonAlpha(const ObjectRef<Graphic>& graphic, float from, float to, float duration) {
-    return Platform::Tween::Value<float>(from, to, duration, [graphic](const float& value) { SetRibbonAlpha(graphic.Get(), value); });
+float RibbonAlphaOf(const Graphic* graphic) { return graphic != nullptr ? graphic->GetColor().a : 0.0f; }
+
+Tweener RibbonFade(Graphic* graphic, float to, float seconds, Ease ease) { return PT::GraphicAlpha(graphic, to, seconds).SetEase(ease); }
+
+Tweener RibbonLocalY(RectTransform* rect, float to, float seconds, Ease ease) { return PT::LocalY(rect, to, seconds).SetEase(ease); }
+
+Tweener RibbonScale(RectTransform* rect, Vector3 to, float seconds, Ease ease) {
+    return PT::LocalScale(rect, to, seconds).SetEase(ease);
 }
 
-// Moves the anchored y by `delta` from where it is when the tween starts.
-Tweener RibbonRise(const ObjectRef<RectTransform>& rect, const std::shared_ptr<float>& base, float from, float to,
-               float duration) {
-    return Platform::Tween::Value<float>(from, to, duration, [rect, base](const float& value) {
-        if (!rect) return;
-        Vector2 at = rect->AnchoredPosition();
-        at.y = *base + value;
-        rect->SetAnchoredPosition(at);
+float LocalYOf(const RectTransform* rect) { return rect != nullptr ? rect->LocalPosition().y : 0.0f; }
+
+Tweener RibbonPpu(Platform::Engine::Image* image, float from, float to, float seconds) {
+    ObjectRef<Platform::Engine::Image> ref(image);
+    return Platform::Tween::Value<float>(from, to, seconds, [ref](const float& value) {
+        if (ref) ref.Get()->SetPixelsPerUnitMultiplier(value);
     });
 }
 
-Tweener RibbonScale(const ObjectRef<RectTransform>& rect, float from, float to, float duration) {
-    return Platform::Tween::Value<float>(from, to, duration, [rect](const float& value) {
-        if (rect) rect->SetLocalScale(Vector3{value, value, 1});
-    });
-}
-
-// The plain timeline; `golden` adds the golden parts when set.
-Sequence BuildRibbon(const FeedbackMessageAnimationModel& model, const GoldenFeedbackMessageAnimationModel* golden) {
-    const ObjectRef<RectTransform> rect(model.popupRect);
-    const ObjectRef<Graphic> text(model.messageText);
-    const ObjectRef<Graphic> background(model.backgroundImage);
-    const float textAlpha = text ? text->GetColor().a : 1.0f;
-    const float backgroundAlpha = background ? background->GetColor().a : 1.0f;
-    SetRibbonAlpha(text.Get(), 0);
-    SetRibbonAlpha(background.Get(), 0);
-    ObjectRef<Graphic> glow;
-    ObjectRef<Graphic> ripple;
-    ObjectRef<RectTransform> rippleRect;
-    if (golden != nullptr) {
-        glow = ObjectRef<Graphic>(golden->glowImage);
-        ripple = ObjectRef<Graphic>(golden->rippleImage);
-        if (golden->rippleImage != nullptr) {
-            rippleRect = ObjectRef<RectTransform>(golden->rippleImage->GetGameObject().GetComponent<RectTransform>());
-        }
-        SetRibbonAlpha(glow.Get(), 0);
-        SetRibbonAlpha(ripple.Get(), 0);
-        if (rect) rect->SetLocalScale(Vector3{FeedbackAnimation::GOLDEN_START_SCALE, FeedbackAnimation::GOLDEN_START_SCALE, 1});
-    }
-
-    const float d = model.waitDuration;
-    const float rise = FeedbackAnimation::RISE_SHARE * d;
-    const float drift = FeedbackAnimation::DRIFT_SHARE * d;
-    const float fadeOut = FeedbackAnimation::FADE_OUT_SHARE * d;
-    const float offset = model.yOffset;
-    // The rise starts from wherever the start callback has put the ribbon.
-    auto base = std::make_shared<float>(rect ? rect->AnchoredPosition().y : 0.0f);
-
-    Sequence sequence = Platform::Tween::NewSequence();
-    sequence.AppendInterval(FeedbackAnimation::START_DELAY);
-    sequence.AppendCallback([rect, base, start = model.startCallback, sound = model.soundAction] {
-        if (start) start();
-        if (rect) *base = rect->AnchoredPosition().y;
-        if (sound) sound();
-    });
-    sequence.Append(RibbonRise(rect, base, 0, offset, rise).SetEase(Ease::OutQuad));
-    sequence.Join(RibbonAlpha(text, 0, textAlpha, rise));
-    sequence.Join(RibbonAlpha(background, 0, backgroundAlpha, rise));
-    if (golden != nullptr) {
-        Tweener grow = RibbonScale(rect, FeedbackAnimation::GOLDEN_START_SCALE, 1, rise);
-        if (golden->scaleInAnimationCurve) grow.SetEase(golden->scaleInAnimationCurve);
-        sequence.Join(grow);
-        sequence.Join(RibbonAlpha(glow, 0, 1, rise));
-        sequence.Join(RibbonAlpha(ripple, 1, 0, rise));
-        sequence.Join(RibbonScale(rippleRect, 1, 1.3f, rise));
-    }
-    sequence.Append(RibbonRise(rect, base, offset, offset - FeedbackAnimation::DRIFT_DOWN, drift).SetEase(Ease::InOutSine));
-    const float fadeFrom = offset - FeedbackAnimation::DRIFT_DOWN;
-    sequence.Append(RibbonRise(rect, base, fadeFrom, fadeFrom + FeedbackAnimation::FADE_OUT_RISE, fadeOut).SetEase(Ease::InQuad));
-    sequence.Join(RibbonAlpha(text, textAlpha, 0, fadeOut));
-    sequence.Join(RibbonAlpha(background, backgroundAlpha, 0, fadeOut));
-    if (golden != nullptr) sequence.Join(RibbonAlpha(glow, 1, 0, fadeOut));
-    sequence.AppendCallback([done = model.onComplete] {
-        if (done) done();
-    });
-    if (rect) sequence.SetLink([rect] { return rect != nullptr; });
-    return sequence;
+Tweener RibbonSize(RectTransform* rect, Vector2 to, float seconds) {
+    ObjectRef<RectTransform> ref(rect);
+    return Platform::Tween::To<Vector2>([ref] { return ref ? ref.Get()->SizeDelta() : Vector2{}; },
+                                        [ref](const Vector2& size) {
+                                            if (ref) ref.Get()->SetSizeDelta(size);
+                                        },
+                                        to, seconds);
 }
 
 }  // namespace
 
-Sequence FeedbackAnimation::AnimateFeedbackMessage(const FeedbackMessageAnimationModel& model) { return BuildRibbon(model, nullptr); }
+Sequence FeedbackAnimation::AnimateFeedbackMessage(const FeedbackAnimationModel& model) {
+    model_ = std::make_shared<FeedbackAnimationModel>(model);
+    golden_.reset();
+    const float d = model.toastMessageWaitDuration;
+    RectTransform* panel = model.popupRect;
+    const float y0 = LocalYOf(panel);
+    const float textAlpha = RibbonAlphaOf(model.feedbackText);
+    const float bgAlpha = RibbonAlphaOf(model.feedbackBg);
+    RibbonAlphaNow(model.feedbackText, 0);
+    RibbonAlphaNow(model.feedbackBg, 0);
 
-Sequence FeedbackAnimation::AnimateGoldenFeedbackMessage(const GoldenFeedbackMessageAnimationModel& model) {
-    return BuildRibbon(model, &model);
+    const float rise = START_WAIT;
+    const float drift = rise + 0.35f * d;
+    const float out = rise + 0.8f * d;
+    Sequence sequence = Platform::Tween::NewSequence();
+    sequence.AppendInterval(START_WAIT);
+    sequence.InsertCallback(rise, [start = model.startCallback, sound = model.soundAction] {
+        RibbonSafeRun(start, "FeedbackStart");
+        RibbonSafeRun(sound, "FeedbackSound");
+    });
+    sequence.Insert(rise, RibbonLocalY(panel, y0 + model.yOffset, 0.35f * d, Ease::OutSine));
+    sequence.Insert(rise, RibbonFade(model.feedbackText, textAlpha, 0.21f * d, Ease::OutSine));
+    sequence.Insert(rise, RibbonFade(model.feedbackBg, bgAlpha, 0.21f * d, Ease::OutSine));
+    sequence.Insert(drift, RibbonLocalY(panel, y0 + model.yOffset - 1, 0.45f * d, Ease::InOutSine));
+    sequence.Insert(out, RibbonLocalY(panel, y0 + model.yOffset + 9, 0.2f * d, Ease::OutSine));
+    sequence.Insert(out, RibbonFade(model.feedbackText, 0, 0.2f * d, Ease::InSine));
+    sequence.Insert(out, RibbonFade(model.feedbackBg, 0, 0.2f * d, Ease::InSine));
+    sequence.InsertCallback(rise + d, [done = model.onCompleteCallback] { RibbonSafeRun(done, "FeedbackComplete"); });
+    return sequence;
 }
 
-Sequence FeedbackAnimation::AnimateMinigameStageCompleteFeedback(const FeedbackMessageAnimationModel& model) {
-    return BuildRibbon(model, nullptr);
+Sequence FeedbackAnimation::GoldenStart(const GoldenFeedbackAnimationModel& model) {
+    model_ = golden_ = std::make_shared<GoldenFeedbackAnimationModel>(model);
+    if (model.selfCanvasGroup != nullptr) model.selfCanvasGroup->SetAlpha(0);
+    if (model.popupRect != nullptr) model.popupRect->SetLocalScale({0.85f, 0.85f, 0.85f});
+    RibbonAlphaNow(model.glowImage, 0);
+    Sequence sequence = Platform::Tween::NewSequence();
+    sequence.AppendInterval(START_WAIT);
+    auto pulseModel = golden_;
+    sequence.InsertCallback(START_WAIT, [pulseModel] {
+        RibbonSafeRun(pulseModel->startCallback, "FeedbackStart");
+        RibbonSafeRun(pulseModel->soundAction, "FeedbackSound");
+        AnimateButtonPulse(*pulseModel);
+    });
+    return sequence;
 }
 
-Sequence FeedbackAnimation::AnimateGoldenFeedbackMessageMinigameEnd(const GoldenFeedbackMessageAnimationModel& model) {
-    return BuildRibbon(model, &model);
+Sequence FeedbackAnimation::AnimateGoldenFeedbackMessage(const GoldenFeedbackAnimationModel& model) {
+    RectTransform* panel = model.popupRect;
+    const float d = model.toastMessageWaitDuration;
+    const Vector3 scale = panel != nullptr ? panel->LocalScale() : Vector3{1, 1, 1};
+    const float glow = RibbonAlphaOf(model.glowImage);
+    const float y0 = LocalYOf(panel);
+    Sequence sequence = GoldenStart(model);
+    const float t = START_WAIT;
+    sequence.Insert(t, RibbonLocalY(panel, y0 + model.yOffset, 0, Ease::Linear));
+    sequence.Insert(t, RibbonScale(panel, scale, 0.35f * d, Ease::OutSine));
+    sequence.Insert(t, RibbonFade(model.glowImage, glow, 0.35f * d, Ease::InSine));
+    if (model.selfCanvasGroup != nullptr) {
+        sequence.Insert(t, PT::GroupAlpha(model.selfCanvasGroup, 1, 0.21f * d).SetEase(Ease::OutSine));
+    }
+    const float out = t + 0.8f * d;
+    sequence.Insert(out, RibbonScale(panel, {1.05f, 1.05f, 1.05f}, 0.2f * d, Ease::OutSine));
+    if (model.selfCanvasGroup != nullptr) {
+        sequence.Insert(out, PT::GroupAlpha(model.selfCanvasGroup, 0, 0.2f * d).SetEase(Ease::InSine));
+    }
+    sequence.InsertCallback(t + d, [done = model.onCompleteCallback] { RibbonSafeRun(done, "FeedbackComplete"); });
+    return sequence;
+}
+
+Sequence FeedbackAnimation::AnimateGoldenFeedbackMessageMinigameEnd(const GoldenFeedbackAnimationModel& model) {
+    RectTransform* panel = model.popupRect;
+    const float d = model.toastMessageWaitDuration;
+    const Vector3 scale = panel != nullptr ? panel->LocalScale() : Vector3{1, 1, 1};
+    const float glow = RibbonAlphaOf(model.glowImage);
+    const float y0 = LocalYOf(panel);
+    Sequence sequence = GoldenStart(model);
+    const float t = START_WAIT;
+    sequence.Insert(t, PT::LocalY(panel, y0 + 50, 0.5f * d));
+    sequence.Insert(t, RibbonScale(panel, scale, 0.5f * d, Ease::OutSine));
+    sequence.Insert(t, RibbonFade(model.glowImage, glow, 0.5f * d, Ease::InSine));
+    if (model.selfCanvasGroup != nullptr) {
+        sequence.Insert(t, PT::GroupAlpha(model.selfCanvasGroup, 1, 0.3f * d).SetEase(Ease::OutSine));
+    }
+    const float out = t + 1.5f * d;
+    sequence.Insert(out, RibbonScale(panel, {1.05f, 1.05f, 1.05f}, 0.35f * d, Ease::OutSine));
+    if (model.selfCanvasGroup != nullptr) {
+        sequence.Insert(out, PT::GroupAlpha(model.selfCanvasGroup, 0, 0.35f * d).SetEase(Ease::InSine));
+    }
+    sequence.InsertCallback(t + 1.85f * d, [done = model.onCompleteCallback] { RibbonSafeRun(done, "FeedbackComplete"); });
+    return sequence;
+}
+
+Sequence FeedbackAnimation::AnimateMinigameStageCompleteFeedback(const GoldenFeedbackAnimationModel& model) {
+    RectTransform* panel = model.popupRect;
+    RectTransform* parent = model.parentBG;
+    const float d = model.toastMessageWaitDuration;
+    const Vector3 scale = panel != nullptr ? panel->LocalScale() : Vector3{1, 1, 1};
+    const float glow = RibbonAlphaOf(model.glowImage);
+    const float b0 = LocalYOf(parent);
+    if (parent != nullptr) {
+        const Vector3 p = parent->LocalPosition();
+        parent->SetLocalPosition({p.x, b0 - 50, p.z});
+    }
+    Sequence sequence = GoldenStart(model);
+    const float t = START_WAIT;
+    sequence.Insert(t, PT::LocalY(parent, b0, 0.35f * d));
+    sequence.Insert(t, RibbonScale(panel, scale, 0.35f * d, Ease::OutSine));
+    sequence.Insert(t, RibbonFade(model.glowImage, glow, 0.35f * d, Ease::InSine));
+    if (model.selfCanvasGroup != nullptr) {
+        sequence.Insert(t, PT::GroupAlpha(model.selfCanvasGroup, 1, 0.21f * d).SetEase(Ease::OutSine));
+    }
+    const float out = t + 0.7f * d;
+    sequence.Insert(out, RibbonScale(panel, {1.05f, 1.05f, 1.05f}, 0.25f * d, Ease::OutSine));
+    if (model.selfCanvasGroup != nullptr) {
+        sequence.Insert(out, PT::GroupAlpha(model.selfCanvasGroup, 0, 0.25f * d).SetEase(Ease::InSine));
+    }
+    sequence.InsertCallback(t + 0.95f * d, [done = model.onCompleteCallback] { RibbonSafeRun(done, "FeedbackComplete"); });
+    return sequence;
+}
+
+Sequence FeedbackAnimation::AnimateButtonPulse(const GoldenFeedbackAnimationModel& model) {
+    Platform::Engine::Image* ripple = model.rippleImage;
+    RectTransform* rect = ripple != nullptr ? ripple->GetRectTransform() : nullptr;
+    const float p0 = ripple != nullptr ? ripple->PixelsPerUnitMultiplier() : 1.0f;
+    const Vector2 size = rect != nullptr ? rect->SizeDelta() : Vector2{};
+    ObjectRef<Platform::Engine::Image> rippleRef(ripple);
+    Sequence sequence = Platform::Tween::NewSequence();
+    sequence.AppendInterval(0.2f);
+    sequence.InsertCallback(0.2f, [rippleRef] {
+        if (rippleRef) rippleRef.Get()->GetGameObject().SetActive(true);
+    });
+    Tweener grow = RibbonSize(rect, {size.x + 18, size.y + 18}, 1.25f);
+    if (model.scaleInCurve) grow.SetEase(model.scaleInCurve);
+    sequence.Insert(0.2f, grow);
+    sequence.Insert(0.2f, RibbonPpu(ripple, p0, 2.4f, 1.0f).SetEase(Ease::InOutCubic));
+    Tweener fade = PT::GraphicAlpha(ripple, 0, 1.0f);
+    if (model.scaleInCurve) fade.SetEase(model.scaleInCurve);
+    sequence.Insert(0.45f, fade);
+    return sequence;
 }
 
 }  // namespace Game

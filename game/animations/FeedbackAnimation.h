@@ -1,36 +1,40 @@
-// Stand-in: plays the praise ribbon's rise, stay and fade, plain, golden and for the mini-game's stages (comes with the presentation)
 #pragma once
 
+#include <memory>
+
+#include "game/animations/FeedbackAnimationModel.h"
 #include "platform/tween/Sequence.h"
 
 namespace Game {
 
-struct FeedbackMessageAnimationModel;
-struct GoldenFeedbackMessageAnimationModel;
-
-// Stand-in of the praise ribbon's animations, as far as the ribbon's view uses them. The plain one
-// hides the text and the background, waits 0.6 s, calls the start callback and the sound action,
-// then over the model's wait duration d rises by the model's y offset while text and background
-// fade back to their alphas (0.35 d), drifts 1 unit down (0.45 d), rises 9 units more while fading
-// out (0.2 d) and calls the completion callback. The golden one starts at scale 0.85 with its glow
-// hidden and grows to 1 along its curve while the glow and the ripple come in with the rise; the
-// mini-game's two variants take the plain and the golden timings. Each returns its sequence, which
-// stops writing once the ribbon's rectangle is gone. The effects' own art comes with the
-// presentation.
+// The praise ribbon's animations: the plain message, the golden one (with its ripple pulse) and the
+// mini-game's two golden messages. Each operation stores its model, answers a sequence that starts
+// at once and runs the model's start, sound and completion callbacks through safe invocation (an
+// empty one is skipped, a failing one is logged and the sequence goes on). With D the model's wait
+// duration, the plain and golden messages complete after 0.6 s + D, the mini-game's end after
+// 0.6 s + 1.85 D and its stage complete after 0.6 s + 0.95 D. Alphas return to the values the parts
+// had at the call. One instance per message; the pulse a golden message starts runs on its own.
 class FeedbackAnimation {
 public:
-    static constexpr float START_DELAY = 0.6f;
-    static constexpr float RISE_SHARE = 0.35f;
-    static constexpr float DRIFT_SHARE = 0.45f;
-    static constexpr float FADE_OUT_SHARE = 0.2f;
-    static constexpr float DRIFT_DOWN = 1.0f;
-    static constexpr float FADE_OUT_RISE = 9.0f;
-    static constexpr float GOLDEN_START_SCALE = 0.85f;
+    static constexpr float START_WAIT = 0.6f;
 
-    Platform::Tween::Sequence AnimateFeedbackMessage(const FeedbackMessageAnimationModel& model);
-    Platform::Tween::Sequence AnimateGoldenFeedbackMessage(const GoldenFeedbackMessageAnimationModel& model);
-    Platform::Tween::Sequence AnimateMinigameStageCompleteFeedback(const FeedbackMessageAnimationModel& model);
-    Platform::Tween::Sequence AnimateGoldenFeedbackMessageMinigameEnd(const GoldenFeedbackMessageAnimationModel& model);
+    Platform::Tween::Sequence AnimateFeedbackMessage(const FeedbackAnimationModel& model);
+    Platform::Tween::Sequence AnimateGoldenFeedbackMessage(const GoldenFeedbackAnimationModel& model);
+    Platform::Tween::Sequence AnimateGoldenFeedbackMessageMinigameEnd(const GoldenFeedbackAnimationModel& model);
+    Platform::Tween::Sequence AnimateMinigameStageCompleteFeedback(const GoldenFeedbackAnimationModel& model);
+    // The ripple ring grows by 18 and fades along the model's curve, from 0.2 s (about 1.45 s).
+    static Platform::Tween::Sequence AnimateButtonPulse(const GoldenFeedbackAnimationModel& model);
+
+    // The stored model as the plain or the golden kind (null when it is not of that kind).
+    const FeedbackAnimationModel* animationModel() const { return model_.get(); }
+    const GoldenFeedbackAnimationModel* goldenAnimationModel() const { return golden_.get(); }
+
+private:
+    // The golden set-up and first steps shared by the three golden timelines.
+    Platform::Tween::Sequence GoldenStart(const GoldenFeedbackAnimationModel& model);
+
+    std::shared_ptr<FeedbackAnimationModel> model_;
+    std::shared_ptr<GoldenFeedbackAnimationModel> golden_;
 };
 
 }  // namespace Game

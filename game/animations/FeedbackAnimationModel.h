@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/animations/PopupAnimationModel.h"
 #include "platform/tween/Ease.h"
 
 namespace Platform::Engine {
@@ -13,28 +14,28 @@ class Text;
 
 namespace Game {
 
-// What a praise ribbon's rise needs: the ribbon's rectangle, its text and background, the time it
-// stays, how far it rises, and the start, sound and completion callbacks. The parts belong to the
-// ribbon's view; the animation stops touching them once the rectangle is gone.
-struct FeedbackMessageAnimationModel {
-    Platform::Engine::RectTransform* popupRect = nullptr;
+// A praise ribbon's message: on the popup model (whose `popupRect` is the moving panel and whose
+// `startCallback` runs when the message starts), the time unit of its timeline (the view's
+// animation duration), its sound, text and background, how far it rises, the mini-game's
+// stage-complete panel that slides up, and the completion. The parts belong to the ribbon's view;
+// the animation stops touching them once they are gone.
+struct FeedbackAnimationModel : PopupAnimationModel {
+    float toastMessageWaitDuration = 0.0f;
     std::function<void()> soundAction;
-    float waitDuration = 0.0f;
-    std::function<void()> startCallback;
-    std::function<void()> onComplete;
-    Platform::Engine::Text* messageText = nullptr;
-    Platform::Engine::Image* backgroundImage = nullptr;
+    Platform::Engine::Text* feedbackText = nullptr;
+    Platform::Engine::Image* feedbackBg = nullptr;
     float yOffset = 0.0f;
+    Platform::Engine::RectTransform* parentBG = nullptr;
+    std::function<void()> onCompleteCallback;
 };
 
-// The golden ribbon's: the plain model with the view's canvas group, the glow and ripple images,
-// the scale-in curve and the panel behind the ribbon.
-struct GoldenFeedbackMessageAnimationModel : FeedbackMessageAnimationModel {
-    Platform::Engine::CanvasGroup* canvasGroup = nullptr;
-    Platform::Engine::Image* glowImage = nullptr;
+// The golden message's: the pulse ring (hidden until its pulse starts), the glow, the whole
+// message's canvas group and the curve of the pulse.
+struct GoldenFeedbackAnimationModel : FeedbackAnimationModel {
     Platform::Engine::Image* rippleImage = nullptr;
-    Platform::Tween::EaseFunction scaleInAnimationCurve;
-    Platform::Engine::RectTransform* parentBackground = nullptr;
+    Platform::Engine::Image* glowImage = nullptr;
+    Platform::Engine::CanvasGroup* selfCanvasGroup = nullptr;
+    Platform::Tween::EaseFunction scaleInCurve;
 };
 
 }  // namespace Game

@@ -107,27 +107,27 @@ void GameplayFeedbackMessageView::PlaceBelowPreview() {
     _initialPosition = animatedBgRect->LocalPosition();
 }
 
-FeedbackMessageAnimationModel GameplayFeedbackMessageView::PlainModel() const {
-    FeedbackMessageAnimationModel model;
+FeedbackAnimationModel GameplayFeedbackMessageView::PlainModel() const {
+    FeedbackAnimationModel model;
     model.popupRect = animatedBgRect;
     model.soundAction = _soundAction;
-    model.waitDuration = _animationDuration;
+    model.toastMessageWaitDuration = _animationDuration;
     model.startCallback = _onStart;
-    model.onComplete = _onComplete;
-    model.messageText = messageText;
-    model.backgroundImage = backgroundImage;
+    model.onCompleteCallback = _onComplete;
+    model.feedbackText = messageText;
+    model.feedbackBg = backgroundImage;
     model.yOffset = POSITION_OFFSET.y;
+    model.parentBG = panel;
     return model;
 }
 
-GoldenFeedbackMessageAnimationModel GameplayFeedbackMessageView::GoldenModel() const {
-    GoldenFeedbackMessageAnimationModel model;
-    static_cast<FeedbackMessageAnimationModel&>(model) = PlainModel();
-    model.canvasGroup = selfCanvasGroup;
+GoldenFeedbackAnimationModel GameplayFeedbackMessageView::GoldenModel() const {
+    GoldenFeedbackAnimationModel model;
+    static_cast<FeedbackAnimationModel&>(model) = PlainModel();
+    model.selfCanvasGroup = selfCanvasGroup;
     model.glowImage = glowImage;
     model.rippleImage = rippleImage;
-    model.scaleInAnimationCurve = scaleInAnimationCurve;
-    model.parentBackground = panel;
+    model.scaleInCurve = scaleInAnimationCurve;
     return model;
 }
 
@@ -137,7 +137,7 @@ Platform::Tween::Sequence GameplayFeedbackMessageView::Animate() {
 }
 
 Platform::Tween::Sequence GameplayFeedbackMessageView::AnimateMinigameStageCompleteFeedback() {
-    return FeedbackAnimation().AnimateMinigameStageCompleteFeedback(PlainModel());
+    return FeedbackAnimation().AnimateMinigameStageCompleteFeedback(GoldenModel());
 }
 
 Platform::Tween::Sequence GameplayFeedbackMessageView::AnimateMinigameEndFeedback() {

@@ -18,8 +18,8 @@ class Text;
 
 namespace Game {
 
-struct FeedbackMessageAnimationModel;
-struct GoldenFeedbackMessageAnimationModel;
+struct FeedbackAnimationModel;
+struct GoldenFeedbackAnimationModel;
 
 // The praise ribbon over the word preview: a rounded background sized to its text (text width + 32
 // by 50), placed 28 units below the preview and risen back by the feedback animation; a golden
@@ -59,8 +59,8 @@ public:
     Platform::Tween::EaseFunction scaleInAnimationCurve;
 
 private:
-    GoldenFeedbackMessageAnimationModel GoldenModel() const;
-    FeedbackMessageAnimationModel PlainModel() const;
+    GoldenFeedbackAnimationModel GoldenModel() const;
+    FeedbackAnimationModel PlainModel() const;
 
     // Places the ribbon 28 units under the preview's world position and keeps that local place.
     void PlaceBelowPreview();
