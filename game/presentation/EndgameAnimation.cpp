@@ -8,8 +8,6 @@
 #include "game/presentation/PresentationTweens.h"
 #include "game/ui/fade/FadeView.h"
 #include "game/ui/fade/FadeViewController.h"
-#include "game/ui/rewards/BaseRewardView.h"
-#include "game/ui/rewards/BaseRewardViewAnimationModel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -96,10 +94,21 @@ Tween::Tweener EndgameWorldAxis(RectTransform* rect, bool vertical, float to, fl
 
 GameObject* EndgameObjectOf(RectTransform* rect) { return rect != nullptr ? &rect->GetGameObject() : nullptr; }
 
+// A sequence the animation starts and keeps to itself ends with the screen (the model's parent
+// rectangle), whose closing also ends the animation object its callbacks use.
+Tween::Sequence& EndgameTieToScreen(Tween::Sequence& sequence, const EndgameAnimationModel& model) {
+    if (model.parentRectTransform != nullptr) {
+        ObjectRef<RectTransform> screen(model.parentRectTransform);
+        sequence.SetLink([screen] { return screen != nullptr; });
+    }
+    return sequence;
+}
+
 }  // namespace
 
 VFXController* EndgameAnimation::AnimateEndgameUI(std::shared_ptr<EndgameAnimationModel> model) {
-    AnimateFadePanelIn(model, Tween::Ease::Linear);
+    Tween::Sequence panel = AnimateFadePanelIn(model, Tween::Ease::Linear);
+    EndgameTieToScreen(panel, *model);
     EndgameAlpha(model->titleText, 0);
     if (model->fadeNoAdsButtonAction) model->fadeNoAdsButtonAction(0, 0, Tween::Ease::Linear);
     EndgameAlpha(model->levelButtonImage, 0);
@@ -131,6 +140,7 @@ VFXController* EndgameAnimation::AnimateEndgameUI(std::shared_ptr<EndgameAnimati
         }
         sequence.Insert(1.45f, EndgameFade(model->titleText, 1, 0.75f));
     }
+    EndgameTieToScreen(sequence, *model);
     return pulse;
 }
 
@@ -259,6 +269,7 @@ void EndgameAnimation::AnimateDailyEndgameUI(std::shared_ptr<EndgameAnimationMod
         sequence.Insert(title + 1.5f, AnimateEndgameButtonsAppear(model));
     }
     sequence.InsertCallback(d + 2.0f, [this] { AnimateRewardIdle(); });
+    EndgameTieToScreen(sequence, *model);
 }
 
 void EndgameAnimation::BackUpInitialButtonPulseValues(std::shared_ptr<EndgameAnimationModel> model) {
@@ -274,8 +285,8 @@ Tween::Sequence EndgameAnimation::GetRewardsSequence(std::shared_ptr<EndgameAnim
     Tween::Sequence sequence = Tween::NewSequence();
     sequence.Join(EndgameFade(model->endgameGlowImage, 0.6f, 1.0f));
     const AnimationPreset& rise = model->rewardMoveInPreset;
-    for (BaseRewardView* view : model->rewardViews) {
-        RectTransform* rect = view != nullptr ? view->SelfRectTransform() : nullptr;
+    for (const EndgameRewardViewParts& view : model->rewardViews) {
+        RectTransform* rect = view.selfRectTransform;
         if (rect == nullptr) continue;
         const Vector2 at = rect->AnchoredPosition();
         const float k = rect->LocalScale().x;
@@ -285,13 +296,11 @@ Tween::Sequence EndgameAnimation::GetRewardsSequence(std::shared_ptr<EndgameAnim
         sequence.Join(rise.ApplyEase(up));
         Tween::Tweener grow = PT::LocalScale(rect, {k, k, k}, 0.25f);
         sequence.Join(rise.ApplyEase(grow));
-        sequence.Join(EndgameFade(view->RewardImage(), 1, 0.25f));
+        sequence.Join(EndgameFade(view.rewardImage, 1, 0.25f));
     }
-    for (BaseRewardView* view : model->rewardViews) {
-        if (view == nullptr || model->dailyClaimOrb == nullptr) continue;
-        const auto animationModel = view->GetAnimationModel();
-        if (dynamic_cast<DailyProgressRewardViewAnimationModel*>(animationModel.get()) == nullptr) continue;
-        RectTransform* rect = view->SelfRectTransform();
+    for (const EndgameRewardViewParts& view : model->rewardViews) {
+        if (!view.isDailyProgressReward || model->dailyClaimOrb == nullptr) continue;
+        RectTransform* rect = view.selfRectTransform;
         OrbVFXController* orb = InstantiateOneShotOrbVFXController(model->dailyClaimOrb, EndgameObjectOf(rect));
         if (orb == nullptr || orb->orbParentRt == nullptr) continue;
         orb->orbParentRt->SetLocalScale({0, 0, 0});
@@ -299,7 +308,7 @@ Tween::Sequence EndgameAnimation::GetRewardsSequence(std::shared_ptr<EndgameAnim
         _orbRewardTransform = rect;
         sequence.Join(PT::LocalScale(orb->orbParentRt, {1.5f, 1.5f, 1.5f}, 0.5f).SetEase(Tween::Ease::OutQuad));
         sequence.Join(PT::AnchoredY(orb->orbParentRt, 27, 0.5f).SetEase(Tween::Ease::InOutSine));
-        Platform::Engine::Text* amount = view->RewardAmountText();
+        Platform::Engine::Text* amount = view.rewardAmountText;
         if (amount == nullptr) continue;
         sequence.Join(PT::GraphicAlphaFrom(amount, 0, 0.25f).SetEase(Tween::Ease::Linear));
         if (RectTransform* amountRt = amount->GetRectTransform()) {
@@ -374,8 +383,8 @@ void EndgameAnimation::AnimateDailyRewardedWatched(std::shared_ptr<EndgameAnimat
     }
     EndgameAlpha(model->buttonPulseImage, 0);
 
-    for (BaseRewardView* view : model->rewardViews) {
-        Platform::Engine::Text* amount = view != nullptr ? view->RewardAmountText() : nullptr;
+    for (const EndgameRewardViewParts& view : model->rewardViews) {
+        Platform::Engine::Text* amount = view.rewardAmountText;
         if (amount == nullptr) continue;
         InstantiateOneShotVFXController(model->scoreVFX, &amount->GetGameObject(), &model->sortData, false, 0);
         RectTransform* amountRt = amount->GetRectTransform();
@@ -388,6 +397,7 @@ void EndgameAnimation::AnimateDailyRewardedWatched(std::shared_ptr<EndgameAnimat
             Tween::Tweener settle = PT::AnchoredY(amountRt, place.y, 0.4f);
             reward.Join(model->rewardMoveInPreset.ApplyEase(settle));
         }
+        EndgameTieToScreen(reward, *model);
     }
 
     const AnimationPreset& fade = model->levelButtonFadeInPreset;
@@ -408,6 +418,7 @@ void EndgameAnimation::AnimateDailyRewardedWatched(std::shared_ptr<EndgameAnimat
     sequence.AppendCallback([onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();
     });
+    EndgameTieToScreen(sequence, *model);
 }
 
 float EndgameAnimation::RewardOrbFlightFactor(float worldX) { return 1.0f - 0.5f * std::clamp(worldX / 80.0f, 0.0f, 1.0f); }
@@ -466,6 +477,7 @@ void EndgameAnimation::AnimateArenaEndgameUI(std::shared_ptr<EndgameAnimationMod
     });
     sequence.Join(AnimateOverlayImages(model));
     sequence.InsertCallback(model->arenaEndgameDelay + 1.2f, [this] { OnMidCallback(); });
+    EndgameTieToScreen(sequence, *model);
 }
 
 Tween::Sequence EndgameAnimation::AnimateOverlayImages(std::shared_ptr<EndgameAnimationModel> model) {

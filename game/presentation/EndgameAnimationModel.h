@@ -19,9 +19,18 @@ class Text;
 namespace Game {
 
 class ArenaPatternView;
-class BaseRewardView;
 class OrbVFXController;
 class VFXController;
+
+// What the daily screen's animations use of one reward view: its own rectangle, its icon, its
+// amount text and whether it is a daily-progress reward (which gets the glowing reward orb). The
+// daily view fills one per reward view (the reward views stand above the animations).
+struct EndgameRewardViewParts {
+    Platform::Engine::RectTransform* selfRectTransform = nullptr;
+    Platform::Engine::Image* rewardImage = nullptr;
+    Platform::Engine::Text* rewardAmountText = nullptr;
+    bool isDailyProgressReward = false;
+};
 
 // What the level-end screens' animations are given by their views (normal, daily and arena): the
 // level (play) button's parts and its pulse ring, the daily watch-ad button, the back button, the
@@ -72,7 +81,7 @@ struct EndgameAnimationModel : BaseUIAnimationModel {
     Platform::Engine::CanvasGroup* coinHolderCanvasGroup = nullptr;
     Platform::Engine::CanvasGroup* backgroundCg = nullptr;
     std::function<void()> phoenixSoundAction;
-    std::vector<BaseRewardView*> rewardViews;
+    std::vector<EndgameRewardViewParts> rewardViews;
     const OrbVFXController* dailyClaimOrb = nullptr;
 };
 

@@ -26,6 +26,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -98,14 +100,20 @@ EndGameView& EndGameView::MakeTemplate() {
     // The portal: its background is the portal's button; the fill, the orb and the covers lie on it.
     // The button alone takes the portal's taps, and only while it is enabled: until then a tap on
     // the portal reaches "Tap to skip" below it.
-    view.portalBackground = &PartImage(root, "PortalBackground", {240, 240}, {0, 60}, {1, 1, 1, 0});
+    // Round discs: the background disc (its alpha is the one it appears to), the progress ring (a
+    // radially filled disc under the middle disc, so that its rim shows the fill) and the middle disc.
+    const auto disc = Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(128));
+    view.portalBackground = &PartImage(root, "PortalBackground", {240, 240}, {0, 60}, {0.12f, 0.14f, 0.3f, 0.85f});
+    view.portalBackground->SetSprite(disc);
     GameObject& portal = view.portalBackground->GetGameObject();
     view.portalRect = view.portalBackground->GetRectTransform();
     view.portalButton = &portal.AddComponent<Button>();
-    view.portalMiddle = &PartImage(portal, "PortalMiddle", {200, 200}, {0, 0}, {1, 1, 1, 0});
-    view.progressFill = &PartImage(portal, "ProgressFill", {200, 200}, {0, 0}, {1, 1, 1, 0.8f});
+    view.progressFill = &PartImage(portal, "ProgressFill", {224, 224}, {0, 0}, {1, 0.84f, 0.45f, 0.9f});
+    view.progressFill->SetSprite(disc);
     view.progressFill->SetType(Platform::Engine::ImageType::Filled);
     view.progressFill->SetFillMethod(Platform::Engine::FillMethod::Radial360);
+    view.portalMiddle = &PartImage(portal, "PortalMiddle", {184, 184}, {0, 0}, {0.22f, 0.27f, 0.5f, 0});
+    view.portalMiddle->SetSprite(disc);
     view.orbProgress = &PartImage(portal, "OrbProgress", {40, 40}, {0, 0}, {1, 1, 1, 1});
     view.hitFresnel = &PartImage(portal, "HitFresnel", {240, 240}, {0, 0}, {1, 1, 1, 0});
     view.glowCover = &PartImage(portal, "AbsorbGlowCover", {240, 240}, {0, 0}, {1, 1, 1, 0});

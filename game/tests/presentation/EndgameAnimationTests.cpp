@@ -13,7 +13,6 @@
 #include "game/presentation/VFXController.h"
 #include "game/tests/presentation/EndScreenAnimationScene.h"
 #include "game/tests/support/GameFixture.h"
-#include "game/ui/rewards/DailyProgressRewardView.h"
 
 namespace Game {
 namespace {
@@ -137,10 +136,11 @@ TEST_F(EndgameAnimationTest, TheDailyScreenRaisesRewardsThenButtonsThenTheOrbsId
     model->secondaryButtonImage = &scene_.Image("WatchAd");
     model->secondaryButtonRt = model->secondaryButtonImage->GetRectTransform();
     GameObject& rewardObject = scene_.Part("Reward");
-    auto& reward = rewardObject.AddComponent<DailyProgressRewardView>();
+    EndgameRewardViewParts reward;
     reward.selfRectTransform = rewardObject.GetRectTransform();
     reward.rewardImage = &rewardObject.AddComponent<Image>();
-    model->rewardViews = {&reward};
+    reward.isDailyProgressReward = true;
+    model->rewardViews = {reward};
     model->dailyClaimOrb = config_.DailyPuzzleRewardOrbVFXController();
     const float rewardY = reward.selfRectTransform->AnchoredPosition().y;
 
