@@ -18,7 +18,7 @@ namespace Game {
 // report, language change and arena start ("arena_started" with its "arena_mode") is recorded
 // instead of being sent; a stuck level (a hinted cell restored at the level's start) is sent as
 // "level_stucked" and recorded, the tutorial level's start as "tutorial_level_start" and a gift
-// box's claim tap as "koi_giftbox_tap", each counted, a popup's opening as "popup_open" with
+// box's claim tap as "koi_giftbox_tap" and the rewarded tile's tap as "tile_rewarded_tapped", each counted, a popup's opening as "popup_open" with
 // "screen" (the active scene's name, for the current screen type) and "reason" (the popup kind's
 // name), recorded, and the back key's uses ("android_back_button_use" with its "scene") and
 // exits ("android_back_button_exit"), sent and recorded, the level screen's back button
@@ -95,6 +95,12 @@ public:
         Lanmere::Corvane::GameData::Analytics::LogEvent("back_button_use");
     }
 
+    // The rewarded tile's button tapped: "tile_rewarded_tapped", without parameters.
+    void TileRewardedTappedEvent() {
+        ++tileRewardedTaps;
+        Lanmere::Corvane::GameData::Analytics::LogEvent("tile_rewarded_tapped");
+    }
+
     void OnKoiGiftBoxTap() {
         ++koiGiftBoxTaps;
         Lanmere::Corvane::GameData::Analytics::LogEvent("koi_giftbox_tap");
@@ -106,6 +112,7 @@ public:
     std::vector<std::int32_t> arenaStarts;     // ArenaStartedEvent modes, in order
     int tutorialLevelStarts = 0;               // TutorialLevelStartEvent calls
     int koiGiftBoxTaps = 0;                    // OnKoiGiftBoxTap calls
+    int tileRewardedTaps = 0;                  // TileRewardedTappedEvent calls
     int backButtonUseEvents = 0;               // BackButtonUseEvent calls
     std::vector<AnalyticsPopupType> popupOpens;   // PopupOpenEvent kinds, in order
     std::vector<std::string> backButtonUses;      // SendAndroidBackButtonEvent scenes, in order

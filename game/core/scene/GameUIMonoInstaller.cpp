@@ -39,6 +39,7 @@
 #include "game/economy/ExtraWordPopupViewController.h"
 #include "game/economy/NoAdPopupViewController.h"
 #include "game/economy/NoAdV2PopupViewController.h"
+#include "game/economy/OfferPopupView.h"
 #include "game/economy/OfferPopupViewController.h"
 #include "game/economy/RewardedPopupViewController.h"
 #include "game/economy/TimedOfferPopupViewController.h"
@@ -153,6 +154,9 @@ void GameUIMonoInstaller::Install(Context& context) {
         .ToSelf();
     context.Register<ClaimPopupViewController>().FromNew().NonLazy();
     context.Register<ExtraWordPopupViewController>().FromNew().NonLazy();
+    context.RegisterFactory<OfferPopupView, OfferPopupFactory>([] { return &OfferPopupView::Template(); })
+        .To<Lanmere::Tandrel::View::IViewSource<IOfferPopupView>>()
+        .ToSelf();
     context.Register<OfferPopupViewController>().FromNew().NonLazy();
     context.Register<StreakPopupViewController>().FromNew().NonLazy();
     context.RegisterFactory<SetStartAnimationView, SetStartAnimationViewFactory>(

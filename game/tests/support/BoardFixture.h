@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,6 +122,7 @@ protected:
             context.Register<BoardLevelBeginController>().FromNew().NonLazy();
             context.Register<TestDailyLevelService>().FromNew().template To<BaseLevelService>().ToSelf();
             context.Register<TCreator>().FromNew().template To<BaseBoardCreator>().ToSelf().NonLazy();
+            if (boardServices_) boardServices_(context);
         });
         return Resolve<TCreator>();
     }
@@ -180,6 +183,7 @@ protected:
 
     BoardView* view_ = nullptr;
     Platform::Engine::GameObject* canvas_ = nullptr;
+    std::function<void(Context&)> boardServices_;   // more services of the board scene, installed last
 };
 
 }  // namespace Game::Tests

@@ -17,7 +17,6 @@
 #include "game/economy/items/BonusWordTutorialItem.h"
 #include "game/presentation/BoardContextVFXService.h"
 #include "game/shell/events/BoardCreatedEvent.h"
-#include "game/shell/events/TileRewardSuccessEvent.h"
 #include "game/shell/events/TileRewardedShowOnBoardEvent.h"
 #include "game/shell/scenes/SceneController.h"
 #include "game/shell/settings/TutorialInfo.h"
@@ -123,6 +122,7 @@ TEST_F(BoardUIMonoInstallerTest, EachNewGameBuildsTheBoardOnce) {
 // The rewarded tile's controller sets the board's button up at every level: three levels leave one
 // set of the button's handlers, and a tap on an offered cell reserves it once.
 TEST_F(BoardUIMonoInstallerTest, EveryLevelSetsTheRewardedButtonUpWithoutAddingHandlers) {
+    Remote("tile_rewarded_parameters", R"({"isOpen":true,"activationWaitSeconds":30,"wordAttemptsCount":3,"showCount":2})");
     MakeBoardContext();
     BoardView& view = Resolve<BoardView>();
     Level first = CatAct();
@@ -135,12 +135,11 @@ TEST_F(BoardUIMonoInstallerTest, EveryLevelSetsTheRewardedButtonUpWithoutAddingH
     EXPECT_EQ(button.ButtonClickEvent.Count(), clicks);
     EXPECT_EQ(button.PointerDownEvent.Count(), downs);
 
-    const auto& successes = RecordEvents<TileRewardSuccessEvent>();
     Cell* cell = Resolve<BaseBoardController>().board.At(1, 0);
     Current().SendEvent(TileRewardedShowOnBoardEvent{{}, cell}, nullptr);
     StepFrames(31, 0.01);   // grown in and clickable
     view._tileRewardedButton->Button()->Press();
-    EXPECT_EQ(successes.size(), 1u);
+    EXPECT_EQ(Resolve<TileRewardedController>().ShowCount(), 1) << "the tap reaches the rewarded tile";
 }
 
 }  // namespace

@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/context/SceneContextCreator.h"
+#include "game/animations/OfferPanelAnimation.h"
+#include "game/core/scene/GameScene.h"
+#include "game/core/sets/SetService.h"
+#include "game/daily/StreakService.h"
+#include "game/economy/AdBreakView.h"
+#include "game/economy/AdBreakViewController.h"
+#include "game/economy/BaseOfferView.h"
+#include "game/economy/ClaimPopupView.h"
+#include "game/economy/ClaimPopupViewController.h"
+#include "game/economy/CorvaneIAPInit.h"
+#include "game/economy/HorizontalOfferView.h"
+#include "game/economy/OfferPopupView.h"
+#include "game/economy/OfferPopupViewController.h"
+#include "game/economy/StoreItemService.h"
+#include "game/economy/TimedOfferService.h"
+#include "game/economy/ads/AdController.h"
+#include "game/economy/ads/BannerController.h"
+#include "game/economy/inventory/LootChestInventory.h"
+#include "game/economy/items/CoinItem.h"
+#include "game/economy/items/HintItem.h"
+#include "game/menu/PublicRelationsService.h"
+#include "game/presentation/BackgroundService.h"
+#include "game/profile/AchievementController.h"
+#include "game/shell/events/AdBreakEvent.h"
+#include "game/shell/events/ClaimPopupOpenEvent.h"
+#include "game/shell/events/OfferPopupOpenEvent.h"
+#include "game/shell/events/UpdateConsumableItemVisuallyEvent.h"
+#include "game/shell/fidelity/FidelityService.h"
+#include "game/shell/settings/TutorialInfo.h"
+#include "game/shell/sorting/CanvasOrderHelper.h"
+#include "game/shell/utilities/GameIconConfig.h"
+#include "game/tests/support/BoardFixture.h"
+#include "game/ui/RewardPrefabConfig.h"
+#include "game/ui/buttons/BaseSoviButtonView.h"
+#include "game/ui/buttons/RoundedButtonView.h"
+#include "game/ui/rewards/RewardViewTemplates.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/services/StorePurchasing.h"
+#include "platform/tests/support/OffscreenFrame.h"
+#include "sdk/analytics/ScreenName.h"
+#include "sdk/core/config/ResourceData.h"
+#include "sdk/core/connectivity/ConnectionListener.h"
+#include "sdk/core/lifecycle/AppPauseTracker.h"
+#include "sdk/core/threading/MainThreadDispatcher.h"
+#include "sdk/monetization/purchases/Purchaser.h"
+
+namespace Game::Tests {
+namespace {
+
+namespace IAP = Lanmere::Corvane::IAP;
+using Lanmere::Tandrel::Context;
+using Platform::Engine::Color;
+using Platform::Engine::Color32;
+using Platform::Engine::Rect;
+using Platform::Engine::Vector2;
+
+// The "Game" scene of level 30 drawn off-screen at 390 x 844 with the shop, the ad break and the
+// claim popup its game screen registers, over the project's store catalogue; the store stand-in
+// sells coin packs 1 to 3 and their first-time forms in euros once OpenStore has started it. The
+// player holds 100 coins.
+class ShopPictureTest : public BoardFixture {
+protected:
+    ShopPictureTest() {
+        IAP::Purchaser::ResetForTests();
+        PlainRemote();
+        CanvasOrderHelper::AddEngineSortingLayers();
+        GameScene::Register(App().Scenes());
+        OfferPanelAnimation::Reset();
+    }
+    ~ShopPictureTest() override { IAP::Purchaser::ResetForTests(); }
+
+    void InstallProject(Context& context) override {
+        BoardFixture::InstallProject(context);
+        context.Register<StreakService>().FromNew();
+        context.Register<TutorialInfo>().FromNew().NonLazy();
+        context.Register<BackgroundService>().FromNew();
+        context.Register<FidelityService>().FromNew();
+        context.Register<AchievementController>().FromNew();
+        context.Register<SetService>().FromNew();
+        context.Register<AdController>().FromNew();
+        context.Register<CanvasOrderHelper>().FromNew().NonLazy();
+        context.Register<BannerController>().FromNew().To<IBannerController>().ToSelf();
+        context.Register<GameIconConfig>().FromInstance(&icons);
+        RewardViewTemplates::Fill(rewards);
+        context.Register<RewardPrefabConfig>().FromInstance(&rewards);
+        context.Register<PublicRelationsService>().FromNew();
+        context.Register<TimedOfferService>().FromNew().NonLazy();
+        context.Register<StoreItemService>().FromNew().NonLazy();
+        context.Register<CorvaneIAPInit>().FromNew();
+    }
+
+    void OpenStore() {
+        auto settings = std::make_unique<Lanmere::Corvane::Core::ResourceData>();
+        settings->BuildStore = Lanmere::Corvane::Core::Store::PlayStore;
+        settings->Canvas = "Corvane/Canvas";
+        settings->LoadingBlocker = "Corvane/LoadingBlocker";
+        Lanmere::Corvane::Core::ResourceData::SetInstanceForTests(std::move(settings));
+        Lanmere::Corvane::Core::AppPauseTracker::Init();
+        Lanmere::Corvane::Tools::Misc::Internal::MainThreadDispatcher::Init();
+        Lanmere::Corvane::Core::ConnectionListener::Init();
+        std::vector<Platform::Services::StoreProduct> known;
+        for (const auto& [id, price] : std::vector<std::pair<std::string, double>>{
+                 {"coinpack1", 1.99}, {"coinpack2", 3.99}, {"coinpack3", 9.99}, {"coinpack2firsttime", 1.99},
+                 {"coinpack3firsttime", 4.99}}) {
+            Platform::Services::StoreProduct product;
+            product.id = id;
+            product.metadata = Platform::Services::StoreProductMetadata{price, "EUR"};
+            known.push_back(product);
+        }
+        Platform::Services::StorePurchasing::SetCatalogue(known);
+        Resolve<CorvaneIAPInit>();
+        for (int i = 0; i < 600 && !IAP::Purchaser::Initialized(); ++i) {
+            Platform::Services::OnlineServices::WaitForIdle();
+            Step();
+        }
+        ASSERT_TRUE(IAP::Purchaser::Initialized());
+    }
+
+    void Begin(int coins = 100) {
+        Platform::Engine::Screen::SetResolution(390, 844);
+        SetLevelNumber(30);
+        auto& player = Resolve<PlayerInventory>();
+        player.Add<CoinItem>(coins - player.Get<CoinItem>(), "test");
+        App().Scenes().LoadScene(GameScene::SceneName);
+        StepFrames(150);
+        ui_ = Lanmere::Tandrel::SceneContextCreator::SceneContext().ChildContexts().at(0);
+    }
+    OfferPopupViewController& Shop() { return *ui_->Resolve<OfferPopupViewController>(); }
+    OfferPopupView* View() { return dynamic_cast<OfferPopupView*>(Shop().view()); }
+    void Ask(bool prompted) { ui_->SendEvent(OfferPopupOpenEvent{{}, prompted}, nullptr); }
+
+    std::shared_ptr<Platform::Engine::RenderTexture> Render(const std::string& name) {
+        auto frame = Platform::Engine::Tests::RenderOffscreen();
+        if (const char* folder = std::getenv("SOVI_SCREEN_PICTURES")) {
+            frame->SavePng(std::string(folder) + "/shop-" + name + "-390x844.png");
+        }
+        return frame;
+    }
+    static Color32 Pixel(const Platform::Engine::Texture2D& frame, Vector2 at) {
+        return Platform::Engine::Tests::ScreenPixel(frame, static_cast<int>(at.x), static_cast<int>(at.y));
+    }
+    static bool Near(Color32 pixel, Color colour, int tolerance = 14) {
+        return std::abs(pixel.r - colour.r * 255) <= tolerance && std::abs(pixel.g - colour.g * 255) <= tolerance &&
+               std::abs(pixel.b - colour.b * 255) <= tolerance;
+    }
+    static Rect AreaOf(const Platform::Engine::Component* part) {
+        return part->GetGameObject().GetComponent<Platform::Engine::RectTransform>()->WorldRect();
+    }
+    static Vector2 Middle(const Rect& area) { return {area.x + area.width / 2, area.y + area.height / 2}; }
+    void Tap(Vector2 at) {
+        Platform::Engine::Input::PointerPressed(at);
+        Platform::Engine::EventSystem::Current()->PointerDown(at);
+        Step();
+        Platform::Engine::Input::PointerReleased(at);
+        Platform::Engine::EventSystem::Current()->PointerUp(at);
+        Step();
+    }
+    void TapCard(BaseOfferView* card) { Tap(Middle(AreaOf(card->priceButton))); }
+    void TapClose() { Tap(Middle(AreaOf(View()->closeButton))); }
+
+    GameIconConfig icons;
+    RewardPrefabConfig rewards;
+    Context* ui_ = nullptr;
+};
+
+TEST_F(ShopPictureTest, TheOpenShopShowsATradeInThreePacksAndTheCloseButton) {
+    OpenStore();
+    Begin();
+    Ask(true);
+    StepFrames(120);
+    OfferPopupView* view = View();
+    ASSERT_NE(view, nullptr);
+    const auto open = Render("open");
+    ASSERT_EQ(view->OfferViews().size(), 4u) << "one trade-in and packs 1 to 3";
+    EXPECT_EQ(view->OfferViews()[0]->amountText->GetText(), "x1");
+    EXPECT_EQ(view->OfferViews()[1]->amountText->GetText(), "240");
+    EXPECT_EQ(view->OfferViews()[2]->amountText->GetText(), "800");
+    EXPECT_EQ(view->OfferViews()[3]->amountText->GetText(), "4\u2009000");
+    EXPECT_EQ(view->OfferViews()[2]->priceButton->buttonText->GetText(), IAP::Purchaser::GetProductPriceString("coinpack2firsttime"));
+
+    float lastY = 1e9f;
+    for (BaseOfferView* card : view->OfferViews()) {
+        const Rect area = AreaOf(card->backgroundImage);
+        EXPECT_LT(area.y + area.height, lastY + 1) << "the cards stand one under the other";
+        lastY = area.y;
+        EXPECT_TRUE(Near(Pixel(*open, {area.x + 8, area.y + area.height / 2}), card->backgroundImage->GetColor()))
+            << "the card's background";
+        EXPECT_TRUE(Near(Pixel(*open, Middle(AreaOf(card->priceButton))), card->priceButton->backgroundColorImage->GetColor(), 60))
+            << "the price pill";
+    }
+    ASSERT_TRUE(view->closeButton->GetGameObject().ActiveInHierarchy());
+    const Rect close = AreaOf(view->closeButton);
+    EXPECT_TRUE(Near(Pixel(*open, {close.x + 6, close.y + close.height / 2}), view->closeButton->backgroundColorImage->GetColor(), 30))
+        << "the close button";
+    EXPECT_FALSE(view->RewardedView()->GetGameObject().ActiveSelf()) << "the free coins wait for the second stage";
+}
+
+TEST_F(ShopPictureTest, APromptedShopShowsTheFreeCoinsOnTheFirstCloseAndClosesOnTheSecond) {
+    Begin();
+    Ask(true);
+    StepFrames(120);
+    ASSERT_NE(View(), nullptr);
+    TapClose();
+    StepFrames(60);
+    ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(View()->Stage(), OfferPopupView::OfferStage::Last);
+    EXPECT_TRUE(View()->RewardedView()->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(View()->inAppOfferParent->GetGameObject().ActiveSelf());
+    Render("free-coins");
+    TapClose();
+    StepFrames(90);
+    EXPECT_EQ(View(), nullptr);
+
+    Ask(false);
+    StepFrames(120);
+    ASSERT_NE(View(), nullptr);
+    TapClose();
+    StepFrames(90);
+    EXPECT_EQ(View(), nullptr) << "an unasked shop closes at once";
+}
+
+TEST_F(ShopPictureTest, BuyingAPackOnTheStoreEndsWithTheClaimPopupAndTheFirstTimePackGoesForNinetyDays) {
+    OpenStore();
+    Begin();
+    Ask(true);
+    StepFrames(120);
+    ASSERT_NE(View(), nullptr);
+    TapCard(View()->OfferViews()[2]);
+    StepFrames(180);
+    EXPECT_EQ(View(), nullptr) << "a bought pack closes the shop";
+    auto* claim = dynamic_cast<ClaimPopupView*>(ui_->Resolve<ClaimPopupViewController>()->view());
+    ASSERT_NE(claim, nullptr) << "the coins come through the claim popup";
+    ASSERT_EQ(claim->RewardViews().size(), 1u);
+    EXPECT_EQ(claim->RewardViews()[0]->RewardAmountText()->GetText(), "800");
+    EXPECT_EQ(Resolve<LootChestInventory>().Get<CoinItem>(), 800);
+    StepFrames(120);
+    Tap({195, 700});
+    StepFrames(90);
+    ASSERT_EQ(ui_->Resolve<ClaimPopupViewController>()->view(), nullptr);
+
+    Ask(true);
+    StepFrames(120);
+    ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(View()->OfferViews()[2]->priceButton->buttonText->GetText(), IAP::Purchaser::GetProductPriceString("coinpack2"))
+        << "the regular pack 2 within 90 days of its first-time purchase";
+    EXPECT_EQ(View()->OfferViews()[3]->priceButton->buttonText->GetText(),
+              IAP::Purchaser::GetProductPriceString("coinpack3firsttime"));
+}
+
+TEST_F(ShopPictureTest, ATradeInPaysCoinsIntoTheLootChestAndClosingReportsTheCoinsOnce) {
+    Begin(100);
+    Ask(true);
+    StepFrames(120);
+    ASSERT_NE(View(), nullptr);
+    const auto& updates = RecordEvents<UpdateConsumableItemVisuallyEvent>();
+    const auto& claims = RecordEvents<ClaimPopupOpenEvent>();
+    TapCard(View()->OfferViews()[0]);
+    StepFrames(90);
+    EXPECT_EQ(View(), nullptr);
+    EXPECT_EQ(Resolve<PlayerInventory>().Get<CoinItem>(), 20);
+    EXPECT_EQ(Resolve<LootChestInventory>().Get<HintItem>(), 1);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].ItemList, (std::vector<std::pair<ItemType, std::int32_t>>{{ItemType::Hint, 1}}));
+    EXPECT_EQ(claims[0].ConsumableSource, ConsumableSource::ConsumableUse);
+    int shop = 0;
+    for (const auto& update : updates) {
+        if (update.Screen != "Shop") continue;
+        ++shop;
+        EXPECT_EQ(update.Item, "MainCurrency");
+        EXPECT_EQ(update.Reason, ConsumableSource::IAP);
+        EXPECT_EQ(update.InitialValue, 100);
+        EXPECT_EQ(update.Final, 20);
+    }
+    EXPECT_EQ(shop, 1);
+}
+
+TEST_F(ShopPictureTest, TheAdBreakDimsTheLevelAroundItsLoadingOrb) {
+    Begin();
+    AdBreakEvent event;
+    event.AdBreakType = AdBreakType::Interstitial;
+    event.Screen = &Lanmere::Corvane::GameData::ScreenName::Game();
+    event.OnInterResult = [](Lanmere::Corvane::Monetization::AdAttemptResult) {};
+    const auto before = Render("level");
+    ui_->SendEvent(event, nullptr);
+    StepFrames(30);
+    auto* adBreak = dynamic_cast<AdBreakView*>(ui_->Resolve<AdBreakViewController>()->view());
+    ASSERT_NE(adBreak, nullptr);
+    const auto shown = Render("ad-break");
+    const Rect orb = AreaOf(adBreak->loadingOrb);
+    EXPECT_TRUE(Near(Pixel(*shown, Middle(orb)), adBreak->loadingOrb->GetColor(), 20)) << "the loading orb";
+    const Color32 was = Pixel(*before, {110, 104});
+    const Color32 dim = Pixel(*shown, {110, 104});
+    EXPECT_LT(dim.r + dim.g + dim.b, was.r + was.g + was.b) << "the level darkens behind the break";
+    StepFrames(90);
+    EXPECT_EQ(ui_->Resolve<AdBreakViewController>()->view(), nullptr) << "gone a second after it opened";
+}
+
+TEST(ShopAmountTextTest, GroupsThousandsWithAThinSpace) {
+    EXPECT_EQ(OfferPopupViewController::AmountText(4000), "4\u2009000");
+    EXPECT_EQ(OfferPopupViewController::AmountText(240), "240");
+    EXPECT_EQ(OfferPopupViewController::AmountText(1234567), "1\u2009234\u2009567");
+    EXPECT_EQ(OfferPopupViewController::AmountText(0), "0");
+}
+
+}  // namespace
+}  // namespace Game::Tests
