@@ -18,6 +18,7 @@
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/layout/TemplateLayout.h"
+#include "platform/tween/Tweens.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
@@ -385,19 +386,12 @@ OfferPopupView& OfferPopupView::MakeTemplate() {
     auto& separatorRect = ShopChild(parentObject, "Separator", {0, 0}, {260, 2}, {0.5f, 1});
     auto& line = ShopImage(separatorRect, {0, 0, 0, 0.4f});
 
-    auto& coinRect = ShopChild(root, "CoinHolder", {0, -44}, {130, 40}, {0.5f, 1});
-    GameObject& coinObject = coinRect.GetGameObject();
-    auto& coinGroup = coinObject.AddComponent<Platform::Engine::CanvasGroup>();
-    auto& coinFill = ShopImage(coinRect, {0.10f, 0.16f, 0.22f, 1}, Rounded(130, 40, 20));
-    auto& coinIcon = ShopImage(ShopChild(coinObject, "Coin", {22, 0}, {24, 24}, {0, 0.5f}), {0.98f, 0.76f, 0.24f, 1},
-                               Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(24)));
-    Platform::Engine::Text& coinCount = ShopLabel(coinObject, "Count", {14, 0}, {80, 40}, 18);
-    auto& coins = coinObject.AddComponent<CoinHolderView>();
-    coins.rectTransform = &coinRect;
-    coins.backgroundImage = &coinFill;
-    coins.coinIconImage = &coinIcon;
-    coins.countText = &coinCount;
-    coins.button = &coinObject.AddComponent<Lanmere::Tandrel::View::Button>();
+    CoinHolderView& coins = CoinHolderView::Create(root, "CoinHolder");
+    if (RectTransform* coinRect = coins.SelfRectTransform()) {
+        coinRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+        coinRect->SetAnchoredPosition({60, -44});
+    }
+    Platform::Engine::CanvasGroup* coinGroup = coins.SelfCanvasGroup();
 
     auto& closeRect = ShopChild(root, "CloseButton", {0, 40}, {48, 48}, {0.5f, 0});
     GameObject& closeObject = closeRect.GetGameObject();
@@ -425,7 +419,7 @@ OfferPopupView& OfferPopupView::MakeTemplate() {
     view.inAppOfferParent = &parent;
     view._defaultTopOffset = parent.OffsetMax().y;
     view.coinHolderView = &coins;
-    view.coinHolderGroup = &coinGroup;
+    view.coinHolderGroup = coinGroup;
     view.separator = &line;
     view.verticalOfferTemplate = &Kept(vertical, &MakeVerticalCard);
     view.inGameCurrencyOfferTemplate = &Kept(currency, &MakeCurrencyCard);

@@ -36,8 +36,11 @@
 #include "game/economy/AdBreakViewFactory.h"
 #include "game/economy/ClaimPopupView.h"
 #include "game/economy/ClaimPopupViewController.h"
+#include "game/economy/ExtraWordPopupView.h"
 #include "game/economy/ExtraWordPopupViewController.h"
+#include "game/economy/NoAdPopupView.h"
 #include "game/economy/NoAdPopupViewController.h"
+#include "game/economy/NoAdV2PopupView.h"
 #include "game/economy/NoAdV2PopupViewController.h"
 #include "game/economy/OfferPopupView.h"
 #include "game/economy/OfferPopupViewController.h"
@@ -153,6 +156,9 @@ void GameUIMonoInstaller::Install(Context& context) {
         .To<Lanmere::Tandrel::View::IViewSource<IClaimPopupView>>()
         .ToSelf();
     context.Register<ClaimPopupViewController>().FromNew().NonLazy();
+    context.RegisterFactory<ExtraWordPopupView, ExtraWordPopupFactory>([] { return &ExtraWordPopupView::Template(); })
+        .To<Lanmere::Tandrel::View::IViewSource<IExtraWordPopupView>>()
+        .ToSelf();
     context.Register<ExtraWordPopupViewController>().FromNew().NonLazy();
     context.RegisterFactory<OfferPopupView, OfferPopupFactory>([] { return &OfferPopupView::Template(); })
         .To<Lanmere::Tandrel::View::IViewSource<IOfferPopupView>>()
@@ -177,7 +183,13 @@ void GameUIMonoInstaller::Install(Context& context) {
         .To<Lanmere::Tandrel::View::IViewSource<TimedOfferPopupView>>()
         .ToSelf();
     context.Register<TimedOfferPopupViewController>().FromNew().NonLazy();
+    context.RegisterFactory<NoAdPopupView, NoAdPopupFactory>([] { return &NoAdPopupView::Template(); })
+        .To<Lanmere::Tandrel::View::IViewSource<INoAdPopupView>>()
+        .ToSelf();
     context.Register<NoAdPopupViewController>().FromNew().NonLazy();
+    context.RegisterFactory<NoAdV2PopupView, NoAdV2PopupFactory>([] { return &NoAdV2PopupView::Template(); })
+        .To<Lanmere::Tandrel::View::IViewSource<INoAdV2PopupView>>()
+        .ToSelf();
     context.Register<NoAdV2PopupViewController>().FromNew().NonLazy();
     context.Register<RateUsPopupViewController>().FromNew().NonLazy();
 
@@ -208,6 +220,9 @@ void GameUIMonoInstaller::InstallTutorialLevel(Context& context) {
     context.Register<ProgressToastMessageViewController>().FromNew();   // nothing here asks for it
     context.Register<SafeAreaRect>().FromInstance(safeAreaAdjuster);
     context.Register<TutorialLevelIntroController>().FromNew().NonLazy();
+    context.RegisterFactory<ExtraWordPopupView, ExtraWordPopupFactory>([] { return &ExtraWordPopupView::Template(); })
+        .To<Lanmere::Tandrel::View::IViewSource<IExtraWordPopupView>>()
+        .ToSelf();
     context.Register<ExtraWordPopupViewController>().FromNew().NonLazy();
     context.RegisterFactory<EndGameView, EndGameViewFactory>([] { return &EndGameView::Template(); })
         .To<Lanmere::Tandrel::View::IViewSource<EndGameView>>()

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,11 @@
 #include "game/economy/ClaimPopupViewController.h"
 #include "game/economy/CorvaneIAPInit.h"
 #include "game/economy/HorizontalOfferView.h"
+#include "game/economy/NoAdData.h"
+#include "game/economy/NoAdPopupView.h"
+#include "game/economy/NoAdPopupViewController.h"
+#include "game/economy/NoAdV2PopupView.h"
+#include "game/economy/NoAdV2PopupViewController.h"
 #include "game/economy/OfferPopupView.h"
 #include "game/economy/OfferPopupViewController.h"
 #include "game/economy/StoreItemService.h"
@@ -33,18 +39,24 @@
 #include "game/profile/AchievementController.h"
 #include "game/shell/events/AdBreakEvent.h"
 #include "game/shell/events/ClaimPopupOpenEvent.h"
+#include "game/shell/events/MenuSceneInitializedEvent.h"
+#include "game/shell/events/NoAdPopupOpenedEvent.h"
 #include "game/shell/events/OfferPopupOpenEvent.h"
 #include "game/shell/events/UpdateConsumableItemVisuallyEvent.h"
 #include "game/shell/fidelity/FidelityService.h"
+#include "game/shell/scenes/SceneController.h"
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"
+#include "game/shell/time/DateExtension.h"
 #include "game/shell/utilities/GameIconConfig.h"
 #include "game/tests/support/BoardFixture.h"
 #include "game/ui/RewardPrefabConfig.h"
 #include "game/ui/buttons/BaseSoviButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/rewards/RewardViewTemplates.h"
+#include "framework/ui/Button.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Image.h"
@@ -54,6 +66,8 @@
 #include "platform/tests/support/OffscreenFrame.h"
 #include "sdk/analytics/ScreenName.h"
 #include "sdk/core/config/ResourceData.h"
+#include "sdk/core/data/PersistentData.h"
+#include "sdk/core/user/UserData.h"
 #include "sdk/core/connectivity/ConnectionListener.h"
 #include "sdk/core/lifecycle/AppPauseTracker.h"
 #include "sdk/core/threading/MainThreadDispatcher.h"
@@ -136,7 +150,7 @@ protected:
         SetLevelNumber(30);
         auto& player = Resolve<PlayerInventory>();
         player.Add<CoinItem>(coins - player.Get<CoinItem>(), "test");
-        App().Scenes().LoadScene(GameScene::SceneName);
+        SceneController::LoadGame();
         StepFrames(150);
         ui_ = Lanmere::Tandrel::SceneContextCreator::SceneContext().ChildContexts().at(0);
     }
@@ -308,6 +322,151 @@ TEST_F(ShopPictureTest, TheAdBreakDimsTheLevelAroundItsLoadingOrb) {
     EXPECT_LT(dim.r + dim.g + dim.b, was.r + was.g + was.b) << "the level darkens behind the break";
     StepFrames(90);
     EXPECT_EQ(ui_->Resolve<AdBreakViewController>()->view(), nullptr) << "gone a second after it opened";
+}
+
+// The game scene's no-ads popups over the store catalogue, with recurring_no_ads_popup_config on
+// (a day between showings in the game, no levels needed) unless a test says otherwise.
+class NoAdsPopupTest : public ShopPictureTest {
+protected:
+    void Remotes(const char* config, bool timedOffer) {
+        if (config != nullptr) AdsProbe::Remote("recurring_no_ads_popup_config", config);
+        AdsProbe::Remote("noads_timed_offer_enabled", timedOffer ? "true" : "false");
+    }
+    NoAdPopupViewController& First() { return *ui_->Resolve<NoAdPopupViewController>(); }
+    NoAdV2PopupViewController& Second() { return *ui_->Resolve<NoAdV2PopupViewController>(); }
+    void Ask() {
+        NoAdPopupOpenedEvent request;
+        request.OnCloseCallback = [this] { ++closes; };
+        request.OnPurchaseCallback = [this] { ++purchases; };
+        ui_->SendEvent(request, nullptr);
+        StepFrames(90);
+    }
+
+    int closes = 0;
+    int purchases = 0;
+};
+
+constexpr const char* NO_ADS_ON = R"({"IsNoAdsEnabled":true,"NoAdOfferDayInterval":1,"RequiredLevelCompleteCount":0,"PopupOpenCount":3})";
+
+TEST_F(NoAdsPopupTest, WithoutItsRecordThePopupIsOffAndFollowsNoRequest) {
+    Remotes(nullptr, false);
+    Begin();
+    EXPECT_FALSE(First().IsFollowing());
+    EXPECT_FALSE(Second().IsFollowing());
+    Ask();
+    EXPECT_EQ(First().view(), nullptr);
+    EXPECT_EQ(closes, 0);
+}
+
+TEST_F(NoAdsPopupTest, TheFirstRequestShowsAndARepeatTheSameDayIsRefusedAtOnce) {
+    Remotes(NO_ADS_ON, false);
+    Begin();
+    ASSERT_TRUE(First().IsFollowing());
+    Ask();
+    ASSERT_NE(First().view(), nullptr);
+    const auto saved = Lanmere::Corvane::Core::PersistentData::Get<NoAdData>("NoAdData", NoAdData{}, "Default");
+    EXPECT_EQ(saved.OfferShownCount, 1);
+    EXPECT_EQ(saved.OfferLastShownDate, DateExtension::Today());
+    auto* view = dynamic_cast<NoAdPopupView*>(First().view());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->offerView->firstTimeText->GetText(), "Forever");
+    StepFrames(60);
+    First().Close();
+    StepFrames(120);
+    EXPECT_EQ(closes, 1);
+    Ask();
+    EXPECT_EQ(First().view(), nullptr);
+    EXPECT_EQ(closes, 2) << "refused: the close callback at once";
+}
+
+TEST_F(NoAdsPopupTest, ADayAfterTheLastShowingThePopupShowsAgain) {
+    Remotes(NO_ADS_ON, false);
+    Lanmere::Corvane::Core::PersistentData::Set("NoAdData", NoAdData{DateExtension::Today().AddDays(-1), 3}, "Default");
+    Begin();
+    Ask();
+    EXPECT_NE(First().view(), nullptr) << "one calendar day counts as 1.0007 days";
+    EXPECT_EQ(closes, 0);
+}
+
+TEST_F(NoAdsPopupTest, PurchaseResultsCancelledStaysUnknownIsLoggedSucceededClaims) {
+    Remotes(NO_ADS_ON, false);
+    Begin();
+    const auto& claims = RecordEvents<ClaimPopupOpenEvent>();
+    Ask();
+    ASSERT_NE(First().view(), nullptr);
+    First().OnPurchaseCompleted(IAP::IAPAttemptResult::UserCancelled);
+    StepFrames(30);
+    EXPECT_NE(First().view(), nullptr);
+    EXPECT_THROW(First().OnPurchaseCompleted(static_cast<IAP::IAPAttemptResult>(7)), std::out_of_range);
+    First().OnPurchaseAnswered(static_cast<IAP::IAPAttemptResult>(7));
+    StepFrames(30);
+    EXPECT_NE(First().view(), nullptr) << "an unknown result leaves the popup open";
+    EXPECT_TRUE(claims.empty());
+    First().OnPurchaseCompleted(IAP::IAPAttemptResult::Succeeded);
+    StepFrames(90);
+    EXPECT_EQ(First().view(), nullptr);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].ItemList, (std::vector<std::pair<ItemType, std::int32_t>>{{ItemType::NoAd, 1}}));
+    EXPECT_EQ(claims[0].TitleTextKey, "NoAdsLifetimeClaimTitle");
+    EXPECT_EQ(purchases, 1);
+    EXPECT_EQ(closes, 0);
+    claims[0].OnClose();
+    EXPECT_EQ(closes, 1) << "the claim's close hands the close callback on";
+}
+
+TEST_F(NoAdsPopupTest, RestoringForAPlayerWhoAlreadyHadNoAdsClosesWithoutAClaim) {
+    Remotes(NO_ADS_ON, false);
+    Begin();
+    const auto& claims = RecordEvents<ClaimPopupOpenEvent>();
+    Lanmere::Corvane::Core::UserData::SetNoAds();
+    Ask();
+    ASSERT_NE(First().view(), nullptr);
+    First().OnRestoreClicked();
+    First().OnPurchaseRestore(IAP::RestorePurchasesResult::Succeeded);
+    StepFrames(90);
+    EXPECT_EQ(First().view(), nullptr);
+    EXPECT_TRUE(claims.empty());
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(NoAdsPopupTest, WhileTheTimedOfferRunsTheSecondPopupAnswersAndWithOverrideBothDo) {
+    Remotes(NO_ADS_ON, true);
+    Begin();
+    EXPECT_FALSE(First().IsFollowing());
+    ASSERT_TRUE(Second().IsFollowing());
+    const auto& claims = RecordEvents<ClaimPopupOpenEvent>();
+    App().Preferences().SetInt(StoreItemService::TIMED_NO_AD_PURCHASED_KEY, 1);
+    Ask();
+    auto* view = dynamic_cast<NoAdV2PopupView*>(Second().view());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->headerText->GetText().empty(), false);
+    EXPECT_EQ(Second().GetModel().HeaderText.rfind("%@", 0), std::string::npos);
+    EXPECT_EQ(view->timedOfferView->amountText->GetText(), "30 days");
+    view->timedOfferView->priceButton->button->Press();   // the monthly buy button
+    Second().OnPurchaseCompleted(IAP::IAPAttemptResult::Succeeded);
+    StepFrames(90);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].ItemList, (std::vector<std::pair<ItemType, std::int32_t>>{{ItemType::NoAdV2, 30}}));
+    EXPECT_EQ(claims[0].TitleTextKey, "NoAdsMonthlyClaimTitle");
+}
+
+TEST_F(NoAdsPopupTest, OverrideTimedOfferLetsBothPopupsAnswer) {
+    Remotes(R"({"OverrideTimedOffer":true,"IsNoAdsEnabled":true,"NoAdOfferDayInterval":1})", true);
+    Begin();
+    EXPECT_TRUE(First().IsFollowing());
+    EXPECT_TRUE(Second().IsFollowing());
+}
+
+TEST_F(NoAdsPopupTest, AMenuStartAfterTheNoAdsLapsedAsksForThePopupButNeverForAFirstVisitor) {
+    Remotes(NO_ADS_ON, true);
+    Begin();
+    ui_->SendEvent(MenuSceneInitializedEvent{}, nullptr);
+    StepFrames(90);
+    EXPECT_EQ(Second().view(), nullptr) << "never written: a first visitor";
+    App().Preferences().SetInt(NoAdV2PopupViewController::NO_AD_LAST_STATUS, 1);
+    ui_->SendEvent(MenuSceneInitializedEvent{}, nullptr);
+    StepFrames(90);
+    EXPECT_NE(Second().view(), nullptr) << "the lapsed no-ads asks for the popup";
 }
 
 TEST(ShopAmountTextTest, GroupsThousandsWithAThinSpace) {

@@ -73,4 +73,21 @@ public:
     std::function<void()> OnConfirmButtonReleased;
 };
 
+// The in-game rewarded sheet's colours: its strokes, its fills and its two texts.
+struct RewardedAdPopupColorModel {
+    Platform::Engine::Color StrokeColor;
+    Platform::Engine::Color FillColor;
+    Platform::Engine::Color TitleTextColor;
+    Platform::Engine::Color DescriptionTextColor;
+};
+
+// The in-game rewarded sheet ("RewardedAd"): its texts, the watch button and the colours.
+class RewardedPopupSlideViewModel final : public BaseSlidePopupModel {
+public:
+    std::string Title;
+    std::string Description;
+    BaseTextButtonModel WatchAdButtonModel;
+    RewardedAdPopupColorModel ColorModel;
+};
+
 }  // namespace Game

@@ -190,11 +190,30 @@ const SlidePopupContentView& Redeem() {
     return view;
 }
 
+const SlidePopupContentView& RewardedAd() {
+    GameObject& root = ContentRoot("RewardedPopupSlideContent");
+    auto& view = root.AddComponent<RewardedPopupSlideContentView>();
+    RectTransform& stroke = Row(root, "Stroke", 24, 4);
+    view.strokeImage = &stroke.GetGameObject().AddComponent<Platform::Engine::Image>();
+    RectTransform& fill = Row(root, "Fill", 36, 150);
+    view.fillImage = &fill.GetGameObject().AddComponent<Platform::Engine::Image>();
+    view.fillImage->SetRaycastTarget(false);
+    view.title = &AddLabel(root, "Title", 60, 40, 24);
+    view.description = &AddLabel(root, "Description", 110, 60, 18);
+    RectTransform& secondStroke = Row(root, "SecondaryStroke", 196, 2);
+    view.secondaryStrokeImage = &secondStroke.GetGameObject().AddComponent<Platform::Engine::Image>();
+    RectTransform& secondFill = Row(root, "SecondaryFill", 206, 8);
+    view.secondaryFillImage = &secondFill.GetGameObject().AddComponent<Platform::Engine::Image>();
+    view.watchAdButton = &AddRoundedButton(root, "WatchAdButton", 240);
+    return view;
+}
+
 SlidePopupContentData MakeCatalogue() {
     SlidePopupContentData data;
     data.contentTypes = {{"AreYouSure", &AreYouSure()},     {"CloudLogin", &CloudLogin()},
                          {"CloudAccount", &CloudAccount()}, {"ExitPopup", &ExitPopup()},
-                         {"ExitMiniGame", &ExitMiniGame()}, {"Redeem", &Redeem()}};
+                         {"ExitMiniGame", &ExitMiniGame()}, {"Redeem", &Redeem()},
+                         {"RewardedAd", &RewardedAd()}};
     return data;
 }
 

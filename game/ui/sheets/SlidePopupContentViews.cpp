@@ -313,4 +313,33 @@ void RedeemSlidePopupContentView::RemapReferences(const Platform::Engine::CloneM
     map.Remap(inputFieldRectangleImage);
 }
 
+void RewardedPopupSlideContentView::Initialize(SlidePopupView& popupView,
+                                               const std::shared_ptr<BaseSlidePopupModel>& slidePopupModel) {
+    SlidePopupContentView::Initialize(popupView, slidePopupModel);
+    _popupView = &popupView;
+    const auto model = std::dynamic_pointer_cast<RewardedPopupSlideViewModel>(slidePopupModel);
+    if (model == nullptr) return;
+    for (Platform::Engine::Image* stroke : {strokeImage, secondaryStrokeImage}) {
+        if (stroke != nullptr) stroke->SetColor(model->ColorModel.StrokeColor);
+    }
+    for (Platform::Engine::Image* fill : {fillImage, secondaryFillImage}) {
+        if (fill != nullptr) fill->SetColor(model->ColorModel.FillColor);
+    }
+    SetText(title, model->Title, model->ColorModel.TitleTextColor);
+    SetText(description, model->Description, model->ColorModel.DescriptionTextColor);
+    InitializeRounded(watchAdButton, model->WatchAdButtonModel);
+}
+
+void RewardedPopupSlideContentView::RemapReferences(const Platform::Engine::CloneMap& map) {
+    Cloneable::RemapReferences(map);
+    map.Remap(title);
+    map.Remap(description);
+    map.Remap(watchAdButton);
+    map.Remap(strokeImage);
+    map.Remap(secondaryStrokeImage);
+    map.Remap(fillImage);
+    map.Remap(secondaryFillImage);
+}
+
 }  // namespace Game
+

@@ -163,4 +163,25 @@ private:
     std::shared_ptr<Lanmere::Tandrel::ListenerList<void()>> pointerEnter_;
 };
 
+// The in-game rewarded sheet: the texts and their colours, the strokes and fills, the watch button
+// from its model and colours.
+class RewardedPopupSlideContentView final
+    : public Platform::Engine::Cloneable<RewardedPopupSlideContentView, SlidePopupContentView> {
+public:
+    void Initialize(SlidePopupView& popupView, const std::shared_ptr<BaseSlidePopupModel>& slidePopupModel) override;
+    void RemapReferences(const Platform::Engine::CloneMap& map) override;
+
+    Platform::Engine::Text* title = nullptr;
+    Platform::Engine::Text* description = nullptr;
+    RoundedButtonView* watchAdButton = nullptr;
+    Platform::Engine::Image* strokeImage = nullptr;
+    Platform::Engine::Image* secondaryStrokeImage = nullptr;
+    Platform::Engine::Image* fillImage = nullptr;
+    Platform::Engine::Image* secondaryFillImage = nullptr;
+
+private:
+    SlidePopupView* _popupView = nullptr;
+};
+
 }  // namespace Game
+

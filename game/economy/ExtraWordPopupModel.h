@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Game {
+
+// What the extra-words popup shows: the words found, its two texts and the coins of the next reward.
+struct ExtraWordPopupModel {
+    std::vector<std::string> extraWords;
+    std::string headerText;
+    std::string subTitleText;
+    std::int32_t rewardAmount = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,215 @@
+#include "game/economy/ExtraWordPopupView.h"
+
+#include <cmath>
+#include <string>
+
+#include "framework/injection/Injector.h"
+#include "framework/ui/Button.h"
+#include "game/animations/ExtraWordsPanelAnimation.h"
+#include "game/presentation/AnimationConfig.h"
+#include "game/ui/buttons/IconButtonView.h"
+#include "game/ui/colors/ColorProvider.h"
+#include "game/ui/layout/TemplateLayout.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+
+namespace Game {
+
+namespace {
+
+using Platform::Engine::GameObject;
+using Platform::Engine::Image;
+using Platform::Engine::RectTransform;
+using Platform::Engine::Vector2;
+
+RectTransform& WordsChild(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
+    GameObject& child = GameObject::CreateTemplate(name);
+    child.SetParent(&parent);
+    auto& rect = child.AddComponent<RectTransform>();
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+Platform::Engine::Text& WordsLabel(GameObject& parent, const char* name, Vector2 position, Vector2 size, int fontSize) {
+    auto& text = WordsChild(parent, name, position, size).GetGameObject().AddComponent<Platform::Engine::Text>();
+    text.SetFontSize(fontSize);
+    text.SetAlignment(Platform::Engine::TextAnchor::MiddleCenter);
+    text.SetColor({1, 1, 1, 1});
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+// "#RRGGBBAA" of the colour.
+std::string HexRGBA(Platform::Engine::Color color) {
+    static constexpr char DIGITS[] = "0123456789ABCDEF";
+    std::string text = "#";
+    for (float channel : {color.r, color.g, color.b, color.a}) {
+        const int value = static_cast<int>(std::lround(std::fmin(std::fmax(channel, 0.0f), 1.0f) * 255));
+        text += DIGITS[value / 16];
+        text += DIGITS[value % 16];
+    }
+    return text;
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+}  // namespace
+
+void ExtraWordDisplayView::SetText(const std::string& text) {
+    if (WordText != nullptr) WordText->SetText(text);
+}
+
+void ExtraWordDisplayView::SetColor(Platform::Engine::Color color) {
+    if (WordText != nullptr) WordText->SetColor(color);
+}
+
+void ExtraWordDisplayView::RemapReferences(const Platform::Engine::CloneMap& map) { map.Remap(WordText); }
+
+void ExtraWordPopupView::Inject(Lanmere::Tandrel::Injector& in) { IExtraWordPopupView::Inject(in); }
+
+std::string ExtraWordPopupView::GetCoinPriceTextWithIcon(std::int32_t amount) const {
+    const Platform::Engine::Color reward =
+        colorProvider != nullptr ? colorProvider->GetColor(ColorType::LightPrimaryContainer, Alpha::Alpha100)
+                                 : Platform::Engine::Color{1, 1, 1, 1};
+    const std::string colour = HexRGBA(reward);
+    std::string icon = COIN_ICON_TEXT;
+    ReplaceAll(icon, "#FFFFFFFF", colour);
+    return icon + "<b><color=" + colour + ">" + std::to_string(amount) + "</b></color>";
+}
+
+void ExtraWordPopupView::InitializeView(const ExtraWordPopupModel& model) {
+    const Platform::Engine::Color wordColor =
+        colorProvider != nullptr ? colorProvider->GetColor(ColorType::LightOnPrimary, Alpha::Alpha100) : Platform::Engine::Color{1, 1, 1, 1};
+    GameObject* parent = holder != nullptr ? &holder->GetGameObject() : nullptr;
+    for (const std::string& word : model.extraWords) {
+        if (wordDisplayTemplate == nullptr) break;
+        ExtraWordDisplayView& display = GameObject::Instantiate(*wordDisplayTemplate, parent);
+        if (auto* rect = display.GetGameObject().GetComponent<RectTransform>()) {
+            rect->SetAnchoredPosition({0, -WORD_ROW_HEIGHT / 2 - WORD_ROW_HEIGHT * static_cast<float>(_displays.size())});
+        }
+        display.SetText(word);
+        display.SetColor(wordColor);
+        _displays.push_back(&display);
+    }
+    const std::string price = GetCoinPriceTextWithIcon(model.rewardAmount);
+    std::string subtitle = model.subTitleText;
+    ReplaceAll(subtitle, "@", price);
+    if (titleText != nullptr) titleText->SetText(model.headerText);
+    if (subtitleText != nullptr) subtitleText->SetText(subtitle);
+    if (colorProvider == nullptr) return;
+    if (titleText != nullptr) titleText->SetColor(colorProvider->GetColor(ColorType::DarkHighContrastPrimary, Alpha::Alpha100));
+    if (subtitleText != nullptr) subtitleText->SetColor(colorProvider->GetColor(ColorType::DarkPrimary, Alpha::Alpha100));
+    if (holderImage != nullptr) holderImage->SetColor(colorProvider->GetColor(ColorType::LightHighContrastPrimary, Alpha::Alpha60));
+}
+
+void ExtraWordPopupView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
+    IExtraWordPopupView::AnimatePopupOpening(existingPanelFadeOutDuration);
+    ExtraWordsPanelAnimationModel model;
+    model.extraWordsBg = holderImage;
+    model.titleText = titleText;
+    model.subTitleText = subtitleText;
+    if (closeButton != nullptr) {
+        model.panelCloseButtonRt = closeButton->GetGameObject().GetComponent<RectTransform>();
+        model.panelCloseButtonIconImage = closeButton->iconImage;
+        model.panelCloseButtonImage = closeButton->backgroundColorImage;
+    }
+    if (animationConfig != nullptr) model.panelCloseButtonScaleInPreset = animationConfig->emphasizedAppearAnimation;
+    for (ExtraWordDisplayView* display : _displays) model.words.push_back(display->WordText);
+    model.fadePanel = fadeView;
+    _opening = ExtraWordsPanelAnimation::AnimateExtraWordsPanelIn(model);
+}
+
+void ExtraWordPopupView::OnDestroy() {
+    _opening.Kill();
+    IExtraWordPopupView::OnDestroy();
+}
+
+void ExtraWordPopupView::RemapReferences(const Platform::Engine::CloneMap& map) {
+    IExtraWordPopupView::RemapReferences(map);
+    map.Remap(holder);
+    map.Remap(holderImage);
+    map.Remap(titleText);
+    map.Remap(subtitleText);
+}
+
+ExtraWordPopupView& ExtraWordPopupView::MakeTemplate() {
+    static Platform::Engine::ObjectRef<ExtraWordDisplayView> display;
+    if (display == nullptr) {
+        GameObject& word = GameObject::CreateTemplate("ExtraWordDisplayView");
+        auto& rect = word.AddComponent<RectTransform>();
+        rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+        rect.SetSizeDelta({260, WORD_ROW_HEIGHT});
+        auto& text = word.AddComponent<Platform::Engine::Text>();
+        text.SetFontSize(18);
+        text.SetAlignment(Platform::Engine::TextAnchor::MiddleCenter);
+        text.SetRaycastTarget(false);
+        auto& view = word.AddComponent<ExtraWordDisplayView>();
+        view.WordText = &text;
+        display = &view;
+    }
+
+    GameObject& root = GameObject::CreateTemplate("ExtraWordPopupView");
+    TemplateLayout::Stretch(root.AddComponent<RectTransform>());
+    GameObject& panelObject = GameObject::CreateTemplate("Panel");
+    panelObject.SetParent(&root);
+    auto& panel = panelObject.AddComponent<RectTransform>();
+    panel.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    panel.SetSizeDelta({330, 480});
+    auto& panelFill = panelObject.AddComponent<Image>();
+    panelFill.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::RoundedRectangle(330, 480, 28)));
+    panelFill.SetColor({0.93f, 0.95f, 0.97f, 1});
+    panelFill.SetRaycastTarget(true);
+
+    Platform::Engine::Text& title = WordsLabel(panelObject, "Title", {0, 196}, {290, 40}, 26);
+    Platform::Engine::Text& subtitle = WordsLabel(panelObject, "Subtitle", {0, 148}, {290, 50}, 15);
+    auto& holderRect = WordsChild(panelObject, "Holder", {0, -40}, {290, 300});
+    auto& holderFill = holderRect.GetGameObject().AddComponent<Image>();
+    holderFill.SetRaycastTarget(false);
+
+    auto& closeRect = WordsChild(panelObject, "CloseButton", {141, 216}, {40, 40});
+    GameObject& closeObject = closeRect.GetGameObject();
+    auto& closeFill = closeObject.AddComponent<Image>();
+    auto& closeIconRect = WordsChild(closeObject, "Icon", {0, 0}, {16, 16});
+    auto& closeIcon = closeIconRect.GetGameObject().AddComponent<Image>();
+    auto& close = closeObject.AddComponent<IconButtonView>();
+    close.selfRectTransform = &closeRect;
+    close.backGroundRectTransform = &closeRect;
+    close.backgroundColorImage = &closeFill;
+    close.iconImage = &closeIcon;
+    close.iconImageRectTransform = &closeIconRect;
+    close.button = &closeObject.AddComponent<Lanmere::Tandrel::View::Button>();
+    closeObject.SetActive(false);
+
+    auto& view = root.AddComponent<ExtraWordPopupView>();
+    view.panel = &panel;
+    view.animatedBgRect = &panel;
+    view.closeButton = &close;
+    view.titleText = &title;
+    view.subtitleText = &subtitle;
+    view.holder = &holderRect;
+    view.holderImage = &holderFill;
+    view.wordDisplayTemplate = display.Get();
+    view.popupOpeningAnimationType = PopupAnimationType::Scaled;
+    view.popupClosingAnimationType = PopupAnimationType::Scaled;
+    return view;
+}
+
+const ExtraWordPopupView& ExtraWordPopupView::Template() {
+    static Platform::Engine::ObjectRef<ExtraWordPopupView> made;
+    if (made == nullptr) made = &MakeTemplate();
+    return *made.Get();
+}
+
+}  // namespace Game

@@ -1,0 +1,76 @@
+#include "game/economy/ExtraWordPopupViewController.h"
+
+#include <string>
+
+#include "framework/context/ContextExtensions.h"
+#include "framework/listeners/Listener.h"
+#include "game/core/words/ExtraWordsController.h"
+#include "game/presentation/BackgroundAnimationService.h"
+#include "game/shell/events/ExtraWordPopupOpenEvent.h"
+#include "game/shell/events/FadeUIEvent.h"
+#include "game/shell/parameters/ExtraWordsConfig.h"
+#include "game/shell/remote/RemoteConfigController.h"
+#include "sdk/core/localization/Localization.h"
+
+namespace Game {
+
+using Lanmere::Corvane::Tools::Localization;
+
+void ExtraWordPopupViewController::Inject(Lanmere::Tandrel::Injector& in) {
+    in(_backgroundAnimationService, false);
+    in(_extraWordsController, false);
+    Base::Inject(in);
+}
+
+void ExtraWordPopupViewController::FollowEvents() {
+    FollowEvent<ExtraWordPopupOpenEvent>(this, TANDREL_LISTENER(this, &ExtraWordPopupViewController::OnPopupOpened));
+}
+
+void ExtraWordPopupViewController::UnfollowEvents() {
+    UnfollowEvent<ExtraWordPopupOpenEvent>(this, TANDREL_LISTENER(this, &ExtraWordPopupViewController::OnPopupOpened));
+}
+
+void ExtraWordPopupViewController::OnPopupOpened(const ExtraWordPopupOpenEvent& event) {
+    _words = event.ExtraWords;
+    OpenView(true, 0);
+}
+
+ExtraWordPopupModel ExtraWordPopupViewController::BuildModel() {
+    const auto config = RemoteConfigController::GetExtraWordsConfig();
+    std::string subtitle;
+    if (config != nullptr && config->IsEnabled) {
+        subtitle = Localization::GetText(SubtitleHintText);
+        const std::string left = std::to_string(_extraWordsController != nullptr ? _extraWordsController->RemainingExtraWords() : 0);
+        for (std::size_t at = subtitle.find('%'); at != std::string::npos; at = subtitle.find('%', at + left.size())) {
+            subtitle.replace(at, 1, left);
+        }
+    } else {
+        subtitle = Localization::GetText(SubTitleText);
+    }
+    ExtraWordPopupModel model;
+    model.extraWords = _words;
+    model.headerText = Localization::GetText(HeaderText);
+    model.subTitleText = subtitle;
+    model.rewardAmount = config != nullptr && config->rewards.has_value() ? config->rewards->RewardCount : 0;
+    return model;
+}
+
+void ExtraWordPopupViewController::OnBuild() {
+    SendPopupOpenEvent();
+    if (IExtraWordPopupView* shown = view()) shown->InitializeView(BuildModel());
+}
+
+void ExtraWordPopupViewController::OnOpen() {
+    Base::OnOpen();
+    SendEvent(this, FadeUIEvent{{}, 0.0f, FADE_OUT_DURATION, 1.0f, [] {}, false});
+    if (_backgroundAnimationService != nullptr) _backgroundAnimationService->SlowDownBackgroundParticles();
+}
+
+void ExtraWordPopupViewController::OnClose() {
+    if (_backgroundAnimationService != nullptr) _backgroundAnimationService->ResumeCurrentAnimation();
+    SendEvent(this, FadeUIEvent{{}, 1.0f, FADE_BACK_DURATION, 0.0f, [] {}, false});
+    if (_backgroundAnimationService != nullptr) _backgroundAnimationService->SpeedUpBackgroundParticles();
+    Base::OnClose();
+}
+
+}  // namespace Game

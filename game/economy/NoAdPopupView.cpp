@@ -1,0 +1,243 @@
+#include "game/economy/NoAdPopupView.h"
+
+#include <utility>
+
+#include "framework/injection/Injector.h"
+#include "framework/ui/Button.h"
+#include "game/animations/OfferPanelAnimation.h"
+#include "game/economy/BaseOfferView.h"
+#include "game/presentation/AnimationConfig.h"
+#include "game/presentation/BackgroundAnimationService.h"
+#include "game/presentation/VFXConfig.h"
+#include "game/ui/buttons/IconButtonView.h"
+#include "game/ui/buttons/RoundedButtonView.h"
+#include "game/ui/buttons/TextButtonView.h"
+#include "game/ui/colors/ColorProvider.h"
+#include "game/ui/layout/TemplateLayout.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+
+namespace Game {
+
+namespace {
+
+using Platform::Engine::GameObject;
+using Platform::Engine::Image;
+using Platform::Engine::RectTransform;
+using Platform::Engine::Vector2;
+
+RectTransform& NoAdChild(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
+    GameObject& child = GameObject::CreateTemplate(name);
+    child.SetParent(&parent);
+    auto& rect = child.AddComponent<RectTransform>();
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+Platform::Engine::Text& NoAdLabel(GameObject& parent, const char* name, Vector2 position, Vector2 size, int fontSize) {
+    auto& text = NoAdChild(parent, name, position, size).GetGameObject().AddComponent<Platform::Engine::Text>();
+    text.SetFontSize(fontSize);
+    text.SetAlignment(Platform::Engine::TextAnchor::MiddleCenter);
+    text.SetColor({1, 1, 1, 1});
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+Image& NoAdImage(RectTransform& rect, std::shared_ptr<Platform::Engine::Sprite> sprite = {}) {
+    auto& image = rect.GetGameObject().AddComponent<Image>();
+    if (sprite != nullptr) image.SetSprite(std::move(sprite));
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+std::shared_ptr<Platform::Engine::Sprite> NoAdCircle(int diameter) {
+    return Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(diameter));
+}
+
+}  // namespace
+
+void NoAdPopupView::Inject(Lanmere::Tandrel::Injector& in) {
+    INoAdPopupView::Inject(in);
+    in(_backgroundAnimationService, false);
+}
+
+void NoAdPopupView::InitializeView(const NoAdPopupModel& model) {
+    ::Game::OfferViewModel offer = model.OfferViewModel;
+    offer.itemImage = model.IsLanguageEnglish ? englishIcon : universalIcon;
+    if (headerText != nullptr) headerText->SetText(model.HeaderText);
+    if (restorePurchaseButton != nullptr) {
+        restorePurchaseButton->InitializeButton(model.RestorePurchaseButtonModel);
+        TextButtonColorData colors;
+        colors.BackgroundColor = {0, 0, 0, 0};
+        colors.TextColor = colorProvider != nullptr ? colorProvider->GetColor(ColorType::DarkPrimary, Alpha::Alpha100)
+                                                    : Platform::Engine::Color{0, 0, 0, 1};
+        restorePurchaseButton->SetColors(colors);
+    }
+    if (descriptionText != nullptr) descriptionText->SetText(model.DescriptionText);
+    // The card plays its own appearance when it is initialised.
+    if (offerView != nullptr) offerView->InitializeOffer(offer);
+    if (noAdsIcon != nullptr) noAdsIcon->SetColor(model.ColorModel.IconColor);
+    if (noAdsBackground != nullptr) noAdsBackground->SetColor(model.ColorModel.BackgroundColor);
+    if (noAdsHalo != nullptr) noAdsHalo->SetColor(model.ColorModel.HaloColor);
+}
+
+void NoAdPopupView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
+    INoAdPopupView::AnimatePopupOpening(existingPanelFadeOutDuration);
+    if (_backgroundAnimationService != nullptr) _backgroundAnimationService->SlowDownBackgroundParticles();
+    OfferPanelAnimationModel model;
+    model.titleText = headerText;
+    model.subTitleText = descriptionText;
+    if (closeButton != nullptr) {
+        model.panelCloseButtonRt = closeButton->GetGameObject().GetComponent<RectTransform>();
+        model.panelCloseButtonImage = closeButton->backgroundColorImage;
+        model.panelCloseButtonIconImage = closeButton->iconImage;
+        model.panelCloseButtonMaskImage = closeButton->backgroundImage;
+    }
+    if (animationConfig != nullptr) model.panelCloseButtonScaleInPreset = animationConfig->emphasizedAppearAnimation;
+    model.fadePanel = fadeView;
+    model.sortData = GetVFXSortData();
+    model.footerText = restorePurchaseButton != nullptr ? restorePurchaseButton->buttonText : nullptr;
+    model.parentRectTransform = animatedBgRect;
+    model.waveVFXController = vfxConfig != nullptr ? vfxConfig->calmerWaveVFXController : nullptr;
+    model.backgroundGlowVFXController = vfxConfig != nullptr ? vfxConfig->backgroundGlowVFXController : nullptr;
+    _opening = OfferPanelAnimation::AnimateOfferPanelIn(model);
+}
+
+void NoAdPopupView::AnimatePopupClosing(Action onComplete) {
+    INoAdPopupView::AnimatePopupClosing(std::move(onComplete));
+    if (_backgroundAnimationService != nullptr) _backgroundAnimationService->SpeedUpBackgroundParticles();
+}
+
+void NoAdPopupView::OnDestroy() {
+    _opening.Kill();
+    INoAdPopupView::OnDestroy();
+}
+
+void NoAdPopupView::RemapReferences(const Platform::Engine::CloneMap& map) {
+    INoAdPopupView::RemapReferences(map);
+    map.Remap(headerText);
+    map.Remap(descriptionText);
+    map.Remap(offerView);
+    map.Remap(noAdsIcon);
+    map.Remap(noAdsBackground);
+    map.Remap(noAdsHalo);
+    map.Remap(restorePurchaseButton);
+}
+
+VerticalOfferView& NoAdPopupView::MakeOfferCard(GameObject& parent, const char* name, Vector2 position) {
+    auto& rect = NoAdChild(parent, name, position, {280, 90});
+    GameObject& object = rect.GetGameObject();
+    auto& background = object.AddComponent<Image>();
+    background.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::RoundedRectangle(280, 90, 18)));
+    auto& card = object.AddComponent<VerticalOfferView>();
+    card.backgroundImage = &background;
+    card.itemImage = &NoAdImage(NoAdChild(object, "Item", {-104, 0}, {44, 44}));
+    card.amountText = &NoAdLabel(object, "Amount", {-20, 0}, {110, 30}, 20);
+    card.firstTimeText = &NoAdLabel(object, "FirstTime", {-20, -22}, {110, 20}, 12);
+    auto& pillRect = NoAdChild(object, "PriceButton", {76, 0}, {112, 44});
+    GameObject& pillObject = pillRect.GetGameObject();
+    auto& fill = pillObject.AddComponent<Image>();
+    fill.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::RoundedRectangle(112, 44, 22)));
+    auto& pill = pillObject.AddComponent<RoundedButtonView>();
+    pill.selfRectTransform = &pillRect;
+    pill.backGroundRectTransform = &pillRect;
+    pill.backgroundColorImage = &fill;
+    pill.button = &pillObject.AddComponent<Lanmere::Tandrel::View::Button>();
+    pill.buttonText = &NoAdLabel(pillObject, "Label", {0, 0}, {112, 44}, 18);
+    pill.isAutoSizingEnabled = false;
+    card.priceButton = &pill;
+    return card;
+}
+
+TextButtonView& NoAdPopupView::MakeRestoreButton(GameObject& parent, Vector2 position) {
+    auto& rect = NoAdChild(parent, "RestoreButton", position, {240, 36});
+    GameObject& object = rect.GetGameObject();
+    auto& hit = object.AddComponent<Image>();
+    hit.SetColor({1, 1, 1, 0});
+    auto& button = object.AddComponent<TextButtonView>();
+    button.selfRectTransform = &rect;
+    button.backGroundRectTransform = &rect;
+    button.backgroundColorImage = &hit;
+    button.button = &object.AddComponent<Lanmere::Tandrel::View::Button>();
+    button.buttonText = &NoAdLabel(object, "Label", {0, 0}, {240, 36}, 16);
+    return button;
+}
+
+IconButtonView& NoAdPopupView::MakeCloseButton(GameObject& parent, Vector2 position) {
+    auto& closeRect = NoAdChild(parent, "CloseButton", position, {40, 40});
+    GameObject& closeObject = closeRect.GetGameObject();
+    auto& closeFill = closeObject.AddComponent<Image>();
+    closeFill.SetSprite(NoAdCircle(40));
+    auto& closeIconRect = NoAdChild(closeObject, "Icon", {0, 0}, {16, 16});
+    auto& closeIcon = closeIconRect.GetGameObject().AddComponent<Image>();
+    auto& close = closeObject.AddComponent<IconButtonView>();
+    close.selfRectTransform = &closeRect;
+    close.backGroundRectTransform = &closeRect;
+    close.backgroundColorImage = &closeFill;
+    close.iconImage = &closeIcon;
+    close.iconImageRectTransform = &closeIconRect;
+    close.button = &closeObject.AddComponent<Lanmere::Tandrel::View::Button>();
+    closeObject.SetActive(false);
+    return close;
+}
+
+GameObject& NoAdPopupView::MakePanel(GameObject& root, Vector2 size) {
+    GameObject& panelObject = GameObject::CreateTemplate("Panel");
+    panelObject.SetParent(&root);
+    auto& panel = panelObject.AddComponent<RectTransform>();
+    panel.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    panel.SetSizeDelta(size);
+    auto& fill = panelObject.AddComponent<Image>();
+    fill.SetSprite(Platform::Engine::Sprite::Create(
+        Platform::Engine::Texture2D::RoundedRectangle(static_cast<int>(size.x), static_cast<int>(size.y), 28)));
+    fill.SetColor({0.93f, 0.95f, 0.97f, 1});
+    fill.SetRaycastTarget(true);
+    return panelObject;
+}
+
+NoAdPopupView& NoAdPopupView::MakeTemplate() {
+    GameObject& root = GameObject::CreateTemplate("NoAdPopupView");
+    TemplateLayout::Stretch(root.AddComponent<RectTransform>());
+    GameObject& panelObject = MakePanel(root, {320, 520});
+
+    auto& halo = NoAdImage(NoAdChild(panelObject, "Halo", {0, 150}, {150, 150}), NoAdCircle(150));
+    auto& background = NoAdImage(NoAdChild(panelObject, "IconBackground", {0, 150}, {110, 110}), NoAdCircle(110));
+    auto& icon = NoAdImage(NoAdChild(panelObject, "Icon", {0, 150}, {56, 56}));
+    Platform::Engine::Text& header = NoAdLabel(panelObject, "Header", {0, 50}, {280, 40}, 24);
+    Platform::Engine::Text& description = NoAdLabel(panelObject, "Description", {0, 10}, {280, 40}, 15);
+    VerticalOfferView& offer = MakeOfferCard(panelObject, "Offer", {0, -80});
+    TextButtonView& restore = MakeRestoreButton(panelObject, {0, -200});
+
+    auto& view = root.AddComponent<NoAdPopupView>();
+    view.panel = panelObject.GetComponent<RectTransform>();
+    view.animatedBgRect = view.panel;
+    view.closeButton = &MakeCloseButton(panelObject, {136, 236});
+    view.headerText = &header;
+    view.descriptionText = &description;
+    view.offerView = &offer;
+    view.englishIcon = Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::RoundedRectangle(44, 44, 8));
+    view.universalIcon = NoAdCircle(44);
+    view.noAdsIcon = &icon;
+    view.noAdsBackground = &background;
+    view.noAdsHalo = &halo;
+    view.restorePurchaseButton = &restore;
+    view.popupOpeningAnimationType = PopupAnimationType::Scaled;
+    view.popupClosingAnimationType = PopupAnimationType::Scaled;
+    return view;
+}
+
+const NoAdPopupView& NoAdPopupView::Template() {
+    static Platform::Engine::ObjectRef<NoAdPopupView> made;
+    if (made == nullptr) made = &MakeTemplate();
+    return *made.Get();
+}
+
+}  // namespace Game
