@@ -18,6 +18,10 @@ namespace Game {
 // daily puzzle.
 class DailyGameService final : public IDailyCamAnimationStatus {
 public:
+    // Loads the daily record and rolls it over to today (counted here; the record comes with the
+    // daily puzzle).
+    void DataControl() { ++dataControlCalls; }
+
     void CompleteStage() {
         ++completedStages;
         ++CurrentStage;
@@ -38,6 +42,7 @@ public:
     bool shouldPlayCamAnimation = false;
     bool dailyStartedToday = false;
     int dailyStartedTodayCalls = 0;   // SetDailyStartedToday calls so far
+    int dataControlCalls = 0;         // DataControl calls so far
 };
 
 }  // namespace Game

@@ -35,6 +35,19 @@ public:
     bool IsStreakActive() const override { return isActive; }
     int CurrentStreak() const { return currentStreak; }
 
+    // What the menu's streak button asks (settable here): whether it shows (the streak's start is
+    // before today or a streak is running), the check that marks a streak lost (counted), and the
+    // lost streak's display after exactly one missed day.
+    bool ShouldShowStreakButton() const { return showStreakButton; }
+    void CheckCurrentStreak() { ++checkCurrentStreakCalls; }
+    bool IsStreakLostByOneDay() const { return lostByOneDay; }
+    int LostStreakDisplay() const { return lostStreakDisplay; }
+
+    bool showStreakButton = false;
+    bool lostByOneDay = false;
+    int lostStreakDisplay = 0;
+    int checkCurrentStreakCalls = 0;
+
     bool isActive = false;       // the streak feature is on
     bool achievedToday = false;  // a streak day was counted today
     int currentStreak = 0;

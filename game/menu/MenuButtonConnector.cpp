@@ -8,6 +8,7 @@
 #include "game/core/sets/SetService.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
+#include "game/menu/MenuAnimationController.h"
 #include "game/menu/PlayButtonController.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
@@ -48,10 +49,20 @@ void MenuButtonConnector::Inject(Lanmere::Tandrel::Injector& in) {
     in(_colorProvider);
     in(_soundManager);
     in(_hapticProvider);
+    in(_menuAnimationController, false);
 }
 
 void MenuButtonConnector::Initialize() {
+    if (_menuAnimationController != nullptr) _menuAnimationController->SetButtonConnector(this);
     if (_playButtonView != nullptr) PlayButtonController(*_playButtonView).InitializeButton(GetPlayButtonModel());
+}
+
+void MenuButtonConnector::DisableGameUI() {
+    if (_playButtonView != nullptr) _playButtonView->DisableButton();
+}
+
+void MenuButtonConnector::EnableGameUI() {
+    if (_playButtonView != nullptr && !_playStarted) _playButtonView->EnableButton();
 }
 
 BaseTextButtonModel MenuButtonConnector::GetPlayButtonModel() {

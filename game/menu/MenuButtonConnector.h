@@ -11,6 +11,7 @@ namespace Game {
 
 class BasePlatformHapticProvider;
 class ColorProvider;
+class MenuAnimationController;
 class PlayButtonView;
 class PlayerInventory;
 class SetService;
@@ -22,7 +23,9 @@ class SoundManager;
 // press sound with a Medium haptic, a release the release sound, and a click the level-start sound,
 // sets the game mode to Game and loads the "Game" scene in the next frame, once (the button stops
 // taking clicks at once). The menu's other buttons, badges, fade-out and the arena's play button
-// come with the menu. Eager in the menu scene's context; main thread only.
+// come with the menu. It hands itself to the menu's fade (MenuAnimationController), which disables
+// its buttons on a fade out and enables them when a fade in has ended. Eager in the menu's button
+// context; main thread only.
 class MenuButtonConnector final : public Lanmere::Tandrel::IInitializable {
 public:
     static constexpr const char* PLAY_BUTTON_TEXT_KEY = "PlayButtonText";
@@ -34,6 +37,10 @@ public:
     // The play button's model: text, colours and actions.
     BaseTextButtonModel GetPlayButtonModel();
 
+    // The hub's buttons stop or start taking touches (the menu's fades).
+    void DisableGameUI();
+    void EnableGameUI();
+
 private:
     void PlayButtonClicked();
     void PlayButtonPressed();
@@ -44,6 +51,7 @@ private:
     ColorProvider* _colorProvider = nullptr;
     SoundManager* _soundManager = nullptr;
     BasePlatformHapticProvider* _hapticProvider = nullptr;
+    MenuAnimationController* _menuAnimationController = nullptr;
     bool _playStarted = false;
 };
 

@@ -1,39 +1,58 @@
-// Stand-in: runs the menu screen: its background, daily roll-over, greeting and opening (comes with the menu)
 #pragma once
 
 #include "framework/context/Hooks.h"
 #include "framework/injection/Injector.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Platform::Engine {
 class CloneMap;
 class Image;
+class RectTransform;
 }  // namespace Platform::Engine
 
 namespace Game {
 
+class ArenaService;
 class ColorProvider;
-class SetService;
+class DailyGameService;
+class DailyQuestService;
+class MenuAnimationController;
+class MenuGreetingMiddleUIViewController;
 
-// Stand-in of the menu UI controller, as far as the stand-in menu goes: the set's background
-// picture is not drawn yet, so the menu's full-screen background image takes the set's DarkPrimary
-// colour when the controller initialises. The daily roll-over, the greeting, the arena's exit and
-// the menu's opening events come with the menu. A component of the menu context's template, bound
-// from its instance (eager).
-class MenuUIController final : public Platform::Engine::Cloneable<MenuUIController>,
-                               public Lanmere::Tandrel::IInitializable {
+// The first step of every visit to the menu: rolls the daily data over, fills the greeting, hides
+// the menu and opens the arena's exit popup when an arena ended while the player was away, and
+// then (the first time) colours the bottom shadow and either opens the daily popup over a hidden
+// menu (back from a daily level) or hands on to the force-open chain (ForceOpenBeforeFadeEvent),
+// and announces MenuSceneInitializedEvent. The events wait for the menu's contexts under the bus's
+// pause and arrive in that order. The set's background picture is not drawn yet: the menu's
+// full-screen background image takes the set's DarkPrimary colour. Scene component of the menu UI
+// context, registered from its instance (eager).
+class MenuUIController final : public Platform::Engine::Cloneable<MenuUIController>, public Lanmere::Tandrel::IInitializable {
 public:
     void Inject(Lanmere::Tandrel::Injector& in);
     void Initialize() override;
+
+    void HandleMenuIn();
+    bool DailyQuestForceOpen() const;
+    Platform::Engine::RectTransform* GetMiddleUIHolder() const { return _middleUIHolder; }
+    void HandleMiddleUI();
 
     void RemapReferences(const Platform::Engine::CloneMap& map) override;
 
     // Set in the template: the image over the whole menu canvas, behind the buttons.
     Platform::Engine::Image* background = nullptr;
+    Platform::Engine::RectTransform* _middleUIHolder = nullptr;
+    Platform::Engine::Image* bottomShadow = nullptr;
+    MenuGreetingMiddleUIViewController* menuGreetingMiddleUIViewController = nullptr;
 
 private:
-    SetService* _setService = nullptr;
+    MenuAnimationController* _menuAnimationController = nullptr;
+    DailyGameService* _dailyGameService = nullptr;
+    DailyQuestService* _dailyQuestService = nullptr;
     ColorProvider* _colorProvider = nullptr;
+    ArenaService* _arenaService = nullptr;
+    bool _initialized = false;
 };
 
 }  // namespace Game

@@ -1,19 +1,57 @@
 #include "game/menu/PlayButtonController.h"
 
+#include "game/core/levels/LevelDifficultyBadgeModel.h"
+#include "game/core/sets/SetService.h"
+#include "game/presentation/AnimationConfig.h"
+#include "game/presentation/SoundManager.h"
+#include "game/shell/localization/SoviLocalization.h"
+#include "game/ui/buttons/PlayButtonBadgeColorModel.h"
+#include "game/ui/colors/ColorProvider.h"
 
 namespace Game {
 
-void PlayButtonController::InitializeButton(const BaseTextButtonModel& model) {
-    if (view_.text != nullptr) {
-        view_.text->SetText(model.Text);
-        view_.text->SetColor(model.ColorData.TextColor);
+void PlayButtonController::Inject(Lanmere::Tandrel::Injector& in) {
+    in(_setService, false);
+    in(_colorProvider, false);
+    in(_animationConfig, false);
+    in(_soundManager, false);
+}
+
+std::string PlayButtonController::GetDifficultText(DifficultyType difficulty) {
+    switch (difficulty) {
+        case DifficultyType::Easy: return SoviLocalization::GetText("EasyText");
+        case DifficultyType::Hard: return SoviLocalization::GetText("HardText");
+        case DifficultyType::VeryHard: return SoviLocalization::GetText("VeryHardText");
+        default: return SoviLocalization::GetText("MediumText");
     }
-    if (view_.background != nullptr) view_.background->SetColor(model.ColorData.BackgroundColor);
-    Lanmere::Tandrel::View::Button* button = view_.button;
-    if (button == nullptr) return;
-    button->ButtonClickEvent = model.OnClick;
-    button->PointerDownEvent = model.OnPress;
-    button->PointerUpEvent = model.OnRelease;
+}
+
+void PlayButtonController::Initialize() {
+    BaseRoundedButtonController::Initialize();
+    if (_playButtonView == nullptr) return;
+    const DifficultyType difficulty = _setService != nullptr ? _setService->GetLevelDifficult(-1, "") : DifficultyType::Medium;
+    LevelDifficultyBadgeModel badge;
+    badge.IsActive = difficulty == DifficultyType::Easy || difficulty == DifficultyType::Hard || difficulty == DifficultyType::VeryHard;
+    badge.DifficultyText = GetDifficultText(difficulty);
+    PlayButtonBadgeColorModel colors;
+    if (_colorProvider != nullptr) colors.BadgeColor = _colorProvider->GetColor(ColorType::ShuffleIcon);
+    colors.StrokeColor = Platform::Engine::Color{1, 1, 1, 0.2f};
+    _playButtonView->SetHardLevelBadgeStatus(badge, colors);
+    if (_isInitialized) return;
+    if (_colorProvider != nullptr) _playButtonView->SetPulseImageColor(_colorProvider->GetColor(ColorType::DarkHighContrastPrimary, Alpha::Alpha40));
+    _isInitialized = true;
+}
+
+void PlayButtonController::SetNirvanaPatternActive() {
+    if (_playButtonView != nullptr) _playButtonView->SetNirvanaPatternActive(false);
+}
+
+void PlayButtonController::AnimateLevelProgress() {
+    if (_playButtonView == nullptr || _animationConfig == nullptr) return;
+    SoundManager* sound = _soundManager;
+    _playButtonView->AnimateLevelProgress([sound] { if (sound != nullptr) sound->PlayButtonAppear(); },
+                                          _animationConfig->RoundedButtonScaleInAnimation(),
+                                          _animationConfig->RoundedButtonFadeInAnimation());
 }
 
 }  // namespace Game

@@ -1,23 +1,47 @@
-// Stand-in: drives the menu's play button, with its ripple and touch effects (comes with the menu)
 #pragma once
 
-#include "game/ui/buttons/BaseTextButtonModel.h"
+#include <string>
+
+#include "framework/injection/Injector.h"
+#include "game/core/levels/DifficultyType.h"
+#include "game/ui/buttons/BaseRoundedButtonController.h"
 #include "game/ui/buttons/PlayButtonView.h"
 
 namespace Game {
 
-// Stand-in of the menu's play button controller, as far as the end-of-level screen uses it: sets
-// the play button's text, colours and its click, press and release actions from the model (each
-// replacing what the button had). The ripple and touch effects come with the menu and the UI kit.
-// The view is not owned and must outlive the controller's use of it.
-class PlayButtonController {
-public:
-    explicit PlayButtonController(PlayButtonView& view) : view_(view) {}
+class ColorProvider;
+class SetService;
+class SoundManager;
+struct AnimationConfig;
 
-    void InitializeButton(const BaseTextButtonModel& model);
+// The level play button's controller: the kit's rounded-button set-up (actions, text, size and
+// colours from the model), and at each initialisation the current level's difficulty badge (shown
+// for easy, hard and very hard levels, not for medium ones) in the set's ShuffleIcon colour with a
+// white stroke at alpha 0.2; the first initialisation also colours the pulse behind the pill. It
+// shows the arena's pattern and plays the level-progress pulse with its appear sound. The menu
+// builds it with its view; the end screen and the arena exit popup make one over their pill for
+// its set-up. The view is not owned and outlives the controller.
+class PlayButtonController : public BaseRoundedButtonController {
+public:
+    explicit PlayButtonController(PlayButtonView* view) : BaseRoundedButtonController(view), _playButtonView(view) {}
+    explicit PlayButtonController(PlayButtonView& view) : PlayButtonController(&view) {}
+
+    void Inject(Lanmere::Tandrel::Injector& in);
+    void Initialize() override;
+
+    void SetNirvanaPatternActive();
+    void AnimateLevelProgress();
+
+    // The localised name of the difficulty ("MediumText" for any value but easy, hard and very hard).
+    static std::string GetDifficultText(DifficultyType difficulty);
 
 private:
-    PlayButtonView& view_;
+    PlayButtonView* const _playButtonView;
+    SetService* _setService = nullptr;
+    ColorProvider* _colorProvider = nullptr;
+    AnimationConfig* _animationConfig = nullptr;
+    SoundManager* _soundManager = nullptr;
+    bool _isInitialized = false;
 };
 
 }  // namespace Game

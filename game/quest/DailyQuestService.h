@@ -26,6 +26,11 @@ public:
 
     std::vector<const SubPopupBlocker*> openSubPopups;
     bool canSendNotification = false;
+    // What the menu asks (plain settable values here): the quests are on for the player, a claim or
+    // a koi is waiting to force the popup open, and the quest popup is open.
+    bool QuestsActive = false;
+    bool ShouldForceOpen = false;
+    bool popupOpen = false;
 };
 
 }  // namespace Game

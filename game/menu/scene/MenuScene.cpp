@@ -10,11 +10,19 @@
 #include "framework/views/IViewSource.h"
 #include "framework/views/ViewerProperties.h"
 #include "framework/views/ViewerSetup.h"
+#include "game/economy/CoinHolderView.h"
+#include "game/economy/CoinHolderViewController.h"
 #include "game/menu/ConfirmExitPopupViewController.h"
+#include "game/menu/MenuAnimationController.h"
 #include "game/menu/MenuButtonConnector.h"
+#include "game/menu/MenuGreetingMiddleUIViewController.h"
+#include "game/menu/MenuLogicController.h"
 #include "game/menu/MenuStream.h"
 #include "game/menu/MenuStreamer.h"
+#include "game/menu/MenuUIAnimationView.h"
 #include "game/menu/MenuUIController.h"
+#include "game/menu/PlayButtonController.h"
+#include "game/menu/scene/MenuCoinHolderSetup.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/scenes/SceneContextStarter.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"
@@ -31,17 +39,23 @@
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogConsole.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/GraphicRaycaster.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
 
 namespace Game {
 namespace {
 
+using Lanmere::Tandrel::Context;
 using Platform::Engine::GameObject;
 using Platform::Engine::RectTransform;
 using TemplateLayout::TemplateChild;
@@ -50,71 +64,211 @@ using TemplateLayout::TemplateChild;
 // screen is.
 constexpr Platform::Engine::Vector2 REFERENCE_RESOLUTION{390, 844};
 constexpr Platform::Engine::Vector2 PLAY_BUTTON_SIZE{240, 64};
+constexpr float TOP_MARGIN = 44;
+constexpr float SIDE_MARGIN = 40;
 
-// The menu context's installer: the menu's own events, its opening stream, its fade panels, its bottom
-// sheets with the back key's exit confirmation, the highlighter, and the stand-in menu's screen (its
-// background and play button, parts of the context's template).
-class MenuInstaller final : public Platform::Engine::Cloneable<MenuInstaller, Lanmere::Tandrel::MonoInstaller> {
+RectTransform& Fill(GameObject& object) { return TemplateLayout::Stretch(object.AddComponent<RectTransform>()); }
+
+// The button context's installer: the play button with its controller, the coin counter's
+// controller and the button hub, which starts following the menu's opening events last.
+class MenuButtonInstaller final : public Platform::Engine::Cloneable<MenuButtonInstaller, Lanmere::Tandrel::MonoInstaller> {
 public:
-    void Install(Lanmere::Tandrel::Context& context) override {
-        EventRegistration::Register(context, EventScope::Menu);
+    void Install(Context& context) override {
+        context.Register<PlayButtonView>().FromInstance(playButtonView);
+        context.Register<PlayButtonController>().FromNew().WithArguments(playButtonView).NonLazy();
+        context.Register<CoinHolderViewController>().FromNew().WithArguments(coinHolderView);
+        context.Register<MenuCoinHolderSetup>().FromNew().NonLazy();
+        context.Register<MenuButtonConnector>().FromNew().NonLazy();
+    }
+
+    void RemapReferences(const Platform::Engine::CloneMap& map) override {
+        Cloneable::RemapReferences(map);
+        map.Remap(playButtonView);
+        map.Remap(coinHolderView);
+    }
+
+    PlayButtonView* playButtonView = nullptr;
+    CoinHolderView* coinHolderView = nullptr;
+};
+
+// The menu UI context's installer: the UI controller, the canvas's logic and fade, the greeting,
+// and the button context under the safe area.
+class MenuUIMonoInstaller final : public Platform::Engine::Cloneable<MenuUIMonoInstaller, Lanmere::Tandrel::MonoInstaller> {
+public:
+    void Install(Context& context) override {
+        context.Register<MenuUIAnimationView>().FromInstance(menuUIAnimationView);
+        context.Register<MenuGreetingMiddleUIViewController>().FromInstance(greeting).NonLazy();
+        context.Register<MenuUIController>().FromInstance(uiController).NonLazy();
+        context.Register<MenuLogicController>().FromNew().WithArguments(mainCanvas).NonLazy();
+        context.Register<MenuAnimationController>().FromNew();
+        if (buttonContext != nullptr) context.RegisterContext().FromPrefab(*buttonContext).WithParent(ObjectOf(safeArea));
+    }
+
+    void RemapReferences(const Platform::Engine::CloneMap& map) override {
+        Cloneable::RemapReferences(map);
+        map.Remap(menuUIAnimationView);
+        map.Remap(greeting);
+        map.Remap(uiController);
+        map.Remap(mainCanvas);
+        map.Remap(safeArea);
+    }
+
+    static GameObject* ObjectOf(RectTransform* rect) { return rect != nullptr ? &rect->GetGameObject() : nullptr; }
+
+    MenuUIAnimationView* menuUIAnimationView = nullptr;
+    MenuGreetingMiddleUIViewController* greeting = nullptr;
+    MenuUIController* uiController = nullptr;
+    Platform::Engine::Canvas* mainCanvas = nullptr;
+    RectTransform* safeArea = nullptr;
+    const Context* buttonContext = nullptr;  // a context template (not owned)
+};
+
+// The menu scene context's installer: the menu UI context under its own object, the opening stream,
+// the fade panels, the menu's own events, the bottom sheets with the back key's exit confirmation
+// and the highlighter; at the end of the first frame the canvas on its first child gets the plane
+// distance 1.
+class MenuMonoInstaller final : public Platform::Engine::Cloneable<MenuMonoInstaller, Lanmere::Tandrel::MonoInstaller> {
+public:
+    void Install(Context& context) override {
+        if (_menuUIContext != nullptr) context.RegisterContext().FromPrefab(*_menuUIContext).WithParent(&GetGameObject());
         context.RegisterStream<MenuStream>(false);
         context.Register<MenuStreamer>().FromNew().To<IBaseStreamer>();
-        FadeRegistration::Register(context, &FadeView::Template());
-        context.Register<PlayButtonView>().FromInstance(playButtonView);
-        context.Register<MenuUIController>().FromInstance(uiController).NonLazy();
-        context.Register<MenuButtonConnector>().FromNew().NonLazy();
+        FadeRegistration::Register(context, fadeViewTemplate != nullptr ? fadeViewTemplate : &FadeView::Template());
+        EventRegistration::Register(context, EventScope::Menu);
         context.Register<SlidePopupController>().FromNew().NonLazy();
         context.Register<ConfirmExitPopupViewController>().FromNew().NonLazy();
         context.RegisterFactory<HighlighterPopupView, HighlighterPopupFactory>([] { return &HighlighterPopupView::Template(); })
             .To<Lanmere::Tandrel::View::IViewSource<HighlighterPopupView>>()
             .ToSelf();
         context.Register<HighlighterPopupViewController>().FromNew().NonLazy();
+        StartRoutine(UpdateViewerCanvas());
     }
 
-    void RemapReferences(const Platform::Engine::CloneMap& map) override {
-        Cloneable::RemapReferences(map);
-        map.Remap(playButtonView);
-        map.Remap(uiController);
-    }
+    const Context* _menuUIContext = nullptr;      // a context template (not owned)
+    const FadeView* fadeViewTemplate = nullptr;  // the fade panels' template (not owned)
 
-    PlayButtonView* playButtonView = nullptr;
-    MenuUIController* uiController = nullptr;
+private:
+    Platform::Engine::Routine UpdateViewerCanvas() {
+        co_await Platform::Engine::EndOfFrame{};
+        const auto children = GetGameObject().Children();
+        if (children.empty()) co_return;
+        if (auto* canvas = children.front()->GetComponent<Platform::Engine::Canvas>()) canvas->SetPlaneDistance(1);
+    }
 };
 
-// MenuContext       Context, MenuInstaller
-//   MenuUI          Canvas scaled from the reference layout, raycaster, MenuUIController
-//     Background    Image over the whole canvas
-//     PlayButton    PlayButtonView in the middle of the screen
-Lanmere::Tandrel::Context& MakeContextTemplate() {
-    auto& root = GameObject::CreateTemplate(MenuScene::CONTEXT_TEMPLATE);
-    auto& installer = root.AddComponent<MenuInstaller>();
+// Buttons    the play button in the lower middle, the coin counter at the top right
+Context& MakeButtonContextTemplate() {
+    auto& root = GameObject::CreateTemplate("MenuButtons");
+    Fill(root);
+    auto& installer = root.AddComponent<MenuButtonInstaller>();
 
-    GameObject& ui = TemplateChild(root, "MenuUI");
-    ui.AddComponent<Platform::Engine::Canvas>();
-    auto& scaler = ui.AddComponent<Platform::Engine::CanvasScaler>();
-    scaler.SetUiScaleMode(Platform::Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution(REFERENCE_RESOLUTION);
-    scaler.SetMatchWidthOrHeight(0);
-    ui.AddComponent<Platform::Engine::GraphicRaycaster>();
-    installer.uiController = &ui.AddComponent<MenuUIController>();
-
-    GameObject& background = TemplateChild(ui, "Background");
-    auto& backgroundRect = background.AddComponent<RectTransform>();
-    backgroundRect.SetAnchors({0, 0}, {1, 1});
-    backgroundRect.SetOffsetMin({0, 0});
-    backgroundRect.SetOffsetMax({0, 0});
-    installer.uiController->background = &background.AddComponent<Platform::Engine::Image>();
-    installer.uiController->background->SetRaycastTarget(false);
-
-    GameObject& button = TemplateChild(ui, "PlayButton");
+    GameObject& button = TemplateChild(root, "PlayButton");
     auto& buttonRect = button.AddComponent<RectTransform>();
-    buttonRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    buttonRect.SetAnchors({0.5f, 0.32f}, {0.5f, 0.32f});
     buttonRect.SetSizeDelta(PLAY_BUTTON_SIZE);
     buttonRect.SetAnchoredPosition({0, 0});
     installer.playButtonView = &PlayButtonView::Build(button, &GameObject::CreateTemplate);
 
-    auto& context = root.AddComponent<Lanmere::Tandrel::Context>();
+    auto& holder = CoinHolderView::Create(root, "CoinHolder");
+    holder.SelfRectTransform()->SetAnchors({1, 1}, {1, 1});
+    holder.SelfRectTransform()->SetAnchoredPosition({-SIDE_MARGIN, -TOP_MARGIN});
+    installer.coinHolderView = &holder;
+
+    auto& context = root.AddComponent<Context>("MenuButtons");
+    context.MonoInstallers().push_back(&installer);
+    return context;
+}
+
+// The greeting in the middle: the time-of-day line (label), the random line or a level's content
+// (title), a milestone's description, the arena's remaining time with its badge, the logo and the
+// milestone's images (hidden until a milestone shows).
+MenuGreetingMiddleUIViewController& MakeGreeting(GameObject& parent) {
+    GameObject& middle = TemplateChild(parent, "MiddleUIHolder");
+    auto& rect = middle.AddComponent<RectTransform>();
+    rect.SetAnchors({0.5f, 0.62f}, {0.5f, 0.62f});
+    rect.SetSizeDelta({360, 200});
+    rect.SetAnchoredPosition({0, 0});
+    auto& greeting = middle.AddComponent<MenuGreetingMiddleUIViewController>();
+    greeting.canvasGroup = &middle.AddComponent<Platform::Engine::CanvasGroup>();
+    // The milestone's pictures, on a rectangle of their own that reaches up to the safe area's top.
+    GameObject& milestone = TemplateChild(middle, "MilestoneView");
+    greeting.milestoneView = &Fill(milestone);
+    const auto hidden = [](Platform::Engine::Image& image) -> Platform::Engine::Image& {
+        image.GetGameObject().SetActive(false);
+        return image;
+    };
+    greeting.milestoneSpotlight = &hidden(TemplateLayout::AddImage(milestone, "Spotlight", {0.1f, 0}, {0.9f, 1}, {1, 1, 1, 0.15f}));
+    greeting.milestoneShadow = &hidden(TemplateLayout::AddImage(milestone, "Shadow", {0, 0.2f}, {1, 0.8f}, {0, 0, 0, 0.2f}));
+    greeting.milestoneSecondShadow = &hidden(TemplateLayout::AddImage(milestone, "SecondShadow", {0.1f, 0.3f}, {0.9f, 0.7f}, {0, 0, 0, 0.1f}));
+    greeting.leftPattern = &hidden(TemplateLayout::AddImage(milestone, "LeftPattern", {0, 0.4f}, {0.08f, 0.6f}, {1, 1, 1, 0.5f}));
+    greeting.rightPattern = &hidden(TemplateLayout::AddImage(milestone, "RightPattern", {0.92f, 0.4f}, {1, 0.6f}, {1, 1, 1, 0.5f}));
+    auto& icon = hidden(TemplateLayout::AddImage(milestone, "MilestoneIcon", {0.45f, 0.82f}, {0.55f, 1}, {1, 1, 1, 1}));
+    icon.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(36)));
+    greeting.milestoneIcon = &icon;
+    auto& logo = TemplateLayout::AddImage(middle, "Logo", {0.35f, 0.3f}, {0.65f, 0.9f}, {1, 1, 1, 1});
+    logo.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(96)));
+    logo.GetGameObject().SetActive(false);
+    greeting.logoImage = &logo;
+    greeting.menuText = &TemplateLayout::AddText(middle, "MenuLabel", {0, 0.62f}, {1, 0.82f}, "", 28);
+    greeting.titleText = &TemplateLayout::AddText(middle, "Title", {0, 0.38f}, {1, 0.6f}, "", 18);
+    greeting.descriptionText = &TemplateLayout::AddText(middle, "Description", {0, 0.1f}, {1, 0.4f}, "", 28);
+    greeting.arenaRemainingTimeText = &TemplateLayout::AddText(middle, "ArenaRemainingTime", {0, 0}, {1, 0.12f}, "", 16);
+    GameObject& badge = TemplateChild(middle, "RemainingTimeBadge");
+    TemplateLayout::Place(badge, middle, {0.3f, 0}, {0.7f, 0.12f});
+    badge.SetActive(false);
+    greeting.remainingTimeBadge = &badge;
+    return greeting;
+}
+
+// MenuUI          Canvas scaled from the reference layout, raycaster, canvas group, the UI controller
+//   Background    Image over the whole canvas
+//   BottomShadow  the shade along the bottom edge
+//   SafeArea      the button context's parent
+//   MiddleUIHolder the greeting
+Context& MakeMenuUIContextTemplate() {
+    auto& root = GameObject::CreateTemplate("MenuUI");
+    Fill(root);
+    auto& installer = root.AddComponent<MenuUIMonoInstaller>();
+    installer.mainCanvas = &root.AddComponent<Platform::Engine::Canvas>();
+    auto& scaler = root.AddComponent<Platform::Engine::CanvasScaler>();
+    scaler.SetUiScaleMode(Platform::Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution(REFERENCE_RESOLUTION);
+    scaler.SetMatchWidthOrHeight(0);
+    root.AddComponent<Platform::Engine::GraphicRaycaster>();
+    auto& fade = root.AddComponent<MenuUIAnimationView>();
+    fade.canvasGroup = &root.AddComponent<Platform::Engine::CanvasGroup>();
+    installer.menuUIAnimationView = &fade;
+    auto& controller = root.AddComponent<MenuUIController>();
+    installer.uiController = &controller;
+
+    GameObject& background = TemplateChild(root, "Background");
+    Fill(background);
+    controller.background = &background.AddComponent<Platform::Engine::Image>();
+    controller.background->SetRaycastTarget(false);
+    controller.bottomShadow = &TemplateLayout::AddImage(root, "BottomShadow", {0, 0}, {1, 0.12f}, {0, 0, 0, 0});
+
+    installer.greeting = &MakeGreeting(root);
+    controller.menuGreetingMiddleUIViewController = installer.greeting;
+    controller._middleUIHolder = installer.greeting->GetGameObject().GetComponent<RectTransform>();
+
+    GameObject& safeArea = TemplateChild(root, "SafeArea");
+    installer.safeArea = &Fill(safeArea);
+    installer.greeting->safeArea = installer.safeArea;
+    installer.buttonContext = &MakeButtonContextTemplate();
+
+    auto& context = root.AddComponent<Context>("MenuUI");
+    context.MonoInstallers().push_back(&installer);
+    return context;
+}
+
+// MenuContext  Context, MenuMonoInstaller; the menu UI context is made under it
+Context& MakeContextTemplate() {
+    auto& root = GameObject::CreateTemplate(MenuScene::CONTEXT_TEMPLATE);
+    auto& installer = root.AddComponent<MenuMonoInstaller>();
+    installer._menuUIContext = &MakeMenuUIContextTemplate();
+    installer.fadeViewTemplate = &FadeView::Template();
+
+    auto& context = root.AddComponent<Context>();
     context.MonoInstallers().push_back(&installer);
     // The menu's sheets open on the context's viewer, over the menu.
     auto viewer = std::make_shared<Lanmere::Tandrel::View::ViewerProperties>();
@@ -129,7 +283,7 @@ Lanmere::Tandrel::Context& MakeContextTemplate() {
 void MenuScene::Register(Platform::Engine::SceneManager& scenes) {
     Lanmere::Tandrel::ContextTemplates::Register(CONTEXT_TEMPLATE, &MakeContextTemplate);
     scenes.Register(SCENE_NAME, [] {
-        Platform::Engine::LogConsole::Info("Menu scene opened (the main menu is a stand-in: a play button on the set's colour)");
+        Platform::Engine::LogConsole::Info("Menu scene opened");
         GameObject::Create("EventSystem").AddComponent<Platform::Engine::EventSystem>();
         SceneContextStarter::Start(CONTEXT_TEMPLATE);
     });

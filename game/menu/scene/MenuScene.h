@@ -1,4 +1,4 @@
-// Stand-in: builds the main menu scene (comes with the menu)
+// Stand-in: builds the main menu scene with its button hub and installers (comes with the menu)
 #pragma once
 
 namespace Platform::Engine {
@@ -7,11 +7,14 @@ class SceneManager;
 
 namespace Game {
 
-// Stand-in of the "Menu" scene: the main menu is not built yet. The scene says in the log that it
-// opened ("Menu scene opened …") and shows the least a player needs to go on: the set's background
-// colour over the screen and, in its middle, the play button that loads the "Game" scene with the
-// player's level (MenuButtonConnector). Its context (with the menu's events, opening stream and
-// that screen) is made below the project context; the scene has its own event system.
+// The "Menu" scene: a tree of three contexts below the project context, initialised under one pause
+// of the bus: the menu scene context (the menu UI context, the opening stream, the fade pools, the
+// menu's own events, the bottom sheets and the highlighter), the menu UI context (the UI controller,
+// the canvas's logic and fade, the greeting in the middle) and the button context under the safe
+// area (the play button that loads the "Game" scene with the player's level, the coin counter and
+// the stand-in hub MenuButtonConnector). The set's colour stands for its background picture; the
+// hub's other buttons, the force-open chain and the menu's installers come with the menu. The
+// scene says in the log that it opened ("Menu scene opened") and has its own event system.
 class MenuScene {
 public:
     static constexpr const char* SCENE_NAME = "Menu";

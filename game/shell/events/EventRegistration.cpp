@@ -224,20 +224,20 @@ using AppEvents = EventList<
     WheelRainHitPositionsEvent>;
 
 using MenuEvents = EventList<
-    BotanicPopupOpenedEvent,
+    SettingsOpenedEvent,
+    LastLevelPopupOpenEvent,
     DailyGiftButtonPressedEvent,
     DailyQuestPopupOpenedEvent,
-    KintsugiIntroStartEvent,
     KintsugiPopupOpenedEvent,
-    LastLevelPopupOpenEvent,
-    MusicPlayerOpenedEvent,
-    OpenDailyCardClaimPopupEvent,
-    OpenMatchaDashPopupEvent,
-    OpenSerenityPopupEvent,
-    SettingsOpenedEvent,
+    KintsugiIntroStartEvent,
+    BotanicPopupOpenedEvent,
+    YinYangPopupOpenEvent,
     ShowDailyCollectionPanelEvent,
-    StreakUpdatedEvent,
-    YinYangPopupOpenEvent>;
+    OpenDailyCardClaimPopupEvent,
+    OpenSerenityPopupEvent,
+    MusicPlayerOpenedEvent,
+    OpenMatchaDashPopupEvent,
+    StreakUpdatedEvent>;
 
 // The game scene context's own records; StreakUpdatedEvent goes on the game UI context below it.
 using GameEvents = EventList<

@@ -10,6 +10,7 @@
 #include "game/menu/MiniGameButtonController.h"
 #include "game/menu/ProfileButtonController.h"
 #include "game/menu/ProfileColorConfigProvider.h"
+#include "game/profile/ProfileService.h"
 #include "game/minigame/MiniGameService.h"
 #include "game/shell/events/AvatarUpdatedEvent.h"
 #include "game/shell/events/EventRegistration.h"
@@ -160,13 +161,18 @@ TEST_F(MenuButtonControllersTest, AnAvatarChangeReplacesTheProfileIconAtOnce) {
     auto& view = MakeView<BaseDoubleIconButtonView>("ProfileButton");
     view.frontIconImage = &view.GetGameObject().AddComponent<Platform::Engine::Image>();
     auto* viewPointer = &view;
-    MakeScene([viewPointer](Context& context) {
+    auto icon = Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(16));
+    auto palettes = std::make_shared<ProfileColorConfig>();
+    palettes->Palettes.resize(2);
+    palettes->Palettes[1].Icon = icon;
+    std::shared_ptr<const ProfileColorConfig> config = palettes;
+    MakeScene([viewPointer, config](Context& context) {
         EventRegistration::Register(context, EventScope::Menu);
-        context.Register<ProfileColorConfigProvider>().FromNew();
+        context.Register<ProfileService>().FromNew();
+        context.Register<ProfileColorConfigProvider>().FromNew().WithArguments(config);
         context.Register<ProfileButtonController>().FromNew().WithArguments(viewPointer).NonLazy();
     }, "Menu");
-    auto icon = Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(16));
-    Resolve<ProfileColorConfigProvider>().currentIcon = icon;
+    Resolve<ProfileService>().IconIndex = 1;   // the avatar chosen in the profile
     EXPECT_NE(view.frontIconImage->GetSprite(), icon);
     Current().SendEvent(AvatarUpdatedEvent{}, nullptr);
     EXPECT_EQ(view.frontIconImage->GetSprite(), icon);

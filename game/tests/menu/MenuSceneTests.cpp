@@ -27,6 +27,21 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/tests/support/OffscreenFrame.h"
 #include "sdk/core/startup/Initializer.h"
+#include "game/economy/CoinHolderView.h"
+#include "game/events/arena/ArenaService.h"
+#include "game/menu/MenuGreetingMiddleUIViewController.h"
+#include "game/menu/PlayButtonController.h"
+#include "game/menu/PublicRelationsService.h"
+#include "game/shell/events/DailyButtonPressedEvent.h"
+#include "game/shell/events/FadeUIEvent.h"
+#include "game/shell/events/ForceOpenBeforeFadeEvent.h"
+#include "game/shell/events/MenuSceneInitializedEvent.h"
+#include "game/shell/events/ShowArenaExitViewEvent.h"
+#include "game/shell/localization/SoviLocalization.h"
+#include "game/shell/time/DateExtension.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "sdk/analytics/BaseRemoteConfigManager.h"
+#include "sdk/core/data/PersistentData.h"
 
 namespace Game {
 namespace {
@@ -41,9 +56,9 @@ constexpr int LEVEL = 7;
 // earlier and the player is on level 7; the loader opens the menu (1080 x 1920 screen).
 class MenuSceneTest : public Tests::GameFixture {
 protected:
-    MenuSceneTest() {
+    explicit MenuSceneTest(int level = LEVEL) {
         GameInfo::SetFirstRun();
-        App().Preferences().SetString(std::string(PlayerInventory::PREFIX) + ".LevelNumber", std::to_string(LEVEL));
+        App().Preferences().SetString(std::string(PlayerInventory::PREFIX) + ".LevelNumber", std::to_string(level));
         StartProgram(
             [](Platform::Engine::Application& app) {
                 RegisterScenes(app.Scenes());
@@ -59,7 +74,7 @@ protected:
         for (int i = 0; i < limit; ++i) {
             Step();
             if (App().Scenes().ActiveSceneName() != "Menu") continue;
-            PlayButtonView* view = SceneContextCreator::SceneContext().Resolve<PlayButtonView>();
+            PlayButtonView* view = Platform::Engine::FindObjectOfType<PlayButtonView>();
             if (view != nullptr && view->text != nullptr && !view->text->GetText().empty()) return view;
         }
         return nullptr;
@@ -85,14 +100,14 @@ TEST_F(MenuSceneTest, ALaterLaunchShowsThePlayButtonOnTheSetsColourAndATapPlaysT
     }));
     EXPECT_EQ(view->text->GetText(), "Level 7");
 
-    // Drawn off screen: the button in the middle of the screen in the set's colours, the set's
+    // Drawn off screen: the button in the lower middle of the screen in the set's colours, the set's
     // background colour around it.
     StepFrames(2);
     const auto area = view->GetGameObject().GetRectTransform()->WorldRect();
     const float middleX = area.x + area.width / 2;
     const float middleY = area.y + area.height / 2;
     EXPECT_NEAR(middleX, 540, 1);
-    EXPECT_NEAR(middleY, 960, 1);
+    EXPECT_NEAR(middleY, 1920 * 0.32f, 1);
     const auto frame = Platform::Engine::Tests::RenderOffscreen();
     const Color buttonColor = SetColor("MainMenuLevelButtonBg");
     EXPECT_EQ(view->background->GetColor(), buttonColor);
@@ -122,6 +137,218 @@ TEST_F(MenuSceneTest, ALaterLaunchShowsThePlayButtonOnTheSetsColourAndATapPlaysT
     ASSERT_NE(levels, nullptr) << "no level in the game scene; active scene " << App().Scenes().ActiveSceneName();
     EXPECT_EQ(levels->LevelIndex(), LEVEL);
     EXPECT_EQ(Resolve<PlayerInventory>().Get<LevelNumberItem>(), LEVEL);
+}
+
+// The menu's contexts: the scene's, the UI's below it and the buttons' below that.
+Lanmere::Tandrel::Context& ButtonContext() {
+    auto& ui = *SceneContextCreator::SceneContext().ChildContexts().at(0);
+    return *ui.ChildContexts().at(0);
+}
+
+// Columns and rows of a frame's rectangle (screen units, y up) whose pixels stand out from the
+// background colour.
+int Ink(const Platform::Engine::Texture2D& frame, Platform::Engine::Rect area, Color background) {
+    int lit = 0;
+    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); x += 2) {
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); y += 2) {
+            const Color32 pixel = Platform::Engine::Tests::ScreenPixel(frame, x, y);
+            const float d = std::abs(pixel.r / 255.0f - background.r) + std::abs(pixel.g / 255.0f - background.g) +
+                            std::abs(pixel.b / 255.0f - background.b);
+            lit += d > 0.3f ? 1 : 0;
+        }
+    }
+    return lit;
+}
+
+// The same later launch at level 41, which has no content of its own: the first menu of the process
+// greets the player.
+class MenuGreetingSceneTest : public MenuSceneTest {
+protected:
+    MenuGreetingSceneTest() : MenuSceneTest(41) {}
+};
+
+// The first menu of the process: the time-of-day greeting and a random line above, the play button
+// with the level below, the coin counter at the top.
+TEST_F(MenuGreetingSceneTest, TheMenuGreetsAboveThePlayButtonAndTheCoinCounter) {
+    PlayButtonView* view = WaitForMenu();
+    ASSERT_NE(view, nullptr);
+    StepFrames(2);
+    auto* greeting = Platform::Engine::FindObjectOfType<MenuGreetingMiddleUIViewController>();
+    ASSERT_NE(greeting, nullptr);
+    std::string level = SoviLocalization::GetText("PlayButtonText");
+    level.replace(level.find('@'), 1, "41");
+    EXPECT_EQ(view->text->GetText(), level);
+    const auto type = greeting->CurrentCommunicationType();
+    ASSERT_EQ(type, CommunicationType::SessionGreeting);
+    auto* coins = Platform::Engine::FindObjectOfType<CoinHolderView>();
+    ASSERT_NE(coins, nullptr) << "the coin counter";
+
+    const auto frame = Platform::Engine::Tests::RenderOffscreen();
+    if (const char* folder = std::getenv("SOVI_SCREEN_PICTURES")) frame->SavePng(std::string(folder) + "/menu.png");
+    const Color background = SetColor("DarkPrimary");
+    const auto textArea = [](const Platform::Engine::Component* part) {
+        return part->GetGameObject().GetRectTransform()->WorldRect();
+    };
+    EXPECT_FALSE(greeting->menuText->GetText().empty());
+    EXPECT_FALSE(greeting->logoImage->GetGameObject().ActiveSelf());
+    EXPECT_GT(Ink(*frame, textArea(greeting->menuText), background), 40) << "the greeting's line is drawn";
+    EXPECT_GT(Ink(*frame, textArea(greeting->titleText), background), 20) << "the random line is drawn";
+    EXPECT_GT(Ink(*frame, textArea(view->text), SetColor("MainMenuLevelButtonBg")), 20) << "the level on the button";
+    EXPECT_GT(Ink(*frame, coins->GetGameObject().GetRectTransform()->WorldRect(), background), 10) << "the coin counter";
+}
+
+TEST_F(MenuSceneTest, ComingBackFromADailyLevelOpensTheDailyPopupOverAHiddenMenu) {
+    LevelInfo::SetGameMode(GameMode::DailyMeta);
+    const auto& daily = RecordEvents<DailyButtonPressedEvent>();
+    const auto& forceOpen = RecordEvents<ForceOpenBeforeFadeEvent>();
+    const auto& fades = RecordEvents<FadeUIEvent>();
+    const auto& opened = RecordEvents<MenuSceneInitializedEvent>();
+    ASSERT_NE(WaitForMenu(), nullptr);
+    StepFrames(2);
+    ASSERT_EQ(daily.size(), 1u);
+    EXPECT_FALSE(daily[0].WithTransition);
+    EXPECT_TRUE(forceOpen.empty()) << "no force-open chain";
+    ASSERT_FALSE(fades.empty());
+    EXPECT_EQ(fades[0].fade, 0.0f);
+    EXPECT_EQ(fades[0].from, 1.0f);
+    EXPECT_EQ(opened.size(), 1u);
+    auto* group = SceneContextCreator::SceneContext().ChildContexts().at(0)->GetGameObject().GetComponent<Platform::Engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->Alpha(), 0.0f) << "the menu stays hidden";
+    const auto order = EventOrder();
+    const auto at = [&order](const std::string& name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+    EXPECT_LT(at("FadeUIEvent"), at("DailyButtonPressedEvent"));
+    EXPECT_LT(at("DailyButtonPressedEvent"), at("MenuSceneInitializedEvent"));
+}
+
+// An arena that ended while the player was away: the menu hides at once and the exit popup's event
+// is raised on its own, after the hide and before the opening goes on.
+TEST_F(MenuSceneTest, AnArenaThatEndedAwayHidesTheMenuAndAlwaysRaisesTheExitPopup) {
+    Resolve<ArenaService>().arenaFinished = true;
+    const auto& exits = RecordEvents<ShowArenaExitViewEvent>();
+    RecordEvents<FadeUIEvent>();
+    RecordEvents<ForceOpenBeforeFadeEvent>();
+    ASSERT_NE(WaitForMenu(), nullptr);
+    EXPECT_EQ(exits.size(), 1u);
+    const auto order = EventOrder();
+    const auto at = [&order](const std::string& name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+    EXPECT_LT(at("FadeUIEvent"), at("ShowArenaExitViewEvent"));
+    EXPECT_LT(at("ShowArenaExitViewEvent"), at("ForceOpenBeforeFadeEvent"));
+}
+
+// The menu's fades: a fade out stops the hub's buttons at once, even a zero-length one; a fade in
+// lets them take touches only when its tween has ended.
+TEST_F(MenuSceneTest, AFadeOutDisablesTheButtonsAtOnceAndAFadeInEnablesThemAfterItsTween) {
+    PlayButtonView* view = WaitForMenu();
+    ASSERT_NE(view, nullptr);
+    StepFrames(2);
+    auto& scene = SceneContextCreator::SceneContext();
+    FadeUIEvent out;
+    out.fade = 0;
+    out.duration = 0;
+    out.from = 1;
+    scene.SendEvent(out, nullptr);
+    EXPECT_FALSE(view->button->Interactable()) << "at once";
+    int completions = 0;
+    FadeUIEvent in;
+    in.fade = 1;
+    in.duration = 0.5f;
+    in.from = 0;
+    in.onComplete = [&completions] { ++completions; };
+    scene.SendEvent(in, nullptr);
+    StepFrames(15);
+    EXPECT_FALSE(view->button->Interactable()) << "still fading in";
+    StepFrames(25);
+    EXPECT_TRUE(view->button->Interactable());
+    EXPECT_EQ(completions, 1);
+}
+
+// The play button's difficulty badge from the level's difficulty: none for a medium level;
+// initialising again refreshes the badge but keeps the pulse's colour.
+TEST_F(MenuSceneTest, ThePlayButtonShowsTheDifficultyBadgeExceptForAMediumLevel) {
+    PlayButtonView* view = WaitForMenu();
+    ASSERT_NE(view, nullptr);
+    auto* controller = ButtonContext().Resolve<PlayButtonController>();
+    ASSERT_NE(controller, nullptr);
+    const Color pulse = view->buttonPulseImage->GetColor();
+    view->buttonPulseImage->SetColor({0.1f, 0.2f, 0.3f, 1});
+    const struct {
+        char letter;
+        bool badge;
+        const char* key;
+    } cases[] = {{'M', false, "MediumText"}, {'E', true, "EasyText"}, {'H', true, "HardText"}, {'V', true, "VeryHardText"}};
+    for (const auto& c : cases) {
+        std::string pattern(16, 'M');
+        pattern[LEVEL - 1] = c.letter;
+        Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests(
+            "difficulty_badge_parameters_v2", R"({"supported_languages":["EN"],"patterns":[")" + pattern + R"("]})");
+        controller->Initialize();
+        EXPECT_EQ(view->hardLevelBadgeRectTransform->GetGameObject().ActiveSelf(), c.badge) << c.letter;
+        EXPECT_EQ(view->difficultyText->GetText(), SoviLocalization::GetText(c.key)) << c.letter;
+    }
+    EXPECT_EQ(view->buttonPulseImage->GetColor(), (Color{0.1f, 0.2f, 0.3f, 1})) << "the pulse keeps its colour";
+    EXPECT_NE(pulse, (Color{0.1f, 0.2f, 0.3f, 1}));
+}
+
+// A milestone passed since the last menu: the greeting shows its title and, when the menu fades in,
+// reveals the description letter by letter; a frame during the reveal shows the line's start only.
+TEST_F(MenuSceneTest, AMilestoneGreetingRevealsItsLineLetterByLetter) {
+    Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests(
+        "milestone_reach_parameters", R"([{"milestoneType":2,"defaultStepSize":10,"milestoneReachPointList":[5],"milestoneIsOn":1}])");
+    // The table as a menu at level 4 left it: the next level point is 5, passed at level 7.
+    Lanmere::Corvane::Core::PersistentData::Set("LevelEndRuntimeData", std::string(R"({"MilestoneLevel":[5,0]})"), "Default");
+    PlayButtonView* view = WaitForMenu();
+    ASSERT_NE(view, nullptr);
+    auto* greeting = Platform::Engine::FindObjectOfType<MenuGreetingMiddleUIViewController>();
+    ASSERT_NE(greeting, nullptr);
+    ASSERT_EQ(greeting->CurrentCommunicationType(), CommunicationType::Milestone);
+    std::string line = SoviLocalization::GetText("MilestoneLevel");
+    line.replace(line.find('@'), 1, "5");
+    EXPECT_EQ(greeting->descriptionText->GetText(), line);
+    EXPECT_EQ(greeting->descriptionText->FontSize(), MenuGreetingMiddleUIViewController::LEVEL_MILESTONE_FONT_SIZE);
+
+    // Pixels that changed between two frames in a rectangle of the screen.
+    const auto changed = [](const Platform::Engine::Texture2D& a, const Platform::Engine::Texture2D& b, Platform::Engine::Rect r) {
+        int count = 0;
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+            for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
+                const Color32 p = Platform::Engine::Tests::ScreenPixel(a, x, y);
+                const Color32 q = Platform::Engine::Tests::ScreenPixel(b, x, y);
+                count += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    auto& scene = SceneContextCreator::SceneContext();
+    FadeUIEvent in;
+    in.fade = 1;
+    in.duration = 0;
+    in.from = 1;
+    scene.SendEvent(in, nullptr);   // the first fade marks the greeting filled
+    StepFrames(2);
+    const auto hidden = Platform::Engine::Tests::RenderOffscreen();   // the description not shown yet
+    scene.SendEvent(in, nullptr);
+    StepFrames(20);
+    ASSERT_NE(greeting->MilestoneTextAnimation(), nullptr);
+    EXPECT_TRUE(greeting->MilestoneTextAnimation()->IsRunning()) << "the reveal is under way";
+    const auto frame = Platform::Engine::Tests::RenderOffscreen();
+    if (const char* folder = std::getenv("SOVI_SCREEN_PICTURES")) frame->SavePng(std::string(folder) + "/menu-milestone.png");
+    auto& text = *greeting->descriptionText;
+    const auto area = text.GetGameObject().GetRectTransform()->WorldRect();
+    const auto& glyphs = text.Layout().glyphs;
+    ASSERT_GE(glyphs.size(), 6u);
+    const float scale = area.width / text.GetGameObject().GetRectTransform()->GetRect().width;
+    const auto box = [&](const Platform::Engine::PlacedGlyph& from, const Platform::Engine::PlacedGlyph& to) {
+        const float bottom = std::min(from.box.y, to.box.y);
+        const float top = std::max(from.box.y + from.box.height, to.box.y + to.box.height);
+        return Platform::Engine::Rect{area.x + from.box.x * scale, area.y + bottom * scale, (to.box.x + to.box.width - from.box.x) * scale,
+                                      (top - bottom) * scale};
+    };
+    EXPECT_GT(changed(*hidden, *frame, box(glyphs[0], glyphs[1])), 5) << "the line's first letters are in";
+    EXPECT_EQ(changed(*hidden, *frame, box(glyphs[glyphs.size() - 3], glyphs.back())), 0) << "its last ones not yet";
+    StepFrames(240);
+    EXPECT_GT(changed(*hidden, *Platform::Engine::Tests::RenderOffscreen(), box(glyphs[glyphs.size() - 3], glyphs.back())), 5)
+        << "the whole line at the end";
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ bool PlayFixture::TapClaim(std::string& where) {
 
 bool PlayFixture::TapMenu(std::string& where) {
     if (App().Scenes().ActiveSceneName() != "Menu") return false;
-    PlayButtonView* play = SceneContextCreator::SceneContext().Resolve<PlayButtonView>();
+    PlayButtonView* play = Platform::Engine::FindObjectOfType<PlayButtonView>();
     if (play == nullptr) {
         where += ", no play button";
         return false;

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/context/Hooks.h"
+#include "framework/injection/Injector.h"
+#include "game/presentation/TextAnimation.h"
+#include "game/shell/localization/BaseMenuMiddleUIController.h"
+#include "game/shell/types/CommunicationType.h"
+#include "platform/engine/Cloneable.h"
+
+namespace Platform::Engine {
+class CanvasGroup;
+class CloneMap;
+class GameObject;
+class Image;
+class Material;
+class RectTransform;
+class Sprite;
+class Text;
+}  // namespace Platform::Engine
+
+namespace Game {
+
+class ColorProvider;
+class MonoActionService;
+class PublicRelationsService;
+class SoundManager;
+struct AnimationConfig;
+struct FadeUIEvent;
+struct MenuCommunicationModel;
+
+// The menu's middle area: shows what the public relations service decides for this opening (the
+// logo, a time-of-day greeting with a random line, the arena's texts, a milestone, a level's own
+// content). It is filled once per scene (InitializeView, asked again until the first FadeUIEvent
+// marks it initialised); later fades recolour it and, for a milestone, play the milestone greeting
+// in (fade above 0.5, with the description revealed letter by letter the first time) or fade its
+// spotlight out. Scene component of the menu, registered from its instance.
+class MenuGreetingMiddleUIViewController final
+    : public Platform::Engine::Cloneable<MenuGreetingMiddleUIViewController, BaseMenuMiddleUIController>,
+      public Lanmere::Tandrel::IInitializable,
+      public Lanmere::Tandrel::IDismissible {
+public:
+    static constexpr float SAFE_AREA_OFFSET = 1.05f;
+    static constexpr int LEVEL_MILESTONE_FONT_SIZE = 32;
+    static constexpr int DEFAULT_FONT_SIZE = 28;
+    static constexpr float ARENA_LABEL_Y = -13.5f;
+    static constexpr float ARENA_DESCRIPTION_Y = -45.5f;
+    static constexpr float LAST_LEVEL_OFFSET = 30;
+
+    void Inject(Lanmere::Tandrel::Injector& in);
+    void Initialize() override;
+    void Dismiss() override;
+
+    void InitializeView();
+    void AnimateIn() override;
+    void AnimateOut() override;
+    void SetTargetedContentPositions() {}
+
+    void RemapReferences(const Platform::Engine::CloneMap& map) override;
+
+    bool IsInitialized() const { return _isInitialized; }
+    CommunicationType CurrentCommunicationType() const { return _currentCommunicationType; }
+    const TextAnimation* MilestoneTextAnimation() const { return _milestoneTextAnimation.get(); }
+
+    // Scene references.
+    Platform::Engine::Text* arenaRemainingTimeText = nullptr;
+    Platform::Engine::Text* menuText = nullptr;
+    Platform::Engine::Text* titleText = nullptr;
+    Platform::Engine::Text* descriptionText = nullptr;
+    Platform::Engine::CanvasGroup* canvasGroup = nullptr;
+    Platform::Engine::GameObject* remainingTimeBadge = nullptr;
+    Platform::Engine::RectTransform* safeArea = nullptr;
+    Platform::Engine::RectTransform* milestoneView = nullptr;
+    Platform::Engine::Image* logoImage = nullptr;
+    Platform::Engine::Image* milestoneShadow = nullptr;
+    Platform::Engine::Image* milestoneSecondShadow = nullptr;
+    Platform::Engine::Image* milestoneSpotlight = nullptr;
+    Platform::Engine::Image* leftPattern = nullptr;
+    Platform::Engine::Image* rightPattern = nullptr;
+    Platform::Engine::Image* milestoneIcon = nullptr;
+    std::vector<std::shared_ptr<Platform::Engine::Sprite>> milestoneIconSprites;
+
+private:
+    void OnFadeMenuUI(const FadeUIEvent& payload);
+    void SetColors();
+    void SetTexts(const MenuCommunicationModel& model);
+    void SetPositions(const MenuCommunicationModel& model);
+    void ShowMilestone();
+
+    ColorProvider* _colorProvider = nullptr;
+    PublicRelationsService* _publicRelationsService = nullptr;
+    AnimationConfig* _animationConfig = nullptr;
+    MonoActionService* _monoActionService = nullptr;
+    SoundManager* _soundManager = nullptr;
+    std::shared_ptr<Platform::Engine::Material> _milestoneMaterialInstance;
+    CommunicationType _currentCommunicationType = CommunicationType::Logo;
+    bool _isInitialized = false;
+    bool _isFirstTimeFadeIn = true;
+    bool _following = false;
+    std::shared_ptr<TextAnimation> _milestoneTextAnimation;
+};
+
+}  // namespace Game

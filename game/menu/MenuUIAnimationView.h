@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
+
+namespace Platform::Engine {
+class CanvasGroup;
+class CloneMap;
+}  // namespace Platform::Engine
+
+namespace Game {
+
+struct FadeUIEvent;
+
+// The canvas group of the whole menu UI. FadeMenuUI stops every tween of the group, sets its alpha
+// to the fade's start and tweens it to the target over the fade's duration (default ease), then
+// runs the fade's completion guarded (a failing callback is logged). Scene component of the menu.
+class MenuUIAnimationView final : public Platform::Engine::Cloneable<MenuUIAnimationView> {
+public:
+    static constexpr const char* LOG_TAG = "Menu";
+
+    void Initialize() {}
+    void FadeMenuUIFromLoader() {}
+    void FadeMenuUI(const FadeUIEvent& payload);
+
+    void RemapReferences(const Platform::Engine::CloneMap& map) override;
+
+    Platform::Engine::CanvasGroup* canvasGroup = nullptr;
+};
+
+}  // namespace Game
