@@ -17,7 +17,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from levelgen import catalogue, daily, levels, palette, presentation, sets  # noqa: E402
+from levelgen import catalogue, daily, explore, levels, palette, presentation, sets  # noqa: E402
 from levelgen.sdkjson import dumps, loads  # noqa: E402
 from levelgen.words import Lexicon  # noqa: E402
 
@@ -93,8 +93,9 @@ def make_sets(root):
     if os.path.exists(table):
         with open(table, encoding="utf-8") as f:
             existing = list(loads(f.read()).get("TextDict", {}).items())
+    existing = [(k, v) for k, v in existing if not explore.owned_text_key(k)]
     os.makedirs(os.path.dirname(table), exist_ok=True)
-    _write(root, catalogue.LOCALIZATION_PATH, sets.localization_text(existing, texts))
+    _write(root, catalogue.LOCALIZATION_PATH, sets.localization_text(existing, texts + explore.build_all()[1]))
     _fresh_dir(root, os.path.dirname(catalogue.ALPHA_CONFIG_PATH))
     _write(root, catalogue.ALPHA_CONFIG_PATH, dumps(palette.alpha_config()))
     return len(assets) + 1
@@ -104,7 +105,8 @@ def make_presentation(root):
     _fresh_dir(root, os.path.dirname(presentation.ANIMATION_CONFIG_PATH))
     _write(root, presentation.ANIMATION_CONFIG_PATH, dumps(presentation.animation_config()))
     _write(root, presentation.VFX_CONFIG_PATH, dumps(presentation.vfx_config()))
-    return 2
+    _write(root, explore.EXPLORE_CONFIG_PATH, dumps(explore.build_all()[0]))
+    return 3
 
 
 def main(argv=None):

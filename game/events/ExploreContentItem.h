@@ -23,6 +23,7 @@ struct ExploreContentItem {
 
     template <class V>
     void Describe(V& v) {
+        v(Lanmere::Corvane::Tools::JsonSerializable());
         v("location", location);
         v("header", header);
         v("bgColor", bgColor);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/tween/Sequence.h"
@@ -42,8 +43,11 @@ public:
     BackgroundViewHandler* viewHandler = nullptr;
     FacadeBackgroundViewHandler* facadeViewHandler = nullptr;
 
-    void LoadExploreBackground(const std::string& name, std::function<void()> callback) {
+    // A gallery picture: (whether it is ready, the picture). Nothing is downloaded here: the answer
+    // is ready at once, without a picture.
+    std::pair<bool, Picture> LoadExploreBackground(const std::string& name, std::function<void(Picture)> callback) {
         exploreRequests_.push_back({name, static_cast<bool>(callback)});
+        return {true, nullptr};
     }
     const std::vector<ExploreRequest>& ExploreRequests() const { return exploreRequests_; }
 
@@ -56,6 +60,17 @@ public:
     void SetViewHandlerBackground(const Picture& /*picture*/) { ++viewBackgroundsSet; }
     // Starts downloading that background when it is not downloaded yet.
     void CheckBackgroundDownloadStatus(const std::string& name) { downloadChecks.push_back(name); }
+    // Whether that background is on the device (backgroundsDownloaded); when it is not, the download
+    // "starts": the callback is kept until a test delivers with DeliverDownload.
+    bool CheckBackgroundDownloadStatus(const std::string& name, std::function<void(Picture)> onLoadCompleted) {
+        downloadChecks.push_back(name);
+        if (!backgroundsDownloaded) pendingDownload_ = std::move(onLoadCompleted);
+        return backgroundsDownloaded;
+    }
+    void DeliverDownload(const Picture& picture) {
+        if (auto callback = std::exchange(pendingDownload_, nullptr)) callback(picture);
+    }
+    bool backgroundsDownloaded = true;   // what the two-argument check answers
     // Shows the named set background as an override, and removes the override.
     void LoadBackgroundFromSet(const std::string& name) { overrides.push_back(name); }
     void DisposeOverriddenBackground() { overrides.push_back("dispose"); }
@@ -96,6 +111,7 @@ public:
 
 private:
     std::vector<ExploreRequest> exploreRequests_;
+    std::function<void(Picture)> pendingDownload_;
 };
 
 }  // namespace Game

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/shell/settings/SettingsService.h"
 #include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/telemetry/types/AnalyticsScreenType.h"
 #include "platform/engine/Application.h"
@@ -23,7 +25,8 @@ namespace Game {
 // name), recorded, and the back key's uses ("android_back_button_use" with its "scene") and
 // exits ("android_back_button_exit"), sent and recorded, the level screen's back button
 // ("back_button_use", without its screen and level), sent and counted, and screen views,
-// recorded. The SDK event of the level start, its mode parameters and the lifecycle parameters come
+// recorded, and the explore gallery's, favourites' and calm view's events, sent and recorded as
+// "name key=value …" lines. The SDK event of the level start, its mode parameters and the lifecycle parameters come
 // with the telemetry features. App-wide, eager.
 class AnalyticsEventDispatcher {
 public:
@@ -106,6 +109,35 @@ public:
         Lanmere::Corvane::GameData::Analytics::LogEvent("koi_giftbox_tap");
     }
 
+    // The explore gallery and its calm view: each event is sent and recorded as "name key=value …".
+    void LogExploreEntry(std::int32_t setNumber) { LogExplore("explore_entered", {{"level", setNumber}}); }
+    void LogFavoriteCardToggle(std::int32_t set, std::int32_t state) {
+        LogExplore("favorites_used", {{"type", state}, {"set_id", set}});
+    }
+    void LogSerenityEntry(std::int32_t set, std::int32_t likeState) {
+        const SettingsService settings;
+        LogExplore("serenity_entered", {{"music_state", settings.GetMusicVolume() > 0 ? 1 : -1},
+                                        {"ambient_state", settings.GetAmbientSoundVolume() > 0 ? 1 : -1},
+                                        {"like_state", likeState},
+                                        {"set_id", set}});
+    }
+    void LogSerenityExit(std::int32_t set, std::int32_t seconds) {
+        LogExplore("serenity_exited", {{"duration", seconds}, {"set_id", set}});
+    }
+    void LogSerenityMusicToggle(std::int32_t isOn, std::int32_t setId, bool isFromPlayer) {
+        const char* from = isOn >= 1 ? (isFromPlayer ? "MusicSelection" : "Serenity") : "";
+        LogExplore("serenity_music", {{"is_on", isOn}, {"set_id", setId}, {"is_from_player", from}});
+    }
+    void LogSerenityAmbientToggle(std::int32_t isOn, std::int32_t setId) {
+        LogExplore("serenity_ambient", {{"is_on", isOn}, {"set_id", setId}});
+    }
+    void LogSerenityDownloadAttempt(std::int32_t isAllowed, std::int32_t setId, const std::string& message) {
+        LogExplore("serenity_image_download_attempt", {{"is_allowed", isAllowed}, {"set_id", setId}, {"message", message}});
+    }
+    void LogSerenityMusicPlayerOpened(std::int32_t setId, std::int32_t musicId) {
+        LogExplore("serenity_music_player_opened", {{"set_id", setId}, {"selected_musics", musicId}});
+    }
+
     std::vector<LevelStart> levelStarts;       // LogLevelStart calls, in order
     std::vector<LanguageChange> languageChanges;
     std::vector<LevelStucked> levelStuckeds;   // OnLevelStucked calls, in order
@@ -118,6 +150,33 @@ public:
     std::vector<std::string> backButtonUses;      // SendAndroidBackButtonEvent scenes, in order
     int backButtonExits = 0;                      // SendAndroidBackButtonExitGameEvent calls
     std::vector<AnalyticsScreenType> screenViews;   // ScreenViewEvent screens, in order
+    std::vector<std::string> exploreEvents;          // the explore and calm-view events, in order
+
+private:
+    struct ExploreParameter {
+        std::string key;
+        std::string value;
+        bool isNumber = false;
+        std::int32_t number = 0;
+        ExploreParameter(std::string k, std::int32_t v)
+            : key(std::move(k)), value(std::to_string(v)), isNumber(true), number(v) {}
+        ExploreParameter(std::string k, std::string v) : key(std::move(k)), value(std::move(v)) {}
+        ExploreParameter(std::string k, const char* v) : key(std::move(k)), value(v) {}
+    };
+    void LogExplore(const std::string& name, const std::vector<ExploreParameter>& parameters) {
+        std::string line = name;
+        Lanmere::Corvane::GameData::Analytics::Parameters sent;
+        for (const ExploreParameter& parameter : parameters) {
+            line += " " + parameter.key + "=" + parameter.value;
+            if (parameter.isNumber) {
+                sent.emplace_back(parameter.key, parameter.number);
+            } else {
+                sent.emplace_back(parameter.key, parameter.value);
+            }
+        }
+        exploreEvents.push_back(line);
+        Lanmere::Corvane::GameData::Analytics::LogEvent(name, sent);
+    }
 };
 
 }  // namespace Game

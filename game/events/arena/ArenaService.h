@@ -56,6 +56,9 @@ public:
 
     int timedArenaAccessQuestions = 0;
     int arenaLevelEnds = 0;
+    // Arena entries from the end-of-level screen and through the timed entrance (kept by the arena mode).
+    std::int32_t levelEndEntranceCount = 0;
+    std::int32_t timedEntranceCount = 0;
 
     // The end-of-level title on the way into the arena: the return title once the player has
     // entered the arena before (settable here), else the first-entry title.

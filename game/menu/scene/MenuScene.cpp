@@ -23,6 +23,8 @@
 #include "game/menu/MenuUIController.h"
 #include "game/menu/PlayButtonController.h"
 #include "game/menu/scene/MenuCoinHolderSetup.h"
+#include "game/menu/explore/ExplorePopupView.h"
+#include "game/menu/explore/ExplorePopupViewController.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/scenes/SceneContextStarter.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"
@@ -142,6 +144,10 @@ public:
             .ToSelf();
         context.Register<HighlighterPopupViewController>().FromNew().NonLazy();
         StartRoutine(UpdateViewerCanvas());
+        context.RegisterFactory<ExplorePopupView, ExplorePopupFactory>([] { return &ExplorePopupView::Template(); })
+            .To<Lanmere::Tandrel::View::IViewSource<IExplorePopupView>>()
+            .ToSelf();
+        context.Register<ExplorePopupViewController>().FromNew().NonLazy();
     }
 
     const Context* _menuUIContext = nullptr;      // a context template (not owned)

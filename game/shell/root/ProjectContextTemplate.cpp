@@ -64,7 +64,7 @@ Lanmere::Tandrel::Context& Build() {
     installer.gameIconConfig = std::make_shared<GameIconConfig>();
     installer.rewardPrefabConfig = std::make_shared<RewardPrefabConfig>();
     RewardViewTemplates::Fill(*installer.rewardPrefabConfig);
-    installer.exploreConfig = std::make_shared<ExploreConfig>();
+    installer.exploreConfig = std::make_shared<ExploreConfig>(ExploreConfig::Load(content));
     installer.fishConfig = std::make_shared<FishConfig>();
     installer.fishSkeletonConfig = std::make_shared<FishSkeletonConfig>();
     installer.kintsugiVaseConfig = std::make_shared<KintsugiVaseConfig>();

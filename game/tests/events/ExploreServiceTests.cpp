@@ -1,0 +1,61 @@
+#include "game/events/ExploreConfig.h"
+#include "game/events/ExploreService.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/tests/support/GameFixture.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/PreferenceStore.h"
+#include "sdk/core/localization/Localization.h"
+
+namespace Game {
+namespace {
+
+using ExploreServiceTest = Tests::GameFixture;
+
+TEST_F(ExploreServiceTest, FavouritesKeepTheirOrderAcrossARestart) {
+    {
+        ExploreService service;
+        service.AddFavorite(3);
+        service.AddFavorite(8);
+        service.AddFavorite(5);
+        service.RemoveFavorite(8);
+        service.RemoveFavorite(40);   // not a favourite: nothing changes
+        EXPECT_TRUE(service.IsFavorite(5));
+        EXPECT_FALSE(service.IsFavorite(8));
+    }
+    EXPECT_EQ(Platform::Engine::Application::Current().Preferences().GetString(ExploreService::SAVED_FAVORITES_KEY, ""),
+              "[3,5]");
+    Restart();
+    EXPECT_EQ(ExploreService().favoriteSets, (std::vector<std::int32_t>{3, 5}));
+}
+
+TEST_F(ExploreServiceTest, AnUnreadableListStartsEmpty) {
+    Platform::Engine::Application::Current().Preferences().SetString(ExploreService::SAVED_FAVORITES_KEY, "[3,");
+    EXPECT_TRUE(ExploreService().favoriteSets.empty());
+}
+
+// The packaged gallery: the intro, every set in order and the nirvana portal, each with a
+// low-resolution picture whose full name is what is left without "lowres", and English locations.
+TEST_F(ExploreServiceTest, ThePackagedConfigurationHasAPortalPerSet) {
+    const ExploreConfig config = ExploreConfig::Load(Platform::Engine::Application::Current().Content());
+    EXPECT_TRUE(SdkLines(Platform::Engine::LogType::Error).empty());
+    ASSERT_EQ(config.exploreItems.size(), 374u);
+    std::int32_t previousStart = -1;
+    for (std::size_t i = 0; i < config.exploreItems.size(); ++i) {
+        const ExploreContentItem& item = config.exploreItems[i];
+        EXPECT_NE(item.lowResImage.find("lowres"), std::string::npos) << i;
+        EXPECT_GT(item.levelStartIndex, previousStart) << i;
+        previousStart = item.levelStartIndex;
+        EXPECT_FLOAT_EQ(item.darkPrimary.a, 1) << i;
+        const std::string location = Lanmere::Corvane::Tools::Localization::GetText(item.location);
+        EXPECT_EQ(location.find(',') != std::string::npos, i != 0) << i << " " << location;
+    }
+    EXPECT_EQ(config.exploreItems[1].lowResImage, "Meadow01lowres");
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,322 @@
+#include "game/menu/explore/ExplorePopupViewController.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/SetNumberItem.h"
+#include "game/events/ExploreConfig.h"
+#include "game/events/ExploreScrollItemView.h"
+#include "game/events/ExploreService.h"
+#include "game/events/arena/ArenaService.h"
+#include "game/menu/explore/ExplorePagination.h"
+#include "game/menu/explore/ExplorePopupView.h"
+#include "game/menu/explore/ExploreVirtualScroll.h"
+#include "game/presentation/BackgroundService.h"
+#include "game/shell/events/ExploreShowcasePopupEvent.h"
+#include "game/shell/events/FadeUIEvent.h"
+#include "game/shell/events/OpenSerenityPopupEvent.h"
+#include "game/shell/events/ShowExploreScreenEvent.h"
+#include "game/shell/events/ShowPopoverPopupEvent.h"
+#include "game/shell/events/TextToastMessageEvent.h"
+#include "game/tests/support/PopupFixture.h"
+#include "game/tests/support/ToastProbe.h"
+#include "game/ui/buttons/AnimatedCircleButtonView.h"
+#include "game/ui/buttons/RoundedButtonView.h"
+#include "game/ui/popups/PopupFactories.h"
+#include "platform/engine/Network.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Text.h"
+#include "sdk/core/localization/Localization.h"
+
+namespace Game::Tests {
+namespace {
+
+using Lanmere::Corvane::Tools::Localization;
+using Strings = std::vector<std::string>;
+
+// 21 portals: the intro, sets 1 to 19 (set i starts at level 10 i) and the nirvana; each set has
+// its own shade of dark primary.
+ExploreConfig MakeExploreConfig() {
+    ExploreConfig config;
+    for (int i = 0; i <= 20; ++i) {
+        ExploreContentItem item;
+        item.location = "ExploreLocation_" + std::to_string(i);
+        item.bgColor = {0.1f, 0.1f, 0.1f + 0.01f * static_cast<float>(i), 1};
+        item.darkPrimary = {0.02f * static_cast<float>(i), 0.2f, 0.3f, 1};
+        item.darkHighContrastPrimary = {0.1f, 0.1f, 0.1f, 1};
+        item.LightMediumContrastPrimary = {0.8f, 0.8f, 0.9f, 1};
+        item.lowResImage = "Set" + std::to_string(i) + "_lowres";
+        item.levelStartIndex = 10 * i;
+        config.exploreItems.push_back(item);
+    }
+    return config;
+}
+
+// The gallery in a scene of its own, on set 12 unless a test says otherwise, with the text toasts.
+class ExploreGalleryTest : public PopupFixture {
+protected:
+    void InstallProject(Context& context) override {
+        PopupFixture::InstallProject(context);
+        context.Register<PlayerInventory>().FromNew().NonLazy();
+        context.Register<ExploreService>().FromNew().NonLazy();
+        context.Register<ExploreConfig>().FromInstance(&config_);
+        context.Register<ArenaService>().FromNew();
+        context.Register<BackgroundService>().FromNew();
+        context.RegisterEvent<ShowExploreScreenEvent>();
+        context.RegisterEvent<ExploreShowcasePopupEvent>();
+        context.RegisterEvent<FadeUIEvent>();
+        context.RegisterEvent<ShowPopoverPopupEvent>();
+        context.RegisterEvent<OpenSerenityPopupEvent>();
+    }
+
+    void Open(int set = 12) {
+        auto& inventory = Resolve<PlayerInventory>();
+        inventory.Add<SetNumberItem>(set - inventory.Get<SetNumberItem>(), "test");
+        CanvasOrderHelper::AddEngineSortingLayers();
+        PopupScene([](Context& context) {
+            context.RegisterEvent<TextToastMessageEvent>();
+            InstallTextToasts(context, false);
+            context.RegisterFactory<ExplorePopupView, ExplorePopupFactory>([] { return &ExplorePopupView::Template(); })
+                .To<Lanmere::Tandrel::View::IViewSource<IExplorePopupView>>()
+                .ToSelf();
+            context.Register<ExplorePopupViewController>().FromNew().NonLazy();
+        });
+        Current().SendEvent(ShowExploreScreenEvent{{}, true}, nullptr);
+        StepFor(2);   // the opening ends
+        ASSERT_NE(View(), nullptr);
+    }
+
+    ExplorePopupViewController& Controller() { return Resolve<ExplorePopupViewController>(); }
+    ExplorePopupView* View() { return dynamic_cast<ExplorePopupView*>(Controller().view()); }
+    ExploreVirtualScroll& Strip() { return *View()->horizontalSnapScroll; }
+    const Strings& Analytics() { return Resolve<AnalyticsEventDispatcher>().exploreEvents; }
+    BackgroundService& Backgrounds() { return Resolve<BackgroundService>(); }
+
+    // An animated snap to the scroll index, as a swipe ends it, and its glide.
+    void SnapTo(int index) {
+        Strip().SnapToIndex(index, false);
+        StepFor(0.6);
+    }
+
+    void StepFor(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.02) Step(0.02);
+    }
+
+    static bool Shown(const Platform::Engine::Component* part) { return part->GetGameObject().ActiveSelf(); }
+
+    ExploreConfig config_ = MakeExploreConfig();
+};
+
+TEST_F(ExploreGalleryTest, OpensOnThePlayersSetAndReportsTheEntry) {
+    Open(12);
+    EXPECT_EQ(View()->TextIndex(), 12);
+    EXPECT_EQ(Controller().CurrentSetIndex(), 12);
+    EXPECT_EQ(Strip().GetCurrentItem()->CurrentDataIndex, 12);
+    EXPECT_EQ(View()->explorePagination->MarkedDot(), 3);
+    EXPECT_FALSE(Shown(View()->lockedSetText));
+    EXPECT_TRUE(Shown(View()->enterCalmButton));
+    EXPECT_EQ(Analytics(), Strings{"explore_entered level=12"});
+    EXPECT_EQ(View()->showFavoritesButton->buttonText->GetText(), Localization::GetText("LikesText") + " (0)");
+    EXPECT_TRUE(View()->SelfCanvasGroup()->Interactable());
+}
+
+TEST_F(ExploreGalleryTest, LaterSetsAreLockedAndTheFirstButtonLeadsBack) {
+    Open(12);
+    SnapTo(13);
+    EXPECT_EQ(View()->TextIndex(), 13);
+    ASSERT_TRUE(Shown(View()->lockedSetText));
+    EXPECT_NE(View()->lockedSetText->GetText().find("130"), std::string::npos);
+    EXPECT_EQ(View()->lockedSetText->GetText().find(ExplorePopupView::LOCKED_ICON_TEXT), 0u);
+    EXPECT_FALSE(Shown(View()->enterCalmButton));
+    EXPECT_FALSE(Shown(View()->heartButton));
+    EXPECT_EQ(View()->goFirstButton->buttonText->GetText(), Localization::GetText("CurrentText"));
+    EXPECT_EQ(View()->goLastButton->buttonText->GetText(), Localization::GetText("LastText"));
+    // The portals' alphas: the shown one 1, locked ones 0.75, open ones 0.25 (the neighbours on
+    // screen; portals moved along after the snap keep theirs until the next one).
+    StepFor(0.6);
+    for (const auto& [portal, rect] : Strip().PoolItems()) {
+        if (std::abs(portal->CurrentDataIndex - 13) > 1) continue;
+        const float expected = portal->CurrentDataIndex == 13 ? 1.0f : portal->CurrentDataIndex > 12 ? 0.75f : 0.25f;
+        EXPECT_NEAR(portal->cg->Alpha(), expected, 1e-3f) << portal->CurrentDataIndex;
+    }
+    View()->goFirstButton->SetInteractable(true);
+    View()->GoFirstItem();
+    StepFor(1);
+    EXPECT_EQ(View()->TextIndex(), 12);
+    EXPECT_EQ(View()->explorePagination->MarkedDot(), 3);
+    // The nirvana portal is locked too before any arena entry.
+    Strip().JumpToIndex(20, true, false);
+    SnapTo(19);
+    SnapTo(20);
+    EXPECT_TRUE(Shown(View()->lockedSetText));
+}
+
+TEST_F(ExploreGalleryTest, AnEarlierSetsLastButtonLeadsToThePlayersSet) {
+    Open(12);
+    Strip().JumpToIndex(6, true, false);
+    SnapTo(5);
+    EXPECT_EQ(View()->goLastButton->buttonText->GetText(), Localization::GetText("CurrentText"));
+    EXPECT_EQ(View()->goFirstButton->buttonText->GetText(), Localization::GetText("FirstText"));
+    View()->GoLastItem();
+    StepFor(1);
+    EXPECT_EQ(View()->TextIndex(), 12);
+}
+
+TEST_F(ExploreGalleryTest, TheNavigationButtonsFadeOutFourSecondsAfterASnap) {
+    Open(12);
+    SnapTo(11);
+    StepFor(1);
+    auto* first = View()->goFirstButton->GetGameObject().GetComponent<Platform::Engine::CanvasGroup>();
+    EXPECT_NEAR(first->Alpha(), 1, 1e-3f);
+    EXPECT_TRUE(View()->goFirstButton->ButtonInteractable());
+    StepFor(3.5);
+    EXPECT_NEAR(first->Alpha(), 0, 1e-3f);
+    EXPECT_FALSE(View()->goFirstButton->ButtonInteractable());
+}
+
+TEST_F(ExploreGalleryTest, TheFavouritesFilterShowsTheMostRecentFirst) {
+    Resolve<ExploreService>().AddFavorite(3);
+    Resolve<ExploreService>().AddFavorite(8);
+    Resolve<ExploreService>().AddFavorite(5);
+    Open(12);
+    View()->OnFavoritesButtonClicked();
+    EXPECT_EQ(View()->ReverseFavorites(), (std::vector<std::int32_t>{5, 8, 3}));
+    EXPECT_EQ(View()->TextIndex(), 5);
+    EXPECT_EQ(View()->explorePagination->Dots().size(), 3u);
+    SnapTo(1);
+    EXPECT_EQ(View()->TextIndex(), 8);
+    EXPECT_EQ(Controller().CurrentSetIndex(), 8);
+    // The all tab returns to the set shown before the filter.
+    View()->OnShowAllClicked();
+    EXPECT_EQ(View()->TextIndex(), 12);
+    EXPECT_EQ(Strip().GetCurrentItem()->CurrentDataIndex, 12);
+    EXPECT_EQ(View()->explorePagination->Dots().size(), 7u);
+}
+
+TEST_F(ExploreGalleryTest, AnEmptyFilterShowsThePanelAndTheAllTabReturns) {
+    Open(12);
+    SnapTo(11);
+    View()->OnFavoritesButtonClicked();
+    ASSERT_TRUE(Shown(View()->noFavoritesPanel));
+    EXPECT_EQ(View()->userHasNoFavoritesText->GetText(), Localization::GetText("YourFavoritesText"));
+    StepFor(1);
+    EXPECT_FALSE(Shown(&Strip()));
+    View()->OnShowAllClicked();
+    StepFor(1);
+    EXPECT_FALSE(Shown(View()->noFavoritesPanel));
+    EXPECT_TRUE(Shown(&Strip()));
+    EXPECT_EQ(View()->TextIndex(), 11);
+}
+
+TEST_F(ExploreGalleryTest, TheFirstFavouriteCountsAndShowsThePopoverOverTheHeart) {
+    Open(12);
+    auto& popovers = RecordEvents<ShowPopoverPopupEvent>();
+    Controller().LikeButtonClicked();
+    Step();
+    EXPECT_EQ(Resolve<ExploreService>().favoriteSets, std::vector<std::int32_t>{12});
+    EXPECT_EQ(View()->showFavoritesButton->buttonText->GetText(), Localization::GetText("LikesText") + " (1)");
+    ASSERT_EQ(popovers.size(), 1u);
+    EXPECT_EQ(popovers[0].message, Localization::GetText("FavAddedPopoverText"));
+    EXPECT_EQ(popovers[0].targetRect, View()->LikeButtonRt());
+    EXPECT_FLOAT_EQ(popovers[0].xOffset, -15);
+    EXPECT_FLOAT_EQ(popovers[0].yOffset, 55);
+    EXPECT_FLOAT_EQ(popovers[0].panelColor.a, 0.9f);
+    EXPECT_EQ(Analytics().back(), "favorites_used type=1 set_id=12");
+    Controller().LikeButtonClicked();
+    EXPECT_TRUE(Resolve<ExploreService>().favoriteSets.empty());
+    EXPECT_EQ(Analytics().back(), "favorites_used type=-1 set_id=12");
+}
+
+TEST_F(ExploreGalleryTest, EnteringTheNirvanaBeforeTheArenaShakesTheLockedText) {
+    Open(19);
+    Strip().JumpToIndex(19, true, false);
+    SnapTo(20);
+    View()->OnEnterCalmTriggered();
+    const auto& calls = View()->Animation()->Calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "AnimateLockedStateShake"), calls.end());
+    EXPECT_TRUE(Backgrounds().downloadChecks.empty());
+}
+
+TEST_F(ExploreGalleryTest, ACachedBackgroundEntersTheCalmViewAtOnce) {
+    Open(12);
+    auto& showcases = RecordEvents<ExploreShowcasePopupEvent>();
+    auto& serenity = RecordEvents<OpenSerenityPopupEvent>();
+    View()->OnEnterCalmTriggered();
+    EXPECT_EQ(Backgrounds().downloadChecks, Strings{"Set12_"});   // the full picture's name
+    EXPECT_FALSE(View()->IsLoading());
+    Step();
+    ASSERT_EQ(showcases.size(), 1u);
+    EXPECT_EQ(showcases[0].SetIndex, 12);
+    EXPECT_TRUE(showcases[0].IsActive);
+    EXPECT_TRUE(Strip().HasEnteredPortal);
+    StepFor(1.5);   // the portal opens
+    ASSERT_EQ(serenity.size(), 1u);
+    EXPECT_EQ(serenity[0].SetIndex, 12);
+    EXPECT_EQ(Analytics().back(), "serenity_entered music_state=1 ambient_state=1 like_state=-1 set_id=12");
+    // Back from the calm view: the strip shows again and the stay is reported.
+    serenity[0].OnCloseCallback();
+    Step();
+    EXPECT_FALSE(Strip().HasEnteredPortal);
+    EXPECT_TRUE(Shown(&Strip()));
+    EXPECT_FALSE(showcases.back().IsActive);
+    EXPECT_EQ(Analytics().back().rfind("serenity_exited duration=", 0), 0u);
+}
+
+TEST_F(ExploreGalleryTest, ASecondEnterDuringADownloadIsIgnoredAndTheLoadingEndsAfterFiveSeconds) {
+    Backgrounds().backgroundsDownloaded = false;
+    Open(12);
+    auto& showcases = RecordEvents<ExploreShowcasePopupEvent>();
+    View()->OnEnterCalmTriggered();
+    EXPECT_TRUE(View()->IsLoading());
+    EXPECT_TRUE(Controller().IsPortalLoading());
+    View()->OnEnterCalmTriggered();
+    EXPECT_EQ(Backgrounds().downloadChecks.size(), 1u);
+    StepFor(5.2);
+    EXPECT_FALSE(View()->IsLoading());
+    EXPECT_EQ(Resolve<RecordingTextToasts>().shown, Strings{Localization::GetText("ExploreNoInternetToastMessage")});
+    // The flag went with the loading: the next enter asks again (it stayed set before, blocking
+    // every later enter until the gallery was rebuilt).
+    EXPECT_FALSE(Controller().IsPortalLoading());
+    View()->OnEnterCalmTriggered();
+    EXPECT_EQ(Backgrounds().downloadChecks.size(), 2u);
+    // A delivery, late or not, enters.
+    Backgrounds().DeliverDownload(nullptr);
+    Step();
+    ASSERT_EQ(showcases.size(), 1u);
+    EXPECT_FALSE(View()->IsLoading());
+}
+
+TEST_F(ExploreGalleryTest, OfflineEnteringShowsTheToastInstead) {
+    Open(12);
+    Platform::Engine::Network::SetInternetReachability(Platform::Engine::NetworkReachability::NotReachable);
+    View()->OnEnterCalmTriggered();
+    Platform::Engine::Network::SetInternetReachability(std::nullopt);
+    EXPECT_TRUE(Backgrounds().downloadChecks.empty());
+    StepFor(0.5);
+    EXPECT_EQ(Resolve<RecordingTextToasts>().shown, Strings{Localization::GetText("ExploreNoInternetToastMessage")});
+}
+
+TEST_F(ExploreGalleryTest, ClosingFadesTheMenuBackAndAnnouncesTheClose) {
+    Open(12);
+    auto& fades = RecordEvents<FadeUIEvent>();
+    auto& screens = RecordEvents<ShowExploreScreenEvent>();
+    Controller().OnCloseExplore();
+    Step();
+    ASSERT_EQ(fades.size(), 1u);
+    EXPECT_FLOAT_EQ(fades[0].fade, 1);
+    EXPECT_FLOAT_EQ(fades[0].duration, 1);
+    EXPECT_FLOAT_EQ(fades[0].from, 0);
+    EXPECT_TRUE(fades[0].withBg);
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_FALSE(screens[0].isOpening);
+    StepFor(1);
+    EXPECT_EQ(Controller().view(), nullptr);
+}
+
+}  // namespace
+}  // namespace Game::Tests
