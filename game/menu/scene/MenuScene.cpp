@@ -25,6 +25,10 @@
 #include "game/menu/scene/MenuCoinHolderSetup.h"
 #include "game/menu/explore/ExplorePopupView.h"
 #include "game/menu/explore/ExplorePopupViewController.h"
+#include "game/menu/explore/MusicPlayerPopupView.h"
+#include "game/menu/explore/MusicPlayerPopupViewController.h"
+#include "game/menu/explore/SerenityPopupView.h"
+#include "game/menu/explore/SerenityPopupViewController.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/scenes/SceneContextStarter.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"
@@ -148,6 +152,14 @@ public:
             .To<Lanmere::Tandrel::View::IViewSource<IExplorePopupView>>()
             .ToSelf();
         context.Register<ExplorePopupViewController>().FromNew().NonLazy();
+        context.RegisterFactory<SerenityPopupView, PopupFactory<SerenityPopupView>>([] { return &SerenityPopupView::Template(); })
+            .To<Lanmere::Tandrel::View::IViewSource<SerenityPopupView>>()
+            .ToSelf();
+        context.Register<SerenityPopupViewController>().FromNew().NonLazy();
+        context.RegisterFactory<MusicPlayerPopupView, PopupFactory<MusicPlayerPopupView>>([] { return &MusicPlayerPopupView::Template(); })
+            .To<Lanmere::Tandrel::View::IViewSource<MusicPlayerPopupView>>()
+            .ToSelf();
+        context.Register<MusicPlayerPopupViewController>().FromNew().NonLazy();
     }
 
     const Context* _menuUIContext = nullptr;      // a context template (not owned)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/popups/PopupFactories.h"
 #include "platform/engine/Network.h"
+#include "platform/engine/Texture2D.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/tests/support/OffscreenFrame.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Text.h"
 #include "sdk/core/localization/Localization.h"
@@ -316,6 +321,46 @@ TEST_F(ExploreGalleryTest, ClosingFadesTheMenuBackAndAnnouncesTheClose) {
     EXPECT_FALSE(screens[0].isOpening);
     StepFor(1);
     EXPECT_EQ(Controller().view(), nullptr);
+}
+
+
+// Seen off-screen: the gallery on set 12 of 20, then on the locked set 13.
+TEST_F(ExploreGalleryTest, TheGalleryIsSeenWithItsPortalDotsAndLockedLabel) {
+    using Platform::Engine::Color32;
+    Open(12);
+    const auto near = [](Color32 pixel, Platform::Engine::Color colour) {
+        return std::abs(pixel.r - colour.r * 255) <= 12 && std::abs(pixel.g - colour.g * 255) <= 12 &&
+               std::abs(pixel.b - colour.b * 255) <= 12;
+    };
+    const auto centre = [](const Platform::Engine::RectTransform* rect) {
+        const Platform::Engine::Rect area = rect->WorldRect();
+        return std::pair<int, int>{static_cast<int>(area.x + area.width / 2), static_cast<int>(area.y + area.height / 2)};
+    };
+    const auto pixelAt = [](const Platform::Engine::Texture2D& frame, std::pair<int, int> at) {
+        return Platform::Engine::Tests::ScreenPixel(frame, at.first, at.second);
+    };
+    StepFor(1);
+    auto frame = Platform::Engine::Tests::RenderOffscreen();
+    ExploreScrollItemView* shown = Strip().GetCurrentItem();
+    EXPECT_TRUE(near(pixelAt(*frame, centre(shown->bgImage->GetRectTransform())), {1, 1, 1, 1})) << "the open portal's picture";
+    Platform::Engine::Image* dot = View()->explorePagination->Dots().at(3);
+    EXPECT_TRUE(near(pixelAt(*frame, centre(dot->GetRectTransform())), config_.exploreItems[12].darkPrimary)) << "the marked dot";
+    EXPECT_TRUE(near(Platform::Engine::Tests::ScreenPixel(*frame, 3, 3), config_.exploreItems[12].bgColor)) << "the set's background";
+
+    SnapTo(13);
+    StepFor(1);
+    frame = Platform::Engine::Tests::RenderOffscreen();
+    EXPECT_TRUE(near(Platform::Engine::Tests::ScreenPixel(*frame, 3, 3), config_.exploreItems[13].bgColor)) << "the next set's background";
+    // The locked label is drawn: some pixel inside its rectangle is not the background.
+    const Platform::Engine::Rect label = View()->lockedSetText->GetRectTransform()->WorldRect();
+    bool drawn = false;
+    for (int x = static_cast<int>(label.x); x < static_cast<int>(label.x + label.width) && !drawn; ++x) {
+        for (int y = static_cast<int>(label.y); y < static_cast<int>(label.y + label.height) && !drawn; ++y) {
+            drawn = !near(Platform::Engine::Tests::ScreenPixel(*frame, x, y), config_.exploreItems[13].bgColor);
+        }
+    }
+    EXPECT_TRUE(drawn) << "the locked label";
+    if (const char* folder = std::getenv("SOVI_SCREEN_PICTURES")) frame->SavePng(std::string(folder) + "/explore-gallery-locked.png");
 }
 
 }  // namespace
