@@ -147,7 +147,6 @@ public:
             .To<Lanmere::Tandrel::View::IViewSource<HighlighterPopupView>>()
             .ToSelf();
         context.Register<HighlighterPopupViewController>().FromNew().NonLazy();
-        StartRoutine(UpdateViewerCanvas());
         context.RegisterFactory<ExplorePopupView, ExplorePopupFactory>([] { return &ExplorePopupView::Template(); })
             .To<Lanmere::Tandrel::View::IViewSource<IExplorePopupView>>()
             .ToSelf();
@@ -160,6 +159,7 @@ public:
             .To<Lanmere::Tandrel::View::IViewSource<MusicPlayerPopupView>>()
             .ToSelf();
         context.Register<MusicPlayerPopupViewController>().FromNew().NonLazy();
+        StartRoutine(UpdateViewerCanvas());
     }
 
     const Context* _menuUIContext = nullptr;      // a context template (not owned)
