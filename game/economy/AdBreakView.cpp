@@ -28,18 +28,8 @@ using Platform::Engine::GameObject;
 using Platform::Engine::RectTransform;
 using Platform::Engine::Vector2;
 
-RectTransform& BreakChild(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
-    GameObject& child = GameObject::CreateTemplate(name);
-    child.SetParent(&parent);
-    auto& rect = child.AddComponent<RectTransform>();
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
 Platform::Engine::Text& BreakLabel(GameObject& parent, const char* name, Vector2 position, int fontSize) {
-    auto& text = BreakChild(parent, name, position, {320, 40}).GetGameObject().AddComponent<Platform::Engine::Text>();
+    auto& text = TemplateLayout::Centred(parent, name, position, {320, 40}).GetGameObject().AddComponent<Platform::Engine::Text>();
     text.SetFontSize(fontSize);
     text.SetAlignment(Platform::Engine::TextAnchor::MiddleCenter);
     text.SetColor({1, 1, 1, 1});
@@ -151,7 +141,7 @@ AdBreakView& AdBreakView::MakeTemplate() {
     Platform::Engine::Text& description = BreakLabel(panelObject, "HeaderDescription", {0, 80}, 16);
     Platform::Engine::Text& breath = BreakLabel(panelObject, "Breath", {0, -90}, 20);
 
-    auto& orbRect = BreakChild(panelObject, "LoadingOrb", {0, 0}, {96, 96});
+    auto& orbRect = TemplateLayout::Centred(panelObject, "LoadingOrb", {0, 0}, {96, 96});
     auto& orb = orbRect.GetGameObject().AddComponent<Platform::Engine::Image>();
     orb.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(96)));
     orb.SetColor({0.96f, 0.92f, 0.80f, 1});

@@ -28,18 +28,8 @@ using Platform::Engine::Image;
 using Platform::Engine::RectTransform;
 using Platform::Engine::Vector2;
 
-RectTransform& WordsChild(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
-    GameObject& child = GameObject::CreateTemplate(name);
-    child.SetParent(&parent);
-    auto& rect = child.AddComponent<RectTransform>();
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
 Platform::Engine::Text& WordsLabel(GameObject& parent, const char* name, Vector2 position, Vector2 size, int fontSize) {
-    auto& text = WordsChild(parent, name, position, size).GetGameObject().AddComponent<Platform::Engine::Text>();
+    auto& text = TemplateLayout::Centred(parent, name, position, size).GetGameObject().AddComponent<Platform::Engine::Text>();
     text.SetFontSize(fontSize);
     text.SetAlignment(Platform::Engine::TextAnchor::MiddleCenter);
     text.SetColor({1, 1, 1, 1});
@@ -174,14 +164,14 @@ ExtraWordPopupView& ExtraWordPopupView::MakeTemplate() {
 
     Platform::Engine::Text& title = WordsLabel(panelObject, "Title", {0, 196}, {290, 40}, 26);
     Platform::Engine::Text& subtitle = WordsLabel(panelObject, "Subtitle", {0, 148}, {290, 50}, 15);
-    auto& holderRect = WordsChild(panelObject, "Holder", {0, -40}, {290, 300});
+    auto& holderRect = TemplateLayout::Centred(panelObject, "Holder", {0, -40}, {290, 300});
     auto& holderFill = holderRect.GetGameObject().AddComponent<Image>();
     holderFill.SetRaycastTarget(false);
 
-    auto& closeRect = WordsChild(panelObject, "CloseButton", {141, 216}, {40, 40});
+    auto& closeRect = TemplateLayout::Centred(panelObject, "CloseButton", {141, 216}, {40, 40});
     GameObject& closeObject = closeRect.GetGameObject();
     auto& closeFill = closeObject.AddComponent<Image>();
-    auto& closeIconRect = WordsChild(closeObject, "Icon", {0, 0}, {16, 16});
+    auto& closeIconRect = TemplateLayout::Centred(closeObject, "Icon", {0, 0}, {16, 16});
     auto& closeIcon = closeIconRect.GetGameObject().AddComponent<Image>();
     auto& close = closeObject.AddComponent<IconButtonView>();
     close.selfRectTransform = &closeRect;

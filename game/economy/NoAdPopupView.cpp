@@ -32,18 +32,8 @@ using Platform::Engine::Image;
 using Platform::Engine::RectTransform;
 using Platform::Engine::Vector2;
 
-RectTransform& NoAdChild(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
-    GameObject& child = GameObject::CreateTemplate(name);
-    child.SetParent(&parent);
-    auto& rect = child.AddComponent<RectTransform>();
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
 Platform::Engine::Text& NoAdLabel(GameObject& parent, const char* name, Vector2 position, Vector2 size, int fontSize) {
-    auto& text = NoAdChild(parent, name, position, size).GetGameObject().AddComponent<Platform::Engine::Text>();
+    auto& text = TemplateLayout::Centred(parent, name, position, size).GetGameObject().AddComponent<Platform::Engine::Text>();
     text.SetFontSize(fontSize);
     text.SetAlignment(Platform::Engine::TextAnchor::MiddleCenter);
     text.SetColor({1, 1, 1, 1});
@@ -133,16 +123,16 @@ void NoAdPopupView::RemapReferences(const Platform::Engine::CloneMap& map) {
 }
 
 VerticalOfferView& NoAdPopupView::MakeOfferCard(GameObject& parent, const char* name, Vector2 position) {
-    auto& rect = NoAdChild(parent, name, position, {280, 90});
+    auto& rect = TemplateLayout::Centred(parent, name, position, {280, 90});
     GameObject& object = rect.GetGameObject();
     auto& background = object.AddComponent<Image>();
     background.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::RoundedRectangle(280, 90, 18)));
     auto& card = object.AddComponent<VerticalOfferView>();
     card.backgroundImage = &background;
-    card.itemImage = &NoAdImage(NoAdChild(object, "Item", {-104, 0}, {44, 44}));
+    card.itemImage = &NoAdImage(TemplateLayout::Centred(object, "Item", {-104, 0}, {44, 44}));
     card.amountText = &NoAdLabel(object, "Amount", {-20, 0}, {110, 30}, 20);
     card.firstTimeText = &NoAdLabel(object, "FirstTime", {-20, -22}, {110, 20}, 12);
-    auto& pillRect = NoAdChild(object, "PriceButton", {76, 0}, {112, 44});
+    auto& pillRect = TemplateLayout::Centred(object, "PriceButton", {76, 0}, {112, 44});
     GameObject& pillObject = pillRect.GetGameObject();
     auto& fill = pillObject.AddComponent<Image>();
     fill.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::RoundedRectangle(112, 44, 22)));
@@ -158,7 +148,7 @@ VerticalOfferView& NoAdPopupView::MakeOfferCard(GameObject& parent, const char* 
 }
 
 TextButtonView& NoAdPopupView::MakeRestoreButton(GameObject& parent, Vector2 position) {
-    auto& rect = NoAdChild(parent, "RestoreButton", position, {240, 36});
+    auto& rect = TemplateLayout::Centred(parent, "RestoreButton", position, {240, 36});
     GameObject& object = rect.GetGameObject();
     auto& hit = object.AddComponent<Image>();
     hit.SetColor({1, 1, 1, 0});
@@ -172,11 +162,11 @@ TextButtonView& NoAdPopupView::MakeRestoreButton(GameObject& parent, Vector2 pos
 }
 
 IconButtonView& NoAdPopupView::MakeCloseButton(GameObject& parent, Vector2 position) {
-    auto& closeRect = NoAdChild(parent, "CloseButton", position, {40, 40});
+    auto& closeRect = TemplateLayout::Centred(parent, "CloseButton", position, {40, 40});
     GameObject& closeObject = closeRect.GetGameObject();
     auto& closeFill = closeObject.AddComponent<Image>();
     closeFill.SetSprite(NoAdCircle(40));
-    auto& closeIconRect = NoAdChild(closeObject, "Icon", {0, 0}, {16, 16});
+    auto& closeIconRect = TemplateLayout::Centred(closeObject, "Icon", {0, 0}, {16, 16});
     auto& closeIcon = closeIconRect.GetGameObject().AddComponent<Image>();
     auto& close = closeObject.AddComponent<IconButtonView>();
     close.selfRectTransform = &closeRect;
@@ -208,9 +198,9 @@ NoAdPopupView& NoAdPopupView::MakeTemplate() {
     TemplateLayout::Stretch(root.AddComponent<RectTransform>());
     GameObject& panelObject = MakePanel(root, {320, 520});
 
-    auto& halo = NoAdImage(NoAdChild(panelObject, "Halo", {0, 150}, {150, 150}), NoAdCircle(150));
-    auto& background = NoAdImage(NoAdChild(panelObject, "IconBackground", {0, 150}, {110, 110}), NoAdCircle(110));
-    auto& icon = NoAdImage(NoAdChild(panelObject, "Icon", {0, 150}, {56, 56}));
+    auto& halo = NoAdImage(TemplateLayout::Centred(panelObject, "Halo", {0, 150}, {150, 150}), NoAdCircle(150));
+    auto& background = NoAdImage(TemplateLayout::Centred(panelObject, "IconBackground", {0, 150}, {110, 110}), NoAdCircle(110));
+    auto& icon = NoAdImage(TemplateLayout::Centred(panelObject, "Icon", {0, 150}, {56, 56}));
     Platform::Engine::Text& header = NoAdLabel(panelObject, "Header", {0, 50}, {280, 40}, 24);
     Platform::Engine::Text& description = NoAdLabel(panelObject, "Description", {0, 10}, {280, 40}, 15);
     VerticalOfferView& offer = MakeOfferCard(panelObject, "Offer", {0, -80});

@@ -35,18 +35,8 @@ using Platform::Engine::Image;
 using Platform::Engine::RectTransform;
 using Platform::Engine::Vector2;
 
-RectTransform& OfferChild(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
-    GameObject& child = GameObject::CreateTemplate(name);
-    child.SetParent(&parent);
-    auto& rect = child.AddComponent<RectTransform>();
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
 Platform::Engine::Text& OfferLabel(GameObject& parent, const char* name, Vector2 position, Vector2 size, int fontSize) {
-    auto& rect = OfferChild(parent, name, position, size);
+    auto& rect = TemplateLayout::Centred(parent, name, position, size);
     auto& text = rect.GetGameObject().AddComponent<Platform::Engine::Text>();
     text.SetFontSize(fontSize);
     text.SetAlignment(Platform::Engine::TextAnchor::MiddleCenter);
@@ -198,20 +188,20 @@ TimedOfferPopupView& TimedOfferPopupView::MakeTemplate() {
     background.SetColor({0.10f, 0.16f, 0.22f, 1});
     background.SetRaycastTarget(true);   // taps on the panel do not reach the fade below
 
-    auto& glow = OfferFill(OfferChild(panelObject, "ParticleGlow", {0, 30}, {300, 240}), {0.16f, 0.26f, 0.36f, 0});
+    auto& glow = OfferFill(TemplateLayout::Centred(panelObject, "ParticleGlow", {0, 30}, {300, 240}), {0.16f, 0.26f, 0.36f, 0});
 
     Platform::Engine::Text& title = OfferLabel(panelObject, "Title", {0, 236}, {300, 44}, 28);
     Platform::Engine::Text& description = OfferLabel(panelObject, "Description", {0, 186}, {300, 48}, 15);
 
-    auto& timerRect = OfferChild(panelObject, "TimerBackground", {0, 138}, {120, 32});
+    auto& timerRect = TemplateLayout::Centred(panelObject, "TimerBackground", {0, 138}, {120, 32});
     OfferFill(timerRect, {0.05f, 0.08f, 0.12f, 1});
     Platform::Engine::Text& timer = OfferLabel(timerRect.GetGameObject(), "Timer", {6, 0}, {280, 32}, 16);
-    auto& timerIconRect = OfferChild(timerRect.GetGameObject(), "TimerIcon", {10, 0}, {12, 12});
+    auto& timerIconRect = TemplateLayout::Centred(timerRect.GetGameObject(), "TimerIcon", {10, 0}, {12, 12});
     timerIconRect.SetAnchors({0, 0.5f}, {0, 0.5f});
     auto& timerIcon = OfferFill(timerIconRect, {1, 1, 1, 1});
     timerIcon.GetGameObject().SetActive(false);
 
-    auto& gridRect = OfferChild(panelObject, "Rewards", {0, 20}, {300, 180});
+    auto& gridRect = TemplateLayout::Centred(panelObject, "Rewards", {0, 20}, {300, 180});
     auto& grid = gridRect.GetGameObject().AddComponent<CustomGridLayout>();
     grid._holderRect = &gridRect;
     grid.maxItemsPerRow = 3;
@@ -220,10 +210,10 @@ TimedOfferPopupView& TimedOfferPopupView::MakeTemplate() {
 
     Platform::Engine::Text& oldPrice = OfferLabel(panelObject, "OldPrice", {0, -120}, {200, 28}, 18);
     oldPrice.SetColor({0.75f, 0.78f, 0.82f, 1});
-    auto& strike = OfferChild(oldPrice.GetGameObject(), "Strike", {0, 0}, {80, 3});
+    auto& strike = TemplateLayout::Centred(oldPrice.GetGameObject(), "Strike", {0, 0}, {80, 3});
     OfferFill(strike, {0.9f, 0.25f, 0.25f, 1});
 
-    auto& buyRect = OfferChild(panelObject, "BuyButton", {0, -180}, {220, 60});
+    auto& buyRect = TemplateLayout::Centred(panelObject, "BuyButton", {0, -180}, {220, 60});
     GameObject& buyObject = buyRect.GetGameObject();
     auto& buyFill = buyObject.AddComponent<Image>();
     buyFill.SetColor({0.98f, 0.76f, 0.24f, 1});
@@ -238,7 +228,7 @@ TimedOfferPopupView& TimedOfferPopupView::MakeTemplate() {
     buy.buttonText = &buyLabel;
     buy.isAutoSizingEnabled = false;
 
-    auto& badgeRect = OfferChild(panelObject, "DiscountBadge", {90, -150}, {60, 28});
+    auto& badgeRect = TemplateLayout::Centred(panelObject, "DiscountBadge", {90, -150}, {60, 28});
     auto& badgeFill = OfferFill(badgeRect, {0.9f, 0.25f, 0.25f, 1});
     Platform::Engine::Text& badgeText = OfferLabel(badgeRect.GetGameObject(), "Text", {0, 0}, {80, 28}, 16);
     auto& badge = badgeRect.GetGameObject().AddComponent<ButtonBadgeView>();
@@ -246,10 +236,10 @@ TimedOfferPopupView& TimedOfferPopupView::MakeTemplate() {
     badge.text = &badgeText;
     badge.badgeRectTransform = &badgeRect;
 
-    auto& closeRect = OfferChild(panelObject, "CloseButton", {146, 256}, {40, 40});
+    auto& closeRect = TemplateLayout::Centred(panelObject, "CloseButton", {146, 256}, {40, 40});
     GameObject& closeObject = closeRect.GetGameObject();
     auto& closeFill = closeObject.AddComponent<Image>();
-    auto& closeIconRect = OfferChild(closeObject, "Icon", {0, 0}, {18, 18});
+    auto& closeIconRect = TemplateLayout::Centred(closeObject, "Icon", {0, 0}, {18, 18});
     auto& closeIcon = OfferFill(closeIconRect, {1, 1, 1, 1});
     auto& close = closeObject.AddComponent<IconButtonView>();
     close.selfRectTransform = &closeRect;

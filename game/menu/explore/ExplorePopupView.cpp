@@ -91,18 +91,8 @@ CanvasGroup* GroupOf(Platform::Engine::Component* component) {
 }
 
 // Template helpers: a centred child, a label and a fill.
-RectTransform& ExploreChild(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
-    GameObject& child = GameObject::CreateTemplate(name);
-    child.SetParent(&parent);
-    auto& rect = child.AddComponent<RectTransform>();
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
 Text& ExploreLabel(GameObject& parent, const char* name, Vector2 position, Vector2 size, int fontSize) {
-    Text& text = ExploreChild(parent, name, position, size).GetGameObject().AddComponent<Text>();
+    Text& text = TemplateLayout::Centred(parent, name, position, size).GetGameObject().AddComponent<Text>();
     text.SetFontSize(fontSize);
     text.SetAlignment(Platform::Engine::TextAnchor::MiddleCenter);
     text.SetColor({1, 1, 1, 1});
@@ -118,7 +108,7 @@ Image& ExploreFill(RectTransform& rect, Color color) {
 }
 
 RoundedButtonView& ExplorePill(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
-    RectTransform& rect = ExploreChild(parent, name, position, size);
+    RectTransform& rect = TemplateLayout::Centred(parent, name, position, size);
     GameObject& object = rect.GetGameObject();
     auto& fill = object.AddComponent<Image>();
     fill.SetColor({1, 1, 1, 0.1f});
@@ -138,11 +128,11 @@ RoundedButtonView& ExplorePill(GameObject& parent, const char* name, Vector2 pos
 
 template <class TView>
 TView& ExploreIconButton(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
-    RectTransform& rect = ExploreChild(parent, name, position, size);
+    RectTransform& rect = TemplateLayout::Centred(parent, name, position, size);
     GameObject& object = rect.GetGameObject();
     auto& fill = object.AddComponent<Image>();
     fill.SetColor({1, 1, 1, 0});
-    RectTransform& iconRect = ExploreChild(object, "Icon", {0, 0}, {size.x * 0.5f, size.y * 0.5f});
+    RectTransform& iconRect = TemplateLayout::Centred(object, "Icon", {0, 0}, {size.x * 0.5f, size.y * 0.5f});
     Image& icon = ExploreFill(iconRect, {1, 1, 1, 1});
     auto& view = object.AddComponent<TView>();
     view.selfRectTransform = &rect;
@@ -920,36 +910,36 @@ ExplorePopupView& ExplorePopupView::MakeTemplate() {
     GameObject& root = GameObject::CreateTemplate("ExplorePopupView");
     RectTransform& rootRect = TemplateLayout::Stretch(root.AddComponent<RectTransform>());
     auto& self = root.AddComponent<CanvasGroup>();
-    RectTransform& bgRect = TemplateLayout::Stretch(ExploreChild(root, "Background", {0, 0}, {0, 0}));
+    RectTransform& bgRect = TemplateLayout::Stretch(TemplateLayout::Centred(root, "Background", {0, 0}, {0, 0}));
     Image& background = ExploreFill(bgRect, {0.1f, 0.1f, 0.12f, 1});
     background.SetRaycastTarget(true);
 
-    RectTransform& panel = TemplateLayout::Stretch(ExploreChild(root, "Panel", {0, 0}, {0, 0}));
+    RectTransform& panel = TemplateLayout::Stretch(TemplateLayout::Centred(root, "Panel", {0, 0}, {0, 0}));
     GameObject& panelObject = panel.GetGameObject();
     auto& panelGroup = panelObject.AddComponent<CanvasGroup>();
 
     // Header: back, the tab highlight and the two tabs, at the top.
-    RectTransform& header = ExploreChild(panelObject, "Header", {0, -60}, {360, 80});
+    RectTransform& header = TemplateLayout::Centred(panelObject, "Header", {0, -60}, {360, 80});
     header.SetAnchors({0.5f, 1}, {0.5f, 1});
     GameObject& headerObject = header.GetGameObject();
     auto& back = ExploreIconButton<IconButtonView>(headerObject, "BackButton", {-150, 0}, {48, 48});
-    RectTransform& highlight = ExploreChild(headerObject, "TabHighlight", {-40, 0}, {110, 40});
+    RectTransform& highlight = TemplateLayout::Centred(headerObject, "TabHighlight", {-40, 0}, {110, 40});
     ExploreFill(highlight, {1, 1, 1, 0.15f});
     RoundedButtonView& all = ExplorePill(headerObject, "ShowAllButton", {-40, 0}, {110, 40});
     RoundedButtonView& favourites = ExplorePill(headerObject, "ShowFavoritesButton", {80, 0}, {130, 40});
 
     // Body: texts, the strip with its dots, the enter button and the heart.
-    RectTransform& body = TemplateLayout::Stretch(ExploreChild(panelObject, "Body", {0, 0}, {0, 0}));
+    RectTransform& body = TemplateLayout::Stretch(TemplateLayout::Centred(panelObject, "Body", {0, 0}, {0, 0}));
     GameObject& bodyObject = body.GetGameObject();
     auto& bodyGroup = bodyObject.AddComponent<CanvasGroup>();
     Text& title = ExploreLabel(bodyObject, "Title", {0, 330}, {340, 40}, 28);
     Text& headerLabel = ExploreLabel(bodyObject, "Header", {0, 370}, {340, 30}, 18);
     Text& subtitle = ExploreLabel(bodyObject, "SubTitle", {0, 295}, {340, 26}, 14);
 
-    RectTransform& scrollRectTransform = ExploreChild(bodyObject, "PortalScroll", {0, 20}, {720, PORTAL_HEIGHT + 40});
+    RectTransform& scrollRectTransform = TemplateLayout::Centred(bodyObject, "PortalScroll", {0, 20}, {720, PORTAL_HEIGHT + 40});
     GameObject& scrollObject = scrollRectTransform.GetGameObject();
     auto& scrollRect = scrollObject.AddComponent<Platform::Engine::ScrollRect>();
-    RectTransform& content = ExploreChild(scrollObject, "Content", {0, 0}, {0, 0});
+    RectTransform& content = TemplateLayout::Centred(scrollObject, "Content", {0, 0}, {0, 0});
     content.SetAnchors({0, 0}, {0, 1});
     content.SetPivot({0, 0.5f});
     scrollRect.SetContent(&content);
@@ -962,18 +952,18 @@ ExplorePopupView& ExplorePopupView::MakeTemplate() {
     portalRect.SetSizeDelta({PORTAL_WIDTH, PORTAL_HEIGHT});
     auto& portal = portalObject.AddComponent<ExploreScrollItemView>();
     portal.cg = &portalObject.AddComponent<CanvasGroup>();
-    RectTransform& borderRect = TemplateLayout::Stretch(ExploreChild(portalObject, "Border", {0, 0}, {0, 0}));
+    RectTransform& borderRect = TemplateLayout::Stretch(TemplateLayout::Centred(portalObject, "Border", {0, 0}, {0, 0}));
     portal.borderImage = &ExploreFill(borderRect, {1, 1, 1, 0.25f});
-    RectTransform& pictureRect = ExploreChild(portalObject, "Picture", {0, 0}, {PORTAL_WIDTH - 12, PORTAL_HEIGHT - 12});
+    RectTransform& pictureRect = TemplateLayout::Centred(portalObject, "Picture", {0, 0}, {PORTAL_WIDTH - 12, PORTAL_HEIGHT - 12});
     portal.bgImage = &ExploreFill(pictureRect, {1, 1, 1, 1});
     portal.bgImage->SetRaycastTarget(true);
     portal.button = &pictureRect.GetGameObject().AddComponent<Lanmere::Tandrel::View::Button>();
-    RectTransform& glowRect = TemplateLayout::Stretch(ExploreChild(portalObject, "InnerGlow", {0, 0}, {0, 0}));
+    RectTransform& glowRect = TemplateLayout::Stretch(TemplateLayout::Centred(portalObject, "InnerGlow", {0, 0}, {0, 0}));
     portal.innerGlowImage = &ExploreFill(glowRect, {1, 1, 1, 0.25f});
-    RectTransform& loadingRect = ExploreChild(portalObject, "LoadingMask", {0, 0}, {PORTAL_WIDTH, PORTAL_HEIGHT});
+    RectTransform& loadingRect = TemplateLayout::Centred(portalObject, "LoadingMask", {0, 0}, {PORTAL_WIDTH, PORTAL_HEIGHT});
     ExploreFill(loadingRect, {0, 0, 0, 0.3f});
     portal.loadingMaskParent = &loadingRect.GetGameObject();
-    RectTransform& circleRect = ExploreChild(loadingRect.GetGameObject(), "LoadingCircle", {0, 0}, {48, 48});
+    RectTransform& circleRect = TemplateLayout::Centred(loadingRect.GetGameObject(), "LoadingCircle", {0, 0}, {48, 48});
     ExploreFill(circleRect, {1, 1, 1, 0.8f});
     portal.loadingRotateCircle = &circleRect;
     loadingRect.GetGameObject().SetActive(false);
@@ -983,9 +973,9 @@ ExplorePopupView& ExplorePopupView::MakeTemplate() {
     strip.itemTemplate = &portal;
     strip.spacing = PORTAL_SPACING;
 
-    RectTransform& paginationRect = ExploreChild(bodyObject, "Pagination", {0, -230}, {300, 20});
+    RectTransform& paginationRect = TemplateLayout::Centred(bodyObject, "Pagination", {0, -230}, {300, 20});
     auto& pagination = paginationRect.GetGameObject().AddComponent<ExplorePagination>();
-    RectTransform& dots = TemplateLayout::Stretch(ExploreChild(paginationRect.GetGameObject(), "Dots", {0, 0}, {0, 0}));
+    RectTransform& dots = TemplateLayout::Stretch(TemplateLayout::Centred(paginationRect.GetGameObject(), "Dots", {0, 0}, {0, 0}));
     pagination.dotsContainer = &dots;
     GameObject& dotObject = GameObject::CreateTemplate("Dot");
     auto& dotRect = dotObject.AddComponent<RectTransform>();
@@ -1000,7 +990,7 @@ ExplorePopupView& ExplorePopupView::MakeTemplate() {
     auto& heart = ExploreIconButton<AnimatedCircleButtonView>(bodyObject, "HeartButton", {110, -290}, {52, 52});
 
     // Footer: the first and last buttons, at the bottom.
-    RectTransform& footer = ExploreChild(panelObject, "Footer", {0, 70}, {360, 60});
+    RectTransform& footer = TemplateLayout::Centred(panelObject, "Footer", {0, 70}, {360, 60});
     footer.SetAnchors({0.5f, 0}, {0.5f, 0});
     GameObject& footerObject = footer.GetGameObject();
     auto& footerGroup = footerObject.AddComponent<CanvasGroup>();
@@ -1008,7 +998,7 @@ ExplorePopupView& ExplorePopupView::MakeTemplate() {
     RoundedButtonView& last = ExplorePill(footerObject, "GoLastButton", {90, 0}, {140, 44});
 
     // The empty-favourites panel.
-    RectTransform& noFavourites = ExploreChild(panelObject, "NoFavoritesPanel", {0, 0}, {320, 200});
+    RectTransform& noFavourites = TemplateLayout::Centred(panelObject, "NoFavoritesPanel", {0, 0}, {320, 200});
     GameObject& noFavouritesObject = noFavourites.GetGameObject();
     auto& noFavouritesGroup = noFavouritesObject.AddComponent<CanvasGroup>();
     noFavouritesGroup.SetAlpha(0);
@@ -1016,9 +1006,9 @@ ExplorePopupView& ExplorePopupView::MakeTemplate() {
     Text& noFavouritesDescription = ExploreLabel(noFavouritesObject, "Description", {0, -20}, {300, 80}, 16);
     noFavouritesObject.SetActive(false);
 
-    RectTransform& overlay = TemplateLayout::Stretch(ExploreChild(root, "PortalOverlayGlow", {0, 0}, {0, 0}));
+    RectTransform& overlay = TemplateLayout::Stretch(TemplateLayout::Centred(root, "PortalOverlayGlow", {0, 0}, {0, 0}));
     Image& overlayGlow = ExploreFill(overlay, {1, 1, 1, 0});
-    RectTransform& mask = ExploreChild(root, "PortalMask", {0, 20}, {PORTAL_WIDTH, PORTAL_HEIGHT});
+    RectTransform& mask = TemplateLayout::Centred(root, "PortalMask", {0, 20}, {PORTAL_WIDTH, PORTAL_HEIGHT});
 
     auto& view = root.AddComponent<ExplorePopupView>();
     view.panel = &rootRect;

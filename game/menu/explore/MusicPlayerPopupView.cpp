@@ -34,16 +34,6 @@ constexpr float ROW_HEIGHT = 64;
 constexpr float SEPARATOR_HEIGHT = 1;
 constexpr float PANEL_WIDTH = 340;
 
-RectTransform& PlayerChild(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
-    GameObject& child = GameObject::CreateTemplate(name);
-    child.SetParent(&parent);
-    auto& rect = child.AddComponent<RectTransform>();
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
 Image& PlayerFill(RectTransform& rect, Platform::Engine::Color color) {
     auto& image = rect.GetGameObject().AddComponent<Image>();
     image.SetColor(color);
@@ -52,7 +42,7 @@ Image& PlayerFill(RectTransform& rect, Platform::Engine::Color color) {
 }
 
 Text& PlayerLabel(GameObject& parent, const char* name, Vector2 position, Vector2 size, int fontSize) {
-    Text& text = PlayerChild(parent, name, position, size).GetGameObject().AddComponent<Text>();
+    Text& text = TemplateLayout::Centred(parent, name, position, size).GetGameObject().AddComponent<Text>();
     text.SetFontSize(fontSize);
     text.SetColor({1, 1, 1, 1});
     text.SetRaycastTarget(false);
@@ -163,21 +153,21 @@ void MusicPlayerPopupView::RemapReferences(const Platform::Engine::CloneMap& map
 MusicPlayerPopupView& MusicPlayerPopupView::MakeTemplate() {
     GameObject& root = GameObject::CreateTemplate("MusicPlayerPopupView");
     TemplateLayout::Stretch(root.AddComponent<RectTransform>());
-    RectTransform& top = TemplateLayout::Stretch(PlayerChild(root, "TopClickArea", {0, 0}, {0, 0}));
+    RectTransform& top = TemplateLayout::Stretch(TemplateLayout::Centred(root, "TopClickArea", {0, 0}, {0, 0}));
     PlayerFill(top, {0, 0, 0, 0}).SetRaycastTarget(true);
     auto& topButton = top.GetGameObject().AddComponent<Lanmere::Tandrel::View::Button>();
 
-    RectTransform& panel = PlayerChild(root, "Panel", {0, -200}, {PANEL_WIDTH, 420});
+    RectTransform& panel = TemplateLayout::Centred(root, "Panel", {0, -200}, {PANEL_WIDTH, 420});
     GameObject& panelObject = panel.GetGameObject();
     auto& group = panelObject.AddComponent<Platform::Engine::CanvasGroup>();
     Image& panelImage = PlayerFill(panel, {1, 1, 1, 0.6f});
     panelImage.SetRaycastTarget(true);
-    Image& border = PlayerFill(TemplateLayout::Stretch(PlayerChild(panelObject, "Border", {0, 0}, {0, 0})), {1, 1, 1, 0.2f});
-    Image& glow = PlayerFill(PlayerChild(panelObject, "Glow", {0, 150}, {PANEL_WIDTH, 80}), {1, 1, 1, 0.25f});
-    Image& headerIcon = PlayerFill(PlayerChild(panelObject, "HeaderIcon", {-130, 180}, {24, 24}), {1, 1, 1, 1});
+    Image& border = PlayerFill(TemplateLayout::Stretch(TemplateLayout::Centred(panelObject, "Border", {0, 0}, {0, 0})), {1, 1, 1, 0.2f});
+    Image& glow = PlayerFill(TemplateLayout::Centred(panelObject, "Glow", {0, 150}, {PANEL_WIDTH, 80}), {1, 1, 1, 0.25f});
+    Image& headerIcon = PlayerFill(TemplateLayout::Centred(panelObject, "HeaderIcon", {-130, 180}, {24, 24}), {1, 1, 1, 1});
     Text& header = PlayerLabel(panelObject, "Header", {10, 180}, {260, 32}, 20);
 
-    RectTransform& content = PlayerChild(panelObject, "Content", {0, 150}, {PANEL_WIDTH - 20, 0});
+    RectTransform& content = TemplateLayout::Centred(panelObject, "Content", {0, 150}, {PANEL_WIDTH - 20, 0});
     content.SetPivot({0.5f, 1});
 
     GameObject& rowObject = GameObject::CreateTemplate("MusicRow");
@@ -191,11 +181,11 @@ MusicPlayerPopupView& MusicPlayerPopupView::MakeTemplate() {
     row.button = &rowObject.AddComponent<Lanmere::Tandrel::View::Button>();
     row.songNameText = &PlayerLabel(rowObject, "SongName", {20, 0}, {240, 28}, 18);
     row.playingText = &PlayerLabel(rowObject, "Playing", {20, -14}, {240, 20}, 12);
-    row.icon = &PlayerFill(PlayerChild(rowObject, "PlayIcon", {-140, 0}, {20, 20}), {1, 1, 1, 1});
-    RectTransform& bars = PlayerChild(rowObject, "Visualizer", {-140, 0}, {28, 24});
+    row.icon = &PlayerFill(TemplateLayout::Centred(rowObject, "PlayIcon", {-140, 0}, {20, 20}), {1, 1, 1, 1});
+    RectTransform& bars = TemplateLayout::Centred(rowObject, "Visualizer", {-140, 0}, {28, 24});
     auto& visualizer = bars.GetGameObject().AddComponent<AudioVisualizer>();
     for (int i = 0; i < 4; ++i) {
-        visualizer.bars.push_back(&PlayerFill(PlayerChild(bars.GetGameObject(), "Bar", {-10.5f + 7.0f * static_cast<float>(i), 0}, {4, 20}),
+        visualizer.bars.push_back(&PlayerFill(TemplateLayout::Centred(bars.GetGameObject(), "Bar", {-10.5f + 7.0f * static_cast<float>(i), 0}, {4, 20}),
                                               {1, 1, 1, 1}));
     }
     bars.GetGameObject().SetActive(false);

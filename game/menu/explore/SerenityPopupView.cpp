@@ -40,16 +40,6 @@ namespace Tween = Platform::Tween;
 constexpr float BUTTON_SIZE = 56;
 constexpr float HOLDER_WIDTH = 320;
 
-RectTransform& CalmChild(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
-    GameObject& child = GameObject::CreateTemplate(name);
-    child.SetParent(&parent);
-    auto& rect = child.AddComponent<RectTransform>();
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
 Image& CalmFill(RectTransform& rect, Platform::Engine::Color color) {
     auto& image = rect.GetGameObject().AddComponent<Image>();
     image.SetColor(color);
@@ -59,11 +49,11 @@ Image& CalmFill(RectTransform& rect, Platform::Engine::Color color) {
 
 template <class TView>
 TView& CalmButton(GameObject& parent, const char* name, Vector2 position, float size) {
-    RectTransform& rect = CalmChild(parent, name, position, {size, size});
+    RectTransform& rect = TemplateLayout::Centred(parent, name, position, {size, size});
     GameObject& object = rect.GetGameObject();
     auto& fill = object.AddComponent<Image>();
     fill.SetColor({1, 1, 1, 0.2f});
-    RectTransform& iconRect = CalmChild(object, "Icon", {0, 0}, {size * 0.45f, size * 0.45f});
+    RectTransform& iconRect = TemplateLayout::Centred(object, "Icon", {0, 0}, {size * 0.45f, size * 0.45f});
     auto& view = object.AddComponent<TView>();
     view.selfRectTransform = &rect;
     view.backGroundRectTransform = &rect;
@@ -336,42 +326,42 @@ SerenityPopupView& SerenityPopupView::MakeTemplate() {
     RectTransform& rootRect = TemplateLayout::Stretch(root.AddComponent<RectTransform>());
     auto& controls = root.AddComponent<Platform::Engine::CanvasGroup>();
 
-    RectTransform& clickRect = TemplateLayout::Stretch(CalmChild(root, "ClickPanel", {0, 0}, {0, 0}));
+    RectTransform& clickRect = TemplateLayout::Stretch(TemplateLayout::Centred(root, "ClickPanel", {0, 0}, {0, 0}));
     CalmFill(clickRect, {0, 0, 0, 0}).SetRaycastTarget(true);
     auto& click = clickRect.GetGameObject().AddComponent<Lanmere::Tandrel::View::Button>();
 
-    RectTransform& shadowRect = CalmChild(root, "BottomShadow", {0, 0}, {0, 260});
+    RectTransform& shadowRect = TemplateLayout::Centred(root, "BottomShadow", {0, 0}, {0, 260});
     shadowRect.SetAnchors({0, 0}, {1, 0});
     shadowRect.SetPivot({0.5f, 0});
     Image& shadow = CalmFill(shadowRect, {0, 0, 0, 0.3f});
 
-    RectTransform& holder = CalmChild(root, "ButtonHolder", {0, 150}, {HOLDER_WIDTH, BUTTON_SIZE});
+    RectTransform& holder = TemplateLayout::Centred(root, "ButtonHolder", {0, 150}, {HOLDER_WIDTH, BUTTON_SIZE});
     holder.SetAnchors({0.5f, 0}, {0.5f, 0});
     auto& music = CalmButton<AnimatedCircleButtonView>(holder.GetGameObject(), "MusicButton", {0, 0}, BUTTON_SIZE);
     auto& ambient = CalmButton<AnimatedCircleButtonView>(holder.GetGameObject(), "AmbientButton", {0, 0}, BUTTON_SIZE);
     auto& like = CalmButton<AnimatedCircleButtonView>(holder.GetGameObject(), "LikeButton", {0, 0}, BUTTON_SIZE);
     auto& download = CalmButton<AnimatedCircleButtonView>(holder.GetGameObject(), "DownloadButton", {0, 0}, BUTTON_SIZE);
 
-    RectTransform& player = CalmChild(root, "MusicPlayer", {0, 60}, {HOLDER_WIDTH, 64});
+    RectTransform& player = TemplateLayout::Centred(root, "MusicPlayer", {0, 60}, {HOLDER_WIDTH, 64});
     player.SetAnchors({0.5f, 0}, {0.5f, 0});
     GameObject& playerObject = player.GetGameObject();
     CalmFill(player, {1, 1, 1, 0.12f}).SetRaycastTarget(true);
     auto& playerButton = playerObject.AddComponent<Lanmere::Tandrel::View::Button>();
-    Image& border = CalmFill(TemplateLayout::Stretch(CalmChild(playerObject, "Border", {0, 0}, {0, 0})), {1, 1, 1, 0.2f});
-    Image& glow = CalmFill(CalmChild(playerObject, "Glow", {0, 0}, {HOLDER_WIDTH, 20}), {1, 1, 1, 0.25f});
-    Image& menuIcon = CalmFill(CalmChild(playerObject, "MenuIcon", {130, 0}, {24, 24}), {1, 1, 1, 1});
-    Text& song = CalmChild(playerObject, "SongName", {-20, 10}, {240, 26}).GetGameObject().AddComponent<Text>();
+    Image& border = CalmFill(TemplateLayout::Stretch(TemplateLayout::Centred(playerObject, "Border", {0, 0}, {0, 0})), {1, 1, 1, 0.2f});
+    Image& glow = CalmFill(TemplateLayout::Centred(playerObject, "Glow", {0, 0}, {HOLDER_WIDTH, 20}), {1, 1, 1, 0.25f});
+    Image& menuIcon = CalmFill(TemplateLayout::Centred(playerObject, "MenuIcon", {130, 0}, {24, 24}), {1, 1, 1, 1});
+    Text& song = TemplateLayout::Centred(playerObject, "SongName", {-20, 10}, {240, 26}).GetGameObject().AddComponent<Text>();
     song.SetFontSize(18);
     song.SetRaycastTarget(false);
-    Text& playing = CalmChild(playerObject, "Playing", {-20, -14}, {240, 20}).GetGameObject().AddComponent<Text>();
+    Text& playing = TemplateLayout::Centred(playerObject, "Playing", {-20, -14}, {240, 20}).GetGameObject().AddComponent<Text>();
     playing.SetFontSize(12);
     playing.SetRaycastTarget(false);
 
-    RectTransform& backRect = CalmChild(root, "BackAnchor", {40, -60}, {48, 48});
+    RectTransform& backRect = TemplateLayout::Centred(root, "BackAnchor", {40, -60}, {48, 48});
     backRect.SetAnchors({0, 1}, {0, 1});
     auto& back = CalmButton<IconButtonView>(backRect.GetGameObject(), "BackButton", {0, 0}, 48);
 
-    RectTransform& captured = CalmChild(root, "Captured", {0, 0}, {1, 1});
+    RectTransform& captured = TemplateLayout::Centred(root, "Captured", {0, 0}, {1, 1});
     auto& raw = captured.GetGameObject().AddComponent<Platform::Engine::RawImage>();
     captured.GetGameObject().SetActive(false);
 

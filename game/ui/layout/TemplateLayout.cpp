@@ -19,6 +19,14 @@ GameObject& TemplateChild(GameObject& parent, std::string name) {
     return child;
 }
 
+RectTransform& Centred(GameObject& parent, std::string name, Vector2 position, Vector2 size) {
+    auto& rect = TemplateChild(parent, std::move(name)).AddComponent<RectTransform>();
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
 RectTransform& Stretch(RectTransform& rect) {
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetSizeDelta({0, 0});
