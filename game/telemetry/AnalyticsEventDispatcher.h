@@ -20,7 +20,7 @@ namespace Game {
 // report, language change and arena start ("arena_started" with its "arena_mode") is recorded
 // instead of being sent; a stuck level (a hinted cell restored at the level's start) is sent as
 // "level_stucked" and recorded, the tutorial level's start as "tutorial_level_start" and a gift
-// box's claim tap as "koi_giftbox_tap" and the rewarded tile's tap as "tile_rewarded_tapped", each counted, a popup's opening as "popup_open" with
+// box's claim tap as "koi_giftbox_tap", the rewarded tile's tap as "tile_rewarded_tapped" and the set-start skip as "tap_to_skip", each counted, a popup's opening as "popup_open" with
 // "screen" (the active scene's name, for the current screen type) and "reason" (the popup kind's
 // name), recorded, and the back key's uses ("android_back_button_use" with its "scene") and
 // exits ("android_back_button_exit"), sent and recorded, the level screen's back button
@@ -104,6 +104,14 @@ public:
         Lanmere::Corvane::GameData::Analytics::LogEvent("tile_rewarded_tapped");
     }
 
+    // The set-start animation skipped by a tap: "tap_to_skip" with the player's "level" (given by
+    // the caller here) and "reason" "set_text", counted.
+    void TapToSkipEvent(std::int32_t levelNumber) {
+        ++tapToSkips;
+        Lanmere::Corvane::GameData::Analytics::LogEvent(
+            "tap_to_skip", {{"level", levelNumber}, {"reason", std::string("set_text")}});
+    }
+
     void OnKoiGiftBoxTap() {
         ++koiGiftBoxTaps;
         Lanmere::Corvane::GameData::Analytics::LogEvent("koi_giftbox_tap");
@@ -145,6 +153,7 @@ public:
     int tutorialLevelStarts = 0;               // TutorialLevelStartEvent calls
     int koiGiftBoxTaps = 0;                    // OnKoiGiftBoxTap calls
     int tileRewardedTaps = 0;                  // TileRewardedTappedEvent calls
+    int tapToSkips = 0;                        // TapToSkipEvent calls
     int backButtonUseEvents = 0;               // BackButtonUseEvent calls
     std::vector<AnalyticsPopupType> popupOpens;   // PopupOpenEvent kinds, in order
     std::vector<std::string> backButtonUses;      // SendAndroidBackButtonEvent scenes, in order

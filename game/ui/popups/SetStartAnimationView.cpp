@@ -4,6 +4,12 @@
 
 #include "framework/tools/SafeListenerExtensions.h"
 #include "framework/ui/Button.h"
+#include "game/animations/NewSetAnimation.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/LevelNumberItem.h"
+#include "game/presentation/AnimationConfig.h"
+#include "game/presentation/SoundManager.h"
+#include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "game/ui/popups/SetStartAnimationModel.h"
 #include "platform/engine/CloneMap.h"
@@ -21,24 +27,8 @@ namespace {
 
 using Platform::Engine::CanvasGroup;
 using Platform::Engine::GameObject;
-using Platform::Engine::Graphic;
 using Platform::Engine::ObjectRef;
 using Platform::Engine::RectTransform;
-
-void SetStartAlpha(Graphic* graphic, float alpha) {
-    if (graphic == nullptr) return;
-    Platform::Engine::Color color = graphic->GetColor();
-    color.a = alpha;
-    graphic->SetColor(color);
-}
-
-// The graphic fades from 0 to the alpha it has now.
-Platform::Tween::Tweener SetStartFadeIn(Graphic* graphic, float duration) {
-    const ObjectRef<Graphic> target(graphic);
-    const float alpha = graphic != nullptr ? graphic->GetColor().a : 0.0f;
-    SetStartAlpha(graphic, 0);
-    return Platform::Tween::Value<float>(0, alpha, duration, [target](const float& a) { SetStartAlpha(target.Get(), a); });
-}
 
 SetStartAnimationView& MakeSetStartTemplate() {
     using namespace TemplateLayout;
@@ -76,9 +66,19 @@ const SetStartAnimationView& SetStartAnimationView::Template() {
     return *made.Get();
 }
 
+void SetStartAnimationView::Inject(Lanmere::Tandrel::Injector& in) {
+    in(_eventDispatcher, false);
+    in(_soundManager, false);
+    in(_playerInventory, false);
+    ISetStartAnimationView::Inject(in);
+}
+
 void SetStartAnimationView::Initialize(const SetStartAnimationModel& model) {
     _onAnimationComplete = model.OnAnimationComplete;
     _ended = false;
+    _isFirstSet = model.IsFirstSet;
+    _isAlternativeSlogan = model.IsAlternativeSlogan;
+    tapToSkipTime = model.IsFirstSet ? FIRST_SET_TAP_TO_SKIP_DELAY : TAP_TO_SKIP_DELAY;
     if (locationText != nullptr) {
         locationText->SetText(model.Location);
         locationText->SetColor(model.locationTextColor);
@@ -98,40 +98,56 @@ void SetStartAnimationView::Initialize(const SetStartAnimationModel& model) {
     }
     if (skipButton != nullptr) {
         skipButton->SetInteractable(false);
-        skipButton->ButtonClickEvent += TANDREL_LISTENER(this, &SetStartAnimationView::SkipAnimation);
+        skipButton->ButtonClickEvent += TANDREL_LISTENER(this, &SetStartAnimationView::InterruptAnimation);
     }
     if (canvasGroup != nullptr) canvasGroup->SetAlpha(0);
+    ApplySloganFontSettings(model.IsAlternativeSlogan);
+}
+
+void SetStartAnimationView::ApplySloganFontSettings(bool isAlternative) {
+    if (descriptionText == nullptr) return;
+    const std::shared_ptr<Platform::Engine::Font>& font = isAlternative ? alternativeFontAsset : defaultFontAsset;
+    if (font != nullptr) descriptionText->SetFont(font);
+    descriptionText->SetFontSize(isAlternative ? alternativeFontSize : defaultFontSize);
 }
 
 void SetStartAnimationView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
     ISetStartAnimationView::AnimatePopupOpening(existingPanelFadeOutDuration);
-    const ObjectRef<CanvasGroup> group(canvasGroup);
     const ObjectRef<SetStartAnimationView> self(this);
-    _sequence = Platform::Tween::NewSequence();
-    _sequence.Append(Platform::Tween::Value<float>(0, 1, FADE_IN_DURATION, [group](const float& a) {
-        if (group) group->SetAlpha(a);
-    }));
-    if (RectTransform* rect = locationText != nullptr ? locationText->GetRectTransform() : nullptr) {
-        const ObjectRef<RectTransform> location(rect);
-        const float y = rect->AnchoredPosition().y;
-        rect->SetAnchoredPosition({rect->AnchoredPosition().x, y - LOCATION_RISE});
-        _sequence.Insert(0, Platform::Tween::Value<float>(y - LOCATION_RISE, y, LOCATION_RISE_DURATION,
-                                                          [location](const float& at) {
-                                                              if (location) {
-                                                                  location->SetAnchoredPosition(
-                                                                      {location->AnchoredPosition().x, at});
-                                                              }
-                                                          })
-                                   .SetEase(Platform::Tween::Ease::OutCubic));
-    }
-    _sequence.Insert(DESCRIPTION_FADE_AT, SetStartFadeIn(descriptionText, FADE_IN_DURATION));
-    _sequence.Insert(TAP_TO_SKIP_AT, SetStartFadeIn(tapToSkipText, FADE_IN_DURATION));
-    _sequence.InsertCallback(FADE_IN_DURATION, [self] {
-        if (self && self->skipButton != nullptr) self->skipButton->SetInteractable(true);
-    });
-    _sequence.InsertCallback(ANIMATION_DURATION, [self] {
+    Animate([self] {
         if (self) self->EndAnimation();
     });
+    StartRoutine(SetTapToSkipRoutine());
+}
+
+NewSetAnimationModel SetStartAnimationView::SetNewSetAnimationModel() const {
+    NewSetAnimationModel model;
+    model.title = locationText;
+    model.subtitle = descriptionText;
+    model.titleRt = locationText != nullptr ? locationText->GetRectTransform() : nullptr;
+    model.subtitleRt = descriptionText != nullptr ? descriptionText->GetRectTransform() : nullptr;
+    model.logoRt = logoImage != nullptr ? logoImage->GetRectTransform() : nullptr;
+    model.logoImage = logoImage;
+    model.bottomShadow = bottomShadow;
+    if (animationConfig != nullptr) model.textEasePreset = animationConfig->emphasizedAppearAnimation;
+    model.tapText = tapToSkipText;
+    model.canvasGroup = canvasGroup;
+    model.isFirstSet = _isFirstSet;
+    model.isAlternativeSlogan = _isAlternativeSlogan;
+    if (SoundManager* sound = _soundManager) model.logoSound = [sound] { sound->PlayLogoAppear(); };
+    model.sortData.SortingLayerName = "PopupOverlay";
+    model.sortData.SortingOrder = 1;
+    return model;
+}
+
+void SetStartAnimationView::Animate(std::function<void()> onAnimationComplete) {
+    _currentAnimation = NewSetAnimation::AnimateNewSetTitleAnimation(SetNewSetAnimationModel());
+    _currentAnimation.OnComplete(std::move(onAnimationComplete));
+}
+
+Platform::Engine::Routine SetStartAnimationView::SetTapToSkipRoutine() {
+    co_await Platform::Engine::WaitSeconds{tapToSkipTime};
+    if (skipButton != nullptr && !_ended) skipButton->SetInteractable(true);
 }
 
 void SetStartAnimationView::AnimatePopupClosing(Action onComplete) {
@@ -145,11 +161,17 @@ void SetStartAnimationView::AnimatePopupClosing(Action onComplete) {
     _closing.AppendCallback([onComplete = std::move(onComplete)] { Lanmere::Tandrel::Tools::SafeInvoke(onComplete); });
 }
 
-void SetStartAnimationView::SkipAnimation() {
+void SetStartAnimationView::InterruptAnimation() {
     if (_ended) return;
-    _sequence.Kill();
-    if (canvasGroup != nullptr) canvasGroup->SetAlpha(1);
-    EndAnimation();
+    // The title jumps to its end, whose completion ends the animation.
+    if (_currentAnimation.IsActive()) {
+        _currentAnimation.Kill(true);
+    } else {
+        EndAnimation();
+    }
+    if (_eventDispatcher != nullptr) {
+        _eventDispatcher->TapToSkipEvent(_playerInventory != nullptr ? _playerInventory->Get<LevelNumberItem>() : 0);
+    }
 }
 
 void SetStartAnimationView::EndAnimation() {
@@ -160,7 +182,7 @@ void SetStartAnimationView::EndAnimation() {
 }
 
 void SetStartAnimationView::OnDestroy() {
-    _sequence.Kill();
+    _currentAnimation.Kill();
     _closing.Kill();
     ISetStartAnimationView::OnDestroy();
 }

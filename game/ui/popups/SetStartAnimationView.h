@@ -1,9 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include "framework/injection/Injector.h"
+#include "game/animations/NewSetAnimationModel.h"
 #include "game/ui/popups/ISetStartAnimationView.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/Routine.h"
 #include "platform/tween/Sequence.h"
 
 namespace Lanmere::Tandrel::View {
@@ -12,27 +16,28 @@ class Button;
 
 namespace Platform::Engine {
 class CanvasGroup;
+class Font;
 class Image;
 class Text;
 }  // namespace Platform::Engine
 
 namespace Game {
 
+class AnalyticsEventDispatcher;
+class PlayerInventory;
+class SoundManager;
+
 // The full-screen set-start view: the set's location name with its slogan under it over a bottom
-// shadow, the game's logo above them on the first set, and a "TapToSkipText" line. Its opening
-// fades the whole view in over 0.5 s, lifts the location in by 20 units over 0.6 s (OutCubic), fades
-// the slogan in from 0.4 s and the tap-to-skip line from 1 s, holds, and ends at 3.5 s; a tap
-// anywhere once the view is open ends it at once. The end calls the model's OnAnimationComplete
-// exactly once (a tap after the end, or the end after a tap, calls nothing). Closing fades the view
-// out over the out preset. Spawned for one set start. Main thread only.
+// shadow, the game's logo above them on the first set, and a "TapToSkipText" line, animated by the
+// new set's title animation (NewSetAnimation). Taps count only after a wait (1 s on the first set,
+// TAP_TO_SKIP_DELAY otherwise, a routine of the view); a later tap completes the animation at once
+// and sends the "tap_to_skip" analytics event. The end calls the model's OnAnimationComplete exactly
+// once (a tap after the end, or the end after a tap, calls nothing). Closing fades the view out over
+// the out preset. Spawned for one set start. Main thread only.
 class SetStartAnimationView final : public Platform::Engine::Cloneable<SetStartAnimationView, ISetStartAnimationView> {
 public:
-    static constexpr float FADE_IN_DURATION = 0.5f;
-    static constexpr float LOCATION_RISE = 20.0f;
-    static constexpr float LOCATION_RISE_DURATION = 0.6f;
-    static constexpr float DESCRIPTION_FADE_AT = 0.4f;
-    static constexpr float TAP_TO_SKIP_AT = 1.0f;
-    static constexpr float ANIMATION_DURATION = 3.5f;
+    static constexpr float TAP_TO_SKIP_DELAY = 0.2f;
+    static constexpr float FIRST_SET_TAP_TO_SKIP_DELAY = 1.0f;
     static constexpr const char* TAP_TO_SKIP_KEY = "TapToSkipText";
 
     static const SetStartAnimationView& Template();
@@ -40,12 +45,21 @@ public:
     SetStartAnimationView() = default;
     SetStartAnimationView(const SetStartAnimationView& other) = default;
 
+    void Inject(Lanmere::Tandrel::Injector& in);
+
     void Initialize(const SetStartAnimationModel& model) override;
+    // The base opening, the title animation, then the tap-to-skip wait.
     void AnimatePopupOpening(float existingPanelFadeOutDuration) override;
     void AnimatePopupClosing(Action onComplete) override;
-    // Ends the animation now (the tap-to-skip); nothing once it has ended.
-    void SkipAnimation();
+    // Builds the title sequence, whose completion runs `onAnimationComplete`, and keeps it.
+    void Animate(std::function<void()> onAnimationComplete);
+    NewSetAnimationModel SetNewSetAnimationModel() const;
+    // Completes the animation at once and sends the tap-to-skip event; nothing once it has ended.
+    void InterruptAnimation();
+    // The slogan takes the alternative or the default font (kept when that one is not set) and size.
+    void ApplySloganFontSettings(bool isAlternative);
     bool AnimationEnded() const { return _ended; }
+    float TapToSkipTime() const { return tapToSkipTime; }
 
     void RemapReferences(const Platform::Engine::CloneMap& map) override;
 
@@ -56,15 +70,27 @@ public:
     Platform::Engine::Image* logoImage = nullptr;
     Platform::Engine::Image* bottomShadow = nullptr;
     Lanmere::Tandrel::View::Button* skipButton = nullptr;
+    std::shared_ptr<Platform::Engine::Font> defaultFontAsset;
+    int defaultFontSize = 18;
+    std::shared_ptr<Platform::Engine::Font> alternativeFontAsset;
+    int alternativeFontSize = 16;
 
 protected:
     void OnDestroy() override;
 
 private:
     void EndAnimation();
+    // Waits tapToSkipTime, then lets the skip button take taps.
+    Platform::Engine::Routine SetTapToSkipRoutine();
 
+    AnalyticsEventDispatcher* _eventDispatcher = nullptr;
+    SoundManager* _soundManager = nullptr;
+    PlayerInventory* _playerInventory = nullptr;
+    bool _isFirstSet = false;
+    bool _isAlternativeSlogan = false;
+    float tapToSkipTime = TAP_TO_SKIP_DELAY;
     std::function<void()> _onAnimationComplete;
-    Platform::Tween::Sequence _sequence;
+    Platform::Tween::Sequence _currentAnimation;
     Platform::Tween::Sequence _closing;
     bool _ended = false;
 };

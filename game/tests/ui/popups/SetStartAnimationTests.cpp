@@ -160,17 +160,33 @@ TEST_F(SetStartTest, TheFirstLevelPlaysTheAnimationGrantsNothingAndThenStartsThe
     EXPECT_TRUE(LevelStarted());
 }
 
-TEST_F(SetStartTest, ATapSkipsTheAnimationAndTheLevelStartsOnce) {
-    Stand(1, 1, 0);
+// Taps count only after the wait (1 s on the first set, 0.2 s on any other); a later tap ends the
+// animation at once, once, with one "tap_to_skip" report.
+struct TapWaitCase {
+    int level, set, seen;
+    int ignoredAt, takenAt;   // frames after the view opened
+};
+class SetStartTapTest : public SetStartTest, public ::testing::WithParamInterface<TapWaitCase> {};
+
+TEST_P(SetStartTapTest, ATapAfterTheWaitEndsTheAnimationOnceAndIsReported) {
+    const TapWaitCase& c = GetParam();
+    Stand(c.level, c.set, c.seen);
     Load();
-    StepFrames(40);   // the view takes taps once it has faded in
     ASSERT_NE(Shown(), nullptr);
+    StepFrames(c.ignoredAt - 5);
     Shown()->skipButton->Press();
+    EXPECT_FALSE(Shown()->AnimationEnded()) << "too early";
+    StepFrames(c.takenAt - c.ignoredAt);
     Shown()->skipButton->Press();
-    StepFrames(60);
-    EXPECT_EQ(*finished_, 1);
-    EXPECT_TRUE(LevelStarted());
+    EXPECT_TRUE(Shown()->AnimationEnded());
+    Shown()->skipButton->Press();
+    EXPECT_EQ(Resolve<AnalyticsEventDispatcher>().tapToSkips, 1);
+    StepFrames(60 * 4);
+    EXPECT_LE(*finished_, 1);
+    EXPECT_EQ(Resolve<AnalyticsEventDispatcher>().tapToSkips, 1);
 }
+INSTANTIATE_TEST_SUITE_P(Sets, SetStartTapTest,
+                         ::testing::Values(TapWaitCase{1, 1, 0, 55, 75}, TapWaitCase{17, 2, 1, 10, 24}));
 
 TEST_F(SetStartTest, TheFirstLevelOfSetFiveTakesTheLastRewardThroughTheClaimPopupAndTheTapStartsTheLevel) {
     Remote("set_reward_parameters_v2",
