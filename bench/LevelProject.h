@@ -18,6 +18,7 @@
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BackgroundAnimationService.h"
 #include "game/presentation/BackgroundService.h"
+#include "game/presentation/BackgroundTemplates.h"
 #include "game/presentation/BackgroundViewHandler.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/tests/support/RecordingHapticProvider.h"
@@ -66,7 +67,10 @@ inline void InstallLevelProject(Lanmere::Tandrel::Context& c) {
     c.Register<Game::SetService>().FromNew();
     c.Register<Game::AdController>().FromNew();
     // What the end-of-level screen calls on.
-    c.Register<Game::BackgroundViewHandler>().FromNew();
+    auto& backgroundHolder = Platform::Engine::GameObject::Create("BackgroundHolder");
+    backgroundHolder.SurviveSceneLoads();
+    c.Register<Game::BackgroundViewHandler>().FromInstance(&Game::BackgroundTemplates::MakeViewHandler<Game::BackgroundViewHandler>(
+        backgroundHolder, "BackgroundViewHandler", true));
     c.Register<Game::BackgroundAnimationService>().FromNew();
     const Game::Cell* cell = &Game::BoardTemplates::MakeCellTemplate();
     const Game::CellHintIndicatorView* indicator = &Game::BoardTemplates::MakeHintIndicatorTemplate();

@@ -17,12 +17,12 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from levelgen import catalogue, daily, explore, levels, palette, presentation, sets  # noqa: E402
+from levelgen import backgrounds, catalogue, daily, explore, levels, palette, presentation, sets  # noqa: E402
 from levelgen.sdkjson import dumps, loads  # noqa: E402
 from levelgen.words import Lexicon  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-PARTS = ("levels", "daily", "sets", "presentation")
+PARTS = ("levels", "daily", "sets", "presentation", "backgrounds")
 
 _lexicon = None
 _seed = None
@@ -109,6 +109,17 @@ def make_presentation(root):
     return 3
 
 
+def make_backgrounds(root, jobs):
+    _fresh_dir(root, backgrounds.FOLDER)
+    entries = backgrounds.background_list()
+    with multiprocessing.Pool(jobs) as pool:
+        made = pool.map(backgrounds.build, entries, chunksize=16)
+    for relative, data in made:
+        with open(os.path.join(root, relative), "wb") as f:
+            f.write(data)
+    return len(made)
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--out", default=os.path.join(REPO, "content"), help="content folder to write")
@@ -129,6 +140,8 @@ def main(argv=None):
         print(f"sets: {make_sets(args.out)} files")
     if "presentation" in parts:
         print(f"presentation: {make_presentation(args.out)} files")
+    if "backgrounds" in parts:
+        print(f"backgrounds: {make_backgrounds(args.out, args.jobs)} files")
     print(f"done in {time.time() - started:.1f} s")
 
 

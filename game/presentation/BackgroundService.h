@@ -1,117 +1,135 @@
-// Stand-in: loads and downloads the scene and explore backgrounds (comes with the presentation)
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
+#include "framework/context/Hooks.h"
+#include "framework/injection/Injector.h"
+#include "framework/injection/Lazy.h"
+#include "platform/engine/AssetBundle.h"
 #include "platform/tween/Sequence.h"
+#include "platform/tween/Tweener.h"
 
 namespace Platform::Engine {
+class GameObject;
+class Image;
 class Sprite;
 }  // namespace Platform::Engine
 
 namespace Game {
 
+struct AnimationConfig;
 class BackgroundViewHandler;
+class BasePlatformHapticProvider;
 class FacadeBackgroundViewHandler;
+class IBackgroundSetSource;
+class SoundManager;
+struct VFXConfig;
+struct BackgroundConfig;
+struct SetChangeCompletedEvent;
 
-// Stand-in for the presentation's background service, which is not built yet: it loads and
-// downloads no pictures. It records every request by name, in call order: explore backgrounds
-// (with whether a completion callback came), scene backgrounds (whose callback it calls at once with
-// no picture, as a picture that failed to arrive), download checks, set-background overrides and
-// their disposal, and the pictures handed to the view. The change of set through the end-of-level
-// portal keeps its timing and its way on, without pictures (see ChangeBackground).
-class BackgroundService {
+// Finds, shows and swaps the set backgrounds (app-wide, made eagerly with the two view handlers).
+// A picture is looked up in the packaged resources ("Backgrounds/" + name), then in the SDK's bundle
+// cache (only what is already in memory), then downloaded through the SDK's bundle server and, when
+// that answers nothing or stays silent for five seconds, from the alternative bundle server. While a
+// download is pending, or when every source fails, the fallback picture shows. Every outcome for the
+// current set is told with FallbackStatusUpdatedEvent. Each download request delivers its picture
+// once, whichever source answers first (a late SDK answer after the alternative started is dropped).
+// Only the current and the previous picture stay loaded. The handlers are not owned (the project
+// context's template holds them). Main thread; the five-second wait runs on real time.
+class BackgroundService : public Lanmere::Tandrel::IInitializable, public Lanmere::Tandrel::IDismissible {
 public:
     using Picture = std::shared_ptr<Platform::Engine::Sprite>;
+    using OnLoaded = std::function<void(Picture)>;
 
-    struct ExploreRequest {
-        std::string name;    // the picture asked for
-        bool hasCallback;    // a completion callback was given
-    };
+    static constexpr const char* BACKGROUND_FOLDER = "Backgrounds/";
+    static constexpr float SDK_TIMEOUT_SECONDS = 5.0f;
+    static constexpr const char* LOG_TAG = "BACKGROUND";
 
     BackgroundService() = default;
-    // The composition root's form: the scene background's view handler and the facade's (not owned;
-    // held by the project context's template).
     BackgroundService(BackgroundViewHandler* viewHandler, FacadeBackgroundViewHandler* facadeViewHandler)
         : viewHandler(viewHandler), facadeViewHandler(facadeViewHandler) {}
     virtual ~BackgroundService() = default;
 
+    void Inject(Lanmere::Tandrel::Injector& in);
+    void Initialize() override;
+    void Dismiss() override;
+
     BackgroundViewHandler* viewHandler = nullptr;
     FacadeBackgroundViewHandler* facadeViewHandler = nullptr;
 
-    // A gallery picture: (whether it is ready, the picture). Nothing is downloaded here: the answer
-    // is ready at once, without a picture.
-    std::pair<bool, Picture> LoadExploreBackground(const std::string& name, std::function<void(Picture)> callback) {
-        exploreRequests_.push_back({name, static_cast<bool>(callback)});
-        return {true, nullptr};
-    }
-    const std::vector<ExploreRequest>& ExploreRequests() const { return exploreRequests_; }
+    // The main handler's object (the animated backgrounds go under its parent); nullptr without one.
+    Platform::Engine::GameObject* BackgroundTransform() const;
 
-    // The scene background of that name, handed to onLoaded.
-    void LoadBackground(const std::string& name, const std::function<void(Picture)>& onLoaded) {
-        loadedBackgrounds.push_back(name);
-        if (onLoaded) onLoaded(nullptr);
-    }
-    // Shows the picture as the scene's background.
-    void SetViewHandlerBackground(const Picture& /*picture*/) { ++viewBackgroundsSet; }
-    // Starts downloading that background when it is not downloaded yet.
-    void CheckBackgroundDownloadStatus(const std::string& name) { downloadChecks.push_back(name); }
-    // Whether that background is on the device (backgroundsDownloaded); when it is not, the download
-    // "starts": the callback is kept until a test delivers with DeliverDownload.
-    bool CheckBackgroundDownloadStatus(const std::string& name, std::function<void(Picture)> onLoadCompleted) {
-        downloadChecks.push_back(name);
-        if (!backgroundsDownloaded) pendingDownload_ = std::move(onLoadCompleted);
-        return backgroundsDownloaded;
-    }
-    void DeliverDownload(const Picture& picture) {
-        if (auto callback = std::exchange(pendingDownload_, nullptr)) callback(picture);
-    }
-    bool backgroundsDownloaded = true;   // what the two-argument check answers
-    // Shows the named set background as an override, and removes the override.
-    void LoadBackgroundFromSet(const std::string& name) { overrides.push_back(name); }
-    void DisposeOverriddenBackground() { overrides.push_back("dispose"); }
+    virtual void LoadBackground(const std::string& name, const OnLoaded& onLoadCompleted);
+    void LoadFacadeBackground(const std::string& name, const OnLoaded& onLoadCompleted);
+    void LoadBackgroundFromSet(const std::string& bgName);
+    void OnFacadeBackgroundLoaded(const Picture& sprite);
+    void DisposeOverriddenBackground();
+    // A gallery picture: (true, picture) when it is at hand, else (false, fallback) and a download
+    // that hands the picture to the callback later.
+    virtual std::pair<bool, Picture> LoadExploreBackground(const std::string& name, OnLoaded onLoadCompleted = {});
+    // The gallery's form without the picture: the callback runs once the picture is there.
+    std::pair<bool, Picture> LoadExploreBackground(const std::string& name, std::function<void()> onLoadCompleted);
 
-    std::vector<std::string> loadedBackgrounds;   // LoadBackground names
-    int viewBackgroundsSet = 0;                   // SetViewHandlerBackground calls
-    std::vector<std::string> downloadChecks;      // CheckBackgroundDownloadStatus names
-    std::vector<std::string> overrides;           // LoadBackgroundFromSet names, "dispose" for each disposal
-    // The end-of-level portal: the pictures that mask the background change and place the portal's
-    // idle effect (kept, not owned), and the fades of that idle effect (alpha, instant), recorded.
-    void SetPortalMaskReferenceSpriteRenderer(const void* renderer) { portalMask = renderer; }
-    void SetPortalIdleReferenceSpriteRenderer(const void* renderer) { portalIdleReference = renderer; }
-    void PortalIdleFadeAnimation(float alpha, bool /*withDelay*/, bool instant) {
-        portalIdleFades.push_back({alpha, instant});
-    }
-    struct PortalIdleFade {
-        float alpha;
-        bool instant;
-    };
-    const void* portalMask = nullptr;
-    const void* portalIdleReference = nullptr;
-    std::vector<PortalIdleFade> portalIdleFades;
+    bool RequestBackgroundSync(const std::string& name, const std::string& folder, const OnLoaded& onLoaded);
+    void RequestBackgroundAsync(const std::string& name, const std::string& folder, const OnLoaded& onLoaded,
+                                bool isCurrentSet);
+    void LoadSpriteFromBundle(const std::shared_ptr<Platform::Engine::AssetBundle>& bundle, const std::string& name,
+                              const OnLoaded& onLoaded, bool isCurrentSet, bool isFromAlternative);
+    void TryLoadFromAlternativeUrl(const std::string& name, const OnLoaded& onLoaded, bool isCurrentSet);
 
-    // The change of background through the portal: a sequence of the portal's opening
-    // (PORTAL_OPENING_DURATION) in which, at 60 %, OnPortalAnimationFinished runs and then `close`
-    // (a failing one is logged). The caller owns the sequence.
-    static constexpr float PORTAL_OPENING_DURATION = 1.0f;
+    // Prefetch of the next set's picture.
+    virtual void CheckBackgroundDownloadStatus(const std::string& name);
+    bool CheckBackgroundDownloadStatus(const std::string& name, const OnLoaded& onLoadCompleted);
+    bool CheckIfAssetIsDownloaded(const std::string& assetKey);
+
+    void UnloadBackground();
+    void CachePreviousBackgroundHandle();
+    void SetCurrentBackground(const Picture& sprite);
+    virtual void SetViewHandlerBackground(const Picture& sprite);
+    void LoadFromSet(const OnLoaded& onLoadCompleted);
+
+    const Picture& CurrentBackground() const { return _currentBackground; }
+    const std::string& CurrentBackgroundName() const { return _currentName; }
+    const std::string& PreviousBackgroundName() const { return _previousName; }
+    bool IsFallback() const { return _isFallback; }
+    const std::string& AwsBackgroundFolder() const { return _awsBackgroundFolder; }
+
+    // The portal change and the portal's idle effect, on the main handler.
     Platform::Tween::Sequence ChangeBackground(std::function<void()> close);
-    // The portal's opening is far enough on: SetChangeCompletedEvent is sent (the set's colours,
-    // background and sounds reload) and the "Game" scene loads.
+    void InitializeBackgroundChange();
     void OnPortalAnimationFinished();
-    // Puts the current set's picture behind the portal's mask, ready for the change; counted.
-    void InitializeBackgroundChange() { ++backgroundChangesPrepared; }
-    // Fades the portal's idle effect in on the end-of-level screen; counted.
-    void PortalIdleEndgameAppearAnimation() { ++portalIdleAppears; }
-    int backgroundChangesPrepared = 0;
-    int portalIdleAppears = 0;
+    void SetPortalMaskReferenceSpriteRenderer(Platform::Engine::Image* mask);
+    void SetPortalIdleReferenceSpriteRenderer(Platform::Engine::Image* sprite);
+    void PortalIdleEndgameAppearAnimation();
+    Platform::Tween::Sequence PortalIdleFadeAnimation(float alpha, bool isLastLevelCompleted, bool isInstant);
 
 private:
-    std::vector<ExploreRequest> exploreRequests_;
-    std::function<void(Picture)> pendingDownload_;
+    void OnSetChangeCompleted(const SetChangeCompletedEvent& event);
+    void RaiseFallback(bool isFallback);
+    Picture Fallback();
+    void SetCurrent(const std::string& name, const Picture& sprite);
+
+    IBackgroundSetSource* SetSource();
+
+    Lanmere::Tandrel::Lazy<IBackgroundSetSource> _setService;
+    VFXConfig* _vfxConfig = nullptr;
+    SoundManager* _soundManager = nullptr;
+    BasePlatformHapticProvider* _hapticProvider = nullptr;
+    AnimationConfig* _animationConfig = nullptr;
+    BackgroundConfig* _backgroundConfig = nullptr;
+
+    Picture _currentBackground;
+    Picture _previousBackground;
+    std::string _currentName;
+    std::string _previousName;
+    std::string _awsBackgroundFolder;
+    bool _isFallback = true;
+    // Alive while the service is; the download completions check it before touching the service.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Game

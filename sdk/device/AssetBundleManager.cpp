@@ -4,6 +4,11 @@
 #include <map>
 #include <stdexcept>
 
+#include <utility>
+#include <vector>
+
+#include "platform/engine/BundleDownload.h"
+#include "platform/engine/WebRequest.h"
 #include "sdk/core/base/EntryPoints.h"
 
 namespace Lanmere::Corvane::Tools {
@@ -25,6 +30,23 @@ std::string Printable(std::string_view text) {
     std::string printable;
     for (char c : text) printable += c == '\0' ? std::string("\\0") : std::string(1, c);
     return printable;
+}
+
+std::string& Server() {
+    static std::string url;
+    return url;
+}
+
+// The callbacks waiting for each running download, by local path.
+std::map<std::string, std::vector<std::function<void(AssetBundleManager::Bundle)>>, std::less<>>& Running() {
+    static std::map<std::string, std::vector<std::function<void(AssetBundleManager::Bundle)>>, std::less<>> running;
+    return running;
+}
+
+std::string BundleUrl(std::string_view localPath) {
+    std::string base = Server();
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    return base + "/" + std::string(localPath);
 }
 
 bool LeavesTheCache(std::string_view text) {
@@ -77,10 +99,71 @@ Platform::Engine::Routine AssetBundleManager::FetchAssetBundleAsync(std::string 
     co_return;
 }
 
+void AssetBundleManager::SetServerUrl(std::string url) { Server() = std::move(url); }
+
+const std::string& AssetBundleManager::ServerUrl() { return Server(); }
+
+bool AssetBundleManager::IsBundleDownloaded(std::string_view bundleName, std::string_view folder) {
+    const std::string path = GetPath(bundleName, folder);
+    if (Loaded().contains(path)) return true;
+    return !Server().empty() && Platform::Engine::BundleDownload::IsCached(BundleUrl(path), BUNDLE_VERSION_TEXT);
+}
+
+void AssetBundleManager::LoadAsync(std::string_view bundleName, std::string_view folder,
+                                   std::function<void(Bundle)> callback, int retryCount) {
+    (void)retryCount;
+    const std::string path = GetPath(bundleName, folder);
+    if (Bundle bundle = LoadSyncFromCache(path)) {
+        if (callback) callback(bundle);
+        return;
+    }
+    auto& running = Running();
+    if (const auto found = running.find(path); found != running.end()) {
+        found->second.push_back(std::move(callback));
+        return;
+    }
+    const std::string& server = Server();
+    const std::string lower = [&] {
+        std::string l = server;
+        for (char& c : l) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return l;
+    }();
+    const bool accepted = lower.starts_with("https://") ||
+                          (lower.starts_with("http://") && Platform::Engine::WebRequest::IsLoopbackUrl(server));
+    if (!accepted) {
+        Core::Log::Warning(Core::Internal::Tag::ASSET, "No bundle server for: " + path);
+        return;
+    }
+    running[path].push_back(std::move(callback));
+    Core::Internal::CoroutineManager::Invoke(Platform::Engine::BundleDownload::Load(
+        BundleUrl(path), BUNDLE_VERSION_TEXT, std::string(Trim(bundleName)), [path](Bundle bundle, const std::string& error) {
+            auto waiting = std::move(Running()[path]);
+            Running().erase(path);
+            if (!bundle) {
+                Core::Log::Warning(Core::Internal::Tag::ASSET, "Bundle download failed: " + path + " (" + error + ")");
+                // An answer that holds no valid bundle is told; a failed transfer tells nothing.
+                if (error == Platform::Engine::BundleDownload::NOT_A_BUNDLE) {
+                    for (auto& callback : waiting) {
+                        if (callback) callback(nullptr);
+                    }
+                }
+                return;
+            }
+            AddLoadedBundle(path, bundle);
+            for (auto& callback : waiting) {
+                if (callback) callback(bundle);
+            }
+        }));
+}
+
 void AssetBundleManager::AddLoadedBundle(std::string localPath, Bundle bundle) {
     Loaded().insert_or_assign(std::move(localPath), std::move(bundle));
 }
 
-void AssetBundleManager::ResetForTests() { Loaded().clear(); }
+void AssetBundleManager::ResetForTests() {
+    Loaded().clear();
+    Running().clear();
+    Server().clear();
+}
 
 }  // namespace Lanmere::Corvane::Tools

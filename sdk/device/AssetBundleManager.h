@@ -14,11 +14,13 @@
 
 namespace Lanmere::Corvane::Tools {
 
-// Downloadable asset bundles, kept in memory once loaded. This build has no bundle server and no
-// disk cache: Init (the start-up step that would read the bundle configuration when the developer
-// settings enable it) only notes its call, a bundle is known only once something has loaded it into
-// memory, and a download ends at once without a bundle. Bundles are found by their local path, made
-// from the bundle's name and folder (GetPath). Main thread.
+// Downloadable asset bundles, kept in memory once loaded. Init (the start-up step that would read the
+// bundle configuration when the developer settings enable it) only notes its call; the bundle server
+// is the address set with SetServerUrl (none by default: every download then fails). LoadAsync
+// downloads a bundle from the server + "/" + its local path through the engine's bundle download and
+// disk cache, joining a download of the same path already running; a failed transfer calls nothing,
+// so callers time out themselves, and an answer that holds no valid bundle calls back with none. Bundles are found by their local path, made from the bundle's name
+// and folder (GetPath). Main thread.
 class AssetBundleManager {
 public:
     using Bundle = std::shared_ptr<Platform::Engine::AssetBundle>;
@@ -65,6 +67,17 @@ public:
                                                            Platform::TypeOf<T>().FullName() + ") in bundle: " + path);
         return nullptr;
     }
+
+    // The bundle of that name and folder to `callback`: at once from memory, else after its download
+    // (none on failure: nothing is called). A refused name or folder fails as GetPath does.
+    static void LoadAsync(std::string_view bundleName, std::string_view folder, std::function<void(Bundle)> callback,
+                          int retryCount = 0);
+    // Whether a download record of that bundle is held (in memory, or in the disk cache).
+    static bool IsBundleDownloaded(std::string_view bundleName, std::string_view folder);
+    // The bundle server's base address; https only (plain http only to loopback hosts). Empty: none.
+    static void SetServerUrl(std::string url);
+    static const std::string& ServerUrl();
+    static constexpr const char* BUNDLE_VERSION_TEXT = "v1";
 
     // Puts a loaded bundle in memory under its local path (the download, or a test).
     static void AddLoadedBundle(std::string localPath, Bundle bundle);

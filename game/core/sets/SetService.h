@@ -16,6 +16,7 @@
 #include "game/core/sets/SetNameData.h"
 #include "game/core/sets/SetStatus.h"
 #include "game/presentation/BackgroundService.h"
+#include "game/presentation/IBackgroundSetSource.h"
 #include "game/ui/colors/ColorConfig.h"
 #include "game/ui/colors/IColorConfigSource.h"
 #include "game/ui/popups/ISetStartSetSource.h"
@@ -50,7 +51,8 @@ struct NewGameEvent;
 class SetService final : public Lanmere::Tandrel::IInitializable,
                          public Lanmere::Tandrel::IDismissible,
                          public IColorConfigSource,
-                         public ISetStartSetSource {
+                         public ISetStartSetSource,
+                         public IBackgroundSetSource {
 public:
     using Asset = std::shared_ptr<const SetAsset>;
 
@@ -96,7 +98,7 @@ public:
     std::optional<std::string> GetAmbientTrack(std::int32_t setIndex, bool isNirvana);
     // The background name of that set ("" when its asset is missing).
     std::string GetSetName(std::int32_t setIndex, bool isNirvana);
-    void GetUpdatedBackgroundSprite(const std::function<void(BackgroundService::Picture)>& onLoaded);
+    void GetUpdatedBackgroundSprite(const std::function<void(BackgroundService::Picture)>& onLoaded) override;
     // The current set's name key and slogan key (with "Alternative" when it applies).
     SetNameData GetSetNameData() const;
     // From the English chapter setIndex (whatever the language) or the arena set; none when missing.

@@ -34,6 +34,7 @@
 #include "game/minigame/MiniGameService.h"
 #include "game/presentation/AndroidHapticProvider.h"
 #include "game/presentation/BackgroundAnimationService.h"
+#include "game/presentation/IBackgroundSetSource.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/ISoundGameState.h"
 #include "game/presentation/MainThemeHelper.h"
@@ -146,7 +147,13 @@ void ProjectContextInstaller::RegisterMainFixtures(Context& context) {
     context.Register<BackgroundAnimationService>().FromNew().NonLazy();
     context.Register<ColorProvider>().FromNew().NonLazy();
     context.Register<GameConstants>().FromNew().NonLazy();
-    context.Register<SetService>().FromNew().NonLazy().ToSelf().To<IColorConfigSource>().To<ISetStartSetSource>();
+    context.Register<SetService>()
+        .FromNew()
+        .NonLazy()
+        .ToSelf()
+        .To<IColorConfigSource>()
+        .To<ISetStartSetSource>()
+        .To<IBackgroundSetSource>();
     context.Register<CanvasOrderHelper>().FromNew().NonLazy();
     context.Register<FidelityService>().FromNew();
     context.Register<PublicRelationsService>().FromNew().NonLazy();

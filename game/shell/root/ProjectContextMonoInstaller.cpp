@@ -61,7 +61,7 @@ void ProjectContextMonoInstaller::Install(Context& context) {
     context.Register<BackgroundAnimationConfig>().FromInstance(backgroundAnimationConfig);
     context.Register<BackgroundService>()
         .FromNew()
-        .WithArguments(backgroundViewHandler.get(), facadeBackgroundViewHandler.get())
+        .WithArguments(backgroundViewHandler, facadeBackgroundViewHandler)
         .NonLazy();
     context.Register<BackgroundViewHandler>().FromInstance(backgroundViewHandler);
     context.Register<FacadeBackgroundViewHandler>().FromInstance(facadeBackgroundViewHandler);
@@ -85,6 +85,8 @@ void ProjectContextMonoInstaller::RemapReferences(const Platform::Engine::CloneM
     map.Remap(ambientAudioSourceHolder);
     map.Remap(monoActionService);
     map.Remap(_camera);
+    map.Remap(backgroundViewHandler);
+    map.Remap(facadeBackgroundViewHandler);
 }
 
 }  // namespace Game

@@ -58,13 +58,13 @@ public:
     Platform::Engine::GameObject* ambientAudioSourceHolder = nullptr;
     MonoActionService* monoActionService = nullptr;
     Platform::Engine::Camera* _camera = nullptr;
+    BackgroundViewHandler* backgroundViewHandler = nullptr;
+    FacadeBackgroundViewHandler* facadeBackgroundViewHandler = nullptr;
 
     std::shared_ptr<BackgroundConfig> backgroundConfig;
     std::shared_ptr<AnimationConfig> animationConfig;
     std::shared_ptr<AlphaConfig> alphaConfig;
     std::shared_ptr<BackgroundAnimationConfig> backgroundAnimationConfig;
-    std::shared_ptr<BackgroundViewHandler> backgroundViewHandler;
-    std::shared_ptr<FacadeBackgroundViewHandler> facadeBackgroundViewHandler;
     std::shared_ptr<VFXConfig> vfxConfig;
     std::shared_ptr<PersistentAudioListener> persistentAudioListener;
     std::shared_ptr<GameIconConfig> gameIconConfig;

@@ -12,6 +12,7 @@
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BackgroundAnimationConfig.h"
 #include "game/presentation/BackgroundConfig.h"
+#include "game/presentation/BackgroundTemplates.h"
 #include "game/presentation/BackgroundViewHandler.h"
 #include "game/presentation/FacadeBackgroundViewHandler.h"
 #include "game/presentation/PersistentAudioListener.h"
@@ -56,8 +57,9 @@ Lanmere::Tandrel::Context& Build() {
     installer.animationConfig = std::make_shared<AnimationConfig>(AnimationConfig::Load(content));
     installer.alphaConfig = std::make_shared<AlphaConfig>(AlphaConfig::Load(Platform::Engine::Application::Current().Content()));
     installer.backgroundAnimationConfig = std::make_shared<BackgroundAnimationConfig>();
-    installer.backgroundViewHandler = std::make_shared<BackgroundViewHandler>();
-    installer.facadeBackgroundViewHandler = std::make_shared<FacadeBackgroundViewHandler>();
+    installer.backgroundViewHandler = &BackgroundTemplates::MakeViewHandler<BackgroundViewHandler>(root, "BackgroundViewHandler", true);
+    installer.facadeBackgroundViewHandler =
+        &BackgroundTemplates::MakeViewHandler<FacadeBackgroundViewHandler>(root, "FacadeBackgroundViewHandler", false);
     installer.vfxConfig = std::make_shared<VFXConfig>(VFXConfig::Load(content));
     AddAnimationTemplates(*installer.vfxConfig, content);
     installer.persistentAudioListener = std::make_shared<PersistentAudioListener>();

@@ -47,7 +47,15 @@ void CanvasOrderHelper::ApplyToCanvas(Platform::Engine::Canvas& canvas, SortingL
 }
 
 void CanvasOrderHelper::AddEngineSortingLayers() {
-    for (const auto& [layer, name] : EnumMembers(SortingLayerType{})) Platform::Engine::SortingLayer::Add(name);
+    // The backdrop layers (the set's picture and its effects) are drawn beneath every canvas, also
+    // those left on Default.
+    for (const auto& [layer, name] : EnumMembers(SortingLayerType{})) {
+        if (layer == SortingLayerType::Background || layer == SortingLayerType::BackgroundEffect) {
+            Platform::Engine::SortingLayer::AddBelowDefault(name);
+        } else {
+            Platform::Engine::SortingLayer::Add(name);
+        }
+    }
 }
 
 std::string_view CanvasOrderHelper::LayerName(SortingLayerType layer) {

@@ -79,8 +79,7 @@ void VersionUpdaterService::RequestChapterBackground() {
     const int setIndex = _playerInventory->Get<SetNumberItem>();
     if (setIndex < 0 || static_cast<std::size_t>(setIndex) >= _exploreConfig->exploreItems.size()) return;
     if (Platform::Engine::Application::Current().Content().Exists("Backgrounds/Set_" + std::to_string(setIndex))) return;
-    _backgroundService->LoadExploreBackground(_exploreConfig->exploreItems[static_cast<std::size_t>(setIndex)].lowResImage,
-                                              nullptr);
+    _backgroundService->LoadExploreBackground(_exploreConfig->exploreItems[static_cast<std::size_t>(setIndex)].lowResImage);
 }
 
 }  // namespace Game

@@ -33,6 +33,7 @@
 #include "game/events/arena/ArenaService.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BackgroundAnimationService.h"
+#include "game/presentation/BackgroundTemplates.h"
 #include "game/presentation/BackgroundViewHandler.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/tests/support/RecordingHapticProvider.h"
@@ -92,7 +93,10 @@ protected:
         context.Register<AnimationConfig>().FromNew();
         context.Register<VFXConfig>().FromNew();
         context.Register<AnalyticsEventDispatcher>().FromNew();
-        context.Register<BackgroundViewHandler>().FromNew();
+        auto& backgroundHolder = Platform::Engine::GameObject::Create("BackgroundHolder");
+        backgroundHolder.SurviveSceneLoads();
+        context.Register<BackgroundViewHandler>().FromInstance(
+            &BackgroundTemplates::MakeViewHandler<BackgroundViewHandler>(backgroundHolder, "BackgroundViewHandler", true));
         context.Register<BackgroundAnimationService>().FromNew();
         // What the level screen's button contexts count and animate with.
         context.Register<AnimationInventory>().FromNew();

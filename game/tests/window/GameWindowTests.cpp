@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -97,14 +98,17 @@ TEST_F(GameWindowTest, TheWindowShowsTheBoardAndTheWheelAndADragSpellsAWord) {
                                                                static_cast<int>(area.y + area.height / 2));
         EXPECT_GT(tile.r + tile.g + tile.b, 60) << "a tile of " << word.V;
     }
-    // Neighbouring tiles are apart: the point between two of them shows the dark background.
+    // Neighbouring tiles are apart: the point between two of them shows the background, not a tile.
     ASSERT_GE(word.Cells.size(), 2u);
     const auto first = word.Cells[0]->rect().WorldRect();
     const auto second = word.Cells[1]->rect().WorldRect();
     const auto between = Platform::Engine::Tests::ScreenPixel(
         *pixels, static_cast<int>((first.x + first.width / 2 + second.x + second.width / 2) / 2),
         static_cast<int>((first.y + first.height / 2 + second.y + second.height / 2) / 2));
-    EXPECT_LT(between.r + between.g + between.b, 60) << "between the first two tiles of " << word.V;
+    const auto tile = Platform::Engine::Tests::ScreenPixel(*pixels, static_cast<int>(first.x + first.width / 2),
+                                                           static_cast<int>(first.y + first.height / 2));
+    EXPECT_GT(std::abs(between.r - tile.r) + std::abs(between.g - tile.g) + std::abs(between.b - tile.b), 40)
+        << "between the first two tiles of " << word.V;
     const Vector2 centre = Wheel().wheel->WorldPosition();
     const auto wheel = Platform::Engine::Tests::ScreenPixel(*pixels, static_cast<int>(centre.x), static_cast<int>(centre.y));
     EXPECT_GT(wheel.r + wheel.g + wheel.b, 300) << "the wheel's background";

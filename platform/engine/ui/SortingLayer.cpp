@@ -23,6 +23,18 @@ int SortingLayer::Add(std::string_view name) {
     return next + 1;
 }
 
+int SortingLayer::AddBelowDefault(std::string_view name) {
+    auto& layers = Table();
+    for (const Layer& layer : layers) {
+        if (layer.name == name) return layer.id;
+    }
+    int next = 0;
+    for (const Layer& layer : layers) next = std::max(next, layer.id);
+    const auto defaultLayer = std::find_if(layers.begin(), layers.end(), [](const Layer& layer) { return layer.id == 0; });
+    layers.insert(defaultLayer, {next + 1, std::string(name)});
+    return next + 1;
+}
+
 int SortingLayer::NameToId(std::string_view name) {
     for (const Layer& layer : Table()) {
         if (layer.name == name) return layer.id;
@@ -41,6 +53,9 @@ int SortingLayer::GetLayerValueFromId(int id) {
     const auto& layers = Table();
     for (std::size_t i = 0; i < layers.size(); ++i) {
         if (layers[i].id == id) return static_cast<int>(i);
+    }
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        if (layers[i].id == 0) return static_cast<int>(i);
     }
     return 0;
 }

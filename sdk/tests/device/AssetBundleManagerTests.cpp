@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "platform/engine/Texture2D.h"
+#include "platform/tests/support/LoopbackServer.h"
 #include "sdk/core/base/EntryPoints.h"
 #include "sdk/tests/support/CorvaneFixture.h"
 
@@ -94,6 +99,48 @@ TEST_F(AssetBundleManagerTest, AnAssetOfACachedBundleIsFoundByNameAndType) {
 TEST_F(AssetBundleManagerTest, ARefusedNameFailsBeforeAnythingIsLoaded) {
     EXPECT_THROW(AssetBundleManager::GetAsset<CardText>("monday", "../cards", "daily"), std::logic_error);
     EXPECT_EQ(Downloads(), 0);
+}
+
+// Downloads from a loopback bundle server: two requests for one bundle share its download, an
+// answer that is no bundle calls back with none, a failed transfer calls nothing.
+TEST_F(AssetBundleManagerTest, DownloadsAreSharedAndOnlyAWholeAnswerCallsBack) {
+    Platform::Engine::Tests::LoopbackServer server;
+    const auto png = Platform::Engine::Texture2D::Solid(2, 2)->EncodePng();
+    server.Serve("/bundles/daily/cards", 200, std::string(png.begin(), png.end()), 0.2);
+    server.Serve("/bundles/broken", 200, "no picture");
+    AssetBundleManager::SetServerUrl(server.Url("/bundles"));
+    std::vector<AssetBundleManager::Bundle> cards;
+    std::vector<AssetBundleManager::Bundle> broken;
+    int missing = 0;
+    AssetBundleManager::LoadAsync("cards", "daily", [&](auto bundle) { cards.push_back(bundle); });
+    AssetBundleManager::LoadAsync("cards", "/daily/", [&](auto bundle) { cards.push_back(bundle); });
+    AssetBundleManager::LoadAsync("broken", "", [&](auto bundle) { broken.push_back(bundle); });
+    AssetBundleManager::LoadAsync("gone", "", [&](auto) { ++missing; });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((cards.size() < 2 || broken.empty()) && std::chrono::steady_clock::now() < until) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    for (int i = 0; i < 30; ++i) Step();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_NE(cards[0], nullptr);
+    EXPECT_EQ(cards[0], cards[1]);
+    EXPECT_NE(cards[0]->LoadAsset<Platform::Engine::Texture2D>("cards"), nullptr);
+    EXPECT_EQ(server.Hits("/bundles/daily/cards"), 1);
+    EXPECT_TRUE(AssetBundleManager::IsBundleDownloaded("cards", "daily"));
+    ASSERT_EQ(broken.size(), 1u);
+    EXPECT_EQ(broken[0], nullptr);
+    EXPECT_EQ(missing, 0);
+    EXPECT_FALSE(AssetBundleManager::IsBundleDownloaded("gone", ""));
+
+    // In memory now: answered at once.
+    AssetBundleManager::LoadAsync("cards", "daily", [&](auto bundle) { cards.push_back(bundle); });
+    EXPECT_EQ(cards.size(), 3u);
+    // A server that is not https (nor loopback) is never asked.
+    AssetBundleManager::SetServerUrl("http://bundles.invalid");
+    AssetBundleManager::LoadAsync("other", "", [&](auto) { ++missing; });
+    for (int i = 0; i < 10; ++i) Step();
+    EXPECT_EQ(missing, 0);
 }
 
 }  // namespace

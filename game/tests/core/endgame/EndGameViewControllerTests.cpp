@@ -24,6 +24,7 @@
 #include "game/profile/AchievementController.h"
 #include "game/profile/language/LanguageService.h"
 #include "game/shell/fidelity/FidelityService.h"
+#include "game/presentation/BackgroundTemplates.h"
 #include "game/presentation/BackgroundViewHandler.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/tests/support/RecordingHapticProvider.h"
@@ -77,7 +78,10 @@ protected:
         Remote("portal_skip_start_set", "1");
         Remote("endgame_popup_parameters_dummy", R"({"TitleVisible":true,"CloseDelay":0.5})");
         VFXController::ResetForTests();
-        AddToProject([](Context& context) {
+        auto& holder = Platform::Engine::GameObject::Create("BackgroundHolder");
+        holder.SurviveSceneLoads();
+        handler_ = &BackgroundTemplates::MakeViewHandler<BackgroundViewHandler>(holder, "BackgroundViewHandler", true);
+        AddToProject([this](Context& context) {
             EventRegistration::Register(context, EventScope::App);
             context.Register<PlayerInventory>().FromNew();
             // Lazy: it loads the player's set when the screen first asks, after the test set it.
@@ -86,8 +90,8 @@ protected:
             context.Register<FidelityService>().FromNew();
             context.Register<AchievementController>().FromNew();
             context.Register<ArenaService>().FromNew();
-            context.Register<BackgroundService>().FromNew();
-            context.Register<BackgroundViewHandler>().FromNew();
+            context.Register<BackgroundViewHandler>().FromInstance(handler_);
+            context.Register<BackgroundService>().FromNew().WithArguments(handler_, nullptr);
             context.Register<AnalyticsEventDispatcher>().FromNew();
             context.Register<AlphaConfig>().FromInstance(
                 std::make_shared<AlphaConfig>(AlphaConfig::Load(Platform::Engine::Application::Current().Content())));
@@ -176,6 +180,8 @@ protected:
 
     std::vector<std::string> loads;
     Tests::Finger finger{[this] { Step(0.01); }};
+
+    BackgroundViewHandler* handler_ = nullptr;
 
 private:
     Platform::Engine::Subscription loaded_;
@@ -458,14 +464,17 @@ TEST_P(EndGameThroughPortalTest, LeadsIntoTheNextSetsFirstLevel) {
     const auto& setChanges = RecordEvents<SetChangeCompletedEvent>();
     Complete(20, 20);
     auto& background = Resolve<BackgroundService>();
-    EXPECT_EQ(background.portalIdleAppears, 1);
-    EXPECT_EQ(background.portalIdleReference, View().GetReferenceToIdleSpriteRenderer());
+    // The portal's idle effect shows where the end screen's reference lay (hidden from then on).
+    ASSERT_NE(handler_->PortalIdleVFXObject(), nullptr);
+    EXPECT_TRUE(handler_->PortalIdleVFXObject()->ActiveSelf());
+    EXPECT_FALSE(View().GetReferenceToIdleSpriteRenderer()->GetGameObject().ActiveSelf());
+    (void)background;
     if (c.skip) {
         StepFor(0.75);
         TapOn(*View().tapToSkipText);
     } else {
         StepFor(1.8 + FINISHED_PROGRESS + 0.3);
-        EXPECT_EQ(background.portalMask, View().GetReferenceToMaskSpriteRenderer());
+        EXPECT_EQ(handler_->PortalMask(), View().GetReferenceToMaskSpriteRenderer());
         StepFor(COMPLETION);
         ASSERT_TRUE(View().portalButton->Interactable());
         TapOn(*View().portalButton);
@@ -475,7 +484,8 @@ TEST_P(EndGameThroughPortalTest, LeadsIntoTheNextSetsFirstLevel) {
     StepFor(1.5);
     EXPECT_EQ(loads, std::vector<std::string>{"Game"});
     EXPECT_EQ(setChanges.size(), 1u);
-    EXPECT_EQ(background.backgroundChangesPrepared, 1);
+    // The old picture's copy laid over the change is gone with it.
+    EXPECT_TRUE(handler_->bgPool.empty());
     EXPECT_EQ(LevelInfo::GetGameMode(), c.setNumber == 373 ? GameMode::Arena : GameMode::Game);
 }
 
@@ -488,7 +498,7 @@ TEST_F(EndGameViewControllerTest, TheFirstLevelsGoStraightToTheNextLevel) {
     Complete(4, 20);
     StepFor(1.8 + PROGRESS + 0.5 + 0.2);
     EXPECT_EQ(loads, std::vector<std::string>{"Game"});
-    EXPECT_EQ(Resolve<BackgroundViewHandler>().portalIdleCloses, 1);
+    EXPECT_FALSE(handler_->PortalIdleVFXObject()->ActiveSelf());
 }
 
 TEST_F(EndGameViewControllerTest, LaterLevelsFadeToTheMenu) {
@@ -498,9 +508,10 @@ TEST_F(EndGameViewControllerTest, LaterLevelsFadeToTheMenu) {
     StepFor(1.8 + PROGRESS + 0.5 + 0.2);
     EXPECT_TRUE(loads.empty());
     EXPECT_LT(view.canvasGroup->Alpha(), 1.0f);
-    ASSERT_EQ(Resolve<BackgroundService>().portalIdleFades.size(), 1u);
-    EXPECT_FALSE(Resolve<BackgroundService>().portalIdleFades[0].instant);
+    // The idle effect fades out (not at once) and is hidden at the end of its fade.
+    EXPECT_TRUE(handler_->PortalIdleVFXObject()->ActiveSelf());
     StepFor(0.5);
+    EXPECT_FALSE(handler_->PortalIdleVFXObject()->ActiveSelf());
     EXPECT_EQ(loads, std::vector<std::string>{"Menu"});
     EXPECT_EQ(Resolve<SoundManager>().played.back(), "PlayLevelStartButton");
 }
@@ -587,12 +598,10 @@ TEST_F(EndGameViewControllerTest, TheScreenFollowsGameFadesAndItsTweensEndWhenIt
     // Before the view exists a fade changes nothing.
     Open(8);
     SendEvent(&Resolve<EndGameViewController>(), FadeUIEvent{{}, 0.2f, 0.5f, 1.0f, nullptr, false});
-    EXPECT_TRUE(Resolve<BackgroundService>().portalIdleFades.empty());
+    EXPECT_FALSE(handler_->PortalIdleVFXObject()->ActiveSelf());
     Complete(7, 20);
     auto& view = View();
     SendEvent(&Resolve<EndGameViewController>(), FadeUIEvent{{}, 0.2f, 0.5f, 1.0f, nullptr, false});
-    ASSERT_EQ(Resolve<BackgroundService>().portalIdleFades.size(), 1u);
-    EXPECT_FLOAT_EQ(Resolve<BackgroundService>().portalIdleFades[0].alpha, 0.2f);
     StepFor(0.25);
     const float halfway = view.canvasGroup->Alpha();
     EXPECT_LT(halfway, 1.0f);

@@ -10,6 +10,7 @@
 #include "game/economy/items/SetNumberItem.h"
 #include "game/events/arena/ArenaService.h"
 #include "game/presentation/BackgroundService.h"
+#include "game/tests/support/RecordingBackgroundService.h"
 #include "game/profile/AchievementController.h"
 #include "game/profile/language/LanguageService.h"
 #include "game/shell/events/AllLevelsCompletedEvent.h"
@@ -36,7 +37,7 @@ protected:
         EventRegistration::Register(context, EventScope::App);
         context.Register<PlayerInventory>().FromNew();
         context.Register<LanguageService>().FromNew();
-        context.Register<BackgroundService>().FromNew();
+        context.Register<Tests::RecordingBackgroundService>().FromNew().ToSelf().To<BackgroundService>();
         context.Register<ArenaService>().FromNew();
         context.Register<FidelityService>().FromNew();
         context.Register<AchievementController>().FromNew();
@@ -137,7 +138,7 @@ TEST_F(SetServiceTest, AnOpenArenaIsCurrentWithoutEventsAndAChapterLeavesTheAren
 
 TEST_F(SetServiceTest, EnvironmentIsAppliedOncePerSetId) {
     auto& service = Service();   // applied at start: set 1
-    auto& background = Resolve<BackgroundService>();
+    auto& background = Resolve<Tests::RecordingBackgroundService>();
     EXPECT_THAT(background.loadedBackgrounds, testing::ElementsAre("Meadow01"));
     EXPECT_EQ(background.viewBackgroundsSet, 1);
     EXPECT_EQ(service.GetAmbientTrack(), "AmbientMeadow");
@@ -257,7 +258,7 @@ TEST_F(SetServiceTest, DifficultyBadgeOfTheFifthLevelFromItsPatternLetter) {
 
 TEST_F(SetServiceTest, FollowedEventsPrefetchShowcaseAndFallback) {
     auto& service = Service();
-    auto& background = Resolve<BackgroundService>();
+    auto& background = Resolve<Tests::RecordingBackgroundService>();
     Send(NewGameEvent{});
     ASSERT_EQ(background.downloadChecks.size(), 1u);   // the background of set 2, fetched ahead
     EXPECT_NE(background.downloadChecks[0], "Meadow01");
@@ -284,7 +285,7 @@ TEST_F(SetServiceTest, InitializingAgainReloadsTheSetWithoutFollowingTwice) {
     EXPECT_EQ(service.CurrentSet()->id, 3);
     EXPECT_THAT(SdkLines(Platform::Engine::LogType::Info),
                 testing::Contains(testing::HasSubstr("CLOUD : SetService already subscribed to events.40")));
-    auto& background = Resolve<BackgroundService>();
+    auto& background = Resolve<Tests::RecordingBackgroundService>();
     Send(NewGameEvent{});
     EXPECT_EQ(background.downloadChecks.size(), 1u);   // one follower, not two
 }

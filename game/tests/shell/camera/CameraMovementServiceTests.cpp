@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "game/presentation/AnimationConfig.h"
+#include "game/presentation/BackgroundTemplates.h"
 #include "game/presentation/BackgroundViewHandler.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
 #include "game/shell/camera/CameraMovementService.h"
 #include "game/tests/support/GameFixture.h"
 #include "platform/engine/Camera.h"
@@ -24,11 +27,16 @@ protected:
         camera_ = &object.AddComponent<Platform::Engine::Camera>();
         camera_->SetOrthographicSize(5);
         object.AddComponent<Platform::Engine::RectTransform>().SetLocalPosition({1, 2, -10});
-        background_.SetBackgroundSize({20, 40});
+        auto& holder = Platform::Engine::GameObject::Create("BackgroundHolder");
+        holder.SurviveSceneLoads();
+        background_ = &BackgroundTemplates::MakeViewHandler<BackgroundViewHandler>(holder, "BackgroundViewHandler", true);
+        // A 20 × 40 picture: one pixel per world unit.
+        background_->SetBackground(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Solid(20, 40), {0, 0, 20, 40},
+                                                                    {0.5f, 0.5f}, 1.0f));
         config_.cameraOwlFocusOutPreset = {nullptr, nullptr, 0.5f, 0.5f};
         config_.instantCameraMovementPreset = {nullptr, nullptr, 0.0f, 0.0f};
         context.Register<Platform::Engine::Camera>().FromInstance(camera_);
-        context.Register<BackgroundViewHandler>().FromInstance(&background_);
+        context.Register<BackgroundViewHandler>().FromInstance(background_);
         context.Register<AnimationConfig>().FromInstance(&config_);
         context.Register<CameraMovementService>().FromNew().NonLazy();
     }
@@ -38,7 +46,7 @@ protected:
     float Size() const { return camera_->OrthographicSize(); }
 
     Platform::Engine::Camera* camera_ = nullptr;
-    BackgroundViewHandler background_;
+    BackgroundViewHandler* background_ = nullptr;
     AnimationConfig config_;
     const CameraMovementPreset oneSecond_{nullptr, nullptr, 1.0f, 1.0f};
 };
@@ -57,7 +65,6 @@ TEST_F(CameraMovementServiceTest, TheCallbackRunsAtThirtyFivePercentOfTheMove) {
     EXPECT_FLOAT_EQ(Position().x, 0.0f);
     EXPECT_FLOAT_EQ(Position().y, 10.0f);  // (0.75 - 0.5) × 40
     EXPECT_FLOAT_EQ(Position().z, -10.0f);
-    EXPECT_EQ(background_.SizeRequests(), 1);
 }
 
 TEST_F(CameraMovementServiceTest, ANewMovementStopsTheOneInProgressAndStartsFromWhereItIs) {

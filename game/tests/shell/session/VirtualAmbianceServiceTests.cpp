@@ -8,7 +8,11 @@
 #include "game/events/arena/ArenaService.h"
 #include "game/presentation/BackgroundAnimationService.h"
 #include "game/presentation/BackgroundService.h"
+#include "game/presentation/BackgroundTemplates.h"
+#include "game/presentation/BackgroundViewHandler.h"
+#include "game/presentation/FacadeBackgroundViewHandler.h"
 #include "game/presentation/SoundManager.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "game/profile/AchievementController.h"
 #include "game/profile/language/LanguageService.h"
 #include "game/shell/events/EventRegistration.h"
@@ -25,7 +29,11 @@ protected:
         EventRegistration::Register(context, EventScope::App);
         context.Register<PlayerInventory>().FromNew();
         context.Register<LanguageService>().FromNew();
-        context.Register<BackgroundService>().FromNew();
+        auto& holder = Platform::Engine::GameObject::Create("BackgroundHolder");
+        holder.SurviveSceneLoads();
+        main_ = &BackgroundTemplates::MakeViewHandler<BackgroundViewHandler>(holder, "BackgroundViewHandler", true);
+        facade_ = &BackgroundTemplates::MakeViewHandler<FacadeBackgroundViewHandler>(holder, "Facade", false);
+        context.Register<BackgroundService>().FromNew().WithArguments(main_, facade_);
         context.Register<BackgroundAnimationService>().FromNew();
         context.Register<SoundManager>().FromNew();
         context.Register<ArenaService>().FromNew();
@@ -34,6 +42,9 @@ protected:
         context.Register<SetService>().FromNew().NonLazy();
         context.Register<VirtualAmbianceService>().FromNew().NonLazy();
     }
+
+    BackgroundViewHandler* main_ = nullptr;
+    FacadeBackgroundViewHandler* facade_ = nullptr;
 };
 
 TEST_F(VirtualAmbianceServiceTest, ShowcaseShowsTheChapterAndGivesTheOwnBackBack) {
@@ -46,10 +57,16 @@ TEST_F(VirtualAmbianceServiceTest, ShowcaseShowsTheChapterAndGivesTheOwnBackBack
 
     Project().SendEvent(ExploreShowcasePopupEvent{{}, 5, true, false}, nullptr);
     ambiance.OnPortalSwipeOccured(5, false);
+    // The chapter's picture shows on the facade in place of the player's own background.
+    EXPECT_TRUE(facade_->GetGameObject().ActiveSelf());
+    EXPECT_NE(facade_->BackgroundSpriteRenderer()->GetSprite(), nullptr);
+    EXPECT_FALSE(main_->GetGameObject().ActiveSelf());
+    EXPECT_EQ(background.CurrentBackgroundName(), "Meadow01");
     const std::string track5 = sound.ambientOverride;
     EXPECT_FALSE(track5.empty());
     Project().SendEvent(ExploreShowcasePopupEvent{{}, 5, false, false}, nullptr);
-    EXPECT_THAT(background.overrides, testing::ElementsAre(chapter5, "dispose"));
+    EXPECT_TRUE(main_->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(facade_->GetGameObject().ActiveSelf());
     EXPECT_THAT(animation.calls, testing::ElementsAre("5", "dispose"));
     EXPECT_EQ(sound.ambientOverride, track5);   // until the gallery reports that it closed
 

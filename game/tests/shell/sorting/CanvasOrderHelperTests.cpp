@@ -70,6 +70,9 @@ TEST_F(CanvasOrderHelperSceneTest, AViewCanvasTakesItsLayerAndOrder) {
     EXPECT_EQ(canvas.SortingOrder(), 110);
     EXPECT_GT(Platform::Engine::SortingLayer::GetLayerValueFromId(Platform::Engine::SortingLayer::NameToId("TutorialOverlay")),
               Platform::Engine::SortingLayer::GetLayerValueFromId(Platform::Engine::SortingLayer::NameToId("Background")));
+    // The backdrop is drawn beneath canvases left on Default.
+    EXPECT_LT(Platform::Engine::SortingLayer::GetLayerValueFromId(Platform::Engine::SortingLayer::NameToId("BackgroundEffect")),
+              Platform::Engine::SortingLayer::GetLayerValueFromId(0));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/events/ExploreConfig.h"
 #include "game/presentation/BackgroundService.h"
+#include "game/tests/support/RecordingBackgroundService.h"
 #include "game/shell/storage/StringSaver.h"
 #include "game/shell/version/VersionUpdaterService.h"
 #include "game/tests/support/GameFixture.h"
@@ -24,7 +25,7 @@ protected:
     }
     void InstallProject(Context& context) override {
         context.Register<PlayerInventory>().FromNew();
-        context.Register<BackgroundService>().FromInstance(&backgrounds_);
+        context.Register<Tests::RecordingBackgroundService>().FromNew().ToSelf().To<BackgroundService>();
         context.Register<ExploreConfig>().FromInstance(&explore_);
         context.Register<VersionUpdaterService>().FromNew().NonLazy();
     }
@@ -38,7 +39,7 @@ protected:
     VersionUpdaterService& Service() { return Resolve<VersionUpdaterService>(); }
     bool LogFileExists() const { return std::filesystem::exists(DataFolder() / "VersionLog"); }
 
-    BackgroundService backgrounds_;
+    Tests::RecordingBackgroundService& Backgrounds() { return Resolve<Tests::RecordingBackgroundService>(); }
     ExploreConfig explore_;
 };
 
@@ -48,15 +49,15 @@ TEST_F(VersionUpdaterServiceTest, AFreshInstallationKeepsItsVersionInMemoryOnly)
     ASSERT_EQ(Service().Log().versionLog.size(), 1u);
     EXPECT_EQ(Service().Log().versionLog.at("1.0.0"), VersionStatus::NewUser);
     EXPECT_FALSE(Service().IsOldUser());
-    EXPECT_TRUE(backgrounds_.ExploreRequests().empty());
+    EXPECT_TRUE(Backgrounds().ExploreRequests().empty());
 }
 
 TEST_F(VersionUpdaterServiceTest, AnUpdatedPlayerIsLoggedAndGetsTheChapterBackground) {
     Launch(150, 2, "2.1.0");
     EXPECT_EQ(StringSaver::LoadString("VersionLog"), R"({"versionLog":{"2.1.0":1}})");
-    ASSERT_EQ(backgrounds_.ExploreRequests().size(), 1u);
-    EXPECT_EQ(backgrounds_.ExploreRequests()[0].name, "Set2Low");
-    EXPECT_FALSE(backgrounds_.ExploreRequests()[0].hasCallback);
+    ASSERT_EQ(Backgrounds().ExploreRequests().size(), 1u);
+    EXPECT_EQ(Backgrounds().ExploreRequests()[0].name, "Set2Low");
+    EXPECT_FALSE(Backgrounds().ExploreRequests()[0].hasCallback);
     EXPECT_TRUE(Service().IsOldUser());
     EXPECT_TRUE(Service().IsOldUser("9.9.9"));  // not in the log: by level
 
@@ -65,7 +66,7 @@ TEST_F(VersionUpdaterServiceTest, AnUpdatedPlayerIsLoggedAndGetsTheChapterBackgr
     Launch(151, 2, "2.1.0");
     EXPECT_EQ(Service().Log().versionLog.at("2.1.0"), VersionStatus::Settled);
     EXPECT_EQ(StringSaver::LoadString("VersionLog"), R"({"versionLog":{"2.1.0":1}})");
-    EXPECT_EQ(backgrounds_.ExploreRequests().size(), 1u);
+    EXPECT_TRUE(Backgrounds().ExploreRequests().empty());
 }
 
 TEST_F(VersionUpdaterServiceTest, NoBackgroundOutsideTheListOrWhenItIsPackaged) {
@@ -75,7 +76,7 @@ TEST_F(VersionUpdaterServiceTest, NoBackgroundOutsideTheListOrWhenItIsPackaged) 
     Restart();
     StringSaver::DeleteFile("VersionLog");
     Launch(120, 3);
-    EXPECT_TRUE(backgrounds_.ExploreRequests().empty());
+    EXPECT_TRUE(Backgrounds().ExploreRequests().empty());
 }
 
 TEST_F(VersionUpdaterServiceTest, TheOldVersionPreferenceGoesAndABrokenLogStartsEmpty) {

@@ -34,7 +34,10 @@
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/shell/utilities/GameIconConfig.h"
 #include "game/telemetry/LifecycleSegmentationService.h"
+#include "game/presentation/BackgroundTemplates.h"
 #include "game/presentation/BackgroundViewHandler.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
 #include "game/shell/camera/CameraMovementService.h"
 #include "game/shell/events/FadeUIEvent.h"
 #include "game/shell/events/GameSceneInitializedEvent.h"
@@ -384,9 +387,14 @@ protected:
         auto& camera = object.AddComponent<Platform::Engine::Camera>();
         camera.SetOrthographicSize(5);
         object.AddComponent<Platform::Engine::RectTransform>();
-        background_.SetBackgroundSize({20, 40});
+        auto& holder = Platform::Engine::GameObject::Create("BackgroundHolder");
+        holder.SurviveSceneLoads();
+        background_ = &BackgroundTemplates::MakeViewHandler<BackgroundViewHandler>(holder, "BackgroundViewHandler", true);
+        // A 20 × 40 picture: one pixel per world unit.
+        background_->SetBackground(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Solid(20, 40), {0, 0, 20, 40},
+                                                                    {0.5f, 0.5f}, 1.0f));
         context.Register<Platform::Engine::Camera>().FromInstance(&camera);
-        context.Register<BackgroundViewHandler>().FromInstance(&background_);
+        context.Register<BackgroundViewHandler>().FromInstance(background_);
         context.Register<CameraMovementService>().FromNew().NonLazy();
         for (const char* name : {"preload", "finished"}) counts_[name] = 0;
     }
@@ -415,7 +423,7 @@ protected:
         Step();
     }
 
-    BackgroundViewHandler background_;
+    BackgroundViewHandler* background_ = nullptr;
     std::map<std::string, int> counts_;
 };
 

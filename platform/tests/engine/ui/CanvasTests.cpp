@@ -80,6 +80,18 @@ TEST_F(CanvasTest, AZeroScreenOrReferenceGivesScaleOne) {
     EXPECT_EQ(canvas.ScaleFactor(), 1);
 }
 
+TEST_F(CanvasTest, LayersAddedBelowDefaultAreDrawnBeforeItInTheirOrder) {
+    const int first = SortingLayer::AddBelowDefault("CanvasTestBackdrop");
+    const int second = SortingLayer::AddBelowDefault("CanvasTestBackdropEffects");
+    const int above = SortingLayer::Add("CanvasTestAbove");
+    EXPECT_EQ(SortingLayer::AddBelowDefault("CanvasTestBackdrop"), first);
+    const int defaultValue = SortingLayer::GetLayerValueFromId(0);
+    EXPECT_LT(SortingLayer::GetLayerValueFromId(first), SortingLayer::GetLayerValueFromId(second));
+    EXPECT_LT(SortingLayer::GetLayerValueFromId(second), defaultValue);
+    EXPECT_GT(SortingLayer::GetLayerValueFromId(above), defaultValue);
+    EXPECT_EQ(SortingLayer::GetLayerValueFromId(9999), defaultValue);   // an unknown id sorts as Default
+}
+
 TEST_F(CanvasTest, SortingLayersByNameOrIdAndNestedCanvasesInheritUnlessOverriding) {
     const int popups = SortingLayer::Add("CanvasTestPopups");
     EXPECT_EQ(SortingLayer::Add("CanvasTestPopups"), popups);
@@ -100,7 +112,7 @@ TEST_F(CanvasTest, SortingLayersByNameOrIdAndNestedCanvasesInheritUnlessOverridi
     EXPECT_EQ(nested.EffectiveSortingLayerValue(), SortingLayer::GetLayerValueFromId(popups));
     nested.SetOverrideSorting(true);
     EXPECT_EQ(nested.EffectiveSortingOrder(), -2);
-    EXPECT_EQ(nested.EffectiveSortingLayerValue(), 0);
+    EXPECT_EQ(nested.EffectiveSortingLayerValue(), SortingLayer::GetLayerValueFromId(0));
 
     root.SetSortingLayerName("no such layer");
     EXPECT_EQ(root.SortingLayerId(), 0);

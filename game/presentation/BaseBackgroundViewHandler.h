@@ -1,0 +1,112 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/events/arena/ArenaPatternView.h"
+#include "platform/engine/Cloneable.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tweener.h"
+
+namespace Platform::Engine {
+class BaseRenderer;
+class CloneMap;
+class GameObject;
+class Image;
+class Material;
+class Sprite;
+class SpriteRenderer;
+}  // namespace Platform::Engine
+
+namespace Game {
+
+struct AnimationConfig;
+class BasePlatformHapticProvider;
+class SoundManager;
+struct VFXConfig;
+class VFXController;
+
+// The component that draws a background picture: the picture renderer and its copy used by the
+// portal change (both on the sorting layer "Background"), the portal's idle effect (an effect object
+// with its own copy of the idle material, whose "_portalAlpha" fades it) and the arena's pattern.
+// The main handler is prepared with the services by the background service; the facade handler only
+// shows pictures. The portal change: InitializeBackgroundChange lays a copy of the old picture over
+// the new one (kept in bgPool), OpenBackgroundChangeAnimation widens the end screen's portal mask
+// while that copy fades, and its end destroys the copy. The renderers, materials and the idle effect
+// are objects of the handler's own hierarchy (remapped in copies); the end screen's mask and idle
+// reference are not owned and live as long as the end screen.
+class BaseBackgroundViewHandler : public Platform::Engine::Cloneable<BaseBackgroundViewHandler> {
+public:
+    static constexpr float PORTAL_OPENING_DURATION = 1.0f;   // the mask opens, the old picture fades
+    static constexpr float LAST_LEVEL_MASK_FADE = 0.2f;      // the mask hides after the game's last level
+    static constexpr float PORTAL_IDLE_FADE_DURATION = 0.5f;
+    static constexpr float SHRINK_SCALE = 0.85f;
+
+    // Configured parts.
+    Platform::Engine::SpriteRenderer* backgroundSpriteRenderer = nullptr;
+    Platform::Engine::SpriteRenderer* backgroundSpriteRendererClone = nullptr;
+    std::shared_ptr<Platform::Engine::Material> portalMaskMaterial;
+    std::shared_ptr<Platform::Engine::Material> portalMaskedMaterial;
+    std::shared_ptr<Platform::Engine::Material> portalIdleVFXMaterial;
+    std::shared_ptr<Platform::Engine::Material> defaultSpriteMaterial;
+    VFXController* portalIdleVFXController = nullptr;
+    Platform::Engine::BaseRenderer* portalIdleVFXRenderer = nullptr;
+    ArenaPatternView arenaPatternView;
+
+    // Picture copies made by portal changes, newest last.
+    std::vector<Platform::Engine::GameObject*> bgPool;
+
+    void InitializeViewHandler(VFXConfig* vfxConfig, SoundManager* soundManager, BasePlatformHapticProvider* hapticProvider,
+                               AnimationConfig* animationConfig);
+    virtual void Initialize() {}
+
+    // The picture on both renderers.
+    void SetBackground(const std::shared_ptr<Platform::Engine::Sprite>& sprite);
+    // The picture renderer's size in world units (0, 0 without a picture).
+    Platform::Engine::Vector2 GetBackgroundSize() const;
+    Platform::Engine::SpriteRenderer* BackgroundSpriteRenderer() const { return backgroundSpriteRenderer; }
+    ArenaPatternView& ArenaPattern() { return arenaPatternView; }
+    void SetFacadeCanvasOrder();
+    void SetBackgroundHolderScale(float x, float y, float z);
+
+    void SetPortalMaskReferenceSpriteRenderer(Platform::Engine::Image* mask) { _maskSprite = mask; }
+    void SetPortalIdleReferenceSpriteRenderer(Platform::Engine::Image* sprite) { _portalIdleReferenceSprite = sprite; }
+    void InitializePortalIdleVFXVisibility();
+    void InitializePortalIdleVFXTransform();
+
+    Platform::Tween::Sequence OpenBackgroundChangeAnimation();
+    Platform::Tween::Tweener InitializeBackgroundChange();
+    Platform::Tween::Sequence AnimateBackgroundShrinking();
+    void ResetBackgroundScale();
+    void PortalIdleFadeInAnimation();
+    Platform::Tween::Sequence PortalIdleFadeAnimation(float alpha, bool isLastLevelCompleted, bool isInstant);
+    void ForcePortalIdleVFXClose();
+    void PlayPortalOpeningEffect();
+    void ManageBgPool();
+
+    Platform::Engine::Image* PortalMask() const { return _maskSprite; }
+    Platform::Engine::GameObject* PortalIdleVFXObject() const { return _portalIdleVFXObject; }
+    const std::shared_ptr<Platform::Engine::Material>& PortalIdleMaterialInstance() const { return _portalIdleMaterialInstance; }
+    Platform::Engine::Vector2 ReferencePosition() const { return _referencePosition; }
+    float ReferenceIdleScale() const { return _referenceIdleScale; }
+
+    void RemapReferences(const Platform::Engine::CloneMap& map) override;
+
+private:
+    Platform::Engine::GameObject* MaskedObject() const;
+
+    VFXConfig* _vfxConfig = nullptr;
+    SoundManager* _soundManager = nullptr;
+    BasePlatformHapticProvider* _hapticProvider = nullptr;
+    AnimationConfig* _animationConfig = nullptr;
+    Platform::Engine::Image* _maskSprite = nullptr;
+    Platform::Engine::Image* _portalIdleReferenceSprite = nullptr;
+    Platform::Engine::GameObject* _maskedSpriteTransform = nullptr;
+    std::shared_ptr<Platform::Engine::Material> _portalIdleMaterialInstance;
+    Platform::Engine::GameObject* _portalIdleVFXObject = nullptr;
+    float _referenceIdleScale = 1.0f;
+    Platform::Engine::Vector2 _referencePosition{0, 0};
+};
+
+}  // namespace Game

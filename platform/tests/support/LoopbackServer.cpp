@@ -1,0 +1,65 @@
+#include "platform/tests/support/LoopbackServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace Platform::Engine::Tests {
+
+struct LoopbackServer::Impl {
+    struct Answer {
+        int status = 200;
+        std::string body;
+        double delay = 0;
+    };
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    mutable std::mutex mutex;
+    std::map<std::string, Answer> answers;
+    std::map<std::string, int> hits;
+};
+
+LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
+    Impl* impl = impl_.get();
+    impl->server.Get(".*", [impl](const httplib::Request& request, httplib::Response& response) {
+        Impl::Answer answer{404, "not here", 0};
+        {
+            std::lock_guard lock(impl->mutex);
+            ++impl->hits[request.path];
+            if (const auto found = impl->answers.find(request.path); found != impl->answers.end()) answer = found->second;
+        }
+        if (answer.delay > 0) std::this_thread::sleep_for(std::chrono::duration<double>(answer.delay));
+        response.status = answer.status;
+        response.set_content(answer.body, "application/octet-stream");
+    });
+    impl->port = impl->server.bind_to_any_port("127.0.0.1");
+    impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });
+    for (int i = 0; i < 1000 && !impl->server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+LoopbackServer::~LoopbackServer() {
+    impl_->server.stop();
+    if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+void LoopbackServer::Serve(const std::string& path, int status, std::string body, double delaySeconds) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->answers[path] = {status, std::move(body), delaySeconds};
+}
+
+std::string LoopbackServer::Url(std::string_view path) const {
+    return "http://127.0.0.1:" + std::to_string(impl_->port) + std::string(path);
+}
+
+int LoopbackServer::Hits(const std::string& path) const {
+    std::lock_guard lock(impl_->mutex);
+    const auto found = impl_->hits.find(path);
+    return found != impl_->hits.end() ? found->second : 0;
+}
+
+}  // namespace Platform::Engine::Tests

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Platform::Engine::Tests {
+
+// An HTTP server on 127.0.0.1 (a port the system picks) for tests of code that downloads: each
+// path answers the status and body it was given, after a delay in real seconds, and counts its
+// requests. Stopped and joined when destroyed (a delayed answer still running is waited for).
+class LoopbackServer {
+public:
+    LoopbackServer();
+    ~LoopbackServer();
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    void Serve(const std::string& path, int status, std::string body, double delaySeconds = 0);
+    // "http://127.0.0.1:<port>" + path.
+    std::string Url(std::string_view path = "") const;
+    int Hits(const std::string& path) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Platform::Engine::Tests

@@ -1,0 +1,163 @@
+"""The set backgrounds: one picture per chapter set, the arena, the daily set and the fallback
+("intro"), each also as a low-resolution variant, written as PNG files under "Backgrounds/".
+
+A picture is a few layers in the set's hue and saturation (the same pair its colour table is made
+from): a sky gradient, stars on night skies, a soft sun or moon, two rows of hills, mist over the
+far hills and water with light lines at the bottom. Where a set stands within its region picks the
+time of day and the scenery's shape (seeded by the picture's name), so every set has its own
+picture, and the same name always gives the same bytes.
+
+The pictures are small (the game scales them to the screen) and kept to few colours per row, so
+that the whole folder stays around a few megabytes."""
+import colorsys
+import struct
+import zlib
+
+from . import sets
+from .rng import Rng
+
+FOLDER = "Backgrounds"
+SIZE = (144, 312)       # width, height of a picture in pixels
+LOW_SIZE = (72, 156)    # the low-resolution variant
+# (sky top lightness, sky horizon lightness, hill lightness, stars, light disc lightness)
+TIMES = [
+    ("dawn", 0.62, 0.84, 0.46, False, 0.95),
+    ("day", 0.70, 0.88, 0.50, False, 0.97),
+    ("dusk", 0.38, 0.70, 0.32, False, 0.90),
+    ("night", 0.10, 0.30, 0.16, True, 0.88),
+]
+
+
+def background_list():
+    """[(resource name, hue, saturation, time index)] for every picture, low variants included."""
+    out = []
+    f = sets.FALLBACK
+    out.append((f["background"], f["hue"], f["saturation"], 0))
+    for n in range(1, len(sets.REGIONS) * sets.SETS_PER_REGION + 1):
+        region_key, _, hue, saturation = sets.REGIONS[(n - 1) // sets.SETS_PER_REGION]
+        j = (n - 1) % sets.SETS_PER_REGION
+        name = f"{region_key}{j + 1:02d}"
+        time = (j // 3) % len(TIMES)
+        if region_key in ("Observatory", "Lagoon", "Tundra"):
+            time = 3
+        h = hue + (j - 5.5) * 2.0
+        out.append((name, h, saturation, time))
+        out.append((name + "_low", h, saturation, time))
+    for s, time in ((sets.ARENA, 2), (sets.DAILY, 1)):
+        out.append((s["background"], s["hue"], s["saturation"], time))
+        out.append((s["low"], s["hue"], s["saturation"], time))
+    return out
+
+
+def _rgb(hue, lightness, saturation):
+    return colorsys.hls_to_rgb((hue % 360.0) / 360.0, max(0.0, min(1.0, lightness)), max(0.0, min(1.0, saturation)))
+
+
+def _byte3(rgb):
+    return bytes(max(0, min(255, round(c * 255))) for c in rgb)
+
+
+def _mix(a, b, t):
+    return tuple(x + (y - x) * t for x, y in zip(a, b))
+
+
+def _seed(name):
+    h = 2166136261
+    for ch in name.encode("utf-8"):
+        h = ((h ^ ch) * 16777619) & 0xFFFFFFFF
+    return h
+
+
+def _ridge(rng, width, base, amplitude):
+    """Heights (rows from the top) of a hill line: a sum of three seeded waves."""
+    waves = [(0.5 + rng.unit() * 1.5, rng.unit() * 6.283, 0.5 + rng.unit() * 0.5) for _ in range(3)]
+    import math
+    out = []
+    for x in range(width):
+        u = x / width * 6.283
+        v = sum(w * math.sin(u * f + p) for f, p, w in waves) / 2.0
+        out.append(int(base - amplitude * v))
+    return out
+
+
+def picture(name, hue, saturation, time, size):
+    """The RGB rows of one picture: a list of `height` byte strings of 3 × width bytes."""
+    import math
+    width, height = size
+    rng = Rng(_seed(name), 47)
+    _, top_l, horizon_l, hill_l, stars, disc_l = TIMES[time]
+    sky_top = _rgb(hue + 20, top_l, saturation * 0.9)
+    sky_horizon = _rgb(hue - 15, horizon_l, saturation * 0.7)
+    far = _rgb(hue + 8, hill_l + 0.14, saturation * 0.55)
+    near = _rgb(hue - 6, hill_l, saturation * 0.8)
+    water = _rgb(hue + 25, hill_l + 0.06, saturation * 0.9)
+    mist = _rgb(hue, min(0.95, horizon_l + 0.08), saturation * 0.3)
+    horizon = int(height * (0.52 + rng.unit() * 0.08))
+    water_top = int(height * (0.80 + rng.unit() * 0.06))
+    far_line = _ridge(rng, width, horizon, height * 0.06)
+    near_line = _ridge(rng, width, horizon + height * 0.12, height * 0.05)
+    disc_x = width * (0.2 + rng.unit() * 0.6)
+    disc_y = height * (0.14 + rng.unit() * 0.16)
+    disc_r = width * (0.06 + rng.unit() * 0.04)
+    disc = _rgb(hue + 40, disc_l, saturation * 0.4)
+    star_points = set()
+    if stars:
+        for _ in range(width * height // 260):
+            star_points.add((rng.below(width), rng.below(horizon)))
+    rows = []
+    for y in range(height):
+        t = min(1.0, y / max(1, horizon))
+        sky = _mix(sky_top, sky_horizon, t * t)
+        # Mist hangs over the far hills, thickest just above the near ones.
+        m = max(0.0, 1.0 - abs(y - (horizon + height * 0.08)) / (height * 0.10)) * 0.45
+        far_c = _mix(_mix(far, sky_horizon, 0.25), mist, m)
+        near_c = _mix(near, mist, m * 0.4)
+        sky_c = _mix(sky, mist, m * 0.6)
+        if y >= water_top:
+            depth = (y - water_top) / max(1, height - water_top)
+            c = _mix(_mix(water, sky_horizon, 0.35 * (1 - depth)), near, depth * 0.5)
+            row = bytearray(_byte3(c) * width)
+            # Light lines on the water: a few short bright strokes per band of rows.
+            if (y - water_top) % 4 == 1:
+                light = _byte3(_mix(c, sky_horizon, 0.6))
+                for _ in range(2):
+                    x0 = rng.below(width)
+                    for x in range(x0, min(width, x0 + 3 + rng.below(width // 6 + 1))):
+                        row[3 * x:3 * x + 3] = light
+            rows.append(bytes(row))
+            continue
+        sky_b, far_b, near_b = _byte3(sky_c), _byte3(far_c), _byte3(near_c)
+        dy = y - disc_y
+        row = bytearray()
+        for x in range(width):
+            if y >= near_line[x]:
+                row += near_b
+            elif y >= far_line[x]:
+                row += far_b
+            else:
+                d = math.hypot(x - disc_x, dy)
+                if d < disc_r * 2.2:
+                    glow = 1.0 if d <= disc_r else max(0.0, 1.0 - (d - disc_r) / (disc_r * 1.2)) * 0.5
+                    row += _byte3(_mix(sky_c, disc, glow))
+                elif (x, y) in star_points:
+                    row += _byte3(_mix(sky_c, (1, 1, 1), 0.55 + 0.4 * ((x * 7 + y) % 5) / 4))
+                else:
+                    row += sky_b
+        rows.append(bytes(row))
+    return rows
+
+
+def png(rows, width, height):
+    """An RGB PNG of the rows (no filter, deflate at level 9; the bytes depend on zlib only)."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    raw = b"".join(b"\x00" + r for r in rows)
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def build(entry):
+    """(resource path, PNG bytes) of one entry of background_list()."""
+    name, hue, saturation, time = entry
+    size = LOW_SIZE if name.endswith("_low") else SIZE
+    return f"{FOLDER}/{name}.png", png(picture(name, hue, saturation, time, size), *size)
