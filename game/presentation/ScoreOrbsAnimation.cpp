@@ -1,13 +1,33 @@
 #include "game/presentation/ScoreOrbsAnimation.h"
 
 #include "game/presentation/OrbVFXController.h"
+#include "platform/engine/BaseRenderer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace Game {
 
 using Platform::Engine::RectTransform;
 using Platform::Engine::Vector2;
+
+namespace {
+
+// The orbs' renderers are sorted apart from the canvas they sit in: they draw on the sorting layer of
+// the end-of-level screen's canvas, above its own order, so that the screen never covers them.
+void DrawOverCanvas(OrbVFXController& orb, const RectTransform& container) {
+    Platform::Engine::Canvas* canvas = container.GetGameObject().GetComponentInParent<Platform::Engine::Canvas>();
+    if (canvas == nullptr) return;
+    Platform::Engine::Canvas& sorting = canvas->IsRootCanvas() || canvas->OverrideSorting() ? *canvas : canvas->RootCanvas();
+    const std::string layer = sorting.SortingLayerName();
+    const int order = sorting.SortingOrder();
+    for (Platform::Engine::BaseRenderer* renderer : orb.GetGameObject().GetComponentsInChildren<Platform::Engine::BaseRenderer>(true)) {
+        renderer->SetSortingLayerName(layer);
+        renderer->SetSortingOrder(order + renderer->SortingOrder());
+    }
+}
+
+}  // namespace
 
 std::vector<OrbVFXController*> ScoreOrbsAnimation::InstantiateScoreOrbs(std::shared_ptr<ScoreOrbsAnimationModel> model) {
     SetModel(model);
@@ -20,6 +40,7 @@ std::vector<OrbVFXController*> ScoreOrbsAnimation::InstantiateScoreOrbs(std::sha
     for (const Vector2& position : model->endgameOrbPos) {
         OrbVFXController* orb = InstantiateOneShotOrbVFXController(model->scoreOrb, &container->GetGameObject());
         if (orb == nullptr || orb->orbParentRt == nullptr) continue;
+        DrawOverCanvas(*orb, *container);
         if (holder != nullptr) {
             const Vector2 world = holder->TransformPoint(position);
             orb->GetGameObject().SetPosition({world.x, world.y, 0});
