@@ -33,6 +33,7 @@
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/tests/support/ColorContent.h"
+#include "game/tests/support/RecordingBackgroundService.h"
 #include "game/tests/support/RecordingHapticProvider.h"
 #include "game/ui/fade/FadeRegistration.h"
 #include "game/ui/fade/FadeView.h"
@@ -80,7 +81,8 @@ void InstallGalleryProject(Context& c, const std::shared_ptr<Game::ExploreConfig
     c.Register<Game::ExploreService>().FromNew().NonLazy();
     c.Register<Game::ExploreConfig>().FromInstance(config.get());
     c.Register<Game::ArenaService>().FromNew();
-    c.Register<Game::BackgroundService>().FromNew();
+    // The gallery without pictures: what is measured is the gallery, not the loading of pictures.
+    c.Register<Game::Tests::RecordingBackgroundService>().FromNew().ToSelf().To<Game::BackgroundService>();
     c.RegisterEvent<Game::ShowExploreScreenEvent>();
     c.RegisterEvent<Game::ExploreShowcasePopupEvent>();
     c.RegisterEvent<Game::FadeUIEvent>();

@@ -83,7 +83,7 @@ public:
 
     // Prefetch of the next set's picture.
     virtual void CheckBackgroundDownloadStatus(const std::string& name);
-    bool CheckBackgroundDownloadStatus(const std::string& name, const OnLoaded& onLoadCompleted);
+    virtual bool CheckBackgroundDownloadStatus(const std::string& name, const OnLoaded& onLoadCompleted);
     bool CheckIfAssetIsDownloaded(const std::string& assetKey);
 
     void UnloadBackground();

@@ -25,6 +25,7 @@
 #include "game/shell/events/ShowPopoverPopupEvent.h"
 #include "game/shell/events/TextToastMessageEvent.h"
 #include "game/tests/support/PopupFixture.h"
+#include "game/tests/support/RecordingBackgroundService.h"
 #include "game/tests/support/ToastProbe.h"
 #include "game/ui/buttons/AnimatedCircleButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
@@ -71,7 +72,7 @@ protected:
         context.Register<ExploreService>().FromNew().NonLazy();
         context.Register<ExploreConfig>().FromInstance(&config_);
         context.Register<ArenaService>().FromNew();
-        context.Register<BackgroundService>().FromNew();
+        context.Register<Tests::RecordingBackgroundService>().FromNew().ToSelf().To<BackgroundService>();
         context.RegisterEvent<ShowExploreScreenEvent>();
         context.RegisterEvent<ExploreShowcasePopupEvent>();
         context.RegisterEvent<FadeUIEvent>();
@@ -100,7 +101,7 @@ protected:
     ExplorePopupView* View() { return dynamic_cast<ExplorePopupView*>(Controller().view()); }
     ExploreVirtualScroll& Strip() { return *View()->horizontalSnapScroll; }
     const Strings& Analytics() { return Resolve<AnalyticsEventDispatcher>().exploreEvents; }
-    BackgroundService& Backgrounds() { return Resolve<BackgroundService>(); }
+    Tests::RecordingBackgroundService& Backgrounds() { return Resolve<Tests::RecordingBackgroundService>(); }
 
     // An animated snap to the scroll index, as a swipe ends it, and its glide.
     void SnapTo(int index) {
