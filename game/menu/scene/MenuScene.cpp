@@ -13,6 +13,8 @@
 #include "game/economy/CoinHolderView.h"
 #include "game/economy/CoinHolderViewController.h"
 #include "game/menu/ConfirmExitPopupViewController.h"
+#include "game/menu/DailyCardClaimView.h"
+#include "game/menu/DailyCardClaimViewController.h"
 #include "game/menu/MenuAnimationController.h"
 #include "game/menu/MenuButtonConnector.h"
 #include "game/menu/MenuGreetingMiddleUIViewController.h"
@@ -159,6 +161,10 @@ public:
             .To<Lanmere::Tandrel::View::IViewSource<MusicPlayerPopupView>>()
             .ToSelf();
         context.Register<MusicPlayerPopupViewController>().FromNew().NonLazy();
+        context.RegisterFactory<DailyCardClaimView, DailyCardClaimFactory>([] { return &DailyCardClaimView::Template(); })
+            .To<Lanmere::Tandrel::View::IViewSource<IDailyCardClaimView>>()
+            .ToSelf();
+        context.Register<DailyCardClaimViewController>().FromNew().NonLazy();
         StartRoutine(UpdateViewerCanvas());
     }
 

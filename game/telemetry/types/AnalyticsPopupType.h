@@ -37,6 +37,7 @@ enum class AnalyticsPopupType : std::int32_t {
     Accent = 25,
     LastLevelPopup = 26,
     GiftBoxClaimPopup = 27,
+    DailyCardClaim = 28,
     TimedOffer = 34,
 };
 
@@ -69,6 +70,7 @@ constexpr auto EnumMembers(AnalyticsPopupType) {
                       std::pair{AnalyticsPopupType::Accent, std::string_view("Accent")},
                       std::pair{AnalyticsPopupType::LastLevelPopup, std::string_view("LastLevelPopup")},
                       std::pair{AnalyticsPopupType::GiftBoxClaimPopup, std::string_view("GiftBoxClaimPopup")},
+                      std::pair{AnalyticsPopupType::DailyCardClaim, std::string_view("DailyCardClaim")},
                       std::pair{AnalyticsPopupType::TimedOffer, std::string_view("TimedOffer")}};
 }
 

@@ -11,6 +11,7 @@ namespace Game {
 class BaseInfoPopupView;
 class BotanicPopupView;
 class ClaimPopupView;
+class DailyCardClaimView;
 class DailyGiftPopupView;
 class DailyPopupView;
 class ExplorePopupView;
@@ -21,6 +22,7 @@ class HighlighterPopupView;
 class IBaseInfoPopupView;
 class IBotanicPopupView;
 class IClaimPopupView;
+class IDailyCardClaimView;
 class IDailyGiftPopupView;
 class IDailyPopupView;
 class IExplorePopupView;
@@ -67,6 +69,7 @@ class SupportPopupView;
 
 using BotanicPopupViewFactory = PopupFactory<BotanicPopupView, IBotanicPopupView>;                   // menu scene
 using ClaimPopupFactory = PopupFactory<ClaimPopupView, IClaimPopupView>;                             // game, menu
+using DailyCardClaimFactory = PopupFactory<DailyCardClaimView, IDailyCardClaimView>;                 // menu scene
 using DailyGiftPopupFactory = PopupFactory<DailyGiftPopupView, IDailyGiftPopupView>;                 // game, menu
 using DailyPopupFactory = PopupFactory<DailyPopupView, IDailyPopupView>;                             // menu scene
 using ExplorePopupFactory = PopupFactory<ExplorePopupView, IExplorePopupView>;                       // menu scene

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/ui/Button.h"
+#include "game/daily/DailyCardDataLoader.h"
+#include "game/menu/DailyCardClaimView.h"
+#include "game/menu/DailyCardClaimViewController.h"
+#include "game/menu/DailyPopupDayStageView.h"
+#include "game/shell/events/OpenDailyCardClaimPopupEvent.h"
+#include "game/tests/support/PopupFixture.h"
+#include "game/ui/popups/PopupFactories.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+
+namespace Game::Tests {
+namespace {
+
+using Platform::Engine::Sprite;
+using Platform::Engine::Texture2D;
+
+// The card claim popup in a scene of its own, over a card loader that knows card 7 (when its
+// content is loaded); each claim notes how many card animations the view had asked for by then.
+class DailyCardClaimTest : public PopupFixture {
+protected:
+    void InstallProject(Context& context) override {
+        PopupFixture::InstallProject(context);
+        context.Register<DailyCardDataLoader>().FromNew();
+        context.RegisterEvent<OpenDailyCardClaimPopupEvent>();
+    }
+
+    DailyCardClaimTest() {
+        PopupScene([](Context& context) {
+            context.RegisterFactory<DailyCardClaimView, DailyCardClaimFactory>([] { return &DailyCardClaimView::Template(); })
+                .To<Lanmere::Tandrel::View::IViewSource<IDailyCardClaimView>>()
+                .ToSelf();
+            context.Register<DailyCardClaimViewController>().FromNew().NonLazy();
+        });
+        DailyCardProgressData card;
+        card.cardId = 7;
+        card.targetProgress = 5;
+        card.dailyCardContentData = {3, "The Heron", "Waits by the reeds.", cardArt_};
+        Loader().cards[7] = card;
+        Loader().fallbackArt = fallbackArt_;
+    }
+
+    void Open(int card) {
+        Current().SendEvent(OpenDailyCardClaimPopupEvent{{}, [this] {
+                                                             claimedAfter_.push_back(View() != nullptr ? View()->CurrentAnimation().calls.size() : 0);
+                                                         },
+                                                         card},
+                            nullptr);
+        Step(0.02);
+        ASSERT_NE(View(), nullptr);
+    }
+    void StepFor(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.02) Step(0.02);
+    }
+    void Tap() { View()->tapToCloseButton->Press(); }
+
+    DailyCardDataLoader& Loader() { return Resolve<DailyCardDataLoader>(); }
+    DailyCardClaimViewController& Controller() { return Resolve<DailyCardClaimViewController>(); }
+    DailyCardClaimView* View() { return dynamic_cast<DailyCardClaimView*>(Controller().view()); }
+    const std::vector<VibrationType>& Haptics() { return Resolve<BasePlatformHapticProvider>().played; }
+
+    std::shared_ptr<Sprite> cardArt_ = Sprite::Create(Texture2D::Solid(8, 8, {0.2f, 0.4f, 0.8f, 1}));
+    std::shared_ptr<Sprite> fallbackArt_ = Sprite::Create(Texture2D::Solid(8, 8, {0.5f, 0.5f, 0.5f, 1}));
+    std::vector<std::size_t> claimedAfter_;
+};
+
+TEST_F(DailyCardClaimTest, TheTapWaitsForTheEntranceClaimsBeforeTheFlightAndClosesOnce) {
+    Loader().contentLoaded = true;
+    Open(7);
+    EXPECT_EQ(Controller().CardProgressIndex(), 7);
+    EXPECT_EQ(View()->headerText->GetText(), "The Heron");
+    EXPECT_EQ(View()->descriptionText->GetText(), "Waits by the reeds.");
+    EXPECT_EQ(Loader().calls, std::vector<std::string>{"load 7"});
+
+    Tap();   // the entrance is still running
+    EXPECT_TRUE(claimedAfter_.empty());
+    StepFor(0.7);
+    EXPECT_EQ(Haptics(), std::vector<VibrationType>{VibrationType::Success}) << "the card has appeared";
+
+    Tap();
+    Tap();   // the button went off with the first tap
+    ASSERT_EQ(claimedAfter_.size(), 1u);
+    EXPECT_EQ(claimedAfter_[0], 1u) << "the claim completes before the card's flight starts";
+    EXPECT_EQ(View()->CurrentAnimation().calls, (std::vector<std::string>{"opening", "closing"}));
+    EXPECT_TRUE(Controller().isOpen());
+    StepFor(1.0);
+    EXPECT_FALSE(Controller().isOpen());
+    EXPECT_EQ(claimedAfter_.size(), 1u);
+    EXPECT_EQ(Loader().calls.back(), "cancel");
+}
+
+TEST_F(DailyCardClaimTest, TheCardArtArrivesWhileOpenAndAPendingRequestIsCancelledOnClose) {
+    Loader().contentLoaded = true;
+    Open(7);
+    EXPECT_EQ(Loader().PendingRequests(), 1u);
+    Loader().DeliverPendingArt();
+    EXPECT_EQ(View()->contentImage->GetSprite(), cardArt_);
+
+    // A second opening's request is still pending when the popup closes: it goes with the popup.
+    StepFor(0.7);
+    Tap();
+    StepFor(1.0);
+    Open(7);
+    EXPECT_EQ(Loader().PendingRequests(), 1u);
+    StepFor(0.7);
+    Tap();
+    StepFor(1.0);
+    EXPECT_FALSE(Controller().isOpen());
+    EXPECT_EQ(Loader().PendingRequests(), 0u);
+    Loader().DeliverPendingArt();   // nothing reaches the destroyed view
+}
+
+TEST_F(DailyCardClaimTest, WithoutCardDataTheFallbackArtShowsAndTheTapStillClosesAndClaims) {
+    Loader().contentLoaded = false;   // the card texts and route map are not loaded
+    Open(7);
+    EXPECT_FALSE(Controller().CardProgress().has_value());
+    EXPECT_EQ(View()->contentImage->GetSprite(), fallbackArt_);
+    EXPECT_EQ(View()->headerText->GetText(), "");
+    EXPECT_TRUE(View()->IsInitialized());
+    StepFor(0.7);
+    Tap();
+    EXPECT_EQ(claimedAfter_.size(), 1u);
+    StepFor(1.0);
+    EXPECT_FALSE(Controller().isOpen());
+}
+
+// A day stage with its background and icon, coloured by the six colours of the stage data.
+class DailyPopupDayStageViewTest : public GameFixture {
+protected:
+    DailyPopupDayStageViewTest() {
+        Platform::Engine::GameObject& object = Platform::Engine::GameObject::Create("Stage");
+        stage_ = &object.AddComponent<DailyPopupDayStageView>();
+        stage_->stageBackground = &object.AddComponent<Platform::Engine::Image>();
+        Platform::Engine::GameObject& icon = Platform::Engine::GameObject::Create("Icon");
+        icon.SetParent(&object);
+        stage_->stageIcon = &icon.AddComponent<Platform::Engine::Image>();
+        stage_->stageIcon->SetColor(untouched_);
+    }
+    DailyPopupDayStageModel Model(bool checked, bool willAnimate) const {
+        return {checked, willAnimate, {emptySelected_, completedSelected_, selectedIcon_, emptyDeselected_, completedDeselected_, deselectedIcon_}};
+    }
+
+    DailyPopupDayStageView* stage_ = nullptr;
+    const Platform::Engine::Color emptySelected_{0.1f, 0, 0, 1}, completedSelected_{0.2f, 0, 0, 1}, selectedIcon_{0.3f, 0, 0, 1},
+        emptyDeselected_{0.4f, 0, 0, 1}, completedDeselected_{0.5f, 0, 0, 1}, deselectedIcon_{0.6f, 0, 0, 1}, untouched_{0, 0, 1, 1};
+};
+
+TEST_F(DailyPopupDayStageViewTest, ACheckedStageColoursItsIconAndHidesItWhenItWillAnimate) {
+    stage_->Initialize(Model(true, true));
+    EXPECT_FALSE(stage_->StageIcon()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(stage_->StageBackground()->GetColor(), completedDeselected_);
+    EXPECT_EQ(stage_->StageIcon()->GetColor(), deselectedIcon_);
+    stage_->Select();
+    EXPECT_EQ(stage_->StageBackground()->GetColor(), completedSelected_);
+    EXPECT_EQ(stage_->StageIcon()->GetColor(), selectedIcon_);
+
+    stage_->Initialize(Model(true, false));
+    EXPECT_TRUE(stage_->StageIcon()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(stage_->CompletedIconColor(), selectedIcon_);
+    EXPECT_EQ(stage_->CompletedBgColor(), completedSelected_);
+    EXPECT_EQ(stage_->IncompleteStageIconColor(), deselectedIcon_);
+    EXPECT_EQ(stage_->IncompleteBgColor(), emptySelected_);
+}
+
+TEST_F(DailyPopupDayStageViewTest, AnUncheckedStageChangesOnlyItsBackground) {
+    stage_->Initialize(Model(false, false));
+    EXPECT_FALSE(stage_->StageIcon()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(stage_->StageBackground()->GetColor(), emptyDeselected_);
+    stage_->Select();
+    EXPECT_EQ(stage_->StageBackground()->GetColor(), emptySelected_);
+    EXPECT_EQ(stage_->StageIcon()->GetColor(), untouched_);
+    stage_->Deselect();
+    EXPECT_EQ(stage_->StageBackground()->GetColor(), emptyDeselected_);
+    EXPECT_EQ(stage_->StageIcon()->GetColor(), untouched_);
+}
+
+}  // namespace
+}  // namespace Game::Tests
