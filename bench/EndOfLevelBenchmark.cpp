@@ -71,8 +71,10 @@ struct EndOfLevel {
                 [this](const Game::EndgameProgressAnimationEndEvent&) { progressEnded = true; }, "BenchProgressEnd"),
             nullptr, 0);
     }
+    // The scene goes as a scene change takes it: its services and its objects (the end-of-level
+    // screen among them).
     void Stop() {
-        scene->Destroy();
+        Platform::Engine::GameObject::Destroy(scene->GetGameObject());
         for (int i = 0; i < 5; ++i) Step();
     }
 
@@ -130,7 +132,7 @@ void BM_EndOfATenWordLevelFrame(benchmark::State& state) {
     state.counters["words"] = static_cast<double>(level.words.size());
     state.counters["portal progress ended"] = static_cast<double>(ends);
 }
-BENCHMARK(BM_EndOfATenWordLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(FixedCount(5, 1));
+BENCHMARK(BM_EndOfATenWordLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(FixedCount(5, 2));
 
 }  // namespace
 

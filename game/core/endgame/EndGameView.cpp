@@ -360,7 +360,9 @@ void EndGameView::DisablePlayButton() {
     if (portalButton != nullptr) portalButton->SetInteractable(false);
 }
 
-void EndGameView::OnDisable() { Platform::Tween::TweenManager::Default().KillById(TWEEN_ID); }
+void EndGameView::OnDisable() { EndSequences(); }
+
+void EndGameView::EndSequences() { Platform::Tween::TweenManager::Default().KillById(TWEEN_ID); }
 
 Platform::Tween::Sequence EndGameView::Own(Platform::Tween::Sequence sequence) {
     ObjectRef<EndGameView> self(this);

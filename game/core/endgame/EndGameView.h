@@ -87,6 +87,10 @@ public:
     double LastInteractableStateChangeTime() const { return _lastInteractableStateChangeTime; }
     float CloseDelay() const { return _closeDelay; }
 
+    // Ends every sequence the screen started (their callbacks reach the scene's services, such as
+    // the fade panel): when the view is disabled and when its scene ends.
+    void EndSequences();
+
     void RemapReferences(const Platform::Engine::CloneMap& map) override;
 
     // The parts, set by MakeTemplate (a copy's point at the copy's own).

@@ -80,6 +80,10 @@ void EndGameViewController::OnInitialize() {
     _buttonVFXData = ButtonVFXData{_vfxConfig, Platform::Engine::Camera::Main()};
 }
 
+void EndGameViewController::OnDismiss() {
+    if (EndGameView* shown = view()) shown->EndSequences();
+}
+
 void EndGameViewController::SetViewOperatorDuration() {
     viewOperator()->OpeningDuration = 0.0f;
     viewOperator()->ClosingDuration = 0.0f;

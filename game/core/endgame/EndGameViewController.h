@@ -99,7 +99,8 @@ protected:
     void FollowEvents() override;
     void UnfollowEvents() override;
     void OnInitialize() override;
-    void OnDismiss() override {}
+    // The scene ends: the screen's sequences end with it.
+    void OnDismiss() override;
     void OnBuild() override;
     void OnClose() override;
     // The screen opens and closes at once: a scene load follows its close, and its own animations run

@@ -564,6 +564,19 @@ TEST_F(EndGameViewControllerTest, AFinishedSetWaitsForThePortalAndItsPlayActionR
     EXPECT_EQ(starts, 1);
 }
 
+TEST_F(EndGameViewControllerTest, ASceneEndedDuringThePortalsCompletionEndsItsSequences) {
+    auto& controller = Open(17);  // the next level opens set 2
+    Complete(20, 20);
+    StepFor(1.8 + FINISHED_PROGRESS + 0.3);
+    controller.OpenPortalProgressCompletedAnimation();
+    StepFor(1.0);
+    EndGameView& view = View();
+    // The scene's services (its fade panels among them) go before the 3 s of the completion.
+    Current().Destroy();
+    StepFor(COMPLETION);
+    EXPECT_FALSE(view.portalButton->Interactable());
+}
+
 class EndGameMissingRecordTest : public EndGameViewControllerTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(EndGameMissingRecordTest, ShowsTheTitleAndMovesOnWithoutCloseDelay) {
