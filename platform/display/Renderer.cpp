@@ -12,8 +12,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/display/MaterialLooks.h"
 #include "platform/display/SoftTextures.h"
 #include "platform/display/SoftwareRaster.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/BaseRenderer.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/LineRenderer.h"
@@ -306,6 +308,7 @@ struct Renderer::Impl {
     SoftwareRaster cameraRaster;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
+    std::vector<LookRing> lookRings;
     Projection projection;
     KindCache kinds;
     int drawCalls = 0;
@@ -391,7 +394,45 @@ struct Renderer::Impl {
         return Multiply(graphic.GetColor(), material->Tint());
     }
 
+    // A ring about the middle of the quad's unit square (radii in units of its side), in segments
+    // short enough to look round at its size on the target.
+    void AddRing(const Quad& quad, float inner, float outer, Color32 color) {
+        if (!(outer > inner) || color.a == 0) return;
+        const float side = std::max(std::hypot(quad.du.x, quad.du.y), std::hypot(quad.dv.x, quad.dv.y));
+        const int segments = std::clamp(static_cast<int>(2 * kPi * outer * side / 6), 24, 128);
+        const int base = static_cast<int>(vertices.size());
+        for (int i = 0; i <= segments; ++i) {
+            const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+            const float c = std::cos(angle), s = std::sin(angle);
+            AddVertex(quad.At(0.5f + inner * c, 0.5f + inner * s), color, 0, 0);
+            AddVertex(quad.At(0.5f + outer * c, 0.5f + outer * s), color, 0, 0);
+        }
+        for (int i = 0; i < segments; ++i) {
+            const int a = base + 2 * i;
+            indices.insert(indices.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
+        }
+    }
+
+    // An image whose material draws a look of its own (MaterialLooks): its rings in place of the
+    // sprite. False for any other image.
+    bool DrawMaterialLook(const Image& image, const Quad& quad, float alpha) {
+        const auto& material = image.GetMaterial();
+        if (material == nullptr) return false;
+        lookRings.clear();
+        const Engine::Application* app = Engine::Application::TryCurrent();
+        if (!MaterialLooks::ForImage(*material, Multiply(image.GetColor(), material->Tint()), app != nullptr ? app->Time() : 0.0,
+                                     lookRings)) {
+            return false;
+        }
+        out->SetBlend(material->Blend());
+        for (const LookRing& ring : lookRings) AddRing(quad, ring.inner, ring.outer, ToColour(ring.color, alpha));
+        Flush(nullptr);
+        out->SetBlend(BlendMode::Alpha);
+        return true;
+    }
+
     void DrawImage(const Image& image, const Quad& quad, const Rect& local, float alpha) {
+        if (DrawMaterialLook(image, quad, alpha)) return;
         const Color32 color = ToColour(Tinted(image), alpha);
         if (color.a == 0) {
             out->SetBlend(BlendMode::Alpha);
@@ -912,8 +953,13 @@ struct Renderer::Impl {
             left[i] = {screen[i].x - dy * half, screen[i].y + dx * half};
             right[i] = {screen[i].x + dy * half, screen[i].y - dx * half};
         }
+        // A trail's shader may light the band (MaterialLooks::TrailLight).
+        float light = 0;
+        const bool lit = strip.SharedMaterial() != nullptr && MaterialLooks::TrailLight(*strip.SharedMaterial(), light);
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-            const Color32 color = ToColour(Multiply(strip.ColorAt((along[i] + along[i + 1]) / 2), tint), 1);
+            const float middle = (along[i] + along[i + 1]) / 2;
+            const Color own = Multiply(strip.ColorAt(middle), tint);
+            const Color32 color = ToColour(lit ? MaterialLooks::LitBand(own, tint, light, middle) : own, 1);
             if (color.a == 0) continue;
             const int base = static_cast<int>(vertices.size());
             AddVertex(left[i], color, 0, 0.5f);

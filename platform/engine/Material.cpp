@@ -63,6 +63,7 @@ Color Material::GetColor(int id) const {
 Color Material::Tint(bool particle) const {
     static const int visibility = PropertyToId("_Visibility");
     static const int alphaMultiplier = PropertyToId("_alphaMultiplier");
+    static const int portalAlpha = PropertyToId("_portalAlpha");
     static const int emissionPower = PropertyToId("_EmissionPower");
     static const int emissionMultiplier = PropertyToId("_EmissionMultiplier");
     Color tint = MainColor();
@@ -70,6 +71,7 @@ Color Material::Tint(bool particle) const {
     float brightness = 1;
     if (auto f = floats_.find(visibility); f != floats_.end()) alpha *= f->second;
     if (auto f = floats_.find(alphaMultiplier); f != floats_.end()) alpha *= f->second;
+    if (auto f = floats_.find(portalAlpha); f != floats_.end()) alpha *= f->second;
     if (auto f = floats_.find(emissionPower); f != floats_.end()) brightness *= f->second;
     if (auto f = floats_.find(emissionMultiplier); f != floats_.end()) brightness *= f->second;
     if (particle && readsParticleAlpha_) alpha *= GetGlobalFloat("_ParticleAlpha");

@@ -25,8 +25,10 @@ enum class BlendMode {
 // Property names are interned once into ids (PropertyToId) and may be used either way. Every value
 // set is kept and readable; the display reads those that change the look:
 // - "_Color": the main colour (white unless set), multiplied with the renderer's own colour;
-// - "_Visibility", "_alphaMultiplier": multipliers of the alpha, when set;
+// - "_Visibility", "_alphaMultiplier", "_portalAlpha": multipliers of the alpha, when set;
 // - "_EmissionPower", "_EmissionMultiplier": multipliers of the brightness (red, green, blue), when set;
+// - the wheel glow's, the ripple's and the trail's values, which the display draws as looks of their
+//   own (platform/display/MaterialLooks.h);
 // - the global float "_ParticleAlpha" (SetGlobalFloat, 1 unless set) multiplies the alpha of particle
 //   systems whose material reads it (SetReadsParticleAlpha: the background layers' particles).
 // Main thread only.
@@ -76,7 +78,7 @@ public:
     void SetReadsParticleAlpha(bool reads) { readsParticleAlpha_ = reads; }
 
     // What the display multiplies a renderer's colour by: the main colour, its alpha multiplied by
-    // the visibility and alpha multipliers (and the global particle alpha when `particle` and the
+    // the visibility, alpha and portal alpha multipliers (and the global particle alpha when `particle` and the
     // material reads it), its brightness by the emission multipliers.
     Color Tint(bool particle = false) const;
 

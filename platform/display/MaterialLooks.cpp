@@ -1,0 +1,116 @@
+#include "platform/display/MaterialLooks.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform::Display {
+namespace {
+
+using Engine::Color;
+using Engine::Material;
+
+constexpr float kTwoPi = 6.28318530717958647692f;
+constexpr int kHaloBands = 4;
+constexpr int kInnerBands = 3;
+constexpr float kHaloPerSoftness = 0.005f;
+constexpr float kInnerWidthUnit = 0.01f;
+
+struct WheelIds {
+    int radius = Material::PropertyToId("_WheelRadius");
+    int softness = Material::PropertyToId("_WheelSoftness");
+    int glowPower = Material::PropertyToId("_GlowPowerModifier");
+    int emission = Material::PropertyToId("_EmissionMultiplier");
+    int color = Material::PropertyToId("_WheelColor");
+    int innerWidth = Material::PropertyToId("_WheelInnerWidth");
+    int innerAlpha = Material::PropertyToId("_WheelInnerAlpha");
+    int outlineWidth = Material::PropertyToId("_WheelOutlineWidth");
+    int outlineColor = Material::PropertyToId("_WheelOutlineColor");
+    int outlineAlpha = Material::PropertyToId("_WheelOutlineAlpha");
+    int breathingPower = Material::PropertyToId("_BreathingPower");
+    int breathingFrequency = Material::PropertyToId("_BreathingFrequency");
+    int borderWidth = Material::PropertyToId("_BorderWidth");
+    int animColor = Material::PropertyToId("_AnimColor");
+};
+
+const WheelIds& Ids() {
+    static const WheelIds ids;
+    return ids;
+}
+
+float FloatOr(const Material& material, int id, float fallback) { return material.HasFloat(id) ? material.GetFloat(id) : fallback; }
+
+Color WithAlpha(Color color, float alpha) {
+    color.a = alpha;
+    return color;
+}
+
+void WheelGlow(const Material& material, Color tinted, double time, std::vector<LookRing>& rings) {
+    const WheelIds& id = Ids();
+    const float breathing = 1 + material.GetFloat(id.breathingPower) *
+                                    std::sin(kTwoPi * material.GetFloat(id.breathingFrequency) * static_cast<float>(time));
+    const float rim = std::max(material.GetFloat(id.radius) * breathing, 0.0f);
+    const float emission = FloatOr(material, id.emission, 1);
+
+    const float innerWidth = std::clamp(material.GetFloat(id.innerWidth) * kInnerWidthUnit, 0.0f, rim);
+    const float innerAlpha = material.GetFloat(id.innerAlpha) * tinted.a;
+    if (innerWidth > 0 && innerAlpha > 0) {
+        const Color wheel = material.HasColor(id.color) ? material.GetColor(id.color) : Color{1, 1, 1, 1};
+        const Color lit{wheel.r * emission, wheel.g * emission, wheel.b * emission, 0};
+        for (int k = 0; k < kInnerBands; ++k) {
+            const float from = rim - innerWidth * static_cast<float>(kInnerBands - k) / kInnerBands;
+            const float to = rim - innerWidth * static_cast<float>(kInnerBands - k - 1) / kInnerBands;
+            const float share = (static_cast<float>(k) + 0.5f) / kInnerBands;   // brighter towards the rim
+            rings.push_back({from, to, WithAlpha(lit, innerAlpha * share)});
+        }
+    }
+
+    const float outlineWidth = std::clamp(material.GetFloat(id.outlineWidth) * 0.5f, 0.0f, rim);
+    const Color outline = material.GetColor(id.outlineColor);
+    const float outlineAlpha = outline.a * material.GetFloat(id.outlineAlpha) * tinted.a;
+    if (outlineWidth > 0 && outlineAlpha > 0) rings.push_back({rim - outlineWidth, rim, WithAlpha(outline, outlineAlpha)});
+
+    const float glowPower = std::max(FloatOr(material, id.glowPower, 1), 0.1f);
+    const float halo = kHaloPerSoftness * std::max(FloatOr(material, id.softness, 1) - 1, 0.0f) / glowPower;
+    if (halo > 0 && tinted.a > 0) {
+        for (int k = 0; k < kHaloBands; ++k) {
+            const float share = 1 - (static_cast<float>(k) + 0.5f) / kHaloBands;   // fainter outwards
+            rings.push_back({rim + halo * static_cast<float>(k) / kHaloBands, rim + halo * static_cast<float>(k + 1) / kHaloBands,
+                             WithAlpha(tinted, tinted.a * share)});
+        }
+    }
+}
+
+}  // namespace
+
+bool MaterialLooks::ForImage(const Material& material, Color tinted, double time, std::vector<LookRing>& rings) {
+    const WheelIds& id = Ids();
+    if (material.HasFloat(id.radius)) {
+        WheelGlow(material, tinted, time, rings);
+        return true;
+    }
+    if (material.HasFloat(id.borderWidth)) {
+        const float border = material.GetFloat(id.borderWidth);
+        if (border >= 1) return false;
+        if (border > 0) rings.push_back({0.5f * (1 - border), 0.5f, tinted});
+        return true;
+    }
+    return false;
+}
+
+bool MaterialLooks::TrailLight(const Material& material, float& amount) {
+    const int id = Ids().animColor;
+    if (!material.HasFloat(id)) return false;
+    amount = std::clamp(material.GetFloat(id), 0.0f, 1.0f);
+    return true;
+}
+
+Color MaterialLooks::LitBand(Color own, Color tint, float amount, float along) {
+    // Mixed as premultiplied colours, so that half the light is half as bright over a clear band.
+    const float litAlpha = tint.a * std::clamp(1 - along, 0.0f, 1.0f);
+    const float alpha = own.a + (litAlpha - own.a) * amount;
+    if (alpha <= 0) return {tint.r, tint.g, tint.b, 0};
+    auto mix = [&](float mine, float lit) { return (mine * own.a * (1 - amount) + lit * litAlpha * amount) / alpha; };
+    return {mix(own.r, tint.r), mix(own.g, tint.g), mix(own.b, tint.b), alpha};
+}
+
+}  // namespace Platform::Display

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Material.h"
+#include "platform/engine/math/Color.h"
+
+namespace Platform::Display {
+
+// A ring about the middle of a rectangle's unit square, drawn in one colour: its radii are fractions
+// of the square's side (0.5 reaches the edges; an inner radius of 0 makes a disc).
+struct LookRing {
+    float inner = 0;
+    float outer = 0;
+    Engine::Color color;
+};
+
+// The looks of the effect shaders, which the display draws from their materials' values in place of
+// the image's sprite:
+// - the wheel glow (a material with "_WheelRadius"): at the wheel's rim (the radius, times
+//   1 + "_BreathingPower" · sin(2π · "_BreathingFrequency" · time)) an inner glow "_WheelInnerWidth"
+//   hundredths of the side wide in "_WheelColor" at "_WheelInnerAlpha" (brightened by
+//   "_EmissionMultiplier"), fading inwards; an outline half of "_WheelOutlineWidth" wide in
+//   "_WheelOutlineColor" at "_WheelOutlineAlpha"; and a halo in the image's colour (its brightness
+//   the emission's) reaching 0.005 · ("_WheelSoftness" − 1) / "_GlowPowerModifier" beyond the rim,
+//   fading outwards. At the initial values (softness 1, widths and alphas 0) nothing shows;
+// - the ripple (a material with "_BorderWidth"): a ring of that share of the disc's radius, from the
+//   rim inwards (1 or more: the whole disc, drawn as the sprite; 0 or less: nothing).
+// Rings are appended in drawing order, the colours before the canvas groups' alpha.
+class MaterialLooks {
+public:
+    // Whether the material has a look of its own; `rings` then holds what to draw instead of the
+    // sprite (possibly nothing). `tinted` is the image's colour times the material's tint, `time`
+    // the application's time in seconds.
+    static bool ForImage(const Engine::Material& material, Engine::Color tinted, double time, std::vector<LookRing>& rings);
+
+    // The trail's lighting ("_AnimColor", 0 to 1) when the material has one: the band's colour then
+    // goes from its own towards the material's tint fading from the head (1) to the tail (0), by
+    // that share.
+    static bool TrailLight(const Engine::Material& material, float& amount);
+    // The band's colour `own` (already tinted) lit by `amount` at `along` (0 head, 1 tail).
+    static Engine::Color LitBand(Engine::Color own, Engine::Color tint, float amount, float along);
+};
+
+}  // namespace Platform::Display
