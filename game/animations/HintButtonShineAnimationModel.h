@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "game/animations/ButtonAnimationModel.h"
+
 namespace Platform::Engine {
 class Image;
 class RectTransform;
@@ -11,8 +13,9 @@ namespace Game {
 
 // What the hint button's shine lights: the icon's rays and flat base, the icon it follows, the
 // bulb's container, the two particle anchors under their parent and the glow border with its
-// overlay. Nothing is owned; each part may be absent.
-struct HintButtonShineAnimationModel {
+// overlay, beside the badge's parts of the button model it extends. Nothing is owned; each part may
+// be absent.
+struct HintButtonShineAnimationModel : ButtonAnimationModel {
     std::vector<Platform::Engine::Image*> hintRayImages;
     Platform::Engine::Image* hintBaseImg = nullptr;
     Platform::Engine::Image* referenceImage = nullptr;

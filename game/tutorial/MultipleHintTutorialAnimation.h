@@ -1,10 +1,28 @@
 // Stand-in: animates the multiple-hint tutorial (comes with the tutorials)
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "platform/tween/Sequence.h"
+
 namespace Game {
 
-// Stand-in of the controller of the multiple-hint tutorial's animation, registered by the game scene; it does nothing until the
-// tutorials brings it.
-class MultipleHintTutorialAnimation {};
+class Cell;
+
+// Stand-in of the controller of the multiple-hint tutorial's animation, registered (lazily) by the
+// game scene and the tutorial-level scene. AnimateButtonClickedOnTutorial records how many cells it
+// was given, reveals them at once in their order and runs the completion once, after the first;
+// the finished class fades the tutorial's highlights and sends the moon trails instead. It returns
+// an empty sequence. Main thread only.
+class MultipleHintTutorialAnimation {
+public:
+    Platform::Tween::Sequence AnimateButtonClickedOnTutorial(const std::vector<Cell*>& cells,
+                                                             const std::function<void()>& onComplete);
+
+    // The cell counts of the calls so far, in call order.
+    std::vector<std::size_t> calls;
+};
 
 }  // namespace Game

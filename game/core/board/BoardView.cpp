@@ -109,6 +109,10 @@ Platform::Engine::Color BoardView::GetColor() const {
                                      : Platform::Engine::Color{1, 1, 1, 1};
 }
 
+Platform::Engine::Color BoardView::GetMoonFadeColor() const {
+    return _animationController != nullptr ? _animationController->GetMoonFadeColor() : Platform::Engine::Color{0, 0, 0, 0};
+}
+
 void BoardView::OnLevelEnd(const std::vector<Platform::Engine::Vector2>& wordPositions, std::int32_t wordCount) {
     if (_animationController == nullptr) return;
     const Platform::Engine::ObjectRef<BoardView> alive(this);

@@ -68,6 +68,9 @@ public:
     Platform::Engine::RectTransform* BoardRT() const { return boardRT; }
     Platform::Engine::GameObject* CellHolder() const { return cellHolder; }
     Platform::Engine::Color GetColor() const;
+    // The tint behind a multiple hint's moon, as the board's animation controller gives it (clear
+    // without one).
+    Platform::Engine::Color GetMoonFadeColor() const;
     // The level-end animation, the orbs starting at the words' centres: the level logic's level-end
     // sound (each mode has its own) when the first tile starts, the board view hidden when the first
     // tile's fade ends.

@@ -27,7 +27,7 @@ void EndgameVFXService::Inject(Lanmere::Tandrel::Injector& in) {
     in(_soundManager);
 }
 
-void EndgameVFXService::Initialize() {
+void EndgameVFXService::FollowEvents() {
     FollowEvent<CompleteLevelEvent>(this, TANDREL_LISTENER(this, &EndgameVFXService::OnCompleteLevel));
     FollowEvent<EndgamePlayButtonPressedEvent>(this, TANDREL_LISTENER(this, &EndgameVFXService::OnPlayButtonPressed));
     FollowEvent<EndgameOrbAnimationEvent>(this, TANDREL_LISTENER(this, &EndgameVFXService::OnEndgameOrbAnimation));
@@ -37,7 +37,7 @@ void EndgameVFXService::Initialize() {
         this, TANDREL_LISTENER(this, &EndgameVFXService::OnPortalCompletedAnimationSkipped));
 }
 
-void EndgameVFXService::Dismiss() {
+void EndgameVFXService::UnfollowEvents() {
     UnfollowEvent<CompleteLevelEvent>(this, TANDREL_LISTENER(this, &EndgameVFXService::OnCompleteLevel));
     UnfollowEvent<EndgamePlayButtonPressedEvent>(this, TANDREL_LISTENER(this, &EndgameVFXService::OnPlayButtonPressed));
     UnfollowEvent<EndgameOrbAnimationEvent>(this, TANDREL_LISTENER(this, &EndgameVFXService::OnEndgameOrbAnimation));
@@ -45,6 +45,10 @@ void EndgameVFXService::Dismiss() {
                                                     TANDREL_LISTENER(this, &EndgameVFXService::OnProgressAnimationEnd));
     UnfollowEvent<PortalCompletedAnimationSkippedEvent>(
         this, TANDREL_LISTENER(this, &EndgameVFXService::OnPortalCompletedAnimationSkipped));
+}
+
+void EndgameVFXService::Dismiss() {
+    BaseContextVFXService::Dismiss();
     backgroundChange_.Kill();
 }
 

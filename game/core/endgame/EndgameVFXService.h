@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/context/Hooks.h"
 #include "framework/injection/Injector.h"
+#include "game/presentation/BaseContextVFXService.h"
 #include "platform/tween/Sequence.h"
 
 namespace Game {
@@ -16,12 +16,11 @@ struct EndgameProgressAnimationEndEvent;
 struct PortalCompletedAnimationSkippedEvent;
 struct VFXConfig;
 
-// Stand-in of the end-of-level effects of the normal mode, as far as the score orbs and the way on
-// from the end-of-level screen go; the portal's effects are the background service's stand-ins.
-// What it does, on the game scene's bus:
+// The end-of-level effects of the normal mode, on the game scene's bus:
 // - EndgameOrbAnimationEvent: one score orb per board word under the screen's orb end point, made
-//   invisible, over the board (the two-word yin-yang after 1 s below three words, else after 0.8 s),
-//   then flown into the portal when that sequence completes;
+//   invisible, over the board (the two-word yin-yang after 1 s below three words, else after 0.8 s;
+//   marked divided from nine words, or from eight on a wide screen), then flown into the portal
+//   when that sequence completes (their hit effects 1.21 s or 0.95 s late);
 // - CompleteLevelEvent: the screen (opened by its own handler, which runs first) hands the portal's
 //   idle reference to the background service, which fades the idle effect in;
 // - the first of EndgameProgressAnimationEndEvent and PortalCompletedAnimationSkippedEvent (once per
@@ -33,16 +32,19 @@ struct VFXConfig;
 //   idle effect fades to 0.
 // Nothing started here outlives the scene: a background change under way ends with this service.
 // Game scene (normal mode) and tutorial-level scene, eager; main thread only.
-class EndgameVFXService final : public Lanmere::Tandrel::IInitializable, public Lanmere::Tandrel::IDismissible {
+class EndgameVFXService final : public BaseContextVFXService {
 public:
     void Inject(Lanmere::Tandrel::Injector& in);
-    void Initialize() override;
     void Dismiss() override;
 
     // Fades the portal's idle effect to `alpha` (not at once, not as the last level).
     void FadePortalIdleVFX(float alpha);
 
     bool PortalCompletionHandled() const { return _portalCompletionHandled; }
+
+protected:
+    void FollowEvents() override;
+    void UnfollowEvents() override;
 
 private:
     void OnCompleteLevel(const CompleteLevelEvent& event);

@@ -14,7 +14,7 @@
 #include "game/core/board/NormalGameBoardController.h"
 #include "game/economy/TileRewardedController.h"
 #include "game/economy/items/BonusWordTutorialItem.h"
-#include "game/presentation/BoardContextVFXService.h"
+#include "game/core/effects/BoardContextVFXService.h"
 #include "game/shell/scenes/SceneController.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/shell/settings/TutorialInfo.h"

@@ -7,7 +7,7 @@
 #include "game/core/scene/GameplayButtonConnectorNarrow.h"
 #include "game/economy/CoinHolderView.h"
 #include "game/economy/CoinHolderViewController.h"
-#include "game/presentation/ButtonContextVFXServiceNarrow.h"
+#include "game/core/effects/ButtonContextVFXServiceNarrow.h"
 #include "game/shell/parameters/ExtraWordsConfig.h"
 #include "game/shell/remote/RemoteConfigController.h"
 #include "game/tutorial/ExtraWordTutorialController.h"

@@ -9,7 +9,7 @@
 #include "game/core/scene/GameplayButtonConnectorWide.h"
 #include "game/core/scene/GameplayButtonPlacementHelper.h"
 #include "game/core/scene/InGameRewardedButtonController.h"
-#include "game/presentation/ButtonContextVFXServiceWide.h"
+#include "game/core/effects/ButtonContextVFXServiceWide.h"
 #include "game/tutorial/HintTutorialController.h"
 #include "game/tutorial/HintTutorialFactory.h"
 #include "game/tutorial/HintTutorialView.h"

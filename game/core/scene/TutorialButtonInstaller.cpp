@@ -3,7 +3,7 @@
 #include "framework/context/ContextRegistration.h"
 #include "game/core/scene/ButtonContextAnimationScript.h"
 #include "game/core/scene/GameplayButtonInstallerNarrow.h"
-#include "game/presentation/TutorialButtonContextVFXService.h"
+#include "game/core/effects/TutorialButtonContextVFXService.h"
 #include "game/core/scene/TutorialButtonConnector.h"
 #include "game/ui/buttons/BaseButtonConnector.h"
 #include "game/ui/buttons/ExtraWordsButtonController.h"

@@ -16,7 +16,7 @@
 #include "game/core/wheel/WheelView.h"
 #include "game/core/wheel/Writer.h"
 #include "game/economy/items/ShuffleTutorialItem.h"
-#include "game/presentation/WheelContextVFXService.h"
+#include "game/core/effects/WheelContextVFXService.h"
 #include "game/shell/scenes/SceneController.h"
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/tutorial/ShuffleTutorialController.h"

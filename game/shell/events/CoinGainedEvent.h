@@ -11,8 +11,8 @@ class RectTransform;
 
 namespace Game {
 
-// Sent by ExtraWordsButtonController (to come); followed by ButtonContextVFXServiceNarrow
-// (to come). Registered app-wide.
+// Sent by ExtraWordsButtonController; followed by ButtonContextVFXServiceNarrow.
+// Registered app-wide.
 struct CoinGainedEvent : Lanmere::Tandrel::Event {
     std::int32_t coinCount = 0;         // coins gained
     Platform::Engine::RectTransform*

@@ -9,11 +9,11 @@
 namespace Game {
 
 // An inventory amount changed. Sent by AdminPanelGameConnector, BotanicService,
-// ClaimPopupViewController, DailyGameService, DailyQuestService, ExtraWordsButtonController
-// (to come), GiftBoxClaimPopupViewController, HintController, HintTutorialController
+// ClaimPopupViewController, DailyGameService, DailyQuestService, ExtraWordsButtonController,
+// GiftBoxClaimPopupViewController, HintController, HintTutorialController
 // (to come), KintsugiService, MatchaDashService, MultipleHintController and
 // MultipleHintTutorialController (to come); followed by AnalyticsEventDispatcher (after all
-// others), ButtonContextVFXServiceWide (to come), DailyQuestService, HintController and
+// others), ButtonContextVFXServiceWide, DailyQuestService, HintController and
 // MultipleHintController. Registered app-wide.
 struct ConsumableItemChangedEvent : Lanmere::Tandrel::Event {
     std::string Screen;              // screen name for analytics

@@ -8,8 +8,8 @@ class RectTransform;
 
 namespace Game {
 
-// Sent by PreviewController; followed by ButtonContextVFXServiceNarrow (to come) and
-// TutorialButtonContextVFXService (to come). Registered by the game scene and by the tutorial-level
+// Sent by PreviewController; followed by ButtonContextVFXServiceNarrow and
+// TutorialButtonContextVFXService. Registered by the game scene and by the tutorial-level
 // scene: separate channels, each service reaching the nearest one up its own context chain.
 struct ExtraWordFoundAnimationEvent : Lanmere::Tandrel::Event {
     Platform::Engine::RectTransform*

@@ -11,7 +11,7 @@ class RectTransform;
 
 namespace Game {
 
-// Sent by ExtraWordsButtonController (to come); followed by ButtonContextVFXServiceWide.
+// Sent by ExtraWordsButtonController; followed by ButtonContextVFXServiceWide.
 // Registered app-wide.
 struct HintGainedEvent : Lanmere::Tandrel::Event {
     std::int32_t hintCount = 0;         // hints gained

@@ -15,7 +15,7 @@
 #include "game/daily/StreakService.h"
 #include "game/economy/TileRewardedController.h"
 #include "game/economy/items/BonusWordTutorialItem.h"
-#include "game/presentation/BoardContextVFXService.h"
+#include "game/core/effects/BoardContextVFXService.h"
 #include "game/shell/events/BoardCreatedEvent.h"
 #include "game/shell/events/TileRewardedShowOnBoardEvent.h"
 #include "game/shell/scenes/SceneController.h"

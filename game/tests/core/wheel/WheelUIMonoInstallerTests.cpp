@@ -10,7 +10,7 @@
 #include "game/core/wheel/Writer.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/ShuffleTutorialItem.h"
-#include "game/presentation/WheelContextVFXService.h"
+#include "game/core/effects/WheelContextVFXService.h"
 #include "game/shell/scenes/SceneController.h"
 #include "game/tests/support/WheelScene.h"
 #include "game/tutorial/ShuffleTutorialController.h"

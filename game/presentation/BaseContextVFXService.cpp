@@ -1,0 +1,30 @@
+#include "game/presentation/BaseContextVFXService.h"
+
+#include <utility>
+
+#include "game/presentation/HintAnimationModel.h"
+#include "platform/runtime/Listener.h"
+
+namespace Game {
+
+BaseContextVFXService::Action BaseContextVFXService::PlusEventCompletion(const Action& own,
+                                                                         std::function<void()> completion) const {
+    if (!completion) return own;
+    std::weak_ptr<bool> alive = alive_;
+    return own.Add(Action::Entry::FromCallable(
+        [alive = std::move(alive), completion = std::move(completion)] {
+            if (!alive.expired()) completion();
+        },
+        "OnComplete"));
+}
+
+void BaseContextVFXService::ApplyOrbConstants(HintAnimationModel& model, const HintOrbConstants& constants,
+                                              HintUsageSource source) {
+    model.hintOrbSpawnPositionYOffset = HintOrbConstants::Of(constants.spawnPositionYOffsets, source);
+    model.hintOrbInitialMovementYOffset = HintOrbConstants::Of(constants.initialMovementYOffset, source);
+    model.orbMovementDuration = HintOrbConstants::Of(constants.movementDuration, source);
+    model.delay = HintOrbConstants::Of(constants.delay, source);
+    model.hintOrbSpawnPositionXOffset = HintOrbConstants::Of(constants.spawnPositionXOffsets, source);
+}
+
+}  // namespace Game
