@@ -7,15 +7,19 @@
 
 namespace Game {
 
+std::function<void()> BaseContextVFXService::WhileFollowing(std::function<void()> completion) const {
+    if (!completion) return {};
+    std::weak_ptr<bool> alive = alive_;
+    return [alive = std::move(alive), completion = std::move(completion)] {
+        if (!alive.expired()) completion();
+    };
+}
+
 BaseContextVFXService::Action BaseContextVFXService::PlusEventCompletion(const Action& own,
                                                                          std::function<void()> completion) const {
-    if (!completion) return own;
-    std::weak_ptr<bool> alive = alive_;
-    return own.Add(Action::Entry::FromCallable(
-        [alive = std::move(alive), completion = std::move(completion)] {
-            if (!alive.expired()) completion();
-        },
-        "OnComplete"));
+    std::function<void()> guarded = WhileFollowing(std::move(completion));
+    if (!guarded) return own;
+    return own.Add(Action::Entry::FromCallable(std::move(guarded), "OnComplete"));
 }
 
 void BaseContextVFXService::ApplyOrbConstants(HintAnimationModel& model, const HintOrbConstants& constants,

@@ -36,8 +36,10 @@ protected:
     virtual void FollowEvents() = 0;
     virtual void UnfollowEvents() = 0;
 
-    // `own` followed by the event's completion, the latter kept from running once this service has
-    // been dismissed.
+    // The event's completion, kept from running once this service has been dismissed (empty when
+    // the event brought none).
+    std::function<void()> WhileFollowing(std::function<void()> completion) const;
+    // `own` followed by the event's completion, kept so.
     Action PlusEventCompletion(const Action& own, std::function<void()> completion) const;
     // Copies the orb's offsets, flight time and wait for hints of `source`.
     static void ApplyOrbConstants(HintAnimationModel& model, const HintOrbConstants& constants, HintUsageSource source);

@@ -64,7 +64,8 @@ void BoardContextVFXService::OnHintUsed(const HintUsedEvent& event) {
 
 void BoardContextVFXService::OnMultipleHintUsed(const MultipleHintUsedEvent& event) {
     if (event.IsTutorial) {
-        _multipleHintTutorialAnimation->AnimateButtonClickedOnTutorial(event.hintCells, event.OnComplete);
+        _multipleHintTutorialAnimation->AnimateButtonClickedOnTutorial(event.hintCells,
+                                                                       WhileFollowing(event.OnComplete));
         return;
     }
     auto model = std::make_shared<MultipleHintAnimationModel>();

@@ -13,10 +13,7 @@ class WheelView;
 // the game scene, eager.
 class WheelContextVFXService final : public BaseContextVFXService {
 public:
-    void Inject(Lanmere::Tandrel::Injector& in) {
-        in(_wheelView);
-        in(_previewController);
-    }
+    void Inject(Lanmere::Tandrel::Injector& in);
 
 protected:
     void FollowEvents() override {}

@@ -59,6 +59,15 @@ void EndgameVFXService::OnCompleteLevel(const CompleteLevelEvent& /*event*/) {
     _backgroundService->PortalIdleEndgameAppearAnimation();
 }
 
+EndgameVFXService::ScoreOrbTiming EndgameVFXService::ScoreOrbTimingFor(std::int32_t wordCount) {
+    if (wordCount < 3) return {true, 1.0f, 1.21f};
+    return {false, 0.8f, 0.95f};
+}
+
+bool EndgameVFXService::IsUncrossedDivided(std::int32_t wordCount, bool wideScreen) {
+    return wordCount >= 9 || (wordCount == 8 && wideScreen);
+}
+
 void EndgameVFXService::OnEndgameOrbAnimation(const EndgameOrbAnimationEvent& event) {
     auto orbsModel = std::make_shared<ScoreOrbsAnimationModel>();
     orbsModel->scoreOrb = _vfxConfig->ScoreOrb();
@@ -74,12 +83,11 @@ void EndgameVFXService::OnEndgameOrbAnimation(const EndgameOrbAnimationEvent& ev
     if (SoundManager* sound = _soundManager) boardModel->orbAppearSound = [sound] { sound->PlayEndGameWinOrbsAppear(); };
     boardModel->endgameOrbPos = event.orbList;
     boardModel->cellSize = event.cellSize;
-    boardModel->isUncrossedDivided =
-        event.wordCount >= 9 || (event.wordCount == 8 && StandardNarrowScreenScript::IsWideScreen());
-    const bool twoWords = event.wordCount < 3;
+    boardModel->isUncrossedDivided = IsUncrossedDivided(event.wordCount, StandardNarrowScreenScript::IsWideScreen());
+    const ScoreOrbTiming timing = ScoreOrbTimingFor(event.wordCount);
     ScoreOrbsBoardAnimation board;
-    Platform::Tween::Sequence boardSequence = twoWords ? board.AnimateScoreOrbsBoardYingYangAnimation(boardModel)
-                                                       : board.AnimateScoreOrbsBoardAnimation(boardModel);
+    Platform::Tween::Sequence boardSequence = timing.yinYang ? board.AnimateScoreOrbsBoardYingYangAnimation(boardModel)
+                                                             : board.AnimateScoreOrbsBoardAnimation(boardModel);
 
     auto flightModel = std::make_shared<ScoreOrbsEndgameAnimationModel>();
     flightModel->orbs = orbs;
@@ -87,8 +95,8 @@ void EndgameVFXService::OnEndgameOrbAnimation(const EndgameOrbAnimationEvent& ev
     flightModel->rotateParent = event.orbSpawnRt;
     flightModel->orbPortalHitVFX = _vfxConfig->OrbPortalHitVFX();
     if (SoundManager* sound = _soundManager) flightModel->orbMoveAndHitSound = [sound] { sound->PlayEndGameWinOrbsMoveHit(); };
-    flightModel->hitVFXDelay = twoWords ? 1.21f : 0.95f;
-    boardSequence.PrependInterval(twoWords ? 1.0f : 0.8f);
+    flightModel->hitVFXDelay = timing.hitVFXDelay;
+    boardSequence.PrependInterval(timing.boardDelay);
     boardSequence.OnComplete([flightModel] { ScoreOrbsEndgameAnimation().AnimateScoreOrbsEndgameAnimation(flightModel); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "framework/injection/Injector.h"
 #include "game/presentation/BaseContextVFXService.h"
 #include "platform/tween/Sequence.h"
@@ -36,6 +38,18 @@ class EndgameVFXService final : public BaseContextVFXService {
 public:
     void Inject(Lanmere::Tandrel::Injector& in);
     void Dismiss() override;
+
+    // How the score orbs of a level of `wordCount` board words go: the two-word yin-yang or the
+    // board's spread, the wait before it and the delay of the orbs' hit effects at the portal.
+    struct ScoreOrbTiming {
+        bool yinYang = false;
+        float boardDelay = 0;
+        float hitVFXDelay = 0;
+    };
+    static ScoreOrbTiming ScoreOrbTimingFor(std::int32_t wordCount);
+    // Whether the orbs of that many words spread as a divided board: from nine words, or from eight
+    // on a wide screen.
+    static bool IsUncrossedDivided(std::int32_t wordCount, bool wideScreen);
 
     // Fades the portal's idle effect to `alpha` (not at once, not as the last level).
     void FadePortalIdleVFX(float alpha);

@@ -24,6 +24,7 @@
 #include "game/shell/events/HintUsedEvent.h"
 #include "game/shell/events/MultipleHintRanOutEvent.h"
 #include "game/shell/events/MultipleHintUsedEvent.h"
+#include "game/shell/scenes/SceneController.h"
 #include "game/tests/support/PlayFixture.h"
 #include "game/tutorial/MultipleHintTutorialAnimation.h"
 #include "game/ui/buttons/ExtraWordsButtonController.h"
@@ -281,6 +282,24 @@ TEST_F(ContextEffectsSceneTest, GainedHintsAndCoinsFlyToTheirHoldersAndOnlyAGain
         EXPECT_EQ(ButtonAnimation::BadgeChanges().back().badgeRt, button.BadgeBackgroundRectTransform());
         EXPECT_EQ(ButtonAnimation::BadgeChanges().back().previousBadgeText, "");
     }
+}
+
+// A flight still under way when its scene ends never calls its completion: the services that
+// handed it over went with the scene.
+TEST_F(ContextEffectsSceneTest, AHintsCompletionDoesNotRunOnceItsSceneHasEnded) {
+    Level* level = ReachTheSecondLevel();
+    ASSERT_NE(level, nullptr);
+    std::vector<Cell*> hidden = HiddenCells(*level);
+    ASSERT_FALSE(hidden.empty());
+    int completed = 0;
+    Send(HintUsedEvent{{}, hidden[0]->x, hidden[0]->y, hidden[0], Service<HintButtonController>().ViewRectTransform(),
+                       [&completed] { ++completed; }, HintUsageSource::CellFound, {}});
+    Run(0.3);
+    SceneController::LoadMenu();
+    RunUntil([this] { return App().Scenes().ActiveSceneName() == "Menu"; });
+    ASSERT_EQ(App().Scenes().ActiveSceneName(), "Menu");
+    Run(2);
+    EXPECT_EQ(completed, 0);
 }
 
 }  // namespace
