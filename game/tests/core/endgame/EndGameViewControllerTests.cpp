@@ -577,6 +577,31 @@ TEST_F(EndGameViewControllerTest, ASceneEndedDuringThePortalsCompletionEndsItsSe
     EXPECT_FALSE(view.portalButton->Interactable());
 }
 
+// The effects service completes the portal once per scene: the first of the progress's end and
+// the skip prepares the change of background (one copy of the picture in the handler's pool), only
+// the progress's end plays the portal's completion, after which the portal takes touches, and
+// every later one of either does nothing.
+class EndGamePortalCompletionTest : public EndGameViewControllerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(EndGamePortalCompletionTest, HappensOnceAndPlaysOnlyAfterTheProgress) {
+    const bool skippedFirst = GetParam();
+    auto& controller = Open(17, 2, true);  // the next level opens set 2
+    auto& ended = RecordEvents<EndgameProgressAnimationEndEvent>();
+    if (skippedFirst) SendEvent(&controller, PortalCompletedAnimationSkippedEvent{});
+    Complete(20, 20);
+    StepFor(1.8 + FINISHED_PROGRESS + 0.3);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(handler_->bgPool.size(), 1u);
+    StepFor(COMPLETION + 0.1);
+    EXPECT_EQ(View().portalButton->Interactable(), !skippedFirst);
+    SendEvent(&controller, PortalCompletedAnimationSkippedEvent{});
+    SendEvent(&controller, EndgameProgressAnimationEndEvent{});
+    StepFor(0.2);
+    EXPECT_EQ(handler_->bgPool.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgressOrSkipFirst, EndGamePortalCompletionTest, testing::Bool());
+
 class EndGameMissingRecordTest : public EndGameViewControllerTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(EndGameMissingRecordTest, ShowsTheTitleAndMovesOnWithoutCloseDelay) {
