@@ -34,7 +34,9 @@ if(SOVI_SANITIZE)
   # position-independent.
   add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
   # With the fuzz targets every library is built with the fuzzer's coverage counters, so the
-  # fuzzer sees its way through them; only the fuzz targets link libFuzzer itself.
+  # fuzzer sees its way through them; only the fuzz targets link libFuzzer itself. The test programs,
+  # which no fuzz target runs, are built without them (sovi_tests): the counters made their
+  # compilations a quarter dearer.
   if(SOVI_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
       message(FATAL_ERROR "SOVI_FUZZ needs clang (the clang preset)")
@@ -183,6 +185,9 @@ function(sovi_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${T_DEPS} sovi_platform_testsupport GTest::gtest GTest::gmock)
   sovi_warnings(${name})
+  if(SOVI_FUZZ)
+    target_compile_options(${name} PRIVATE -fno-sanitize=fuzzer-no-link)
+  endif()
   # The tests are listed from the program each time it is linked (cmake/TestSuites.cmake).
   set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake)
