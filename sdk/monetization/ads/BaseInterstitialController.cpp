@@ -1,10 +1,7 @@
 #include "sdk/monetization/ads/BaseInterstitialController.h"
 
-#include <algorithm>
 #include <utility>
 
-#include "platform/engine/Application.h"
-#include "platform/runtime/NumberText.h"
 #include "sdk/admin/SuperUser.h"
 #include "sdk/analytics/Analytics.h"
 #include "sdk/analytics/RemoteConfigManager.h"
@@ -12,11 +9,9 @@
 #include "sdk/core/connectivity/ConnectionListener.h"
 #include "sdk/core/lifecycle/AppPauseTracker.h"
 #include "sdk/core/logging/Log.h"
-#include "sdk/core/routines/CoroutineManager.h"
 #include "sdk/core/session/SessionTracker.h"
 #include "sdk/core/user/UserData.h"
 #include "sdk/monetization/ads/AdCallbacks.h"
-#include "sdk/monetization/ads/AdControllerHooks.h"
 #include "sdk/monetization/ads/Ads.h"
 #include "sdk/monetization/ads/FullscreenAdConfig.h"
 #include "sdk/monetization/ads/PenaltyManager.h"
@@ -27,14 +22,6 @@ namespace {
 constexpr std::string_view kTag = "INT";
 using Config = FullscreenAdConfig::InterstitialConfig;
 using Background = FullscreenAdConfig::BackgroundInterConfig;
-
-// Real seconds since start-up.
-float Now() {
-    const auto* app = Platform::Engine::Application::TryCurrent();
-    return app != nullptr ? static_cast<float>(app->RealtimeSinceStartup()) : 0.0f;
-}
-
-void Info(std::string_view message) { Core::Log::InfoSilent(kTag, message); }
 
 GameData::AdAttemptResult Reported(AdAttemptResult result) {
     return static_cast<GameData::AdAttemptResult>(static_cast<std::int32_t>(result));
@@ -62,15 +49,14 @@ std::string& BaseInterstitialController::Reason() {
     return reason;
 }
 
-BaseInterstitialController::BaseInterstitialController() : _self(std::make_shared<BaseInterstitialController*>(this)) {}
+BaseInterstitialController::BaseInterstitialController()
+    : BaseFullscreenAdController({AdType::Inter, kTag, "inter_loaded", "last_loaded_inter", "last_loaded_inter_creative_id",
+                                  &AdCallbacks::NotifyInterstitialAdLoaded}) {}
 
 BaseInterstitialController::~BaseInterstitialController() {
-    *_self = nullptr;
-    if (_isActivated) {
+    if (IsActivated()) {
         Core::AppPauseTracker::RemovePersistentPauseStateChangedListener(
             CORVANE_LISTENER(this, &BaseInterstitialController::OnPauseStateChanged));
-        Core::ConnectionListener::RemovePersistentListener(
-            CORVANE_LISTENER(this, &BaseInterstitialController::OnConnectionChanged));
     }
     Core::SessionTracker::RemoveSessionStartListener(
         CORVANE_LISTENER(this, &BaseInterstitialController::ResetSessionInterCount));
@@ -91,97 +77,51 @@ void BaseInterstitialController::ParseRemoteValues() {
 void BaseInterstitialController::Initialize() {
     ParseRemoteValues();
     GameData::RemoteConfigManager::AddFetchListener(CORVANE_LISTENER(this, &BaseInterstitialController::ParseRemoteValues));
-    if (InitializedInternal()) {
-        OnInitialized();
-    } else {
-        SetInitializationEventInternal([self = _self] {
-            if (*self != nullptr) (*self)->OnInitialized();
-        });
-    }
+    WaitForInitialization();
 }
 
 void BaseInterstitialController::OnInitialized() {
-    _flowController = std::make_unique<FlowController>(
-        AdType::Inter, FlowController::DoubleSetter::FromCallable([this](double v) { SetCeilingInternal(v); }, "SetCeilingInternal"),
-        FlowController::DoubleSetter::FromCallable([this](double v) { SetFloorInternal(v); }, "SetFloorInternal"));
     _sessionInterCount = 0;
     Core::SessionTracker::AddSessionStartListener(CORVANE_LISTENER(this, &BaseInterstitialController::ResetSessionInterCount));
-    Activate();
+    BaseFullscreenAdController::OnInitialized();
 }
 
 void BaseInterstitialController::Activate() {
-    if (_isActivated) return;
-    _isActivated = true;
+    if (IsActivated()) return;
     Core::AppPauseTracker::AddPersistentPauseStateChangedListener(
         CORVANE_LISTENER(this, &BaseInterstitialController::OnPauseStateChanged));
-    Core::ConnectionListener::AddPersistentListener(CORVANE_LISTENER(this, &BaseInterstitialController::OnConnectionChanged));
-    if (!_activeRequest) SetRequestEventsInternal();
-    SetEventsInternal();
-    if (Core::ConnectionListener::Reachable()) Request();
+    BaseFullscreenAdController::Activate();
 }
 
 void BaseInterstitialController::Deactivate() {
-    if (!_isActivated) return;
-    _isActivated = false;
+    if (!IsActivated()) return;
     Core::AppPauseTracker::RemovePersistentPauseStateChangedListener(
         CORVANE_LISTENER(this, &BaseInterstitialController::OnPauseStateChanged));
-    Core::ConnectionListener::RemovePersistentListener(CORVANE_LISTENER(this, &BaseInterstitialController::OnConnectionChanged));
-    // A load in flight keeps its two callbacks until its answer arrives.
-    if (!_activeRequest) UnsetRequestEventsInternal();
-    UnsetEventsInternal();
+    BaseFullscreenAdController::Deactivate();
 }
-
-void BaseInterstitialController::OnConnectionChanged(bool reachable) {
-    if (reachable) Request();
-}
-
-void BaseInterstitialController::Request() {
-    if (_activeRequest) return;
-    _activeRequest = true;
-    RequestInternal();
-    GameData::Analytics::LogAdRequestEvent(AdType::Inter, _flowController ? _flowController->GetCeilingReferenceECPM()
-                                                                          : FlowController::CEILING_ECPM_RESET_VALUE);
-    Info("Request is invoked");
-}
-
-void BaseInterstitialController::RetryRequest() {
-    // Deactivated meanwhile: its load callbacks are gone, so a load now would never end. The next
-    // activation requests again.
-    if (!_isActivated) return;
-    Request();
-}
-
-bool BaseInterstitialController::IsReady() const {
-    return _isActivated && Core::ConnectionListener::Reachable() &&
-           const_cast<BaseInterstitialController*>(this)->IsReadyInternal();
-}
-
-double BaseInterstitialController::LoadedAdEcpm() const { return IsReady() ? _loadedAdRevenue * 1000.0 : 0.0; }
-
-float BaseInterstitialController::TimeSinceLastImpression() const { return Now() - _lastImpressionTime; }
 
 void BaseInterstitialController::ResetCooldown() {
-    _lastImpressionTime = Now();
+    NoteImpression();
     _lastImpressionLevel = Core::UserData::GetProgress();
 }
 
 AdAttemptResult BaseInterstitialController::CanShow(const AdConditionModifier& modifier) {
     if (!modifier.IgnoreNoAds && Core::UserData::HasNoAds()) return AdAttemptResult::NoAds;
-    if (!_isActivated) return AdAttemptResult::NotReady;
+    if (!IsActivated()) return AdAttemptResult::NotReady;
     const std::int32_t progress = Core::UserData::GetProgress();
     const std::int32_t minLevel = modifier.MinimumLevel >= 0 ? modifier.MinimumLevel : Config::MinLevel();
     if (progress < minLevel) return AdAttemptResult::LowLevel;
     const std::int32_t cap = modifier.MaxAdsPerSession >= 0 ? modifier.MaxAdsPerSession : Config::MaxInterPerSession();
     if (cap >= 1 && _sessionInterCount >= cap) return AdAttemptResult::SessionLimit;
     const std::int32_t cooldown = modifier.Cooldown >= 0 ? modifier.Cooldown : Config::Cooldown(progress);
-    if (Now() - _lastImpressionTime < static_cast<float>(cooldown)) return AdAttemptResult::Cooldown;
+    if (TimeSinceLastImpression() < static_cast<float>(cooldown)) return AdAttemptResult::Cooldown;
     if (progress - _lastImpressionLevel < Config::LevelInterval()) return AdAttemptResult::LevelCooldown;
     const bool ready = IsReadyInternal();
     if (!Core::ConnectionListener::Reachable()) {
         return ready ? AdAttemptResult::NoConnectionWithFill : AdAttemptResult::NoConnection;
     }
-    if (!ready) return _fillCount > 0 ? AdAttemptResult::NoFill : AdAttemptResult::NoFillFirstRequest;
-    if (modifier.MinimumEcpm > 0 && _loadedAdRevenue * 1000.0 < modifier.MinimumEcpm) return AdAttemptResult::LowEcpm;
+    if (!ready) return FillCount() > 0 ? AdAttemptResult::NoFill : AdAttemptResult::NoFillFirstRequest;
+    if (modifier.MinimumEcpm > 0 && LoadedAdRevenue() * 1000.0 < modifier.MinimumEcpm) return AdAttemptResult::LowEcpm;
     return AdAttemptResult::Success;
 }
 
@@ -253,68 +193,27 @@ IInterstitialController::Callback BaseInterstitialController::TakeCurrentCallbac
 void BaseInterstitialController::OnInterstitialLoaded(std::string_view adId, std::string_view networkName, double revenue,
                                                       std::int64_t latencyMillis, std::string_view creativeId,
                                                       std::string_view message) {
-    _activeRequest = false;
-    requestCount = 0;
-    _loadedAdRevenue = revenue;
-    ++_fillCount;
-    if (_flowController) _flowController->OnAdLoaded(adId, networkName, revenue);
-    if (!_isActivated) UnsetRequestEventsInternal();
-    GameData::Analytics::LogAdLoadedEvent(AdType::Inter, networkName, revenue, static_cast<double>(latencyMillis));
-    Core::Internal::Reporting::SetCustomKey(Ads::LAST_EVENT_KEY, "inter_loaded");
-    Core::Internal::Reporting::SetCustomKey("last_loaded_inter", networkName);
-    Core::Internal::Reporting::SetCustomKey("last_loaded_inter_creative_id", creativeId);
-    AdCallbacks::NotifyInterstitialAdLoaded(static_cast<float>(revenue));
-    Info("Loaded: " + std::string(message) + " | Network: " + std::string(networkName) +
-         " | Revenue: " + Platform::NumberText::ToString(revenue));
+    Loaded(adId, networkName, revenue, latencyMillis, creativeId, message);
 }
 
-float BaseInterstitialController::GetRetryIntervalInternal() {
-    return static_cast<float>((1 << std::min(requestCount, 7)) + 5);
-}
-
-void BaseInterstitialController::OnInterstitialFailedToLoad(std::string_view message) {
-    _activeRequest = false;
-    ++requestCount;
-    if (_flowController) _flowController->OnAdFailedToLoad(requestCount);
-    if (_isActivated) {
-        Core::Internal::CoroutineManager::InvokeAfterSecondsRealtime(
-            [self = _self] {
-                if (*self != nullptr) (*self)->RetryRequest();
-            },
-            GetRetryIntervalInternal());
-    } else {
-        UnsetRequestEventsInternal();
-    }
-    Info("Failed to load: " + std::string(message));
-}
+void BaseInterstitialController::OnInterstitialFailedToLoad(std::string_view message) { FailedToLoad(message); }
 
 void BaseInterstitialController::OnInterstitialShown(std::string_view adId, std::string_view message) {
-    if (_flowController) _flowController->OnAdShown(adId);
+    if (Flow() != nullptr) Flow()->OnAdShown(adId);
     ++Admin::SuperUser::InterStats().ImpressionCount;
     ++_sessionInterCount;
     Info("Shown: " + std::string(message));
 }
 
-void BaseInterstitialController::OnInterstitialImpressionTracked(float ecpm) {
-    GameData::Analytics::LogFullscreenAdImpressionEvent(AdType::Inter, ecpm, ScreenName(), Reason());
-    if (AdControllerHooks::AddAdRevenue != nullptr) AdControllerHooks::AddAdRevenue(ecpm, AdType::Inter);
-}
+void BaseInterstitialController::OnInterstitialImpressionTracked(float ecpm) { ImpressionTracked(ecpm, ScreenName(), Reason()); }
 
 void BaseInterstitialController::OnInterstitialClicked(std::string_view networkName, std::string_view placementName,
                                                        std::string_view creativeId, double revenue) {
-    Info("Clicked on ad");
-    GameData::Analytics::LogFullscreenAdClickEvent(AdType::Inter, networkName, placementName, creativeId, revenue);
+    Clicked(networkName, placementName, creativeId, revenue);
 }
 
 void BaseInterstitialController::OnInterstitialFailedToPlay(std::string_view adId, std::string_view message) {
-    if (_flowController) _flowController->OnAdShown(adId);
-    Request();
-    if (!_retriedAfterFailedToPlay && IsReadyInternal()) {
-        _retriedAfterFailedToPlay = true;
-        ShowInternal();
-        return;
-    }
-    _retriedAfterFailedToPlay = false;
+    if (RetriedAfterFailedToPlay(adId)) return;
     LogAttempt(ScreenName(), Reason(), AdAttemptResult::FailedToPlay);
     Core::AppPauseTracker::NotifyResume(Core::PauseReason::Interstitial);
     Deliver(TakeCurrentCallback(), AdAttemptResult::FailedToPlay);

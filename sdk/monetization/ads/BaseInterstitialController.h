@@ -1,13 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "sdk/core/listeners/ListenerControlExtensions.h"
 #include "sdk/monetization/ads/AdComponents.h"
-#include "sdk/monetization/ads/FlowController.h"
+#include "sdk/monetization/ads/BaseFullscreenAdController.h"
 
 namespace Lanmere::Corvane::Monetization::Internal {
 
@@ -25,7 +24,7 @@ namespace Lanmere::Corvane::Monetization::Internal {
 // Show calls its callback exactly once: at once for a refusal, 1 on dismissal, -80 after the one
 // silent retry of a failed play. A retry that comes due after deactivation starts nothing, so that
 // no load runs without its callbacks and the controller loads again when it is activated. Main thread.
-class BaseInterstitialController : public IInterstitialController {
+class BaseInterstitialController : public BaseFullscreenAdController<IInterstitialController> {
 public:
     // Screen and reason of the last interstitial started (revenue reports read them).
     static std::string& ScreenName();
@@ -33,8 +32,6 @@ public:
 
     BaseInterstitialController();
     ~BaseInterstitialController() override;
-    BaseInterstitialController(const BaseInterstitialController&) = delete;
-    BaseInterstitialController& operator=(const BaseInterstitialController&) = delete;
 
     AdAttemptResult CanShow(const AdConditionModifier& modifier) override;
     AdAttemptResult CanShow() { return CanShow(_defaultConditionModifier); }
@@ -42,21 +39,15 @@ public:
               const AdConditionModifier& modifier) override;
     void SkipNextBgInter(bool skip) override { _skipBgInterForOnce = skip; }
     void SetBGInterScreenActive(bool active) override { _isPreBgInterScreenEnabled = active; }
-    bool IsReady() const override;
-    float TimeSinceLastImpression() const override;
     void Activate() override;
     void Deactivate() override;
-    double LoadedAdEcpm() const override;
 
     // The ad manager's first start: reads the remote pacing, then waits for the mediation SDK.
     void Initialize();
-    virtual void OnInitialized();
-    virtual void RefreshAdUnitIds() = 0;
+    void OnInitialized() override;
 
     void ResetCooldown();
     void ResetSessionInterCount() { _sessionInterCount = 0; }
-    // Starts a load unless one is in flight.
-    void Request();
 
     // The adapter's handlers of its SDK's callbacks.
     void OnInterstitialLoaded(std::string_view adId, std::string_view networkName, double revenue,
@@ -72,57 +63,23 @@ public:
 
     // The pause-state handler: leaving every pause may offer the background interstitial.
     void OnPauseStateChanged(bool paused);
-    void OnConnectionChanged(bool reachable);
 
-    // What the controller keeps (tests, the admin panel).
-    bool IsActivated() const { return _isActivated; }
-    bool ActiveRequest() const { return _activeRequest; }
-    std::int32_t FillCount() const { return _fillCount; }
     std::int32_t SessionInterCount() const { return _sessionInterCount; }
-    std::int32_t RequestCount() const { return requestCount; }
-    FlowController* Flow() const { return _flowController.get(); }
-
-protected:
-    virtual bool InitializedInternal() = 0;
-    virtual void SetInitializationEventInternal(std::function<void()> onInitialized) = 0;
-    virtual void SetRequestEventsInternal() = 0;
-    virtual void SetEventsInternal() = 0;
-    virtual void UnsetRequestEventsInternal() = 0;
-    virtual void UnsetEventsInternal() = 0;
-    virtual void RequestInternal() = 0;
-    virtual bool IsReadyInternal() = 0;
-    virtual void ShowInternal() = 0;
-    virtual void SetCeilingInternal(double ceiling) = 0;
-    virtual void SetFloorInternal(double floor) = 0;
-    // Seconds before a failed load is retried.
-    virtual float GetRetryIntervalInternal();
-
-    std::int32_t requestCount = 0;  // failed loads in a row
 
 private:
     void ParseRemoteValues();
     void AnnouncePlay();
-    void RetryRequest();
     void OfferBackgroundInterstitial();
     // The stored callback, cleared.
     Callback TakeCurrentCallback();
 
-    std::unique_ptr<FlowController> _flowController;
-    bool _isActivated = false;
-    bool _activeRequest = false;
-    bool _retriedAfterFailedToPlay = false;
-    std::int32_t _fillCount = 0;
     std::int32_t _sessionInterCount = 0;
-    float _lastImpressionTime = -1000.0f;
     std::int32_t _lastImpressionLevel = 0;
-    double _loadedAdRevenue = 0;
     AdConditionModifier _defaultConditionModifier;
     bool _isPreBgInterScreenEnabled = false;
     bool _skipBgInterForOnce = false;
     bool _followsRewardedDismissal = false;
     Callback _currentCallback;
-    // Retries come due after the controller may be gone: they hold this weakly.
-    std::shared_ptr<BaseInterstitialController*> _self;
 };
 
 }  // namespace Lanmere::Corvane::Monetization::Internal

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +9,7 @@
 #include "platform/engine/RoutineHandle.h"
 #include "sdk/core/listeners/ListenerControlExtensions.h"
 #include "sdk/monetization/ads/AdComponents.h"
-#include "sdk/monetization/ads/FlowController.h"
+#include "sdk/monetization/ads/BaseFullscreenAdController.h"
 
 namespace Lanmere::Corvane::Monetization::Internal {
 
@@ -29,7 +28,7 @@ namespace Lanmere::Corvane::Monetization::Internal {
 // close noted, so that a reward arriving after its ad was already aborted cannot answer for the next
 // ad. A retry that comes due after deactivation starts nothing, so that no load runs without its
 // callbacks and the controller loads again when it is activated. Main thread.
-class BaseRewardedController : public IRewardedController {
+class BaseRewardedController : public BaseFullscreenAdController<IRewardedController> {
 public:
     // Screen and reason of the last rewarded ad started (revenue reports read them).
     static std::string& ScreenName();
@@ -37,23 +36,11 @@ public:
 
     BaseRewardedController();
     ~BaseRewardedController() override;
-    BaseRewardedController(const BaseRewardedController&) = delete;
-    BaseRewardedController& operator=(const BaseRewardedController&) = delete;
 
     void Show(const GameData::ScreenInternal& screen, std::string_view reason, Callback callback) override;
-    bool IsReady() const override;
-    float TimeSinceLastImpression() const override;
-    void Activate() override;
-    void Deactivate() override;
-    double LoadedAdEcpm() const override;
 
     // The ad manager's first start: waits for the mediation SDK, then activates.
     void Initialize();
-    virtual void OnInitialized();
-    virtual void RefreshAdUnitIds() = 0;
-
-    // Starts a load unless one is in flight.
-    void Request();
 
     // The adapter's handlers of its SDK's callbacks.
     void OnRewardedVideoLoaded(std::string_view adId, std::string_view networkName, double revenue,
@@ -69,55 +56,20 @@ public:
     void OnRewardedVideoLeavingApplication();
     void OnRewardedVideoExpired();
 
-    void OnConnectionChanged(bool reachable);
-
-    // What the controller keeps (tests, the admin panel).
-    bool IsActivated() const { return _isActivated; }
-    bool ActiveRequest() const { return _activeRequest; }
     bool AbortPending() const { return _abortRoutine.has_value(); }
-    std::int32_t FillCount() const { return _fillCount; }
-    std::int32_t RequestCount() const { return requestCount; }
-    FlowController* Flow() const { return _flowController.get(); }
-
-protected:
-    virtual bool InitializedInternal() = 0;
-    virtual void SetInitializationEventInternal(std::function<void()> onInitialized) = 0;
-    virtual void SetRequestEventsInternal() = 0;
-    virtual void SetEventsInternal() = 0;
-    virtual void UnsetRequestEventsInternal() = 0;
-    virtual void UnsetEventsInternal() = 0;
-    virtual void RequestInternal() = 0;
-    virtual bool IsReadyInternal() = 0;
-    virtual void ShowInternal() = 0;
-    virtual void SetCeilingInternal(double ceiling) = 0;
-    virtual void SetFloorInternal(double floor) = 0;
-    // Seconds before a failed load is retried.
-    virtual float GetRetryIntervalInternal();
-
-    std::int32_t requestCount = 0;  // failed loads in a row
 
 private:
     void AnnouncePlay();
-    void RetryRequest();
     void GiveReward();
     void Abort();
     void StopAbortTimer();
     // The stored callback, cleared.
     Callback TakeCurrentCallback();
 
-    std::unique_ptr<FlowController> _flowController;
-    bool _isActivated = false;
-    bool _activeRequest = false;
     bool _completedClosing = false;  // closed, no outcome given yet
     bool _receivedReward = false;    // rewarded, no outcome given yet
-    bool _retriedAfterFailedToPlay = false;
-    std::int32_t _fillCount = 0;
-    float _lastImpressionTime = -1000.0f;
-    double _loadedAdRevenue = 0;
     std::optional<Platform::Engine::RoutineHandle> _abortRoutine;
     Callback _currentCallback;
-    // Retries and the abort timer come due after the controller may be gone: they hold this weakly.
-    std::shared_ptr<BaseRewardedController*> _self;
 };
 
 }  // namespace Lanmere::Corvane::Monetization::Internal
