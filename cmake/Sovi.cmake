@@ -74,6 +74,12 @@ function(sovi_batch_sources out name root)
     return()
   endif()
   list(SORT sources)
+  # The batch files lie where the build of this tree on its own puts them, below the top build
+  # folder, also when another project adds this tree as a subdirectory: the compiler names them
+  # relative to that folder, so the compiler cache answers the other project's build with the
+  # objects of this tree's own (the same build settings, a build folder as deep).
+  file(RELATIVE_PATH here ${Sovi_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(batch_root ${CMAKE_BINARY_DIR}/${here})
   set(result)
   set(batch)
   set(batch_folder)
@@ -90,7 +96,7 @@ function(sovi_batch_sources out name root)
         string(APPEND content "#include \"${relative}\"\n")
       endforeach()
       string(MAKE_C_IDENTIFIER "${batch_folder}" folder_id)
-      set(batch_file ${CMAKE_CURRENT_BINARY_DIR}/batches/${name}/${folder_id}_${batch_index}.cpp)
+      set(batch_file ${batch_root}/batches/${name}/${folder_id}_${batch_index}.cpp)
       file(CONFIGURE OUTPUT ${batch_file} CONTENT "${content}" @ONLY)
       # A source's own Impl class may hold types of its anonymous namespace; included into a batch,
       # GCC takes that class for a header's and warns, though it is still defined in one unit only.
