@@ -37,6 +37,7 @@
 #include "game/shell/utilities/GameIconConfig.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/tests/support/ColorContent.h"
+#include "game/tests/support/RecordingBackgroundAnimationService.h"
 #include "game/ui/RewardPrefabConfig.h"
 #include "game/ui/fade/FadeRegistration.h"
 #include "game/ui/fade/FadeView.h"
@@ -84,7 +85,8 @@ void InstallClaimProject(Context& c) {
     c.Register<Game::PlayerInventory>().FromNew();
     c.Register<Game::LootChestInventory>().FromNew();
     c.Register<Game::LanguageService>().FromNew();
-    c.Register<Game::BackgroundAnimationService>().FromNew();
+    // The popups' calls on the animated background, without a background to animate.
+    c.Register<Game::Tests::RecordingBackgroundAnimationService>().FromNew().ToSelf().To<Game::BackgroundAnimationService>();
     c.Register<Game::GameIconConfig>().FromInstance(&Icons());
     c.Register<Game::RewardPrefabConfig>().FromInstance(&Rewards());
 }

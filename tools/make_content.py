@@ -106,7 +106,8 @@ def make_presentation(root):
     _write(root, presentation.ANIMATION_CONFIG_PATH, dumps(presentation.animation_config()))
     _write(root, presentation.VFX_CONFIG_PATH, dumps(presentation.vfx_config()))
     _write(root, explore.EXPLORE_CONFIG_PATH, dumps(explore.build_all()[0]))
-    return 3
+    _write(root, backgrounds.ANIMATION_CONFIG_PATH, dumps(backgrounds.animation_config()))
+    return 4
 
 
 def make_backgrounds(root, jobs):

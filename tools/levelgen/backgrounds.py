@@ -161,3 +161,52 @@ def build(entry):
     name, hue, saturation, time = entry
     size = LOW_SIZE if name.endswith("_low") else SIZE
     return f"{FOLDER}/{name}.png", png(picture(name, hue, saturation, time, size), *size)
+
+
+ANIMATION_CONFIG_PATH = "Presentation/BackgroundAnimationConfig.json"
+
+
+def _rgba(hue, lightness, saturation, alpha):
+    r, g, b = _rgb(hue, lightness, saturation)
+    return [round(r, 3), round(g, 3), round(b, 3), alpha]
+
+
+def _particles(color, size, rate, lifetime, speed, radius, y, unscaled=False, tier=False):
+    """One particle system of a layer, in world units of the background (the picture is 10 tall)."""
+    return {"color": color, "size": size, "rate": rate, "lifetime": lifetime, "speed": speed,
+            "radius": radius, "y": y, "unscaledTime": unscaled, "tierDependent": tier}
+
+
+def _layer(hue, saturation, time, water=True, aurora=False):
+    """The animated layer of a family of pictures: drifting motes (fireflies at night, petals or
+    pollen by day), a slow mist of large soft particles (switched off on tiers without fog), and
+    the water and aurora surfaces when the picture has them."""
+    night = TIMES[time][4]
+    motes = _particles(_rgba(hue + 40, 0.85 if night else 0.92, 0.8, 0.9), 0.09 if night else 0.07,
+                       6.0, 5.0, 0.25, 4.0, 1.0)
+    mist = _particles(_rgba(hue, 0.9, 0.2, 0.25), 1.2, 0.8, 8.0, 0.12, 3.5, -0.6, tier=True)
+    return {"particles": [motes, mist],
+            "water": _rgba(hue + 25, 0.75, saturation, 0.35) if water else [],
+            "aurora": _rgba(hue + 120, 0.65, 0.7, 0.3) if aurora or night else []}
+
+
+def animation_config():
+    """The animated layers: one template name per set index (0 the fallback set, then the chapters,
+    the last serving the sets beyond the list) and the fallback, arena and daily layers."""
+    templates = {}
+    names = []
+    f = sets.FALLBACK
+    templates["BackgroundAnimation_Intro"] = _layer(f["hue"], f["saturation"], 0)
+    names.append("BackgroundAnimation_Intro")
+    for region_key, _, hue, saturation in sets.REGIONS:
+        name = f"BackgroundAnimation_{region_key}"
+        templates[name] = _layer(hue, saturation, 3 if region_key in ("Observatory", "Lagoon", "Tundra") else 1,
+                                 aurora=region_key in ("Tundra", "Fjord", "Glade"))
+        names += [name] * sets.SETS_PER_REGION
+    templates["BackgroundAnimation_Fallback"] = _layer(f["hue"], f["saturation"], 0, water=False)
+    a, d = sets.ARENA, sets.DAILY
+    templates["BackgroundAnimation_Arena"] = _layer(a["hue"], a["saturation"], 2, aurora=True)
+    templates["BackgroundAnimation_Daily"] = _layer(d["hue"], d["saturation"], 1)
+    return {"backgroundAnimationNames": names, "fallback": "BackgroundAnimation_Fallback",
+            "arena": "BackgroundAnimation_Arena", "daily": "BackgroundAnimation_Daily",
+            "templates": templates}

@@ -56,7 +56,7 @@ Lanmere::Tandrel::Context& Build() {
     const auto& content = Platform::Engine::Application::Current().Content();
     installer.animationConfig = std::make_shared<AnimationConfig>(AnimationConfig::Load(content));
     installer.alphaConfig = std::make_shared<AlphaConfig>(AlphaConfig::Load(Platform::Engine::Application::Current().Content()));
-    installer.backgroundAnimationConfig = std::make_shared<BackgroundAnimationConfig>();
+    installer.backgroundAnimationConfig = std::make_shared<BackgroundAnimationConfig>(BackgroundAnimationConfig::Load(content));
     installer.backgroundViewHandler = &BackgroundTemplates::MakeViewHandler<BackgroundViewHandler>(root, "BackgroundViewHandler", true);
     installer.facadeBackgroundViewHandler =
         &BackgroundTemplates::MakeViewHandler<FacadeBackgroundViewHandler>(root, "FacadeBackgroundViewHandler", false);

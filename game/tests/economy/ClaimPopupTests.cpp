@@ -15,6 +15,7 @@
 #include "game/economy/items/KoiTokenItem.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/presentation/BackgroundAnimationService.h"
+#include "game/tests/support/RecordingBackgroundAnimationService.h"
 #include "game/profile/language/LanguageService.h"
 #include "game/quest/DailyQuestService.h"
 #include "game/shell/MonoActionService.h"
@@ -64,7 +65,7 @@ protected:
         context.Register<PlayerInventory>().FromNew();
         context.Register<LootChestInventory>().FromNew();
         context.Register<LanguageService>().FromNew();
-        context.Register<BackgroundAnimationService>().FromNew();
+        context.Register<Tests::RecordingBackgroundAnimationService>().FromNew().ToSelf().To<BackgroundAnimationService>();
         context.Register<DailyQuestService>().FromNew();
         context.Register<GameIconConfig>().FromInstance(&icons);
         RewardViewTemplates::Fill(rewards);
@@ -343,7 +344,7 @@ TEST_F(ClaimPopupTest, ClaimsThatArriveTogetherEachOpenWithTheirOwnGoodsAndCallb
 TEST_F(ClaimPopupTest, AQueuedClaimWaitsForItsStepAndClosingFadesBackAndResumesTheBackground) {
     MakeClaimScene();
     const auto& fades = RecordEvents<FadeUIEvent>();
-    auto& background = Resolve<BackgroundAnimationService>();
+    auto& background = Resolve<Tests::RecordingBackgroundAnimationService>();
     ClaimPopupOpenEvent event = Claim({{ItemType::Hint, 1}}, false);
     event.FadeGame = true;
     Send(event);

@@ -14,6 +14,7 @@
 #include "game/economy/items/HintItem.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/presentation/BackgroundAnimationService.h"
+#include "game/tests/support/RecordingBackgroundAnimationService.h"
 #include "game/profile/language/LanguageService.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/ClaimPopupOpenEvent.h"
@@ -44,7 +45,7 @@ protected:
         context.Register<MonoActionService>().FromInstance(&hub).NonLazy();
         context.Register<PlayerInventory>().FromNew();
         context.Register<LootChestInventory>().FromNew();
-        context.Register<BackgroundAnimationService>().FromNew();
+        context.Register<Tests::RecordingBackgroundAnimationService>().FromNew().ToSelf().To<BackgroundAnimationService>();
     }
     OfferPopupViewController& Open(int level, int coins) {
         PopupScene([](Context& context) {
@@ -87,7 +88,7 @@ TEST_F(ShopRulesTest, AnUnaskedShopWaitingInTheStreamIsCancelledByALetterTouchAn
     for (bool prompted : {false, true}) {
         SCOPED_TRACE(prompted);
         if (!prompted) Open(10, 100);
-        Resolve<BackgroundAnimationService>().calls.clear();
+        Resolve<Tests::RecordingBackgroundAnimationService>().calls.clear();
         // Another popup holds the scene's stream; the shop waits behind it.
         TestPopup<1>& before = Resolve<TestPopup<1>>();
         before.Queue(0);
@@ -99,7 +100,7 @@ TEST_F(ShopRulesTest, AnUnaskedShopWaitingInTheStreamIsCancelledByALetterTouchAn
         before.Close();
         StepFrames(60);
         EXPECT_EQ(View() != nullptr, prompted);
-        const auto& calls = Resolve<BackgroundAnimationService>().calls;
+        const auto& calls = Resolve<Tests::RecordingBackgroundAnimationService>().calls;
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "pause"), prompted ? 1 : 0);
         if (View() != nullptr) Resolve<OfferPopupViewController>().Close();
         StepFrames(60);

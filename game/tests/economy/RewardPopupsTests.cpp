@@ -14,6 +14,7 @@
 #include "game/shell/items/InGameRewardedFirstShowItem.h"
 #include "game/economy/items/MultipleHintItem.h"
 #include "game/presentation/BackgroundAnimationService.h"
+#include "game/tests/support/RecordingBackgroundAnimationService.h"
 #include "game/shell/events/AdBreakEvent.h"
 #include "game/shell/events/ClaimPopupOpenEvent.h"
 #include "game/shell/events/ExtraWordPopupOpenEvent.h"
@@ -115,7 +116,7 @@ protected:
         PopupFixture::InstallProject(context);
         context.RegisterEvent<ExtraWordPopupOpenEvent>();
         context.RegisterEvent<FadeUIEvent>();
-        context.Register<BackgroundAnimationService>().FromNew();
+        context.Register<Tests::RecordingBackgroundAnimationService>().FromNew().ToSelf().To<BackgroundAnimationService>();
     }
     void Start(bool enabled) {
         AdsProbe::Remote("extra_words_config_v2", std::string(R"({"IsEnabled":)") + (enabled ? "true" : "false") +
@@ -154,7 +155,7 @@ TEST_F(ExtraWordsPopupTest, ListsTheWordsFadesTheGameAndCalmsTheBackgroundUntilI
     StepFrames(60);
     EXPECT_EQ(fades_->back().fade, 1.0f);
     EXPECT_EQ(fades_->back().duration, 1.0f);
-    EXPECT_EQ(Resolve<BackgroundAnimationService>().calls,
+    EXPECT_EQ(Resolve<Tests::RecordingBackgroundAnimationService>().calls,
               (std::vector<std::string>{"slow down", "resume", "speed up"}));
 }
 

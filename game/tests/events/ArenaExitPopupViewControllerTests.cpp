@@ -9,6 +9,7 @@
 #include "game/events/ArenaExitPopupViewController.h"
 #include "game/events/arena/ArenaService.h"
 #include "game/presentation/BackgroundAnimationService.h"
+#include "game/tests/support/RecordingBackgroundAnimationService.h"
 #include "game/shell/events/CompleteLevelEvent.h"
 #include "game/shell/events/SetChangeCompletedEvent.h"
 #include "game/shell/events/ShowArenaExitViewEvent.h"
@@ -36,7 +37,7 @@ protected:
     void InstallProject(Context& context) override {
         PopupFixture::InstallProject(context);
         context.Register<ArenaService>().FromNew();
-        context.Register<BackgroundAnimationService>().FromNew();
+        context.Register<Tests::RecordingBackgroundAnimationService>().FromNew().ToSelf().To<BackgroundAnimationService>();
         context.RegisterEvent<ShowArenaExitViewEvent>();
         context.RegisterEvent<SetChangeCompletedEvent>();
     }
@@ -152,7 +153,7 @@ TEST_F(ArenaExitPopupTest, TheSetSwitchesWhileWhiteAndTheMenuLoadsAfterOnlyOnceH
     StepSeconds(0.1);
     EXPECT_EQ(setChanges_->size(), 1u);
     EXPECT_GT(Shown()->arenaExitFadePanel->GetColor().a, 0.9f) << "white, just starting to clear";
-    EXPECT_EQ(Resolve<BackgroundAnimationService>().calls.back(), "unload");
+    EXPECT_EQ(Resolve<Tests::RecordingBackgroundAnimationService>().calls.back(), "unload");
     Click();
     StepSeconds(2.15);
     EXPECT_NE(SceneController::lastLoadedScene(), SceneType::MENU);

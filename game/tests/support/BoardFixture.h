@@ -33,6 +33,7 @@
 #include "game/events/arena/ArenaService.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BackgroundAnimationService.h"
+#include "game/tests/support/RecordingBackgroundAnimationService.h"
 #include "game/presentation/BackgroundTemplates.h"
 #include "game/presentation/BackgroundViewHandler.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
@@ -97,7 +98,7 @@ protected:
         backgroundHolder.SurviveSceneLoads();
         context.Register<BackgroundViewHandler>().FromInstance(
             &BackgroundTemplates::MakeViewHandler<BackgroundViewHandler>(backgroundHolder, "BackgroundViewHandler", true));
-        context.Register<BackgroundAnimationService>().FromNew();
+        context.Register<Tests::RecordingBackgroundAnimationService>().FromNew().ToSelf().To<BackgroundAnimationService>();
         // What the level screen's button contexts count and animate with.
         context.Register<AnimationInventory>().FromNew();
         context.Register<LootChestInventory>().FromNew();

@@ -24,6 +24,7 @@
 #include "game/economy/items/MultipleHintItem.h"
 #include "game/economy/items/MultipleHintTutorialItem.h"
 #include "game/presentation/BackgroundAnimationService.h"
+#include "game/tests/support/RecordingBackgroundAnimationService.h"
 #include "game/presentation/BackgroundService.h"
 #include "game/core/scene/GameUIAlphaHelper.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -169,7 +170,7 @@ TEST_F(LevelButtonsTest, TheButtonsTakeTapsOnlyAfterTheFadeInAndBackSavesFadesOu
     auto* alpha = Find<GameUIAlphaHelper>(UI());
     ASSERT_NE(alpha, nullptr);
     ASSERT_NE(alpha->canvasGroupNarrow, nullptr);
-    const auto& background = Resolve<BackgroundAnimationService>().calls;
+    const auto& background = Resolve<Tests::RecordingBackgroundAnimationService>().calls;
     EXPECT_NE(std::find(background.begin(), background.end(), "pause"), background.end());
     EXPECT_NE(SceneController::lastLoadedScene(), SceneType::MENU) << "the level UI fades out first";
     StepFrames(15);   // halfway through the level UI's half-second fade

@@ -14,6 +14,7 @@
 #include "framework/views/ViewerProperties.h"
 #include "framework/views/ViewerSetup.h"
 #include "game/presentation/BackgroundAnimationService.h"
+#include "game/tests/support/RecordingBackgroundAnimationService.h"
 #include "game/presentation/SoundManager.h"
 #include "game/shell/events/CompleteLevelEvent.h"
 #include "game/shell/events/EventRegistration.h"
@@ -48,7 +49,7 @@ protected:
             EventRegistration::Register(context, EventScope::App);
             Tests::RegisterColors(context);
             context.Register<SoundManager>().FromNew();
-            context.Register<BackgroundAnimationService>().FromNew();
+            context.Register<Tests::RecordingBackgroundAnimationService>().FromNew().ToSelf().To<BackgroundAnimationService>();
         });
         const PopoverPopupView* popover = &PopoverPopupView::MakeTemplate();
         MakeScene([popover](Context& context) {

@@ -7,6 +7,7 @@
 #include "game/economy/items/SetNumberItem.h"
 #include "game/events/arena/ArenaService.h"
 #include "game/presentation/BackgroundAnimationService.h"
+#include "game/tests/support/RecordingBackgroundAnimationService.h"
 #include "game/presentation/BackgroundService.h"
 #include "game/presentation/BackgroundTemplates.h"
 #include "game/presentation/BackgroundViewHandler.h"
@@ -34,7 +35,7 @@ protected:
         main_ = &BackgroundTemplates::MakeViewHandler<BackgroundViewHandler>(holder, "BackgroundViewHandler", true);
         facade_ = &BackgroundTemplates::MakeViewHandler<FacadeBackgroundViewHandler>(holder, "Facade", false);
         context.Register<BackgroundService>().FromNew().WithArguments(main_, facade_);
-        context.Register<BackgroundAnimationService>().FromNew();
+        context.Register<Tests::RecordingBackgroundAnimationService>().FromNew().ToSelf().To<BackgroundAnimationService>();
         context.Register<SoundManager>().FromNew();
         context.Register<ArenaService>().FromNew();
         context.Register<FidelityService>().FromNew();
@@ -50,7 +51,7 @@ protected:
 TEST_F(VirtualAmbianceServiceTest, ShowcaseShowsTheChapterAndGivesTheOwnBackBack) {
     auto& ambiance = Resolve<VirtualAmbianceService>();
     auto& background = Resolve<BackgroundService>();
-    auto& animation = Resolve<BackgroundAnimationService>();
+    auto& animation = Resolve<Tests::RecordingBackgroundAnimationService>();
     auto& sound = Resolve<SoundManager>();
     const std::string chapter5 = Resolve<SetService>().GetSetName(5, false);
     ASSERT_FALSE(chapter5.empty());

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/presentation/BackgroundAnimationService.h"
+#include "game/tests/support/RecordingBackgroundAnimationService.h"
 #include "game/tests/support/GameFixture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -77,7 +78,7 @@ protected:
     Platform::Engine::Canvas* canvas_ = nullptr;
     RectTransform* target_ = nullptr;
     PopoverPopupView* view_ = nullptr;
-    BackgroundAnimationService background;
+    Tests::RecordingBackgroundAnimationService background;
     int closes = 0;
 };
 
