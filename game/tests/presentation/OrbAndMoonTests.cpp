@@ -3,6 +3,7 @@
 
 #include "game/presentation/MoonVFXController.h"
 #include "game/presentation/OrbVFXController.h"
+#include "game/presentation/SmoothLineTrailController.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/presentation/VFXController.h"
 #include "game/tests/support/GameFixture.h"
