@@ -77,10 +77,10 @@ GAME_FLOORS = [
      "telemetry", "profile/language", "events/arena", "haptics", "haptics/pulsk"],
     # The UI kit and presentation: popup bases and queue, buttons, fades, layout, toasts, feedback
     # messages, progress bars, reward views, popovers, scrolls, the camera; animations, effects,
-    # backgrounds, sound and haptics.
+    # backgrounds, sound and haptics; the seasonal events' card fader that other features' cards use.
     ["ui", "ui/buttons", "ui/fade", "ui/feedback", "ui/layout", "ui/popups", "ui/progress", "ui/rewards", "ui/toasts",
      "ui/sheets", "ui/tooltips", "ui/highlighter", "ui/rtl", "presentation", "animations", "shell/camera", "shell/popover",
-     "shell/scroll"],
+     "shell/scroll", "events/ui"],
     # The features: the gameplay core (with the level screen's effect services), offers, ads and the shop, daily, quests, seasonal events and
     # arena, the mini-game, tutorials, profile, the menu, the explore gallery, the loader, the version log, the explore
     # ambience, the admin panel.

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "game/events/UIAlphaAdjuster.h"
+#include "game/events/ui/UIAlphaAdjuster.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/shell/utilities/GameIconConfig.h"

@@ -5,7 +5,7 @@
 
 #include "game/events/BotanicProgressView.h"
 #include "game/events/KintsugiProgressView.h"
-#include "game/events/UIAlphaAdjuster.h"
+#include "game/events/ui/UIAlphaAdjuster.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/tests/support/RecordingHapticProvider.h"
 #include "game/ui/progress/RectProgressBarView.h"

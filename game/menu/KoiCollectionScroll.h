@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/quest/KoiSelectionCard.h"
+#include "game/shell/scroll/VirtualScroll.h"
+#include "platform/engine/Cloneable.h"
+
+namespace Game {
+
+// The recycling grid of the koi collection's koi cards.
+class KoiCollectionScroll final : public Platform::Engine::Cloneable<KoiCollectionScroll, VirtualScroll<KoiSelectionCard>> {};
+
+}  // namespace Game
