@@ -3,15 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/MusicThemeItem.h"
 #include "game/events/ExploreService.h"
 #include "game/menu/explore/MusicHolderView.h"
 #include "game/menu/explore/SeparatorView.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/presentation/SoundManager.h"
 #include "game/profile/GallerySaverAndroid.h"
 #include "game/shell/events/MusicPlayerOpenedEvent.h"
 #include "game/shell/events/OpenSerenityPopupEvent.h"
@@ -21,11 +25,17 @@
 #include "game/tests/support/PopupFixture.h"
 #include "game/tests/support/ToastProbe.h"
 #include "game/ui/buttons/AnimatedCircleButtonView.h"
+#include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/popups/PopupFactory.h"
+#include "platform/engine/AudioClip.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Texture2D.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/tests/support/OffscreenFrame.h"
 #include "sdk/core/localization/Localization.h"
 
 namespace Game::Tests {
@@ -248,6 +258,74 @@ TEST_F(SerenityTest, APlayingRowIgnoresTaps) {
     player.Rows()[1]->button->Press();
     EXPECT_EQ(picked, std::vector<std::int32_t>{1});
     EXPECT_TRUE(player.Rows()[1]->IsPlaying());
+}
+
+TEST_F(SerenityTest, TheSongNameShowsTheLastSongPastTheListAndTheFirstBeforeIt) {
+    const auto songs = Resolve<SoundManager>().GetCurrentSongList();
+    ASSERT_GE(songs.size(), 2u);
+    auto& inventory = Resolve<PlayerInventory>();
+    const auto pick = [&inventory](int index) { inventory.Add<MusicThemeItem>(index - inventory.Get<MusicThemeItem>(), "test"); };
+    pick(static_cast<int>(songs.size()) + 5);
+    EXPECT_EQ(Controller().GetCurrentSongName(), songs.back()->Name());
+    Open();
+    EXPECT_EQ(View()->songNameText->GetText(), songs.back()->Name());
+    pick(-2);
+    EXPECT_EQ(Controller().GetCurrentSongName(), songs.front()->Name());
+    pick(1);
+    EXPECT_EQ(Controller().GetCurrentSongName(), songs[1]->Name());
+}
+
+// Seen off-screen: the calm view over its set's picture (a full-screen image on the canvas below),
+// which it leaves free above its controls: the four round buttons, the music strip with the song's
+// name and the back button; once the controls have hidden, the picture shows where they were.
+TEST_F(SerenityTest, TheCalmViewIsSeenWithItsControlsOverThePicture) {
+    using Platform::Engine::Color32;
+    const Platform::Engine::Color picture{0.85f, 0.55f, 0.3f, 1};
+    Platform::Engine::GameObject& backdrop = Platform::Engine::GameObject::Create("SetPicture");
+    backdrop.AddComponent<Platform::Engine::RectTransform>();
+    auto& canvas = backdrop.AddComponent<Platform::Engine::Canvas>();
+    canvas.SetSortingOrder(-100);
+    Platform::Engine::Tests::MakeImage(backdrop, {0, 0, static_cast<float>(Platform::Engine::Screen::Width()),
+                                                  static_cast<float>(Platform::Engine::Screen::Height())},
+                                       picture);
+    Open();
+    StepFor(1);
+    const auto isPicture = [&picture](Color32 pixel) {
+        return std::abs(pixel.r - picture.r * 255) <= 6 && std::abs(pixel.g - picture.g * 255) <= 6 &&
+               std::abs(pixel.b - picture.b * 255) <= 6;
+    };
+    const auto centre = [](const Platform::Engine::RectTransform* rect) {
+        const Platform::Engine::Rect area = rect->WorldRect();
+        return std::pair<int, int>{static_cast<int>(area.x + area.width / 2), static_cast<int>(area.y + area.height / 2)};
+    };
+    // Some pixel inside the rectangle is not the picture.
+    const auto drawnIn = [&isPicture](const Platform::Engine::Texture2D& frame, const Platform::Engine::RectTransform* rect) {
+        const Platform::Engine::Rect area = rect->WorldRect();
+        for (int x = static_cast<int>(area.x) + 1; x < static_cast<int>(area.x + area.width); x += 2) {
+            for (int y = static_cast<int>(area.y) + 1; y < static_cast<int>(area.y + area.height); y += 2) {
+                if (!isPicture(Platform::Engine::Tests::ScreenPixel(frame, x, y))) return true;
+            }
+        }
+        return false;
+    };
+    const int width = Platform::Engine::Screen::Width();
+    const int height = Platform::Engine::Screen::Height();
+    auto frame = Platform::Engine::Tests::RenderOffscreen();
+    EXPECT_TRUE(isPicture(Platform::Engine::Tests::ScreenPixel(*frame, width / 2, height / 2))) << "the picture in the middle";
+    EXPECT_TRUE(isPicture(Platform::Engine::Tests::ScreenPixel(*frame, width - 10, height - 10))) << "the picture at the top";
+    const auto [musicX, musicY] = centre(View()->musicButton->selfRectTransform);
+    EXPECT_FALSE(isPicture(Platform::Engine::Tests::ScreenPixel(*frame, musicX, musicY))) << "the music button";
+    for (AnimatedCircleButtonView* button : {View()->ambientButton, View()->likeButton, View()->downloadButton}) {
+        EXPECT_TRUE(drawnIn(*frame, button->selfRectTransform)) << button->GetGameObject().Name();
+    }
+    EXPECT_TRUE(drawnIn(*frame, View()->songNameText->GetRectTransform())) << "the song's name";
+    EXPECT_TRUE(drawnIn(*frame, View()->backButton->GetGameObject().GetComponent<Platform::Engine::RectTransform>())) << "the back button";
+    if (const char* folder = std::getenv("SOVI_SCREEN_PICTURES")) frame->SavePng(std::string(folder) + "/serenity-view.png");
+
+    StepFor(31);   // the controls hide
+    frame = Platform::Engine::Tests::RenderOffscreen();
+    EXPECT_TRUE(isPicture(Platform::Engine::Tests::ScreenPixel(*frame, musicX, musicY))) << "the picture where the button was";
+    EXPECT_FALSE(drawnIn(*frame, View()->songNameText->GetRectTransform()));
 }
 
 }  // namespace
