@@ -5,6 +5,9 @@
 #include <memory>
 
 #include "game/shell/parameters/DailyParameters.h"
+#include "game/shell/settings/LevelInfo.h"
+#include "game/shell/types/GameMode.h"
+#include "game/ui/buttons/ButtonLockType.h"
 #include "game/ui/popups/IDailyCamAnimationStatus.h"
 
 namespace Game {
@@ -33,6 +36,28 @@ public:
         dailyStartedToday = value;
         ++dailyStartedTodayCalls;
     }
+
+    // What the menu's daily button asks (settable here): whether the daily puzzle is open to the
+    // player, its minimum level and how the button's lock stands at the player's level (Locked below
+    // the minimum, ImpendingUnlock at it, Unlocked above), the day's completed and total stages and
+    // the stage the button showed last (SetShowedStage records the completed count, counted).
+    bool ShouldOpenDailyPopup() const { return LevelInfo::GetGameMode() == GameMode::DailyMeta; }
+    bool IsActiveAndConditionsMet() const { return isActiveAndConditionsMet; }
+    ButtonLockType ButtonUnlockStatus(std::int32_t playerLevel) const {
+        if (playerLevel < MinLevelRequirement) return ButtonLockType::Locked;
+        return playerLevel == MinLevelRequirement ? ButtonLockType::ImpendingUnlock : ButtonLockType::Unlocked;
+    }
+    std::int32_t CompletedStageCount() const { return CurrentStage - 1; }
+    std::int32_t GetShowedProgressStage() const { return showedStage; }
+    void SetShowedStage() {
+        showedStage = CompletedStageCount();
+        ++setShowedStageCalls;
+    }
+    bool isActiveAndConditionsMet = false;
+    std::int32_t MinLevelRequirement = 0;
+    std::int32_t totalStageCount = 3;
+    std::int32_t showedStage = 0;
+    int setShowedStageCalls = 0;
 
     std::int32_t CurrentDailyLevelDifficulty = 0;
     std::int32_t CurrentStage = 1;

@@ -49,6 +49,26 @@ public:
         calls.push_back("bell appeared");
     }
 
+    // What the menu's set-up asks: the remote record re-read (counted), whether the mini-game runs
+    // today for the player (settable), a new event's reset (recorded "reset", also clearing the bell
+    // and the shown count), the stone change announced (recorded "stones refreshed") and the bell
+    // acknowledged at the current count (recorded "bell acknowledged").
+    void Refresh() { ++refreshCalls; }
+    bool IsMinigameActive() const { return minigameActive; }
+    void ResetForNewEvent() {
+        bellAppeared = false;
+        bellAcknowledgedCount.reset();
+        displayedStoneCount.reset();
+        calls.push_back("reset");
+    }
+    void RefreshTempleStoneCount() { calls.push_back("stones refreshed"); }
+    void AcknowledgeBell() {
+        bellAcknowledgedCount = GetTempleStoneCount();
+        calls.push_back("bell acknowledged");
+    }
+    bool minigameActive = false;
+    int refreshCalls = 0;
+
     std::optional<std::int32_t> displayedStoneCount;
     std::optional<std::int32_t> bellAcknowledgedCount;   // the mini-game's screens set it
     bool boardInProgress = false;

@@ -186,7 +186,8 @@ void CacheVertices(TextAnimation::State& state) {
 Routine RevealRoutine(std::shared_ptr<TextAnimation::State> state, RevealKind kind, AnimationCurve pop) {
     co_await NextFrame{};
     if (!state->text || !GatherRecords(*state)) co_return;
-    const auto& preset = state->model->textAnimationPreset;
+    // A copy: a later animation of the same label replaces the model while this routine still runs.
+    const auto preset = state->model->textAnimationPreset;
     std::set<int> pops;
     if (kind == RevealKind::StagePattern) pops = TextAnimation::GetVisibleDigitIndicesBeforeFirstSlash(state->text.Get());
     const std::size_t count = state->characterInfos.size();
@@ -236,7 +237,8 @@ void EvaluateHardSplit(TextAnimation::State& state, float t) {
 Routine PausedRevealRoutine(std::shared_ptr<TextAnimation::State> state, int pauseAfterIndex, float pauseDuration) {
     co_await NextFrame{};
     if (!state->text || !GatherRecords(*state)) co_return;
-    const auto& preset = state->model->textAnimationPreset;
+    // A copy: a later animation of the same label replaces the model while this routine still runs.
+    const auto preset = state->model->textAnimationPreset;
     const int count = static_cast<int>(state->characterInfos.size());
     state->startTimes.assign(static_cast<std::size_t>(count), 0);
     for (int i = 0; i < count; ++i) state->startTimes[static_cast<std::size_t>(i)] = static_cast<float>(i) * preset.delayBetweenCharacters;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "game/quest/SubPopupBlocker.h"
@@ -31,6 +32,21 @@ public:
     bool QuestsActive = false;
     bool ShouldForceOpen = false;
     bool popupOpen = false;
+    // What the menu's quest button and its holder animation ask (settable here): the remote switch,
+    // new progress since it was last seen (SetProgressMadeSeen clears it, counted), the quests to
+    // claim, a pending koi introduction and the level the quests open at.
+    bool RemoteConfigActive() const { return remoteConfigActive; }
+    void SetProgressMadeSeen() {
+        HasAnyProgressMade = false;
+        ++progressMadeSeen;
+    }
+    std::int32_t GetUpdatedQuestCount() const { return updatedQuestCount; }
+    bool remoteConfigActive = false;
+    bool HasAnyProgressMade = false;
+    bool HasPendingNewKoiIntro = false;
+    std::int32_t DailyQuestUnlockLevel = 0;
+    std::int32_t updatedQuestCount = 0;
+    int progressMadeSeen = 0;   // SetProgressMadeSeen calls
 };
 
 }  // namespace Game

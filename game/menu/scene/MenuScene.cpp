@@ -24,7 +24,36 @@
 #include "game/menu/MenuUIAnimationView.h"
 #include "game/menu/MenuUIController.h"
 #include "game/menu/PlayButtonController.h"
-#include "game/menu/scene/MenuCoinHolderSetup.h"
+#include "game/menu/ArenaLevelButtonController.h"
+#include "game/menu/MenuButtonControllers.h"
+#include "game/menu/MenuMiddleHolderView.h"
+#include "game/menu/MenuStreakButtonView.h"
+#include "game/menu/MiniGameButtonController.h"
+#include "game/menu/ProfileButtonController.h"
+#include "game/minigame/MiniGameButtonView.h"
+#include "game/ui/buttons/BaseButtonConnector.h"
+#include "game/ui/buttons/BotanicButtonController.h"
+#include "game/ui/buttons/BotanicButtonView.h"
+#include "game/ui/buttons/DailyGiftButtonController.h"
+#include "game/ui/buttons/DailyGiftButtonView.h"
+#include "game/ui/buttons/DailyLevelButtonView.h"
+#include "game/ui/buttons/DailyQuestButtonController.h"
+#include "game/ui/buttons/DailyQuestButtonView.h"
+#include "game/ui/buttons/ExploreButtonController.h"
+#include "game/ui/buttons/IconButtonView.h"
+#include "game/ui/buttons/KintsugiButtonController.h"
+#include "game/ui/buttons/KintsugiButtonView.h"
+#include "game/ui/buttons/MainMenuExploreButtonView.h"
+#include "game/ui/buttons/MatchaDashButtonController.h"
+#include "game/ui/buttons/MatchaDashButtonView.h"
+#include "game/ui/buttons/NoAdsButtonController.h"
+#include "game/ui/buttons/NoAdsButtonView.h"
+#include "game/ui/buttons/ProfileButtonView.h"
+#include "game/ui/buttons/RoundedButtonView.h"
+#include "game/ui/buttons/TimedOfferButtonController.h"
+#include "game/ui/buttons/TimedOfferButtonView.h"
+#include "sdk/core/user/UserData.h"
+#include "game/menu/scene/MenuButtonTemplate.h"
 #include "game/menu/explore/ExplorePopupView.h"
 #include "game/menu/explore/ExplorePopupViewController.h"
 #include "game/menu/explore/MusicPlayerPopupView.h"
@@ -71,32 +100,64 @@ using TemplateLayout::TemplateChild;
 // The menu is laid out for a phone of 390 × 844 units, scaled to the screen's width, as the game
 // screen is.
 constexpr Platform::Engine::Vector2 REFERENCE_RESOLUTION{390, 844};
-constexpr Platform::Engine::Vector2 PLAY_BUTTON_SIZE{240, 64};
-constexpr float TOP_MARGIN = 44;
-constexpr float SIDE_MARGIN = 40;
 
 RectTransform& Fill(GameObject& object) { return TemplateLayout::Stretch(object.AddComponent<RectTransform>()); }
 
-// The button context's installer: the play button with its controller, the coin counter's
-// controller and the button hub, which starts following the menu's opening events last.
+// The button context's installer: the hub first (it sets every button up), the button
+// controllers with their views, the streak button, the no-ads button's controller, the coin
+// counter's controller and the middle holder; the no-ads button is hidden from the first frame for
+// a player without ads.
 class MenuButtonInstaller final : public Platform::Engine::Cloneable<MenuButtonInstaller, Lanmere::Tandrel::MonoInstaller> {
 public:
     void Install(Context& context) override {
-        context.Register<PlayButtonView>().FromInstance(playButtonView);
-        context.Register<PlayButtonController>().FromNew().WithArguments(playButtonView).NonLazy();
-        context.Register<CoinHolderViewController>().FromNew().WithArguments(coinHolderView);
-        context.Register<MenuCoinHolderSetup>().FromNew().NonLazy();
-        context.Register<MenuButtonConnector>().FromNew().NonLazy();
+        context.Register<MenuButtonConnector>().FromNew().NonLazy().To<BaseButtonConnector>().ToSelf();
+        context.Register<PlayButtonView>().FromInstance(parts.playButtonView);
+        context.Register<PlayButtonController>().FromNew().WithArguments(parts.playButtonView).NonLazy();
+        context.Register<ArenaLevelButtonController>().FromNew().WithArguments(parts.arenaLevelButtonView).NonLazy();
+        context.Register<SettingsButtonController>().FromNew().WithArguments(parts.settingsButtonView).NonLazy();
+        context.Register<DailyLevelButtonController>().FromNew().WithArguments(parts.dailyLevelButtonView).NonLazy();
+        context.Register<DailyGiftButtonController>().FromNew().WithArguments(AsRound(parts.dailyGiftButtonView)).NonLazy();
+        context.Register<DailyQuestButtonController>().FromNew().WithArguments(AsRound(parts.dailyQuestButtonView)).NonLazy();
+        context.Register<KintsugiButtonController>().FromNew().WithArguments(AsRound(parts.kintsugiButtonView)).NonLazy();
+        context.Register<BotanicButtonController>().FromNew().WithArguments(AsRound(parts.botanicButtonView)).NonLazy();
+        context.Register<MatchaDashButtonController>().FromNew().WithArguments(AsRound(parts.matchaButtonView)).NonLazy();
+        context.Register<MiniGameButtonController>().FromNew().WithArguments(AsRound(parts.miniGameButtonView)).NonLazy();
+        context.Register<TimedOfferButtonController>().FromNew().WithArguments(AsRound(parts.timedOfferButtonView)).NonLazy();
+        context.Register<ExploreButtonController>().FromNew().WithArguments(AsRound(parts.mainMenuExploreButtonView)).NonLazy();
+        context.Register<ProfileButtonController>().FromNew().WithArguments(AsRound(parts.profileButtonView)).NonLazy();
+        context.Register<MenuStreakButtonView>().FromInstance(parts.menuStreakButtonView).NonLazy();
+        context.Register<NoAdsButtonController>().FromNew().WithArguments(AsRound(parts.noAdsButtonView)).NonLazy();
+        context.Register<CoinHolderViewController>().FromNew().WithArguments(parts.coinHolderView);
+        context.Register<MenuMiddleHolderView>().FromInstance(parts.menuMiddleHolderView);
+        if (Lanmere::Corvane::Core::UserData::HasNoAds() && parts.noAdsButtonView != nullptr) {
+            parts.noAdsButtonView->GetGameObject().SetActive(false);
+        }
     }
 
     void RemapReferences(const Platform::Engine::CloneMap& map) override {
         Cloneable::RemapReferences(map);
-        map.Remap(playButtonView);
-        map.Remap(coinHolderView);
+        map.Remap(parts.playButtonView);
+        map.Remap(parts.arenaLevelButtonView);
+        map.Remap(parts.dailyLevelButtonView);
+        map.Remap(parts.settingsButtonView);
+        map.Remap(parts.noAdsButtonView);
+        map.Remap(parts.dailyGiftButtonView);
+        map.Remap(parts.dailyQuestButtonView);
+        map.Remap(parts.kintsugiButtonView);
+        map.Remap(parts.timedOfferButtonView);
+        map.Remap(parts.mainMenuExploreButtonView);
+        map.Remap(parts.profileButtonView);
+        map.Remap(parts.botanicButtonView);
+        map.Remap(parts.matchaButtonView);
+        map.Remap(parts.miniGameButtonView);
+        map.Remap(parts.menuStreakButtonView);
+        map.Remap(parts.coinHolderView);
+        map.Remap(parts.menuMiddleHolderView);
     }
 
-    PlayButtonView* playButtonView = nullptr;
-    CoinHolderView* coinHolderView = nullptr;
+    static BaseDoubleIconButtonView* AsRound(BaseDoubleIconButtonView* view) { return view; }
+
+    MenuButtonParts parts;
 };
 
 // The menu UI context's installer: the UI controller, the canvas's logic and fade, the greeting,
@@ -180,24 +241,13 @@ private:
     }
 };
 
-// Buttons    the play button in the lower middle, the coin counter at the top right
+// Buttons    the top bar, the feature columns, the middle holder, the play button and the explore
+//            button
 Context& MakeButtonContextTemplate() {
     auto& root = GameObject::CreateTemplate("MenuButtons");
     Fill(root);
     auto& installer = root.AddComponent<MenuButtonInstaller>();
-
-    GameObject& button = TemplateChild(root, "PlayButton");
-    auto& buttonRect = button.AddComponent<RectTransform>();
-    buttonRect.SetAnchors({0.5f, 0.32f}, {0.5f, 0.32f});
-    buttonRect.SetSizeDelta(PLAY_BUTTON_SIZE);
-    buttonRect.SetAnchoredPosition({0, 0});
-    installer.playButtonView = &PlayButtonView::Build(button, &GameObject::CreateTemplate);
-
-    auto& holder = CoinHolderView::Create(root, "CoinHolder");
-    holder.SelfRectTransform()->SetAnchors({1, 1}, {1, 1});
-    holder.SelfRectTransform()->SetAnchoredPosition({-SIDE_MARGIN, -TOP_MARGIN});
-    installer.coinHolderView = &holder;
-
+    installer.parts = BuildMenuButtons(root);
     auto& context = root.AddComponent<Context>("MenuButtons");
     context.MonoInstallers().push_back(&installer);
     return context;

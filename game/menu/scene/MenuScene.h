@@ -11,10 +11,10 @@ namespace Game {
 // of the bus: the menu scene context (the menu UI context, the opening stream, the fade pools, the
 // menu's own events, the bottom sheets and the highlighter), the menu UI context (the UI controller,
 // the canvas's logic and fade, the greeting in the middle) and the button context under the safe
-// area (the play button that loads the "Game" scene with the player's level, the coin counter and
-// the stand-in hub MenuButtonConnector). The set's colour stands for its background picture; the
-// hub's other buttons, the force-open chain and the menu's installers come with the menu. The
-// scene says in the log that it opened ("Menu scene opened") and has its own event system.
+// area (the button hub MenuButtonConnector with every menu button, the coin counter and the middle
+// holder). The set's colour stands for its background picture; the menu's popups come with their
+// features. The scene says in the log that it opened ("Menu scene opened") and has its own event
+// system.
 class MenuScene {
 public:
     static constexpr const char* SCENE_NAME = "Menu";

@@ -100,9 +100,9 @@ TEST_F(MenuSceneTest, ALaterLaunchShowsThePlayButtonOnTheSetsColourAndATapPlaysT
     }));
     EXPECT_EQ(view->text->GetText(), "Level 7");
 
-    // Drawn off screen: the button in the lower middle of the screen in the set's colours, the set's
-    // background colour around it.
-    StepFrames(2);
+    // Drawn off screen once the menu has faded in: the button in the lower middle of the screen in
+    // the set's colours, the set's background colour around it.
+    StepFrames(40);
     const auto area = view->GetGameObject().GetRectTransform()->WorldRect();
     const float middleX = area.x + area.width / 2;
     const float middleY = area.y + area.height / 2;

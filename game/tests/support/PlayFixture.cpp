@@ -18,6 +18,7 @@
 #include "game/economy/items/TotalFoundWordsNumberItem.h"
 #include "game/shell/events/CompleteLevelEvent.h"
 #include "game/ui/buttons/PlayButtonView.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -183,6 +184,8 @@ bool PlayFixture::TapMenu(std::string& where) {
 
 bool PlayFixture::Tap(Button* button, const Platform::Engine::RectTransform* at) {
     if (button == nullptr || !button->IsActiveAndEnabled() || !button->Interactable()) return false;
+    // Input is blocked (a button's introduction, a popup's opening): the player waits.
+    if (Platform::Engine::EventSystem::Current() == nullptr) return false;
     const auto area = (at != nullptr ? at : button->GetGameObject().GetRectTransform())->WorldRect();
     finger.Press({area.x + area.width / 2, area.y + area.height / 2});
     finger.Release();
