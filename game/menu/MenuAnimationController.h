@@ -5,7 +5,7 @@
 
 namespace Game {
 
-class MenuButtonConnector;
+class BaseButtonConnector;
 class MenuUIAnimationView;
 struct FadeUIEvent;
 
@@ -20,12 +20,12 @@ public:
     void Initialize() override;
     void Dismiss() override;
 
-    void SetButtonConnector(MenuButtonConnector* connector) { _menuButtonConnector = connector; }
+    void SetButtonConnector(BaseButtonConnector* connector) { _menuButtonConnector = connector; }
     void FadeMenuUI(const FadeUIEvent& payload);
 
 private:
     MenuUIAnimationView* _menuUIAnimationView = nullptr;
-    MenuButtonConnector* _menuButtonConnector = nullptr;
+    BaseButtonConnector* _menuButtonConnector = nullptr;
     bool following_ = false;
 };
 

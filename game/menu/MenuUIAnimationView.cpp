@@ -32,6 +32,10 @@ void MenuUIAnimationView::FadeMenuUI(const FadeUIEvent& payload) {
     PresentationTweens::GroupAlpha(canvasGroup, payload.fade, payload.duration).OnComplete(guarded);
 }
 
+void MenuUIAnimationView::OnDestroy() {
+    if (canvasGroup != nullptr) Platform::Tween::KillByTarget(canvasGroup);
+}
+
 void MenuUIAnimationView::RemapReferences(const Platform::Engine::CloneMap& map) {
     Cloneable::RemapReferences(map);
     map.Remap(canvasGroup);

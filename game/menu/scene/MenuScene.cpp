@@ -1,6 +1,7 @@
 #include "game/menu/scene/MenuScene.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "framework/context/ContextRegistration.h"
@@ -11,12 +12,51 @@
 #include "framework/views/ViewerProperties.h"
 #include "framework/views/ViewerSetup.h"
 #include "game/economy/CoinHolderView.h"
+#include "game/daily/DailyGiftPopupViewController.h"
+#include "game/daily/DailyPopupViewController.h"
+#include "game/daily/DailyQuestPopupViewController.h"
+#include "game/daily/DailyTransitionHelper.h"
+#include "game/daily/StreakPopupViewController.h"
+#include "game/economy/AdBreakView.h"
+#include "game/economy/AdBreakViewController.h"
+#include "game/economy/AdBreakViewFactory.h"
+#include "game/economy/ClaimPopupView.h"
+#include "game/economy/ClaimPopupViewController.h"
+#include "game/economy/GiftBoxClaimPopupView.h"
+#include "game/economy/GiftBoxClaimPopupViewController.h"
+#include "game/economy/NoAdPopupView.h"
+#include "game/economy/NoAdPopupViewController.h"
+#include "game/economy/NoAdV2PopupView.h"
+#include "game/economy/NoAdV2PopupViewController.h"
+#include "game/economy/OfferPopupView.h"
+#include "game/economy/OfferPopupViewController.h"
+#include "game/economy/TimedOfferPopupView.h"
+#include "game/economy/TimedOfferPopupViewController.h"
+#include "game/economy/TimedOfferViewFactory.h"
+#include "game/events/ArenaExitPopupView.h"
+#include "game/events/ArenaExitPopupViewController.h"
+#include "game/events/BotanicPopupViewController.h"
+#include "game/events/KintsugiPopupViewController.h"
+#include "game/events/MatchaDashPopupViewController.h"
+#include "game/menu/ProfileColorConfig.h"
+#include "game/menu/ProfileColorConfigProvider.h"
+#include "game/presentation/PulseHelper.h"
+#include "game/profile/ProfileService.h"
+#include "game/shell/popover/PopoverService.h"
+#include "game/ui/popups/BaseInfoPopupView.h"
+#include "game/ui/popups/LanguageSelectionViewController.h"
+#include "game/ui/popups/LastLevelPopupViewController.h"
+#include "game/ui/popups/SupportPopupViewController.h"
+#include "game/ui/toasts/ProgressToastMessageViewController.h"
+#include "game/ui/toasts/TextToastMessageViewController.h"
+#include "game/ui/toasts/ToastMessageController.h"
+#include "game/ui/toasts/ToastMessageFactories.h"
 #include "game/economy/CoinHolderViewController.h"
 #include "game/menu/ConfirmExitPopupViewController.h"
 #include "game/menu/DailyCardClaimView.h"
 #include "game/menu/DailyCardClaimViewController.h"
 #include "game/menu/MenuAnimationController.h"
-#include "game/menu/MenuButtonConnector.h"
+#include "game/menu/scene/MenuButtonConnector.h"
 #include "game/menu/MenuGreetingMiddleUIViewController.h"
 #include "game/menu/MenuLogicController.h"
 #include "game/menu/MenuStream.h"
@@ -160,17 +200,78 @@ public:
     MenuButtonParts parts;
 };
 
-// The menu UI context's installer: the UI controller, the canvas's logic and fade, the greeting,
-// and the button context under the safe area.
+// The menu UI context's installer: every popup that opens over the menu with its view factory, the
+// menu's own controllers and views, the toasts, the popover and the profile's services, and the
+// button context under the safe area, in the order the menu's opening relies on. It says in the
+// log that it installed ("MenuUIMonoInstaller installed " and its instance id).
 class MenuUIMonoInstaller final : public Platform::Engine::Cloneable<MenuUIMonoInstaller, Lanmere::Tandrel::MonoInstaller> {
 public:
+    template <class TView, class TFactory, class TSource = TView>
+    static void Factory(Context& context, const TView& (*prefab)()) {
+        context.RegisterFactory<TView, TFactory>([prefab] { return &prefab(); })
+            .template To<Lanmere::Tandrel::View::IViewSource<TSource>>()
+            .ToSelf();
+    }
+
     void Install(Context& context) override {
-        context.Register<MenuUIAnimationView>().FromInstance(menuUIAnimationView);
+        Platform::Engine::LogConsole::Info("MenuUIMonoInstaller installed " + std::to_string(InstanceId()));
+        Factory<SerenityPopupView, PopupFactory<SerenityPopupView>>(context, &SerenityPopupView::Template);
+        Factory<MusicPlayerPopupView, PopupFactory<MusicPlayerPopupView>>(context, &MusicPlayerPopupView::Template);
+        Factory<BaseInfoPopupView, InfoPopupFactory, IBaseInfoPopupView>(context, &BaseInfoPopupView::Template);
+        Factory<TextToastMessageView, TextToastMessageFactory>(context, &TextToastMessageView::Template);
+        context.RegisterFactory<ArenaExitPopupView, ArenaExitPopupViewFactory>(&ArenaExitPopupView::Template())
+            .To<Lanmere::Tandrel::View::IViewSource<ArenaExitPopupView>>();
+        context.Register<ArenaExitPopupViewController>().FromNew().NonLazy();
+        context.Register<MenuLogicController>().FromNew().WithArguments(mainCanvas).NonLazy();
+        if (buttonContext != nullptr) context.RegisterContext().FromPrefab(*buttonContext).WithParent(ObjectOf(safeArea));
         context.Register<MenuGreetingMiddleUIViewController>().FromInstance(greeting).NonLazy();
         context.Register<MenuUIController>().FromInstance(uiController).NonLazy();
-        context.Register<MenuLogicController>().FromNew().WithArguments(mainCanvas).NonLazy();
+        context.Register<MenuUIAnimationView>().FromInstance(menuUIAnimationView).NonLazy();
         context.Register<MenuAnimationController>().FromNew();
-        if (buttonContext != nullptr) context.RegisterContext().FromPrefab(*buttonContext).WithParent(ObjectOf(safeArea));
+        context.Register<DailyPopupViewController>().FromNew().NonLazy();
+        context.Register<SupportPopupViewController>().FromNew().NonLazy();
+        context.Register<Platform::Engine::Canvas>().FromInstance(mainCanvas);
+        context.Register<PulseHelper>().FromNew();
+        context.Register<LastLevelPopupViewController>().FromNew().NonLazy();
+        Factory<ClaimPopupView, ClaimPopupFactory, IClaimPopupView>(context, &ClaimPopupView::Template);
+        context.Register<ClaimPopupViewController>().FromNew().NonLazy();
+        context.Register<StreakPopupViewController>().FromNew().NonLazy();
+        context.Register<DailyGiftPopupViewController>().FromNew().NonLazy();
+        Factory<AdBreakView, AdBreakViewFactory>(context, &AdBreakView::Template);
+        context.Register<AdBreakViewController>().FromNew().NonLazy();
+        context.Register<DailyQuestPopupViewController>().FromNew().NonLazy();
+        context.Register<KintsugiPopupViewController>().FromNew().NonLazy();
+        context.Register<BotanicPopupViewController>().FromNew().NonLazy();
+        Factory<TimedOfferPopupView, TimedOfferViewFactory>(context, &TimedOfferPopupView::Template);
+        context.Register<TimedOfferPopupViewController>().FromNew().NonLazy();
+        Factory<OfferPopupView, OfferPopupFactory, IOfferPopupView>(context, &OfferPopupView::Template);
+        context.Register<OfferPopupViewController>().FromNew().NonLazy();
+        context.Register<PopoverService>().FromNew().WithArguments(&PopoverPopupView::Template()).NonLazy();
+        context.Register<SlidePopupController>().FromNew().NonLazy();
+        Factory<ExplorePopupView, ExplorePopupFactory, IExplorePopupView>(context, &ExplorePopupView::Template);
+        context.Register<ExplorePopupViewController>().FromNew().NonLazy();
+        context.Register<SerenityPopupViewController>().FromNew().NonLazy();
+        context.Register<MusicPlayerPopupViewController>().FromNew().NonLazy();
+        Factory<HighlighterPopupView, HighlighterPopupFactory>(context, &HighlighterPopupView::Template);
+        context.Register<HighlighterPopupViewController>().FromNew().NonLazy();
+        context.Register<ToastMessageController>().FromNew().NonLazy();
+        Factory<ProgressToastMessageView, ProgressToastMessageFactory>(context, &ProgressToastMessageView::Template);
+        context.Register<ProgressToastMessageViewController>().FromNew();
+        context.Register<TextToastMessageViewController>().FromNew();
+        Factory<NoAdPopupView, NoAdPopupFactory, INoAdPopupView>(context, &NoAdPopupView::Template);
+        context.Register<NoAdPopupViewController>().FromNew().NonLazy();
+        Factory<NoAdV2PopupView, NoAdV2PopupFactory, INoAdV2PopupView>(context, &NoAdV2PopupView::Template);
+        context.Register<NoAdV2PopupViewController>().FromNew().NonLazy();
+        context.Register<LanguageSelectionViewController>().FromNew().NonLazy();
+        context.Register<DailyTransitionHelper>().FromNew();
+        Factory<DailyCardClaimView, DailyCardClaimFactory, IDailyCardClaimView>(context, &DailyCardClaimView::Template);
+        context.Register<DailyCardClaimViewController>().FromNew().NonLazy();
+        context.Register<ConfirmExitPopupViewController>().FromNew().NonLazy();
+        context.Register<ProfileService>().FromNew().NonLazy();
+        context.Register<ProfileColorConfigProvider>().FromNew().WithArguments(profileColorConfig).NonLazy();
+        context.Register<MatchaDashPopupViewController>().FromNew().NonLazy();
+        Factory<GiftBoxClaimPopupView, GiftBoxClaimPopupFactory, IGiftBoxClaimPopupView>(context, &GiftBoxClaimPopupView::Template);
+        context.Register<GiftBoxClaimPopupViewController>().FromNew().NonLazy();
     }
 
     void RemapReferences(const Platform::Engine::CloneMap& map) override {
@@ -190,12 +291,12 @@ public:
     Platform::Engine::Canvas* mainCanvas = nullptr;
     RectTransform* safeArea = nullptr;
     const Context* buttonContext = nullptr;  // a context template (not owned)
+    std::shared_ptr<const ProfileColorConfig> profileColorConfig = std::make_shared<const ProfileColorConfig>();
 };
 
 // The menu scene context's installer: the menu UI context under its own object, the opening stream,
-// the fade panels, the menu's own events, the bottom sheets with the back key's exit confirmation
-// and the highlighter; at the end of the first frame the canvas on its first child gets the plane
-// distance 1.
+// the fade panels and the menu's own events; at the end of the first frame the canvas on its first
+// child gets the plane distance 1.
 class MenuMonoInstaller final : public Platform::Engine::Cloneable<MenuMonoInstaller, Lanmere::Tandrel::MonoInstaller> {
 public:
     void Install(Context& context) override {
@@ -204,28 +305,6 @@ public:
         context.Register<MenuStreamer>().FromNew().To<IBaseStreamer>();
         FadeRegistration::Register(context, fadeViewTemplate != nullptr ? fadeViewTemplate : &FadeView::Template());
         EventRegistration::Register(context, EventScope::Menu);
-        context.Register<SlidePopupController>().FromNew().NonLazy();
-        context.Register<ConfirmExitPopupViewController>().FromNew().NonLazy();
-        context.RegisterFactory<HighlighterPopupView, HighlighterPopupFactory>([] { return &HighlighterPopupView::Template(); })
-            .To<Lanmere::Tandrel::View::IViewSource<HighlighterPopupView>>()
-            .ToSelf();
-        context.Register<HighlighterPopupViewController>().FromNew().NonLazy();
-        context.RegisterFactory<ExplorePopupView, ExplorePopupFactory>([] { return &ExplorePopupView::Template(); })
-            .To<Lanmere::Tandrel::View::IViewSource<IExplorePopupView>>()
-            .ToSelf();
-        context.Register<ExplorePopupViewController>().FromNew().NonLazy();
-        context.RegisterFactory<SerenityPopupView, PopupFactory<SerenityPopupView>>([] { return &SerenityPopupView::Template(); })
-            .To<Lanmere::Tandrel::View::IViewSource<SerenityPopupView>>()
-            .ToSelf();
-        context.Register<SerenityPopupViewController>().FromNew().NonLazy();
-        context.RegisterFactory<MusicPlayerPopupView, PopupFactory<MusicPlayerPopupView>>([] { return &MusicPlayerPopupView::Template(); })
-            .To<Lanmere::Tandrel::View::IViewSource<MusicPlayerPopupView>>()
-            .ToSelf();
-        context.Register<MusicPlayerPopupViewController>().FromNew().NonLazy();
-        context.RegisterFactory<DailyCardClaimView, DailyCardClaimFactory>([] { return &DailyCardClaimView::Template(); })
-            .To<Lanmere::Tandrel::View::IViewSource<IDailyCardClaimView>>()
-            .ToSelf();
-        context.Register<DailyCardClaimViewController>().FromNew().NonLazy();
         StartRoutine(UpdateViewerCanvas());
     }
 

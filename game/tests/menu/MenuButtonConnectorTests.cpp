@@ -24,7 +24,7 @@
 #include "game/events/BotanicService.h"
 #include "game/events/KintsugiService.h"
 #include "game/events/MatchaDashService.h"
-#include "game/menu/MenuButtonConnector.h"
+#include "game/menu/scene/MenuButtonConnector.h"
 #include "game/menu/MenuButtonControllers.h"
 #include "game/menu/MenuMiddleHolderView.h"
 #include "game/quest/DailyQuestService.h"

@@ -147,7 +147,7 @@ public:
 
     // The hub's buttons start or stop taking touches (the menu's fades).
     void EnableGameUI() override;
-    void DisableGameUI();
+    void DisableGameUI() override;
 
     BaseTextButtonModel GetPlayButtonModel();
     void SetupButtons();

@@ -1,4 +1,4 @@
-#include "game/menu/MenuButtonConnector.h"
+#include "game/menu/scene/MenuButtonConnector.h"
 
 #include <algorithm>
 #include <cstddef>
