@@ -33,12 +33,13 @@
 #include "sdk/monetization/ads/Ads.h"
 #include "sdk/core/startup/Initializer.h"
 
-// The menu: (1) its set-up, from the request to load the "Menu" scene to the end of the first frame
-// on which its play button takes a touch, in the whole program on a manual clock (a later launch on
+// The menu: (1) its set-up with every installer, from the request to load the "Menu" scene to the
+// end of the first frame on which its play button takes a touch (after the menu's fade-in), in the whole program on a manual clock (a later launch on
 // level 7; the scene is loaded again each run; wall time, median of the repetitions); (2) one frame
 // of the greeting's character reveal: a 40-character milestone line revealed with the calm text
 // preset on a 390 x 844 canvas, the frame's routines and the whole screen drawn off-screen (the reveal
-// starts again when it has ended).
+// starts again when it has ended); (3) one frame of the whole menu of that later launch, once it has
+// faded in with its buttons, stepped and drawn off-screen.
 namespace {
 
 std::string FreshFolder() {
@@ -116,6 +117,19 @@ BENCHMARK(BM_MenuSceneSetUpToFirstInteractiveFrame)
     ->Iterations(FixedCount(20, 2))
     ->Repetitions(FixedCount(5, 1))
     ->ReportAggregatesOnly(true);
+
+void BM_FullMenuFrame(benchmark::State& state) {
+    RegisterLayerTypesQuietly();
+    MenuProgram program;
+    // Past the fade-in, the greeting's reveal and the buttons' introductions.
+    for (int i = 0; i < 600; ++i) program.app->Step(1.0 / 60.0);
+    Platform::Display::OffscreenDisplay display(390, 844);
+    for (auto _ : state) {
+        program.app->Step(1.0 / 60.0);
+        display.Draw();
+    }
+}
+BENCHMARK(BM_FullMenuFrame)->Unit(benchmark::kMicrosecond)->Iterations(FixedCount(600, 30));
 
 void BM_GreetingRevealFrame(benchmark::State& state) {
     RegisterLayerTypesOnce();

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "framework/context/ContextExtensions.h"
-#include "game/ui/buttons/BaseButtonConnector.h"
+#include "game/menu/IMenuButtonHub.h"
 #include "game/menu/MenuUIAnimationView.h"
 #include "game/presentation/VFXController.h"
 #include "game/shell/events/FadeUIEvent.h"
@@ -32,7 +32,7 @@ void MenuAnimationController::FadeMenuUI(const FadeUIEvent& payload) {
         VFXController::FadeOutAllVFX(payload.withBg, payload.duration);
     }
     FadeUIEvent fade = payload;
-    BaseButtonConnector* connector = _menuButtonConnector;
+    IMenuButtonHub* connector = _menuButtonConnector;
     std::function<void()> own = payload.onComplete;
     fade.onComplete = [own, fadeIn, connector] {
         if (own) own();

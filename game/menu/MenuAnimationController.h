@@ -5,7 +5,7 @@
 
 namespace Game {
 
-class BaseButtonConnector;
+class IMenuButtonHub;
 class MenuUIAnimationView;
 struct FadeUIEvent;
 
@@ -20,12 +20,12 @@ public:
     void Initialize() override;
     void Dismiss() override;
 
-    void SetButtonConnector(BaseButtonConnector* connector) { _menuButtonConnector = connector; }
+    void SetButtonConnector(IMenuButtonHub* connector) { _menuButtonConnector = connector; }
     void FadeMenuUI(const FadeUIEvent& payload);
 
 private:
     MenuUIAnimationView* _menuUIAnimationView = nullptr;
-    BaseButtonConnector* _menuButtonConnector = nullptr;
+    IMenuButtonHub* _menuButtonConnector = nullptr;
     bool following_ = false;
 };
 

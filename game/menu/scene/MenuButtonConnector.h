@@ -8,6 +8,7 @@
 #include "framework/context/Hooks.h"
 #include "framework/injection/Injector.h"
 #include "game/shell/parameters/ButtonLockParameters.h"
+#include "game/menu/IMenuButtonHub.h"
 #include "game/ui/buttons/BaseButtonConnector.h"
 #include "game/ui/buttons/BaseTextButtonModel.h"
 #include "game/ui/buttons/ButtonBadgeViewData.h"
@@ -118,6 +119,7 @@ struct TimedOfferPurchasedEvent;
 // Eager service of the menu's button context, exposed as BaseButtonConnector; it follows its
 // events from its first set-up until it is dismissed. Main thread only.
 class MenuButtonConnector final : public BaseButtonConnector,
+                                  public IMenuButtonHub,
                                   public Lanmere::Tandrel::IInitializable,
                                   public Lanmere::Tandrel::IDismissible {
 public:

@@ -92,6 +92,20 @@
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/buttons/TimedOfferButtonController.h"
 #include "game/ui/buttons/TimedOfferButtonView.h"
+#include "game/economy/items/BotanicButtonTutorialItem.h"
+#include "game/economy/items/DailyPlayButtonTutorialItem.h"
+#include "game/economy/items/DailyQuestButtonTutorialItem.h"
+#include "game/economy/items/KintsugiButtonTutorialItem.h"
+#include "game/economy/items/MatchaDashTutorialItem.h"
+#include "game/economy/items/MiniGameButtonTutorialItem.h"
+#include "game/economy/items/ProfileButtonTutorialItem.h"
+#include "game/shell/settings/TutorialInfo.h"
+#include "game/tutorial/BotanicButtonTutorialController.h"
+#include "game/tutorial/DailyPlayButtonTutorialController.h"
+#include "game/tutorial/DailyQuestButtonTutorialController.h"
+#include "game/tutorial/KintsugiButtonTutorialController.h"
+#include "game/tutorial/MiniGameButtonTutorialController.h"
+#include "game/tutorial/ProfileButtonTutorialController.h"
 #include "sdk/core/user/UserData.h"
 #include "game/menu/scene/MenuButtonTemplate.h"
 #include "game/menu/explore/ExplorePopupView.h"
@@ -145,8 +159,8 @@ RectTransform& Fill(GameObject& object) { return TemplateLayout::Stretch(object.
 
 // The button context's installer: the hub first (it sets every button up), the button
 // controllers with their views, the streak button, the no-ads button's controller, the coin
-// counter's controller and the middle holder; the no-ads button is hidden from the first frame for
-// a player without ads.
+// counter's controller, the middle holder and the button tutorials not done yet; the no-ads button
+// is hidden from the first frame for a player without ads.
 class MenuButtonInstaller final : public Platform::Engine::Cloneable<MenuButtonInstaller, Lanmere::Tandrel::MonoInstaller> {
 public:
     void Install(Context& context) override {
@@ -169,6 +183,13 @@ public:
         context.Register<NoAdsButtonController>().FromNew().WithArguments(AsRound(parts.noAdsButtonView)).NonLazy();
         context.Register<CoinHolderViewController>().FromNew().WithArguments(parts.coinHolderView);
         context.Register<MenuMiddleHolderView>().FromInstance(parts.menuMiddleHolderView);
+        ButtonTutorial<DailyPlayButtonTutorialItem, DailyPlayButtonTutorialController>(context, parts.dailyLevelButtonView);
+        ButtonTutorial<KintsugiButtonTutorialItem, KintsugiButtonTutorialController>(context, AsRound(parts.kintsugiButtonView));
+        ButtonTutorial<BotanicButtonTutorialItem, BotanicButtonTutorialController>(context, AsRound(parts.botanicButtonView));
+        ButtonTutorial<DailyQuestButtonTutorialItem, DailyQuestButtonTutorialController>(context, AsRound(parts.dailyQuestButtonView));
+        ButtonTutorial<ProfileButtonTutorialItem, ProfileButtonTutorialController>(context, AsRound(parts.profileButtonView));
+        (void)TutorialInfo::GetTutorialDone(MatchaDashTutorialItem{});   // the dash's button has no tutorial of its own
+        ButtonTutorial<MiniGameButtonTutorialItem, MiniGameButtonTutorialController>(context, AsRound(parts.miniGameButtonView));
         if (Lanmere::Corvane::Core::UserData::HasNoAds() && parts.noAdsButtonView != nullptr) {
             parts.noAdsButtonView->GetGameObject().SetActive(false);
         }
@@ -196,6 +217,14 @@ public:
     }
 
     static BaseDoubleIconButtonView* AsRound(BaseDoubleIconButtonView* view) { return view; }
+
+    // A button's tutorial while it is not done: its controller, built with the button it explains,
+    // created at once (it follows the menu's force-open step).
+    template <class TItem, class TController, class TView>
+    static void ButtonTutorial(Context& context, TView* view) {
+        if (TutorialInfo::GetTutorialDone(TItem{})) return;
+        context.Register<TController>().FromNew().WithArguments(view).NonLazy();
+    }
 
     MenuButtonParts parts;
 };

@@ -1,4 +1,47 @@
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <type_traits>
+#include "framework/core/ServiceType.h"
+#include "game/daily/DailyQuestPopupViewController.h"
+#include "game/daily/WelcomeBackService.h"
+#include "game/economy/AdBreakViewController.h"
+#include "game/economy/ClaimPopupViewController.h"
+#include "game/economy/GiftBoxClaimPopupViewController.h"
+#include "game/economy/NoAdPopupViewController.h"
+#include "game/economy/NoAdV2PopupViewController.h"
+#include "game/economy/OfferPopupViewController.h"
+#include "game/economy/TimedOfferPopupViewController.h"
+#include "game/economy/items/MiniGameButtonTutorialItem.h"
+#include "game/economy/items/ProfileButtonTutorialItem.h"
+#include "game/economy/items/TempleStoneItem.h"
+#include "game/events/BotanicPopupViewController.h"
+#include "game/events/KintsugiPopupViewController.h"
+#include "game/events/MatchaDashPopupViewController.h"
+#include "game/menu/DailyCardClaimViewController.h"
+#include "game/menu/MenuUIAnimationView.h"
+#include "game/menu/explore/ExplorePopupViewController.h"
+#include "game/menu/explore/MusicPlayerPopupViewController.h"
+#include "game/menu/explore/SerenityPopupViewController.h"
+#include "game/minigame/MiniGameService.h"
+#include "game/profile/ProfileService.h"
+#include "game/shell/events/ForceOpenHandledEvent.h"
+#include "game/shell/input/InputBlockerService.h"
+#include "game/shell/popover/PopoverService.h"
+#include "game/shell/remote/RemoteConfigController.h"
+#include "game/shell/types/GameMode.h"
+#include "game/shell/types/SceneType.h"
+#include "game/tutorial/BotanicButtonTutorialController.h"
+#include "game/tutorial/DailyPlayButtonTutorialController.h"
+#include "game/tutorial/DailyQuestButtonTutorialController.h"
+#include "game/tutorial/KintsugiButtonTutorialController.h"
+#include "game/tutorial/MiniGameButtonTutorialController.h"
+#include "game/tutorial/ProfileButtonTutorialController.h"
+#include "game/ui/buttons/NoAdsButtonView.h"
+#include "game/ui/toasts/ToastMessageController.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/WallClock.h"
+#include "sdk/core/user/UserData.h"
 
 #include <cmath>
 #include <cstdint>
@@ -301,6 +344,318 @@ TEST_F(MenuHubPictureTest, TheFirstColumnShowsItsButtonsAtTheirSlots) {
     EXPECT_TRUE(lit(first.x + first.width / 2, first.y + first.height / 2)) << "the quest button is drawn";
     EXPECT_TRUE(lit(second.x + second.width / 2, second.y + second.height / 2)) << "the daily button is drawn";
     EXPECT_FALSE(lit(first.x + first.width + 10 * scale, first.y + first.height / 2)) << "nothing beside the column";
+}
+
+// ---------------------------------------------------------------------------------------------
+// The opening chain
+
+Lanmere::Tandrel::Context& MenuUIContext() { return *SceneContextCreator::SceneContext().ChildContexts().at(0); }
+
+float MenuAlpha() {
+    auto* view = Platform::Engine::FindObjectOfType<MenuUIAnimationView>();
+    return view != nullptr && view->canvasGroup != nullptr ? view->canvasGroup->Alpha() : -1;
+}
+
+void FadeMenuIn() {
+    FadeUIEvent show;
+    show.fade = 1;
+    show.duration = 0.5f;
+    show.from = 0;
+    SceneContextCreator::SceneContext().SendEvent(show, nullptr);
+}
+
+// A welcome-back reward due at the same visit as a daily quest force-open: the quest popup opens at
+// once over the hidden menu; the reward comes at the fade-in after the popup closes, the fade-in its
+// own closing brings is ignored, and only then the button tutorials are told.
+TEST_F(MenuHubTest, AQuestForceOpenComesFirstAndTheWelcomeBackRewardAtTheNextFadeIn) {
+    auto& quests = Resolve<DailyQuestService>();
+    auto& welcome = Resolve<WelcomeBackService>();
+    quests.QuestsActive = true;
+    quests.ShouldForceOpen = true;
+    welcome.rewardDue = true;
+    Done<DailyQuestButtonTutorialItem>();
+    const auto& handled = RecordEvents<ForceOpenHandledEvent>();
+    MenuButtonConnector& hub = WaitForHub();
+
+    auto& popup = *MenuUIContext().Resolve<DailyQuestPopupViewController>();
+    ASSERT_EQ(popup.openings.size(), 1u) << "the menu's opening event reached the hub made after it";
+    EXPECT_TRUE(popup.openings[0].IsForcedOpen);
+    EXPECT_EQ(popup.openings[0].Scene, SceneType::MENU);
+    EXPECT_EQ(MenuAlpha(), 0) << "over the hidden menu";
+    EXPECT_EQ(quests.progressMadeSeen, 1);
+    EXPECT_EQ(welcome.shownRewards, 0);
+    EXPECT_TRUE(handled.empty());
+
+    quests.ShouldForceOpen = false;
+    popup.Close();
+    StepFrames(2);
+    EXPECT_EQ(welcome.shownRewards, 1) << "the reward at the fade-in";
+    EXPECT_TRUE(hub.WaitingForWelcomeBack());
+    EXPECT_TRUE(handled.empty()) << "the tutorials wait for the reward";
+    welcome.CloseRewardPopup();
+    StepFrames(2);
+    EXPECT_FALSE(hub.WaitingForWelcomeBack());
+    EXPECT_EQ(welcome.checkForRewardsCalls, 1) << "the reward popup's own fade-in is ignored";
+    ASSERT_EQ(handled.size(), 1u);
+    EXPECT_FALSE(handled[0].InProgress);
+    EXPECT_EQ(popup.openings.size(), 1u);
+}
+
+// Each feature wanted at a fade-in opens after its own delay, one per fade-in, with the input
+// blocked from the decision until it opens.
+struct ForceOpenCase {
+    const char* name;
+    float delay;
+};
+
+class MenuForceOpenTest : public MenuHubTest, public testing::WithParamInterface<ForceOpenCase> {};
+
+TEST_P(MenuForceOpenTest, AWantedPopupOpensAfterItsDelayWithTheInputBlockedUntilThen) {
+    const std::string feature = GetParam().name;
+    auto& quests = Resolve<DailyQuestService>();
+    auto& kintsugi = Resolve<KintsugiService>();
+    auto& botanic = Resolve<BotanicService>();
+    auto& dash = Resolve<MatchaDashService>();
+    Done<DailyQuestButtonTutorialItem>();
+    Done<KintsugiButtonTutorialItem>();
+    Done<BotanicButtonTutorialItem>();
+    WaitForHub();
+    StepFrames(200);   // past the introductions' input blocks
+    auto& input = Resolve<InputBlockerService>();
+    ASSERT_EQ(input.RequesterCount(), 0u);
+    // Wanted now, after the menu's opening: the chain runs at the next fade-in. Every later feature
+    // is wanted too, and waits for its own fade-in.
+    quests.QuestsActive = true;
+    kintsugi.isActiveAndConditionsMet = kintsugi.isInEventPeriod = true;
+    botanic.isActiveAndConditionsMet = botanic.isInEventPeriod = true;
+    botanic.Status = BotanicStatus::InProgress;
+    quests.ShouldForceOpen = feature == "quest";
+    kintsugi.ShouldForceOpen = feature == "quest" || feature == "kintsugi";
+    botanic.ShouldForceOpen = feature != "dash";
+    dash.ShouldForceOpen = true;
+    auto& questPopup = *MenuUIContext().Resolve<DailyQuestPopupViewController>();
+    auto& kintsugiPopup = *MenuUIContext().Resolve<KintsugiPopupViewController>();
+    auto& botanicPopup = *MenuUIContext().Resolve<BotanicPopupViewController>();
+    auto& dashPopup = *MenuUIContext().Resolve<MatchaDashPopupViewController>();
+    const auto opened = [&] {
+        return static_cast<int>(questPopup.openings.size() + kintsugiPopup.openings.size() + botanicPopup.openings.size()) +
+               dashPopup.openings;
+    };
+    FadeMenuIn();
+    Step();
+    EXPECT_EQ(input.RequesterCount(), 1u) << "blocked from the decision";
+    const int frames = static_cast<int>(GetParam().delay * 60);
+    StepFrames(frames - 6);
+    EXPECT_EQ(opened(), 0) << "not before its delay";
+    StepFrames(12);
+    EXPECT_EQ(opened(), 1) << "one popup per fade-in";
+    EXPECT_EQ(input.RequesterCount(), 0u) << "released when it opened";
+    if (feature == "quest") {
+        ASSERT_EQ(questPopup.openings.size(), 1u);
+        EXPECT_TRUE(questPopup.openings[0].IsForcedOpen);
+    }
+    EXPECT_EQ(kintsugiPopup.openings.size(), feature == "kintsugi" ? 1u : 0u);
+    EXPECT_EQ(botanicPopup.openings.size(), feature == "botanic" ? 1u : 0u);
+    EXPECT_EQ(dashPopup.openings, feature == "dash" ? 1 : 0);
+    StepFrames(120);
+    EXPECT_EQ(opened(), 1) << "the next waits for the next fade-in";
+}
+
+INSTANTIATE_TEST_SUITE_P(Features, MenuForceOpenTest,
+                         testing::Values(ForceOpenCase{"quest", MenuButtonConnector::DAILY_FORCE_OPEN_DELAY},
+                                         ForceOpenCase{"kintsugi", MenuButtonConnector::KINTSUGI_FORCE_OPEN_DELAY},
+                                         ForceOpenCase{"botanic", MenuButtonConnector::BOTANIC_FORCE_OPEN_DELAY},
+                                         ForceOpenCase{"dash", MenuButtonConnector::MATCHA_FORCE_OPEN_DELAY}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A vase-repair popup scheduled while its event ends during the delay does not open, and the input
+// comes back.
+TEST_F(MenuHubTest, AVaseRepairPopupWhoseEventEndsDuringItsDelayStaysShutAndGivesTheInputBack) {
+    auto& kintsugi = Resolve<KintsugiService>();
+    Done<KintsugiButtonTutorialItem>();
+    WaitForHub();
+    StepFrames(200);
+    kintsugi.isActiveAndConditionsMet = kintsugi.isInEventPeriod = true;
+    kintsugi.ShouldForceOpen = true;
+    FadeMenuIn();
+    StepFrames(30);
+    auto& input = Resolve<InputBlockerService>();
+    EXPECT_EQ(input.RequesterCount(), 1u);
+    kintsugi.isActiveAndConditionsMet = false;   // the event ends
+    StepFrames(90);
+    EXPECT_TRUE(MenuUIContext().Resolve<KintsugiPopupViewController>()->openings.empty());
+    EXPECT_EQ(input.RequesterCount(), 0u);
+}
+
+// A button tutorial due at the fade-in holds the chain until it is completed; then the due popup
+// follows after its delay.
+TEST_F(MenuHubTest, ADueButtonTutorialHoldsTheChainUntilItCompletes) {
+    auto& daily = Resolve<DailyGameService>();
+    daily.isActiveAndConditionsMet = true;   // the daily play button's tutorial is due
+    MenuButtonConnector& hub = WaitForHub();
+    EXPECT_TRUE(hub.WaitingForTutorialCompletion());
+    auto* tutorial = ButtonContext().Resolve<DailyPlayButtonTutorialController>();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_TRUE(tutorial->started);
+    Resolve<MatchaDashService>().ShouldForceOpen = true;
+    auto& dashPopup = *MenuUIContext().Resolve<MatchaDashPopupViewController>();
+    StepFrames(120);
+    EXPECT_EQ(dashPopup.openings, 0) << "the chain waits for the tutorial";
+    tutorial->Complete();
+    EXPECT_FALSE(hub.WaitingForTutorialCompletion());
+    StepFrames(80);
+    EXPECT_EQ(dashPopup.openings, 1);
+}
+
+// The temple stones, over a week on the game clock with the mini-game on Friday to Sunday: granted
+// on the run's first visit keyed by Sunday's date, not again within the run, cleared outside it;
+// with every day active, granted again each new day.
+TEST_F(MenuHubTest, TempleStonesAreGrantedOncePerRunOfActiveDays) {
+    Platform::DateTime now(2026, 1, 2, 10, 0, 0, Platform::DateTimeKind::Local);   // a Friday
+    Platform::WallClock::Set([&now] { return now; });
+    struct ClockReset {
+        ~ClockReset() { Platform::WallClock::Reset(); }
+    } reset;
+    Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests(
+        "mini_game_parameters_v2", R"({"IsActive":true,"MinLevel":1,"ActiveDays":[4,5,6],"RequiredStoneArray":[3,4]})");
+    RemoteConfigController::ResetMiniGameParametersCache();
+    auto& minigame = Resolve<MiniGameService>();
+    auto& inventory = Resolve<PlayerInventory>();
+    minigame.minigameActive = true;
+    WaitForHub();
+    auto& preferences = App().Preferences();
+    EXPECT_EQ(preferences.GetString(MenuButtonConnector::MINIGAME_PERIOD_KEY), "20260104");
+    EXPECT_EQ(inventory.Get<TempleStoneItem>(), 3) << "the first stage's cost";
+    inventory.Add<TempleStoneItem>(-2, "test");   // spent in the run
+    now = Platform::DateTime(2026, 1, 3, 10, 0, 0, Platform::DateTimeKind::Local);   // Saturday
+    Rebuild();
+    EXPECT_EQ(inventory.Get<TempleStoneItem>(), 1) << "no second grant within the run";
+    now = Platform::DateTime(2026, 1, 5, 10, 0, 0, Platform::DateTimeKind::Local);   // Monday
+    minigame.minigameActive = false;
+    Rebuild();
+    EXPECT_EQ(inventory.Get<TempleStoneItem>(), 0) << "cleared outside the run";
+
+    Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests(
+        "mini_game_parameters_v2", R"({"IsActive":true,"MinLevel":1,"ActiveDays":[0,1,2,3,4,5,6],"RequiredStoneArray":[3]})");
+    RemoteConfigController::ResetMiniGameParametersCache();
+    minigame.minigameActive = true;
+    std::vector<std::string> keys;
+    for (int day = 5; day <= 7; ++day) {
+        now = Platform::DateTime(2026, 1, day, 10, 0, 0, Platform::DateTimeKind::Local);
+        inventory.Reset<TempleStoneItem>("test");
+        Rebuild();
+        keys.push_back(preferences.GetString(MenuButtonConnector::MINIGAME_PERIOD_KEY));
+        EXPECT_EQ(inventory.Get<TempleStoneItem>(), 3) << "granted again on day " << day;
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"20260111", "20260112", "20260113"})) << "six days after each day";
+}
+
+// ---------------------------------------------------------------------------------------------
+// The installers
+
+// The menu UI installer says it installed, and the menu's popups are there to open over it.
+TEST_F(MenuHubTest, TheMenuInstallersRegisterThePopupsAndSayTheyInstalled) {
+    WaitForHub();
+    const auto log = CaptureLog();
+    const auto installed = std::find_if(log.begin(), log.end(), [](const auto& entry) {
+        return entry.Message.rfind("MenuUIMonoInstaller installed ", 0) == 0;
+    });
+    ASSERT_NE(installed, log.end());
+    const std::string id = installed->Message.substr(std::string("MenuUIMonoInstaller installed ").size());
+    EXPECT_FALSE(id.empty());
+    EXPECT_EQ(id.find_first_not_of("-0123456789"), std::string::npos) << id;
+    auto& ui = MenuUIContext();
+    const auto there = [&ui](auto* type) {
+        using T = std::remove_pointer_t<decltype(type)>;
+        return ui.Resolve<T>(nullptr, Lanmere::Tandrel::ServiceType::DEFAULT_ID, false) != nullptr;
+    };
+    EXPECT_TRUE(there(static_cast<ClaimPopupViewController*>(nullptr)));
+    EXPECT_TRUE(there(static_cast<GiftBoxClaimPopupViewController*>(nullptr)));
+    EXPECT_TRUE(there(static_cast<OfferPopupViewController*>(nullptr)));
+    EXPECT_TRUE(there(static_cast<TimedOfferPopupViewController*>(nullptr)));
+    EXPECT_TRUE(there(static_cast<AdBreakViewController*>(nullptr)));
+    EXPECT_TRUE(there(static_cast<NoAdPopupViewController*>(nullptr)));
+    EXPECT_TRUE(there(static_cast<NoAdV2PopupViewController*>(nullptr)));
+    EXPECT_TRUE(there(static_cast<ExplorePopupViewController*>(nullptr)));
+    EXPECT_TRUE(there(static_cast<SerenityPopupViewController*>(nullptr)));
+    EXPECT_TRUE(there(static_cast<MusicPlayerPopupViewController*>(nullptr)));
+    EXPECT_TRUE(there(static_cast<PopoverService*>(nullptr)));
+    EXPECT_TRUE(there(static_cast<ToastMessageController*>(nullptr)));
+    EXPECT_TRUE(there(static_cast<DailyCardClaimViewController*>(nullptr)));
+    EXPECT_TRUE(there(static_cast<ProfileService*>(nullptr)));
+}
+
+// The button tutorials: registered while not done (their controllers then follow the force-open
+// step), none of them for a player who has done every one.
+TEST_F(MenuHubTest, APlayerWhoDidEveryButtonTutorialGetsNoTutorialController) {
+    Done<DailyPlayButtonTutorialItem>();
+    Done<KintsugiButtonTutorialItem>();
+    Done<BotanicButtonTutorialItem>();
+    Done<DailyQuestButtonTutorialItem>();
+    Done<ProfileButtonTutorialItem>();
+    Done<MiniGameButtonTutorialItem>();
+    WaitForHub();
+    auto& buttons = ButtonContext();
+    const auto there = [&buttons](auto* type) {
+        using T = std::remove_pointer_t<decltype(type)>;
+        return buttons.Resolve<T>(nullptr, Lanmere::Tandrel::ServiceType::DEFAULT_ID, false) != nullptr;
+    };
+    EXPECT_FALSE(there(static_cast<DailyPlayButtonTutorialController*>(nullptr)));
+    EXPECT_FALSE(there(static_cast<KintsugiButtonTutorialController*>(nullptr)));
+    EXPECT_FALSE(there(static_cast<BotanicButtonTutorialController*>(nullptr)));
+    EXPECT_FALSE(there(static_cast<DailyQuestButtonTutorialController*>(nullptr)));
+    EXPECT_FALSE(there(static_cast<ProfileButtonTutorialController*>(nullptr)));
+    EXPECT_FALSE(there(static_cast<MiniGameButtonTutorialController*>(nullptr)));
+}
+
+TEST_F(MenuHubTest, TheButtonTutorialsStillToDoAreRegistered) {
+    Done<KintsugiButtonTutorialItem>();
+    WaitForHub();
+    auto& buttons = ButtonContext();
+    EXPECT_NE(buttons.Resolve<DailyPlayButtonTutorialController>(nullptr, Lanmere::Tandrel::ServiceType::DEFAULT_ID, false), nullptr);
+    EXPECT_EQ(buttons.Resolve<KintsugiButtonTutorialController>(nullptr, Lanmere::Tandrel::ServiceType::DEFAULT_ID, false), nullptr);
+    EXPECT_NE(buttons.Resolve<MiniGameButtonTutorialController>(nullptr, Lanmere::Tandrel::ServiceType::DEFAULT_ID, false), nullptr);
+}
+
+// With the no-ads flag set, the no-ads button is inactive from the menu's first frame.
+TEST_F(MenuHubTest, WithoutAdsTheNoAdsButtonIsHiddenFromTheFirstFrame) {
+    Lanmere::Corvane::Core::UserData::SetNoAds();
+    for (int i = 0; i < 600; ++i) {
+        Step();
+        if (App().Scenes().ActiveSceneName() == "Menu" && !SceneContextCreator::SceneContext().ChildContexts().empty()) break;
+    }
+    auto* view = Platform::Engine::FindObjectOfType<NoAdsButtonView>(true);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->GetGameObject().ActiveSelf());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Seen
+
+// A later launch on the manual clock: the loader opens the menu, a due daily quest popup opens by
+// itself over it, its close brings the menu in, and the play button plays the player's level.
+TEST_F(MenuHubTest, FromTheLoaderThroughADueForceOpenPopupToPlay) {
+    auto& quests = Resolve<DailyQuestService>();
+    quests.QuestsActive = true;
+    quests.ShouldForceOpen = true;
+    Done<DailyQuestButtonTutorialItem>();
+    WaitForHub();
+    auto& popup = *MenuUIContext().Resolve<DailyQuestPopupViewController>();
+    ASSERT_EQ(popup.openings.size(), 1u);
+    EXPECT_EQ(MenuAlpha(), 0);
+    quests.ShouldForceOpen = false;
+    popup.Close();
+    StepFrames(200);
+    EXPECT_EQ(MenuAlpha(), 1) << "the menu back in";
+    auto* play = Platform::Engine::FindObjectOfType<PlayButtonView>();
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(play->button->Interactable());
+    const auto area = play->GetGameObject().GetRectTransform()->WorldRect();
+    finger.Press({area.x + area.width / 2, area.y + area.height / 2});
+    finger.Release();
+    for (int i = 0; i < 600 && App().Scenes().ActiveSceneName() != "Game"; ++i) Step();
+    EXPECT_EQ(App().Scenes().ActiveSceneName(), "Game");
+    EXPECT_EQ(LevelInfo::GetGameMode(), GameMode::Game);
 }
 
 }  // namespace

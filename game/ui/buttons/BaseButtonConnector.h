@@ -12,8 +12,6 @@ public:
 
     // Lets the context's buttons take taps again.
     virtual void EnableGameUI() = 0;
-    // Stops the context's buttons taking taps (the menu's fades out); nothing unless a hub says so.
-    virtual void DisableGameUI() {}
 };
 
 }  // namespace Game
