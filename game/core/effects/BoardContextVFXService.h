@@ -43,7 +43,7 @@ private:
     SoundManager* _soundManager = nullptr;
     BasePlatformHapticProvider* _hapticProvider = nullptr;
     Lanmere::Tandrel::Lazy<MultipleHintTutorialAnimation> _multipleHintTutorialAnimation;
-    const HintOrbConstants _hintOrbConstants;
+    HintOrbConstants _hintOrbConstants;   // fixed values (its tables are const)
 };
 
 }  // namespace Game

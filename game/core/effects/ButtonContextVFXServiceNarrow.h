@@ -46,7 +46,7 @@ private:
     VFXConfig* _vfxConfig = nullptr;
     AnimationConfig* _animationConfig = nullptr;
     SoundManager* _soundManager = nullptr;
-    const HintOrbConstants _hintOrbConstants;
+    HintOrbConstants _hintOrbConstants;   // fixed values (its tables are const)
 };
 
 }  // namespace Game
