@@ -13,7 +13,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from levelgen import catalogue, checks  # noqa: E402
+from levelgen import backgrounds, catalogue, checks, explore  # noqa: E402
 from levelgen.words import Lexicon, inflected, key, plural_pairs  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -131,12 +131,47 @@ def validate_daily(root, lexicon):
     return faults
 
 
+def validate_pictures(root):
+    """Every picture a set or an explore portal names is packaged: a set's background and its
+    low-resolution variant, and each portal's picture (the first portal, the intro, shows its own
+    picture) together with the full picture its name gives without "lowres"."""
+    faults = []
+    folder = os.path.join(root, backgrounds.FOLDER)
+
+    def need(name, what):
+        if not os.path.exists(os.path.join(folder, name + ".png")):
+            faults.append(("missing-picture", f"{what}: {backgrounds.FOLDER}/{name}.png is missing"))
+
+    paths = [catalogue.set_path(n) for n in range(0, catalogue.SET_COUNT + 1)]
+    for path in paths + [catalogue.ARENA_SET_PATH, catalogue.DAILY_SET_PATH]:
+        full = os.path.join(root, path)
+        if not os.path.exists(full):
+            continue  # reported by validate_sets
+        asset = checks.read_json(full)
+        for field in ("background", "backgroundLowRes"):
+            if asset.get(field):
+                need(asset[field], f"{path} {field}")
+    config = os.path.join(root, explore.EXPLORE_CONFIG_PATH)
+    if not os.path.exists(config):
+        return faults + [("missing-file", f"{explore.EXPLORE_CONFIG_PATH} is missing")]
+    for index, item in enumerate(checks.read_json(config).get("exploreItems", [])):
+        name = item.get("lowResImage", "")
+        what = f"{explore.EXPLORE_CONFIG_PATH} item {index}"
+        if "lowres" not in name:
+            faults.append(("picture-name", f"{what}: lowResImage {name!r} does not contain \"lowres\""))
+            continue
+        if index > 0:
+            need(name, what)
+        need(name.replace("lowres", ""), what)
+    return faults
+
+
 def validate(root, lexicon=None):
     lexicon = lexicon or Lexicon()
     stats = {}
     faults = []
     for part in (lambda: validate_levels(root, lexicon, stats), lambda: validate_sets(root),
-                 lambda: validate_daily(root, lexicon)):
+                 lambda: validate_daily(root, lexicon), lambda: validate_pictures(root)):
         try:
             faults += part()
         except checks.Fault as fault:

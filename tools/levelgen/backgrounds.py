@@ -19,6 +19,9 @@ from .rng import Rng
 FOLDER = "Backgrounds"
 SIZE = (144, 312)       # width, height of a picture in pixels
 LOW_SIZE = (72, 156)    # the low-resolution variant
+# A low-resolution variant is named by its picture's name and this suffix: the explore gallery
+# finds the full picture by removing "lowres" from its portal's picture name.
+LOW_SUFFIX = "lowres"
 # (sky top lightness, sky horizon lightness, hill lightness, stars, light disc lightness)
 TIMES = [
     ("dawn", 0.62, 0.84, 0.46, False, 0.95),
@@ -42,7 +45,7 @@ def background_list():
             time = 3
         h = hue + (j - 5.5) * 2.0
         out.append((name, h, saturation, time))
-        out.append((name + "_low", h, saturation, time))
+        out.append((name + LOW_SUFFIX, h, saturation, time))
     for s, time in ((sets.ARENA, 2), (sets.DAILY, 1)):
         out.append((s["background"], s["hue"], s["saturation"], time))
         out.append((s["low"], s["hue"], s["saturation"], time))
@@ -84,7 +87,8 @@ def picture(name, hue, saturation, time, size):
     """The RGB rows of one picture: a list of `height` byte strings of 3 × width bytes."""
     import math
     width, height = size
-    rng = Rng(_seed(name), 47)
+    # The variants of one picture share its scenery: the seed is the full picture's name.
+    rng = Rng(_seed(name.removesuffix(LOW_SUFFIX)), 47)
     _, top_l, horizon_l, hill_l, stars, disc_l = TIMES[time]
     sky_top = _rgb(hue + 20, top_l, saturation * 0.9)
     sky_horizon = _rgb(hue - 15, horizon_l, saturation * 0.7)
@@ -159,7 +163,7 @@ def png(rows, width, height):
 def build(entry):
     """(resource path, PNG bytes) of one entry of background_list()."""
     name, hue, saturation, time = entry
-    size = LOW_SIZE if name.endswith("_low") else SIZE
+    size = LOW_SIZE if name.endswith(LOW_SUFFIX) else SIZE
     return f"{FOLDER}/{name}.png", png(picture(name, hue, saturation, time, size), *size)
 
 

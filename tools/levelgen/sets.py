@@ -74,10 +74,10 @@ ALTERNATIVE_SLOGANS = [
 FALLBACK = {"name": "First Steps", "slogan": "A quiet place to begin.", "background": "intro",
             "low": "", "ambient": "AmbientIntro", "hue": 95, "saturation": 0.30}
 ARENA = {"name": "Phoenix Arena", "slogan": "An endless climb, one puzzle after another.",
-         "background": "Arena", "low": "Arena_low", "ambient": "AmbientArena",
+         "background": "Arena", "low": "Arenalowres", "ambient": "AmbientArena",
          "hue": 18, "saturation": 0.65}
 DAILY = {"name": "Daily Puzzle", "slogan": "A fresh puzzle every day of the year.",
-         "background": "Daily", "low": "Daily_low", "ambient": "AmbientDaily",
+         "background": "Daily", "low": "Dailylowres", "ambient": "AmbientDaily",
          "hue": 225, "saturation": 0.50}
 
 
@@ -125,7 +125,7 @@ def build_all():
         background = f"{region_key}{j + 1:02d}"
         colors = palette.color_table(hue + (j - 5.5) * 2.0, saturation)
         subsets = count // catalogue.SUBSET_LEVEL_COUNT
-        assets[catalogue.set_path(n)] = _asset(n, str(n), background, background + "_low", colors,
+        assets[catalogue.set_path(n)] = _asset(n, str(n), background, background + "lowres", colors,
                                                f"Ambient{region_key}", subsets,
                                                catalogue.SUBSET_LEVEL_COUNT, start)
         texts.append((name_key(n), f"{place} of {region}"))
