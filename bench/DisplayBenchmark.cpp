@@ -1,6 +1,8 @@
 // Drawing a phone-sized frame off-screen (390 × 844): 200 images (plain, sprite, sliced and radial
 // fills) and 50 short texts on one overlay canvas; the same scene stretched to fill 1080 × 1920
-// (×2.77 across, ×2.27 up: rectangles scaled unevenly); and text measurement alone, per call.
+// (×2.77 across, ×2.27 up: rectangles scaled unevenly); the same scene over a packaged set
+// background picture (144 × 312) stretched across the whole screen, sampled by Point and by Bilinear;
+// and text measurement alone, per call.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,6 +17,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/TextLayout.h"
@@ -105,6 +108,42 @@ void BM_DrawFrame(benchmark::State& state) {
 BENCHMARK(BM_DrawFrame)
     ->Args({kSceneWidth, kSceneHeight})
     ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The scene over a set background drawn under it across the whole screen (×2.7 on 390 × 844, ×7.5
+// on 1080 × 1920), by the filter given (0 Point, 1 Bilinear).
+void BM_DrawFrameOverPicture(benchmark::State& state) {
+    const auto width = static_cast<int>(state.range(0));
+    const auto height = static_cast<int>(state.range(1));
+    Application app(Settings(width, height));
+    if (!HasFont(state, Font::Default())) return;
+    auto picture = Texture2D::Load("Backgrounds/Bay01");
+    if (picture == nullptr) {
+        state.SkipWithError("the packaged background picture is missing (content/Backgrounds)");
+        return;
+    }
+    picture->SetFilter(state.range(2) == 0 ? FilterMode::Point : FilterMode::Bilinear);
+    app.Start();
+    GameObject& canvas = GameObject::Create("Backdrop");
+    canvas.AddComponent<Canvas>().SetSortingOrder(-1);
+    GameObject& backdrop = GameObject::Create("Picture");
+    Place(backdrop, canvas, 0, 0, static_cast<float>(width), static_cast<float>(height));
+    backdrop.AddComponent<RawImage>().SetTexture(picture);
+    BuildScene(width, height);
+    app.Step(1.0 / 60);
+    Platform::Display::OffscreenDisplay display(width, height);
+    display.Draw();
+    for (auto _ : state) display.Draw();
+    state.counters["draw calls"] = display.GetRenderer().DrawCalls();
+}
+BENCHMARK(BM_DrawFrameOverPicture)
+    ->ArgNames({"width", "height", "bilinear"})
+    ->Args({kSceneWidth, kSceneHeight, 0})
+    ->Args({kSceneWidth, kSceneHeight, 1})
+    ->Args({1080, 1920, 0})
+    ->Args({1080, 1920, 1})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

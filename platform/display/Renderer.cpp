@@ -115,7 +115,39 @@ struct CachedTexture {
     std::uint64_t version = 0;
     int width = 0;
     int height = 0;
+    FilterMode filter = FilterMode::Point;
 };
+
+// The texels to upload for bilinear filtering of straight alpha: each fully transparent texel next
+// to a visible one takes its visible neighbours' average colour (still transparent), so that the
+// filtered edge fades the picture's own colour instead of the transparent texels' (often black).
+std::vector<Color32> BledForFiltering(const Texture2D& texture) {
+    const std::vector<Color32>& pixels = texture.Pixels();
+    if (std::none_of(pixels.begin(), pixels.end(), [](Color32 c) { return c.a == 0; })) return pixels;
+    std::vector<Color32> bled = pixels;
+    const int width = texture.Width(), height = texture.Height();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (texture.GetPixel(x, y).a != 0) continue;
+            int r = 0, g = 0, b = 0, count = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const Color32 neighbour = texture.GetPixel(x + dx, y + dy);  // outside reads transparent
+                    if (neighbour.a == 0) continue;
+                    r += neighbour.r;
+                    g += neighbour.g;
+                    b += neighbour.b;
+                    ++count;
+                }
+            }
+            if (count == 0) continue;
+            bled[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
+                Color32{static_cast<std::uint8_t>(r / count), static_cast<std::uint8_t>(g / count),
+                        static_cast<std::uint8_t>(b / count), 0};
+        }
+    }
+    return bled;
+}
 
 // The window's back end: SDL's 2D renderer, with the textures uploaded once per version.
 class SdlTarget final : public DrawTarget {
@@ -195,10 +227,19 @@ private:
             cached.width = texture->Width();
             cached.height = texture->Height();
             cached.version = 0;
+            cached.filter = FilterMode::Point;
+            SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeNearest);
         }
-        if (cached.version != texture->Version()) {
-            SDL_UpdateTexture(cached.texture, nullptr, texture->Pixels().data(), texture->Width() * 4);
+        if (cached.version != texture->Version() || cached.filter != texture->Filter()) {
+            const bool bilinear = texture->Filter() == FilterMode::Bilinear;
+            if (bilinear) {
+                SDL_UpdateTexture(cached.texture, nullptr, BledForFiltering(*texture).data(), texture->Width() * 4);
+            } else {
+                SDL_UpdateTexture(cached.texture, nullptr, texture->Pixels().data(), texture->Width() * 4);
+            }
+            SDL_SetTextureScaleMode(cached.texture, bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
             cached.version = texture->Version();
+            cached.filter = texture->Filter();
         }
         return cached.texture;
     }

@@ -138,6 +138,51 @@ void AddSolid(Color32* row, std::size_t count, Color32 colour) {
     for (std::size_t x = 0; x < count; ++x) Add(row[x], colour);
 }
 
+// Bilinear sampling, in floats: a texel as (r·a, g·a, b·a, a), alpha in 0..255, and its straight
+// 8-bit form again. Weighting by alpha keeps the colour of transparent texels (often black) out of
+// their neighbours' edges.
+using Floats4 = float __attribute__((vector_size(16)));
+
+// A bilinear path is taken when a texel covers more than about one pixel, along either axis of the
+// pixel's footprint; 1:1 and smaller drawing keep nearest sampling and its exact texels.
+constexpr float kMagnified = 0.9f;
+
+inline Floats4 Premultiplied(Color32 c) {
+    const float a = c.a;
+    return Floats4{c.r * a, c.g * a, c.b * a, a};
+}
+
+inline Color32 Straight(Floats4 p) {
+    const float a = p[3];
+    if (!(a >= 0.5f)) return Color32{};
+    const float inverse = 1.0f / a;
+    auto channel = [](float v) { return static_cast<std::uint8_t>(std::min(v + 0.5f, 255.0f)); };
+    return Color32{channel(p[0] * inverse), channel(p[1] * inverse), channel(p[2] * inverse), channel(a)};
+}
+
+inline Floats4 Mix(Floats4 first, Floats4 second, float share) { return first * (1.0f - share) + second * share; }
+
+inline Floats4 Load4f(const float* p) {
+    Floats4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// The first of a pair of texels along an axis of `size` texels, from a coordinate in texels
+// (a texel's centre at +0.5), and the second's share; clamped at the edges (NaN too).
+struct Pair {
+    int first;
+    float share;
+};
+
+inline Pair PairAt(float at, int size) {
+    const float u = at - 0.5f;
+    if (!(u > 0)) return {0, 0};
+    if (u >= static_cast<float>(size - 1)) return {size - 1, 0};
+    const int first = static_cast<int>(u);
+    return {first, u - static_cast<float>(first)};
+}
+
 inline std::int64_t Snap(float v) {
     return static_cast<std::int64_t>(std::lround(std::clamp(v, -kReach, kReach) * static_cast<float>(kSub)));
 }
@@ -167,7 +212,42 @@ struct SoftwareRaster::Sampler {
         return static_cast<int>(at);
     }
     Color32 At(int column, int row) const { return texels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column)]; }
+    // The four texels around (s, t) blended by their distances.
+    Color32 Bilinear(float s, float t) const {
+        const Pair across = PairAt(s * static_cast<float>(width), width);
+        const Pair down = PairAt(t * static_cast<float>(height), height);
+        const int right = std::min(across.first + 1, width - 1);
+        const int below = std::min(down.first + 1, height - 1);
+        const Floats4 top = Mix(Premultiplied(At(across.first, down.first)), Premultiplied(At(right, down.first)), across.share);
+        const Floats4 bottom = Mix(Premultiplied(At(across.first, below)), Premultiplied(At(right, below)), across.share);
+        return Straight(Mix(top, bottom, down.share));
+    }
+    // Whether a pixel whose footprint in texture coordinates is (dsdx, dtdx) across and (dsdy, dtdy)
+    // down is smaller than a texel.
+    bool Magnifies(float dsdx, float dtdx, float dsdy, float dtdy) const {
+        const float w = static_cast<float>(width), h = static_cast<float>(height);
+        const float across = std::hypot(dsdx * w, dtdx * h), down = std::hypot(dsdy * w, dtdy * h);
+        return std::min(across, down) < kMagnified;  // NaN gives false
+    }
 };
+
+void SoftwareRaster::BilinearRow(const Sampler& sampler, int row, float weight, std::size_t count) {
+    const int below = std::min(row + 1, sampler.height - 1);
+    const Color32* upper = sampler.texels + static_cast<std::ptrdiff_t>(row) * sampler.width;
+    const Color32* lower = sampler.texels + static_cast<std::ptrdiff_t>(below) * sampler.width;
+    // The two rows blended once per texel column used (one more on the right for the last pair).
+    const std::size_t columns = blended_.size() / 4;
+    for (std::size_t k = 0; k < columns; ++k) {
+        const auto column = static_cast<std::size_t>(std::min(bilinearFirst_ + static_cast<int>(k), sampler.width - 1));
+        const Floats4 mixed = Mix(Premultiplied(upper[column]), Premultiplied(lower[column]), weight);
+        std::memcpy(&blended_[k * 4], &mixed, sizeof mixed);
+    }
+    for (std::size_t x = 0; x < count; ++x) {
+        const float* left = &blended_[static_cast<std::size_t>(columns_[x]) * 4];
+        run_[x] = Straight(Mix(Load4f(left), Load4f(left + 4), shares_[x]));
+    }
+}
+
 
 void SoftwareRaster::Run(Color32* row, const Color32* source, std::size_t count, Color32 colour) const {
     if (additive_) {
@@ -277,6 +357,31 @@ void SoftwareRaster::FillRectangle(const Engine::Texture2D* texture, float x0, f
     const Sampler sampler(texture);
     const float dsdx = (s1 - s0) / (x1 - x0);
     const float dtdy = (t1 - t0) / (y1 - y0);
+    if (texture->Filter() == Engine::FilterMode::Bilinear && sampler.Magnifies(dsdx, 0, 0, dtdy)) {
+        columns_.resize(span);
+        shares_.resize(span);
+        int first = sampler.width, last = 0;
+        for (std::size_t x = 0; x < span; ++x) {
+            const Pair across = PairAt((s0 + (static_cast<float>(px0 + static_cast<int>(x)) + 0.5f - x0) * dsdx) *
+                                           static_cast<float>(sampler.width),
+                                       sampler.width);
+            columns_[x] = across.first;
+            shares_[x] = across.share;
+            first = std::min(first, across.first);
+            last = std::max(last, across.first);
+        }
+        bilinearFirst_ = first;
+        for (int& column : columns_) column -= first;
+        blended_.resize(static_cast<std::size_t>(last - first + 2) * 4);
+        run_.resize(span);
+        for (int y = py0; y < py1; ++y, row += width_) {
+            const Pair down = PairAt((t0 + (static_cast<float>(y) + 0.5f - y0) * dtdy) * static_cast<float>(sampler.height),
+                                     sampler.height);
+            BilinearRow(sampler, down.first, down.share, span);
+            Run(row, run_.data(), span, colour);
+        }
+        return;
+    }
     columns_.resize(span);
     for (std::size_t x = 0; x < span; ++x) {
         columns_[x] = sampler.Column(s0 + (static_cast<float>(px0 + static_cast<int>(x)) + 0.5f - x0) * dsdx);
@@ -338,6 +443,11 @@ void SoftwareRaster::FillTriangle(const Engine::Texture2D* texture, const Vertex
     const std::int64_t step0 = -(y[2] - y[1]) * kSub, step1 = -(y[0] - y[2]) * kSub, step2 = -(y[1] - y[0]) * kSub;
     const float dw1 = static_cast<float>(step1) * inverseArea, dw2 = static_cast<float>(step2) * inverseArea;
     const float dsdx = ds1 * dw1 + ds2 * dw2, dtdx = dt1 * dw1 + dt2 * dw2;
+    // Per pixel down, each edge function changes by (xj − xi) · kSub.
+    const float dw1dy = static_cast<float>((x[0] - x[2]) * kSub) * inverseArea;
+    const float dw2dy = static_cast<float>((x[1] - x[0]) * kSub) * inverseArea;
+    const bool bilinear = texture != nullptr && texture->Filter() == Engine::FilterMode::Bilinear &&
+                          sampler.Magnifies(dsdx, dtdx, ds1 * dw1dy + ds2 * dw2dy, dt1 * dw1dy + dt2 * dw2dy);
     for (int py = py0; py < py1; ++py) {
         const std::int64_t cy = static_cast<std::int64_t>(py) * kSub + kSub / 2;
         const std::int64_t cx = static_cast<std::int64_t>(px0) * kSub + kSub / 2;
@@ -385,8 +495,12 @@ void SoftwareRaster::FillTriangle(const Engine::Texture2D* texture, const Vertex
         float sAt = p0.s + ds1 * w1 + ds2 * w2;
         float tAt = p0.t + dt1 * w1 + dt2 * w2;
         run_.resize(count);
-        for (std::size_t x = 0; x < count; ++x, sAt += dsdx, tAt += dtdx) {
-            run_[x] = sampler.At(sampler.Column(sAt), sampler.Row(tAt));
+        if (bilinear) {
+            for (std::size_t x = 0; x < count; ++x, sAt += dsdx, tAt += dtdx) run_[x] = sampler.Bilinear(sAt, tAt);
+        } else {
+            for (std::size_t x = 0; x < count; ++x, sAt += dsdx, tAt += dtdx) {
+                run_[x] = sampler.At(sampler.Column(sAt), sampler.Row(tAt));
+            }
         }
         Run(row, run_.data(), count, colour);
     }

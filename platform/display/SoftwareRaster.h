@@ -13,8 +13,10 @@ namespace Platform::Display {
 // Draws the renderer's triangles into a texture's pixels in memory, on the CPU, without SDL.
 // A pixel is covered when its centre lies inside a triangle; a centre exactly on an edge belongs to
 // the triangle whose edge is a top or a left one, so triangles that share an edge cover each pixel
-// once. Corners are snapped to 1/256 pixel. Texels are taken by nearest sampling, multiplied by
-// the triangle's colour and blended over the pixel (straight alpha: c = src·a + dst·(1 − a),
+// once. Corners are snapped to 1/256 pixel. Texels are taken by nearest sampling; a texture whose
+// filter is Bilinear, drawn so that a texel covers more than about one pixel, blends its four
+// nearest texels instead (clamped at the edges, weighted by alpha so that transparent texels lend
+// no colour). The sample is multiplied by the triangle's colour and blended over the pixel (straight alpha: c = src·a + dst·(1 − a),
 // alpha = a + dst alpha·(1 − a)), four pixels at a time; in additive mode the colour is added
 // instead (c = dst + src·a, saturating). Two triangles that make an axis-aligned
 // rectangle are filled row by row, a solid opaque one as a plain fill. Main thread only.
@@ -34,6 +36,9 @@ private:
 
     bool DrawIfRectangle(const Engine::Texture2D* texture, const Vertex& a, const Vertex& b, const Vertex& c,
                          const Vertex& d);
+    // A row of a magnified bilinear rectangle into run_: `row` is the texel row pair's first row and
+    // `weight` the second's share.
+    void BilinearRow(const Sampler& sampler, int row, float weight, std::size_t count);
     void FillRectangle(const Engine::Texture2D* texture, float x0, float x1, float y0, float y1, float s0, float s1,
                        float t0, float t1, Engine::Color32 colour);
     void FillTriangle(const Engine::Texture2D* texture, const Vertex& p0, const Vertex& p1, const Vertex& p2);
@@ -53,6 +58,12 @@ private:
     // Per row: the texel column of each pixel, and the source pixels of a run.
     std::vector<int> columns_;
     std::vector<Engine::Color32> run_;
+    // For bilinear rows: each pixel's left texel column (in columns_, from bilinearFirst_) and the
+    // right one's share, and the row's two texel rows blended per column, premultiplied by alpha
+    // (four floats a column).
+    std::vector<float> shares_;
+    std::vector<float> blended_;
+    int bilinearFirst_ = 0;
 };
 
 }  // namespace Platform::Display

@@ -38,6 +38,7 @@ std::shared_ptr<Texture2D> FromSurface(SDL_Surface* loaded) {
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     texture->SetPixels(std::move(pixels));
+    texture->SetFilter(FilterMode::Bilinear);
     return texture;
 }
 

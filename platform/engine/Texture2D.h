@@ -20,11 +20,16 @@ struct Color32 {
     bool operator==(const Color32&) const = default;
 };
 
+// How a texture is sampled where it is drawn larger than its texels: Point keeps each texel a
+// hard-edged square, Bilinear blends the four nearest texels (clamped at the texture's edges).
+enum class FilterMode { Point, Bilinear };
+
 // An image in memory: width × height pixels, rows from the top. Loaded from a PNG file of the
 // packaged content (Load), made in code for simple shapes (Solid, Circle, RoundedRectangle, with
 // smoothed edges), or drawn into by the display when it is a render texture (RenderTexture). The
 // display uploads the pixels once per Version(): every change through SetPixels, EditPixels or SetPixel moves
-// the version on. Textures are shared (std::shared_ptr); images, sprites and the display hold them.
+// the version on. Pictures decoded from PNG files are filtered bilinearly when magnified; textures
+// made in code (shapes, glyph pages, render textures) are sampled by Point unless set otherwise. Textures are shared (std::shared_ptr); images, sprites and the display hold them.
 // PNG encoding and decoding go through SDL2_image. Main thread, like everything that draws.
 class Texture2D {
 public:
@@ -60,6 +65,9 @@ public:
 
     std::uint64_t Version() const { return version_; }
 
+    FilterMode Filter() const { return filter_; }
+    void SetFilter(FilterMode filter) { filter_ = filter; }
+
     // The pixels as a PNG file.
     std::vector<std::uint8_t> EncodePng() const;
     bool SavePng(const std::filesystem::path& file) const;
@@ -69,6 +77,7 @@ private:
     int height_;
     std::vector<Color32> pixels_;
     std::uint64_t version_ = 1;
+    FilterMode filter_ = FilterMode::Point;
 };
 
 // A texture the display draws a frame into (Display::Render); its pixels are the frame's.

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Platform::Display {
@@ -94,6 +95,76 @@ TEST_F(SoftwareRasterTest, RectanglesFillAsTheirTwoTrianglesWould) {
     EXPECT_NE(target_.GetPixel(50, 20), kBlack);
     EXPECT_EQ(target_.GetPixel(51, 20), kBlack);
 
+}
+
+// A 2 × 2 checker drawn over the whole 64 × 64 target: bilinear, each row ramps smoothly from one
+// texel's colour to the other's between the texel centres (pixels 16 and 48), and keeps the exact
+// texel colours beyond them, at the corners. The triangle fill samples as the rectangle fill does.
+// Drawn 1:1, or with Point filtering, the texels come out exactly.
+TEST_F(SoftwareRasterTest, MagnifiedBilinearPicturesRampSmoothlyAndKeepTheirCorners) {
+    const Color32 white{255, 255, 255, 255};
+    auto checker = std::make_shared<Texture2D>(2, 2);
+    checker->SetPixels({white, kBlack, kBlack, white});
+    checker->SetFilter(Engine::FilterMode::Bilinear);
+    const std::vector<Vertex> quad{At(0, 0, white, 0, 0), At(64, 0, white, 1, 0), At(64, 64, white, 1, 1),
+                                   At(0, 64, white, 0, 1)};
+    raster_.Triangles(checker, quad, std::vector<int>{0, 1, 2, 0, 2, 3});
+    for (const auto& [x, y, texel] : {std::tuple{2, 2, white}, {61, 2, kBlack}, {2, 61, kBlack}, {61, 61, white},
+                                     {15, 15, white}, {48, 15, kBlack}}) {
+        EXPECT_EQ(target_.GetPixel(x, y), texel) << x << "," << y;
+    }
+    for (int y : {4, 32, 59}) {
+        int previous = target_.GetPixel(0, y).r;
+        for (int x = 1; x < 64; ++x) {
+            const int r = target_.GetPixel(x, y).r;
+            EXPECT_LE(std::abs(r - previous), 9) << x << "," << y;  // 255 over 32 pixels, no step
+            previous = r;
+        }
+    }
+    EXPECT_NEAR(target_.GetPixel(31, 4).r, 132, 1);  // 0.484 of the way from white to black
+    EXPECT_NEAR(target_.GetPixel(32, 32).r, 128, 1);
+    EXPECT_NEAR(target_.GetPixel(24, 4).r, 187, 1);  // 0.266 of the way
+    const std::vector<Color32> asRectangle = target_.Pixels();
+    raster_.Clear(kBlack);
+    raster_.Triangles(checker, quad, std::vector<int>{0, 1, 2, 2, 3, 0});
+    for (std::size_t i = 0; i < asRectangle.size(); ++i) {
+        ASSERT_NEAR(target_.Pixels()[i].r, asRectangle[i].r, 1) << i;
+        ASSERT_EQ(target_.Pixels()[i].a, 255) << i;
+    }
+
+    for (const auto filter : {Engine::FilterMode::Bilinear, Engine::FilterMode::Point}) {
+        checker->SetFilter(filter);
+        raster_.Clear({0, 0, 255, 255});
+        const float size = filter == Engine::FilterMode::Bilinear ? 2 : 64;
+        const std::vector<Vertex> small{At(10, 10, white, 0, 0), At(10 + size, 10, white, 1, 0),
+                                        At(10 + size, 10 + size, white, 1, 1), At(10, 10 + size, white, 0, 1)};
+        for (const auto& indices : {std::vector<int>{0, 1, 2, 0, 2, 3}, std::vector<int>{0, 1, 2, 2, 3, 0}}) {
+            raster_.Triangles(checker, small, indices);
+            const int texel = static_cast<int>(size / 2);
+            EXPECT_EQ(target_.GetPixel(10, 10), white);
+            EXPECT_EQ(target_.GetPixel(10 + texel, 10), kBlack);
+            EXPECT_EQ(target_.GetPixel(9 + texel, 9 + texel), white);
+            EXPECT_EQ(target_.GetPixel(10 + texel, 9 + texel), kBlack);
+        }
+    }
+}
+
+// A magnified edge between an opaque texel and a transparent black one fades the opaque colour out:
+// the transparent texel lends it no black (no dark fringe over what lies below).
+TEST_F(SoftwareRasterTest, BilinearEdgesOfTransparentTexelsKeepTheirColour) {
+    const Color32 white{255, 255, 255, 255};
+    auto edge = std::make_shared<Texture2D>(2, 1);
+    edge->SetPixels({Color32{255, 0, 0, 255}, Color32{0, 0, 0, 0}});
+    edge->SetFilter(Engine::FilterMode::Bilinear);
+    raster_.Clear({0, 0, 255, 255});
+    const std::vector<Vertex> quad{At(0, 0, white, 0, 0), At(64, 0, white, 1, 0), At(64, 8, white, 1, 1),
+                                   At(0, 8, white, 0, 1)};
+    raster_.Triangles(edge, quad, std::vector<int>{0, 1, 2, 0, 2, 3});
+    for (int x = 16; x <= 48; x += 4) {
+        const Color32 pixel = target_.GetPixel(x, 4);
+        EXPECT_NEAR(pixel.r + pixel.b, 255, 2) << x;  // red over blue, by the red's alpha alone
+    }
+    EXPECT_NEAR(target_.GetPixel(32, 4).r, 124, 1);  // alpha 0.484
 }
 
 TEST_F(SoftwareRasterTest, TheClipAndTheTargetBoundWhatIsDrawn) {

@@ -13,6 +13,7 @@
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/GraphicRaycaster.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RawImage.h"
 #include "platform/tests/support/EngineFixture.h"
 #include "platform/tests/support/OffscreenFrame.h"
 #include "platform/tests/support/VirtualDisplay.h"
@@ -60,6 +61,37 @@ TEST_F(WindowTest, TheWindowsSizeIsTheScreenAndItShowsTheFrame) {
     auto pixels = window_->ReadPixels();
     EXPECT_EQ(Support::ScreenPixel(*pixels, 50, 50).b, 255);
     EXPECT_EQ(Support::ScreenPixel(*pixels, 150, 250).b, 0);
+}
+
+// A 2 × 2 checker drawn at 100 × 100: bilinear, the window blends it into a ramp between the
+// texel centres and keeps the texels at the corners; with Point filtering it stays four squares. A
+// red texel beside a transparent black one fades out over blue without darkening.
+TEST_F(WindowTest, BilinearPicturesAreSmoothWhenMagnified) {
+    const Color32 white{255, 255, 255, 255}, black{0, 0, 0, 255};
+    auto checker = std::make_shared<Texture2D>(2, 2);
+    checker->SetPixels({white, black, black, white});
+    checker->SetFilter(FilterMode::Bilinear);
+    auto edge = std::make_shared<Texture2D>(2, 1);
+    edge->SetPixels({Color32{255, 0, 0, 255}, Color32{0, 0, 0, 0}});
+    edge->SetFilter(FilterMode::Bilinear);
+    Support::MakeImage(*canvas_, {0, 0, 200, 300}, {0, 0, 1, 1});
+    Support::MakeUiObject(*canvas_, {0, 200, 100, 100}).AddComponent<RawImage>().SetTexture(checker);
+    Support::MakeUiObject(*canvas_, {100, 0, 100, 20}).AddComponent<RawImage>().SetTexture(edge);
+    Step();
+    auto pixels = window_->ReadPixels();
+    EXPECT_EQ(Support::ScreenPixel(*pixels, 5, 295), white);  // the texture's top-left texel
+    EXPECT_EQ(Support::ScreenPixel(*pixels, 95, 295), black);
+    EXPECT_NEAR(Support::ScreenPixel(*pixels, 50, 295).r, 128, 8);
+    EXPECT_NEAR(Support::ScreenPixel(*pixels, 37, 295).r, 191, 10);
+    const Color32 fading = Support::ScreenPixel(*pixels, 150, 10);
+    EXPECT_NEAR(fading.r, 128, 10);
+    EXPECT_NEAR(fading.r + fading.b, 255, 4);
+
+    checker->SetFilter(FilterMode::Point);
+    Step();
+    pixels = window_->ReadPixels();
+    EXPECT_EQ(Support::ScreenPixel(*pixels, 48, 295), white);
+    EXPECT_EQ(Support::ScreenPixel(*pixels, 52, 295), black);
 }
 
 // Records the clicks it takes.
