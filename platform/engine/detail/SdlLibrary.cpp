@@ -120,6 +120,9 @@ void SDL_DestroyTexture(SDL_Texture* texture) { Call<&SDL_DestroyTexture>(SdlMod
 int SDL_SetTextureBlendMode(SDL_Texture* texture, SDL_BlendMode blendMode) {
     return Call<&SDL_SetTextureBlendMode>(SdlModule::Core, "SDL_SetTextureBlendMode", texture, blendMode);
 }
+int SDL_SetTextureScaleMode(SDL_Texture* texture, SDL_ScaleMode scaleMode) {
+    return Call<&SDL_SetTextureScaleMode>(SdlModule::Core, "SDL_SetTextureScaleMode", texture, scaleMode);
+}
 int SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* rect, const void* pixels, int pitch) {
     return Call<&SDL_UpdateTexture>(SdlModule::Core, "SDL_UpdateTexture", texture, rect, pixels, pitch);
 }
