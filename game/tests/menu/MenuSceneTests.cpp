@@ -206,7 +206,7 @@ protected:
 TEST_F(MenuGreetingSceneTest, TheMenuGreetsAboveThePlayButtonAndTheCoinCounter) {
     PlayButtonView* view = WaitForMenu();
     ASSERT_NE(view, nullptr);
-    StepFrames(2);
+    StepFrames(40);   // the menu fades in
     auto* greeting = Platform::Engine::FindObjectOfType<MenuGreetingMiddleUIViewController>();
     ASSERT_NE(greeting, nullptr);
     std::string level = SoviLocalization::GetText("PlayButtonText");
