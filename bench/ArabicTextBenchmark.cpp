@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bench/GameBench.h"
+#include "bench/PopupStage.h"
 #include "bench/SmokeRun.h"
 #include "framework/factories/FactoryRegistration.h"
 #include "framework/views/IViewSource.h"
@@ -107,12 +108,7 @@ void InstallRibbonProject(Context& c) {
 }
 
 void InstallRibbonScene(Context& c) {
-    auto properties = std::make_shared<Lanmere::Tandrel::View::ViewerProperties>();
-    properties->renderSpace = Lanmere::Tandrel::View::RenderSpace::Overlay;
-    Lanmere::Tandrel::View::ViewerSetup(properties).Install(c);
-    Game::FadeRegistration::Register(c, &Game::FadeView::Template());
-    c.Register<Game::GameStreamer>().FromNew().To<Game::IBaseStreamer>();
-    c.RegisterStream<Game::GameStream>();
+    InstallPopupStage(c);
     auto& preview = Platform::Engine::GameObject::Create("Preview").AddComponent<Platform::Engine::RectTransform>();
     preview.SetSizeDelta({200, 60});
     preview.SetAnchoredPosition({195, 500});

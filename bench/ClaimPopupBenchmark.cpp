@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bench/GameBench.h"
+#include "bench/PopupStage.h"
 #include "bench/SmokeRun.h"
 #include "framework/factories/FactoryRegistration.h"
 #include "framework/ui/Button.h"
@@ -92,12 +93,7 @@ void InstallClaimProject(Context& c) {
 }
 
 void InstallClaimScene(Context& c) {
-    auto properties = std::make_shared<Lanmere::Tandrel::View::ViewerProperties>();
-    properties->renderSpace = Lanmere::Tandrel::View::RenderSpace::Overlay;
-    Lanmere::Tandrel::View::ViewerSetup(properties).Install(c);
-    Game::FadeRegistration::Register(c, &Game::FadeView::Template());
-    c.Register<Game::GameStreamer>().FromNew().To<Game::IBaseStreamer>();
-    c.RegisterStream<Game::GameStream>();
+    InstallPopupStage(c);
     c.RegisterFactory<Game::ClaimPopupView, Game::ClaimPopupFactory>([] { return &Game::ClaimPopupView::Template(); })
         .To<Lanmere::Tandrel::View::IViewSource<Game::IClaimPopupView>>()
         .ToSelf();

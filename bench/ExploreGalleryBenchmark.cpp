@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bench/GameBench.h"
+#include "bench/PopupStage.h"
 #include "bench/SmokeRun.h"
 #include "framework/factories/FactoryRegistration.h"
 #include "framework/views/IViewSource.h"
@@ -91,12 +92,7 @@ void InstallGalleryProject(Context& c, const std::shared_ptr<Game::ExploreConfig
 }
 
 void InstallGalleryScene(Context& c) {
-    auto properties = std::make_shared<Lanmere::Tandrel::View::ViewerProperties>();
-    properties->renderSpace = Lanmere::Tandrel::View::RenderSpace::Overlay;
-    Lanmere::Tandrel::View::ViewerSetup(properties).Install(c);
-    Game::FadeRegistration::Register(c, &Game::FadeView::Template());
-    c.Register<Game::GameStreamer>().FromNew().To<Game::IBaseStreamer>();
-    c.RegisterStream<Game::GameStream>();
+    InstallPopupStage(c);
     c.RegisterFactory<Game::ExplorePopupView, Game::ExplorePopupFactory>([] { return &Game::ExplorePopupView::Template(); })
         .To<Lanmere::Tandrel::View::IViewSource<Game::IExplorePopupView>>()
         .ToSelf();

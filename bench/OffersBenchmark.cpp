@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bench/GameBench.h"
+#include "bench/PopupStage.h"
 #include "bench/SmokeRun.h"
 #include "framework/factories/FactoryRegistration.h"
 #include "framework/views/IViewSource.h"
@@ -77,12 +78,7 @@ void InstallOffersProject(Context& c) {
 }
 
 void InstallOffersScene(Context& c) {
-    auto properties = std::make_shared<Lanmere::Tandrel::View::ViewerProperties>();
-    properties->renderSpace = Lanmere::Tandrel::View::RenderSpace::Overlay;
-    Lanmere::Tandrel::View::ViewerSetup(properties).Install(c);
-    Game::FadeRegistration::Register(c, &Game::FadeView::Template());
-    c.Register<Game::GameStreamer>().FromNew().To<Game::IBaseStreamer>();
-    c.RegisterStream<Game::GameStream>();
+    InstallPopupStage(c);
     c.RegisterFactory<Game::OfferPopupView, Game::OfferPopupFactory>([] { return &Game::OfferPopupView::Template(); })
         .To<Lanmere::Tandrel::View::IViewSource<Game::IOfferPopupView>>()
         .ToSelf();

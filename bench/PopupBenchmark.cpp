@@ -6,6 +6,7 @@
 
 #include "bench/GameBench.h"
 #include "bench/LevelProject.h"
+#include "bench/PopupStage.h"
 #include "bench/SmokeRun.h"
 #include "framework/context/ContextTemplates.h"
 #include "framework/context/MonoInstaller.h"
@@ -100,12 +101,7 @@ void InstallInfoPopup(Context& c) {
 }
 
 void InstallPopupScene(Context& c) {
-    auto properties = std::make_shared<Lanmere::Tandrel::View::ViewerProperties>();
-    properties->renderSpace = Lanmere::Tandrel::View::RenderSpace::Overlay;
-    Lanmere::Tandrel::View::ViewerSetup(properties).Install(c);
-    Game::FadeRegistration::Register(c, &Game::FadeView::Template());
-    c.Register<Game::GameStreamer>().FromNew().To<Game::IBaseStreamer>();
-    c.RegisterStream<Game::GameStream>();
+    InstallPopupStage(c);
     InstallInfoPopup(c);
 }
 

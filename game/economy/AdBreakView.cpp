@@ -28,15 +28,6 @@ using Platform::Engine::GameObject;
 using Platform::Engine::RectTransform;
 using Platform::Engine::Vector2;
 
-Platform::Engine::Text& BreakLabel(GameObject& parent, const char* name, Vector2 position, int fontSize) {
-    auto& text = TemplateLayout::Centred(parent, name, position, {320, 40}).GetGameObject().AddComponent<Platform::Engine::Text>();
-    text.SetFontSize(fontSize);
-    text.SetAlignment(Platform::Engine::TextAnchor::MiddleCenter);
-    text.SetColor({1, 1, 1, 1});
-    text.SetRaycastTarget(false);
-    return text;
-}
-
 void SetAlpha(Platform::Engine::Text* text, float alpha) {
     if (text == nullptr) return;
     Platform::Engine::Color color = text->GetColor();
@@ -137,9 +128,9 @@ AdBreakView& AdBreakView::MakeTemplate() {
     auto& panel = panelObject.AddComponent<RectTransform>();
     TemplateLayout::Stretch(panel);
 
-    Platform::Engine::Text& header = BreakLabel(panelObject, "Header", {0, 120}, 28);
-    Platform::Engine::Text& description = BreakLabel(panelObject, "HeaderDescription", {0, 80}, 16);
-    Platform::Engine::Text& breath = BreakLabel(panelObject, "Breath", {0, -90}, 20);
+    Platform::Engine::Text& header = TemplateLayout::CentredText(panelObject, "Header", {0, 120}, {320, 40}, 28);
+    Platform::Engine::Text& description = TemplateLayout::CentredText(panelObject, "HeaderDescription", {0, 80}, {320, 40}, 16);
+    Platform::Engine::Text& breath = TemplateLayout::CentredText(panelObject, "Breath", {0, -90}, {320, 40}, 20);
 
     auto& orbRect = TemplateLayout::Centred(panelObject, "LoadingOrb", {0, 0}, {96, 96});
     auto& orb = orbRect.GetGameObject().AddComponent<Platform::Engine::Image>();

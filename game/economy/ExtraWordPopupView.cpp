@@ -6,6 +6,7 @@
 #include "framework/injection/Injector.h"
 #include "framework/ui/Button.h"
 #include "game/animations/ExtraWordsPanelAnimation.h"
+#include "game/economy/PopupViewParts.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/colors/ColorProvider.h"
@@ -27,15 +28,6 @@ using Platform::Engine::GameObject;
 using Platform::Engine::Image;
 using Platform::Engine::RectTransform;
 using Platform::Engine::Vector2;
-
-Platform::Engine::Text& WordsLabel(GameObject& parent, const char* name, Vector2 position, Vector2 size, int fontSize) {
-    auto& text = TemplateLayout::Centred(parent, name, position, size).GetGameObject().AddComponent<Platform::Engine::Text>();
-    text.SetFontSize(fontSize);
-    text.SetAlignment(Platform::Engine::TextAnchor::MiddleCenter);
-    text.SetColor({1, 1, 1, 1});
-    text.SetRaycastTarget(false);
-    return text;
-}
 
 // "#RRGGBBAA" of the colour.
 std::string HexRGBA(Platform::Engine::Color color) {
@@ -162,8 +154,8 @@ ExtraWordPopupView& ExtraWordPopupView::MakeTemplate() {
     panelFill.SetColor({0.93f, 0.95f, 0.97f, 1});
     panelFill.SetRaycastTarget(true);
 
-    Platform::Engine::Text& title = WordsLabel(panelObject, "Title", {0, 196}, {290, 40}, 26);
-    Platform::Engine::Text& subtitle = WordsLabel(panelObject, "Subtitle", {0, 148}, {290, 50}, 15);
+    Platform::Engine::Text& title = TemplateLayout::CentredText(panelObject, "Title", {0, 196}, {290, 40}, 26);
+    Platform::Engine::Text& subtitle = TemplateLayout::CentredText(panelObject, "Subtitle", {0, 148}, {290, 50}, 15);
     auto& holderRect = TemplateLayout::Centred(panelObject, "Holder", {0, -40}, {290, 300});
     auto& holderFill = holderRect.GetGameObject().AddComponent<Image>();
     holderFill.SetRaycastTarget(false);
@@ -173,14 +165,7 @@ ExtraWordPopupView& ExtraWordPopupView::MakeTemplate() {
     auto& closeFill = closeObject.AddComponent<Image>();
     auto& closeIconRect = TemplateLayout::Centred(closeObject, "Icon", {0, 0}, {16, 16});
     auto& closeIcon = closeIconRect.GetGameObject().AddComponent<Image>();
-    auto& close = closeObject.AddComponent<IconButtonView>();
-    close.selfRectTransform = &closeRect;
-    close.backGroundRectTransform = &closeRect;
-    close.backgroundColorImage = &closeFill;
-    close.iconImage = &closeIcon;
-    close.iconImageRectTransform = &closeIconRect;
-    close.button = &closeObject.AddComponent<Lanmere::Tandrel::View::Button>();
-    closeObject.SetActive(false);
+    auto& close = PopupViewParts::CloseButton(closeRect, closeFill, closeIconRect, closeIcon);
 
     auto& view = root.AddComponent<ExtraWordPopupView>();
     view.panel = &panel;

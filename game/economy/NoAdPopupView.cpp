@@ -6,6 +6,7 @@
 #include "framework/ui/Button.h"
 #include "game/animations/OfferPanelAnimation.h"
 #include "game/economy/BaseOfferView.h"
+#include "game/economy/PopupViewParts.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BackgroundAnimationService.h"
 #include "game/presentation/VFXConfig.h"
@@ -31,15 +32,6 @@ using Platform::Engine::GameObject;
 using Platform::Engine::Image;
 using Platform::Engine::RectTransform;
 using Platform::Engine::Vector2;
-
-Platform::Engine::Text& NoAdLabel(GameObject& parent, const char* name, Vector2 position, Vector2 size, int fontSize) {
-    auto& text = TemplateLayout::Centred(parent, name, position, size).GetGameObject().AddComponent<Platform::Engine::Text>();
-    text.SetFontSize(fontSize);
-    text.SetAlignment(Platform::Engine::TextAnchor::MiddleCenter);
-    text.SetColor({1, 1, 1, 1});
-    text.SetRaycastTarget(false);
-    return text;
-}
 
 Image& NoAdImage(RectTransform& rect, std::shared_ptr<Platform::Engine::Sprite> sprite = {}) {
     auto& image = rect.GetGameObject().AddComponent<Image>();
@@ -83,17 +75,7 @@ void NoAdPopupView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
     INoAdPopupView::AnimatePopupOpening(existingPanelFadeOutDuration);
     if (_backgroundAnimationService != nullptr) _backgroundAnimationService->SlowDownBackgroundParticles();
     OfferPanelAnimationModel model;
-    model.titleText = headerText;
-    model.subTitleText = descriptionText;
-    if (closeButton != nullptr) {
-        model.panelCloseButtonRt = closeButton->GetGameObject().GetComponent<RectTransform>();
-        model.panelCloseButtonImage = closeButton->backgroundColorImage;
-        model.panelCloseButtonIconImage = closeButton->iconImage;
-        model.panelCloseButtonMaskImage = closeButton->backgroundImage;
-    }
-    if (animationConfig != nullptr) model.panelCloseButtonScaleInPreset = animationConfig->emphasizedAppearAnimation;
-    model.fadePanel = fadeView;
-    model.sortData = GetVFXSortData();
+    PopupViewParts::FillPanelModel(model, headerText, descriptionText, closeButton, animationConfig, fadeView, GetVFXSortData());
     model.footerText = restorePurchaseButton != nullptr ? restorePurchaseButton->buttonText : nullptr;
     model.parentRectTransform = animatedBgRect;
     model.waveVFXController = vfxConfig != nullptr ? vfxConfig->calmerWaveVFXController : nullptr;
@@ -130,8 +112,8 @@ VerticalOfferView& NoAdPopupView::MakeOfferCard(GameObject& parent, const char* 
     auto& card = object.AddComponent<VerticalOfferView>();
     card.backgroundImage = &background;
     card.itemImage = &NoAdImage(TemplateLayout::Centred(object, "Item", {-104, 0}, {44, 44}));
-    card.amountText = &NoAdLabel(object, "Amount", {-20, 0}, {110, 30}, 20);
-    card.firstTimeText = &NoAdLabel(object, "FirstTime", {-20, -22}, {110, 20}, 12);
+    card.amountText = &TemplateLayout::CentredText(object, "Amount", {-20, 0}, {110, 30}, 20);
+    card.firstTimeText = &TemplateLayout::CentredText(object, "FirstTime", {-20, -22}, {110, 20}, 12);
     auto& pillRect = TemplateLayout::Centred(object, "PriceButton", {76, 0}, {112, 44});
     GameObject& pillObject = pillRect.GetGameObject();
     auto& fill = pillObject.AddComponent<Image>();
@@ -141,7 +123,7 @@ VerticalOfferView& NoAdPopupView::MakeOfferCard(GameObject& parent, const char* 
     pill.backGroundRectTransform = &pillRect;
     pill.backgroundColorImage = &fill;
     pill.button = &pillObject.AddComponent<Lanmere::Tandrel::View::Button>();
-    pill.buttonText = &NoAdLabel(pillObject, "Label", {0, 0}, {112, 44}, 18);
+    pill.buttonText = &TemplateLayout::CentredText(pillObject, "Label", {0, 0}, {112, 44}, 18);
     pill.isAutoSizingEnabled = false;
     card.priceButton = &pill;
     return card;
@@ -157,7 +139,7 @@ TextButtonView& NoAdPopupView::MakeRestoreButton(GameObject& parent, Vector2 pos
     button.backGroundRectTransform = &rect;
     button.backgroundColorImage = &hit;
     button.button = &object.AddComponent<Lanmere::Tandrel::View::Button>();
-    button.buttonText = &NoAdLabel(object, "Label", {0, 0}, {240, 36}, 16);
+    button.buttonText = &TemplateLayout::CentredText(object, "Label", {0, 0}, {240, 36}, 16);
     return button;
 }
 
@@ -168,14 +150,7 @@ IconButtonView& NoAdPopupView::MakeCloseButton(GameObject& parent, Vector2 posit
     closeFill.SetSprite(NoAdCircle(40));
     auto& closeIconRect = TemplateLayout::Centred(closeObject, "Icon", {0, 0}, {16, 16});
     auto& closeIcon = closeIconRect.GetGameObject().AddComponent<Image>();
-    auto& close = closeObject.AddComponent<IconButtonView>();
-    close.selfRectTransform = &closeRect;
-    close.backGroundRectTransform = &closeRect;
-    close.backgroundColorImage = &closeFill;
-    close.iconImage = &closeIcon;
-    close.iconImageRectTransform = &closeIconRect;
-    close.button = &closeObject.AddComponent<Lanmere::Tandrel::View::Button>();
-    closeObject.SetActive(false);
+    auto& close = PopupViewParts::CloseButton(closeRect, closeFill, closeIconRect, closeIcon);
     return close;
 }
 
@@ -201,8 +176,8 @@ NoAdPopupView& NoAdPopupView::MakeTemplate() {
     auto& halo = NoAdImage(TemplateLayout::Centred(panelObject, "Halo", {0, 150}, {150, 150}), NoAdCircle(150));
     auto& background = NoAdImage(TemplateLayout::Centred(panelObject, "IconBackground", {0, 150}, {110, 110}), NoAdCircle(110));
     auto& icon = NoAdImage(TemplateLayout::Centred(panelObject, "Icon", {0, 150}, {56, 56}));
-    Platform::Engine::Text& header = NoAdLabel(panelObject, "Header", {0, 50}, {280, 40}, 24);
-    Platform::Engine::Text& description = NoAdLabel(panelObject, "Description", {0, 10}, {280, 40}, 15);
+    Platform::Engine::Text& header = TemplateLayout::CentredText(panelObject, "Header", {0, 50}, {280, 40}, 24);
+    Platform::Engine::Text& description = TemplateLayout::CentredText(panelObject, "Description", {0, 10}, {280, 40}, 15);
     VerticalOfferView& offer = MakeOfferCard(panelObject, "Offer", {0, -80});
     TextButtonView& restore = MakeRestoreButton(panelObject, {0, -200});
 

@@ -7,6 +7,7 @@
 #include "game/animations/NoAdV2PopupAnimation.h"
 #include "game/economy/BaseOfferView.h"
 #include "game/economy/NoAdPopupView.h"
+#include "game/economy/PopupViewParts.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BackgroundAnimationService.h"
 #include "game/presentation/VFXConfig.h"
@@ -33,30 +34,11 @@ using Platform::Engine::Image;
 using Platform::Engine::RectTransform;
 using Platform::Engine::Vector2;
 
-RectTransform& NoAdV2Child(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
-    GameObject& child = GameObject::CreateTemplate(name);
-    child.SetParent(&parent);
-    auto& rect = child.AddComponent<RectTransform>();
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
 Image& NoAdV2Image(RectTransform& rect, std::shared_ptr<Platform::Engine::Sprite> sprite = {}) {
     auto& image = rect.GetGameObject().AddComponent<Image>();
     if (sprite != nullptr) image.SetSprite(std::move(sprite));
     image.SetRaycastTarget(false);
     return image;
-}
-
-Platform::Engine::Text& NoAdV2Label(GameObject& parent, const char* name, Vector2 position, Vector2 size, int fontSize) {
-    auto& text = NoAdV2Child(parent, name, position, size).GetGameObject().AddComponent<Platform::Engine::Text>();
-    text.SetFontSize(fontSize);
-    text.SetAlignment(Platform::Engine::TextAnchor::MiddleCenter);
-    text.SetColor({1, 1, 1, 1});
-    text.SetRaycastTarget(false);
-    return text;
 }
 
 }  // namespace
@@ -98,17 +80,7 @@ void NoAdV2PopupView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
     INoAdV2PopupView::AnimatePopupOpening(existingPanelFadeOutDuration);
     if (_backgroundAnimationService != nullptr) _backgroundAnimationService->SlowDownBackgroundParticles();
     NoAdV2PopupAnimationModel model;
-    model.titleText = headerText;
-    model.subTitleText = descriptionText;
-    if (closeButton != nullptr) {
-        model.panelCloseButtonRt = closeButton->GetGameObject().GetComponent<RectTransform>();
-        model.panelCloseButtonImage = closeButton->backgroundColorImage;
-        model.panelCloseButtonIconImage = closeButton->iconImage;
-        model.panelCloseButtonMaskImage = closeButton->backgroundImage;
-    }
-    if (animationConfig != nullptr) model.panelCloseButtonScaleInPreset = animationConfig->emphasizedAppearAnimation;
-    model.fadePanel = fadeView;
-    model.sortData = GetVFXSortData();
+    PopupViewParts::FillPanelModel(model, headerText, descriptionText, closeButton, animationConfig, fadeView, GetVFXSortData());
     model.footerText = restorePurchaseButton != nullptr ? restorePurchaseButton->buttonText : nullptr;
     model.parentRectTransform = animatedBgRect;
     model.waveVFXController = vfxConfig != nullptr ? vfxConfig->calmerWaveVFXController : nullptr;
@@ -145,24 +117,24 @@ NoAdV2PopupView& NoAdV2PopupView::MakeTemplate() {
     TemplateLayout::Stretch(root.AddComponent<RectTransform>());
     GameObject& panelObject = NoAdPopupView::MakePanel(root, {320, 580});
 
-    auto& spotlight = NoAdV2Image(NoAdV2Child(panelObject, "Spotlight", {0, 170}, {220, 160}),
+    auto& spotlight = NoAdV2Image(TemplateLayout::Centred(panelObject, "Spotlight", {0, 170}, {220, 160}),
                                   Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(160)));
-    auto& background = NoAdV2Image(NoAdV2Child(panelObject, "IconBackground", {0, 170}, {200, 90}),
+    auto& background = NoAdV2Image(TemplateLayout::Centred(panelObject, "IconBackground", {0, 170}, {200, 90}),
                                    Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::RoundedRectangle(200, 90, 20)));
-    auto& groupRect = NoAdV2Child(panelObject, "Icons", {0, 170}, {200, 90});
+    auto& groupRect = TemplateLayout::Centred(panelObject, "Icons", {0, 170}, {200, 90});
     auto& group = groupRect.GetGameObject().AddComponent<Platform::Engine::CanvasGroup>();
     auto sprites = std::make_shared<NoAdV2PopupSprites>();
     std::array<Image*, 4> icons{};
     for (std::size_t i = 0; i < icons.size(); ++i) {
-        icons[i] = &NoAdV2Image(NoAdV2Child(groupRect.GetGameObject(), "Icon", {-66 + 44 * static_cast<float>(i), 0}, {36, 36}));
+        icons[i] = &NoAdV2Image(TemplateLayout::Centred(groupRect.GetGameObject(), "Icon", {-66 + 44 * static_cast<float>(i), 0}, {36, 36}));
     }
     sprites->englishSprite0 = Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::RoundedRectangle(36, 36, 6));
     sprites->englishSprite1 = sprites->englishSprite2 = sprites->englishSprite3 = sprites->englishSprite0;
     sprites->universalSprite0 = Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(36));
     sprites->universalSprite1 = sprites->universalSprite2 = sprites->universalSprite3 = sprites->universalSprite0;
     sprites->infiniteIcon = Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(44));
-    Platform::Engine::Text& header = NoAdV2Label(panelObject, "Header", {0, 80}, {280, 40}, 24);
-    Platform::Engine::Text& description = NoAdV2Label(panelObject, "Description", {0, 44}, {280, 30}, 15);
+    Platform::Engine::Text& header = TemplateLayout::CentredText(panelObject, "Header", {0, 80}, {280, 40}, 24);
+    Platform::Engine::Text& description = TemplateLayout::CentredText(panelObject, "Description", {0, 44}, {280, 30}, 15);
     VerticalOfferView& timed = NoAdPopupView::MakeOfferCard(panelObject, "TimedOffer", {0, -30});
     VerticalOfferView& permanent = NoAdPopupView::MakeOfferCard(panelObject, "PermanentOffer", {0, -130});
     TextButtonView& restore = NoAdPopupView::MakeRestoreButton(panelObject, {0, -236});

@@ -11,6 +11,7 @@
 #include "game/economy/CoinHolderView.h"
 #include "game/economy/CoinHolderViewController.h"
 #include "game/economy/HorizontalOfferView.h"
+#include "game/economy/PopupViewParts.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BackgroundAnimationService.h"
 #include "game/presentation/PresentationTweens.h"
@@ -48,16 +49,6 @@ RectTransform& ShopChild(GameObject& parent, const char* name, Vector2 position,
     return rect;
 }
 
-Platform::Engine::Text& ShopLabel(GameObject& parent, const char* name, Vector2 position, Vector2 size, int fontSize,
-                                  Platform::Engine::TextAnchor alignment = Platform::Engine::TextAnchor::MiddleCenter) {
-    auto& text = ShopChild(parent, name, position, size).GetGameObject().AddComponent<Platform::Engine::Text>();
-    text.SetFontSize(fontSize);
-    text.SetAlignment(alignment);
-    text.SetColor({1, 1, 1, 1});
-    text.SetRaycastTarget(false);
-    return text;
-}
-
 Image& ShopImage(RectTransform& rect, Platform::Engine::Color color, std::shared_ptr<Platform::Engine::Sprite> sprite = {}) {
     auto& image = rect.GetGameObject().AddComponent<Image>();
     if (sprite != nullptr) image.SetSprite(std::move(sprite));
@@ -77,7 +68,7 @@ RoundedButtonView& ShopPill(GameObject& card, Vector2 size) {
     auto& fill = object.AddComponent<Image>();
     fill.SetSprite(Rounded(static_cast<int>(size.x), static_cast<int>(size.y), size.y / 2));
     auto& frameworkButton = object.AddComponent<Lanmere::Tandrel::View::Button>();
-    Platform::Engine::Text& label = ShopLabel(object, "Label", {0, 0}, size, 18);
+    Platform::Engine::Text& label = TemplateLayout::CentredText(object, "Label", {0, 0}, size, 18);
     TemplateLayout::Stretch(*label.GetGameObject().GetComponent<RectTransform>());
     auto& pill = object.AddComponent<RoundedButtonView>();
     pill.selfRectTransform = &rect;
@@ -103,7 +94,7 @@ TCard& ShopCard(const char* name, Vector2 size) {
     auto& card = root.AddComponent<TCard>();
     card.backgroundImage = &background;
     card.itemImage = &ShopImage(ShopChild(root, "Item", {36, 0}, {40, 40}, {0, 0.5f}), {1, 1, 1, 1});
-    card.amountText = &ShopLabel(root, "Amount", {-28, 0}, {120, 30}, 22, Platform::Engine::TextAnchor::MiddleLeft);
+    card.amountText = &TemplateLayout::CentredText(root, "Amount", {-28, 0}, {120, 30}, 22, Platform::Engine::TextAnchor::MiddleLeft);
     return card;
 }
 
@@ -111,7 +102,7 @@ VerticalOfferView& MakeVerticalCard() {
     auto& card = ShopCard<VerticalOfferView>("VerticalOfferView", {300, 78});
     GameObject& root = card.GetGameObject();
     card.patternImage = &ShopImage(ShopChild(root, "Pattern", {0, 0}, {300, 78}), {1, 1, 1, 0.06f});
-    card.firstTimeText = &ShopLabel(root, "FirstTime", {-28, -14}, {120, 20}, 12, Platform::Engine::TextAnchor::MiddleLeft);
+    card.firstTimeText = &TemplateLayout::CentredText(root, "FirstTime", {-28, -14}, {120, 20}, 12, Platform::Engine::TextAnchor::MiddleLeft);
     card.priceButton = &ShopPill(root, {112, 44});
     return card;
 }
@@ -119,7 +110,7 @@ VerticalOfferView& MakeVerticalCard() {
 InGameCurrencyOfferView& MakeCurrencyCard() {
     auto& card = ShopCard<InGameCurrencyOfferView>("InGameCurrencyOfferView", {300, 62});
     GameObject& root = card.GetGameObject();
-    card.firstTimeText = &ShopLabel(root, "FirstTime", {-28, -14}, {120, 20}, 12, Platform::Engine::TextAnchor::MiddleLeft);
+    card.firstTimeText = &TemplateLayout::CentredText(root, "FirstTime", {-28, -14}, {120, 20}, 12, Platform::Engine::TextAnchor::MiddleLeft);
     RoundedButtonView& pill = ShopPill(root, {112, 40});
     // The pill shows the coin price in its holder; its own label stays hidden.
     pill.buttonText->GetGameObject().SetActive(false);
@@ -128,7 +119,7 @@ InGameCurrencyOfferView& MakeCurrencyCard() {
     card.currencyHolder = &holder;
     card.currencyImage = &ShopImage(ShopChild(holder.GetGameObject(), "Coin", {10, 0}, {20, 20}, {0, 0.5f}), {1, 1, 1, 1},
                                     Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(20)));
-    card.priceAmountText = &ShopLabel(holder.GetGameObject(), "Price", {12, 0}, {60, 30}, 18);
+    card.priceAmountText = &TemplateLayout::CentredText(holder.GetGameObject(), "Price", {12, 0}, {60, 30}, 18);
     return card;
 }
 
@@ -291,17 +282,7 @@ void OfferPopupView::SetStage(OfferStage stage) {
 
 OfferPanelAnimationModel OfferPopupView::PanelModel() {
     OfferPanelAnimationModel model;
-    model.titleText = titleText;
-    model.subTitleText = descriptionText;
-    if (closeButton != nullptr) {
-        model.panelCloseButtonRt = closeButton->GetGameObject().GetComponent<RectTransform>();
-        model.panelCloseButtonImage = closeButton->backgroundColorImage;
-        model.panelCloseButtonIconImage = closeButton->iconImage;
-        model.panelCloseButtonMaskImage = closeButton->backgroundImage;
-    }
-    if (animationConfig != nullptr) model.panelCloseButtonScaleInPreset = animationConfig->emphasizedAppearAnimation;
-    model.fadePanel = fadeView;
-    model.sortData = GetVFXSortData();
+    PopupViewParts::FillPanelModel(model, titleText, descriptionText, closeButton, animationConfig, fadeView, GetVFXSortData());
     const Platform::Engine::ObjectRef<OfferPopupView> self(this);
     model.disableCloseButton = [self] {
         if (self) self->SetCloseButtonStatus(false);
@@ -373,8 +354,8 @@ OfferPopupView& OfferPopupView::MakeTemplate() {
     panelFill.SetColor({0.93f, 0.95f, 0.97f, 1});
     panelFill.SetRaycastTarget(true);   // taps on the panel do not reach the fade below
 
-    Platform::Engine::Text& title = ShopLabel(holderObject, "Title", {0, 290}, {300, 40}, 26);
-    Platform::Engine::Text& description = ShopLabel(holderObject, "Description", {0, 250}, {300, 36}, 15);
+    Platform::Engine::Text& title = TemplateLayout::CentredText(holderObject, "Title", {0, 290}, {300, 40}, 26);
+    Platform::Engine::Text& description = TemplateLayout::CentredText(holderObject, "Description", {0, 250}, {300, 36}, 15);
 
     GameObject& parentObject = GameObject::CreateTemplate("InAppOfferParent");
     parentObject.SetParent(&holderObject);
@@ -399,14 +380,7 @@ OfferPopupView& OfferPopupView::MakeTemplate() {
     closeFill.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(48)));
     auto& closeIconRect = ShopChild(closeObject, "Icon", {0, 0}, {18, 18});
     auto& closeIcon = ShopImage(closeIconRect, {1, 1, 1, 1});
-    auto& close = closeObject.AddComponent<IconButtonView>();
-    close.selfRectTransform = &closeRect;
-    close.backGroundRectTransform = &closeRect;
-    close.backgroundColorImage = &closeFill;
-    close.iconImage = &closeIcon;
-    close.iconImageRectTransform = &closeIconRect;
-    close.button = &closeObject.AddComponent<Lanmere::Tandrel::View::Button>();
-    closeObject.SetActive(false);
+    auto& close = PopupViewParts::CloseButton(closeRect, closeFill, closeIconRect, closeIcon);
 
     auto& view = root.AddComponent<OfferPopupView>();
     view.panel = &holder;

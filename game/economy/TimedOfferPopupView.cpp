@@ -6,6 +6,7 @@
 
 #include "framework/injection/Injector.h"
 #include "framework/ui/Button.h"
+#include "game/economy/PopupViewParts.h"
 #include "game/profile/language/LanguageService.h"
 #include "game/ui/RewardPrefabConfig.h"
 #include "game/ui/buttons/ButtonBadgeView.h"
@@ -34,16 +35,6 @@ using Platform::Engine::GameObject;
 using Platform::Engine::Image;
 using Platform::Engine::RectTransform;
 using Platform::Engine::Vector2;
-
-Platform::Engine::Text& OfferLabel(GameObject& parent, const char* name, Vector2 position, Vector2 size, int fontSize) {
-    auto& rect = TemplateLayout::Centred(parent, name, position, size);
-    auto& text = rect.GetGameObject().AddComponent<Platform::Engine::Text>();
-    text.SetFontSize(fontSize);
-    text.SetAlignment(Platform::Engine::TextAnchor::MiddleCenter);
-    text.SetColor({1, 1, 1, 1});
-    text.SetRaycastTarget(false);
-    return text;
-}
 
 Image& OfferFill(RectTransform& rect, Platform::Engine::Color color) {
     auto& image = rect.GetGameObject().AddComponent<Image>();
@@ -190,12 +181,12 @@ TimedOfferPopupView& TimedOfferPopupView::MakeTemplate() {
 
     auto& glow = OfferFill(TemplateLayout::Centred(panelObject, "ParticleGlow", {0, 30}, {300, 240}), {0.16f, 0.26f, 0.36f, 0});
 
-    Platform::Engine::Text& title = OfferLabel(panelObject, "Title", {0, 236}, {300, 44}, 28);
-    Platform::Engine::Text& description = OfferLabel(panelObject, "Description", {0, 186}, {300, 48}, 15);
+    Platform::Engine::Text& title = TemplateLayout::CentredText(panelObject, "Title", {0, 236}, {300, 44}, 28);
+    Platform::Engine::Text& description = TemplateLayout::CentredText(panelObject, "Description", {0, 186}, {300, 48}, 15);
 
     auto& timerRect = TemplateLayout::Centred(panelObject, "TimerBackground", {0, 138}, {120, 32});
     OfferFill(timerRect, {0.05f, 0.08f, 0.12f, 1});
-    Platform::Engine::Text& timer = OfferLabel(timerRect.GetGameObject(), "Timer", {6, 0}, {280, 32}, 16);
+    Platform::Engine::Text& timer = TemplateLayout::CentredText(timerRect.GetGameObject(), "Timer", {6, 0}, {280, 32}, 16);
     auto& timerIconRect = TemplateLayout::Centred(timerRect.GetGameObject(), "TimerIcon", {10, 0}, {12, 12});
     timerIconRect.SetAnchors({0, 0.5f}, {0, 0.5f});
     auto& timerIcon = OfferFill(timerIconRect, {1, 1, 1, 1});
@@ -208,7 +199,7 @@ TimedOfferPopupView& TimedOfferPopupView::MakeTemplate() {
     grid.horizontalSpacing = 16;
     grid.verticalSpacing = 16;
 
-    Platform::Engine::Text& oldPrice = OfferLabel(panelObject, "OldPrice", {0, -120}, {200, 28}, 18);
+    Platform::Engine::Text& oldPrice = TemplateLayout::CentredText(panelObject, "OldPrice", {0, -120}, {200, 28}, 18);
     oldPrice.SetColor({0.75f, 0.78f, 0.82f, 1});
     auto& strike = TemplateLayout::Centred(oldPrice.GetGameObject(), "Strike", {0, 0}, {80, 3});
     OfferFill(strike, {0.9f, 0.25f, 0.25f, 1});
@@ -218,7 +209,7 @@ TimedOfferPopupView& TimedOfferPopupView::MakeTemplate() {
     auto& buyFill = buyObject.AddComponent<Image>();
     buyFill.SetColor({0.98f, 0.76f, 0.24f, 1});
     auto& buyFrameworkButton = buyObject.AddComponent<Lanmere::Tandrel::View::Button>();
-    Platform::Engine::Text& buyLabel = OfferLabel(buyObject, "Label", {0, 0}, {200, 60}, 24);
+    Platform::Engine::Text& buyLabel = TemplateLayout::CentredText(buyObject, "Label", {0, 0}, {200, 60}, 24);
     TemplateLayout::Stretch(*buyLabel.GetGameObject().GetComponent<RectTransform>());
     auto& buy = buyObject.AddComponent<RoundedButtonView>();
     buy.selfRectTransform = &buyRect;
@@ -230,7 +221,7 @@ TimedOfferPopupView& TimedOfferPopupView::MakeTemplate() {
 
     auto& badgeRect = TemplateLayout::Centred(panelObject, "DiscountBadge", {90, -150}, {60, 28});
     auto& badgeFill = OfferFill(badgeRect, {0.9f, 0.25f, 0.25f, 1});
-    Platform::Engine::Text& badgeText = OfferLabel(badgeRect.GetGameObject(), "Text", {0, 0}, {80, 28}, 16);
+    Platform::Engine::Text& badgeText = TemplateLayout::CentredText(badgeRect.GetGameObject(), "Text", {0, 0}, {80, 28}, 16);
     auto& badge = badgeRect.GetGameObject().AddComponent<ButtonBadgeView>();
     badge.bgImage = &badgeFill;
     badge.text = &badgeText;
@@ -241,14 +232,7 @@ TimedOfferPopupView& TimedOfferPopupView::MakeTemplate() {
     auto& closeFill = closeObject.AddComponent<Image>();
     auto& closeIconRect = TemplateLayout::Centred(closeObject, "Icon", {0, 0}, {18, 18});
     auto& closeIcon = OfferFill(closeIconRect, {1, 1, 1, 1});
-    auto& close = closeObject.AddComponent<IconButtonView>();
-    close.selfRectTransform = &closeRect;
-    close.backGroundRectTransform = &closeRect;
-    close.backgroundColorImage = &closeFill;
-    close.iconImage = &closeIcon;
-    close.iconImageRectTransform = &closeIconRect;
-    close.button = &closeObject.AddComponent<Lanmere::Tandrel::View::Button>();
-    closeObject.SetActive(false);
+    auto& close = PopupViewParts::CloseButton(closeRect, closeFill, closeIconRect, closeIcon);
 
     auto& view = root.AddComponent<TimedOfferPopupView>();
     view.panel = &panel;

@@ -50,6 +50,7 @@
 #include "game/shell/time/DateExtension.h"
 #include "game/shell/utilities/GameIconConfig.h"
 #include "game/tests/support/BoardFixture.h"
+#include "game/tests/support/GameScenePictureFixture.h"
 #include "game/ui/RewardPrefabConfig.h"
 #include "game/ui/buttons/BaseSoviButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
@@ -63,7 +64,6 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/services/StorePurchasing.h"
-#include "platform/tests/support/OffscreenFrame.h"
 #include "sdk/analytics/ScreenName.h"
 #include "sdk/core/config/ResourceData.h"
 #include "sdk/core/data/PersistentData.h"
@@ -87,109 +87,38 @@ using Platform::Engine::Vector2;
 // claim popup its game screen registers, over the project's store catalogue; the store stand-in
 // sells coin packs 1 to 3 and their first-time forms in euros once OpenStore has started it. The
 // player holds 100 coins.
-class ShopPictureTest : public BoardFixture {
+class ShopPictureTest : public GameScenePictureFixture {
 protected:
-    ShopPictureTest() {
+    ShopPictureTest() : GameScenePictureFixture("shop") {
         IAP::Purchaser::ResetForTests();
-        PlainRemote();
-        CanvasOrderHelper::AddEngineSortingLayers();
-        GameScene::Register(App().Scenes());
         OfferPanelAnimation::Reset();
     }
     ~ShopPictureTest() override { IAP::Purchaser::ResetForTests(); }
 
     void InstallProject(Context& context) override {
-        BoardFixture::InstallProject(context);
-        context.Register<StreakService>().FromNew();
-        context.Register<TutorialInfo>().FromNew().NonLazy();
-        context.Register<BackgroundService>().FromNew();
-        context.Register<FidelityService>().FromNew();
-        context.Register<AchievementController>().FromNew();
-        context.Register<SetService>().FromNew();
-        context.Register<AdController>().FromNew();
-        context.Register<CanvasOrderHelper>().FromNew().NonLazy();
-        context.Register<BannerController>().FromNew().To<IBannerController>().ToSelf();
-        context.Register<GameIconConfig>().FromInstance(&icons);
-        RewardViewTemplates::Fill(rewards);
-        context.Register<RewardPrefabConfig>().FromInstance(&rewards);
-        context.Register<PublicRelationsService>().FromNew();
-        context.Register<TimedOfferService>().FromNew().NonLazy();
-        context.Register<StoreItemService>().FromNew().NonLazy();
-        context.Register<CorvaneIAPInit>().FromNew();
+        GameScenePictureFixture::InstallProject(context);
+        InstallStore(context);
     }
 
     void OpenStore() {
-        auto settings = std::make_unique<Lanmere::Corvane::Core::ResourceData>();
-        settings->BuildStore = Lanmere::Corvane::Core::Store::PlayStore;
-        settings->Canvas = "Corvane/Canvas";
-        settings->LoadingBlocker = "Corvane/LoadingBlocker";
-        Lanmere::Corvane::Core::ResourceData::SetInstanceForTests(std::move(settings));
-        Lanmere::Corvane::Core::AppPauseTracker::Init();
-        Lanmere::Corvane::Tools::Misc::Internal::MainThreadDispatcher::Init();
-        Lanmere::Corvane::Core::ConnectionListener::Init();
-        std::vector<Platform::Services::StoreProduct> known;
-        for (const auto& [id, price] : std::vector<std::pair<std::string, double>>{
-                 {"coinpack1", 1.99}, {"coinpack2", 3.99}, {"coinpack3", 9.99}, {"coinpack2firsttime", 1.99},
-                 {"coinpack3firsttime", 4.99}}) {
-            Platform::Services::StoreProduct product;
-            product.id = id;
-            product.metadata = Platform::Services::StoreProductMetadata{price, "EUR"};
-            known.push_back(product);
-        }
-        Platform::Services::StorePurchasing::SetCatalogue(known);
-        Resolve<CorvaneIAPInit>();
-        for (int i = 0; i < 600 && !IAP::Purchaser::Initialized(); ++i) {
-            Platform::Services::OnlineServices::WaitForIdle();
-            Step();
-        }
-        ASSERT_TRUE(IAP::Purchaser::Initialized());
+        GameScenePictureFixture::OpenStore({{"coinpack1", 1.99}, {"coinpack2", 3.99}, {"coinpack3", 9.99},
+                                            {"coinpack2firsttime", 1.99}, {"coinpack3firsttime", 4.99}});
     }
 
     void Begin(int coins = 100) {
-        Platform::Engine::Screen::SetResolution(390, 844);
-        SetLevelNumber(30);
-        auto& player = Resolve<PlayerInventory>();
-        player.Add<CoinItem>(coins - player.Get<CoinItem>(), "test");
+        PrepareLevel(30, coins);
         SceneController::LoadGame();
-        StepFrames(150);
-        ui_ = Lanmere::Tandrel::SceneContextCreator::SceneContext().ChildContexts().at(0);
+        AwaitScene();
     }
     OfferPopupViewController& Shop() { return *ui_->Resolve<OfferPopupViewController>(); }
     OfferPopupView* View() { return dynamic_cast<OfferPopupView*>(Shop().view()); }
     void Ask(bool prompted) { ui_->SendEvent(OfferPopupOpenEvent{{}, prompted}, nullptr); }
 
-    std::shared_ptr<Platform::Engine::RenderTexture> Render(const std::string& name) {
-        auto frame = Platform::Engine::Tests::RenderOffscreen();
-        if (const char* folder = std::getenv("SOVI_SCREEN_PICTURES")) {
-            frame->SavePng(std::string(folder) + "/shop-" + name + "-390x844.png");
-        }
-        return frame;
-    }
-    static Color32 Pixel(const Platform::Engine::Texture2D& frame, Vector2 at) {
-        return Platform::Engine::Tests::ScreenPixel(frame, static_cast<int>(at.x), static_cast<int>(at.y));
-    }
     static bool Near(Color32 pixel, Color colour, int tolerance = 14) {
-        return std::abs(pixel.r - colour.r * 255) <= tolerance && std::abs(pixel.g - colour.g * 255) <= tolerance &&
-               std::abs(pixel.b - colour.b * 255) <= tolerance;
-    }
-    static Rect AreaOf(const Platform::Engine::Component* part) {
-        return part->GetGameObject().GetComponent<Platform::Engine::RectTransform>()->WorldRect();
-    }
-    static Vector2 Middle(const Rect& area) { return {area.x + area.width / 2, area.y + area.height / 2}; }
-    void Tap(Vector2 at) {
-        Platform::Engine::Input::PointerPressed(at);
-        Platform::Engine::EventSystem::Current()->PointerDown(at);
-        Step();
-        Platform::Engine::Input::PointerReleased(at);
-        Platform::Engine::EventSystem::Current()->PointerUp(at);
-        Step();
+        return GameScenePictureFixture::Near(pixel, colour, tolerance);
     }
     void TapCard(BaseOfferView* card) { Tap(Middle(AreaOf(card->priceButton))); }
     void TapClose() { Tap(Middle(AreaOf(View()->closeButton))); }
-
-    GameIconConfig icons;
-    RewardPrefabConfig rewards;
-    Context* ui_ = nullptr;
 };
 
 TEST_F(ShopPictureTest, TheOpenShopShowsATradeInThreePacksAndTheCloseButton) {

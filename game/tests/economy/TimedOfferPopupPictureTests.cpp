@@ -33,6 +33,7 @@
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/shell/utilities/GameIconConfig.h"
 #include "game/tests/support/BoardFixture.h"
+#include "game/tests/support/GameScenePictureFixture.h"
 #include "game/ui/RewardPrefabConfig.h"
 #include "game/ui/buttons/ButtonBadgeView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
@@ -47,7 +48,6 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/services/StorePurchasing.h"
-#include "platform/tests/support/OffscreenFrame.h"
 #include "sdk/core/config/ResourceData.h"
 #include "sdk/core/connectivity/ConnectionListener.h"
 #include "sdk/core/lifecycle/AppPauseTracker.h"
@@ -72,72 +72,27 @@ constexpr const char* OFFER =
 // popups its game screen registers, over the project's store catalogue and timed offer (active, forced open as the scene
 // loads); the store stand-in sells the catalogue at its default prices in
 // euros once OpenStore has started it.
-class TimedOfferPopupPictureTest : public BoardFixture {
+class TimedOfferPopupPictureTest : public GameScenePictureFixture {
 protected:
-    TimedOfferPopupPictureTest() {
+    TimedOfferPopupPictureTest() : GameScenePictureFixture("timed-offer") {
         IAP::Purchaser::ResetForTests();
-        PlainRemote();
         Remote("timed_offer_config", OFFER);
-        CanvasOrderHelper::AddEngineSortingLayers();
-        GameScene::Register(App().Scenes());
     }
     ~TimedOfferPopupPictureTest() override { IAP::Purchaser::ResetForTests(); }
 
     void InstallProject(Context& context) override {
-        BoardFixture::InstallProject(context);
-        context.Register<StreakService>().FromNew();
-        context.Register<TutorialInfo>().FromNew().NonLazy();
-        context.Register<BackgroundService>().FromNew();
-        context.Register<FidelityService>().FromNew();
-        context.Register<AchievementController>().FromNew();
-        context.Register<SetService>().FromNew();
-        context.Register<AdController>().FromNew();
-        context.Register<CanvasOrderHelper>().FromNew().NonLazy();
-        context.Register<BannerController>().FromNew().To<IBannerController>().ToSelf();
-        context.Register<GameIconConfig>().FromInstance(&icons);
-        RewardViewTemplates::Fill(rewards);
-        context.Register<RewardPrefabConfig>().FromInstance(&rewards);
-        context.Register<PublicRelationsService>().FromNew();
-        context.Register<TimedOfferService>().FromNew().NonLazy();
-        context.Register<StoreItemService>().FromNew().NonLazy();
-        context.Register<CorvaneIAPInit>().FromNew();
+        GameScenePictureFixture::InstallProject(context);
+        InstallStore(context);
     }
 
-    void OpenStore() {
-        auto settings = std::make_unique<Lanmere::Corvane::Core::ResourceData>();
-        settings->BuildStore = Lanmere::Corvane::Core::Store::PlayStore;
-        settings->Canvas = "Corvane/Canvas";
-        settings->LoadingBlocker = "Corvane/LoadingBlocker";
-        Lanmere::Corvane::Core::ResourceData::SetInstanceForTests(std::move(settings));
-        Lanmere::Corvane::Core::AppPauseTracker::Init();
-        Lanmere::Corvane::Tools::Misc::Internal::MainThreadDispatcher::Init();
-        Lanmere::Corvane::Core::ConnectionListener::Init();
-        std::vector<Platform::Services::StoreProduct> known;
-        for (const auto& [id, price] : std::vector<std::pair<std::string, double>>{{"coinpack1", 1.99}, {"serenity_bundle", 8.0}}) {
-            Platform::Services::StoreProduct product;
-            product.id = id;
-            product.metadata = Platform::Services::StoreProductMetadata{price, "EUR"};
-            known.push_back(product);
-        }
-        StorePurchasing::SetCatalogue(known);
-        Resolve<CorvaneIAPInit>();
-        for (int i = 0; i < 600 && !IAP::Purchaser::Initialized(); ++i) {
-            Platform::Services::OnlineServices::WaitForIdle();
-            Step();
-        }
-        ASSERT_TRUE(IAP::Purchaser::Initialized());
-    }
+    void OpenStore() { GameScenePictureFixture::OpenStore({{"coinpack1", 1.99}, {"serenity_bundle", 8.0}}); }
 
     void Begin() {
-        Platform::Engine::Screen::SetResolution(390, 844);
-        SetLevelNumber(100);
-        auto& player = Resolve<PlayerInventory>();
-        player.Add<CoinItem>(100 - player.Get<CoinItem>(), "test");
+        PrepareLevel(100, 100);
         TimedOfferService& offer = Resolve<TimedOfferService>();
         offer.MarkTimedOfferAsShown();
         App().Scenes().LoadScene(GameScene::SceneName);
-        StepFrames(150);
-        ui_ = Lanmere::Tandrel::SceneContextCreator::SceneContext().ChildContexts().at(0);
+        AwaitScene();
     }
     TimedOfferPopupViewController& Popup() { return *ui_->Resolve<TimedOfferPopupViewController>(); }
     TimedOfferPopupView* View() { return Popup().view(); }
@@ -148,24 +103,6 @@ protected:
         ui_->SendEvent(open, nullptr);
     }
 
-    std::shared_ptr<Platform::Engine::RenderTexture> Render(const std::string& name) {
-        auto frame = Platform::Engine::Tests::RenderOffscreen();
-        if (const char* folder = std::getenv("SOVI_SCREEN_PICTURES")) {
-            frame->SavePng(std::string(folder) + "/timed-offer-" + name + "-390x844.png");
-        }
-        return frame;
-    }
-    static Color32 Pixel(const Platform::Engine::Texture2D& frame, Vector2 at) {
-        return Platform::Engine::Tests::ScreenPixel(frame, static_cast<int>(at.x), static_cast<int>(at.y));
-    }
-    static bool Near(Color32 pixel, Color colour, int tolerance = 12) {
-        return std::abs(pixel.r - colour.r * 255) <= tolerance && std::abs(pixel.g - colour.g * 255) <= tolerance &&
-               std::abs(pixel.b - colour.b * 255) <= tolerance;
-    }
-    static Rect AreaOf(const Platform::Engine::Component* part) {
-        return part->GetGameObject().GetComponent<Platform::Engine::RectTransform>()->WorldRect();
-    }
-    static Vector2 Middle(const Rect& area) { return {area.x + area.width / 2, area.y + area.height / 2}; }
     // Whether the area holds a pixel of another colour than the background's (text drawn on it).
     static bool Drawn(const Platform::Engine::Texture2D& frame, const Rect& area, Color background) {
         for (float y = area.y; y < area.y + area.height; y += 1) {
@@ -175,18 +112,6 @@ protected:
         }
         return false;
     }
-    void Tap(Vector2 at) {
-        Platform::Engine::Input::PointerPressed(at);
-        Platform::Engine::EventSystem::Current()->PointerDown(at);
-        Step();
-        Platform::Engine::Input::PointerReleased(at);
-        Platform::Engine::EventSystem::Current()->PointerUp(at);
-        Step();
-    }
-
-    GameIconConfig icons;
-    RewardPrefabConfig rewards;
-    Context* ui_ = nullptr;
 };
 
 TEST_F(TimedOfferPopupPictureTest, TheOpenOfferShowsItsTitlePriceStruckOldPriceAndTimer) {

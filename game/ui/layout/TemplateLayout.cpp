@@ -27,6 +27,16 @@ RectTransform& Centred(GameObject& parent, std::string name, Vector2 position, V
     return rect;
 }
 
+Platform::Engine::Text& CentredText(GameObject& parent, std::string name, Vector2 position, Vector2 size, int fontSize,
+                                    Platform::Engine::TextAnchor alignment) {
+    auto& text = Centred(parent, std::move(name), position, size).GetGameObject().AddComponent<Platform::Engine::Text>();
+    text.SetFontSize(fontSize);
+    text.SetAlignment(alignment);
+    text.SetColor({1, 1, 1, 1});
+    text.SetRaycastTarget(false);
+    return text;
+}
+
 RectTransform& Stretch(RectTransform& rect) {
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetSizeDelta({0, 0});

@@ -4,6 +4,7 @@
 
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/ui/TextLayout.h"
 
 namespace Platform::Engine {
 class GameObject;
@@ -30,6 +31,11 @@ Platform::Engine::RectTransform& Place(Platform::Engine::GameObject& object, Pla
 // placed at `position` from it.
 Platform::Engine::RectTransform& Centred(Platform::Engine::GameObject& parent, std::string name,
                                          Platform::Engine::Vector2 position, Platform::Engine::Vector2 size);
+// A template child of `parent` placed as Centred, showing white text of that font size, aligned as
+// asked (centred unless said), that takes no touches.
+Platform::Engine::Text& CentredText(Platform::Engine::GameObject& parent, std::string name, Platform::Engine::Vector2 position,
+                                    Platform::Engine::Vector2 size, int fontSize,
+                                    Platform::Engine::TextAnchor alignment = Platform::Engine::TextAnchor::MiddleCenter);
 // A template child of `parent`, placed on the anchors, showing an image of that colour that takes
 // no touches.
 Platform::Engine::Image& AddImage(Platform::Engine::GameObject& parent, std::string name,

@@ -24,6 +24,7 @@
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/tests/support/BoardFixture.h"
 #include "game/tests/support/InfoPopupProbe.h"
+#include "game/tests/support/PictureProbe.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "game/ui/popups/PanelPopupElementView.h"
@@ -100,26 +101,11 @@ protected:
         return *ui_->Resolve<InfoPopupProbe<N>>();
     }
     std::shared_ptr<Platform::Engine::RenderTexture> Render(const std::string& name) {
-        auto frame = Platform::Engine::Tests::RenderOffscreen();
-        if (const char* folder = std::getenv("SOVI_SCREEN_PICTURES")) {
-            frame->SavePng(std::string(folder) + "/popup-" + name + "-" + std::to_string(GetParam().width) + "x" +
-                           std::to_string(GetParam().height) + ".png");
-        }
-        return frame;
+        return Picture::Render("popup-" + name + "-" + std::to_string(GetParam().width) + "x" +
+                               std::to_string(GetParam().height));
     }
-    static Color32 Pixel(const Platform::Engine::Texture2D& frame, Vector2 at) {
-        return Platform::Engine::Tests::ScreenPixel(frame, static_cast<int>(at.x), static_cast<int>(at.y));
-    }
-    static bool Near(Color32 pixel, Color colour, int tolerance = 10) {
-        return std::abs(pixel.r - colour.r * 255) <= tolerance && std::abs(pixel.g - colour.g * 255) <= tolerance &&
-               std::abs(pixel.b - colour.b * 255) <= tolerance;
-    }
-    static Color Of(Color32 pixel) { return {pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f, 1}; }
-    // `top` drawn over `below`.
-    static Color Over(Color top, Color below) {
-        return {top.r * top.a + below.r * (1 - top.a), top.g * top.a + below.g * (1 - top.a),
-                top.b * top.a + below.b * (1 - top.a), 1};
-    }
+    static Color32 Pixel(const Platform::Engine::Texture2D& frame, Vector2 at) { return Picture::Pixel(frame, at); }
+    static bool Near(Color32 pixel, Color colour, int tolerance = 10) { return Picture::Near(pixel, colour, tolerance); }
     template <int N>
     Rect PanelArea() {
         return Popup<N>().View()->panel->WorldRect();
@@ -166,7 +152,7 @@ TEST_P(PopupPictureTest, AnOpenPopupDimsTheLevelAndATapOnItsButtonClosesIt) {
     const Color fade = ui_->Resolve<ColorProvider>()->GetColor(ColorType::FadePanel);
     ASSERT_GT(fade.a, 0.05f);
     for (const Vector2 at : Outside(panel)) {
-        const Color expected = Over(fade, Of(Pixel(*level, at)));
+        const Color expected = Picture::Over(fade, Picture::Of(Pixel(*level, at)));
         const Color32 shown = Pixel(*open, at);
         EXPECT_TRUE(Near(shown, expected)) << "at " << at.x << "," << at.y << ": " << int(shown.r) << ","
                                            << int(shown.g) << "," << int(shown.b) << " instead of the fade over the level";
@@ -177,7 +163,7 @@ TEST_P(PopupPictureTest, AnOpenPopupDimsTheLevelAndATapOnItsButtonClosesIt) {
     EXPECT_FALSE(Popup<1>().isOpen());
     const auto closed = Render("closed");
     for (const Vector2 at : {corner, onButton, Outside(panel)[0]}) {
-        EXPECT_TRUE(Near(Pixel(*closed, at), Of(Pixel(*level, at)))) << "the level shows again at " << at.x << "," << at.y;
+        EXPECT_TRUE(Near(Pixel(*closed, at), Picture::Of(Pixel(*level, at)))) << "the level shows again at " << at.x << "," << at.y;
     }
 }
 
