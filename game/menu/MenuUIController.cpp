@@ -28,7 +28,6 @@ void MenuUIController::Inject(Lanmere::Tandrel::Injector& in) {
 }
 
 void MenuUIController::Initialize() {
-    if (background != nullptr) background->SetColor(_colorProvider->GetColor(ColorType::DarkPrimary));
     if (_dailyGameService != nullptr) _dailyGameService->DataControl();
     if (menuGreetingMiddleUIViewController != nullptr) menuGreetingMiddleUIViewController->InitializeView();
     if (_arenaService != nullptr && _arenaService->IsCurrentArenaHasFinished()) {
@@ -75,7 +74,6 @@ void MenuUIController::HandleMiddleUI() {
 
 void MenuUIController::RemapReferences(const Platform::Engine::CloneMap& map) {
     Cloneable::RemapReferences(map);
-    map.Remap(background);
     map.Remap(_middleUIHolder);
     map.Remap(bottomShadow);
     map.Remap(menuGreetingMiddleUIViewController);

@@ -25,9 +25,8 @@ class MenuGreetingMiddleUIViewController;
 // then (the first time) colours the bottom shadow and either opens the daily popup over a hidden
 // menu (back from a daily level) or hands on to the force-open chain (ForceOpenBeforeFadeEvent),
 // and announces MenuSceneInitializedEvent. The events wait for the menu's contexts under the bus's
-// pause and arrive in that order. The set's background picture is not drawn yet: the menu's
-// full-screen background image takes the set's DarkPrimary colour. Scene component of the menu UI
-// context, registered from its instance (eager).
+// pause and arrive in that order. Scene component of the menu UI context, registered from its
+// instance (eager).
 class MenuUIController final : public Platform::Engine::Cloneable<MenuUIController>, public Lanmere::Tandrel::IInitializable {
 public:
     void Inject(Lanmere::Tandrel::Injector& in);
@@ -40,8 +39,6 @@ public:
 
     void RemapReferences(const Platform::Engine::CloneMap& map) override;
 
-    // Set in the template: the image over the whole menu canvas, behind the buttons.
-    Platform::Engine::Image* background = nullptr;
     Platform::Engine::RectTransform* _middleUIHolder = nullptr;
     Platform::Engine::Image* bottomShadow = nullptr;
     MenuGreetingMiddleUIViewController* menuGreetingMiddleUIViewController = nullptr;

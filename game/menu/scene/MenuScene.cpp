@@ -423,10 +423,6 @@ Context& MakeMenuUIContextTemplate() {
     auto& controller = root.AddComponent<MenuUIController>();
     installer.uiController = &controller;
 
-    GameObject& background = TemplateChild(root, "Background");
-    Fill(background);
-    controller.background = &background.AddComponent<Platform::Engine::Image>();
-    controller.background->SetRaycastTarget(false);
     controller.bottomShadow = &TemplateLayout::AddImage(root, "BottomShadow", {0, 0}, {1, 0.12f}, {0, 0, 0, 0});
 
     installer.greeting = &MakeGreeting(root);

@@ -334,12 +334,16 @@ TEST_F(MenuHubPictureTest, TheFirstColumnShowsItsButtonsAtTheirSlots) {
     const float scale = 1080.0f / 390.0f;
     EXPECT_NEAR(first.x, 28 * scale, 2) << "28 units from the left";
     EXPECT_NEAR(first.y - second.y, 68 * scale, 2) << "one slot lower";
-    const Platform::Engine::Color background = Resolve<ColorProvider>().GetColor(ColorType::DarkPrimary);
+    // The set's picture lies behind the menu: each probe is held against the same pixel of a frame
+    // drawn with the two buttons hidden.
+    quest.GetView()->GetGameObject().SetActive(false);
+    daily.GetView()->GetGameObject().SetActive(false);
+    const auto bare = Platform::Engine::Tests::RenderOffscreen();
     const auto lit = [&](float x, float y) {
-        const auto pixel = Platform::Engine::Tests::ScreenPixel(*frame, static_cast<int>(x), static_cast<int>(y));
-        return std::abs(pixel.r / 255.0f - background.r) + std::abs(pixel.g / 255.0f - background.g) +
-                   std::abs(pixel.b / 255.0f - background.b) >
-               0.2f;
+        const int px = static_cast<int>(x), py = static_cast<int>(y);
+        const auto pixel = Platform::Engine::Tests::ScreenPixel(*frame, px, py);
+        const auto behind = Platform::Engine::Tests::ScreenPixel(*bare, px, py);
+        return std::abs(pixel.r - behind.r) + std::abs(pixel.g - behind.g) + std::abs(pixel.b - behind.b) > 0.2f * 255;
     };
     EXPECT_TRUE(lit(first.x + first.width / 2, first.y + first.height / 2)) << "the quest button is drawn";
     EXPECT_TRUE(lit(second.x + second.width / 2, second.y + second.height / 2)) << "the daily button is drawn";

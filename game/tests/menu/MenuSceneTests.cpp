@@ -13,12 +13,19 @@
 #include "game/core/sets/SetService.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
+#include "game/presentation/BackgroundService.h"
+#include "game/presentation/BackgroundViewHandler.h"
 #include "game/shell/settings/GameInfo.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/tests/support/Finger.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/ui/buttons/PlayButtonView.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/Texture2D.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
@@ -88,6 +95,18 @@ protected:
         return channel(pixel.r, color.r) && channel(pixel.g, color.g) && channel(pixel.b, color.b);
     }
 
+    // The texel of the set's background picture that the main camera shows at a screen point (y up).
+    Color32 PicturePixel(int x, int y) {
+        const auto* renderer = Resolve<BackgroundService>().viewHandler->BackgroundSpriteRenderer();
+        const auto& sprite = *renderer->GetSprite();
+        const auto world = Platform::Engine::Camera::Main()->ScreenToWorldPoint({static_cast<float>(x), static_cast<float>(y), 10});
+        const auto local = renderer->GetGameObject().InverseTransformPoint({world.x, world.y});
+        const float ppu = sprite.PixelsPerUnit();
+        const auto& texture = *sprite.Texture();
+        return texture.GetPixel(static_cast<int>(local.x * ppu + texture.Width() / 2.0f),
+                                static_cast<int>(texture.Height() / 2.0f - local.y * ppu));
+    }
+
     Tests::Finger finger{[this] { Step(); }};
 };
 
@@ -101,7 +120,7 @@ TEST_F(MenuSceneTest, ALaterLaunchShowsThePlayButtonOnTheSetsColourAndATapPlaysT
     EXPECT_EQ(view->text->GetText(), "Level 7");
 
     // Drawn off screen once the menu has faded in: the button in the lower middle of the screen in
-    // the set's colours, the set's background colour around it.
+    // the set's colours, the set's background picture around it.
     StepFrames(40);
     const auto area = view->GetGameObject().GetRectTransform()->WorldRect();
     const float middleX = area.x + area.width / 2;
@@ -117,7 +136,8 @@ TEST_F(MenuSceneTest, ALaterLaunchShowsThePlayButtonOnTheSetsColourAndATapPlaysT
     EXPECT_TRUE(Near(button, buttonColor)) << "the play button's pixel " << int{button.r} << "," << int{button.g} << ","
                                            << int{button.b};
     const auto background = Platform::Engine::Tests::ScreenPixel(*frame, 20, 1900);
-    EXPECT_TRUE(Near(background, SetColor("DarkPrimary")))
+    const Color32 picture = PicturePixel(20, 1900);
+    EXPECT_TRUE(Near(background, {picture.r / 255.0f, picture.g / 255.0f, picture.b / 255.0f, 1}))
         << "the background's pixel " << int{background.r} << "," << int{background.g} << "," << int{background.b};
 
     // A tap on it plays the player's level in the game scene, in the normal game mode.
@@ -160,6 +180,20 @@ int Ink(const Platform::Engine::Texture2D& frame, Platform::Engine::Rect area, C
     return lit;
 }
 
+// The same against a frame drawn without the parts looked for: the pixels they change.
+int Ink(const Platform::Engine::Texture2D& frame, Platform::Engine::Rect area, const Platform::Engine::Texture2D& without) {
+    int lit = 0;
+    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); x += 2) {
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); y += 2) {
+            const Color32 pixel = Platform::Engine::Tests::ScreenPixel(frame, x, y);
+            const Color32 bare = Platform::Engine::Tests::ScreenPixel(without, x, y);
+            const int d = std::abs(pixel.r - bare.r) + std::abs(pixel.g - bare.g) + std::abs(pixel.b - bare.b);
+            lit += d > 76 ? 1 : 0;
+        }
+    }
+    return lit;
+}
+
 // The same later launch at level 41, which has no content of its own: the first menu of the process
 // greets the player.
 class MenuGreetingSceneTest : public MenuSceneTest {
@@ -172,7 +206,7 @@ protected:
 TEST_F(MenuGreetingSceneTest, TheMenuGreetsAboveThePlayButtonAndTheCoinCounter) {
     PlayButtonView* view = WaitForMenu();
     ASSERT_NE(view, nullptr);
-    StepFrames(2);
+    StepFrames(40);   // the menu fades in
     auto* greeting = Platform::Engine::FindObjectOfType<MenuGreetingMiddleUIViewController>();
     ASSERT_NE(greeting, nullptr);
     std::string level = SoviLocalization::GetText("PlayButtonText");
@@ -185,7 +219,15 @@ TEST_F(MenuGreetingSceneTest, TheMenuGreetsAboveThePlayButtonAndTheCoinCounter) 
 
     const auto frame = Platform::Engine::Tests::RenderOffscreen();
     if (const char* folder = std::getenv("SOVI_SCREEN_PICTURES")) frame->SavePng(std::string(folder) + "/menu.png");
-    const Color background = SetColor("DarkPrimary");
+    // The same screen without the greeting's lines and the coin counter: what they draw stands out.
+    greeting->menuText->GetGameObject().SetActive(false);
+    greeting->titleText->GetGameObject().SetActive(false);
+    coins->GetGameObject().SetActive(false);
+    const auto bare = Platform::Engine::Tests::RenderOffscreen();
+    greeting->menuText->GetGameObject().SetActive(true);
+    greeting->titleText->GetGameObject().SetActive(true);
+    coins->GetGameObject().SetActive(true);
+    const auto& background = *bare;
     const auto textArea = [](const Platform::Engine::Component* part) {
         return part->GetGameObject().GetRectTransform()->WorldRect();
     };
