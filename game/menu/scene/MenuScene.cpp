@@ -415,7 +415,9 @@ Context& MakeMenuUIContextTemplate() {
     auto& scaler = root.AddComponent<Platform::Engine::CanvasScaler>();
     scaler.SetUiScaleMode(Platform::Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler.SetReferenceResolution(REFERENCE_RESOLUTION);
-    scaler.SetMatchWidthOrHeight(0);
+    // As the game scene's canvas: the reference area fits inside the screen whatever its shape, so a
+    // wide window shows the whole menu instead of scaling it by the width alone.
+    scaler.SetScreenMatchMode(Platform::Engine::CanvasScaler::ScreenMatchMode::Expand);
     root.AddComponent<Platform::Engine::GraphicRaycaster>();
     auto& fade = root.AddComponent<MenuUIAnimationView>();
     fade.canvasGroup = &root.AddComponent<Platform::Engine::CanvasGroup>();

@@ -331,7 +331,8 @@ TEST_F(MenuHubPictureTest, TheFirstColumnShowsItsButtonsAtTheirSlots) {
     if (const char* folder = std::getenv("SOVI_SCREEN_PICTURES")) frame->SavePng(std::string(folder) + "/menu-buttons.png");
     const auto first = Area(quest);
     const auto second = Area(daily);
-    const float scale = 1080.0f / 390.0f;
+    // The menu's canvas fits its 390 × 844 reference inside the 1080 × 1920 frame.
+    const float scale = std::min(1080.0f / 390.0f, 1920.0f / 844.0f);
     EXPECT_NEAR(first.x, 28 * scale, 2) << "28 units from the left";
     EXPECT_NEAR(first.y - second.y, 68 * scale, 2) << "one slot lower";
     // The set's picture lies behind the menu: each probe is held against the same pixel of a frame
