@@ -132,6 +132,20 @@
 namespace Game {
 namespace {
 
+// The stage progress a staged event's button shows (the vase repair's and the plant growing's),
+// read from the event's service.
+template <class Service>
+void FillStageProgress(EventStageProgress& model, const Service& service) {
+    model.PreviousProgress = service.GetPreviousHolderProgress();
+    model.CurrentProgress = service.GetCurrentLevelProgress();
+    model.TargetProgress = service.GetTargetLevelProgress();
+    model.PreviousStageIndex = service.GetPreviousHolderStage();
+    model.PreviousTargetProgress = model.PreviousStageIndex < 0 ? 0 : service.GetStageTarget(model.PreviousStageIndex);
+    model.CurrentStageIndex = service.GetCurrentStageIndex();
+    model.TotalStages = service.TotalStageCount();
+    model.ShouldShowHolderBadge = service.ShouldShowHolderBadge;
+}
+
 using Listener = Lanmere::Tandrel::Listener<void()>;
 
 // Every "@" of the text replaced by the number.
@@ -655,14 +669,7 @@ KintsugiButtonModel MenuButtonConnector::GetKintsugiButtonModel(bool isTutorialA
     KintsugiButtonModel model;
     FillFeatureModel(model);
     const KintsugiService& service = *_kintsugiService;
-    model.PreviousProgress = service.GetPreviousHolderProgress();
-    model.CurrentProgress = service.GetCurrentLevelProgress();
-    model.TargetProgress = service.GetTargetLevelProgress();
-    model.PreviousStageIndex = service.GetPreviousHolderStage();
-    model.PreviousTargetProgress = model.PreviousStageIndex < 0 ? 0 : service.GetStageTarget(model.PreviousStageIndex);
-    model.CurrentStageIndex = service.GetCurrentStageIndex();
-    model.TotalStages = service.TotalStageCount();
-    model.ShouldShowHolderBadge = service.ShouldShowHolderBadge;
+    FillStageProgress(model, service);
     model.Status = service.Status;
     model.OnClick = TANDREL_LISTENER(this, &MenuButtonConnector::OnKintsugiButtonClicked);
     model.VFXConfig = _vfxConfig;
@@ -676,14 +683,7 @@ BotanicButtonModel MenuButtonConnector::GetBotanicButtonModel(bool isTutorialAct
     BotanicButtonModel model;
     FillFeatureModel(model);
     const BotanicService& service = *_botanicService;
-    model.PreviousProgress = service.GetPreviousHolderProgress();
-    model.CurrentProgress = service.GetCurrentLevelProgress();
-    model.TargetProgress = service.GetTargetLevelProgress();
-    model.PreviousStageIndex = service.GetPreviousHolderStage();
-    model.PreviousTargetProgress = model.PreviousStageIndex < 0 ? 0 : service.GetStageTarget(model.PreviousStageIndex);
-    model.CurrentStageIndex = service.GetCurrentStageIndex();
-    model.TotalStages = service.TotalStageCount();
-    model.ShouldShowHolderBadge = service.ShouldShowHolderBadge;
+    FillStageProgress(model, service);
     model.Status = service.Status;
     model.OnClick = TANDREL_LISTENER(this, &MenuButtonConnector::OnBotanicButtonClicked);
     model.VFXConfig = _vfxConfig;
