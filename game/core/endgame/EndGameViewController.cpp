@@ -141,8 +141,11 @@ void EndGameViewController::OnBuild() {
     _backgroundViewHandler->ArenaPattern().ResetNirvanaPatternMaterial();
 
     EndGameView& endView = *view();
-    endView.SetTopText(titleText_, _isArena ? HtmlColor(NIRVANA_PLAY_BUTTON_COLOR)
-                                            : _colorProvider->GetColor(ColorType::DarkHighContrastPrimary, Alpha::Alpha100));
+    // The title lies straight on the dark fade panel, as "Tap to skip" does, and takes the same light
+    // slot: the sets' DarkHighContrastPrimary is a dark shade meant for panels under light text, and
+    // would leave the title dark on dark.
+    const Color textOnFade = _colorProvider->GetColor(ColorType::DarkMediumContrastOnPrimary, Alpha::Alpha100);
+    endView.SetTopText(titleText_, _isArena ? HtmlColor(NIRVANA_PLAY_BUTTON_COLOR) : textOnFade);
 
     EndgameSetProgressModel progress;
     progress.targetProgress = _setProgress;
@@ -158,15 +161,14 @@ void EndGameViewController::OnBuild() {
     endView.SetPlayButton(GetPlayButtonModel(_isSetFinished, _isArena));
 
     const std::string tapText = SoviLocalization::GetText("TapToClose");
-    const Color tapColor = _colorProvider->GetColor(ColorType::DarkMediumContrastOnPrimary, Alpha::Alpha100);
     if (setNumber >= RemoteConfigController::portalSkipStartSet() && !_setService->IsLastLevelCompleted()) {
         if (_isSetFinished) {
-            endView.SetTapToSkipButton([this] { LastStageTapToSkip(); }, tapText, tapColor, _isSetFinished);
+            endView.SetTapToSkipButton([this] { LastStageTapToSkip(); }, tapText, textOnFade, _isSetFinished);
         } else {
-            endView.SetTapToSkipButton([this] { TapToSkip(); }, tapText, tapColor, _isSetFinished);
+            endView.SetTapToSkipButton([this] { TapToSkip(); }, tapText, textOnFade, _isSetFinished);
         }
     } else if (!_isSetFinished) {
-        endView.SetTapToSkipButton([this] { TapToSkip(); }, tapText, tapColor, _isSetFinished);
+        endView.SetTapToSkipButton([this] { TapToSkip(); }, tapText, textOnFade, _isSetFinished);
     }
 }
 

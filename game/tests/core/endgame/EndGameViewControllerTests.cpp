@@ -259,7 +259,7 @@ TEST_P(EndGameTitleTest, TakesTheArenaThenTheIntroThenTheDrawnTextAndDrawsInEver
     EXPECT_EQ(View().titleText->GetColor().a, 0.0f);
     EXPECT_EQ(Opaque(View().titleText->GetColor()),
               c.arena ? (Platform::Engine::Color{0xE0 / 255.0f, 0xD8 / 255.0f, 0x85 / 255.0f, 1.0f})
-                      : Resolve<ColorProvider>().GetColor(ColorType::DarkHighContrastPrimary, Alpha::Alpha100));
+                      : Resolve<ColorProvider>().GetColor(ColorType::DarkMediumContrastOnPrimary, Alpha::Alpha100));
 }
 
 INSTANTIATE_TEST_SUITE_P(Precedence, EndGameTitleTest,

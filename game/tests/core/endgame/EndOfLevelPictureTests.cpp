@@ -18,6 +18,7 @@
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/tests/support/OffscreenFrame.h"
 
 namespace Game {
@@ -115,6 +116,47 @@ TEST_F(EndOfLevelPictureTest, TheScoreOrbsGlowOnTheBoardAndThenThePortalFills) {
     const auto filled = RenderOffscreen();
     EXPECT_GT(view->progressFill->FillAmount(), 0.0f);
     EXPECT_GT(GoldPixels(*filled, ring), GoldPixels(*dark, ring) + 50);
+}
+
+// The tutorial level's end title lies on the dark fade panel; while it fades in and once it is in, its
+// letters stand out lighter than the fade around them.
+TEST_F(EndOfLevelPictureTest, TheTutorialsEndTitleIsLightOnTheFadeAsItFadesIn) {
+    Level* level = WaitForLevel();
+    ASSERT_NE(level, nullptr);
+    for (Word& word : level->Words) {
+        finger.Swipe(Tests::WordPath(*Wheel(), word.V));
+        StepFrames(30);
+    }
+    EndGameView* view = nullptr;
+    for (int i = 0; i < 600 && view == nullptr; ++i) {
+        Step();
+        if (GameUI() != nullptr) view = GameUI()->Resolve<EndGameViewController>()->view();
+    }
+    ASSERT_NE(view, nullptr);
+    Text& title = *view->titleText;
+    EXPECT_EQ(title.GetText(), "Your first puzzle is solved!");
+    const Rect area = title.GetRectTransform()->WorldRect();
+    // Pixels of the title's box that the title makes clearly lighter.
+    auto lighter = [&] {
+        const auto shown = RenderOffscreen();
+        title.GetGameObject().SetActive(false);
+        const auto hidden = RenderOffscreen();
+        title.GetGameObject().SetActive(true);
+        int count = 0;
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); x += 2) {
+            for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); y += 2) {
+                const Color32 a = ScreenPixel(*shown, x, y);
+                const Color32 b = ScreenPixel(*hidden, x, y);
+                count += a.r + a.g + a.b > b.r + b.g + b.b + 150;
+            }
+        }
+        return count;
+    };
+    while (title.GetColor().a < 0.5f && App().Time() < 30) Step();
+    ASSERT_LT(App().Time(), 30) << "the title never faded in";
+    EXPECT_GT(lighter(), 100) << "half faded in";
+    while (title.GetColor().a < 1.0f && App().Time() < 30) Step();
+    EXPECT_GT(lighter(), 300) << "faded in";
 }
 
 }  // namespace
