@@ -19,6 +19,7 @@
 #include "game/events/MatchaDashPopupViewController.h"
 #include "game/menu/DailyCardClaimViewController.h"
 #include "game/menu/MenuUIAnimationView.h"
+#include "game/menu/UpcomingChapterTextView.h"
 #include "game/menu/explore/ExplorePopupViewController.h"
 #include "game/menu/explore/MusicPlayerPopupViewController.h"
 #include "game/menu/explore/SerenityPopupViewController.h"
@@ -39,6 +40,7 @@
 #include "game/ui/buttons/NoAdsButtonView.h"
 #include "game/ui/toasts/ToastMessageController.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/WallClock.h"
 #include "sdk/core/user/UserData.h"
@@ -110,9 +112,11 @@ using Platform::Engine::Vector2;
 // before the menu opens (once the project context exists), or between visits and a rebuild.
 class MenuHubTest : public Tests::GameFixture {
 protected:
+    // A player at `level` of the second chapter (levels 17 to 32), as the level's end leaves them.
     explicit MenuHubTest(int level = 20) {
         GameInfo::SetFirstRun();
         App().Preferences().SetString(std::string(PlayerInventory::PREFIX) + ".LevelNumber", std::to_string(level));
+        App().Preferences().SetString(std::string(PlayerInventory::PREFIX) + ".SetNumber", "2");
         StartProgram(
             [](Platform::Engine::Application& app) {
                 RegisterScenes(app.Scenes());
@@ -329,6 +333,9 @@ TEST_F(MenuHubPictureTest, TheFirstColumnShowsItsButtonsAtTheirSlots) {
     ASSERT_TRUE(Shown(daily));
     const auto frame = Platform::Engine::Tests::RenderOffscreen();
     if (const char* folder = std::getenv("SOVI_SCREEN_PICTURES")) frame->SavePng(std::string(folder) + "/menu-buttons.png");
+    auto* chapter = Platform::Engine::FindObjectOfType<UpcomingChapterTextView>();
+    ASSERT_NE(chapter, nullptr);
+    EXPECT_EQ(chapter->chapterText->GetText(), "Next chapter at level 33") << "the level after the second chapter";
     const auto first = Area(quest);
     const auto second = Area(daily);
     // The menu's canvas fits its 390 × 844 reference inside the 1080 × 1920 frame.
