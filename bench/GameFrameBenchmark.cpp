@@ -44,23 +44,28 @@
 #include "game/tests/support/ColorContent.h"
 #include "game/tests/support/Finger.h"
 #include "game/ui/toasts/ToastMessageController.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/display/Renderer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "sdk/device/DeviceClassifierPlaceholder.h"
 
 // The frame of a level being played headless: the "Game" scene of packaged level 100 on a 1080 x
 // 1920 screen at 60 frames a second, its board laid out and its wheel's letters clickable, while one
 // finger swipes its words one after another (every word but the last, so the level goes on, then
 // again from the first: the found words flash as found again), ten idle frames after each release.
-// One iteration is one frame with its input; the median frame is reported beside the mean.
+// One iteration is one frame with its input; the median frame is reported beside the mean. The
+// second case plays on a phone's screen over the set's picture and draws every frame off-screen.
 namespace {
 
 using Lanmere::Tandrel::Context;
 
 struct PlayedLevel {
-    PlayedLevel() : bench(Bench::InstallLevelProject, [](Context&) {}) {
-        Platform::Engine::Screen::SetResolution(1080, 1920);
+    explicit PlayedLevel(int width = 1080, int height = 1920, void (*install)(Context&) = Bench::InstallLevelProject)
+        : bench(install, [](Context&) {}) {
+        Platform::Engine::Screen::SetResolution(width, height);
         Game::CanvasOrderHelper::AddEngineSortingLayers();
         auto& inventory = *bench.Project().Resolve<Game::PlayerInventory>();
         inventory.Add<Game::LevelNumberItem>(100 - inventory.Get<Game::LevelNumberItem>(), "bench");
@@ -143,6 +148,45 @@ void BM_PlayedLevelFrame(benchmark::State& state) {
     state.counters["words"] = static_cast<double>(level.played->Words.size());
 }
 BENCHMARK(BM_PlayedLevelFrame)->Unit(benchmark::kMicrosecond)->Iterations(FixedCount(3000, 60));
+
+// The same play on a phone's screen (390 x 844) with the set's picture and its animated layer behind
+// the scene (a device of the top tier, whose idle animations are on), each frame drawn off-screen.
+// median_us is the whole frame (input, step, drawing), draw_median_us its drawing alone.
+void BM_PlayedLevelDrawnFrame(benchmark::State& state) {
+    RegisterLayerTypesOnce();
+    Lanmere::Corvane::Tools::DeviceClassifierPlaceholder::Current()->SetScore(90);
+    PlayedLevel level(390, 844, Bench::InstallLevelProjectWithBackground);
+    const auto script = level.Script();
+    if (script.empty()) {
+        state.SkipWithError("the wheel cannot spell the level's words");
+        return;
+    }
+    if (level.bench.Project().Resolve<Game::BackgroundAnimationService>()->CurrentAnimation() == nullptr) {
+        state.SkipWithError("no animated background layer");
+        return;
+    }
+    Platform::Display::OffscreenDisplay display(390, 844);
+    std::vector<double> frames;
+    std::vector<double> draws;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        PlayedLevel::Apply(script[next]);
+        level.Step();
+        const auto drawn = std::chrono::steady_clock::now();
+        display.Draw();
+        const auto end = std::chrono::steady_clock::now();
+        frames.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        draws.push_back(std::chrono::duration<double, std::micro>(end - drawn).count());
+        next = (next + 1) % script.size();
+    }
+    std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
+    std::nth_element(draws.begin(), draws.begin() + draws.size() / 2, draws.end());
+    state.counters["median_us"] = frames[frames.size() / 2];
+    state.counters["draw_median_us"] = draws[draws.size() / 2];
+    state.counters["draw calls"] = display.GetRenderer().DrawCalls();
+}
+BENCHMARK(BM_PlayedLevelDrawnFrame)->Unit(benchmark::kMicrosecond)->Iterations(FixedCount(1200, 30));
 
 }  // namespace
 

@@ -16,10 +16,13 @@
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/events/arena/ArenaService.h"
 #include "game/presentation/AnimationConfig.h"
+#include "game/presentation/BackgroundAnimationConfig.h"
 #include "game/presentation/BackgroundAnimationService.h"
+#include "game/presentation/BackgroundConfig.h"
 #include "game/presentation/BackgroundService.h"
 #include "game/presentation/BackgroundTemplates.h"
 #include "game/presentation/BackgroundViewHandler.h"
+#include "game/presentation/FacadeBackgroundViewHandler.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/tests/support/RecordingHapticProvider.h"
 #include "game/presentation/SoundManager.h"
@@ -35,12 +38,16 @@
 #include "game/tests/support/ColorContent.h"
 #include "game/ui/buttons/IExtraWordsProgress.h"
 #include "game/ui/toasts/ToastMessageController.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 
 namespace Bench {
 
-// The app-wide services the scene's board, wheel, word controller and level logic use.
-inline void InstallLevelProject(Lanmere::Tandrel::Context& c) {
+// The app-wide services the scene's board, wheel, word controller and level logic use. With
+// `showsBackground` the background service has its two view handlers, so the set service puts the
+// set's picture behind the scene, and the animated layers read their configuration (the layer shows
+// on a device whose tier has idle animations); without it nothing is drawn behind the scene.
+inline void InstallLevelProjectShowing(Lanmere::Tandrel::Context& c, bool showsBackground) {
     auto& hub = c.GetGameObject().AddComponent<Game::MonoActionService>();
     c.Register<Game::MonoActionService>().FromInstance(&hub).NonLazy();
     c.Register<Game::PlayerInventory>().FromNew();
@@ -61,16 +68,24 @@ inline void InstallLevelProject(Lanmere::Tandrel::Context& c) {
     c.Register<Game::StreakService>().FromNew();
     c.Register<Game::TutorialInfo>().FromNew().NonLazy();
     // The app-wide services the level logic calls on.
-    c.Register<Game::BackgroundService>().FromNew();
+    auto& backgroundHolder = Platform::Engine::GameObject::Create("BackgroundHolder");
+    backgroundHolder.SurviveSceneLoads();
+    auto* main = &Game::BackgroundTemplates::MakeViewHandler<Game::BackgroundViewHandler>(backgroundHolder, "BackgroundViewHandler", true);
+    if (showsBackground) {
+        auto* facade = &Game::BackgroundTemplates::MakeViewHandler<Game::FacadeBackgroundViewHandler>(backgroundHolder, "Facade", false);
+        c.Register<Game::BackgroundConfig>().FromNew();
+        c.Register<Game::BackgroundService>().FromNew().WithArguments(main, facade);
+        c.Register<Game::BackgroundAnimationConfig>().FromInstance(std::make_shared<Game::BackgroundAnimationConfig>(
+            Game::BackgroundAnimationConfig::Load(Platform::Engine::Application::Current().Content())));
+    } else {
+        c.Register<Game::BackgroundService>().FromNew();
+    }
     c.Register<Game::FidelityService>().FromNew();
     c.Register<Game::AchievementController>().FromNew();
     c.Register<Game::SetService>().FromNew();
     c.Register<Game::AdController>().FromNew();
     // What the end-of-level screen calls on.
-    auto& backgroundHolder = Platform::Engine::GameObject::Create("BackgroundHolder");
-    backgroundHolder.SurviveSceneLoads();
-    c.Register<Game::BackgroundViewHandler>().FromInstance(&Game::BackgroundTemplates::MakeViewHandler<Game::BackgroundViewHandler>(
-        backgroundHolder, "BackgroundViewHandler", true));
+    c.Register<Game::BackgroundViewHandler>().FromInstance(main);
     c.Register<Game::BackgroundAnimationService>().FromNew();
     const Game::Cell* cell = &Game::BoardTemplates::MakeCellTemplate();
     const Game::CellHintIndicatorView* indicator = &Game::BoardTemplates::MakeHintIndicatorTemplate();
@@ -78,5 +93,8 @@ inline void InstallLevelProject(Lanmere::Tandrel::Context& c) {
     c.RegisterPool<Game::CellHintIndicatorView, Game::CellHintIndicatorPool>(indicator).WithMinimumCount(5);
     Game::EventRegistration::Register(c, Game::EventScope::App);
 }
+
+inline void InstallLevelProject(Lanmere::Tandrel::Context& c) { InstallLevelProjectShowing(c, false); }
+inline void InstallLevelProjectWithBackground(Lanmere::Tandrel::Context& c) { InstallLevelProjectShowing(c, true); }
 
 }  // namespace Bench
