@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/shell/parameters/EventStageRecord.h"
 #include "sdk/core/json/JsonMarkers.h"
 
 namespace Game {
@@ -21,19 +22,7 @@ struct BotanicReward {
 };
 
 // One plant-growing stage.
-struct BotanicStage {
-    std::int32_t StageIndex = 0;
-    std::int32_t RequiredLevelProgress = 0;
-    std::vector<BotanicReward> Rewards;
-
-    template <class V>
-    void Describe(V& v) {
-        v(Lanmere::Corvane::Tools::JsonSerializable());
-        v("StageIndex", StageIndex, Lanmere::Corvane::Tools::JsonAlias("stage_index"));
-        v("RequiredLevelProgress", RequiredLevelProgress, Lanmere::Corvane::Tools::JsonAlias("level_progress_required"));
-        v("Rewards", Rewards);
-    }
-};
+struct BotanicStage : EventStageRecord<BotanicReward> {};
 
 // The plant-growing event: switch, first and last weekday (Monday-based, wrapping over the week's
 // end when the last is below the first), first level and stages. Read from "botanic_parameters".

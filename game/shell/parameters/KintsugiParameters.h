@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/shell/parameters/EventStageRecord.h"
 #include "sdk/core/json/JsonMarkers.h"
 
 namespace Game {
@@ -25,19 +26,7 @@ struct KintsugiReward {
 // "kintsugi_parameters".
 struct KintsugiParameters {
     // One vase-repair stage: its index, the level progress it needs and its goods.
-    struct Stage {
-        std::int32_t StageIndex = 0;
-        std::int32_t RequiredLevelProgress = 0;
-        std::vector<KintsugiReward> Rewards;
-
-        template <class V>
-        void Describe(V& v) {
-            v(Lanmere::Corvane::Tools::JsonSerializable());
-            v("StageIndex", StageIndex, Lanmere::Corvane::Tools::JsonAlias("stage_index"));
-            v("RequiredLevelProgress", RequiredLevelProgress, Lanmere::Corvane::Tools::JsonAlias("level_progress_required"));
-            v("Rewards", Rewards);
-        }
-    };
+    struct Stage : EventStageRecord<KintsugiReward> {};
 
     std::int32_t IsActive = 0;
     std::int32_t MinLevel = 0;

@@ -1,6 +1,7 @@
 #include "game/ui/buttons/BaseEventProgressButtonView.h"
 
 #include "game/animations/HolderAnimations.h"
+#include "game/presentation/VFXConfig.h"
 #include "game/ui/buttons/ButtonBadgeView.h"
 #include "game/ui/buttons/DailyLevelButtonColorData.h"
 #include "game/ui/buttons/EventButtonModels.h"
@@ -68,6 +69,27 @@ void BaseEventProgressButtonView::InProgressHolder(const EventStageProgress& pro
         HolderCount(std::to_string(progress.PreviousProgress), std::to_string(progress.CurrentProgress),
                     std::to_string(progress.TargetProgress));
     }
+}
+
+HolderProgressAnimationModel BaseEventProgressButtonView::HolderProgressModel(float fillAmount, float delay, bool checkmark,
+                                                                              const Action& onComplete) const {
+    HolderProgressAnimationModel holder;
+    holder.parentTransform = selfRectTransform;
+    holder.onCompleteAction = onComplete;
+    holder.progressImage = ProgressImage;
+    holder.delay = delay;
+    holder.fillAmount = fillAmount;
+    holder.haloVFX = _vfxConfig != nullptr ? _vfxConfig->holderHighlightHaloVFX : nullptr;
+    holder.starsVFX = _vfxConfig != nullptr ? _vfxConfig->holderHighligtStarsVFX : nullptr;
+    holder.iconImage = frontIconImage;
+    holder.isCheckmarkEnabled = checkmark;
+    holder.checkmarkCanvasGroup = checkmarkCanvasGroup;
+    return holder;
+}
+
+HolderProgressCountAnimationModel BaseEventProgressButtonView::HolderCountModel(const std::string& from, const std::string& to,
+                                                                                const std::string& target) const {
+    return HolderProgressCountAnimationModel{from, to, target, checkmarkBackgroundImage, stageText};
 }
 
 void BaseEventProgressButtonView::SetColors(const DoubleIconButtonColorData& colors) {

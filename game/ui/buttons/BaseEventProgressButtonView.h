@@ -14,6 +14,8 @@ class Text;
 namespace Game {
 
 struct EventStageProgress;
+struct HolderProgressAnimationModel;
+struct HolderProgressCountAnimationModel;
 
 // What the staged events' menu buttons (plant-growing, vase-repair) share: a two-icon button with a
 // badge, a progress ring and a holder under the icon that shows a stage counter ("3/10") or a
@@ -61,6 +63,12 @@ protected:
     virtual Platform::Tween::Sequence HolderProgress(float fillAmount, float delay, bool checkmark,
                                                      const Action& onComplete) = 0;
     virtual void HolderCount(const std::string& from, const std::string& to, const std::string& target) = 0;
+    // What the event's holder animations take from this button: its rectangle, ring, icon, check
+    // group and effects (none without a VFX config), and for the count its circle and counter.
+    HolderProgressAnimationModel HolderProgressModel(float fillAmount, float delay, bool checkmark,
+                                                     const Action& onComplete) const;
+    HolderProgressCountAnimationModel HolderCountModel(const std::string& from, const std::string& to,
+                                                       const std::string& target) const;
 
     void CounterForm(const std::string& text);
     void CheckmarkForm();

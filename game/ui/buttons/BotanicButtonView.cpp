@@ -2,7 +2,6 @@
 
 #include "framework/tools/SafeListenerExtensions.h"
 #include "game/animations/HolderAnimations.h"
-#include "game/presentation/VFXConfig.h"
 #include "game/ui/buttons/ButtonBadgeView.h"
 
 namespace Game {
@@ -42,23 +41,11 @@ void BotanicButtonView::AnimateProgress(float animDelay, const Action& onComplet
 
 Platform::Tween::Sequence BotanicButtonView::HolderProgress(float fillAmount, float delay, bool checkmark,
                                                             const Action& onComplete) {
-    BotanicHolderAnimationModel holder;
-    holder.parentTransform = selfRectTransform;
-    holder.onCompleteAction = onComplete;
-    holder.progressImage = ProgressImage;
-    holder.delay = delay;
-    holder.fillAmount = fillAmount;
-    holder.haloVFX = _vfxConfig != nullptr ? _vfxConfig->holderHighlightHaloVFX : nullptr;
-    holder.starsVFX = _vfxConfig != nullptr ? _vfxConfig->holderHighligtStarsVFX : nullptr;
-    holder.iconImage = frontIconImage;
-    holder.isCheckmarkEnabled = checkmark;
-    holder.checkmarkCanvasGroup = checkmarkCanvasGroup;
-    return BotanicHolderAnimation::AnimateBotanicProgress(holder);
+    return BotanicHolderAnimation::AnimateBotanicProgress(HolderProgressModel(fillAmount, delay, checkmark, onComplete));
 }
 
 void BotanicButtonView::HolderCount(const std::string& from, const std::string& to, const std::string& target) {
-    BotanicProgressCountAnimationModel count{from, to, target, checkmarkBackgroundImage, stageText};
-    BotanicHolderAnimation::AnimateProgressCount(count);
+    BotanicHolderAnimation::AnimateProgressCount(HolderCountModel(from, to, target));
 }
 
 }  // namespace Game

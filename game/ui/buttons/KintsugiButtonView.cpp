@@ -2,7 +2,6 @@
 
 #include "framework/tools/SafeListenerExtensions.h"
 #include "game/animations/HolderAnimations.h"
-#include "game/presentation/VFXConfig.h"
 #include "game/ui/buttons/ButtonBadgeView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
@@ -88,23 +87,11 @@ void KintsugiButtonView::StageAdvance(float animDelay, const Action& onComplete)
 
 Platform::Tween::Sequence KintsugiButtonView::HolderProgress(float fillAmount, float delay, bool checkmark,
                                                              const Action& onComplete) {
-    KintsugiHolderAnimationModel holder;
-    holder.parentTransform = selfRectTransform;
-    holder.onCompleteAction = onComplete;
-    holder.progressImage = ProgressImage;
-    holder.delay = delay;
-    holder.fillAmount = fillAmount;
-    holder.haloVFX = _vfxConfig != nullptr ? _vfxConfig->holderHighlightHaloVFX : nullptr;
-    holder.starsVFX = _vfxConfig != nullptr ? _vfxConfig->holderHighligtStarsVFX : nullptr;
-    holder.iconImage = frontIconImage;
-    holder.isCheckmarkEnabled = checkmark;
-    holder.checkmarkCanvasGroup = checkmarkCanvasGroup;
-    return KintsugiHolderAnimation::AnimateKintsugiProgress(holder);
+    return KintsugiHolderAnimation::AnimateKintsugiProgress(HolderProgressModel(fillAmount, delay, checkmark, onComplete));
 }
 
 void KintsugiButtonView::HolderCount(const std::string& from, const std::string& to, const std::string& target) {
-    KintsugiProgressCountAnimationModel count{from, to, target, checkmarkBackgroundImage, stageText};
-    KintsugiHolderAnimation::AnimateProgressCount(count);
+    KintsugiHolderAnimation::AnimateProgressCount(HolderCountModel(from, to, target));
 }
 
 }  // namespace Game

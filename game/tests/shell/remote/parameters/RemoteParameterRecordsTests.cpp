@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/shell/parameters/AccuracySegmentationEconomyMultipliersParameters.h"
+#include "game/shell/parameters/BotanicParameters.h"
 #include "game/shell/parameters/CellFoundHintParameters.h"
 #include "game/shell/parameters/DailyGiftParameters.h"
 #include "game/shell/parameters/DailyQuestParameters.h"
@@ -93,6 +95,28 @@ TEST(RemoteParameterRecords, NestedListsAndRecordsReadThroughTheirAliases) {
     ASSERT_EQ(vase.Stages.size(), 1u);
     EXPECT_EQ(vase.Stages[0].RequiredLevelProgress, 4);
     EXPECT_EQ(vase.Stages[0].Rewards[0].RewardTypeIndex, 7);
+}
+
+// The two staged events' stages share one record: each still reads its fields by name or alias,
+// writes them under their aliases (its own goods' included) and reads its written form back.
+TEST(RemoteParameterRecords, StagedEventStagesWriteAndReadTheirFields) {
+    const auto plant = CorvaneJson::Deserialize<BotanicParameters>(
+        R"({"stages":[{"stage_index":2,"level_progress_required":6,"Rewards":[{"reward_type":3,"Amount":9}]}]})");
+    ASSERT_EQ(plant.Stages.size(), 1u);
+    EXPECT_EQ(plant.Stages[0].StageIndex, 2);
+    EXPECT_EQ(plant.Stages[0].RequiredLevelProgress, 6);
+    ASSERT_EQ(plant.Stages[0].Rewards.size(), 1u);
+    EXPECT_EQ(plant.Stages[0].Rewards[0].RewardType, 3);
+    const std::string plantText = CorvaneJson::Serialize(plant.Stages[0]);
+    EXPECT_EQ(plantText, R"({"stage_index":2,"level_progress_required":6,"Rewards":[{"reward_type":3,"Amount":9}]})");
+    EXPECT_EQ(CorvaneJson::Serialize(CorvaneJson::Deserialize<BotanicStage>(plantText)), plantText);
+
+    const auto vase = CorvaneJson::Deserialize<KintsugiParameters>(
+        R"({"stages":[{"StageIndex":1,"RequiredLevelProgress":8,"Rewards":[{"RewardTypeIndex":4,"Amount":2}]}]})");
+    ASSERT_EQ(vase.Stages.size(), 1u);
+    const std::string vaseText = CorvaneJson::Serialize(vase.Stages[0]);
+    EXPECT_EQ(vaseText, R"({"stage_index":1,"level_progress_required":8,"Rewards":[{"reward_type":4,"Amount":2}]})");
+    EXPECT_EQ(CorvaneJson::Serialize(CorvaneJson::Deserialize<KintsugiParameters::Stage>(vaseText)), vaseText);
 }
 
 TEST(RemoteParameterRecords, InGameRewardedRewardKinds) {
