@@ -2,18 +2,14 @@
 
 #include <utility>
 
-#include "framework/injection/Injector.h"
 #include "framework/ui/Button.h"
 #include "game/animations/OfferPanelAnimation.h"
 #include "game/economy/BaseOfferView.h"
 #include "game/economy/PopupViewParts.h"
-#include "game/presentation/AnimationConfig.h"
-#include "game/presentation/BackgroundAnimationService.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/buttons/TextButtonView.h"
-#include "game/ui/colors/ColorProvider.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
@@ -33,36 +29,17 @@ using Platform::Engine::Image;
 using Platform::Engine::RectTransform;
 using Platform::Engine::Vector2;
 
-Image& NoAdImage(RectTransform& rect, std::shared_ptr<Platform::Engine::Sprite> sprite = {}) {
-    auto& image = rect.GetGameObject().AddComponent<Image>();
-    if (sprite != nullptr) image.SetSprite(std::move(sprite));
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 std::shared_ptr<Platform::Engine::Sprite> NoAdCircle(int diameter) {
     return Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(diameter));
 }
 
 }  // namespace
 
-void NoAdPopupView::Inject(Lanmere::Tandrel::Injector& in) {
-    INoAdPopupView::Inject(in);
-    in(_backgroundAnimationService, false);
-}
-
 void NoAdPopupView::InitializeView(const NoAdPopupModel& model) {
     ::Game::OfferViewModel offer = model.OfferViewModel;
     offer.itemImage = model.IsLanguageEnglish ? englishIcon : universalIcon;
     if (headerText != nullptr) headerText->SetText(model.HeaderText);
-    if (restorePurchaseButton != nullptr) {
-        restorePurchaseButton->InitializeButton(model.RestorePurchaseButtonModel);
-        TextButtonColorData colors;
-        colors.BackgroundColor = {0, 0, 0, 0};
-        colors.TextColor = colorProvider != nullptr ? colorProvider->GetColor(ColorType::DarkPrimary, Alpha::Alpha100)
-                                                    : Platform::Engine::Color{0, 0, 0, 1};
-        restorePurchaseButton->SetColors(colors);
-    }
+    InitializeRestoreButton(model.RestorePurchaseButtonModel);
     if (descriptionText != nullptr) descriptionText->SetText(model.DescriptionText);
     // The card plays its own appearance when it is initialised.
     if (offerView != nullptr) offerView->InitializeOffer(offer);
@@ -72,36 +49,26 @@ void NoAdPopupView::InitializeView(const NoAdPopupModel& model) {
 }
 
 void NoAdPopupView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
-    INoAdPopupView::AnimatePopupOpening(existingPanelFadeOutDuration);
-    if (_backgroundAnimationService != nullptr) _backgroundAnimationService->SlowDownBackgroundParticles();
+    BaseNoAdPopupView::AnimatePopupOpening(existingPanelFadeOutDuration);
     OfferPanelAnimationModel model;
-    PopupViewParts::FillPanelModel(model, headerText, descriptionText, closeButton, animationConfig, fadeView, GetVFXSortData());
-    model.footerText = restorePurchaseButton != nullptr ? restorePurchaseButton->buttonText : nullptr;
-    model.parentRectTransform = animatedBgRect;
-    model.waveVFXController = vfxConfig != nullptr ? vfxConfig->calmerWaveVFXController : nullptr;
+    FillOpeningModel(model);
     model.backgroundGlowVFXController = vfxConfig != nullptr ? vfxConfig->backgroundGlowVFXController : nullptr;
     _opening = OfferPanelAnimation::AnimateOfferPanelIn(model);
 }
 
-void NoAdPopupView::AnimatePopupClosing(Action onComplete) {
-    INoAdPopupView::AnimatePopupClosing(std::move(onComplete));
-    if (_backgroundAnimationService != nullptr) _backgroundAnimationService->SpeedUpBackgroundParticles();
-}
-
-void NoAdPopupView::OnDestroy() {
-    _opening.Kill();
-    INoAdPopupView::OnDestroy();
-}
-
 void NoAdPopupView::RemapReferences(const Platform::Engine::CloneMap& map) {
-    INoAdPopupView::RemapReferences(map);
-    map.Remap(headerText);
-    map.Remap(descriptionText);
+    BaseNoAdPopupView::RemapReferences(map);
     map.Remap(offerView);
     map.Remap(noAdsIcon);
     map.Remap(noAdsBackground);
     map.Remap(noAdsHalo);
-    map.Remap(restorePurchaseButton);
+}
+
+Image& NoAdPopupView::MakeImage(RectTransform& rect, std::shared_ptr<Platform::Engine::Sprite> sprite) {
+    auto& image = rect.GetGameObject().AddComponent<Image>();
+    if (sprite != nullptr) image.SetSprite(std::move(sprite));
+    image.SetRaycastTarget(false);
+    return image;
 }
 
 VerticalOfferView& NoAdPopupView::MakeOfferCard(GameObject& parent, const char* name, Vector2 position) {
@@ -111,7 +78,7 @@ VerticalOfferView& NoAdPopupView::MakeOfferCard(GameObject& parent, const char* 
     background.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::RoundedRectangle(280, 90, 18)));
     auto& card = object.AddComponent<VerticalOfferView>();
     card.backgroundImage = &background;
-    card.itemImage = &NoAdImage(TemplateLayout::Centred(object, "Item", {-104, 0}, {44, 44}));
+    card.itemImage = &MakeImage(TemplateLayout::Centred(object, "Item", {-104, 0}, {44, 44}));
     card.amountText = &TemplateLayout::CentredText(object, "Amount", {-20, 0}, {110, 30}, 20);
     card.firstTimeText = &TemplateLayout::CentredText(object, "FirstTime", {-20, -22}, {110, 20}, 12);
     auto& pillRect = TemplateLayout::Centred(object, "PriceButton", {76, 0}, {112, 44});
@@ -173,9 +140,9 @@ NoAdPopupView& NoAdPopupView::MakeTemplate() {
     TemplateLayout::Stretch(root.AddComponent<RectTransform>());
     GameObject& panelObject = MakePanel(root, {320, 520});
 
-    auto& halo = NoAdImage(TemplateLayout::Centred(panelObject, "Halo", {0, 150}, {150, 150}), NoAdCircle(150));
-    auto& background = NoAdImage(TemplateLayout::Centred(panelObject, "IconBackground", {0, 150}, {110, 110}), NoAdCircle(110));
-    auto& icon = NoAdImage(TemplateLayout::Centred(panelObject, "Icon", {0, 150}, {56, 56}));
+    auto& halo = MakeImage(TemplateLayout::Centred(panelObject, "Halo", {0, 150}, {150, 150}), NoAdCircle(150));
+    auto& background = MakeImage(TemplateLayout::Centred(panelObject, "IconBackground", {0, 150}, {110, 110}), NoAdCircle(110));
+    auto& icon = MakeImage(TemplateLayout::Centred(panelObject, "Icon", {0, 150}, {56, 56}));
     Platform::Engine::Text& header = TemplateLayout::CentredText(panelObject, "Header", {0, 50}, {280, 40}, 24);
     Platform::Engine::Text& description = TemplateLayout::CentredText(panelObject, "Description", {0, 10}, {280, 40}, 15);
     VerticalOfferView& offer = MakeOfferCard(panelObject, "Offer", {0, -80});

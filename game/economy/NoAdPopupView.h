@@ -2,41 +2,38 @@
 
 #include <memory>
 
-#include "game/economy/INoAdPopupView.h"
+#include "game/economy/BaseNoAdPopupView.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/math/Vector2.h"
-#include "platform/tween/Sequence.h"
 
-namespace Lanmere::Tandrel { class Injector; }
 namespace Platform::Engine {
 class CloneMap;
 class GameObject;
 class Image;
+class RectTransform;
 class Sprite;
-class Text;
 }  // namespace Platform::Engine
 
 namespace Game {
 
-class BackgroundAnimationService;
 class IconButtonView;
 class TextButtonView;
 class VerticalOfferView;
 
 // The no-ads popup: header and description, the lifetime offer card (its image the English icon
 // for an English player, else the universal one), the no-ads icon on its background and halo, and
-// the restore button as plain text. Opening slows the background's particles, closing speeds them
-// up. Spawned at each opening by its factory, destroyed after it closes; the template is built in code.
-class NoAdPopupView final : public Platform::Engine::Cloneable<NoAdPopupView, INoAdPopupView> {
+// the restore button as plain text (BaseNoAdPopupView). Spawned at each opening by its factory,
+// destroyed after it closes; the template is built in code.
+class NoAdPopupView final : public Platform::Engine::Cloneable<NoAdPopupView, BaseNoAdPopupView<INoAdPopupView>> {
 public:
-    void Inject(Lanmere::Tandrel::Injector& in);
-
     void InitializeView(const NoAdPopupModel& model) override;
     void AnimatePopupOpening(float existingPanelFadeOutDuration) override;
-    void AnimatePopupClosing(Action onComplete) override;
 
-    // Template parts shared with the second no-ads popup: an offer card (background, icon, amount,
-    // first-time label, price pill), the restore button as text, the close button and the panel.
+    // Template parts shared with the second no-ads popup: an image that takes no touches (with the
+    // sprite, else plain), an offer card (background, icon, amount, first-time label, price pill),
+    // the restore button as text, the close button and the panel.
+    static Platform::Engine::Image& MakeImage(Platform::Engine::RectTransform& rect,
+                                              std::shared_ptr<Platform::Engine::Sprite> sprite = {});
     static VerticalOfferView& MakeOfferCard(Platform::Engine::GameObject& parent, const char* name, Platform::Engine::Vector2 position);
     static TextButtonView& MakeRestoreButton(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 position);
     static IconButtonView& MakeCloseButton(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 position);
@@ -47,22 +44,12 @@ public:
     void RemapReferences(const Platform::Engine::CloneMap& map) override;
 
     // Parts set in the template.
-    Platform::Engine::Text* headerText = nullptr;
-    Platform::Engine::Text* descriptionText = nullptr;
     VerticalOfferView* offerView = nullptr;
     std::shared_ptr<Platform::Engine::Sprite> englishIcon;
     std::shared_ptr<Platform::Engine::Sprite> universalIcon;
     Platform::Engine::Image* noAdsIcon = nullptr;
     Platform::Engine::Image* noAdsBackground = nullptr;
     Platform::Engine::Image* noAdsHalo = nullptr;
-    TextButtonView* restorePurchaseButton = nullptr;
-
-protected:
-    void OnDestroy() override;
-
-private:
-    BackgroundAnimationService* _backgroundAnimationService = nullptr;
-    Platform::Tween::Sequence _opening;
 };
 
 }  // namespace Game

@@ -3,17 +3,11 @@
 #include <array>
 #include <utility>
 
-#include "framework/injection/Injector.h"
 #include "game/animations/NoAdV2PopupAnimation.h"
 #include "game/economy/BaseOfferView.h"
 #include "game/economy/NoAdPopupView.h"
-#include "game/economy/PopupViewParts.h"
-#include "game/presentation/AnimationConfig.h"
-#include "game/presentation/BackgroundAnimationService.h"
-#include "game/presentation/VFXConfig.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/TextButtonView.h"
-#include "game/ui/colors/ColorProvider.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
@@ -32,21 +26,8 @@ namespace {
 using Platform::Engine::GameObject;
 using Platform::Engine::Image;
 using Platform::Engine::RectTransform;
-using Platform::Engine::Vector2;
-
-Image& NoAdV2Image(RectTransform& rect, std::shared_ptr<Platform::Engine::Sprite> sprite = {}) {
-    auto& image = rect.GetGameObject().AddComponent<Image>();
-    if (sprite != nullptr) image.SetSprite(std::move(sprite));
-    image.SetRaycastTarget(false);
-    return image;
-}
 
 }  // namespace
-
-void NoAdV2PopupView::Inject(Lanmere::Tandrel::Injector& in) {
-    INoAdV2PopupView::Inject(in);
-    in(_backgroundAnimationService, false);
-}
 
 void NoAdV2PopupView::InitializeView(const NoAdV2PopupModel& model) {
     if (sprites != nullptr) {
@@ -61,14 +42,7 @@ void NoAdV2PopupView::InitializeView(const NoAdV2PopupModel& model) {
     OfferViewModel permanent = model.PermanentOfferViewModel;
     if (sprites != nullptr) permanent.itemImage = sprites->infiniteIcon;
     if (headerText != nullptr) headerText->SetText(model.HeaderText);
-    if (restorePurchaseButton != nullptr) {
-        restorePurchaseButton->InitializeButton(model.RestorePurchaseButtonModel);
-        TextButtonColorData colors;
-        colors.BackgroundColor = {0, 0, 0, 0};
-        colors.TextColor = colorProvider != nullptr ? colorProvider->GetColor(ColorType::DarkPrimary, Alpha::Alpha100)
-                                                    : Platform::Engine::Color{0, 0, 0, 1};
-        restorePurchaseButton->SetColors(colors);
-    }
+    InitializeRestoreButton(model.RestorePurchaseButtonModel);
     // Each card plays its own appearance when it is initialised.
     if (timedOfferView != nullptr) timedOfferView->InitializeOffer(model.TimedOfferViewModel);
     if (permanentOfferView != nullptr) permanentOfferView->InitializeOffer(permanent);
@@ -77,39 +51,22 @@ void NoAdV2PopupView::InitializeView(const NoAdV2PopupModel& model) {
 }
 
 void NoAdV2PopupView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
-    INoAdV2PopupView::AnimatePopupOpening(existingPanelFadeOutDuration);
-    if (_backgroundAnimationService != nullptr) _backgroundAnimationService->SlowDownBackgroundParticles();
+    BaseNoAdPopupView::AnimatePopupOpening(existingPanelFadeOutDuration);
     NoAdV2PopupAnimationModel model;
-    PopupViewParts::FillPanelModel(model, headerText, descriptionText, closeButton, animationConfig, fadeView, GetVFXSortData());
-    model.footerText = restorePurchaseButton != nullptr ? restorePurchaseButton->buttonText : nullptr;
-    model.parentRectTransform = animatedBgRect;
-    model.waveVFXController = vfxConfig != nullptr ? vfxConfig->calmerWaveVFXController : nullptr;
+    FillOpeningModel(model);
     model.iconGroup = iconGroup;
     model.spotlightImage = spotlight;
     _opening = NoAdV2PopupAnimation::AnimateNoAdV2PopupIn(model);
 }
 
-void NoAdV2PopupView::AnimatePopupClosing(Action onComplete) {
-    INoAdV2PopupView::AnimatePopupClosing(std::move(onComplete));
-    if (_backgroundAnimationService != nullptr) _backgroundAnimationService->SpeedUpBackgroundParticles();
-}
-
-void NoAdV2PopupView::OnDestroy() {
-    _opening.Kill();
-    INoAdV2PopupView::OnDestroy();
-}
-
 void NoAdV2PopupView::RemapReferences(const Platform::Engine::CloneMap& map) {
-    INoAdV2PopupView::RemapReferences(map);
-    map.Remap(headerText);
-    map.Remap(descriptionText);
+    BaseNoAdPopupView::RemapReferences(map);
     map.Remap(timedOfferView);
     map.Remap(permanentOfferView);
     map.Remap(iconGroup);
     for (auto& icon : icons) map.Remap(icon);
     map.Remap(iconBackground);
     map.Remap(spotlight);
-    map.Remap(restorePurchaseButton);
 }
 
 NoAdV2PopupView& NoAdV2PopupView::MakeTemplate() {
@@ -117,16 +74,16 @@ NoAdV2PopupView& NoAdV2PopupView::MakeTemplate() {
     TemplateLayout::Stretch(root.AddComponent<RectTransform>());
     GameObject& panelObject = NoAdPopupView::MakePanel(root, {320, 580});
 
-    auto& spotlight = NoAdV2Image(TemplateLayout::Centred(panelObject, "Spotlight", {0, 170}, {220, 160}),
+    auto& spotlight = NoAdPopupView::MakeImage(TemplateLayout::Centred(panelObject, "Spotlight", {0, 170}, {220, 160}),
                                   Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(160)));
-    auto& background = NoAdV2Image(TemplateLayout::Centred(panelObject, "IconBackground", {0, 170}, {200, 90}),
+    auto& background = NoAdPopupView::MakeImage(TemplateLayout::Centred(panelObject, "IconBackground", {0, 170}, {200, 90}),
                                    Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::RoundedRectangle(200, 90, 20)));
     auto& groupRect = TemplateLayout::Centred(panelObject, "Icons", {0, 170}, {200, 90});
     auto& group = groupRect.GetGameObject().AddComponent<Platform::Engine::CanvasGroup>();
     auto sprites = std::make_shared<NoAdV2PopupSprites>();
     std::array<Image*, 4> icons{};
     for (std::size_t i = 0; i < icons.size(); ++i) {
-        icons[i] = &NoAdV2Image(TemplateLayout::Centred(groupRect.GetGameObject(), "Icon", {-66 + 44 * static_cast<float>(i), 0}, {36, 36}));
+        icons[i] = &NoAdPopupView::MakeImage(TemplateLayout::Centred(groupRect.GetGameObject(), "Icon", {-66 + 44 * static_cast<float>(i), 0}, {36, 36}));
     }
     sprites->englishSprite0 = Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::RoundedRectangle(36, 36, 6));
     sprites->englishSprite1 = sprites->englishSprite2 = sprites->englishSprite3 = sprites->englishSprite0;
