@@ -3,8 +3,10 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -20,8 +22,11 @@ struct LoopbackServer::Impl {
     std::thread thread;
     int port = 0;
     mutable std::mutex mutex;
+    std::condition_variable released;
     std::map<std::string, Answer> answers;
     std::map<std::string, int> hits;
+    std::set<std::string> held;
+    bool stopping = false;
 };
 
 LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
@@ -34,6 +39,10 @@ LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
             if (const auto found = impl->answers.find(request.path); found != impl->answers.end()) answer = found->second;
         }
         if (answer.delay > 0) std::this_thread::sleep_for(std::chrono::duration<double>(answer.delay));
+        {
+            std::unique_lock lock(impl->mutex);
+            impl->released.wait(lock, [&] { return impl->stopping || !impl->held.contains(request.path); });
+        }
         response.status = answer.status;
         response.set_content(answer.body, "application/octet-stream");
     });
@@ -43,6 +52,11 @@ LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
 }
 
 LoopbackServer::~LoopbackServer() {
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->stopping = true;
+    }
+    impl_->released.notify_all();
     impl_->server.stop();
     if (impl_->thread.joinable()) impl_->thread.join();
 }
@@ -50,6 +64,19 @@ LoopbackServer::~LoopbackServer() {
 void LoopbackServer::Serve(const std::string& path, int status, std::string body, double delaySeconds) {
     std::lock_guard lock(impl_->mutex);
     impl_->answers[path] = {status, std::move(body), delaySeconds};
+}
+
+void LoopbackServer::Hold(const std::string& path) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->held.insert(path);
+}
+
+void LoopbackServer::Release(const std::string& path) {
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->held.erase(path);
+    }
+    impl_->released.notify_all();
 }
 
 std::string LoopbackServer::Url(std::string_view path) const {
