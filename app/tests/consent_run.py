@@ -1,15 +1,25 @@
 #!/usr/bin/env python3
 """Runs the game headless on a first start as a new player in Germany and in California (`sovi
---country DE` and `--country US-CA`) and looks at the last frame: the consent form (a light sheet
-with a blue "Consent" button) or the own popup (a light sheet with a green "Play" button) lies over
-the dimmed loader. A run without --country asks nothing over the loader: no such sheet."""
+--country DE` and `--country US-CA`) until its log says the consent form or the own popup is shown,
+and looks at that frame: the consent form (a light sheet with a blue "Consent" button) or the own
+popup (a light sheet with a green "Play" button) lies over the dimmed loader. A run without
+--country asks nothing over the loader: it goes on to the tutorial level, with no such sheet. A slow
+machine only makes the runs longer: the game is waited for, up to a generous deadline."""
 import os
 import sys
 import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from screen_run import read_png, run  # noqa: E402
+from run_until import run_until  # noqa: E402
+from screen_run import read_png  # noqa: E402
+
+# What the log says once the screen to look at is up.
+SHOWN = {
+    "de": "CORVANE/PRV: TCF will be shown",        # the form is built in the frame that says so
+    "ca": "gdpr_status",                           # the own popup's first page is open (logged or queued)
+    "none": "Scene loaded: TutorialLevel",         # nothing held the loader
+}
 
 
 def pixel(width, height, rows, fx, fy):
@@ -21,10 +31,13 @@ def pixel(width, height, rows, fx, fy):
 
 def shot(sovi, env, folder, name, args):
     path = Path(folder) / f"{name}.png"
-    result = run(sovi, ["--headless", "--window", "360x640", "--seconds", "3", "--screenshot", str(path), *args], env,
-                 Path(folder) / name)
+    data = Path(folder) / name / "data"
+    result = run_until(sovi, ["--headless", "--window", "360x640", "--screenshot", str(path), "--data-dir", str(data), *args],
+                       Path(folder) / f"{name}.log", [SHOWN[name]], env=env, deadline=30)
     if result.returncode != 0:
         return None, f"{name}: exited {result.returncode}: {result.stderr}"
+    if SHOWN[name] not in (Path(folder) / f"{name}.log").read_text(errors="replace"):
+        return None, f"{name}: the log never said '{SHOWN[name]}'"
     width, height, rows = read_png(path)
     return (width, height, rows), None
 

@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
-"""Runs the game headless in a fresh data folder, as `sovi --headless --seconds 3 --data-dir D` does,
-and checks that it started the engine, the SDK's start-up phases and the framework's contexts, passed
-the "Loader" scene to the tutorial level's scene (a first launch), wrote its start-up log and quit cleanly;
-then, with the tutorial level marked as completed in the same data folder, that a later launch passes
-the loader to the menu."""
+"""Runs the game headless in a fresh data folder (`sovi --headless --data-dir D`) until its log shows
+that it started the engine, the SDK's start-up phases and the framework's contexts and passed the
+"Loader" scene to the tutorial level's scene (a first launch), then asks it to quit, and checks that
+it quit cleanly and stored its data; then, with the tutorial level marked as completed in the same
+data folder, that a later launch passes the loader to the menu. A slow machine only makes the run
+longer: the game is waited for, up to a generous deadline."""
 import sqlite3
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from run_until import run_until  # noqa: E402
 
 EXPECTED = [
     "Instance created: LogPlaceholder",          # the SDK log, made at the splash phase
@@ -23,8 +26,7 @@ FORBIDDEN = ["method is broken", "ProjectContext was created sooner than expecte
 
 
 def run(sovi, data, log, expected):
-    result = subprocess.run([sovi, "--headless", "--seconds", "3", "--data-dir", str(data), "--log-file", str(log)],
-                            capture_output=True, text=True, timeout=60)
+    result = run_until(sovi, ["--headless", "--data-dir", str(data)], log, expected)
     text = log.read_text() if log.exists() else ""
     failures = []
     if result.returncode != 0:
