@@ -183,6 +183,37 @@ inline Pair PairAt(float at, int size) {
     return {first, u - static_cast<float>(first)};
 }
 
+// The 16-bit high product, (a · b) / 65536 rounded down: written so that the compiler turns it
+// into vector instructions (SSE2's pmulhuw, NEON's long multiplies) without intrinsics.
+inline std::uint32_t HighProduct(std::uint16_t a, std::uint16_t b) { return (std::uint32_t{a} * b) >> 16; }
+
+// A texel row widened across a rectangle: per channel, the left texel's value · its weight plus the
+// right's, in 8.8 fixed point (the weights of a pixel add up to 65535).
+void WidenTexels(std::uint16_t* __restrict out, const std::uint8_t* __restrict left, const std::uint8_t* __restrict right,
+                 const std::uint16_t* __restrict leftWeights, const std::uint16_t* __restrict rightWeights,
+                 std::size_t channels) {
+    for (std::size_t i = 0; i < channels; ++i) {
+        out[i] = static_cast<std::uint16_t>(HighProduct(static_cast<std::uint16_t>(left[i] << 8), leftWeights[i]) +
+                                            HighProduct(static_cast<std::uint16_t>(right[i] << 8), rightWeights[i]));
+    }
+}
+
+// Two widened rows mixed into 8-bit channels, the lower row by lowerWeight / 65535, rounded. A
+// channel equal in both rows comes out as itself.
+void MixWidenedRows(std::uint8_t* __restrict out, const std::uint16_t* __restrict upper,
+                    const std::uint16_t* __restrict lower, std::size_t channels, std::uint16_t lowerWeight) {
+    const std::uint16_t below = lowerWeight;
+    const auto above = static_cast<std::uint16_t>(65535u - below);
+    for (std::size_t i = 0; i < channels; ++i) {
+        out[i] = static_cast<std::uint8_t>((HighProduct(upper[i], above) + HighProduct(lower[i], below) + 128u) >> 8);
+    }
+}
+
+// Fixed-point texel columns: 32 fractional bits, so that stepping across a row adds no error that
+// shows; the columns are kept within a billion texels.
+constexpr int kColumnBits = 32;
+constexpr double kColumnReach = 1 << 30;
+
 inline std::int64_t Snap(float v) {
     return static_cast<std::int64_t>(std::lround(std::clamp(v, -kReach, kReach) * static_cast<float>(kSub)));
 }
@@ -248,6 +279,76 @@ void SoftwareRaster::BilinearRow(const Sampler& sampler, int row, float weight, 
     }
 }
 
+
+const std::uint16_t* SoftwareRaster::WidenedRow(const Sampler& sampler, int row, int keep) {
+    for (int slot = 0; slot < 2; ++slot) {
+        if (widenedRow_[slot] == row) return widened_[slot].data();
+    }
+    const int slot = widenedRow_[0] == keep ? 1 : 0;
+    widenedRow_[slot] = row;
+    std::vector<std::uint16_t>& widened = widened_[slot];
+    const std::size_t span = columns_.size();
+    widened.resize(span * 4);
+    const Color32* texels = sampler.texels + static_cast<std::ptrdiff_t>(row) * sampler.width;
+    for (std::size_t x = 0; x < span; ++x) {
+        leftTexels_[x] = texels[columns_[x]];
+        rightTexels_[x] = texels[rightColumns_[x]];
+    }
+    WidenTexels(widened.data(), reinterpret_cast<const std::uint8_t*>(leftTexels_.data()),
+                reinterpret_cast<const std::uint8_t*>(rightTexels_.data()), leftWeights_.data(), rightWeights_.data(), span * 4);
+    return widened.data();
+}
+
+bool SoftwareRaster::OpaqueBilinearRectangle(const Sampler& sampler, int px0, int px1, int py0, int py1, double u0,
+                                             double du, float t0, float dtdy, float y0, Color32 colour) {
+    const auto span = static_cast<std::size_t>(px1 - px0);
+    const double uLast = u0 + du * static_cast<double>(span);
+    if (!(std::abs(u0) < kColumnReach && std::abs(uLast) < kColumnReach)) return false;  // NaN too
+    constexpr double kOne = static_cast<double>(std::int64_t{1} << kColumnBits);
+    const auto step = static_cast<std::int64_t>(std::llround(du * kOne));
+    const std::int64_t lastStart = static_cast<std::int64_t>(sampler.width - 1) << kColumnBits;
+    std::int64_t at = std::llround(u0 * kOne);
+    columns_.resize(span);
+    rightColumns_.resize(span);
+    leftWeights_.resize(span * 4);
+    rightWeights_.resize(span * 4);
+    leftTexels_.resize(span);
+    rightTexels_.resize(span);
+    for (std::size_t x = 0; x < span; ++x, at += step) {
+        int column = 0;
+        std::uint16_t share = 0;
+        if (at >= lastStart) {
+            column = sampler.width - 1;
+        } else if (at > 0) {
+            column = static_cast<int>(at >> kColumnBits);
+            share = static_cast<std::uint16_t>(at >> (kColumnBits - 16));
+        }
+        columns_[x] = column;
+        rightColumns_[x] = std::min(column + 1, sampler.width - 1);
+        for (std::size_t channel = 0; channel < 4; ++channel) {
+            leftWeights_[x * 4 + channel] = static_cast<std::uint16_t>(65535u - share);
+            rightWeights_[x * 4 + channel] = share;
+        }
+    }
+    widenedRow_[0] = widenedRow_[1] = -1;
+    // Opaque texels over anything give themselves: an untinted picture is written straight into the
+    // target's rows.
+    const bool straight = IsWhite(colour) && !additive_;
+    if (!straight) run_.resize(span);
+    Color32* row = pixels_ + static_cast<std::ptrdiff_t>(py0) * width_ + px0;
+    for (int y = py0; y < py1; ++y, row += width_) {
+        const Pair down = PairAt((t0 + (static_cast<float>(y) + 0.5f - y0) * dtdy) * static_cast<float>(sampler.height),
+                                 sampler.height);
+        const int below = std::min(down.first + 1, sampler.height - 1);
+        const std::uint16_t* upper = WidenedRow(sampler, down.first, below);
+        const std::uint16_t* lower = WidenedRow(sampler, below, down.first);
+        const auto weight = static_cast<std::uint16_t>(std::lround(std::clamp(down.share, 0.0f, 1.0f) * 65535.0f));
+        Color32* out = straight ? row : run_.data();
+        MixWidenedRows(reinterpret_cast<std::uint8_t*>(out), upper, lower, span * 4, weight);
+        if (!straight) Run(row, run_.data(), span, colour);
+    }
+    return true;
+}
 
 void SoftwareRaster::Run(Color32* row, const Color32* source, std::size_t count, Color32 colour) const {
     if (additive_) {
@@ -358,6 +459,13 @@ void SoftwareRaster::FillRectangle(const Engine::Texture2D* texture, float x0, f
     const float dsdx = (s1 - s0) / (x1 - x0);
     const float dtdy = (t1 - t0) / (y1 - y0);
     if (texture->Filter() == Engine::FilterMode::Bilinear && sampler.Magnifies(dsdx, 0, 0, dtdy)) {
+        // The first pixel's texel column (a texel's centre at 0) and the step per pixel.
+        const double texelsPerPixel = static_cast<double>(dsdx) * sampler.width;
+        const double u0 = (static_cast<double>(s0) + (px0 + 0.5 - static_cast<double>(x0)) * static_cast<double>(dsdx)) *
+                              sampler.width - 0.5;
+        if (texture->Opaque() && OpaqueBilinearRectangle(sampler, px0, px1, py0, py1, u0, texelsPerPixel, t0, dtdy, y0, colour)) {
+            return;
+        }
         columns_.resize(span);
         shares_.resize(span);
         int first = sampler.width, last = 0;
@@ -386,12 +494,14 @@ void SoftwareRaster::FillRectangle(const Engine::Texture2D* texture, float x0, f
     for (std::size_t x = 0; x < span; ++x) {
         columns_[x] = sampler.Column(s0 + (static_cast<float>(px0 + static_cast<int>(x)) + 0.5f - x0) * dsdx);
     }
+    const bool straight = texture->Opaque() && IsWhite(colour) && !additive_;
     run_.resize(span);
     for (int y = py0; y < py1; ++y, row += width_) {
         const int texelRow = sampler.Row(t0 + (static_cast<float>(y) + 0.5f - y0) * dtdy);
         const Color32* texels = sampler.texels + static_cast<std::ptrdiff_t>(texelRow) * sampler.width;
-        for (std::size_t x = 0; x < span; ++x) run_[x] = texels[columns_[x]];
-        Run(row, run_.data(), span, colour);
+        Color32* out = straight ? row : run_.data();
+        for (std::size_t x = 0; x < span; ++x) out[x] = texels[columns_[x]];
+        if (!straight) Run(row, run_.data(), span, colour);
     }
 }
 

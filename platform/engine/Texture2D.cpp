@@ -96,7 +96,9 @@ std::shared_ptr<Texture2D> Texture2D::DecodePng(const std::vector<std::uint8_t>&
 
 std::shared_ptr<Texture2D> Texture2D::Solid(int width, int height, Color color) {
     auto texture = std::make_shared<Texture2D>(width, height);
-    std::fill(texture->pixels_.begin(), texture->pixels_.end(), ToColor32(color));
+    const Color32 pixel = ToColor32(color);
+    std::fill(texture->pixels_.begin(), texture->pixels_.end(), pixel);
+    texture->opaque_ = pixel.a == 255;
     return texture;
 }
 
@@ -132,6 +134,7 @@ std::shared_ptr<Texture2D> Texture2D::RoundedRectangle(int width, int height, fl
 void Texture2D::SetPixels(std::vector<Color32> pixels) {
     if (pixels.size() != pixels_.size()) return;
     pixels_ = std::move(pixels);
+    opaque_ = std::all_of(pixels_.begin(), pixels_.end(), [](Color32 pixel) { return pixel.a == 255; });
     ++version_;
 }
 
@@ -143,6 +146,7 @@ Color32 Texture2D::GetPixel(int x, int y) const {
 void Texture2D::SetPixel(int x, int y, Color32 color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = color;
+    if (color.a != 255) opaque_ = false;
     ++version_;
 }
 

@@ -54,9 +54,11 @@ public:
     // Row by row from the top.
     const std::vector<Color32>& Pixels() const { return pixels_; }
     void SetPixels(std::vector<Color32> pixels);  // ignored unless it has width × height pixels
-    // The pixels to change in place; the version moves on.
+    // The pixels to change in place; the version moves on and the texture is no longer known to be
+    // opaque.
     std::vector<Color32>& EditPixels() {
         ++version_;
+        opaque_ = false;
         return pixels_;
     }
     // (x, y) from the top-left pixel; outside the texture reads transparent black, writes nothing.
@@ -64,6 +66,9 @@ public:
     void SetPixel(int x, int y, Color32 color);
 
     std::uint64_t Version() const { return version_; }
+    // Whether every pixel is known to have alpha 255: worked out when the pixels are set as a whole
+    // (a decoded picture, a solid shape); the display draws such a texture without blending.
+    bool Opaque() const { return opaque_; }
 
     FilterMode Filter() const { return filter_; }
     void SetFilter(FilterMode filter) { filter_ = filter; }
@@ -77,6 +82,7 @@ private:
     int height_;
     std::vector<Color32> pixels_;
     std::uint64_t version_ = 1;
+    bool opaque_ = false;
     FilterMode filter_ = FilterMode::Point;
 };
 

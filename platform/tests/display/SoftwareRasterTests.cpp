@@ -167,6 +167,77 @@ TEST_F(SoftwareRasterTest, BilinearEdgesOfTransparentTexelsKeepTheirColour) {
     EXPECT_NEAR(target_.GetPixel(32, 4).r, 124, 1);  // alpha 0.484
 }
 
+// An opaque picture (decoded, so known to be opaque) drawn as an axis-aligned rectangle takes the
+// fixed-point path; the same pixels no longer known to be opaque take the general one. The two agree
+// within 1 per channel, magnified, tinted, translucent, added, mirrored, clipped and cut by the
+// target's edges, for a picture one texel wide too; minified, both sample nearest and agree exactly.
+TEST(SoftwareRaster, OpaquePicturesDrawAsTheGeneralPathWouldWithinOne) {
+    struct Case {
+        const char* name;
+        int width, height;              // the picture's texels
+        float x0, y0, x1, y1;           // the rectangle's corners
+        float s0, s1;                   // texture coordinates across (t runs 0 → 1 down)
+        Color32 colour;
+        bool additive = false;
+        ClipRect clip = {};
+        bool magnified = true;
+    };
+    const Color32 white{255, 255, 255, 255};
+    const Case cases[] = {
+        {"magnified", 9, 7, 3.3f, 2.6f, 60.8f, 61.2f, 0, 1, white},
+        {"magnified far", 3, 4, 0, 0, 64, 64, 0, 1, white},
+        {"tinted", 9, 7, 3.3f, 2.6f, 60.8f, 61.2f, 0, 1, {200, 128, 255, 255}},
+        {"translucent", 9, 7, 3.3f, 2.6f, 60.8f, 61.2f, 0, 1, {255, 255, 255, 130}},
+        {"added", 9, 7, 3.3f, 2.6f, 60.8f, 61.2f, 0, 1, {255, 200, 255, 180}, true},
+        {"mirrored", 9, 7, 3.3f, 2.6f, 60.8f, 61.2f, 1, 0, white},
+        {"beyond the target", 6, 5, -21.4f, -13.1f, 90.2f, 77.7f, 0, 1, white},
+        {"clipped", 6, 5, 0, 0, 64, 64, 0, 1, white, false, ClipRect{7, 11, 40, 33, false}},
+        {"one texel wide", 1, 5, 10.5f, 4, 30.5f, 60, 0, 1, white},
+        {"part of the picture", 12, 9, 5, 5, 59, 59, 0.25f, 0.6f, white},
+        {"minified", 50, 45, 3, 3, 40, 30, 0, 1, white, false, {}, false},
+    };
+    std::mt19937 random(47);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Color32> texels(static_cast<std::size_t>(c.width * c.height));
+        for (Color32& texel : texels) {
+            texel = {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()), 255};
+        }
+        auto decoded = std::make_shared<Texture2D>(c.width, c.height);
+        decoded->SetPixels(texels);
+        decoded = Texture2D::DecodePng(decoded->EncodePng());
+        ASSERT_NE(decoded, nullptr);
+        ASSERT_TRUE(decoded->Opaque());
+        ASSERT_EQ(decoded->Filter(), Engine::FilterMode::Bilinear);
+        const std::vector<Vertex> quad{At(c.x0, c.y0, c.colour, c.s0, 0), At(c.x1, c.y0, c.colour, c.s1, 0),
+                                       At(c.x1, c.y1, c.colour, c.s1, 1), At(c.x0, c.y1, c.colour, c.s0, 1)};
+        auto draw = [&] {
+            Texture2D target(64, 64);
+            SoftwareRaster raster;
+            raster.Begin(target);
+            raster.Clear({30, 160, 90, 200});
+            raster.SetClip(c.clip);
+            raster.SetBlend(c.additive ? Engine::BlendMode::Additive : Engine::BlendMode::Alpha);
+            raster.Triangles(decoded, quad, std::vector<int>{0, 1, 2, 0, 2, 3});
+            return target.Pixels();
+        };
+        const std::vector<Color32> fast = draw();
+        decoded->EditPixels();  // the same texels, no longer known to be opaque
+        ASSERT_FALSE(decoded->Opaque());
+        const std::vector<Color32> general = draw();
+        int differing = 0;
+        for (std::size_t i = 0; i < fast.size(); ++i) {
+            const Color32 a = fast[i], b = general[i];
+            const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+            ASSERT_LE(most, c.magnified ? 1 : 0) << "pixel " << i % 64 << "," << i / 64;
+            differing += most > 0 ? 1 : 0;
+        }
+        EXPECT_LT(differing, 64 * 64 / 20);  // off by one here and there, not everywhere
+        if (c.clip.whole) continue;
+        EXPECT_EQ(fast[static_cast<std::size_t>(10 * 64 + 20)], (Color32{30, 160, 90, 200}));  // above the clip
+    }
+}
+
 TEST_F(SoftwareRasterTest, TheClipAndTheTargetBoundWhatIsDrawn) {
     const Color32 red{255, 0, 0, 255};
     const std::vector<Vertex> quad{At(-100, -100, red), At(1000, -100, red), At(1000, 1000, red), At(-100, 1000, red)};
