@@ -5,11 +5,14 @@ A picture is a few layers in the set's hue and saturation (the same pair its col
 from): a sky gradient, stars on night skies, a soft sun or moon, two rows of hills, mist over the
 far hills and water with light lines at the bottom. Where a set stands within its region picks the
 time of day and the scenery's shape (seeded by the picture's name), so every set has its own
-picture, and the same name always gives the same bytes.
+picture, and the same name always gives the same bytes. The hill lines, the sun or moon's rim and
+the stars are anti-aliased by their coverage of each pixel, so that their edges stay smooth when
+the game magnifies the picture.
 
 The pictures are small (the game scales them to the screen) and kept to few colours per row, so
 that the whole folder stays around a few megabytes."""
 import colorsys
+import math
 import struct
 import zlib
 
@@ -72,20 +75,66 @@ def _seed(name):
 
 
 def _ridge(rng, width, base, amplitude):
-    """Heights (rows from the top) of a hill line: a sum of three seeded waves."""
+    """A hill line: its height (rows from the top) at any x, a sum of three seeded waves."""
     waves = [(0.5 + rng.unit() * 1.5, rng.unit() * 6.283, 0.5 + rng.unit() * 0.5) for _ in range(3)]
-    import math
-    out = []
-    for x in range(width):
+
+    def height(x):
         u = x / width * 6.283
-        v = sum(w * math.sin(u * f + p) for f, p, w in waves) / 2.0
-        out.append(int(base - amplitude * v))
+        return base - amplitude * sum(w * math.sin(u * f + p) for f, p, w in waves) / 2.0
+    return height
+
+
+# Edges are anti-aliased by coverage: the pixels a hill line or a star crosses are sampled at
+# SUB × SUB positions (a hill's line is worked out once per sub-column), the sun or moon's rim is
+# blended by its distance from the pixel's centre over one pixel. A star is a small disc.
+SUB = 4
+STAR_RADIUS = 0.7
+
+
+class _Hill:
+    """The share of each pixel lying below a hill line (the hill), from the line's height at each
+    sub-column of the pixel's column."""
+
+    def __init__(self, height, width):
+        self.heights = [[height(x + (i + 0.5) / SUB) for i in range(SUB)] for x in range(width)]
+        self.top = [min(h) for h in self.heights]
+        self.bottom = [max(h) for h in self.heights]
+
+    def coverage(self, x, y):
+        if y + 1 <= self.top[x]:
+            return 0.0
+        if y >= self.bottom[x]:
+            return 1.0
+        # The sub-rows of each sub-column whose centres lie below the line.
+        return sum(min(SUB, max(0, math.floor((y + 1 - h) * SUB + 0.5))) for h in self.heights[x]) / (SUB * SUB)
+
+
+def _stars(rng, name, width, height, horizon):
+    """{(x, y): (coverage, brightness)} of the pixels the stars of a night sky cover. Each star lies
+    at a seeded place within its pixel (drawn from a stream of its own, so that the rest of the
+    scenery keeps its draws) and spreads over the pixels its disc touches; where two stars touch a
+    pixel, the brighter share stays."""
+    places = set()
+    for _ in range(width * height // 260):
+        places.add((rng.below(width), rng.below(horizon)))
+    within = Rng(_seed(name.removesuffix(LOW_SUFFIX)), 48)
+    out = {}
+    for x, y in sorted(places):
+        cx, cy = x + 0.25 + within.unit() * 0.5, y + 0.25 + within.unit() * 0.5
+        brightness = 0.55 + 0.4 * ((x * 7 + y) % 5) / 4
+        for py in range(max(0, y - 1), y + 2):
+            for px in range(max(0, x - 1), min(width, x + 2)):
+                inside = sum(1 for i in range(SUB) for j in range(SUB)
+                             if math.hypot(px + (i + 0.5) / SUB - cx, py + (j + 0.5) / SUB - cy) <= STAR_RADIUS)
+                cover = inside / (SUB * SUB)
+                kept = out.get((px, py))
+                if inside and (kept is None or cover * brightness > kept[0] * kept[1]):
+                    out[(px, py)] = (cover, brightness)
     return out
 
 
 def picture(name, hue, saturation, time, size):
     """The RGB rows of one picture: a list of `height` byte strings of 3 × width bytes."""
-    import math
     width, height = size
     # The variants of one picture share its scenery: the seed is the full picture's name.
     rng = Rng(_seed(name.removesuffix(LOW_SUFFIX)), 47)
@@ -98,16 +147,13 @@ def picture(name, hue, saturation, time, size):
     mist = _rgb(hue, min(0.95, horizon_l + 0.08), saturation * 0.3)
     horizon = int(height * (0.52 + rng.unit() * 0.08))
     water_top = int(height * (0.80 + rng.unit() * 0.06))
-    far_line = _ridge(rng, width, horizon, height * 0.06)
-    near_line = _ridge(rng, width, horizon + height * 0.12, height * 0.05)
+    far_hill = _Hill(_ridge(rng, width, horizon, height * 0.06), width)
+    near_hill = _Hill(_ridge(rng, width, horizon + height * 0.12, height * 0.05), width)
     disc_x = width * (0.2 + rng.unit() * 0.6)
     disc_y = height * (0.14 + rng.unit() * 0.16)
     disc_r = width * (0.06 + rng.unit() * 0.04)
     disc = _rgb(hue + 40, disc_l, saturation * 0.4)
-    star_points = set()
-    if stars:
-        for _ in range(width * height // 260):
-            star_points.add((rng.below(width), rng.below(horizon)))
+    star_cover = _stars(rng, name, width, height, horizon) if stars else {}
     rows = []
     for y in range(height):
         t = min(1.0, y / max(1, horizon))
@@ -131,31 +177,46 @@ def picture(name, hue, saturation, time, size):
             rows.append(bytes(row))
             continue
         sky_b, far_b, near_b = _byte3(sky_c), _byte3(far_c), _byte3(near_c)
-        dy = y - disc_y
+        dy = y + 0.5 - disc_y
         row = bytearray()
         for x in range(width):
-            if y >= near_line[x]:
+            near_share = near_hill.coverage(x, y)
+            if near_share == 1.0:
                 row += near_b
-            elif y >= far_line[x]:
+                continue
+            far_share = far_hill.coverage(x, y)
+            if far_share == 1.0 and near_share == 0.0:
                 row += far_b
-            else:
-                d = math.hypot(x - disc_x, dy)
-                if d < disc_r * 2.2:
-                    glow = 1.0 if d <= disc_r else max(0.0, 1.0 - (d - disc_r) / (disc_r * 1.2)) * 0.5
-                    row += _byte3(_mix(sky_c, disc, glow))
-                elif (x, y) in star_points:
-                    row += _byte3(_mix(sky_c, (1, 1, 1), 0.55 + 0.4 * ((x * 7 + y) % 5) / 4))
-                else:
-                    row += sky_b
+                continue
+            # The sky behind the hills: the sun or moon with its glow, a star, or the gradient.
+            back, plain = sky_c, True
+            d = math.hypot(x + 0.5 - disc_x, dy)
+            if d < disc_r * 2.2 + 1:
+                body = min(1.0, max(0.0, disc_r - d + 0.5))
+                halo = max(0.0, 1.0 - max(0.0, d - disc_r) / (disc_r * 1.2)) * 0.5
+                back, plain = _mix(sky_c, disc, body + (1 - body) * halo), False
+            elif (x, y) in star_cover:
+                cover, brightness = star_cover[(x, y)]
+                back, plain = _mix(sky_c, (1, 1, 1), cover * brightness), False
+            if plain and far_share == 0.0 and near_share == 0.0:
+                row += sky_b
+                continue
+            row += _byte3(_mix(_mix(back, far_c, far_share), near_c, near_share))
         rows.append(bytes(row))
     return rows
 
 
 def png(rows, width, height):
-    """An RGB PNG of the rows (no filter, deflate at level 9; the bytes depend on zlib only)."""
+    """An RGB PNG of the rows (each row by the "Up" filter, its difference from the row above, which
+    suits the vertical gradients; deflate at level 9; the bytes depend on zlib only)."""
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    raw = b"".join(b"\x00" + r for r in rows)
+    above = bytes(len(rows[0])) if rows else b""
+    filtered = []
+    for r in rows:
+        filtered.append(b"\x02" + bytes((x - y) & 0xFF for x, y in zip(r, above)))
+        above = r
+    raw = b"".join(filtered)
     header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
