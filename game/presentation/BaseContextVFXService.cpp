@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "game/presentation/AnimationConfig.h"
 #include "game/presentation/HintAnimationModel.h"
+#include "game/presentation/VFXConfig.h"
 #include "platform/runtime/Listener.h"
 
 namespace Game {
@@ -29,6 +31,23 @@ void BaseContextVFXService::ApplyOrbConstants(HintAnimationModel& model, const H
     model.orbMovementDuration = HintOrbConstants::Of(constants.movementDuration, source);
     model.delay = HintOrbConstants::Of(constants.delay, source);
     model.hintOrbSpawnPositionXOffset = HintOrbConstants::Of(constants.spawnPositionXOffsets, source);
+}
+
+std::shared_ptr<HintAnimationModel> BaseContextVFXService::RewardOrbModel(
+    const OrbVFXController* orb, Platform::Engine::RectTransform* from, Platform::Engine::RectTransform* to,
+    const VFXConfig& vfxConfig, const AnimationConfig& animationConfig, SoundManager* sound,
+    const HintOrbConstants& constants, std::function<void()> completion) const {
+    auto model = std::make_shared<HintAnimationModel>();
+    model->hintOrb = orb;
+    model->hintOrbParent = from;
+    model->cellRt = to;
+    model->hintOrbAppearAnimationPreset = animationConfig.hintAnimationOrbAppearPreset;
+    model->hintOrbAnimationMovementPreset = animationConfig.hintAnimationOrbMovementPreset;
+    ApplyOrbConstants(*model, constants, HintUsageSource::ExtraWordReward);
+    model->hintGainedParticle = vfxConfig.ButtonRevealVFX();
+    model->soundManager = sound;
+    model->onCompleteCallback = PlusEventCompletion(model->onCompleteCallback, std::move(completion));
+    return model;
 }
 
 }  // namespace Game

@@ -8,9 +8,17 @@
 #include "game/shell/events/HintUsageSource.h"
 #include "game/shell/utilities/HintOrbConstants.h"
 
+namespace Platform::Engine {
+class RectTransform;
+}
+
 namespace Game {
 
+class OrbVFXController;
+class SoundManager;
+struct AnimationConfig;
 struct HintAnimationModel;
+struct VFXConfig;
 
 // The base of the small services that turn bus events of play into the level screen's effects, one
 // per scene context that owns the screen parts involved: a service follows its events from its
@@ -43,6 +51,15 @@ protected:
     Action PlusEventCompletion(const Action& own, std::function<void()> completion) const;
     // Copies the orb's offsets, flight time and wait for hints of `source`.
     static void ApplyOrbConstants(HintAnimationModel& model, const HintOrbConstants& constants, HintUsageSource source);
+    // The model of an orb the extra-words button hands out: `orb` rises from `from` (the offsets,
+    // flight time and wait of an extra-word reward) and flies into `to` with the catalogue's orb
+    // presets, the button's reveal burst plays at the end, `sound` is handed over, and the event's
+    // completion follows the model's own.
+    std::shared_ptr<HintAnimationModel> RewardOrbModel(const OrbVFXController* orb, Platform::Engine::RectTransform* from,
+                                                       Platform::Engine::RectTransform* to, const VFXConfig& vfxConfig,
+                                                       const AnimationConfig& animationConfig, SoundManager* sound,
+                                                       const HintOrbConstants& constants,
+                                                       std::function<void()> completion) const;
 
 private:
     std::shared_ptr<bool> alive_;

@@ -59,16 +59,9 @@ void ButtonContextVFXServiceNarrow::OnExtraWordFoundAgain(const ExtraWordFoundAg
 
 void ButtonContextVFXServiceNarrow::OnCoinGained(const CoinGainedEvent& event) {
     _soundManager->PlayEntryOrOverlay();
-    auto model = std::make_shared<HintAnimationModel>();
-    model->hintOrb = _vfxConfig->GameplayCoinOrbVFXController();
-    model->hintOrbParent = event.extraWordButtonRectTransform;
-    model->cellRt = _coinHolderController->CoinRt();
-    model->hintOrbAppearAnimationPreset = _animationConfig->hintAnimationOrbAppearPreset;
-    model->hintOrbAnimationMovementPreset = _animationConfig->hintAnimationOrbMovementPreset;
-    ApplyOrbConstants(*model, _hintOrbConstants, HintUsageSource::ExtraWordReward);
-    model->hintGainedParticle = _vfxConfig->ButtonRevealVFX();
-    model->soundManager = _soundManager;
-    model->onCompleteCallback = PlusEventCompletion(model->onCompleteCallback, event.OnComplete);
+    auto model = RewardOrbModel(_vfxConfig->GameplayCoinOrbVFXController(), event.extraWordButtonRectTransform,
+                                _coinHolderController->CoinRt(), *_vfxConfig, *_animationConfig, _soundManager,
+                                _hintOrbConstants, event.OnComplete);
     HintAnimation().AnimateCoinGainedWithOrb(model);
 }
 

@@ -77,16 +77,9 @@ void ButtonContextVFXServiceWide::OnMultipleHintRanOut(const MultipleHintRanOutE
 
 void ButtonContextVFXServiceWide::OnHintGained(const HintGainedEvent& event) {
     _soundManager->PlayEntryOrOverlay();
-    auto model = std::make_shared<HintAnimationModel>();
-    model->hintOrb = _vfxConfig->GameplayHintOrbVFXController();
-    model->hintOrbParent = event.extraWordButtonRectTransform;
-    model->cellRt = _hintButtonController->BadgeBackgroundRectTransform();
-    model->hintOrbAppearAnimationPreset = _animationConfig->hintAnimationOrbAppearPreset;
-    model->hintOrbAnimationMovementPreset = _animationConfig->hintAnimationOrbMovementPreset;
-    ApplyOrbConstants(*model, _hintOrbConstants, HintUsageSource::ExtraWordReward);
-    model->hintGainedParticle = _vfxConfig->ButtonRevealVFX();
-    model->soundManager = _soundManager;
-    model->onCompleteCallback = PlusEventCompletion(model->onCompleteCallback, event.OnComplete);
+    auto model = RewardOrbModel(_vfxConfig->GameplayHintOrbVFXController(), event.extraWordButtonRectTransform,
+                                _hintButtonController->BadgeBackgroundRectTransform(), *_vfxConfig, *_animationConfig, _soundManager,
+                                _hintOrbConstants, event.OnComplete);
     HintAnimation().AnimateHintGainedWithOrb(model);
 }
 
