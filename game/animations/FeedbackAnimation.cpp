@@ -68,6 +68,48 @@ Tweener RibbonSize(RectTransform* rect, Vector2 to, float seconds) {
                                         to, seconds);
 }
 
+// What a golden timeline returns its parts to: the panel's scale and the glow's alpha at the call.
+struct GoldenRest {
+    Vector3 scale{1, 1, 1};
+    float glow = 0;
+};
+
+GoldenRest GoldenRestOf(const GoldenFeedbackAnimationModel& model) {
+    GoldenRest rest;
+    if (model.popupRect != nullptr) rest.scale = model.popupRect->LocalScale();
+    rest.glow = RibbonAlphaOf(model.glowImage);
+    return rest;
+}
+
+// The steps the golden timelines share after their start, in wait durations D from the start's
+// end: the panel back to its scale and the glow to its alpha over `in`, the group to 1 over
+// `groupIn`; from `out` the panel to 1.05 and the group to 0 over `outFor`; complete at `complete`.
+struct GoldenTimes {
+    float in;
+    float groupIn;
+    float out;
+    float outFor;
+    float complete;
+};
+
+void GoldenInAndOut(Sequence& sequence, const GoldenFeedbackAnimationModel& model, const GoldenRest& rest,
+                    const GoldenTimes& times) {
+    RectTransform* panel = model.popupRect;
+    const float d = model.toastMessageWaitDuration;
+    const float t = FeedbackAnimation::START_WAIT;
+    sequence.Insert(t, RibbonScale(panel, rest.scale, times.in * d, Ease::OutSine));
+    sequence.Insert(t, RibbonFade(model.glowImage, rest.glow, times.in * d, Ease::InSine));
+    if (model.selfCanvasGroup != nullptr) {
+        sequence.Insert(t, PT::GroupAlpha(model.selfCanvasGroup, 1, times.groupIn * d).SetEase(Ease::OutSine));
+    }
+    const float out = t + times.out * d;
+    sequence.Insert(out, RibbonScale(panel, {1.05f, 1.05f, 1.05f}, times.outFor * d, Ease::OutSine));
+    if (model.selfCanvasGroup != nullptr) {
+        sequence.Insert(out, PT::GroupAlpha(model.selfCanvasGroup, 0, times.outFor * d).SetEase(Ease::InSine));
+    }
+    sequence.InsertCallback(t + times.complete * d, [done = model.onCompleteCallback] { RibbonSafeRun(done, "FeedbackComplete"); });
+}
+
 }  // namespace
 
 Sequence FeedbackAnimation::AnimateFeedbackMessage(const FeedbackAnimationModel& model) {
@@ -119,75 +161,37 @@ Sequence FeedbackAnimation::GoldenStart(const GoldenFeedbackAnimationModel& mode
 
 Sequence FeedbackAnimation::AnimateGoldenFeedbackMessage(const GoldenFeedbackAnimationModel& model) {
     RectTransform* panel = model.popupRect;
-    const float d = model.toastMessageWaitDuration;
-    const Vector3 scale = panel != nullptr ? panel->LocalScale() : Vector3{1, 1, 1};
-    const float glow = RibbonAlphaOf(model.glowImage);
+    const GoldenRest rest = GoldenRestOf(model);
     const float y0 = LocalYOf(panel);
     Sequence sequence = GoldenStart(model);
-    const float t = START_WAIT;
-    sequence.Insert(t, RibbonLocalY(panel, y0 + model.yOffset, 0, Ease::Linear));
-    sequence.Insert(t, RibbonScale(panel, scale, 0.35f * d, Ease::OutSine));
-    sequence.Insert(t, RibbonFade(model.glowImage, glow, 0.35f * d, Ease::InSine));
-    if (model.selfCanvasGroup != nullptr) {
-        sequence.Insert(t, PT::GroupAlpha(model.selfCanvasGroup, 1, 0.21f * d).SetEase(Ease::OutSine));
-    }
-    const float out = t + 0.8f * d;
-    sequence.Insert(out, RibbonScale(panel, {1.05f, 1.05f, 1.05f}, 0.2f * d, Ease::OutSine));
-    if (model.selfCanvasGroup != nullptr) {
-        sequence.Insert(out, PT::GroupAlpha(model.selfCanvasGroup, 0, 0.2f * d).SetEase(Ease::InSine));
-    }
-    sequence.InsertCallback(t + d, [done = model.onCompleteCallback] { RibbonSafeRun(done, "FeedbackComplete"); });
+    sequence.Insert(START_WAIT, RibbonLocalY(panel, y0 + model.yOffset, 0, Ease::Linear));
+    GoldenInAndOut(sequence, model, rest, {0.35f, 0.21f, 0.8f, 0.2f, 1.0f});
     return sequence;
 }
 
 Sequence FeedbackAnimation::AnimateGoldenFeedbackMessageMinigameEnd(const GoldenFeedbackAnimationModel& model) {
     RectTransform* panel = model.popupRect;
     const float d = model.toastMessageWaitDuration;
-    const Vector3 scale = panel != nullptr ? panel->LocalScale() : Vector3{1, 1, 1};
-    const float glow = RibbonAlphaOf(model.glowImage);
+    const GoldenRest rest = GoldenRestOf(model);
     const float y0 = LocalYOf(panel);
     Sequence sequence = GoldenStart(model);
-    const float t = START_WAIT;
-    sequence.Insert(t, PT::LocalY(panel, y0 + 50, 0.5f * d));
-    sequence.Insert(t, RibbonScale(panel, scale, 0.5f * d, Ease::OutSine));
-    sequence.Insert(t, RibbonFade(model.glowImage, glow, 0.5f * d, Ease::InSine));
-    if (model.selfCanvasGroup != nullptr) {
-        sequence.Insert(t, PT::GroupAlpha(model.selfCanvasGroup, 1, 0.3f * d).SetEase(Ease::OutSine));
-    }
-    const float out = t + 1.5f * d;
-    sequence.Insert(out, RibbonScale(panel, {1.05f, 1.05f, 1.05f}, 0.35f * d, Ease::OutSine));
-    if (model.selfCanvasGroup != nullptr) {
-        sequence.Insert(out, PT::GroupAlpha(model.selfCanvasGroup, 0, 0.35f * d).SetEase(Ease::InSine));
-    }
-    sequence.InsertCallback(t + 1.85f * d, [done = model.onCompleteCallback] { RibbonSafeRun(done, "FeedbackComplete"); });
+    sequence.Insert(START_WAIT, PT::LocalY(panel, y0 + 50, 0.5f * d));
+    GoldenInAndOut(sequence, model, rest, {0.5f, 0.3f, 1.5f, 0.35f, 1.85f});
     return sequence;
 }
 
 Sequence FeedbackAnimation::AnimateMinigameStageCompleteFeedback(const GoldenFeedbackAnimationModel& model) {
-    RectTransform* panel = model.popupRect;
     RectTransform* parent = model.parentBG;
     const float d = model.toastMessageWaitDuration;
-    const Vector3 scale = panel != nullptr ? panel->LocalScale() : Vector3{1, 1, 1};
-    const float glow = RibbonAlphaOf(model.glowImage);
+    const GoldenRest rest = GoldenRestOf(model);
     const float b0 = LocalYOf(parent);
     if (parent != nullptr) {
         const Vector3 p = parent->LocalPosition();
         parent->SetLocalPosition({p.x, b0 - 50, p.z});
     }
     Sequence sequence = GoldenStart(model);
-    const float t = START_WAIT;
-    sequence.Insert(t, PT::LocalY(parent, b0, 0.35f * d));
-    sequence.Insert(t, RibbonScale(panel, scale, 0.35f * d, Ease::OutSine));
-    sequence.Insert(t, RibbonFade(model.glowImage, glow, 0.35f * d, Ease::InSine));
-    if (model.selfCanvasGroup != nullptr) {
-        sequence.Insert(t, PT::GroupAlpha(model.selfCanvasGroup, 1, 0.21f * d).SetEase(Ease::OutSine));
-    }
-    const float out = t + 0.7f * d;
-    sequence.Insert(out, RibbonScale(panel, {1.05f, 1.05f, 1.05f}, 0.25f * d, Ease::OutSine));
-    if (model.selfCanvasGroup != nullptr) {
-        sequence.Insert(out, PT::GroupAlpha(model.selfCanvasGroup, 0, 0.25f * d).SetEase(Ease::InSine));
-    }
-    sequence.InsertCallback(t + 0.95f * d, [done = model.onCompleteCallback] { RibbonSafeRun(done, "FeedbackComplete"); });
+    sequence.Insert(START_WAIT, PT::LocalY(parent, b0, 0.35f * d));
+    GoldenInAndOut(sequence, model, rest, {0.35f, 0.21f, 0.7f, 0.25f, 0.95f});
     return sequence;
 }
 
