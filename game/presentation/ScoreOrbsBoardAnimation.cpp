@@ -67,35 +67,48 @@ Tween::Sequence SoundSequence(const std::function<void()>& sound) {
     return sequence;
 }
 
+// Each orb of the model that has an end-of-level position and an orb transform, in order: its
+// index, the orb, its orb and local transforms and that position.
+template <class Step>
+void ForEachBoardOrb(const ScoreOrbsBoardAnimationModel& model, Step&& step) {
+    for (std::size_t i = 0; i < model.orbs.size() && i < model.endgameOrbPos.size(); ++i) {
+        OrbVFXController* orb = model.orbs[i];
+        if (orb == nullptr) continue;
+        const auto [parentRt, orbRt, localRt] = orb->GetOrbTransforms();
+        if (orbRt == nullptr) continue;
+        step(i, orb, orbRt, localRt, model.endgameOrbPos[i]);
+    }
+}
+
+// The orb's flight by (x, y) from where it is, over `seconds` after `delay`: x eased out-quint, y
+// in-out-sine; with `trailOnArrival` its trail comes on when y ends.
+void FlyOrbBy(OrbVFXController* orb, RectTransform* orbRt, float x, float y, float seconds, float delay, bool trailOnArrival) {
+    Tweens::AnchoredX(orbRt, x, seconds).SetRelative().SetEase(Tween::Ease::OutQuint).SetDelay(delay);
+    Tween::Tweener flight = Tweens::AnchoredY(orbRt, y, seconds).SetRelative().SetEase(Tween::Ease::InOutSine).SetDelay(delay);
+    if (!trailOnArrival) return;
+    ObjectRef<OrbVFXController> orbRef(orb);
+    flight.OnComplete([orbRef] {
+        if (orbRef) orbRef.Get()->SetTrailState(true);
+    });
+}
+
 }  // namespace
 
 Tween::Sequence ScoreOrbsBoardAnimation::AnimateScoreOrbsBoardAnimation(std::shared_ptr<ScoreOrbsBoardAnimationModel> model) {
     SetModel(model);
     if (model->orbAppearSound) model->orbAppearSound();
     Tween::Sequence sequence = Tween::NewSequence();
-    for (std::size_t i = 0; i < model->orbs.size() && i < model->endgameOrbPos.size(); ++i) {
-        OrbVFXController* orb = model->orbs[i];
-        if (orb == nullptr) continue;
-        const auto [parentRt, orbRt, localRt] = orb->GetOrbTransforms();
-        if (orbRt == nullptr) continue;
+    ForEachBoardOrb(*model, [&](std::size_t i, OrbVFXController* orb, RectTransform* orbRt, RectTransform* localRt,
+                                const Platform::Engine::Vector2& p) {
         const bool odd = i % 2 == 1;
         const float h = odd ? 0.5f : 0.0f;
         const float s = odd ? -1.0f : 1.0f;
         const float d = 0.1f + 0.25f * h;
         const float s0 = orbRt->LocalScale().x;
         const auto r = static_cast<float>(Platform::Engine::Random::Range(0, 50));
-        const Platform::Engine::Vector2 p = model->endgameOrbPos[i];
-        ObjectRef<OrbVFXController> orbRef(orb);
 
         orb->EnableGlowImages(1, true);
-        Tweens::AnchoredX(orbRt, (119.0f - p.x) / 3.0f, 0.6f).SetRelative().SetEase(Tween::Ease::OutQuint).SetDelay(d);
-        Tweens::AnchoredY(orbRt, r + (-5.0f - p.y) * 0.5f, 0.6f)
-            .SetRelative()
-            .SetEase(Tween::Ease::InOutSine)
-            .SetDelay(d)
-            .OnComplete([orbRef] {
-                if (orbRef) orbRef.Get()->SetTrailState(true);
-            });
+        FlyOrbBy(orb, orbRt, (119.0f - p.x) / 3.0f, r + (-5.0f - p.y) * 0.5f, 0.6f, d, true);
         Tweens::LocalScale(orbRt, Uniform(0.3f * h + s0 / 3.25f), 0.6f)
             .From(Uniform(0.15f))
             .SetEase(Tween::Ease::Linear)
@@ -106,7 +119,7 @@ Tween::Sequence ScoreOrbsBoardAnimation::AnimateScoreOrbsBoardAnimation(std::sha
         orb->FadeRingGlow(0, 1, 0.25f, true).SetDelay(d + 0.15f);
         WobbleAndPulse(orb, localRt, s, d + 0.15f, d + 0.35f, d + 0.4f);
         HideSharpGlowAt(orb, SHARP_GLOW_HIDE_TIME);
-    }
+    });
     return sequence;
 }
 
@@ -114,28 +127,16 @@ Tween::Sequence ScoreOrbsBoardAnimation::AnimateScoreOrbsBoardYingYangAnimation(
     std::shared_ptr<ScoreOrbsBoardAnimationModel> model) {
     SetModel(model);
     Tween::Sequence sequence = SoundSequence(model->orbAppearSound);
-    for (std::size_t i = 0; i < model->orbs.size() && i < model->endgameOrbPos.size(); ++i) {
-        OrbVFXController* orb = model->orbs[i];
-        if (orb == nullptr) continue;
-        const auto [parentRt, orbRt, localRt] = orb->GetOrbTransforms();
-        if (orbRt == nullptr) continue;
+    ForEachBoardOrb(*model, [&](std::size_t i, OrbVFXController* orb, RectTransform* orbRt, RectTransform* localRt,
+                                const Platform::Engine::Vector2& p) {
         const float h = i % 2 == 1 ? 0.5f : 0.0f;
         const float b = i == 0 ? 1.0f : -1.0f;
         const float c = 0.25f * h;
         const float s0 = orbRt->LocalScale().x;
         const auto r = static_cast<float>(Platform::Engine::Random::Range(0, 20));
-        const Platform::Engine::Vector2 p = model->endgameOrbPos[i];
-        ObjectRef<OrbVFXController> orbRef(orb);
 
         orb->EnableGlowImages(1, true);
-        Tweens::AnchoredX(orbRt, 50.0f * b + 0.25f * r, 0.75f).SetRelative().SetEase(Tween::Ease::OutQuint).SetDelay(0.15f);
-        Tweens::AnchoredY(orbRt, (-5.0f - p.y) + 5.0f * b, 0.75f)
-            .SetRelative()
-            .SetEase(Tween::Ease::InOutSine)
-            .SetDelay(0.15f)
-            .OnComplete([orbRef] {
-                if (orbRef) orbRef.Get()->SetTrailState(true);
-            });
+        FlyOrbBy(orb, orbRt, 50.0f * b + 0.25f * r, (-5.0f - p.y) + 5.0f * b, 0.75f, 0.15f, true);
         Tweens::LocalScale(orbRt, Uniform(c + s0 / 2.5f), 0.9f).From(Uniform(0.15f)).SetEase(Tween::Ease::Linear).SetDelay(0.15f);
         orb->FadeOrb(1, 0.25f, true).SetDelay(c + 0.25f);
         if (const auto& glow = orb->GetGlowMaterial()) {
@@ -146,7 +147,7 @@ Tween::Sequence ScoreOrbsBoardAnimation::AnimateScoreOrbsBoardYingYangAnimation(
         orb->FadeGlow(1, 0.25f, true).SetDelay(c + 0.25f);
         WobbleAndPulse(orb, localRt, b, 0.6f, 0.6f, 0.6f);
         HideSharpGlowAt(orb, SHARP_GLOW_HIDE_TIME);
-    }
+    });
     return sequence;
 }
 
@@ -154,31 +155,21 @@ Tween::Sequence ScoreOrbsBoardAnimation::AnimateScoreOrbsUncrossedBoardAnimation
     std::shared_ptr<ScoreOrbsBoardAnimationModel> model) {
     SetModel(model);
     Tween::Sequence sequence = SoundSequence(model->orbAppearSound);
-    for (std::size_t i = 0; i < model->orbs.size() && i < model->endgameOrbPos.size(); ++i) {
-        OrbVFXController* orb = model->orbs[i];
-        if (orb == nullptr) continue;
-        const auto [parentRt, orbRt, localRt] = orb->GetOrbTransforms();
-        if (orbRt == nullptr) continue;
+    ForEachBoardOrb(*model, [&](std::size_t i, OrbVFXController* orb, RectTransform* orbRt, RectTransform* localRt,
+                                const Platform::Engine::Vector2& p) {
         const bool odd = i % 2 == 1;
         const float h = odd ? 0.5f : 0.0f;
         const float s = odd ? -1.0f : 1.0f;
         const float d = 0.1f + 0.25f * h;
         const auto r = static_cast<float>(Platform::Engine::Random::Range(0, 20));
-        const Platform::Engine::Vector2 p = model->endgameOrbPos[i];
 
-        Tweens::AnchoredX(orbRt, s * r * (model->isUncrossedDivided ? 2.5f : 5.0f), 0.6f)
-            .SetRelative()
-            .SetEase(Tween::Ease::OutQuint)
-            .SetDelay(d);
-        Tweens::AnchoredY(orbRt, (-5.0f - p.y) / 1.5f + 2.0f * s * r, 0.6f)
-            .SetRelative()
-            .SetEase(Tween::Ease::InOutSine)
-            .SetDelay(d);
+        FlyOrbBy(orb, orbRt, s * r * (model->isUncrossedDivided ? 2.5f : 5.0f), (-5.0f - p.y) / 1.5f + 2.0f * s * r, 0.6f, d,
+                 false);
         Tweens::LocalScale(orbRt, Uniform(model->cellSize * 0.01f + 0.35f * h), 0.6f)
             .From(Vector3{0, 0, 0})
             .SetEase(Tween::Ease::Linear)
             .SetDelay(d);
-        if (localRt == nullptr) continue;
+        if (localRt == nullptr) return;
         Tweens::LocalY(localRt, s * -12.0f, 0.85f)
             .SetRelative()
             .SetEase(Tween::Ease::InOutSine)
@@ -193,7 +184,7 @@ Tween::Sequence ScoreOrbsBoardAnimation::AnimateScoreOrbsUncrossedBoardAnimation
             .SetEase(Tween::Ease::InOutSine)
             .SetLoops(2, Tween::LoopType::Yoyo)
             .SetDelay(d + 0.4f);
-    }
+    });
     return sequence;
 }
 
