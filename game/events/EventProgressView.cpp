@@ -97,19 +97,8 @@ void EventProgressView::BuildParts(EventProgressView& view) {
     // The bar: its background and, anchored at its left edge, the fill the bar resizes.
     RectTransform& barRect = Part(card.GetGameObject(), "ProgressBar", {BAR_WIDTH, 14}, {-60, -24});
     auto& barBackground = ImageOn(barRect, Sprite::Create(Texture2D::RoundedRectangle(64, 14, 7)), {1, 1, 1, 1});
-    GameObject& fillObject = TemplateLayout::TemplateChild(barRect.GetGameObject(), "Fill");
-    auto& fillRect = fillObject.AddComponent<RectTransform>();
-    fillRect.SetAnchors({0, 0}, {0, 1});
-    fillRect.SetPivot({0, 0.5f});
-    fillRect.SetSizeDelta({BAR_WIDTH, 0});
-    auto& fill = fillObject.AddComponent<Image>();
-    fill.SetSprite(Sprite::Create(Texture2D::RoundedRectangle(64, 14, 7)));
-    fill.SetRaycastTarget(false);
-    auto& bar = barRect.GetGameObject().AddComponent<RectProgressBarView>();
-    bar.progressBarBGImage = &barBackground;
-    bar.progressBarImage = &fill;
-    bar.progressBarRt = &fillRect;
-    view.progressBarView = &bar;
+    view.progressBarView =
+        &RectProgressBarView::AddTo(barBackground, BAR_WIDTH, Sprite::Create(Texture2D::RoundedRectangle(64, 14, 7)));
     view.progressText = &TextOn(Part(card.GetGameObject(), "Progress", {60, 24}, {80, -24}), 15, TextAnchor::MiddleCenter);
     view.progressText->SetSupportRichText(true);
 
@@ -123,7 +112,8 @@ void EventProgressView::BuildParts(EventProgressView& view) {
     view.cardRevealVFX->SetActive(false);
 
     auto& adjuster = root.AddComponent<UIAlphaAdjuster>();
-    adjuster.graphics = {view.backgroundImage, view.patternImage, view.descriptionText, &barBackground, &fill, view.progressText};
+    adjuster.graphics = {view.backgroundImage, view.patternImage, view.descriptionText, &barBackground,
+                         view.progressBarView->ProgressBarImage(), view.progressText};
     view.alphaAdjuster = &adjuster;
 }
 

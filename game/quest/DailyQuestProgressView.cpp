@@ -161,19 +161,8 @@ DailyQuestProgressView& DailyQuestProgressView::MakeTemplate() {
     // The bar: its background and, anchored at its left edge, the fill the bar resizes.
     RectTransform& barRect = TemplateLayout::Centred(root, "ProgressBar", {-60, -16}, {BAR_WIDTH, 16});
     auto& barBackground = RowImage(barRect, Texture2D::RoundedRectangle(64, 16, 8), {1, 1, 1, 1});
-    GameObject& fillObject = TemplateLayout::TemplateChild(barRect.GetGameObject(), "Fill");
-    auto& fillRect = fillObject.AddComponent<RectTransform>();
-    fillRect.SetAnchors({0, 0}, {0, 1});
-    fillRect.SetPivot({0, 0.5f});
-    fillRect.SetSizeDelta({BAR_WIDTH, 0});
-    auto& fill = fillObject.AddComponent<Image>();
-    fill.SetSprite(Sprite::Create(Texture2D::RoundedRectangle(64, 16, 8)));
-    fill.SetRaycastTarget(false);
-    auto& bar = barRect.GetGameObject().AddComponent<RectProgressBarView>();
-    bar.progressBarBGImage = &barBackground;
-    bar.progressBarImage = &fill;
-    bar.progressBarRt = &fillRect;
-    view.progressBarView = &bar;
+    view.progressBarView =
+        &RectProgressBarView::AddTo(barBackground, BAR_WIDTH, Sprite::Create(Texture2D::RoundedRectangle(64, 16, 8)));
     view.progressText = &RowText(TemplateLayout::Centred(root, "Progress", {-60, -16}, {120, 20}), 13, TextAnchor::MiddleCenter,
                                  {1, 1, 1, 1});
     view.progressText->SetSupportRichText(true);

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "framework/tools/SafeListenerExtensions.h"
 #include "game/ui/colors/ColorHelper.h"
+#include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/tween/Tweens.h"
@@ -59,6 +63,24 @@ void RectProgressBarView::RemapReferences(const Platform::Engine::CloneMap& map)
     map.Remap(progressBarImage);
     map.Remap(progressBarBGImage);
     map.Remap(progressBarRt);
+}
+
+RectProgressBarView& RectProgressBarView::AddTo(Platform::Engine::Image& background, float width,
+                                              std::shared_ptr<Platform::Engine::Sprite> fillSprite) {
+    Platform::Engine::GameObject& barObject = background.GetGameObject();
+    Platform::Engine::GameObject& fillObject = TemplateLayout::TemplateChild(barObject, "Fill");
+    auto& fillRect = fillObject.AddComponent<Platform::Engine::RectTransform>();
+    fillRect.SetAnchors({0, 0}, {0, 1});
+    fillRect.SetPivot({0, 0.5f});
+    fillRect.SetSizeDelta({width, 0});
+    auto& fill = fillObject.AddComponent<Platform::Engine::Image>();
+    if (fillSprite != nullptr) fill.SetSprite(std::move(fillSprite));
+    fill.SetRaycastTarget(false);
+    auto& bar = barObject.AddComponent<RectProgressBarView>();
+    bar.progressBarBGImage = &background;
+    bar.progressBarImage = &fill;
+    bar.progressBarRt = &fillRect;
+    return bar;
 }
 
 }  // namespace Game

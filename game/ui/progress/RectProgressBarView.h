@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/listeners/ListenerList.h"
 #include "game/ui/progress/ProgressBarColorData.h"
 #include "game/ui/progress/RectProgressBarData.h"
@@ -10,6 +12,7 @@
 namespace Platform::Engine {
 class Image;
 class RectTransform;
+class Sprite;
 }  // namespace Platform::Engine
 
 namespace Game {
@@ -40,6 +43,12 @@ public:
     float ProgressBarWidth() const { return progressBarWidth; }
 
     void RemapReferences(const Platform::Engine::CloneMap& map) override;
+
+    // The bar's template part on the object of `background`, its rectangle the bar's: a "Fill" child
+    // anchored at its left edge, `width` wide, showing `fillSprite` (plain without one) and taking
+    // no touches, and the bar over both.
+    static RectProgressBarView& AddTo(Platform::Engine::Image& background, float width,
+                                      std::shared_ptr<Platform::Engine::Sprite> fillSprite = {});
 
     Platform::Engine::Image* progressBarImage = nullptr;
     Platform::Engine::Image* progressBarBGImage = nullptr;

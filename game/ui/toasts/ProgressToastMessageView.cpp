@@ -69,18 +69,7 @@ ProgressToastMessageView& ProgressToastMessageView::MakeTemplate() {
     RectTransform& barRect = Child(background, "ProgressBar", {BAR_WIDTH, 10}, {-35, -28});
     auto& barBackground = barRect.GetGameObject().AddComponent<Image>();
     barBackground.SetRaycastTarget(false);
-    GameObject& fillObject = TemplateLayout::TemplateChild(barRect.GetGameObject(), "Fill");
-    auto& fillRect = fillObject.AddComponent<RectTransform>();
-    fillRect.SetAnchors({0, 0}, {0, 1});
-    fillRect.SetPivot({0, 0.5f});
-    fillRect.SetSizeDelta({BAR_WIDTH, 0});
-    auto& fill = fillObject.AddComponent<Image>();
-    fill.SetRaycastTarget(false);
-    auto& bar = barRect.GetGameObject().AddComponent<RectProgressBarView>();
-    bar.progressBarBGImage = &barBackground;
-    bar.progressBarImage = &fill;
-    bar.progressBarRt = &fillRect;
-    view.progressBarView = &bar;
+    view.progressBarView = &RectProgressBarView::AddTo(barBackground, BAR_WIDTH);
 
     view.progressText = &ToastTemplates::AddText(background, "Progress", {60, 22}, {130, -28}, 15);
     view.progressText->SetSupportRichText(true);
