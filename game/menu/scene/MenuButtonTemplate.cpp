@@ -286,8 +286,9 @@ MenuButtonParts BuildMenuButtons(GameObject& root) {
     offer.badgeView = &CountBadge(offer.GetGameObject());
     parts.timedOfferButtonView = &offer;
 
-    // The explore button at the bottom, outside the columns.
-    auto& explore = RoundButton<MainMenuExploreButtonView>(root, "ExploreButton", {0.5f, 0.14f}, {0, 0});
+    // The explore button low on the left, outside the columns but in line with the left one: its
+    // first-show popover, 135 units to its right, lies in the middle of the screen.
+    auto& explore = RoundButton<MainMenuExploreButtonView>(root, "ExploreButton", {0, 0.14f}, {28 + ROUND_BUTTON_SIZE / 2, 0});
     explore.GetGameObject().GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
     explore.badgeView = &CountBadge(explore.GetGameObject());
     explore.GetGameObject().SetActive(false);

@@ -38,6 +38,7 @@
 #include "game/tutorial/MiniGameButtonTutorialController.h"
 #include "game/tutorial/ProfileButtonTutorialController.h"
 #include "game/ui/buttons/NoAdsButtonView.h"
+#include "game/ui/popups/PopoverPopupView.h"
 #include "game/ui/toasts/ToastMessageController.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Text.h"
@@ -356,6 +357,38 @@ TEST_F(MenuHubPictureTest, TheFirstColumnShowsItsButtonsAtTheirSlots) {
     EXPECT_TRUE(lit(first.x + first.width / 2, first.y + first.height / 2)) << "the quest button is drawn";
     EXPECT_TRUE(lit(second.x + second.width / 2, second.y + second.height / 2)) << "the daily button is drawn";
     EXPECT_FALSE(lit(first.x + first.width + 10 * scale, first.y + first.height / 2)) << "nothing beside the column";
+}
+
+// The explore button's first-show popover, 135 units to the button's right, lies inside the 390
+// units of a phone's width: the button sits low on the left, in line with the left column.
+TEST_F(MenuHubPictureTest, TheExplorePopoverLiesInsideTheScreen) {
+    WaitForHub();
+    PopoverPopupView* popover = nullptr;
+    for (int i = 0; i < 120 && popover == nullptr; ++i) {
+        Step();
+        popover = Platform::Engine::FindObjectOfType<PopoverPopupView>();
+    }
+    ASSERT_NE(popover, nullptr);
+    ASSERT_EQ(popover->Model().Message, "Explore the lands you have passed");
+    StepFrames(40);   // slid and faded in
+    const auto bubble = popover->panelRect->WorldRect();
+    const auto button = Button<ExploreButtonController>().GetView()->GetGameObject().GetRectTransform()->WorldRect();
+    EXPECT_GE(bubble.x, 0.0f);
+    EXPECT_LE(bubble.x + bubble.width, 1080.0f);
+    EXPECT_LT(button.x + button.width / 2, 540.0f) << "the button on the left";
+    // Drawn: the bubble's pixels at both ends differ from the same frame drawn without it.
+    const auto frame = Platform::Engine::Tests::RenderOffscreen();
+    popover->GetGameObject().SetActive(false);
+    const auto bare = Platform::Engine::Tests::RenderOffscreen();
+    popover->GetGameObject().SetActive(true);
+    const auto drawn = [&](float x, float y) {
+        const auto pixel = Platform::Engine::Tests::ScreenPixel(*frame, static_cast<int>(x), static_cast<int>(y));
+        const auto behind = Platform::Engine::Tests::ScreenPixel(*bare, static_cast<int>(x), static_cast<int>(y));
+        return std::abs(pixel.r - behind.r) + std::abs(pixel.g - behind.g) + std::abs(pixel.b - behind.b) > 12;
+    };
+    const float middle = bubble.y + bubble.height / 2;
+    EXPECT_TRUE(drawn(bubble.x + 8, middle)) << "its left end";
+    EXPECT_TRUE(drawn(bubble.x + bubble.width - 8, middle)) << "its right end";
 }
 
 // ---------------------------------------------------------------------------------------------
