@@ -32,16 +32,20 @@ struct MilestoneAnimationModel {
     std::function<void()> appearSoundPlayAction;
 };
 
-// Stand-in of the milestone greeting's animation: the first state hides the description and the
-// spotlight's material; the fade-in brings the label, the description, the icon and the spotlight
-// in over 0.5 s, runs the text fade-in action (the description's character reveal) and the appear
-// sound at its start. The shine, the icon's sprite sheet and the particle timing come with the
-// feature animations.
+// The milestone greeting's animations; each sets its elements' alphas to 0 when it is built.
+//
+// First showing (Initial): the description is left to the text fade-in action, which starts its
+// character reveal at 0.6 s; the appear sound at 0.25 s; from 0.6 s the icon steps through its
+// sprites over 1 s and fades in over 0.25 s, the label fades in over 1 s, the material over 0.7 s;
+// the spotlight comes last, from 1.6 s to 0.55 over 0.7 s, once the line is on its way.
+// Later showings (FadeIn): from 0.25 s the label and the description over 0.5 s, the icon over
+// 0.5 s and the material over 1 s; the spotlight from 0.75 s to 0.55 over 1 s.
+// The sequences end with the description's object.
 class MilestoneAnimation final {
 public:
-    static constexpr float FADE_IN_DURATION = 0.5f;
+    static constexpr float SPOTLIGHT_ALPHA = 0.55f;
 
-    static void AnimateMilestoneGreetingsInitial(const MilestoneAnimationModel& model);
+    static Platform::Tween::Sequence AnimateMilestoneGreetingsInitial(const MilestoneAnimationModel& model);
     static Platform::Tween::Sequence AnimateMilestoneGreetingsFadeIn(const MilestoneAnimationModel& model);
 };
 

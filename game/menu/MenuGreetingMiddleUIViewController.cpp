@@ -14,6 +14,7 @@
 #include "platform/engine/EngineTweens.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -127,6 +128,10 @@ void MenuGreetingMiddleUIViewController::ShowMilestone() {
         if (milestoneSecondShadow != nullptr) milestoneSecondShadow->SetColor(shadow);
     }
     _milestoneTextAnimation = std::make_shared<TextAnimation>();
+    MilestoneAnimation::AnimateMilestoneGreetingsInitial(MilestoneModel());
+}
+
+MilestoneAnimationModel MenuGreetingMiddleUIViewController::MilestoneModel() const {
     MilestoneAnimationModel model;
     model.spotlightImage = milestoneSpotlight;
     model.iconImage = milestoneIcon;
@@ -136,7 +141,25 @@ void MenuGreetingMiddleUIViewController::ShowMilestone() {
     model.descriptionText = descriptionText;
     model.labelText = menuText;
     model.monoActionService = _monoActionService;
-    MilestoneAnimation::AnimateMilestoneGreetingsInitial(model);
+    // The description's reveal, letter by letter, through the kept text animation.
+    const std::shared_ptr<TextAnimation> animation = _milestoneTextAnimation;
+    const Platform::Engine::ObjectRef<Platform::Engine::Text> description(descriptionText);
+    MonoActionService* host = _monoActionService;
+    const AnimationConfig* config = _animationConfig;
+    model.animateTextFadeInAction = [animation, description, host, config] {
+        if (animation == nullptr || !description) return;
+        auto textModel = std::make_shared<TextAnimationModel>();
+        textModel->textComponent = description.Get();
+        textModel->monoActionService = host;
+        if (config != nullptr) textModel->textAnimationPreset = config->CalmTextFadeInAnimationPreset();
+        textModel->fadeOutDuration = 0;
+        animation->AnimateText(textModel);
+    };
+    SoundManager* sound = _soundManager;
+    model.appearSoundPlayAction = [sound] {
+        if (sound != nullptr) sound->PlayReachedMilestone();
+    };
+    return model;
 }
 
 void MenuGreetingMiddleUIViewController::OnFadeMenuUI(const FadeUIEvent& payload) {
@@ -155,33 +178,7 @@ void MenuGreetingMiddleUIViewController::OnFadeMenuUI(const FadeUIEvent& payload
 
 void MenuGreetingMiddleUIViewController::AnimateIn() {
     if (_milestoneTextAnimation != nullptr && _isFirstTimeFadeIn) _milestoneTextAnimation->FadeAnimatedText({});
-    MilestoneAnimationModel model;
-    model.spotlightImage = milestoneSpotlight;
-    model.iconImage = milestoneIcon;
-    model.iconSprites = milestoneIconSprites;
-    model.materialInstance = _milestoneMaterialInstance;
-    model.titleText = titleText;
-    model.descriptionText = descriptionText;
-    model.labelText = menuText;
-    model.monoActionService = _monoActionService;
-    const std::shared_ptr<TextAnimation> animation = _milestoneTextAnimation;
-    Platform::Engine::Text* description = descriptionText;
-    MonoActionService* host = _monoActionService;
-    const AnimationConfig* config = _animationConfig;
-    model.animateTextFadeInAction = [animation, description, host, config] {
-        if (animation == nullptr || description == nullptr) return;
-        auto textModel = std::make_shared<TextAnimationModel>();
-        textModel->textComponent = description;
-        textModel->monoActionService = host;
-        if (config != nullptr) textModel->textAnimationPreset = config->CalmTextFadeInAnimationPreset();
-        textModel->fadeOutDuration = 0;
-        animation->AnimateText(textModel);
-    };
-    SoundManager* sound = _soundManager;
-    model.appearSoundPlayAction = [sound] {
-        if (sound != nullptr) sound->PlayReachedMilestone();
-    };
-    MilestoneAnimation::AnimateMilestoneGreetingsFadeIn(model);
+    MilestoneAnimation::AnimateMilestoneGreetingsFadeIn(MilestoneModel());
     _isFirstTimeFadeIn = false;
 }
 

@@ -30,13 +30,15 @@ class SoundManager;
 struct AnimationConfig;
 struct FadeUIEvent;
 struct MenuCommunicationModel;
+struct MilestoneAnimationModel;
 
 // The menu's middle area: shows what the public relations service decides for this opening (the
 // logo, a time-of-day greeting with a random line, the arena's texts, a milestone, a level's own
 // content). It is filled once per scene (InitializeView, asked again until the first FadeUIEvent
-// marks it initialised); later fades recolour it and, for a milestone, play the milestone greeting
-// in (fade above 0.5, with the description revealed letter by letter the first time) or fade its
-// spotlight out. Scene component of the menu, registered from its instance.
+// marks it initialised). A milestone's greeting plays its first showing when it is filled (the
+// description revealed letter by letter, the spotlight after it); later fades recolour the area and,
+// for a milestone, play the greeting in again (fade above 0.5) or fade its decoration out. Scene
+// component of the menu, registered from its instance.
 class MenuGreetingMiddleUIViewController final
     : public Platform::Engine::Cloneable<MenuGreetingMiddleUIViewController, BaseMenuMiddleUIController>,
       public Lanmere::Tandrel::IInitializable,
@@ -88,6 +90,7 @@ private:
     void SetTexts(const MenuCommunicationModel& model);
     void SetPositions(const MenuCommunicationModel& model);
     void ShowMilestone();
+    MilestoneAnimationModel MilestoneModel() const;
 
     ColorProvider* _colorProvider = nullptr;
     PublicRelationsService* _publicRelationsService = nullptr;

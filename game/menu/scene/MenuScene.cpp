@@ -1,5 +1,8 @@
 #include "game/menu/scene/MenuScene.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -156,6 +159,24 @@ using TemplateLayout::TemplateChild;
 constexpr Platform::Engine::Vector2 REFERENCE_RESOLUTION{390, 844};
 
 RectTransform& Fill(GameObject& object) { return TemplateLayout::Stretch(object.AddComponent<RectTransform>()); }
+
+// A soft white oval of width × height pixels: opaque in the middle, fading to nothing at its rim
+// (along (1 - d²)², d the distance from the middle with the rim at 1), sampled bilinearly; the
+// image's colour tints it. The milestone greeting's shadows, spotlight and side flourishes.
+std::shared_ptr<Platform::Engine::Sprite> MilestoneSoftOval(int width, int height) {
+    auto texture = std::make_shared<Platform::Engine::Texture2D>(width, height);
+    auto& pixels = texture->EditPixels();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(width) * 2 - 1;
+            const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(height) * 2 - 1;
+            const float fall = std::max(0.0f, 1 - (dx * dx + dy * dy));
+            pixels[static_cast<std::size_t>(y * width + x)] = {255, 255, 255, static_cast<std::uint8_t>(fall * fall * 255 + 0.5f)};
+        }
+    }
+    texture->SetFilter(Platform::Engine::FilterMode::Bilinear);
+    return Platform::Engine::Sprite::Create(texture);
+}
 
 // The button context's installer: the hub first (it sets every button up), the button
 // controllers with their views, the streak button, the no-ads button's controller, the coin
@@ -379,11 +400,20 @@ MenuGreetingMiddleUIViewController& MakeGreeting(GameObject& parent) {
         image.GetGameObject().SetActive(false);
         return image;
     };
-    greeting.milestoneSpotlight = &hidden(TemplateLayout::AddImage(milestone, "Spotlight", {0.1f, 0}, {0.9f, 1}, {1, 1, 1, 0.15f}));
-    greeting.milestoneShadow = &hidden(TemplateLayout::AddImage(milestone, "Shadow", {0, 0.2f}, {1, 0.8f}, {0, 0, 0, 0.2f}));
-    greeting.milestoneSecondShadow = &hidden(TemplateLayout::AddImage(milestone, "SecondShadow", {0.1f, 0.3f}, {0.9f, 0.7f}, {0, 0, 0, 0.1f}));
-    greeting.leftPattern = &hidden(TemplateLayout::AddImage(milestone, "LeftPattern", {0, 0.4f}, {0.08f, 0.6f}, {1, 1, 1, 0.5f}));
-    greeting.rightPattern = &hidden(TemplateLayout::AddImage(milestone, "RightPattern", {0.92f, 0.4f}, {1, 0.6f}, {1, 1, 1, 0.5f}));
+    // Soft pictures, not panels: the shadows are wide ovals behind the texts (the greeting tints them),
+    // the spotlight a glow over them that starts clear, the patterns thin flourishes at the sides.
+    const auto soft = [](Platform::Engine::Image& image, const std::shared_ptr<Platform::Engine::Sprite>& sprite) -> Platform::Engine::Image& {
+        image.SetSprite(sprite);
+        image.SetRaycastTarget(false);
+        return image;
+    };
+    const auto oval = MilestoneSoftOval(128, 64);
+    const auto flourish = MilestoneSoftOval(64, 8);
+    greeting.milestoneSpotlight = &hidden(soft(TemplateLayout::AddImage(milestone, "Spotlight", {0.1f, 0}, {0.9f, 1}, {1, 1, 1, 0}), oval));
+    greeting.milestoneShadow = &hidden(soft(TemplateLayout::AddImage(milestone, "Shadow", {0, 0.2f}, {1, 0.8f}, {0, 0, 0, 0.2f}), oval));
+    greeting.milestoneSecondShadow = &hidden(soft(TemplateLayout::AddImage(milestone, "SecondShadow", {0.1f, 0.3f}, {0.9f, 0.7f}, {0, 0, 0, 0.1f}), oval));
+    greeting.leftPattern = &hidden(soft(TemplateLayout::AddImage(milestone, "LeftPattern", {0, 0.47f}, {0.1f, 0.53f}, {1, 1, 1, 0.5f}), flourish));
+    greeting.rightPattern = &hidden(soft(TemplateLayout::AddImage(milestone, "RightPattern", {0.9f, 0.47f}, {1, 0.53f}, {1, 1, 1, 0.5f}), flourish));
     auto& icon = hidden(TemplateLayout::AddImage(milestone, "MilestoneIcon", {0.45f, 0.82f}, {0.55f, 1}, {1, 1, 1, 1}));
     icon.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(36)));
     greeting.milestoneIcon = &icon;

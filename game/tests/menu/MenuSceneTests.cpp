@@ -7,6 +7,7 @@
 #include "framework/context/Context.h"
 #include "framework/context/RootContextCreator.h"
 #include "framework/context/SceneContextCreator.h"
+#include "game/animations/MilestoneAnimation.h"
 #include "game/GameScenes.h"
 #include "game/core/loading/BaseLevelService.h"
 #include "game/core/logic/BaseGameLogicController.h"
@@ -332,9 +333,11 @@ TEST_F(MenuSceneTest, ThePlayButtonShowsTheDifficultyBadgeExceptForAMediumLevel)
     EXPECT_NE(pulse, (Color{0.1f, 0.2f, 0.3f, 1}));
 }
 
-// A milestone passed since the last menu: the greeting shows its title and, when the menu fades in,
-// reveals the description letter by letter; a frame during the reveal shows the line's start only.
-TEST_F(MenuSceneTest, AMilestoneGreetingRevealsItsLineLetterByLetter) {
+// A milestone passed since the last menu: the greeting's first showing reveals the description
+// letter by letter from 0.6 s (a frame during the reveal shows the line's start only); its shadows
+// are soft ovals, and its spotlight stays clear until the line is on its way, then glows in. A later
+// fade-in of the menu brings the whole line back.
+TEST_F(MenuSceneTest, AMilestoneGreetingRevealsItsLineLetterByLetterAndThenItsSpotlight) {
     Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests(
         "milestone_reach_parameters", R"([{"milestoneType":2,"defaultStepSize":10,"milestoneReachPointList":[5],"milestoneIsOn":1}])");
     // The table as a menu at level 4 left it: the next level point is 5, passed at level 7.
@@ -350,31 +353,39 @@ TEST_F(MenuSceneTest, AMilestoneGreetingRevealsItsLineLetterByLetter) {
     EXPECT_EQ(greeting->descriptionText->FontSize(), MenuGreetingMiddleUIViewController::LEVEL_MILESTONE_FONT_SIZE);
 
     // Pixels that changed between two frames in a rectangle of the screen.
-    const auto changed = [](const Platform::Engine::Texture2D& a, const Platform::Engine::Texture2D& b, Platform::Engine::Rect r) {
+    const auto changed = [](const Platform::Engine::Texture2D& a, const Platform::Engine::Texture2D& b, Platform::Engine::Rect r,
+                            int threshold = 30) {
         int count = 0;
         for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
             for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
                 const Color32 p = Platform::Engine::Tests::ScreenPixel(a, x, y);
                 const Color32 q = Platform::Engine::Tests::ScreenPixel(b, x, y);
-                count += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30 ? 1 : 0;
+                count += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > threshold ? 1 : 0;
             }
         }
         return count;
     };
-    auto& scene = SceneContextCreator::SceneContext();
-    FadeUIEvent in;
-    in.fade = 1;
-    in.duration = 0;
-    in.from = 1;
-    scene.SendEvent(in, nullptr);   // the first fade marks the greeting filled
-    StepFrames(2);
-    const auto hidden = Platform::Engine::Tests::RenderOffscreen();   // the description not shown yet
-    scene.SendEvent(in, nullptr);
-    StepFrames(20);
+    // What an element adds to the current frame in a rectangle (pixels it moves by more than a faint
+    // tint): the frame against one drawn without it.
+    const auto added = [&](Platform::Engine::Component& element, Platform::Engine::Rect r, int threshold = 6) {
+        const auto with = Platform::Engine::Tests::RenderOffscreen();
+        element.GetGameObject().SetActive(false);
+        const auto without = Platform::Engine::Tests::RenderOffscreen();
+        element.GetGameObject().SetActive(true);
+        return changed(*with, *without, r, threshold);
+    };
+    auto& spotlight = *greeting->milestoneSpotlight;
+    const auto lit = spotlight.GetGameObject().GetRectTransform()->WorldRect();
+    // Its glow above the shadows, which lie over its middle.
+    const Platform::Engine::Rect spotlightTop{lit.x + lit.width * 0.4f, lit.y + lit.height * 0.82f, lit.width * 0.2f, lit.height * 0.08f};
+    EXPECT_EQ(spotlight.GetColor().a, 0.0f) << "the spotlight starts clear";
+
+    StepFrames(56);   // 0.6 s and 20 frames into the reveal
     ASSERT_NE(greeting->MilestoneTextAnimation(), nullptr);
     EXPECT_TRUE(greeting->MilestoneTextAnimation()->IsRunning()) << "the reveal is under way";
-    const auto frame = Platform::Engine::Tests::RenderOffscreen();
-    if (const char* folder = std::getenv("SOVI_SCREEN_PICTURES")) frame->SavePng(std::string(folder) + "/menu-milestone.png");
+    if (const char* folder = std::getenv("SOVI_SCREEN_PICTURES")) {
+        Platform::Engine::Tests::RenderOffscreen()->SavePng(std::string(folder) + "/menu-milestone.png");
+    }
     auto& text = *greeting->descriptionText;
     const auto area = text.GetGameObject().GetRectTransform()->WorldRect();
     const auto& glyphs = text.Layout().glyphs;
@@ -386,11 +397,39 @@ TEST_F(MenuSceneTest, AMilestoneGreetingRevealsItsLineLetterByLetter) {
         return Platform::Engine::Rect{area.x + from.box.x * scale, area.y + bottom * scale, (to.box.x + to.box.width - from.box.x) * scale,
                                       (top - bottom) * scale};
     };
-    EXPECT_GT(changed(*hidden, *frame, box(glyphs[0], glyphs[1])), 5) << "the line's first letters are in";
-    EXPECT_EQ(changed(*hidden, *frame, box(glyphs[glyphs.size() - 3], glyphs.back())), 0) << "its last ones not yet";
+    const auto lastLetters = box(glyphs[glyphs.size() - 3], glyphs.back());
+    EXPECT_GT(added(text, box(glyphs[0], glyphs[1]), 30), 5) << "the line's first letters are in";
+    EXPECT_EQ(added(text, lastLetters, 30), 0) << "its last ones not yet";
+    EXPECT_EQ(spotlight.GetColor().a, 0.0f) << "the spotlight waits for the line";
+    EXPECT_EQ(added(spotlight, spotlightTop), 0);
     StepFrames(240);
-    EXPECT_GT(changed(*hidden, *Platform::Engine::Tests::RenderOffscreen(), box(glyphs[glyphs.size() - 3], glyphs.back())), 5)
-        << "the whole line at the end";
+    EXPECT_GT(added(text, lastLetters, 30), 5) << "the whole line at the end";
+    EXPECT_NEAR(spotlight.GetColor().a, MilestoneAnimation::SPOTLIGHT_ALPHA, 1e-4f);
+    EXPECT_GT(added(spotlight, spotlightTop), 0) << "the spotlight glows";
+
+    // The shadow: tinted in its middle, nothing at the corners of its rectangle.
+    auto& shadow = *greeting->milestoneShadow;
+    const auto shade = shadow.GetGameObject().GetRectTransform()->WorldRect();
+    EXPECT_GT(added(shadow, {shade.x + shade.width * 0.45f, shade.y + shade.height * 0.45f, shade.width * 0.1f, shade.height * 0.1f}), 0)
+        << "the shadow's middle";
+    const float corner = std::min(shade.width, shade.height) * 0.1f;
+    EXPECT_EQ(added(shadow, {shade.x, shade.y, corner, corner}) +
+                  added(shadow, {shade.x + shade.width - corner, shade.y + shade.height - corner, corner, corner}),
+              0)
+        << "a soft oval, not a panel";
+
+    // A later fade-in of the menu (the first fade only marks the greeting filled) plays the greeting
+    // in again: the line comes back whole.
+    auto& scene = SceneContextCreator::SceneContext();
+    FadeUIEvent in;
+    in.fade = 1;
+    in.duration = 0;
+    in.from = 1;
+    scene.SendEvent(in, nullptr);
+    scene.SendEvent(in, nullptr);
+    StepFrames(60);
+    EXPECT_FLOAT_EQ(text.GetColor().a, 1.0f);
+    EXPECT_GT(added(text, lastLetters, 30), 5) << "the whole line again";
 }
 
 }  // namespace
