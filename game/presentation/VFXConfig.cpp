@@ -188,6 +188,9 @@ GameObject& Orb(const std::string& name, const VFXLook& look) {
         auto& smooth = trailRt.GetGameObject().AddComponent<SmoothLineTrailController>();
         smooth.minPointDistance = look.size * 0.15f;
         smooth.trailLifetime = 0.5f;
+        // Late in the frame, after the tweens have moved the orb: the line's head is where the orb is
+        // drawn, not where it was a frame before (a whole orb behind it at a flight's speed).
+        smooth.updateType = 1;
         orb.lineRenderer = &line;
         orb.smoothLineTrail = &smooth;
     } else if (look.trail == "Trail") {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <tuple>
 #include <memory>
+#include <tuple>
 
 #include "framework/context/Context.h"
 #include "framework/context/RootContextCreator.h"
@@ -21,6 +21,8 @@
 #include "game/ui/buttons/BaseSoviButtonView.h"
 #include "game/ui/buttons/HintButtonController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LineRenderer.h"
+#include "platform/engine/BaseRenderer.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/tests/support/OffscreenFrame.h"
@@ -108,6 +110,24 @@ TEST_F(HintFlightPictureTest, TheHintOrbIsSeenBetweenTheButtonAndTheCell) {
     const int beside = Brightest(*frame, {at.x + 150, at.y, 0}, 6);
     EXPECT_GT(glow, beside + 120) << "the orb's glow stands out of what is beside it";
     EXPECT_GT(glow, 500);
+
+    // The trail's head is at the orb, not a frame's flight behind it: drawn without the orb's own
+    // glow, the trail still lights the orb's middle.
+    const auto* trail = orb->lineRenderer;
+    ASSERT_NE(trail, nullptr);
+    ASSERT_GT(trail->PositionCount(), 1);
+    const Vector3 head = trail->GetPosition(0);
+    const Vector3 orbAt = orb->orbLocalRt->GetGameObject().Position();
+    EXPECT_NEAR(head.x, orbAt.x, 0.5f);
+    EXPECT_NEAR(head.y, orbAt.y, 0.5f);
+    orb->orbLocalRt->GetGameObject().SetActive(false);
+    const auto bare = Platform::Engine::Tests::RenderOffscreen();
+    orb->orbLocalRt->GetGameObject().SetActive(true);
+    for (Platform::Engine::MeshRenderer* part : {orb->GetGlowMeshRenderer(), orb->GetOrbMeshRenderer(), orb->GetSharpGlowMeshRenderer(), orb->GetGlowRingMeshRenderer()}) {
+        if (part != nullptr) part->SetEnabled(false);
+    }
+    const auto trailOnly = Platform::Engine::Tests::RenderOffscreen();
+    EXPECT_GT(Brightest(*trailOnly, at, 4), Brightest(*bare, at, 4) + 60) << "the trail reaches the orb's middle";
 }
 
 }  // namespace
