@@ -1,7 +1,9 @@
 #include "game/core/endgame/EndGameView.h"
 
+#include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "framework/listeners/ListenerList.h"
 #include "framework/tools/SafeListenerExtensions.h"
@@ -24,10 +26,13 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -77,6 +82,65 @@ Text& PartText(GameObject& parent, const char* name, Platform::Engine::Vector2 s
     return text;
 }
 
+// A disc of `diameter` pixels whose white fades in from `from` to full at `peak` and out again to
+// `to` (fractions of the radius; a peak at 0 is a glow fading from the centre to `to`): the portal's
+// glowing rings and glows.
+std::shared_ptr<Platform::Engine::Sprite> PortalGlowSprite(int diameter, float from, float peak, float to) {
+    auto texture = std::make_shared<Platform::Engine::Texture2D>(diameter, diameter);
+    std::vector<Platform::Engine::Color32> pixels(static_cast<std::size_t>(diameter) * static_cast<std::size_t>(diameter));
+    const float radius = static_cast<float>(diameter) / 2.0f;
+    for (int y = 0; y < diameter; ++y) {
+        for (int x = 0; x < diameter; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - radius) / radius;
+            const float dy = (static_cast<float>(y) + 0.5f - radius) / radius;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            float alpha = 0.0f;
+            if (r >= from && r <= to) alpha = r < peak ? (peak > from ? (r - from) / (peak - from) : 1.0f) : (to > peak ? (to - r) / (to - peak) : 1.0f);
+            alpha = alpha * alpha * (3.0f - 2.0f * alpha);
+            // White scaled by its alpha: drawn additively, the clear parts add nothing.
+            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(diameter) + static_cast<std::size_t>(x)] =
+                Platform::Engine::ToColor32({alpha, alpha, alpha, alpha});
+        }
+    }
+    texture->SetPixels(std::move(pixels));
+    texture->SetFilter(Platform::Engine::FilterMode::Bilinear);
+    return Platform::Engine::Sprite::Create(texture);
+}
+
+std::shared_ptr<Platform::Engine::Material> PortalGlowMaterial(const char* name) {
+    auto material = std::make_shared<Platform::Engine::Material>(name);
+    material->SetBlend(Platform::Engine::BlendMode::Additive);
+    return material;
+}
+
+// The progress effect: a glowing orb of soft sparks that the effect container carries round the
+// ring at the head of the fill (its particles stay with it, so it reads as one orb with a halo).
+VFXController& PortalProgressEffect(GameObject& parent, float radius) {
+    RectTransform& rect = Part(parent, "ProgressEffect", {36, 36}, {0, -radius});
+    GameObject& object = rect.GetGameObject();
+    auto& system = object.AddComponent<Platform::Engine::ParticleSystem>();
+    system.main.loop = true;
+    system.main.duration = 1.0f;
+    system.main.startLifetime = 0.45f;
+    system.main.startSpeed = 6.0f;
+    system.main.startSize = 52.0f;
+    system.main.startColor = {1, 0.93f, 0.72f, 1};
+    system.emission.rateOverTime = 40.0f;
+    system.shape.radius = 3.0f;
+    system.sizeOverLifetime.enabled = true;
+    system.sizeOverLifetime.size = Platform::Engine::AnimationCurve::Linear(0, 1, 1, 0.35f);
+    system.colorOverLifetime.enabled = true;
+    system.colorOverLifetime.color = Platform::Engine::Gradient::TwoColor({1, 1, 1, 1}, {1, 1, 1, 0});
+    auto& renderer = object.AddComponent<Platform::Engine::ParticleSystemRenderer>();
+    auto material = PortalGlowMaterial("PortalProgressEffect");
+    material->SetMainColor({1, 1, 1, 1});
+    renderer.SetSharedMaterial(material);
+    auto& effect = object.AddComponent<VFXController>();
+    effect.particleSystems = {&system};
+    effect.particleSystemRenderers = {&renderer};
+    return effect;
+}
+
 }  // namespace
 
 EndGameView& EndGameView::MakeTemplate() {
@@ -114,9 +178,22 @@ EndGameView& EndGameView::MakeTemplate() {
     view.progressFill->SetFillMethod(Platform::Engine::FillMethod::Radial360);
     view.portalMiddle = &PartImage(portal, "PortalMiddle", {184, 184}, {0, 0}, {0.22f, 0.27f, 0.5f, 0});
     view.portalMiddle->SetSprite(disc);
-    view.orbProgress = &PartImage(portal, "OrbProgress", {40, 40}, {0, 0}, {1, 1, 1, 1});
+    // The marker ring: a glowing band along the progress ring's track, filled as it is, with the
+    // progress effect at the head of the fill (the container turns clockwise from the fill's start,
+    // the ring's bottom).
+    view.orbProgress = &PartImage(portal, "OrbProgress", {224, 224}, {0, 0}, {1, 0.8f, 0.5f, 1});
+    view.orbProgress->SetSprite(PortalGlowSprite(128, 0.84f, 0.93f, 1.0f));
+    view.orbProgress->SetType(Platform::Engine::ImageType::Filled);
+    view.orbProgress->SetFillMethod(Platform::Engine::FillMethod::Radial360);
+    view.orbProgress->SetMaterial(PortalGlowMaterial("PortalMarker"));
+    view.orbProgress->GetMaterial()->SetFloat(PortalAnimation::progressMatProperty, 0);
+    view.progressEffectContainer = &Part(portal, "PortalVFXContainer", {0, 0}, {0, 0});
+    view.progressEffect = &PortalProgressEffect(view.progressEffectContainer->GetGameObject(), 104);
+    // The rim flash and the opening's cover glow are soft glows, not plain rectangles.
     view.hitFresnel = &PartImage(portal, "HitFresnel", {240, 240}, {0, 0}, {1, 1, 1, 0});
+    view.hitFresnel->SetSprite(PortalGlowSprite(128, 0.7f, 0.95f, 1.0f));
     view.glowCover = &PartImage(portal, "AbsorbGlowCover", {240, 240}, {0, 0}, {1, 1, 1, 0});
+    view.glowCover->SetSprite(PortalGlowSprite(128, 0.0f, 0.0f, 1.0f));
     view.maskSpriteRenderer = &PartImage(portal, "PortalMask", {240, 240}, {0, 0}, {1, 1, 1, 0});
     view.idleSpriteRenderer = &PartImage(portal, "PortalIdleReference", {240, 240}, {0, 0}, {1, 1, 1, 0});
 
@@ -157,6 +234,8 @@ void EndGameView::RemapReferences(const Platform::Engine::CloneMap& map) {
     map.Remap(portalBackground);
     map.Remap(portalRect);
     map.Remap(orbProgress);
+    map.Remap(progressEffectContainer);
+    map.Remap(progressEffect);
     map.Remap(hitFresnel);
     map.Remap(glowCover);
     map.Remap(levelButtonPulse);
@@ -201,6 +280,7 @@ void EndGameView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
     if (_isIntroLevel) delay = _closeDelay;
     Platform::Tween::Sequence progress = Platform::Tween::NewSequence();
     progress.AppendInterval(_isFirstLevel ? FIRST_LEVEL_PROGRESS_DELAY : PROGRESS_DELAY);
+    progress.AppendCallback([this] { SortProgressEffectOverPortal(); });
     progress.Append(Animation().AnimatePortalProgress(
         PortalModel(_targetProgress, _startProgress, _isSetFinished, _progressStep), [this] {
             if (_onUpdate) _onUpdate();
@@ -221,6 +301,23 @@ void EndGameView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
                 Lanmere::Tandrel::Listener<void()>::FromCallable(_onComplete, "EndgameProgressComplete")));
         }
     });
+}
+
+void EndGameView::SortProgressEffectOverPortal() {
+    if (progressEffect == nullptr) return;
+    // Renderers are sorted apart from canvases: the effect takes the screen's canvas's place, just
+    // over it.
+    Platform::Engine::Canvas* canvas = GetGameObject().GetComponentInParent<Platform::Engine::Canvas>();
+    while (canvas != nullptr && !canvas->IsRootCanvas() && !canvas->OverrideSorting()) {
+        GameObject* above = canvas->GetGameObject().Parent();
+        canvas = above != nullptr ? above->GetComponentInParent<Platform::Engine::Canvas>() : nullptr;
+    }
+    if (canvas == nullptr) return;
+    for (auto* renderer : progressEffect->particleSystemRenderers) {
+        if (renderer == nullptr) continue;
+        renderer->SetSortingLayerId(canvas->SortingLayerId());
+        renderer->SetSortingOrder(canvas->EffectiveSortingOrder() + 1);
+    }
 }
 
 void EndGameView::SetTopText(const std::string& title, Platform::Engine::Color textColor) {
@@ -389,6 +486,8 @@ std::shared_ptr<PortalAnimationModel> EndGameView::PortalModel(float target, flo
     model->portalMiddleRt = portalMiddle != nullptr ? portalMiddle->GetRectTransform() : nullptr;
     model->maskSpriteRender = maskSpriteRenderer;
     model->orbProgressMaterial = orbProgress != nullptr ? orbProgress->GetMaterial() : nullptr;
+    model->portalVFXContainerRt = progressEffectContainer;
+    model->progressVFX = progressEffect;
     model->progressTarget = target;
     model->currentProgress = start;
     model->portalProgressStep = step;

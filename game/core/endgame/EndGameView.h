@@ -29,6 +29,7 @@ class PlayButtonView;
 class PortalAnimation;
 class SoundManager;
 struct VFXConfig;
+class VFXController;
 
 // The end-of-level screen: the portal that fills with the set's progress, the title, the play
 // button and the tap-to-skip line, over the game screen. Built from the template MakeTemplate
@@ -101,6 +102,9 @@ public:
     Platform::Engine::Image* portalBackground = nullptr;
     Platform::Engine::RectTransform* portalRect = nullptr;
     Platform::Engine::Image* orbProgress = nullptr;
+    // Turned with the progress about the portal's centre; the progress effect rides it at the ring.
+    Platform::Engine::RectTransform* progressEffectContainer = nullptr;
+    VFXController* progressEffect = nullptr;
     Platform::Engine::Image* hitFresnel = nullptr;
     Platform::Engine::Image* glowCover = nullptr;
     Platform::Engine::Image* levelButtonPulse = nullptr;
@@ -125,6 +129,7 @@ private:
     // Tags a sequence as the screen's and ties it to the view's life.
     Platform::Tween::Sequence Own(Platform::Tween::Sequence sequence);
     void SetTapToSkipInteractable(bool interactable);
+    void SortProgressEffectOverPortal();
     void OnTapToSkipClicked();
     Platform::Engine::Routine EnableTapToSkipAfter(float seconds);
     void TapToSkipFadeOut();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/core/wheel/WheelView.h"
 #include "game/presentation/OrbVFXController.h"
 #include "game/presentation/VFXController.h"
+#include "game/tests/support/PictureProbe.h"
 #include "game/tests/support/PlayFixture.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/Image.h"
@@ -112,10 +114,33 @@ TEST_F(EndOfLevelPictureTest, TheScoreOrbsGlowOnTheBoardAndThenThePortalFills) {
     while (view->progressFill->FillAmount() == 0 && App().Time() < 30) Step();
     const double started = App().Time();
     ASSERT_LT(started, 30) << "the portal never filled";
-    StepFrames(60);
+    // While it fills, the progress effect glows as an orb at the head of the fill, on the ring.
+    StepFrames(20);
+    const auto moving = RenderOffscreen();
+    ASSERT_NE(view->progressEffect, nullptr);
+    const Vector2 head = view->progressEffect->GetGameObject().GetRectTransform()->WorldPosition();
+    const Vector2 centre = Tests::Picture::Middle(ring);
+    const float fromCentre = std::hypot(head.x - centre.x, head.y - centre.y);
+    EXPECT_GT(fromCentre, ring.width * 0.38f);
+    EXPECT_LT(fromCentre, ring.width * 0.5f);
+    EXPECT_GT(Brightness(*moving, head), 600) << "orb at " << head.x << ", " << head.y;
+    StepFrames(40);
     const auto filled = RenderOffscreen();
     EXPECT_GT(view->progressFill->FillAmount(), 0.0f);
     EXPECT_GT(GoldPixels(*filled, ring), GoldPixels(*dark, ring) + 50);
+    // The portal's middle is its disc's blue, not a white square (the score orbs' glows and trails
+    // that end there are thin).
+    const int half = static_cast<int>(ring.width * 20 / 224);
+    for (const auto* frame : {moving.get(), filled.get()}) {
+        int white = 0;
+        for (int dx = -half; dx < half; ++dx) {
+            for (int dy = -half; dy < half; ++dy) {
+                const Color32 c = ScreenPixel(*frame, static_cast<int>(centre.x) + dx, static_cast<int>(centre.y) + dy);
+                white += c.r > 235 && c.g > 235 && c.b > 235;
+            }
+        }
+        EXPECT_LT(white, half * half) << "of " << 4 * half * half;
+    }
 }
 
 // The tutorial level's end title lies on the dark fade panel; while it fades in and once it is in, its
