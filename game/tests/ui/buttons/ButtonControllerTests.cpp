@@ -5,6 +5,7 @@
 
 #include "framework/ui/Button.h"
 #include "game/animations/ButtonAnimation.h"
+#include "game/tests/support/ButtonViewParts.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/ui/buttons/BackButtonController.h"
 #include "game/ui/buttons/BaseCircleButtonController.h"
@@ -31,6 +32,8 @@ using Platform::Engine::Image;
 using Platform::Engine::RectTransform;
 using Platform::Engine::Text;
 using Listener = Lanmere::Tandrel::Listener<void()>;
+using Tests::ButtonViewParts::Child;
+using Tests::ButtonViewParts::Tap;
 
 // A pill whose label measures what the test says, standing for the text facility.
 class MeasuredPill final : public Platform::Engine::Cloneable<MeasuredPill, RoundedButtonView> {
@@ -70,31 +73,14 @@ protected:
 
     template <class TView>
     TView& Make() {
-        GameObject& object = GameObject::Create("Button");
-        auto& rect = object.AddComponent<RectTransform>();
-        rect.SetSizeDelta({111, 33});
-        auto& view = object.AddComponent<TView>();
-        view.selfRectTransform = &rect;
-        view.backGroundRectTransform = &rect;
-        view.backgroundImage = &object.AddComponent<Image>();
-        view.button = &object.AddComponent<Lanmere::Tandrel::View::Button>();
+        auto& view = Tests::ButtonViewParts::Make<TView>("Button", {111, 33});
+        GameObject& object = view.GetGameObject();
         view.backgroundColorImage = &Child(object, "Fill").AddComponent<Image>();
         view.iconImage = &Child(object, "Icon").AddComponent<Image>();
         if constexpr (requires { view.buttonText; }) view.buttonText = &Child(object, "Label").AddComponent<Text>();
         if constexpr (requires { view.iconImageRectTransform; })
             view.iconImageRectTransform = view.iconImage->GetGameObject().template GetComponent<RectTransform>();
         return view;
-    }
-    static GameObject& Child(GameObject& parent, const char* name) {
-        GameObject& child = GameObject::Create(name);
-        child.AddComponent<RectTransform>().SetParent(&parent);
-        return child;
-    }
-    static void Tap(BaseSoviButtonView& view) {
-        Platform::Engine::PointerEventData data;
-        view.Button()->OnPointerDown(data);
-        view.Button()->OnPointerUp(data);
-        view.Button()->OnPointerClick(data);
     }
     Listener Record(std::string name) {
         return Listener::FromCallable([this, name] { calls_.push_back(name); });

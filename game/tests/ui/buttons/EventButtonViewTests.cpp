@@ -7,6 +7,7 @@
 #include "framework/ui/Button.h"
 #include "game/animations/BadgeAnimation.h"
 #include "game/animations/HolderAnimations.h"
+#include "game/tests/support/ButtonViewParts.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/ui/buttons/BotanicButtonView.h"
 #include "game/ui/buttons/ButtonBadgeView.h"
@@ -40,14 +41,8 @@ protected:
 
     template <class TView>
     TView& Make() {
-        GameObject& object = GameObject::Create("EventButton");
-        auto& rect = object.AddComponent<RectTransform>();
-        rect.SetSizeDelta({72, 72});
-        auto& view = object.AddComponent<TView>();
-        view.selfRectTransform = &rect;
-        view.backGroundRectTransform = &rect;
-        view.backgroundImage = &object.AddComponent<Image>();
-        view.button = &object.AddComponent<Lanmere::Tandrel::View::Button>();
+        auto& view = Tests::ButtonViewParts::Make<TView>("EventButton", {72, 72});
+        GameObject& object = view.GetGameObject();
         view.backIconImage = &ImageChild(object, "Back");
         view.frontIconImage = &ImageChild(object, "Front");
         GameObject& holder = GameObject::Create("Holder");
@@ -82,11 +77,7 @@ protected:
         return view;
     }
     static Image& ImageChild(GameObject& parent, const char* name) {
-        GameObject& child = GameObject::Create(name);
-        auto& rect = child.AddComponent<RectTransform>();
-        rect.SetParent(&parent);
-        rect.SetSizeDelta({24, 24});
-        return child.AddComponent<Image>();
+        return Tests::ButtonViewParts::ImageChild(parent, name, {24, 24});
     }
     Listener Record(std::string name) {
         return Listener::FromCallable([this, name] { calls_.push_back(name); });

@@ -6,6 +6,7 @@
 
 #include "framework/ui/Button.h"
 #include "game/animations/ButtonAnimation.h"
+#include "game/tests/support/ButtonViewParts.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/ui/buttons/AnimatedCircleButtonView.h"
 #include "game/ui/buttons/BaseIconButtonModel.h"
@@ -31,6 +32,7 @@ using Platform::Engine::Image;
 using Platform::Engine::RectTransform;
 using Platform::Engine::Sprite;
 using Platform::Engine::Vector2;
+using Tests::ButtonViewParts::Child;
 
 // Icon button views built in code: a 50 x 50 rectangle with a background image, a fill child, an
 // icon child of 20 x 20 and the framework button.
@@ -40,25 +42,14 @@ protected:
 
     template <class TView>
     TView& Make() {
-        GameObject& object = GameObject::Create("IconButton");
-        auto& rect = object.AddComponent<RectTransform>();
-        rect.SetSizeDelta({50, 50});
-        auto& view = object.AddComponent<TView>();
-        view.selfRectTransform = &rect;
-        view.backGroundRectTransform = &rect;
-        view.backgroundImage = &object.AddComponent<Image>();
-        view.button = &object.AddComponent<Lanmere::Tandrel::View::Button>();
+        auto& view = Tests::ButtonViewParts::Make<TView>("IconButton", {50, 50});
+        GameObject& object = view.GetGameObject();
         view.backgroundColorImage = &Child(object, "Fill").AddComponent<Image>();
         GameObject& icon = Child(object, "Icon");
         view.iconImage = &icon.AddComponent<Image>();
         view.iconImageRectTransform = icon.GetComponent<RectTransform>();
         view.iconImageRectTransform->SetSizeDelta({20, 20});
         return view;
-    }
-    static GameObject& Child(GameObject& parent, const std::string& name) {
-        auto& child = GameObject::Create(name);
-        child.AddComponent<RectTransform>().SetParent(&parent);
-        return child;
     }
     static std::vector<std::shared_ptr<Sprite>> Sprites(int n) {
         std::vector<std::shared_ptr<Sprite>> sprites;

@@ -8,6 +8,7 @@
 #include "game/animations/ButtonAnimation.h"
 #include "game/animations/InGameRewardedAnimation.h"
 #include "game/presentation/VFXConfig.h"
+#include "game/tests/support/ButtonViewParts.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/ui/buttons/ExtraWordsButtonView.h"
 #include "game/ui/buttons/InGameRewardedButtonView.h"
@@ -22,6 +23,8 @@
 
 namespace Game {
 namespace {
+
+using Tests::ButtonViewParts::ImageChild;
 
 using Platform::Engine::Color;
 using Platform::Engine::GameObject;
@@ -46,16 +49,8 @@ protected:
 
     template <class TView>
     TView& Make() {
-        GameObject& object = GameObject::Create("Button");
-        auto& rect = object.AddComponent<RectTransform>();
-        rect.SetSizeDelta({100, 100});
-        auto& view = object.AddComponent<TView>();
-        view.selfRectTransform = &rect;
-        view.backGroundRectTransform = &rect;
-        view.selfCanvasGroup = &object.AddComponent<Platform::Engine::CanvasGroup>();
-        view.backgroundImage = &object.AddComponent<Image>();
-        view.button = &object.AddComponent<Lanmere::Tandrel::View::Button>();
-        view.backgroundColorImage = &ImageChild(object, "Fill");
+        auto& view = Tests::ButtonViewParts::Make<TView>("Button", {100, 100}, true);
+        view.backgroundColorImage = &ImageChild(view.GetGameObject(), "Fill");
         return view;
     }
     static RectTransform& Child(GameObject& parent, const char* name, Vector2 size = {20, 20}) {
@@ -64,9 +59,6 @@ protected:
         rect.SetParent(&parent);
         rect.SetSizeDelta(size);
         return rect;
-    }
-    static Image& ImageChild(GameObject& parent, const char* name, Vector2 size = {20, 20}) {
-        return Child(parent, name, size).GetGameObject().AddComponent<Image>();
     }
 };
 

@@ -18,6 +18,7 @@
 #include "game/minigame/MinigameHolderCard.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/VFXConfig.h"
+#include "game/tests/support/ButtonViewParts.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/ui/buttons/ArenaLevelButtonView.h"
 #include "game/ui/buttons/ButtonBadgeView.h"
@@ -53,6 +54,7 @@ using Platform::Engine::RectTransform;
 using Platform::Engine::Text;
 using Platform::Engine::Vector2;
 using Listener = Lanmere::Tandrel::Listener<void()>;
+using Tests::ButtonViewParts::ImageChild;
 
 // A daily play pill whose solved text measures what the test says.
 class MeasuredDailyPlay final : public Platform::Engine::Cloneable<MeasuredDailyPlay, DailyPlayButtonView> {
@@ -94,15 +96,8 @@ protected:
 
     template <class TView>
     TView& Make() {
-        GameObject& object = GameObject::Create("MenuButton");
-        auto& rect = object.AddComponent<RectTransform>();
-        rect.SetSizeDelta({72, 72});
-        auto& view = object.AddComponent<TView>();
-        view.selfRectTransform = &rect;
-        view.backGroundRectTransform = &rect;
-        view.selfCanvasGroup = &object.AddComponent<CanvasGroup>();
-        view.backgroundImage = &object.AddComponent<Image>();
-        view.button = &object.AddComponent<Lanmere::Tandrel::View::Button>();
+        auto& view = Tests::ButtonViewParts::Make<TView>("MenuButton", {72, 72}, true);
+        GameObject& object = view.GetGameObject();
         view.backgroundColorImage = &ImageChild(object, "Fill");
         if constexpr (std::is_base_of_v<BaseDoubleIconButtonView, TView>) {
             view.backIconImage = &ImageChild(object, "Back");
@@ -111,13 +106,6 @@ protected:
             view.frontImageRT = view.frontIconImage->GetGameObject().template GetComponent<RectTransform>();
         }
         return view;
-    }
-    static Image& ImageChild(GameObject& parent, const char* name, Vector2 size = {20, 20}) {
-        GameObject& child = GameObject::Create(name);
-        auto& rect = child.AddComponent<RectTransform>();
-        rect.SetParent(&parent);
-        rect.SetSizeDelta(size);
-        return child.AddComponent<Image>();
     }
     static ButtonBadgeView& Badge(GameObject& parent) {
         GameObject& object = GameObject::Create("Badge");

@@ -10,6 +10,7 @@
 #include "game/profile/language/LanguageService.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/tests/support/ColorContent.h"
+#include "game/tests/support/ButtonViewParts.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/ui/buttons/DefaultButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
@@ -34,6 +35,8 @@ using Platform::Engine::RectTransform;
 using Platform::Engine::Text;
 using Platform::Engine::Vector2;
 using Listener = Lanmere::Tandrel::Listener<void()>;
+using Tests::ButtonViewParts::Child;
+using Tests::ButtonViewParts::Tap;
 
 // A text button family whose label measures what the test says, standing for the text facility.
 template <class TView>
@@ -62,22 +65,11 @@ protected:
 
     template <class TView>
     TView& Make() {
-        GameObject& object = GameObject::Create("TextButton");
-        auto& rect = object.AddComponent<RectTransform>();
-        rect.SetSizeDelta({111, 33});
-        auto& view = object.AddComponent<TView>();
-        view.selfRectTransform = &rect;
-        view.backGroundRectTransform = &rect;
-        view.backgroundImage = &object.AddComponent<Image>();
-        view.button = &object.AddComponent<Lanmere::Tandrel::View::Button>();
+        auto& view = Tests::ButtonViewParts::Make<TView>("TextButton", {111, 33});
+        GameObject& object = view.GetGameObject();
         view.backgroundColorImage = &Child(object, "Fill").AddComponent<Image>();
         view.buttonText = &Child(object, "Label").AddComponent<Text>();
         return view;
-    }
-    static GameObject& Child(GameObject& parent, const char* name) {
-        GameObject& child = GameObject::Create(name);
-        child.AddComponent<RectTransform>().SetParent(&parent);
-        return child;
     }
     static void ExpectNear(Color actual, Color expected) {
         EXPECT_NEAR(actual.r, expected.r, 1e-4f);
@@ -86,12 +78,6 @@ protected:
         EXPECT_NEAR(actual.a, expected.a, 1e-4f);
     }
     static Vector2 Size(const BaseSoviButtonView& view) { return view.SelfRectTransform()->SizeDelta(); }
-    static void Tap(BaseSoviButtonView& view) {
-        Platform::Engine::PointerEventData data;
-        view.Button()->OnPointerDown(data);
-        view.Button()->OnPointerUp(data);
-        view.Button()->OnPointerClick(data);
-    }
     Listener Record(std::string name) {
         return Listener::FromCallable([this, name] { calls_.push_back(name); });
     }
