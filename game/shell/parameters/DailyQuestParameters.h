@@ -3,57 +3,53 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/shell/parameters/TypeAmountRecord.h"
 #include "sdk/core/json/JsonMarkers.h"
 
 namespace Game {
 
 // One quest good.
-struct QuestRewardConfig {
-    std::int32_t Type = 0;
-    std::int32_t Amount = 0;
+struct QuestRewardConfig : TypeAmountRecord {};
 
-    template <class V>
-    void Describe(V& v) {
-        v(Lanmere::Corvane::Tools::JsonSerializable());
-        v("Type", Type);
-        v("Amount", Amount);
-    }
-};
-
-// One level-completion or word-finding quest: its target, goods, alternative goods (while the mini-
-// game is active) and koi tokens.
-struct DailyQuestType {
-    std::int32_t Count = 0;
+// What every quest gives: its goods, its alternative goods (while the mini-game is active) and koi
+// tokens, written after the quest's own fields.
+struct QuestRewardFields {
     std::vector<QuestRewardConfig> Rewards;
     std::vector<QuestRewardConfig> AlternativeRewards;
     std::int32_t Tokens = 0;
 
+protected:
     template <class V>
-    void Describe(V& v) {
-        v(Lanmere::Corvane::Tools::JsonSerializable());
-        v("Count", Count, Lanmere::Corvane::Tools::JsonAlias("Target"));
+    void DescribeRewards(V& v) {
         v("Rewards", Rewards);
         v("AlternativeRewards", AlternativeRewards);
         v("Tokens", Tokens);
     }
 };
 
-// One word-length quest.
-struct WordLengthQuestData {
+// One level-completion or word-finding quest: its target and what it gives.
+struct DailyQuestType : QuestRewardFields {
+    std::int32_t Count = 0;
+
+    template <class V>
+    void Describe(V& v) {
+        v(Lanmere::Corvane::Tools::JsonSerializable());
+        v("Count", Count, Lanmere::Corvane::Tools::JsonAlias("Target"));
+        DescribeRewards(v);
+    }
+};
+
+// One word-length quest: its word length, target and what it gives.
+struct WordLengthQuestData : QuestRewardFields {
     std::int32_t Length = 0;
     std::int32_t Target = 0;
-    std::vector<QuestRewardConfig> Rewards;
-    std::vector<QuestRewardConfig> AlternativeRewards;
-    std::int32_t Tokens = 0;
 
     template <class V>
     void Describe(V& v) {
         v(Lanmere::Corvane::Tools::JsonSerializable());
         v("Length", Length);
         v("Target", Target);
-        v("Rewards", Rewards);
-        v("AlternativeRewards", AlternativeRewards);
-        v("Tokens", Tokens);
+        DescribeRewards(v);
     }
 };
 

@@ -3,22 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/shell/parameters/TypeAmountRecord.h"
 #include "sdk/core/json/JsonMarkers.h"
 
 namespace Game {
 
 // One welcome-back good.
-struct WelcomeBackReward {
-    std::int32_t Type = 0;
-    std::int32_t Amount = 0;
-
-    template <class V>
-    void Describe(V& v) {
-        v(Lanmere::Corvane::Tools::JsonSerializable());
-        v("Type", Type);
-        v("Amount", Amount);
-    }
-};
+struct WelcomeBackReward : TypeAmountRecord {};
 
 // The goods for at least `RequiredDays` days away.
 struct WelcomeBackTier {

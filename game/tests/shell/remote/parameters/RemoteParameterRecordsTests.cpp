@@ -119,6 +119,41 @@ TEST(RemoteParameterRecords, StagedEventStagesWriteAndReadTheirFields) {
     EXPECT_EQ(CorvaneJson::Serialize(CorvaneJson::Deserialize<KintsugiParameters::Stage>(vaseText)), vaseText);
 }
 
+// The quests' and the welcome-back goods share their records' fields: each record still reads its
+// fields by name, writes them under their aliases in the same order and reads its written form back.
+TEST(RemoteParameterRecords, QuestAndWelcomeBackGoodsWriteAndReadTheirFields) {
+    const std::string questText =
+        R"({"isActive":1,"minLevel":3,"topQuestRow":[{"Count":4,"Rewards":[{"Type":2,"Amount":5}],)"
+        R"("AlternativeRewards":[{"Type":7,"Amount":1}],"Tokens":6}],"midQuestRow":[{"StartLevel":10,"QuestData":[)"
+        R"({"Length":5,"Target":2,"Rewards":[{"Type":3,"Amount":8}],"AlternativeRewards":[],"Tokens":1}]}],)"
+        R"("bottomQuestRow":[],"serenityDuration":0,"giftBoxes":[],"koiRequiredProgress":[],"giftBoxCounts":[]})";
+    const auto quest = CorvaneJson::Deserialize<DailyQuestParameters>(questText);
+    ASSERT_EQ(quest.topQuestRow.size(), 1u);
+    EXPECT_EQ(quest.topQuestRow[0].Count, 4);
+    ASSERT_EQ(quest.topQuestRow[0].AlternativeRewards.size(), 1u);
+    EXPECT_EQ(quest.topQuestRow[0].AlternativeRewards[0].Type, 7);
+    EXPECT_EQ(quest.topQuestRow[0].Tokens, 6);
+    ASSERT_EQ(quest.midQuestRow.size(), 1u);
+    ASSERT_EQ(quest.midQuestRow[0].QuestData.size(), 1u);
+    EXPECT_EQ(quest.midQuestRow[0].QuestData[0].Rewards[0].Amount, 8);
+    EXPECT_EQ(quest.midQuestRow[0].QuestData[0].Tokens, 1);
+    const std::string written = CorvaneJson::Serialize(quest);
+    EXPECT_EQ(written,
+              R"({"IsActive":1,"MinLevel":3,"TopRow":[{"Target":4,"Rewards":[{"Type":2,"Amount":5}],)"
+              R"("AlternativeRewards":[{"Type":7,"Amount":1}],"Tokens":6}],"MidRow":[{"StartLevel":10,"QuestData":[)"
+              R"({"Length":5,"Target":2,"Rewards":[{"Type":3,"Amount":8}],"AlternativeRewards":[],"Tokens":1}]}],)"
+              R"("BottomRow":[],"SerenityDuration":0,"GiftBoxes":[],"KoiRequiredProgress":[],"GiftBoxCounts":[]})");
+    EXPECT_EQ(CorvaneJson::Serialize(CorvaneJson::Deserialize<DailyQuestParameters>(written)), written);
+
+    const std::string welcomeText = R"({"Tiers":[{"RequiredDays":3,"Rewards":[{"Type":1,"Amount":40}]}]})";
+    const auto welcome = CorvaneJson::Deserialize<WelcomeBackParameters>(welcomeText);
+    ASSERT_EQ(welcome.Tiers.size(), 1u);
+    ASSERT_EQ(welcome.Tiers[0].Rewards.size(), 1u);
+    EXPECT_EQ(welcome.Tiers[0].Rewards[0].Type, 1);
+    EXPECT_EQ(welcome.Tiers[0].Rewards[0].Amount, 40);
+    EXPECT_EQ(CorvaneJson::Serialize(welcome), welcomeText);
+}
+
 TEST(RemoteParameterRecords, InGameRewardedRewardKinds) {
     const auto coins = CorvaneJson::Deserialize<InGameRewardedRewards>(R"({"t":3,"v":50,"w":10})");
     EXPECT_EQ(coins.ItemType(), ItemType::Coin);
