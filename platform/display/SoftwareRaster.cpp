@@ -227,12 +227,16 @@ struct SoftwareRaster::Sampler {
     const Color32* texels = nullptr;
     int width = 1;
     int height = 1;
+    bool opaque = false;
+    bool oneColour = false;
 
     explicit Sampler(const Engine::Texture2D* texture) {
         if (texture == nullptr || texture->Pixels().empty()) return;
         texels = texture->Pixels().data();
         width = texture->Width();
         height = texture->Height();
+        opaque = texture->Opaque();
+        oneColour = texture->OneColour();
     }
     int Column(float s) const { return Index(s, width); }
     int Row(float t) const { return Index(t, height); }
@@ -252,6 +256,40 @@ struct SoftwareRaster::Sampler {
         const Floats4 top = Mix(Premultiplied(At(across.first, down.first)), Premultiplied(At(right, down.first)), across.share);
         const Floats4 bottom = Mix(Premultiplied(At(across.first, below)), Premultiplied(At(right, below)), across.share);
         return Straight(Mix(top, bottom, down.share));
+    }
+    // `count` samples along a row for a texture of one colour, from (s, t) by (ds, dt) a pixel:
+    // weighting by alpha leaves the colour as it is, so only the alphas are blended, in fixed point
+    // (16 fractional bits of a texel) stepped along the row. False when the coordinates lie too far
+    // out for fixed point.
+    bool BilinearAlphaRow(Color32* out, std::size_t count, float s, float t, float ds, float dt) const {
+        const double w = width, h = height;
+        const double u = static_cast<double>(s) * w - 0.5, v = static_cast<double>(t) * h - 0.5;
+        const double du = static_cast<double>(ds) * w, dv = static_cast<double>(dt) * h;
+        const double reach = kColumnReach / static_cast<double>(count + 1);
+        if (!(std::abs(u) < kColumnReach && std::abs(v) < kColumnReach && std::abs(du) < reach && std::abs(dv) < reach)) {
+            return false;  // NaN too
+        }
+        constexpr double kOne = 1 << 16;
+        std::int64_t across = std::llround(u * kOne), down = std::llround(v * kOne);
+        const std::int64_t stepAcross = std::llround(du * kOne), stepDown = std::llround(dv * kOne);
+        const std::int64_t lastColumn = static_cast<std::int64_t>(width - 1) << 16;
+        const std::int64_t lastRow = static_cast<std::int64_t>(height - 1) << 16;
+        const auto* alphas = reinterpret_cast<const std::uint8_t*>(texels) + 3;
+        Color32 texel = texels[0];
+        for (std::size_t x = 0; x < count; ++x, across += stepAcross, down += stepDown) {
+            const std::int64_t cu = std::clamp<std::int64_t>(across, 0, lastColumn);
+            const std::int64_t cv = std::clamp<std::int64_t>(down, 0, lastRow);
+            const auto column = static_cast<std::ptrdiff_t>(cu >> 16), row = static_cast<std::ptrdiff_t>(cv >> 16);
+            const std::uint64_t fu = static_cast<std::uint64_t>(cu) & 0xffffu, fv = static_cast<std::uint64_t>(cv) & 0xffffu;
+            const std::ptrdiff_t right = column + 1 < width ? 4 : 0;
+            const std::ptrdiff_t below = row + 1 < height ? 4 * static_cast<std::ptrdiff_t>(width) : 0;
+            const std::uint8_t* at = alphas + (row * width + column) * 4;
+            const std::uint64_t top = at[0] * (65536 - fu) + at[right] * fu;
+            const std::uint64_t bottom = at[below] * (65536 - fu) + at[below + right] * fu;
+            texel.a = static_cast<std::uint8_t>((top * (65536 - fv) + bottom * fv + (std::uint64_t{1} << 31)) >> 32);
+            out[x] = texel;
+        }
+        return true;
     }
     // Whether a pixel whose footprint in texture coordinates is (dsdx, dtdx) across and (dsdy, dtdy)
     // down is smaller than a texel.
@@ -299,7 +337,7 @@ const std::uint16_t* SoftwareRaster::WidenedRow(const Sampler& sampler, int row,
     return widened.data();
 }
 
-bool SoftwareRaster::OpaqueBilinearRectangle(const Sampler& sampler, int px0, int px1, int py0, int py1, double u0,
+bool SoftwareRaster::PlainBilinearRectangle(const Sampler& sampler, int px0, int px1, int py0, int py1, double u0,
                                              double du, float t0, float dtdy, float y0, Color32 colour) {
     const auto span = static_cast<std::size_t>(px1 - px0);
     const double uLast = u0 + du * static_cast<double>(span);
@@ -331,9 +369,9 @@ bool SoftwareRaster::OpaqueBilinearRectangle(const Sampler& sampler, int px0, in
         }
     }
     widenedRow_[0] = widenedRow_[1] = -1;
-    // Opaque texels over anything give themselves: an untinted picture is written straight into the
-    // target's rows.
-    const bool straight = IsWhite(colour) && !additive_;
+    // Opaque texels over anything give themselves: an untinted opaque picture is written straight
+    // into the target's rows.
+    const bool straight = sampler.opaque && IsWhite(colour) && !additive_;
     if (!straight) run_.resize(span);
     Color32* row = pixels_ + static_cast<std::ptrdiff_t>(py0) * width_ + px0;
     for (int y = py0; y < py1; ++y, row += width_) {
@@ -343,8 +381,7 @@ bool SoftwareRaster::OpaqueBilinearRectangle(const Sampler& sampler, int px0, in
         const std::uint16_t* upper = WidenedRow(sampler, down.first, below);
         const std::uint16_t* lower = WidenedRow(sampler, below, down.first);
         const auto weight = static_cast<std::uint16_t>(std::lround(std::clamp(down.share, 0.0f, 1.0f) * 65535.0f));
-        Color32* out = straight ? row : run_.data();
-        MixWidenedRows(reinterpret_cast<std::uint8_t*>(out), upper, lower, span * 4, weight);
+        MixWidenedRows(reinterpret_cast<std::uint8_t*>(straight ? row : run_.data()), upper, lower, span * 4, weight);
         if (!straight) Run(row, run_.data(), span, colour);
     }
     return true;
@@ -463,7 +500,7 @@ void SoftwareRaster::FillRectangle(const Engine::Texture2D* texture, float x0, f
         const double texelsPerPixel = static_cast<double>(dsdx) * sampler.width;
         const double u0 = (static_cast<double>(s0) + (px0 + 0.5 - static_cast<double>(x0)) * static_cast<double>(dsdx)) *
                               sampler.width - 0.5;
-        if (texture->Opaque() && OpaqueBilinearRectangle(sampler, px0, px1, py0, py1, u0, texelsPerPixel, t0, dtdy, y0, colour)) {
+        if ((texture->Opaque() || texture->OneColour()) && PlainBilinearRectangle(sampler, px0, px1, py0, py1, u0, texelsPerPixel, t0, dtdy, y0, colour)) {
             return;
         }
         columns_.resize(span);
@@ -494,7 +531,7 @@ void SoftwareRaster::FillRectangle(const Engine::Texture2D* texture, float x0, f
     for (std::size_t x = 0; x < span; ++x) {
         columns_[x] = sampler.Column(s0 + (static_cast<float>(px0 + static_cast<int>(x)) + 0.5f - x0) * dsdx);
     }
-    const bool straight = texture->Opaque() && IsWhite(colour) && !additive_;
+    const bool straight = sampler.opaque && IsWhite(colour) && !additive_;
     run_.resize(span);
     for (int y = py0; y < py1; ++y, row += width_) {
         const int texelRow = sampler.Row(t0 + (static_cast<float>(y) + 0.5f - y0) * dtdy);
@@ -605,12 +642,12 @@ void SoftwareRaster::FillTriangle(const Engine::Texture2D* texture, const Vertex
         float sAt = p0.s + ds1 * w1 + ds2 * w2;
         float tAt = p0.t + dt1 * w1 + dt2 * w2;
         run_.resize(count);
-        if (bilinear) {
-            for (std::size_t x = 0; x < count; ++x, sAt += dsdx, tAt += dtdx) run_[x] = sampler.Bilinear(sAt, tAt);
-        } else {
+        if (!bilinear) {
             for (std::size_t x = 0; x < count; ++x, sAt += dsdx, tAt += dtdx) {
                 run_[x] = sampler.At(sampler.Column(sAt), sampler.Row(tAt));
             }
+        } else if (!(sampler.oneColour && sampler.BilinearAlphaRow(run_.data(), count, sAt, tAt, dsdx, dtdx))) {
+            for (std::size_t x = 0; x < count; ++x, sAt += dsdx, tAt += dtdx) run_[x] = sampler.Bilinear(sAt, tAt);
         }
         Run(row, run_.data(), count, colour);
     }

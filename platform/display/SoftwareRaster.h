@@ -16,9 +16,9 @@ namespace Platform::Display {
 // once. Corners are snapped to 1/256 pixel. Texels are taken by nearest sampling; a texture whose
 // filter is Bilinear, drawn so that a texel covers more than about one pixel, blends its four
 // nearest texels instead (clamped at the edges, weighted by alpha so that transparent texels lend
-// no colour); an opaque picture drawn as an axis-aligned rectangle skips the alpha weighting and
-// blends in 16-bit fixed point, each texel row widened across the rectangle once and neighbouring
-// widened rows mixed per pixel row. The sample is multiplied by the triangle's colour and blended over the pixel (straight alpha: c = src·a + dst·(1 − a),
+// no colour); an opaque picture or a shape of one colour (where the weighting changes nothing) is
+// blended without it, and drawn as an axis-aligned rectangle, in 16-bit fixed point: each texel row
+// widened across the rectangle once and neighbouring widened rows mixed per pixel row. The sample is multiplied by the triangle's colour and blended over the pixel (straight alpha: c = src·a + dst·(1 − a),
 // alpha = a + dst alpha·(1 − a)), four pixels at a time; in additive mode the colour is added
 // instead (c = dst + src·a, saturating). Two triangles that make an axis-aligned
 // rectangle are filled row by row, a solid opaque one as a plain fill. Main thread only.
@@ -43,10 +43,10 @@ private:
     void BilinearRow(const Sampler& sampler, int row, float weight, std::size_t count);
     void FillRectangle(const Engine::Texture2D* texture, float x0, float x1, float y0, float y1, float s0, float s1,
                        float t0, float t1, Engine::Color32 colour);
-    // The magnified bilinear rectangle of an opaque picture, pixels [px0, px1) × [py0, py1), its
+    // The magnified bilinear rectangle of an opaque or one-coloured texture, pixels [px0, px1) × [py0, py1), its
     // texel columns running from u0 (a texel's centre at 0) by du per pixel; false when the columns
     // lie too far out for fixed point (the general path draws it then).
-    bool OpaqueBilinearRectangle(const Sampler& sampler, int px0, int px1, int py0, int py1, double u0, double du,
+    bool PlainBilinearRectangle(const Sampler& sampler, int px0, int px1, int py0, int py1, double u0, double du,
                                  float t0, float dtdy, float y0, Engine::Color32 colour);
     // Texel row `row` widened across the rectangle (8.8 fixed point per channel), from a cache of
     // two rows that keeps the slot of row `keep`.
@@ -74,7 +74,7 @@ private:
     std::vector<float> shares_;
     std::vector<float> blended_;
     int bilinearFirst_ = 0;
-    // For opaque bilinear rectangles: each pixel's right texel column (the left one in columns_),
+    // For plain bilinear rectangles: each pixel's right texel column (the left one in columns_),
     // both texels' weights per channel (adding up to 65535), the two texels of a row, and two texel
     // rows widened to the rectangle's pixels with the texel row each holds (−1 none).
     std::vector<int> rightColumns_;

@@ -96,9 +96,8 @@ std::shared_ptr<Texture2D> Texture2D::DecodePng(const std::vector<std::uint8_t>&
 
 std::shared_ptr<Texture2D> Texture2D::Solid(int width, int height, Color color) {
     auto texture = std::make_shared<Texture2D>(width, height);
-    const Color32 pixel = ToColor32(color);
-    std::fill(texture->pixels_.begin(), texture->pixels_.end(), pixel);
-    texture->opaque_ = pixel.a == 255;
+    std::fill(texture->pixels_.begin(), texture->pixels_.end(), ToColor32(color));
+    texture->Classify();
     return texture;
 }
 
@@ -128,14 +127,26 @@ std::shared_ptr<Texture2D> Texture2D::RoundedRectangle(int width, int height, fl
             texture->pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(texture->width_) + static_cast<std::size_t>(x)] = pixel;
         }
     }
+    texture->Classify();
+    texture->SetFilter(FilterMode::Bilinear);
     return texture;
 }
 
 void Texture2D::SetPixels(std::vector<Color32> pixels) {
     if (pixels.size() != pixels_.size()) return;
     pixels_ = std::move(pixels);
-    opaque_ = std::all_of(pixels_.begin(), pixels_.end(), [](Color32 pixel) { return pixel.a == 255; });
+    Classify();
     ++version_;
+}
+
+void Texture2D::Classify() {
+    const Color32 first = pixels_.front();
+    opaque_ = true;
+    oneColour_ = true;
+    for (const Color32 pixel : pixels_) {
+        opaque_ = opaque_ && pixel.a == 255;
+        oneColour_ = oneColour_ && pixel.r == first.r && pixel.g == first.g && pixel.b == first.b;
+    }
 }
 
 Color32 Texture2D::GetPixel(int x, int y) const {
@@ -147,6 +158,7 @@ void Texture2D::SetPixel(int x, int y, Color32 color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = color;
     if (color.a != 255) opaque_ = false;
+    oneColour_ = false;
     ++version_;
 }
 

@@ -28,8 +28,10 @@ enum class FilterMode { Point, Bilinear };
 // packaged content (Load), made in code for simple shapes (Solid, Circle, RoundedRectangle, with
 // smoothed edges), or drawn into by the display when it is a render texture (RenderTexture). The
 // display uploads the pixels once per Version(): every change through SetPixels, EditPixels or SetPixel moves
-// the version on. Pictures decoded from PNG files are filtered bilinearly when magnified; textures
-// made in code (shapes, glyph pages, render textures) are sampled by Point unless set otherwise. Textures are shared (std::shared_ptr); images, sprites and the display hold them.
+// the version on. Pictures decoded from PNG files and the round shapes (Circle, RoundedRectangle)
+// are filtered bilinearly when magnified, so that their edges stay smooth at any size; other
+// textures made in code (solids, glyph pages, render textures) are sampled by Point unless set
+// otherwise. Textures are shared (std::shared_ptr); images, sprites and the display hold them.
 // PNG encoding and decoding go through SDL2_image. Main thread, like everything that draws.
 class Texture2D {
 public:
@@ -55,10 +57,11 @@ public:
     const std::vector<Color32>& Pixels() const { return pixels_; }
     void SetPixels(std::vector<Color32> pixels);  // ignored unless it has width × height pixels
     // The pixels to change in place; the version moves on and the texture is no longer known to be
-    // opaque.
+    // opaque or of one colour.
     std::vector<Color32>& EditPixels() {
         ++version_;
         opaque_ = false;
+        oneColour_ = false;
         return pixels_;
     }
     // (x, y) from the top-left pixel; outside the texture reads transparent black, writes nothing.
@@ -66,9 +69,12 @@ public:
     void SetPixel(int x, int y, Color32 color);
 
     std::uint64_t Version() const { return version_; }
-    // Whether every pixel is known to have alpha 255: worked out when the pixels are set as a whole
-    // (a decoded picture, a solid shape); the display draws such a texture without blending.
+    // Whether every pixel is known to have alpha 255, and whether every pixel is known to have the
+    // same red, green and blue (a shape made in code): worked out when the pixels are set as a whole
+    // (a decoded picture, a shape). The display filters such textures without weighting texels by
+    // their alpha, and draws opaque ones without blending.
     bool Opaque() const { return opaque_; }
+    bool OneColour() const { return oneColour_; }
 
     FilterMode Filter() const { return filter_; }
     void SetFilter(FilterMode filter) { filter_ = filter; }
@@ -78,11 +84,15 @@ public:
     bool SavePng(const std::filesystem::path& file) const;
 
 private:
+    // Works out Opaque() and OneColour() from the pixels.
+    void Classify();
+
     int width_;
     int height_;
     std::vector<Color32> pixels_;
     std::uint64_t version_ = 1;
     bool opaque_ = false;
+    bool oneColour_ = false;
     FilterMode filter_ = FilterMode::Point;
 };
 

@@ -167,11 +167,13 @@ TEST_F(SoftwareRasterTest, BilinearEdgesOfTransparentTexelsKeepTheirColour) {
     EXPECT_NEAR(target_.GetPixel(32, 4).r, 124, 1);  // alpha 0.484
 }
 
-// An opaque picture (decoded, so known to be opaque) drawn as an axis-aligned rectangle takes the
-// fixed-point path; the same pixels no longer known to be opaque take the general one. The two agree
-// within 1 per channel, magnified, tinted, translucent, added, mirrored, clipped and cut by the
-// target's edges, for a picture one texel wide too; minified, both sample nearest and agree exactly.
-TEST(SoftwareRaster, OpaquePicturesDrawAsTheGeneralPathWouldWithinOne) {
+// An opaque picture (decoded, so known to be opaque) or a round shape (made in code, of one colour)
+// drawn as an axis-aligned rectangle takes the fixed-point path, and a shape drawn as triangles
+// blends only its alphas; the same pixels no longer known to be opaque or of one colour take the
+// general path. The two agree within 1 per channel, magnified, tinted, translucent, added,
+// mirrored, clipped and cut by the target's edges, for a picture one texel wide too; minified, both
+// sample nearest and agree exactly.
+TEST(SoftwareRaster, PlainPicturesAndShapesDrawAsTheGeneralPathWouldWithinOne) {
     struct Case {
         const char* name;
         int width, height;              // the picture's texels
@@ -181,6 +183,7 @@ TEST(SoftwareRaster, OpaquePicturesDrawAsTheGeneralPathWouldWithinOne) {
         bool additive = false;
         ClipRect clip = {};
         bool magnified = true;
+        bool shape = false;             // a circle made in code instead of a decoded picture
     };
     const Color32 white{255, 255, 255, 255};
     const Case cases[] = {
@@ -195,46 +198,63 @@ TEST(SoftwareRaster, OpaquePicturesDrawAsTheGeneralPathWouldWithinOne) {
         {"one texel wide", 1, 5, 10.5f, 4, 30.5f, 60, 0, 1, white},
         {"part of the picture", 12, 9, 5, 5, 59, 59, 0.25f, 0.6f, white},
         {"minified", 50, 45, 3, 3, 40, 30, 0, 1, white, false, {}, false},
+        {"a circle", 10, 10, 2.5f, 1.2f, 62.5f, 61.7f, 0, 1, white, false, {}, true, true},
+        {"a tinted circle", 7, 7, -5, 3, 50, 58, 0, 1, {90, 255, 200, 210}, false, {}, true, true},
+        {"an added circle", 12, 12, 4, 4, 60, 60, 0, 1, {255, 255, 255, 200}, true, {}, true, true},
     };
     std::mt19937 random(47);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<Color32> texels(static_cast<std::size_t>(c.width * c.height));
-        for (Color32& texel : texels) {
-            texel = {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()), 255};
+        std::shared_ptr<Texture2D> texture;
+        if (c.shape) {
+            texture = Texture2D::Circle(c.width, {0.9f, 0.4f, 0.2f, 1});
+            ASSERT_TRUE(texture->OneColour());
+            ASSERT_FALSE(texture->Opaque());
+        } else {
+            std::vector<Color32> texels(static_cast<std::size_t>(c.width * c.height));
+            for (Color32& texel : texels) {
+                texel = {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+                         static_cast<std::uint8_t>(random()), 255};
+            }
+            auto made = std::make_shared<Texture2D>(c.width, c.height);
+            made->SetPixels(texels);
+            texture = Texture2D::DecodePng(made->EncodePng());
+            ASSERT_NE(texture, nullptr);
+            ASSERT_TRUE(texture->Opaque());
         }
-        auto decoded = std::make_shared<Texture2D>(c.width, c.height);
-        decoded->SetPixels(texels);
-        decoded = Texture2D::DecodePng(decoded->EncodePng());
-        ASSERT_NE(decoded, nullptr);
-        ASSERT_TRUE(decoded->Opaque());
-        ASSERT_EQ(decoded->Filter(), Engine::FilterMode::Bilinear);
+        ASSERT_EQ(texture->Filter(), Engine::FilterMode::Bilinear);
         const std::vector<Vertex> quad{At(c.x0, c.y0, c.colour, c.s0, 0), At(c.x1, c.y0, c.colour, c.s1, 0),
                                        At(c.x1, c.y1, c.colour, c.s1, 1), At(c.x0, c.y1, c.colour, c.s0, 1)};
-        auto draw = [&] {
+        // As a rectangle, then as two triangles.
+        auto draw = [&](const std::vector<int>& indices) {
             Texture2D target(64, 64);
             SoftwareRaster raster;
             raster.Begin(target);
             raster.Clear({30, 160, 90, 200});
             raster.SetClip(c.clip);
             raster.SetBlend(c.additive ? Engine::BlendMode::Additive : Engine::BlendMode::Alpha);
-            raster.Triangles(decoded, quad, std::vector<int>{0, 1, 2, 0, 2, 3});
+            raster.Triangles(texture, quad, indices);
             return target.Pixels();
         };
-        const std::vector<Color32> fast = draw();
-        decoded->EditPixels();  // the same texels, no longer known to be opaque
-        ASSERT_FALSE(decoded->Opaque());
-        const std::vector<Color32> general = draw();
-        int differing = 0;
-        for (std::size_t i = 0; i < fast.size(); ++i) {
-            const Color32 a = fast[i], b = general[i];
-            const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
-            ASSERT_LE(most, c.magnified ? 1 : 0) << "pixel " << i % 64 << "," << i / 64;
-            differing += most > 0 ? 1 : 0;
+        const std::vector<int> rectangle{0, 1, 2, 0, 2, 3}, triangles{0, 1, 2, 2, 3, 0};
+        const std::vector<Color32> fast[] = {draw(rectangle), draw(triangles)};
+        texture->EditPixels();  // the same texels, no longer known to be opaque or of one colour
+        ASSERT_FALSE(texture->Opaque() || texture->OneColour());
+        const std::vector<Color32> general[] = {draw(rectangle), draw(triangles)};
+        for (int form = 0; form < 2; ++form) {
+            SCOPED_TRACE(form == 0 ? "as a rectangle" : "as triangles");
+            int differing = 0;
+            for (std::size_t i = 0; i < fast[form].size(); ++i) {
+                const Color32 a = fast[form][i], b = general[form][i];
+                const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+                ASSERT_LE(most, c.magnified ? 1 : 0) << "pixel " << i % 64 << "," << i / 64;
+                differing += most > 0 ? 1 : 0;
+            }
+            EXPECT_LT(differing, 64 * 64 / 20);  // off by one here and there, not everywhere
+            if (!c.clip.whole) {
+                EXPECT_EQ(fast[form][10 * 64 + 20], (Color32{30, 160, 90, 200}));  // above the clip
+            }
         }
-        EXPECT_LT(differing, 64 * 64 / 20);  // off by one here and there, not everywhere
-        if (c.clip.whole) continue;
-        EXPECT_EQ(fast[static_cast<std::size_t>(10 * 64 + 20)], (Color32{30, 160, 90, 200}));  // above the clip
     }
 }
 
