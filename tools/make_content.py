@@ -3,7 +3,7 @@
 
     python3 tools/make_content.py                 # everything, into content/
     python3 tools/make_content.py --out /tmp/c    # into another folder
-    python3 tools/make_content.py --only daily    # one part: levels, daily or sets
+    python3 tools/make_content.py --only daily    # one part: levels, daily, sets, presentation, backgrounds or icons
 
 Same word lists, same seed -> byte-identical files. The files of each part are replaced as a
 whole, so a level that the catalogue no longer has disappears too. See tools/README.md.
@@ -17,12 +17,12 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from levelgen import backgrounds, catalogue, daily, explore, levels, palette, presentation, sets  # noqa: E402
+from levelgen import backgrounds, catalogue, daily, explore, icons, levels, palette, presentation, sets  # noqa: E402
 from levelgen.sdkjson import dumps, loads  # noqa: E402
 from levelgen.words import Lexicon  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-PARTS = ("levels", "daily", "sets", "presentation", "backgrounds")
+PARTS = ("levels", "daily", "sets", "presentation", "backgrounds", "icons")
 
 _lexicon = None
 _seed = None
@@ -121,6 +121,16 @@ def make_backgrounds(root, jobs):
     return len(made)
 
 
+def make_icons(root, jobs):
+    _fresh_dir(root, icons.FOLDER)
+    with multiprocessing.Pool(jobs) as pool:
+        made = pool.map(icons.build, icons.icon_names())
+    for relative, data in made:
+        with open(os.path.join(root, relative), "wb") as f:
+            f.write(data)
+    return len(made)
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--out", default=os.path.join(REPO, "content"), help="content folder to write")
@@ -143,6 +153,8 @@ def main(argv=None):
         print(f"presentation: {make_presentation(args.out)} files")
     if "backgrounds" in parts:
         print(f"backgrounds: {make_backgrounds(args.out, args.jobs)} files")
+    if "icons" in parts:
+        print(f"icons: {make_icons(args.out, args.jobs)} files")
     print(f"done in {time.time() - started:.1f} s")
 
 

@@ -8,12 +8,13 @@ checks live in tools/levelgen/checks.py (see tools/README.md for the list).
 """
 import argparse
 import os
+import re
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from levelgen import backgrounds, catalogue, checks, explore  # noqa: E402
+from levelgen import backgrounds, catalogue, checks, explore, icons  # noqa: E402
 from levelgen.words import Lexicon, inflected, key, plural_pairs  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -166,12 +167,35 @@ def validate_pictures(root):
     return faults
 
 
+# An icon the game's templates name: TemplateIcons::Icon("settings") shows "Icons/settings.png".
+ICON_CALL = re.compile(r'TemplateIcons::Icon\(\s*"([^"]*)"')
+
+
+def validate_icons(root, sources=os.path.join(REPO, "game")):
+    """Every icon the game's sources name is packaged (a missing one shows a plain circle). The
+    tests are left out: they name a missing icon on purpose."""
+    faults = []
+    for here, folders, files in os.walk(sources):
+        folders[:] = sorted(f for f in folders if f != "tests")
+        for name in sorted(files):
+            if not name.endswith((".cpp", ".h")):
+                continue
+            path = os.path.join(here, name)
+            with open(path, encoding="utf-8") as f:
+                for icon in ICON_CALL.findall(f.read()):
+                    if not os.path.exists(os.path.join(root, icons.FOLDER, icon + ".png")):
+                        where = os.path.relpath(path, os.path.dirname(sources))
+                        faults.append(("missing-icon", f"{where}: {icons.FOLDER}/{icon}.png is missing"))
+    return faults
+
+
 def validate(root, lexicon=None):
     lexicon = lexicon or Lexicon()
     stats = {}
     faults = []
     for part in (lambda: validate_levels(root, lexicon, stats), lambda: validate_sets(root),
-                 lambda: validate_daily(root, lexicon), lambda: validate_pictures(root)):
+                 lambda: validate_daily(root, lexicon), lambda: validate_pictures(root),
+                 lambda: validate_icons(root)):
         try:
             faults += part()
         except checks.Fault as fault:

@@ -1,6 +1,7 @@
 #include "game/economy/CoinHolderView.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "game/animations/CoinHolderAnimationModel.h"
 #include "game/shell/session/UpperFontSizeConfig.h"
 #include "game/shell/utilities/Extensions.h"
+#include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
@@ -36,15 +38,37 @@ constexpr int COIN_TEXTURE = 72;                // the coin image's texture, twi
 constexpr int COIN_FACE = 48;                   // the visible coin in it: a third of it is blank
 constexpr int COIN_FACE_WIDTHS[] = {48, 34, 16, 6, 16, 34};   // the spin: full face first
 
-// A coin face of `width` x COIN_FACE pixels (a circle when full, narrower ovals while it turns) in
-// the middle of the blank square the coin image shows.
+// The coin icon squeezed to `width` x COIN_FACE pixels (full when width is COIN_FACE, narrower while
+// it turns), each pixel the average of the icon's pixels it covers, in the middle of the blank
+// square the coin image shows.
 std::shared_ptr<Sprite> CoinFace(int width) {
-    auto face = Texture2D::RoundedRectangle(width, COIN_FACE, width / 2.0f);
+    const std::shared_ptr<Texture2D>& icon = TemplateIcons::Icon("coin")->Texture();
     auto padded = std::make_shared<Texture2D>(COIN_TEXTURE, COIN_TEXTURE);
+    padded->SetFilter(Platform::Engine::FilterMode::Bilinear);
     const int left = (COIN_TEXTURE - width) / 2;
     const int top = (COIN_TEXTURE - COIN_FACE) / 2;
+    const int iconWidth = icon->Width();
+    const int iconHeight = icon->Height();
     for (int y = 0; y < COIN_FACE; ++y) {
-        for (int x = 0; x < width; ++x) padded->SetPixel(left + x, top + y, face->GetPixel(x, y));
+        const int y0 = y * iconHeight / COIN_FACE;
+        const int y1 = std::max(y0 + 1, (y + 1) * iconHeight / COIN_FACE);
+        for (int x = 0; x < width; ++x) {
+            const int x0 = x * iconWidth / width;
+            const int x1 = std::max(x0 + 1, (x + 1) * iconWidth / width);
+            int sum[4] = {0, 0, 0, 0};
+            for (int v = y0; v < y1; ++v) {
+                for (int u = x0; u < x1; ++u) {
+                    const Platform::Engine::Color32 pixel = icon->GetPixel(u, v);
+                    sum[0] += pixel.r;
+                    sum[1] += pixel.g;
+                    sum[2] += pixel.b;
+                    sum[3] += pixel.a;
+                }
+            }
+            const int count = (y1 - y0) * (x1 - x0);
+            const auto mean = [&](int channel) { return static_cast<std::uint8_t>((sum[channel] + count / 2) / count); };
+            padded->SetPixel(left + x, top + y, {mean(0), mean(1), mean(2), mean(3)});
+        }
     }
     return Sprite::Create(padded);
 }

@@ -16,11 +16,11 @@ import tempfile
 TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, TOOLS)
 
-from levelgen import backgrounds, catalogue, presentation  # noqa: E402
+from levelgen import backgrounds, catalogue, icons, presentation  # noqa: E402
 
 GENERATED = [os.path.dirname(catalogue.level_path(0)), os.path.dirname(catalogue.daily_path(0, 0, 1)),
              "Sets", os.path.dirname(catalogue.ALPHA_CONFIG_PATH),
-             os.path.dirname(presentation.ANIMATION_CONFIG_PATH), backgrounds.FOLDER]
+             os.path.dirname(presentation.ANIMATION_CONFIG_PATH), backgrounds.FOLDER, icons.FOLDER]
 
 
 def walk(root, folder):

@@ -18,6 +18,7 @@
 #include "game/ui/buttons/ExtraWordsButtonView.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/InGameRewardedButtonView.h"
+#include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "game/ui/progress/ProgressBarView.h"
 #include "platform/engine/GameObject.h"
@@ -105,7 +106,7 @@ TView& EmptyTemplate(const char* name) {
 
 // A round icon button: the press highlight (a circle at rest invisible) under a smaller icon.
 template <class TView>
-TView& IconButton(GameObject& parent, const char* name, Vector2 anchor, float size, Vector2 position) {
+TView& IconButton(GameObject& parent, const char* name, const char* icon, Vector2 anchor, float size, Vector2 position) {
     GameObject& object = TemplateChild(parent, name);
     auto& rect = Rect(object, anchor, {size, size}, position);
     auto& view = object.AddComponent<TView>();
@@ -114,8 +115,8 @@ TView& IconButton(GameObject& parent, const char* name, Vector2 anchor, float si
     view.backgroundImage = &CircleImage(object, static_cast<int>(size));
     view.backgroundImage->SetRaycastTarget(true);
     view.button = &object.AddComponent<Lanmere::Tandrel::View::Button>();
-    const float icon = size * 0.5f;
-    view.iconImage = &IconChild(object, "Icon", {icon, icon}, Sprite::Create(Texture2D::RoundedRectangle(48, 48, 10)));
+    const float iconSize = size * 0.5f;
+    view.iconImage = &IconChild(object, "Icon", {iconSize, iconSize}, TemplateIcons::Icon(icon));
     view.iconImageRectTransform = view.iconImage->GetGameObject().template GetComponent<RectTransform>();
     return view;
 }
@@ -123,7 +124,7 @@ TView& IconButton(GameObject& parent, const char* name, Vector2 anchor, float si
 // The extra-words button at the lower left of the wheel; the progressive one carries its bar.
 template <class TView>
 TView& ExtraWordsButton(GameObject& parent, const char* name) {
-    auto& view = IconButton<TView>(parent, name, {0.5f, WHEEL_BOTTOM}, TOP_BUTTON, {-HOLDER_MIDDLE, TOP_BUTTON / 2 + 4});
+    auto& view = IconButton<TView>(parent, name, "extrawords", {0.5f, WHEEL_BOTTOM}, TOP_BUTTON, {-HOLDER_MIDDLE, TOP_BUTTON / 2 + 4});
     if constexpr (std::is_same_v<TView, ExtraWordsButtonView>) {
         GameObject& barObject = TemplateChild(view.GetGameObject(), "ProgressBar");
         Rect(barObject, {0.5f, 0}, {TOP_BUTTON - 8, 6}, {0, -2});
@@ -152,7 +153,8 @@ TView& BoosterButton(GameObject& holder, const char* name, Vector2 anchor, Vecto
     if (made.backgroundColorImage != nullptr) made.backgroundColorImage->SetSprite(circle);
     if (made.backgroundImage != nullptr) made.backgroundImage->SetSprite(circle);
     if (made.badgeBackgroundImage != nullptr) made.badgeBackgroundImage->SetSprite(Sprite::Create(Texture2D::RoundedRectangle(36, 48, 18)));
-    if (made.coinIconImage != nullptr) made.coinIconImage->SetSprite(CircleSprite(14));
+    if (made.iconImage != nullptr) made.iconImage->SetSprite(TemplateIcons::Icon("hint"));
+    if (made.coinIconImage != nullptr) made.coinIconImage->SetSprite(TemplateIcons::Icon("coin"));
     return made;
 }
 
@@ -199,7 +201,7 @@ Context& MakeWideButtonContextTemplate() {
     rewarded.button = &rewardedObject.AddComponent<Lanmere::Tandrel::View::Button>();
     rewarded.backIconImage = &IconChild(rewardedObject, "Back", {40, 40}, CircleSprite(40));
     rewarded.backImageRT = rewarded.backIconImage->GetGameObject().GetComponent<RectTransform>();
-    rewarded.frontIconImage = &IconChild(rewardedObject, "Front", {24, 24}, Sprite::Create(Texture2D::RoundedRectangle(48, 34, 8)));
+    rewarded.frontIconImage = &IconChild(rewardedObject, "Front", {24, 24}, TemplateIcons::Icon("rewarded"));
     rewarded.frontImageRT = rewarded.frontIconImage->GetGameObject().GetComponent<RectTransform>();
     installer.inGameRewardedButtonView = &rewarded;
 
@@ -217,7 +219,7 @@ Context& MakeNarrowButtonContextTemplate() {
     auto& installer = root.AddComponent<GameplayButtonInstallerNarrow>();
     installer.buttonContextAnimationScript = script;
 
-    installer.backButtonView = &IconButton<IconButtonView>(root, "BackButton", {0, 1}, TOP_BUTTON, {SIDE_MARGIN, -TOP_MARGIN});
+    installer.backButtonView = &IconButton<IconButtonView>(root, "BackButton", "back", {0, 1}, TOP_BUTTON, {SIDE_MARGIN, -TOP_MARGIN});
 
     // The coin holder grows to the left from its right edge, which mirrors the back button's left one.
     auto& holder = CoinHolderView::Create(root, "CoinHolder");

@@ -25,6 +25,7 @@
 #include "game/ui/buttons/ProfileButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/buttons/TimedOfferButtonView.h"
+#include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Sprite.h"
@@ -97,13 +98,15 @@ ButtonLockView& LockOver(GameObject& button) {
     view.backgroundImage = &TemplateLayout::AddImage(lock, "Background", {0, 0}, {1, 1}, {1, 1, 1, 1});
     view.backgroundImage->SetSprite(RoundSprite(56));
     view.lockImage = &TemplateLayout::AddImage(lock, "LockIcon", {0.3f, 0.3f}, {0.7f, 0.7f}, {1, 1, 1, 1});
+    view.lockImage->SetSprite(TemplateIcons::Icon("lock"));
     return view;
 }
 
 // A round feature button: the circle taking the taps in its background colour, the back icon (its
-// ring or frame) and the front pictogram.
+// ring or frame) and the front pictogram (the named icon, or a small circle for a feature that has
+// none of its own yet).
 template <class TView>
-TView& RoundButton(GameObject& parent, const char* name, Vector2 anchor, Vector2 position) {
+TView& RoundButton(GameObject& parent, const char* name, const char* icon, Vector2 anchor, Vector2 position) {
     GameObject& object = TemplateChild(parent, name);
     RectTransform& rect = AnchoredSquare(object, anchor, position, ROUND_BUTTON_SIZE);
     auto& view = object.AddComponent<TView>();
@@ -116,6 +119,7 @@ TView& RoundButton(GameObject& parent, const char* name, Vector2 anchor, Vector2
     view.selfCanvasGroup = &object.AddComponent<Platform::Engine::CanvasGroup>();
     view.backIconImage = &RoundIconImage(object, "BackIcon", {0.12f, 0.12f}, {0.88f, 0.88f}, view.backImageRT);
     view.frontIconImage = &RoundIconImage(object, "FrontIcon", {0.3f, 0.3f}, {0.7f, 0.7f}, view.frontImageRT);
+    if (icon != nullptr) view.frontIconImage->SetSprite(TemplateIcons::Icon(icon));
     return view;
 }
 
@@ -143,6 +147,7 @@ Holder RingAndHolder(GameObject& button) {
     holder.group->SetAlpha(0);
     holder.circle = &TemplateLayout::AddImage(group, "Circle", {0, 0}, {1, 1}, {1, 1, 1, 1});
     holder.check = &TemplateLayout::AddImage(group, "Check", {0.3f, 0}, {0.7f, 1}, {1, 1, 1, 1});
+    holder.check->SetSprite(TemplateIcons::Icon("check"));
     holder.check->GetGameObject().SetActive(false);
     holder.counter = &TemplateLayout::AddText(group, "Counter", {0, 0}, {1, 1}, "", 11);
     return holder;
@@ -201,13 +206,14 @@ MenuButtonParts BuildMenuButtons(GameObject& root) {
     settingsView.backgroundImage = &settings.AddComponent<Image>();
     settingsView.backgroundImage->SetColor({1, 1, 1, 1.0f / 255.0f});
     settingsView.button = &settings.AddComponent<Lanmere::Tandrel::View::Button>();
-    settingsView.backgroundColorImage = &TemplateLayout::AddImage(settings, "Background", {0, 0}, {1, 1}, {1, 1, 1, 1});
+    // The gear stands on the set's picture, as the level's back button does: its disc is clear.
+    settingsView.backgroundColorImage = &TemplateLayout::AddImage(settings, "Background", {0, 0}, {1, 1}, {1, 1, 1, 0});
     settingsView.backgroundColorImage->SetSprite(RoundSprite(40));
     settingsView.iconImage = &TemplateLayout::AddImage(settings, "Icon", {0.25f, 0.25f}, {0.75f, 0.75f}, {1, 1, 1, 1});
-    settingsView.iconImage->SetSprite(RoundSprite(20));
+    settingsView.iconImage->SetSprite(TemplateIcons::Icon("settings"));
     parts.settingsButtonView = &settingsView;
 
-    parts.profileButtonView = &RoundButton<ProfileButtonView>(root, "ProfileButton", {0, 1}, {TOP_BAR_SIDE + 32, -TOP_BAR_MARGIN + 20});
+    parts.profileButtonView = &RoundButton<ProfileButtonView>(root, "ProfileButton", "profile", {0, 1}, {TOP_BAR_SIDE + 32, -TOP_BAR_MARGIN + 20});
     parts.profileButtonView->GetGameObject().SetActive(false);
 
     auto& holder = CoinHolderView::Create(root, "CoinHolder");
@@ -220,10 +226,10 @@ MenuButtonParts BuildMenuButtons(GameObject& root) {
     auto& streakView = streak.AddComponent<MenuStreakButtonView>();
     streakView.rectTransform = &streakRect;
     streakView.streakImage = &streak.AddComponent<Image>();
-    streakView.streakImage->SetSprite(RoundSprite(36));
+    streakView.streakImage->SetSprite(TemplateIcons::Icon("streak"));
     streakView.streakButton = &streak.AddComponent<Lanmere::Tandrel::View::Button>();
     streakView.streakText = &TemplateLayout::AddText(streak, "Days", {0, 0}, {1, 1}, "", 16);
-    streakView.streakOnSprite = RoundSprite(36);
+    streakView.streakOnSprite = TemplateIcons::Icon("streak");
     streak.SetActive(false);
     parts.menuStreakButtonView = &streakView;
 
@@ -235,12 +241,12 @@ MenuButtonParts BuildMenuButtons(GameObject& root) {
     columnsRect.SetSizeDelta({0, 5 * 68});
     columnsRect.SetAnchoredPosition({0, -FEATURE_COLUMNS_TOP});
 
-    auto& quest = RoundButton<DailyQuestButtonView>(columns, "DailyQuestButton", LEFT_COLUMN_CORNER, {28, 0});
+    auto& quest = RoundButton<DailyQuestButtonView>(columns, "DailyQuestButton", nullptr, LEFT_COLUMN_CORNER, {28, 0});
     quest.badgeView = &CountBadge(quest.GetGameObject());
     quest.buttonLockView = &LockOver(quest.GetGameObject());
     parts.dailyQuestButtonView = &quest;
 
-    auto& daily = RoundButton<DailyLevelButtonView>(columns, "DailyLevelButton", LEFT_COLUMN_CORNER, {28, -68});
+    auto& daily = RoundButton<DailyLevelButtonView>(columns, "DailyLevelButton", "daily", LEFT_COLUMN_CORNER, {28, -68});
     const Holder dailyHolder = RingAndHolder(daily.GetGameObject());
     daily.ProgressImage = dailyHolder.ring;
     daily.checkImageCanvasGroup = dailyHolder.group;
@@ -250,12 +256,12 @@ MenuButtonParts BuildMenuButtons(GameObject& root) {
     daily.buttonLockView = &LockOver(daily.GetGameObject());
     parts.dailyLevelButtonView = &daily;
 
-    parts.kintsugiButtonView = &RoundButton<KintsugiButtonView>(columns, "KintsugiButton", LEFT_COLUMN_CORNER, {28, -136});
+    parts.kintsugiButtonView = &RoundButton<KintsugiButtonView>(columns, "KintsugiButton", "vase", LEFT_COLUMN_CORNER, {28, -136});
     EventProgressParts(*parts.kintsugiButtonView);
-    parts.botanicButtonView = &RoundButton<BotanicButtonView>(columns, "BotanicButton", LEFT_COLUMN_CORNER, {28, -204});
+    parts.botanicButtonView = &RoundButton<BotanicButtonView>(columns, "BotanicButton", "plant", LEFT_COLUMN_CORNER, {28, -204});
     EventProgressParts(*parts.botanicButtonView);
 
-    auto& mini = RoundButton<MiniGameButtonView>(columns, "MiniGameButton", LEFT_COLUMN_CORNER, {28, -272});
+    auto& mini = RoundButton<MiniGameButtonView>(columns, "MiniGameButton", nullptr, LEFT_COLUMN_CORNER, {28, -272});
     const Holder miniHolder = RingAndHolder(mini.GetGameObject());
     mini.checkImageCanvasGroup = miniHolder.group;
     mini.checkmarkCircleImage = miniHolder.circle;
@@ -264,11 +270,11 @@ MenuButtonParts BuildMenuButtons(GameObject& root) {
     mini.badgeView = &CountBadge(mini.GetGameObject());
     parts.miniGameButtonView = &mini;
 
-    auto& gift = RoundButton<DailyGiftButtonView>(columns, "DailyGiftButton", RIGHT_COLUMN_CORNER, {-28, 0});
+    auto& gift = RoundButton<DailyGiftButtonView>(columns, "DailyGiftButton", nullptr, RIGHT_COLUMN_CORNER, {-28, 0});
     gift.badgeView = &CountBadge(gift.GetGameObject());
     parts.dailyGiftButtonView = &gift;
 
-    auto& dash = RoundButton<MatchaDashButtonView>(columns, "MatchaDashButton", RIGHT_COLUMN_CORNER, {-28, -68});
+    auto& dash = RoundButton<MatchaDashButtonView>(columns, "MatchaDashButton", nullptr, RIGHT_COLUMN_CORNER, {-28, -68});
     const Holder dashHolder = RingAndHolder(dash.GetGameObject());
     dash.progressImage = dashHolder.ring;
     dash.ProgressImage = dashHolder.ring;
@@ -280,15 +286,15 @@ MenuButtonParts BuildMenuButtons(GameObject& root) {
     dash.badgeView = &CountBadge(dash.GetGameObject());
     parts.matchaButtonView = &dash;
 
-    parts.noAdsButtonView = &RoundButton<NoAdsButtonView>(columns, "NoAdsButton", RIGHT_COLUMN_CORNER, {-28, -136});
+    parts.noAdsButtonView = &RoundButton<NoAdsButtonView>(columns, "NoAdsButton", nullptr, RIGHT_COLUMN_CORNER, {-28, -136});
 
-    auto& offer = RoundButton<TimedOfferButtonView>(columns, "TimedOfferButton", RIGHT_COLUMN_CORNER, {-28, -204});
+    auto& offer = RoundButton<TimedOfferButtonView>(columns, "TimedOfferButton", nullptr, RIGHT_COLUMN_CORNER, {-28, -204});
     offer.badgeView = &CountBadge(offer.GetGameObject());
     parts.timedOfferButtonView = &offer;
 
     // The explore button low on the left, outside the columns but in line with the left one: its
     // first-show popover, 135 units to its right, lies in the middle of the screen.
-    auto& explore = RoundButton<MainMenuExploreButtonView>(root, "ExploreButton", {0, 0.14f}, {28 + ROUND_BUTTON_SIZE / 2, 0});
+    auto& explore = RoundButton<MainMenuExploreButtonView>(root, "ExploreButton", "explore", {0, 0.14f}, {28 + ROUND_BUTTON_SIZE / 2, 0});
     explore.GetGameObject().GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
     explore.badgeView = &CountBadge(explore.GetGameObject());
     explore.GetGameObject().SetActive(false);

@@ -1,0 +1,51 @@
+#include "game/ui/layout/TemplateIcons.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
+#include "sdk/core/logging/Log.h"
+
+namespace Game::TemplateIcons {
+
+namespace {
+
+// The icons' pixel size: a missing one's circle has it too, so that it looks the same at every size.
+constexpr int ICON_PIXELS = 96;
+
+// The application's content, or the default content folder when templates are made before any
+// application exists.
+const Platform::Engine::Resources& Content() {
+    if (auto* application = Platform::Engine::Application::TryCurrent()) return application->Content();
+    static const Platform::Engine::Resources fallback;
+    return fallback;
+}
+
+std::shared_ptr<Platform::Engine::Texture2D> LoadIcon(const std::string& path) {
+    if (!Platform::Engine::Resources::IsValidPath(path)) return nullptr;
+    const auto file = Content().Find(path, ".png");
+    return file ? Platform::Engine::Texture2D::LoadFile(*file) : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<Platform::Engine::Sprite> Icon(std::string_view name) {
+    static std::map<std::string, std::shared_ptr<Platform::Engine::Sprite>, std::less<>> cache;
+    if (const auto found = cache.find(name); found != cache.end()) return found->second;
+    const std::string path = FOLDER + std::string(name);
+    auto texture = LoadIcon(path);
+    if (texture == nullptr || texture->Width() <= 0 || texture->Height() <= 0) {
+        Lanmere::Corvane::Core::Log::Warning(LOG_TAG, "Icon " + path + ".png is missing; showing a circle");
+        texture = Platform::Engine::Texture2D::Circle(ICON_PIXELS);
+    }
+    auto sprite = Platform::Engine::Sprite::Create(std::move(texture));
+    cache.emplace(std::string(name), sprite);
+    return sprite;
+}
+
+}  // namespace Game::TemplateIcons

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace Platform::Engine {
+class Sprite;
+}
+
+namespace Game {
+
+// The button icons templates show: white pictograms on a transparent square, packaged as
+// "Icons/<name>.png" (made by tools/levelgen/icons.py), which the views tint. Each is read once, on
+// its first use, and shared after; an icon missing from the content shows a white circle instead and
+// logs one warning.
+namespace TemplateIcons {
+
+inline constexpr const char* FOLDER = "Icons/";
+inline constexpr const char* LOG_TAG = "ICONS";
+
+// The sprite of the icon of that name ("settings", "back" …); never nullptr.
+std::shared_ptr<Platform::Engine::Sprite> Icon(std::string_view name);
+
+}  // namespace TemplateIcons
+
+}  // namespace Game

@@ -1,0 +1,250 @@
+"""The button icons: flat white pictograms on a transparent square, written as PNG files under
+"Icons/" (settings gear, back arrow, hint bulb, coin, extra-words book, rewarded play frame, lock,
+check mark, daily calendar, explore compass, profile, streak flame, close cross, the events' plant
+and vase).
+
+Each icon is a union and difference of simple shapes given by their signed distance (negative
+inside) in a unit square, y down. A pixel far from every edge is wholly in or out; a pixel near an
+edge is covered by the share of its 4 x 4 sub-samples that fall inside, so edges stay smooth when
+the game scales the picture. The colour is white everywhere (alpha carries the shape), so that a
+tinted, bilinearly magnified icon keeps clean edges; the same shapes always give the same bytes.
+
+The icons are drawn at 96 x 96 pixels, twice the largest size a button shows them at."""
+import math
+import struct
+import zlib
+
+FOLDER = "Icons"
+SIZE = 96
+SUBSAMPLES = 4
+
+
+# Shapes: each is a function (x, y) -> signed distance in units of the square.
+
+def circle(cx, cy, r):
+    return lambda x, y: math.hypot(x - cx, y - cy) - r
+
+
+def ring(cx, cy, r, width):
+    return lambda x, y: abs(math.hypot(x - cx, y - cy) - r) - width / 2
+
+
+def box(cx, cy, hw, hh, radius=0.0, angle=0.0):
+    """A rectangle of half sizes hw x hh centred at (cx, cy), corners rounded, turned by angle."""
+    c, s = math.cos(angle), math.sin(angle)
+
+    def d(x, y):
+        px, py = x - cx, y - cy
+        px, py = abs(px * c + py * s), abs(-px * s + py * c)
+        qx, qy = px - hw + radius, py - hh + radius
+        return math.hypot(max(qx, 0.0), max(qy, 0.0)) + min(max(qx, qy), 0.0) - radius
+    return d
+
+
+def segment(ax, ay, bx, by, r):
+    """A capsule: the points within r of the segment a-b."""
+    dx, dy = bx - ax, by - ay
+    length2 = dx * dx + dy * dy
+
+    def d(x, y):
+        t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / length2))
+        return math.hypot(x - ax - t * dx, y - ay - t * dy) - r
+    return d
+
+
+def polyline(points, r):
+    return union(*(segment(*points[i], *points[i + 1], r) for i in range(len(points) - 1)))
+
+
+def polygon(points):
+    """A simple polygon (even-odd inside test, distance to its nearest edge)."""
+    n = len(points)
+
+    def d(x, y):
+        best = float("inf")
+        inside = False
+        for i in range(n):
+            ax, ay = points[i]
+            bx, by = points[(i + 1) % n]
+            dx, dy = bx - ax, by - ay
+            t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+            best = min(best, math.hypot(x - ax - t * dx, y - ay - t * dy))
+            if (ay > y) != (by > y) and x < ax + (y - ay) * dx / (by - ay):
+                inside = not inside
+        return -best if inside else best
+    return d
+
+
+def rounded(shape, r):
+    return lambda x, y: shape(x, y) - r
+
+
+def union(*shapes):
+    return lambda x, y: min(s(x, y) for s in shapes)
+
+
+def minus(shape, *holes):
+    return lambda x, y: max(shape(x, y), *(-h(x, y) for h in holes))
+
+
+def intersect(*shapes):
+    return lambda x, y: max(s(x, y) for s in shapes)
+
+
+# The icons.
+
+def gear():
+    teeth = [box(0.5, 0.5, 0.075, 0.40, 0.02, k * math.pi / 4) for k in range(4)]
+    return minus(union(circle(0.5, 0.5, 0.30), *teeth), circle(0.5, 0.5, 0.12))
+
+
+def back():
+    r = 0.06
+    return union(segment(0.26, 0.5, 0.76, 0.5, r), segment(0.26, 0.5, 0.48, 0.28, r), segment(0.26, 0.5, 0.48, 0.72, r))
+
+
+def bulb():
+    glass = union(circle(0.5, 0.40, 0.26), polygon([(0.34, 0.56), (0.66, 0.56), (0.60, 0.70), (0.40, 0.70)]))
+    shine = intersect(ring(0.5, 0.40, 0.17, 0.05), box(0.36, 0.30, 0.12, 0.12))
+    bands = union(box(0.5, 0.77, 0.11, 0.03, 0.03), box(0.5, 0.86, 0.08, 0.03, 0.03))
+    return union(minus(glass, shine), bands)
+
+
+def coin():
+    return minus(circle(0.5, 0.5, 0.47), ring(0.5, 0.5, 0.35, 0.05))
+
+
+def book():
+    # The pages meet at the spine, so that the book's middle is lit.
+    left = polygon([(0.08, 0.26), (0.5, 0.34), (0.5, 0.83), (0.08, 0.75)])
+    right = polygon([(0.92, 0.26), (0.5, 0.34), (0.5, 0.83), (0.92, 0.75)])
+    lines = [segment(x0, y, x1, y + 0.05, 0.018) for y in (0.42, 0.52, 0.62)
+             for x0, x1 in ((0.16, 0.38),)] + [segment(0.84, y, 0.62, y + 0.05, 0.018) for y in (0.42, 0.52, 0.62)]
+    return minus(rounded(union(left, right), 0.015), *lines)
+
+
+def rewarded():
+    frame = minus(box(0.5, 0.5, 0.42, 0.32, 0.10), box(0.5, 0.5, 0.34, 0.24, 0.05))
+    play = rounded(polygon([(0.41, 0.35), (0.66, 0.5), (0.41, 0.65)]), 0.02)
+    return union(frame, play)
+
+
+def lock():
+    shackle = intersect(ring(0.5, 0.40, 0.17, 0.08), box(0.5, 0.30, 0.30, 0.18))
+    legs = union(box(0.33, 0.45, 0.04, 0.06), box(0.67, 0.45, 0.04, 0.06))
+    body = minus(box(0.5, 0.66, 0.28, 0.21, 0.05), circle(0.5, 0.61, 0.06), box(0.5, 0.70, 0.025, 0.08, 0.02))
+    return union(shackle, legs, body)
+
+
+def check():
+    return polyline([(0.18, 0.52), (0.40, 0.74), (0.82, 0.28)], 0.075)
+
+
+def calendar():
+    body = minus(box(0.5, 0.56, 0.38, 0.32, 0.07), box(0.5, 0.62, 0.30, 0.20, 0.03))
+    tabs = union(box(0.32, 0.22, 0.045, 0.09, 0.04), box(0.68, 0.22, 0.045, 0.09, 0.04))
+    days = [box(0.30 + 0.2 * i, 0.55 + 0.15 * j, 0.055, 0.045, 0.015) for j in range(2) for i in range(3)]
+    return union(minus(body, *(box(x, 0.22, 0.08, 0.11) for x in (0.32, 0.68))), tabs, *days)
+
+
+def compass():
+    needle = polygon([(0.5, 0.18), (0.60, 0.5), (0.5, 0.82), (0.40, 0.5)])
+    south = polygon([(0.5, 0.5), (0.60, 0.5), (0.5, 0.82), (0.40, 0.5)])
+    return union(ring(0.5, 0.5, 0.41, 0.07), minus(needle, minus(rounded(south, -0.025), circle(0.5, 0.5, 0.04))))
+
+
+def profile():
+    shoulders = intersect(box(0.5, 0.86, 0.34, 0.30, 0.28), box(0.5, 0.70, 0.40, 0.16))
+    return union(circle(0.5, 0.32, 0.17), minus(shoulders, circle(0.5, 0.32, 0.22)))
+
+
+def flame():
+    """An outlined flame: the streak's day count is written inside it."""
+    tongue = polygon([(0.27, 0.62), (0.36, 0.40), (0.55, 0.06), (0.60, 0.28), (0.66, 0.22), (0.77, 0.46), (0.75, 0.62)])
+    outer = union(circle(0.5, 0.66, 0.27), rounded(tongue, 0.02))
+    return minus(outer, rounded(outer, -0.075))
+
+
+def cross():
+    r = 0.065
+    return union(segment(0.24, 0.24, 0.76, 0.76, r), segment(0.76, 0.24, 0.24, 0.76, r))
+
+
+def plant():
+    pot = union(polygon([(0.30, 0.64), (0.70, 0.64), (0.63, 0.90), (0.37, 0.90)]), box(0.5, 0.62, 0.23, 0.04, 0.02))
+    stem = segment(0.5, 0.58, 0.5, 0.30, 0.03)
+    leaf_left = box(0.34, 0.40, 0.15, 0.07, 0.07, math.radians(35))
+    leaf_right = box(0.66, 0.28, 0.15, 0.07, 0.07, math.radians(-35))
+    return union(pot, stem, leaf_left, leaf_right)
+
+
+def vase():
+    body = union(circle(0.5, 0.62, 0.27), box(0.5, 0.30, 0.10, 0.14), box(0.5, 0.15, 0.17, 0.04, 0.03),
+                 box(0.5, 0.88, 0.16, 0.04, 0.02))
+    crack = polyline([(0.30, 0.50), (0.42, 0.60), (0.52, 0.54), (0.62, 0.68), (0.74, 0.64)], 0.022)
+    return minus(body, crack)
+
+
+ICONS = {
+    "settings": gear,
+    "back": back,
+    "hint": bulb,
+    "coin": coin,
+    "extrawords": book,
+    "rewarded": rewarded,
+    "lock": lock,
+    "check": check,
+    "daily": calendar,
+    "explore": compass,
+    "profile": profile,
+    "streak": flame,
+    "close": cross,
+    "plant": plant,
+    "vase": vase,
+}
+
+
+def coverage(shape, size=SIZE):
+    """Rows of alpha bytes: a pixel's share of sub-samples inside the shape."""
+    pixel = 1.0 / size
+    step = pixel / SUBSAMPLES
+    offsets = [(i + 0.5) * step - pixel / 2 for i in range(SUBSAMPLES)]
+    near = pixel * 0.75   # beyond this from the pixel's centre an edge does not cross the pixel
+    rows = []
+    for py in range(size):
+        row = bytearray(size)
+        cy = (py + 0.5) * pixel
+        for px in range(size):
+            cx = (px + 0.5) * pixel
+            d = shape(cx, cy)
+            if d <= -near:
+                row[px] = 255
+            elif d < near:
+                inside = sum(1 for oy in offsets for ox in offsets if shape(cx + ox, cy + oy) < 0)
+                row[px] = round(255 * inside / (SUBSAMPLES * SUBSAMPLES))
+        rows.append(bytes(row))
+    return rows
+
+
+def png_rgba(alpha_rows, width, height):
+    """A white RGBA PNG whose alpha is the rows (each row by the "Up" filter, deflate at level 9)."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    rows = [b"".join(b"\xff\xff\xff" + bytes((a,)) for a in r) for r in alpha_rows]
+    above = bytes(len(rows[0])) if rows else b""
+    filtered = []
+    for r in rows:
+        filtered.append(b"\x02" + bytes((x - y) & 0xFF for x, y in zip(r, above)))
+        above = r
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(filtered), 9)) +
+            chunk(b"IEND", b""))
+
+
+def icon_names():
+    return sorted(ICONS)
+
+
+def build(name):
+    """(resource path, PNG bytes) of one icon."""
+    return f"{FOLDER}/{name}.png", png_rgba(coverage(ICONS[name]()), SIZE, SIZE)
