@@ -140,13 +140,16 @@ void Texture2D::SetPixels(std::vector<Color32> pixels) {
 }
 
 void Texture2D::Classify() {
+    // Without branches, so that the scan vectorises.
     const Color32 first = pixels_.front();
-    opaque_ = true;
-    oneColour_ = true;
+    unsigned alphas = 255;
+    unsigned differences = 0;
     for (const Color32 pixel : pixels_) {
-        opaque_ = opaque_ && pixel.a == 255;
-        oneColour_ = oneColour_ && pixel.r == first.r && pixel.g == first.g && pixel.b == first.b;
+        alphas &= pixel.a;
+        differences |= static_cast<unsigned>((pixel.r ^ first.r) | (pixel.g ^ first.g) | (pixel.b ^ first.b));
     }
+    opaque_ = alphas == 255;
+    oneColour_ = differences == 0;
 }
 
 Color32 Texture2D::GetPixel(int x, int y) const {
