@@ -5,6 +5,7 @@
 #include "game/presentation/AnimationConfig.h"
 #include "game/ui/buttons/BaseSoviButtonView.h"
 #include "game/ui/buttons/IconButtonView.h"
+#include "game/ui/layout/TemplateIcons.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -19,6 +20,7 @@ IconButtonView& CloseButton(Platform::Engine::RectTransform& rect, Platform::Eng
     close.backGroundRectTransform = &rect;
     close.backgroundColorImage = &fill;
     close.iconImage = &icon;
+    icon.SetSprite(TemplateIcons::Icon("close"));
     close.iconImageRectTransform = &iconRect;
     close.button = &object.AddComponent<Lanmere::Tandrel::View::Button>();
     object.SetActive(false);

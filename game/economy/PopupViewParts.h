@@ -19,7 +19,7 @@ struct OfferPanelAnimationModel;
 // Parts the economy's popup views build and hand over alike.
 namespace PopupViewParts {
 
-// The close button on `rect`: an icon button with `fill` as its background and `icon` on `iconRect`,
+// The close button on `rect`: an icon button with `fill` as its background and `icon` (the cross) on `iconRect`,
 // measuring touches on its own rectangle, hidden until the popup shows it.
 IconButtonView& CloseButton(Platform::Engine::RectTransform& rect, Platform::Engine::Image& fill,
                             Platform::Engine::RectTransform& iconRect, Platform::Engine::Image& icon);

@@ -1,7 +1,8 @@
 """The button icons: flat white pictograms on a transparent square, written as PNG files under
-"Icons/" (settings gear, back arrow, hint bulb, coin, extra-words book, rewarded play frame, lock,
+"Icons/" (settings gear, back arrow, hint bulb and its rays, multiple hint, coin, extra-words book, rewarded play frame, lock,
 check mark, daily calendar, explore compass, profile, streak flame, close cross, the events' plant
-and vase).
+and vase, and the menu's quest flag, gift box, mini-game stones, dash tea bowl, crossed-out ad frame
+and timed offer's stopwatch).
 
 Each icon is a union and difference of simple shapes given by their signed distance (negative
 inside) in a unit square, y down. A pixel far from every edge is wholly in or out; a pixel near an
@@ -92,6 +93,22 @@ def intersect(*shapes):
 
 
 # The icons.
+
+def bulbs():
+    """The multiple hint: the bulb with a plus at its upper right."""
+    plus = union(box(0.80, 0.22, 0.12, 0.035, 0.03), box(0.80, 0.22, 0.035, 0.12, 0.03))
+    return union(minus(bulb(), box(0.80, 0.22, 0.17, 0.17, 0.06)), plus)
+
+
+def rays():
+    """The light rays over the hint's bulb: short strokes fanned round its glass."""
+    strokes = []
+    for degrees in (-150, -120, -90, -60, -30):
+        a = math.radians(degrees)
+        strokes.append(segment(0.5 + 0.36 * math.cos(a), 0.42 + 0.36 * math.sin(a),
+                               0.5 + 0.46 * math.cos(a), 0.42 + 0.46 * math.sin(a), 0.035))
+    return union(*strokes)
+
 
 def gear():
     teeth = [box(0.5, 0.5, 0.075, 0.40, 0.02, k * math.pi / 4) for k in range(4)]
@@ -185,10 +202,51 @@ def vase():
     return minus(body, crack)
 
 
+def flag():
+    pole = segment(0.28, 0.14, 0.28, 0.88, 0.04)
+    cloth = polygon([(0.30, 0.16), (0.52, 0.12), (0.78, 0.20), (0.74, 0.52), (0.52, 0.46), (0.30, 0.50)])
+    return union(pole, rounded(cloth, 0.02))
+
+
+def gift():
+    lid = box(0.5, 0.40, 0.38, 0.08, 0.03)
+    body = box(0.5, 0.68, 0.32, 0.20, 0.03)
+    ribbon = box(0.5, 0.60, 0.05, 0.34)
+    bow = union(ring(0.38, 0.22, 0.08, 0.05), ring(0.62, 0.22, 0.08, 0.05))
+    return union(minus(union(lid, body), ribbon, box(0.5, 0.49, 0.40, 0.015)), bow)
+
+
+def stones():
+    return union(box(0.5, 0.78, 0.34, 0.11, 0.11), box(0.48, 0.56, 0.25, 0.09, 0.09),
+                 box(0.52, 0.37, 0.15, 0.08, 0.08))
+
+
+def bowl():
+    cup = intersect(circle(0.5, 0.50, 0.36), box(0.5, 0.73, 0.40, 0.23))
+    foot = box(0.5, 0.88, 0.14, 0.04, 0.02)
+    steam = union(polyline([(0.40, 0.40), (0.36, 0.30), (0.42, 0.20), (0.38, 0.10)], 0.03),
+                  polyline([(0.60, 0.40), (0.56, 0.30), (0.62, 0.20), (0.58, 0.10)], 0.03))
+    return union(minus(cup, box(0.5, 0.50, 0.40, 0.015)), foot, steam)
+
+
+def no_ads():
+    crossed = segment(0.18, 0.86, 0.82, 0.14, 0.05)
+    return union(minus(rewarded(), rounded(segment(0.18, 0.86, 0.82, 0.14, 0.0), 0.10)), crossed)
+
+
+def stopwatch():
+    face = ring(0.5, 0.57, 0.30, 0.08)
+    hands = union(segment(0.5, 0.57, 0.5, 0.38, 0.04), segment(0.5, 0.57, 0.63, 0.64, 0.04))
+    crown = union(box(0.5, 0.19, 0.09, 0.04, 0.02), box(0.5, 0.24, 0.03, 0.04))
+    return union(face, hands, crown, box(0.78, 0.30, 0.04, 0.06, 0.02, math.radians(45)))
+
+
 ICONS = {
     "settings": gear,
     "back": back,
     "hint": bulb,
+    "hintrays": rays,
+    "multiplehint": bulbs,
     "coin": coin,
     "extrawords": book,
     "rewarded": rewarded,
@@ -201,6 +259,12 @@ ICONS = {
     "close": cross,
     "plant": plant,
     "vase": vase,
+    "quest": flag,
+    "gift": gift,
+    "stones": stones,
+    "dash": bowl,
+    "noads": no_ads,
+    "offer": stopwatch,
 }
 
 

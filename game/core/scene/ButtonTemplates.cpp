@@ -140,9 +140,10 @@ TView& ExtraWordsButton(GameObject& parent, const char* name) {
     return view;
 }
 
-// A booster button from its own template, coloured round.
+// A booster button from its own template, coloured round, showing the icon (its controller puts the
+// configured flat icon on the base when it starts).
 template <class TView>
-TView& BoosterButton(GameObject& holder, const char* name, Vector2 anchor, Vector2 position) {
+TView& BoosterButton(GameObject& holder, const char* name, const char* icon, Vector2 anchor, Vector2 position) {
     TView& made = BaseHintButtonView::MakeTemplate<TView>(name);
     GameObject& object = made.GetGameObject();
     object.GetComponent<RectTransform>()->SetParent(&holder);
@@ -153,7 +154,11 @@ TView& BoosterButton(GameObject& holder, const char* name, Vector2 anchor, Vecto
     if (made.backgroundColorImage != nullptr) made.backgroundColorImage->SetSprite(circle);
     if (made.backgroundImage != nullptr) made.backgroundImage->SetSprite(circle);
     if (made.badgeBackgroundImage != nullptr) made.badgeBackgroundImage->SetSprite(Sprite::Create(Texture2D::RoundedRectangle(36, 48, 18)));
-    if (made.iconImage != nullptr) made.iconImage->SetSprite(TemplateIcons::Icon("hint"));
+    if (made.iconImage != nullptr) made.iconImage->SetSprite(TemplateIcons::Icon(icon));
+    if (made.iconBaseImage != nullptr) made.iconBaseImage->SetSprite(TemplateIcons::Icon(icon));
+    for (Image* ray : made.hintIconRays) {
+        if (ray != nullptr) ray->SetSprite(TemplateIcons::Icon("hintrays"));
+    }
     if (made.coinIconImage != nullptr) made.coinIconImage->SetSprite(TemplateIcons::Icon("coin"));
     return made;
 }
@@ -186,8 +191,8 @@ Context& MakeWideButtonContextTemplate() {
 
     GameObject& right = placement.rightHolder->GetGameObject();
     const float half = ROUND_BUTTON / 2;
-    installer.multipleHintButtonView = &BoosterButton<MultipleHintButtonView>(right, "MultipleHintButton", {0.5f, 1}, {0, -half});
-    installer.hintButtonView = &BoosterButton<BaseHintButtonView>(right, "HintButton", {0.5f, 0}, {0, half});
+    installer.multipleHintButtonView = &BoosterButton<MultipleHintButtonView>(right, "MultipleHintButton", "multiplehint", {0.5f, 1}, {0, -half});
+    installer.hintButtonView = &BoosterButton<BaseHintButtonView>(right, "HintButton", "hint", {0.5f, 0}, {0, half});
 
     GameObject& left = placement.leftHolder->GetGameObject();
     GameObject& rewardedObject = TemplateChild(left, "InGameRewardedButton");

@@ -103,8 +103,7 @@ ButtonLockView& LockOver(GameObject& button) {
 }
 
 // A round feature button: the circle taking the taps in its background colour, the back icon (its
-// ring or frame) and the front pictogram (the named icon, or a small circle for a feature that has
-// none of its own yet).
+// ring or frame) and the front pictogram, the named icon.
 template <class TView>
 TView& RoundButton(GameObject& parent, const char* name, const char* icon, Vector2 anchor, Vector2 position) {
     GameObject& object = TemplateChild(parent, name);
@@ -119,7 +118,7 @@ TView& RoundButton(GameObject& parent, const char* name, const char* icon, Vecto
     view.selfCanvasGroup = &object.AddComponent<Platform::Engine::CanvasGroup>();
     view.backIconImage = &RoundIconImage(object, "BackIcon", {0.12f, 0.12f}, {0.88f, 0.88f}, view.backImageRT);
     view.frontIconImage = &RoundIconImage(object, "FrontIcon", {0.3f, 0.3f}, {0.7f, 0.7f}, view.frontImageRT);
-    if (icon != nullptr) view.frontIconImage->SetSprite(TemplateIcons::Icon(icon));
+    view.frontIconImage->SetSprite(TemplateIcons::Icon(icon));
     return view;
 }
 
@@ -241,7 +240,7 @@ MenuButtonParts BuildMenuButtons(GameObject& root) {
     columnsRect.SetSizeDelta({0, 5 * 68});
     columnsRect.SetAnchoredPosition({0, -FEATURE_COLUMNS_TOP});
 
-    auto& quest = RoundButton<DailyQuestButtonView>(columns, "DailyQuestButton", nullptr, LEFT_COLUMN_CORNER, {28, 0});
+    auto& quest = RoundButton<DailyQuestButtonView>(columns, "DailyQuestButton", "quest", LEFT_COLUMN_CORNER, {28, 0});
     quest.badgeView = &CountBadge(quest.GetGameObject());
     quest.buttonLockView = &LockOver(quest.GetGameObject());
     parts.dailyQuestButtonView = &quest;
@@ -261,7 +260,7 @@ MenuButtonParts BuildMenuButtons(GameObject& root) {
     parts.botanicButtonView = &RoundButton<BotanicButtonView>(columns, "BotanicButton", "plant", LEFT_COLUMN_CORNER, {28, -204});
     EventProgressParts(*parts.botanicButtonView);
 
-    auto& mini = RoundButton<MiniGameButtonView>(columns, "MiniGameButton", nullptr, LEFT_COLUMN_CORNER, {28, -272});
+    auto& mini = RoundButton<MiniGameButtonView>(columns, "MiniGameButton", "stones", LEFT_COLUMN_CORNER, {28, -272});
     const Holder miniHolder = RingAndHolder(mini.GetGameObject());
     mini.checkImageCanvasGroup = miniHolder.group;
     mini.checkmarkCircleImage = miniHolder.circle;
@@ -270,11 +269,11 @@ MenuButtonParts BuildMenuButtons(GameObject& root) {
     mini.badgeView = &CountBadge(mini.GetGameObject());
     parts.miniGameButtonView = &mini;
 
-    auto& gift = RoundButton<DailyGiftButtonView>(columns, "DailyGiftButton", nullptr, RIGHT_COLUMN_CORNER, {-28, 0});
+    auto& gift = RoundButton<DailyGiftButtonView>(columns, "DailyGiftButton", "gift", RIGHT_COLUMN_CORNER, {-28, 0});
     gift.badgeView = &CountBadge(gift.GetGameObject());
     parts.dailyGiftButtonView = &gift;
 
-    auto& dash = RoundButton<MatchaDashButtonView>(columns, "MatchaDashButton", nullptr, RIGHT_COLUMN_CORNER, {-28, -68});
+    auto& dash = RoundButton<MatchaDashButtonView>(columns, "MatchaDashButton", "dash", RIGHT_COLUMN_CORNER, {-28, -68});
     const Holder dashHolder = RingAndHolder(dash.GetGameObject());
     dash.progressImage = dashHolder.ring;
     dash.ProgressImage = dashHolder.ring;
@@ -286,9 +285,9 @@ MenuButtonParts BuildMenuButtons(GameObject& root) {
     dash.badgeView = &CountBadge(dash.GetGameObject());
     parts.matchaButtonView = &dash;
 
-    parts.noAdsButtonView = &RoundButton<NoAdsButtonView>(columns, "NoAdsButton", nullptr, RIGHT_COLUMN_CORNER, {-28, -136});
+    parts.noAdsButtonView = &RoundButton<NoAdsButtonView>(columns, "NoAdsButton", "noads", RIGHT_COLUMN_CORNER, {-28, -136});
 
-    auto& offer = RoundButton<TimedOfferButtonView>(columns, "TimedOfferButton", nullptr, RIGHT_COLUMN_CORNER, {-28, -204});
+    auto& offer = RoundButton<TimedOfferButtonView>(columns, "TimedOfferButton", "offer", RIGHT_COLUMN_CORNER, {-28, -204});
     offer.badgeView = &CountBadge(offer.GetGameObject());
     parts.timedOfferButtonView = &offer;
 

@@ -24,6 +24,7 @@
 #include "game/shell/root/ProjectContextInstaller.h"
 #include "game/shell/root/ProjectContextMonoInstaller.h"
 #include "game/shell/utilities/GameIconConfig.h"
+#include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/colors/AlphaConfig.h"
 #include "game/ui/RewardPrefabConfig.h"
 #include "game/ui/rewards/RewardViewTemplates.h"
@@ -64,6 +65,9 @@ Lanmere::Tandrel::Context& Build() {
     AddAnimationTemplates(*installer.vfxConfig, content);
     installer.persistentAudioListener = std::make_shared<PersistentAudioListener>();
     installer.gameIconConfig = std::make_shared<GameIconConfig>();
+    installer.gameIconConfig->flatCoinIcon = TemplateIcons::Icon("coin");
+    installer.gameIconConfig->flatHintIcon = TemplateIcons::Icon("hint");
+    installer.gameIconConfig->flatMultipleHintIcon = TemplateIcons::Icon("multiplehint");
     installer.rewardPrefabConfig = std::make_shared<RewardPrefabConfig>();
     RewardViewTemplates::Fill(*installer.rewardPrefabConfig);
     installer.exploreConfig = std::make_shared<ExploreConfig>(ExploreConfig::Load(content));
