@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/VFXConfig.h"
 #include "game/presentation/VFXController.h"
 #include "game/presentation/VibrationType.h"
 #include "platform/engine/Camera.h"
@@ -22,23 +24,13 @@
 namespace Game {
 
 using Platform::Engine::GameObject;
+using Platform::Engine::SpriteRenderer;
 using Platform::Engine::Vector3;
 using PresentationTweens::GraphicAlpha;
-using PresentationTweens::SpriteAlpha;
 
 namespace {
 
-constexpr const char* PORTAL_ALPHA = "_portalAlpha";
-
-Platform::Tween::Tweener ObjectScale(GameObject* object, Vector3 to, float seconds) {
-    const Platform::Engine::ObjectRef<GameObject> alive(object);
-    return Platform::Tween::To<Vector3>(
-        [alive] { return alive ? alive->LocalScale() : Vector3{1, 1, 1}; },
-        [alive](const Vector3& value) {
-            if (alive) alive->SetLocalScale(value);
-        },
-        to, seconds);
-}
+constexpr const char* PORTAL_ALPHA = PortalBackgroundAnimation::PORTAL_ALPHA;
 
 }  // namespace
 
@@ -54,20 +46,28 @@ void BaseBackgroundViewHandler::InitializeViewHandler(VFXConfig* vfxConfig, Soun
 }
 
 void BaseBackgroundViewHandler::SetBackground(const std::shared_ptr<Platform::Engine::Sprite>& sprite) {
-    if (backgroundSpriteRenderer != nullptr) {
-        backgroundSpriteRenderer->SetSprite(sprite);
-        // The picture covers the main camera's view: scaled up (never down) to its width.
-        float cover = 1.0f;
-        const Platform::Engine::Camera* camera = Platform::Engine::Camera::Main();
-        if (sprite && camera != nullptr && sprite->GetRect().width > 0) {
-            const float width = sprite->GetRect().width / sprite->PixelsPerUnit();
-            const float height = sprite->GetRect().height / sprite->PixelsPerUnit();
-            const float viewHeight = camera->OrthographicSize() * 2.0f;
-            cover = std::max({1.0f, viewHeight * camera->Aspect() / width, viewHeight / height});
-        }
-        backgroundSpriteRenderer->GetGameObject().SetLocalScale({cover, cover, 1});
-    }
+    if (backgroundSpriteRenderer != nullptr) backgroundSpriteRenderer->SetSprite(sprite);
     if (backgroundSpriteRendererClone != nullptr) backgroundSpriteRendererClone->SetSprite(sprite);
+    // While a portal change runs, the picture keeps the scale the change gives it.
+    if (bgPool.empty()) ApplyCoverScale();
+}
+
+float BaseBackgroundViewHandler::CoverScale() const {
+    // The picture covers the main camera's view: scaled up (never down) to its width or height.
+    if (backgroundSpriteRenderer == nullptr) return 1.0f;
+    const auto& sprite = backgroundSpriteRenderer->GetSprite();
+    const Platform::Engine::Camera* camera = Platform::Engine::Camera::Main();
+    if (!sprite || camera == nullptr || sprite->GetRect().width <= 0 || sprite->GetRect().height <= 0) return 1.0f;
+    const float width = sprite->GetRect().width / sprite->PixelsPerUnit();
+    const float height = sprite->GetRect().height / sprite->PixelsPerUnit();
+    const float viewHeight = camera->OrthographicSize() * 2.0f;
+    return std::max({1.0f, viewHeight * camera->Aspect() / width, viewHeight / height});
+}
+
+void BaseBackgroundViewHandler::ApplyCoverScale() {
+    const float cover = CoverScale();
+    if (backgroundSpriteRenderer != nullptr) backgroundSpriteRenderer->GetGameObject().SetLocalScale({cover, cover, 1});
+    if (backgroundSpriteRendererClone != nullptr) backgroundSpriteRendererClone->GetGameObject().SetLocalScale({cover, cover, 1});
 }
 
 Platform::Engine::Vector2 BaseBackgroundViewHandler::GetBackgroundSize() const {
@@ -99,7 +99,7 @@ void BaseBackgroundViewHandler::InitializePortalIdleVFXVisibility() {
 
 void BaseBackgroundViewHandler::InitializePortalIdleVFXTransform() {
     if (_portalIdleReferenceSprite == nullptr) return;
-    GameObject& reference = _portalIdleReferenceSprite->GetGameObject();
+    GameObject& reference = _portalIdleReferenceSprite.Get()->GetGameObject();
     const Platform::Engine::Vector2 world = reference.TransformPoint({0, 0});
     _referencePosition = world;
     _referenceIdleScale = reference.LocalScale().x;
@@ -112,68 +112,101 @@ void BaseBackgroundViewHandler::InitializePortalIdleVFXTransform() {
     }
 }
 
-GameObject* BaseBackgroundViewHandler::MaskedObject() const {
-    return _maskedSpriteTransform != nullptr && !_maskedSpriteTransform->IsDestroyed() ? _maskedSpriteTransform : nullptr;
+SpriteRenderer* BaseBackgroundViewHandler::MaskedSprite() const {
+    GameObject* masked = _maskedSpriteTransform.Get();
+    return masked != nullptr ? masked->GetComponent<SpriteRenderer>() : nullptr;
+}
+
+void BaseBackgroundViewHandler::FillPortalModel(PortalBackgroundAnimationModel& model) {
+    model.portalMaskedMaterial = portalMaskedMaterial;
+    model.portalMaskMaterial = portalMaskMaterial;
+    model.backgroundSpriteClone = backgroundSpriteRendererClone != nullptr ? &backgroundSpriteRendererClone->GetGameObject() : nullptr;
+    model.backgroundSpriteOriginal = backgroundSpriteRenderer != nullptr ? &backgroundSpriteRenderer->GetGameObject() : nullptr;
+    model.maskReferenceSprite = _maskSprite.Get();
+    model.backgroundHolder = &GetGameObject();
+}
+
+std::shared_ptr<PortalBackgroundAnimationModel> BaseBackgroundViewHandler::SetPortalBackgroundAnimationModel() {
+    auto model = std::make_shared<PortalBackgroundAnimationModel>();
+    FillPortalModel(*model);
+    return model;
+}
+
+std::shared_ptr<PortalBackgroundOpeningAnimationModel> BaseBackgroundViewHandler::SetPortalBackgroundOpeningAnimationModel(
+    Platform::Engine::Image* mask, SpriteRenderer* maskedSprite) {
+    auto model = std::make_shared<PortalBackgroundOpeningAnimationModel>();
+    FillPortalModel(*model);
+    model->maskSprite = mask;
+    model->maskedSprite = maskedSprite;
+    model->backgroundSprite = model->backgroundSpriteOriginal;
+    model->portalOpeningWaveVFX = _vfxConfig != nullptr ? _vfxConfig->PortalOpeningWaveVFX() : nullptr;
+    const Platform::Engine::ObjectRef<BaseBackgroundViewHandler> self(this);
+    model->portalOpeningEffect = [self] {
+        if (self) self->PlayPortalOpeningEffect();
+    };
+    model->portalOpeningOnComplete = [self] {
+        if (self) self->ManageBgPool();
+    };
+    return model;
+}
+
+std::shared_ptr<PortalBackgroundIdleAnimationModel> BaseBackgroundViewHandler::SetPortalBackgroundIdleAnimationModel(float fadeAlpha) {
+    auto model = std::make_shared<PortalBackgroundIdleAnimationModel>();
+    FillPortalModel(*model);
+    model->portalIdleVFXMaterial = _portalIdleMaterialInstance;
+    model->portalIdleVFXController = portalIdleVFXController;
+    model->portalIdleAppearPreset =
+        _animationConfig != nullptr ? _animationConfig->PortalScaleInMainAnimation() : AnimationConfig{}.PortalScaleInMainAnimation();
+    model->referenceScale = _referenceIdleScale;
+    model->referencePosition = _referencePosition;
+    model->fadeAlpha = fadeAlpha;
+    return model;
 }
 
 Platform::Tween::Tweener BaseBackgroundViewHandler::InitializeBackgroundChange() {
-    // A copy of the picture as it is now lies over the renderer, which then receives the next
-    // set's picture; the opening fades the copy away inside the widening portal.
-    GameObject* copy = nullptr;
-    if (backgroundSpriteRenderer != nullptr) {
-        auto& made = GameObject::Instantiate(*backgroundSpriteRenderer, &GetGameObject());
-        made.SetSortingOrder(backgroundSpriteRenderer->SortingOrder() + 1);
-        if (portalMaskedMaterial) made.SetSharedMaterial(portalMaskedMaterial);
-        copy = &made.GetGameObject();
+    auto [tween, masked, copy] = _portalBackgroundAnimation.InitializePortalMask(SetPortalBackgroundAnimationModel());
+    _maskedSpriteTransform = copy;
+    if (copy != nullptr) {
         copy->SetName("BackgroundCopy");
         bgPool.push_back(copy);
     }
-    _maskedSpriteTransform = copy;
-    auto* sprite = copy != nullptr ? copy->GetComponent<Platform::Engine::SpriteRenderer>() : nullptr;
-    return SpriteAlpha(sprite, 1.0f, 0.0f);
+    (void)masked;
+    return tween;
 }
 
 Platform::Tween::Sequence BaseBackgroundViewHandler::OpenBackgroundChangeAnimation() {
-    auto sequence = Platform::Tween::NewSequence();
-    sequence.InsertCallback(0.0f, [this] { PlayPortalOpeningEffect(); });
-    if (_maskSprite != nullptr) {
-        GameObject* mask = &_maskSprite->GetGameObject();
-        sequence.Insert(0.0f, ObjectScale(mask, {12, 12, 1}, PORTAL_OPENING_DURATION).SetEase(Platform::Tween::Ease::InQuad));
-    }
-    GameObject* masked = MaskedObject();
-    auto* sprite = masked != nullptr ? masked->GetComponent<Platform::Engine::SpriteRenderer>() : nullptr;
-    sequence.Insert(0.0f, SpriteAlpha(sprite, 0.0f, PORTAL_OPENING_DURATION).SetEase(Platform::Tween::Ease::InQuad));
-    sequence.OnComplete([this] { ManageBgPool(); });
+    auto model = SetPortalBackgroundOpeningAnimationModel(_maskSprite.Get(), MaskedSprite());
+    Platform::Tween::Sequence sequence = _portalBackgroundAnimation.AnimateBackgroundMaskOpening(model);
+    // The animation leaves the completion to the handler: the copy goes when the opening is done.
+    sequence.OnComplete(model->portalOpeningOnComplete);
     return sequence;
 }
 
 Platform::Tween::Sequence BaseBackgroundViewHandler::AnimateBackgroundShrinking() {
-    auto sequence = Platform::Tween::NewSequence();
-    sequence.Append(ObjectScale(&GetGameObject(), {SHRINK_SCALE, SHRINK_SCALE, 1}, PORTAL_OPENING_DURATION * 0.5f)
-                        .SetEase(Platform::Tween::Ease::OutQuad));
-    return sequence;
+    return _portalBackgroundAnimation.AnimateBackgroundShrinking(
+        SetPortalBackgroundOpeningAnimationModel(_maskSprite.Get(), MaskedSprite()));
 }
 
-void BaseBackgroundViewHandler::ResetBackgroundScale() { GetGameObject().SetLocalScale({1, 1, 1}); }
+void BaseBackgroundViewHandler::ResetBackgroundScale() {
+    _portalBackgroundAnimation.ResetBackgroundScale(SetPortalBackgroundOpeningAnimationModel(_maskSprite.Get(), MaskedSprite()));
+    // At rest the picture covers the view.
+    if (bgPool.empty()) ApplyCoverScale();
+}
 
 void BaseBackgroundViewHandler::PortalIdleFadeInAnimation() {
     if (_portalIdleVFXObject != nullptr) _portalIdleVFXObject->SetActive(true);
-    if (_portalIdleMaterialInstance) {
-        Platform::Engine::TweenFloat(_portalIdleMaterialInstance, PORTAL_ALPHA, 1.0f, PORTAL_IDLE_FADE_DURATION);
-    }
+    _portalIdleAppear.Kill();
+    _portalIdleAppear = _portalBackgroundAnimation.AnimatePortalIdleEndgameAppear(SetPortalBackgroundIdleAnimationModel(1.0f));
 }
 
 Platform::Tween::Sequence BaseBackgroundViewHandler::PortalIdleFadeAnimation(float alpha, bool isLastLevelCompleted,
                                                                               bool isInstant) {
-    auto sequence = Platform::Tween::NewSequence();
-    if (_portalIdleMaterialInstance) {
-        sequence.Append(Platform::Engine::TweenFloat(_portalIdleMaterialInstance, PORTAL_ALPHA, alpha,
-                                                     isInstant ? 0.0f : PORTAL_IDLE_FADE_DURATION));
-    } else {
-        sequence.AppendInterval(isInstant ? 0.0f : PORTAL_IDLE_FADE_DURATION);
-    }
+    // A fade takes over from an appearance still under way (its late alpha step would undo it).
+    _portalIdleAppear.Kill();
+    Platform::Tween::Sequence sequence =
+        _portalBackgroundAnimation.AnimatePortalIdleFade(SetPortalBackgroundIdleAnimationModel(alpha));
     if (isLastLevelCompleted && _maskSprite != nullptr) {
-        sequence.Join(GraphicAlpha(_maskSprite, 0.0f, LAST_LEVEL_MASK_FADE));
+        sequence.Join(GraphicAlpha(_maskSprite.Get(), 0.0f, LAST_LEVEL_MASK_FADE));
     }
     if (!isInstant) {
         const Platform::Engine::ObjectRef<GameObject> idle(_portalIdleVFXObject);
@@ -200,8 +233,10 @@ void BaseBackgroundViewHandler::ManageBgPool() {
     if (bgPool.empty()) return;
     GameObject* last = bgPool.back();
     bgPool.pop_back();
-    if (last == _maskedSpriteTransform) _maskedSpriteTransform = nullptr;
+    if (last == _maskedSpriteTransform.Get()) _maskedSpriteTransform.Reset();
     if (last != nullptr && !last->IsDestroyed()) GameObject::Destroy(*last);
+    // The change is over: the picture covers the view again.
+    if (bgPool.empty()) ApplyCoverScale();
 }
 
 void BaseBackgroundViewHandler::RemapReferences(const Platform::Engine::CloneMap& map) {
@@ -210,8 +245,9 @@ void BaseBackgroundViewHandler::RemapReferences(const Platform::Engine::CloneMap
     map.Remap(portalIdleVFXController);
     map.Remap(portalIdleVFXRenderer);
     bgPool.clear();
-    _maskedSpriteTransform = nullptr;
+    _maskedSpriteTransform.Reset();
     _portalIdleVFXObject = nullptr;
+    _portalIdleAppear = {};
 }
 
 }  // namespace Game

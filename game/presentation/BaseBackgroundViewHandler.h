@@ -4,7 +4,12 @@
 #include <vector>
 
 #include "game/events/arena/ArenaPatternView.h"
+#include "game/presentation/PortalBackgroundAnimation.h"
+#include "game/presentation/PortalBackgroundAnimationModel.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweener.h"
@@ -31,17 +36,20 @@ class VFXController;
 // portal change (both on the sorting layer "Background"), the portal's idle effect (an effect object
 // with its own copy of the idle material, whose "_portalAlpha" fades it) and the arena's pattern.
 // The main handler is prepared with the services by the background service; the facade handler only
-// shows pictures. The portal change: InitializeBackgroundChange lays a copy of the old picture over
-// the new one (kept in bgPool), OpenBackgroundChangeAnimation widens the end screen's portal mask
-// while that copy fades, and its end destroys the copy. The renderers, materials and the idle effect
-// are objects of the handler's own hierarchy (remapped in copies); the end screen's mask and idle
-// reference are not owned and live as long as the end screen.
+// shows pictures. The portal change and the idle effect are played by PortalBackgroundAnimation on
+// the models the handler fills: InitializeBackgroundChange lays a copy of the old picture (kept in
+// bgPool) over the picture, which shrinks to the portal and shows through the mask;
+// OpenBackgroundChangeAnimation grows the picture back and widens the mask and the copy, and its end
+// (or the background service, once the change is done) destroys the copy. The picture covers the
+// camera's view (its rest scale); while a change runs it keeps the scale the change gives it and
+// returns to covering when the copy goes. The renderers, materials and the idle effect are objects
+// of the handler's own hierarchy (remapped in copies); the end screen's mask and idle reference are
+// not owned and are held weakly (they go with the end screen).
 class BaseBackgroundViewHandler : public Platform::Engine::Cloneable<BaseBackgroundViewHandler> {
 public:
-    static constexpr float PORTAL_OPENING_DURATION = 1.0f;   // the mask opens, the old picture fades
-    static constexpr float LAST_LEVEL_MASK_FADE = 0.2f;      // the mask hides after the game's last level
-    static constexpr float PORTAL_IDLE_FADE_DURATION = 0.5f;
-    static constexpr float SHRINK_SCALE = 0.85f;
+    // How long the portal opening lasts (the background service closes the change at 60 % of it).
+    static constexpr float PORTAL_OPENING_DURATION = PortalBackgroundAnimation::MASK_OPENING_DURATION;
+    static constexpr float LAST_LEVEL_MASK_FADE = 0.2f;   // the mask hides after the game's last level
 
     // Configured parts.
     Platform::Engine::SpriteRenderer* backgroundSpriteRenderer = nullptr;
@@ -85,7 +93,13 @@ public:
     void PlayPortalOpeningEffect();
     void ManageBgPool();
 
-    Platform::Engine::Image* PortalMask() const { return _maskSprite; }
+    // The models of the portal animations, filled from the handler's parts and state.
+    std::shared_ptr<PortalBackgroundAnimationModel> SetPortalBackgroundAnimationModel();
+    std::shared_ptr<PortalBackgroundOpeningAnimationModel> SetPortalBackgroundOpeningAnimationModel(
+        Platform::Engine::Image* mask, Platform::Engine::SpriteRenderer* maskedSprite);
+    std::shared_ptr<PortalBackgroundIdleAnimationModel> SetPortalBackgroundIdleAnimationModel(float fadeAlpha);
+
+    Platform::Engine::Image* PortalMask() const { return _maskSprite.Get(); }
     Platform::Engine::GameObject* PortalIdleVFXObject() const { return _portalIdleVFXObject; }
     const std::shared_ptr<Platform::Engine::Material>& PortalIdleMaterialInstance() const { return _portalIdleMaterialInstance; }
     Platform::Engine::Vector2 ReferencePosition() const { return _referencePosition; }
@@ -94,15 +108,21 @@ public:
     void RemapReferences(const Platform::Engine::CloneMap& map) override;
 
 private:
-    Platform::Engine::GameObject* MaskedObject() const;
+    Platform::Engine::SpriteRenderer* MaskedSprite() const;
+    void FillPortalModel(PortalBackgroundAnimationModel& model);
+    // The picture's scale when it covers the camera's view (1 without a picture or camera).
+    float CoverScale() const;
+    void ApplyCoverScale();
 
     VFXConfig* _vfxConfig = nullptr;
     SoundManager* _soundManager = nullptr;
     BasePlatformHapticProvider* _hapticProvider = nullptr;
     AnimationConfig* _animationConfig = nullptr;
-    Platform::Engine::Image* _maskSprite = nullptr;
-    Platform::Engine::Image* _portalIdleReferenceSprite = nullptr;
-    Platform::Engine::GameObject* _maskedSpriteTransform = nullptr;
+    Platform::Engine::ObjectRef<Platform::Engine::Image> _maskSprite;
+    Platform::Engine::ObjectRef<Platform::Engine::Image> _portalIdleReferenceSprite;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> _maskedSpriteTransform;
+    PortalBackgroundAnimation _portalBackgroundAnimation;
+    Platform::Tween::Sequence _portalIdleAppear;
     std::shared_ptr<Platform::Engine::Material> _portalIdleMaterialInstance;
     Platform::Engine::GameObject* _portalIdleVFXObject = nullptr;
     float _referenceIdleScale = 1.0f;

@@ -2,13 +2,22 @@
 
 #include <utility>
 
+#include "game/presentation/PresentationTweens.h"
 #include "game/presentation/VFXController.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/EngineTweens.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/Texture2D.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/tween/Tweens.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Game {
 namespace {
@@ -29,19 +38,30 @@ Tween::Tweener BackgroundScale(GameObject* object, Vector3 to, float seconds) {
         .SetTarget(object);
 }
 
-GameObject* BackgroundObjectOf(SpriteRenderer* sprite) { return sprite != nullptr ? &sprite->GetGameObject() : nullptr; }
+template <class T>
+GameObject* BackgroundObjectOf(T* component) {
+    return component != nullptr ? &component->GetGameObject() : nullptr;
+}
 
-Tween::Tweener BackgroundSpriteAlpha(SpriteRenderer* sprite, float to, float seconds) {
-    ObjectRef<SpriteRenderer> ref(sprite);
-    return Tween::To<float>([ref] { return ref ? ref.Get()->GetColor().a : 0.0f; },
-                            [ref](const float& alpha) {
-                                if (!ref) return;
-                                auto color = ref.Get()->GetColor();
-                                color.a = alpha;
-                                ref.Get()->SetColor(color);
-                            },
-                            to, seconds)
-        .SetTarget(sprite);
+// A sprite mask under `copy` over the largest square inside the round mask image, placed where the
+// image lies on the screen (seen through the main camera).
+void AddMaskStandIn(GameObject& copy, Platform::Engine::Image& mask) {
+    const Platform::Engine::Camera* camera = Platform::Engine::Camera::Main();
+    const Platform::Engine::RectTransform* rect = mask.GetRectTransform();
+    if (camera == nullptr || rect == nullptr) return;
+    const Platform::Engine::Rect area = rect->WorldRect();
+    const float side = std::min(area.width, area.height) / std::sqrt(2.0f);
+    const Vector3 middle = camera->ScreenToWorldPoint({area.x + area.width / 2, area.y + area.height / 2, 0});
+    const Vector3 edge = camera->ScreenToWorldPoint({area.x + area.width / 2 + side, area.y + area.height / 2, 0});
+    const float scale = std::abs(copy.LossyScale().x);
+    const float worldSide = std::abs(edge.x - middle.x);
+    if (worldSide <= 0 || scale <= 0) return;
+    GameObject& standIn = GameObject::Create(PortalBackgroundAnimation::MASK_OBJECT_NAME);
+    standIn.SetParent(&copy, false);
+    standIn.SetPosition({middle.x, middle.y, copy.Position().z});
+    auto& spriteMask = standIn.AddComponent<Platform::Engine::SpriteMask>();
+    spriteMask.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Solid(1, 1), {0, 0, 1, 1}, {0.5f, 0.5f},
+                                                          scale / worldSide));
 }
 
 Tween::Tweener IdleAlpha(const std::shared_ptr<Platform::Engine::Material>& material, float from, float to, float seconds) {
@@ -63,17 +83,15 @@ std::tuple<Tween::Tweener, SpriteRenderer*, GameObject*> PortalBackgroundAnimati
         copy.SetPosition(holderParent->Position());
         copy.SetRotationZ(holderParent->RotationZ());
     }
+    copy.SetActive(true);
     auto* copyRenderer = copy.GetComponent<SpriteRenderer>();
     if (model->backgroundSpriteOriginal != nullptr) model->backgroundSpriteOriginal->SetLocalScale({0.43f, 0.43f, 0.43f});
-    SpriteRenderer* mask = model->maskReferenceSprite;
+    Platform::Engine::Image* mask = model->maskReferenceSprite;
     if (mask != nullptr) {
-        GameObject& maskObject = mask->GetGameObject();
-        const Vector3 local = maskObject.LocalPosition();
-        maskObject.SetParent(&copy, false);
-        maskObject.SetLocalPosition({local.x, local.y, 0});
-        if (model->portalMaskMaterial != nullptr) mask->SetSharedMaterial(model->portalMaskMaterial);
+        if (model->portalMaskMaterial != nullptr) mask->SetMaterial(model->portalMaskMaterial);
+        AddMaskStandIn(copy, *mask);
     }
-    Tween::Tweener fade = BackgroundSpriteAlpha(mask, 0.003f, 0.1f).SetEase(Tween::Ease::OutQuad).SetDelay(3.0f);
+    Tween::Tweener fade = PresentationTweens::GraphicAlpha(mask, 0.003f, 0.1f).SetEase(Tween::Ease::OutQuad).SetDelay(3.0f);
     return {fade, copyRenderer, &copy};
 }
 
@@ -83,12 +101,14 @@ Tween::Sequence PortalBackgroundAnimation::AnimateBackgroundMaskOpening(
     Tween::Sequence sequence = Tween::NewSequence();
     sequence.InsertCallback(0, InstantiateOneShotParticle(model->portalOpeningWaveVFX, BackgroundObjectOf(model->maskSprite)));
     sequence.Insert(0, BackgroundScale(model->backgroundSprite, {0.47f, 0.47f, 1}, 0.5f).SetEase(Tween::Ease::Linear));
-    sequence.Insert(0.5f, BackgroundScale(model->backgroundSprite, {1, 1, 1}, 0.42f).SetEase(Tween::Ease::OutCubic));
-    sequence.InsertCallback(0.5f, [effect = model->portalOpeningEffect] {
+    sequence.Insert(MASK_GROW_START, BackgroundScale(model->backgroundSprite, {1, 1, 1}, 0.42f).SetEase(Tween::Ease::OutCubic));
+    sequence.InsertCallback(MASK_GROW_START, [effect = model->portalOpeningEffect] {
         if (effect) effect();
     });
-    sequence.Insert(0.5f, BackgroundScale(BackgroundObjectOf(model->maskSprite), {4.2f, 4.2f, 4.2f}, 2.2f).SetEase(Tween::Ease::Linear));
-    sequence.Insert(0.5f, BackgroundScale(BackgroundObjectOf(model->maskedSprite), {4.2f, 4.2f, 4.2f}, 2.2f).SetEase(Tween::Ease::Linear));
+    sequence.Insert(MASK_GROW_START, BackgroundScale(BackgroundObjectOf(model->maskSprite), {4.2f, 4.2f, 4.2f}, MASK_GROW_DURATION)
+                                         .SetEase(Tween::Ease::Linear));
+    sequence.Insert(MASK_GROW_START, BackgroundScale(BackgroundObjectOf(model->maskedSprite), {4.2f, 4.2f, 4.2f}, MASK_GROW_DURATION)
+                                         .SetEase(Tween::Ease::Linear));
     return sequence;
 }
 

@@ -22,14 +22,22 @@ namespace Game {
 class PortalBackgroundAnimation : public BaseAnimation {
 public:
     static constexpr const char* PORTAL_ALPHA = "_portalAlpha";
+    // The mask opening: the mask and the copy grow from 0.5 s for 2.2 s.
+    static constexpr float MASK_GROW_START = 0.5f;
+    static constexpr float MASK_GROW_DURATION = 2.2f;
+    static constexpr float MASK_OPENING_DURATION = MASK_GROW_START + MASK_GROW_DURATION;
+    // The name of the sprite mask the copy carries where the end screen's mask lies.
+    static constexpr const char* MASK_OBJECT_NAME = "PortalMask";
 
     PortalBackgroundAnimationModel* portalBackgroundAnimationModel() const {
         return dynamic_cast<PortalBackgroundAnimationModel*>(_model.get());
     }
 
-    // A copy of the next set's background beside the holder, the current background at 0.43, the
-    // mask sprite moved under the copy with the mask material; answers (the mask's alpha tween to
-    // 0.003 after 3 s, the copy's sprite renderer, the copy).
+    // A copy of the background beside the holder (shown), the current background at 0.43, the mask
+    // given the mask material; answers (the mask's alpha tween to 0.003 after 3 s, the copy's sprite
+    // renderer, the copy). The end screen keeps its mask image (it lives with the end screen while
+    // the copy goes with the change): under the copy, a sprite mask stands where the mask lies on
+    // the screen, the largest square inside the round mask, so that the copy shows outside it.
     std::tuple<Platform::Tween::Tweener, Platform::Engine::SpriteRenderer*, Platform::Engine::GameObject*> InitializePortalMask(
         std::shared_ptr<PortalBackgroundAnimationModel> model);
     Platform::Tween::Sequence AnimateBackgroundMaskOpening(std::shared_ptr<PortalBackgroundOpeningAnimationModel> model);

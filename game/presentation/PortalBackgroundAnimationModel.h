@@ -8,6 +8,7 @@
 
 namespace Platform::Engine {
 class GameObject;
+class Image;
 class Material;
 class SpriteRenderer;
 }  // namespace Platform::Engine
@@ -18,20 +19,21 @@ class VFXController;
 
 // What the background change behind the portal is given by a background view handler: the mask
 // material, the copy of the background that shows the next set and the current background, the
-// handler's own holder and the mask sprite. `portalMaskedMaterial` is carried and not read.
+// handler's own holder and the mask (the end screen's mask image, which the end screen keeps).
+// `portalMaskedMaterial` is carried and not read.
 struct PortalBackgroundAnimationModel : BaseAnimationModel {
     std::shared_ptr<Platform::Engine::Material> portalMaskedMaterial;
     std::shared_ptr<Platform::Engine::Material> portalMaskMaterial;
     Platform::Engine::GameObject* backgroundSpriteClone = nullptr;
     Platform::Engine::GameObject* backgroundSpriteOriginal = nullptr;
     Platform::Engine::GameObject* backgroundHolder = nullptr;
-    Platform::Engine::SpriteRenderer* maskReferenceSprite = nullptr;
+    Platform::Engine::Image* maskReferenceSprite = nullptr;
 };
 
 // The opening through the portal: the mask and masked sprites that grow, the wave effect, the
 // opening callback, the current background; `portalOpeningOnComplete` is not run by the animation.
 struct PortalBackgroundOpeningAnimationModel : PortalBackgroundAnimationModel {
-    Platform::Engine::SpriteRenderer* maskSprite = nullptr;
+    Platform::Engine::Image* maskSprite = nullptr;
     Platform::Engine::SpriteRenderer* maskedSprite = nullptr;
     const VFXController* portalOpeningWaveVFX = nullptr;
     std::function<void()> portalOpeningEffect;

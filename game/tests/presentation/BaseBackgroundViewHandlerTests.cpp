@@ -12,6 +12,7 @@
 #include "game/tests/support/GameFixture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -93,17 +94,45 @@ TEST_F(BaseBackgroundViewHandlerTest, AnInstantIdleFadeKeepsTheIdleObjectsVisibi
     EXPECT_FALSE(Idle().ActiveSelf());
 }
 
-TEST_F(BaseBackgroundViewHandlerTest, APortalChangeLaysTheOldPictureOverAndRemovesItWhenTheMaskHasOpened) {
+// The portal change runs through the portal background animation: the set-up lays a shown copy of
+// the picture (kept in bgPool) over the picture, which shrinks to 0.43, and gives the end screen's
+// mask the mask material and its fade to 0.003 after 3 s; the opening grows the picture to 0.47 by
+// 0.5 s and back to 1 by 0.92 s while the mask and the copy grow to 4.2 from 0.5 s to 2.7 s, and
+// its end removes the copy.
+TEST_F(BaseBackgroundViewHandlerTest, APortalChangeRunsThroughThePortalBackgroundAnimation) {
     handler_->SetBackground(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Solid(20, 40)));
+    GameObject& picture = handler_->BackgroundSpriteRenderer()->GetGameObject();
     handler_->InitializeBackgroundChange();
     ASSERT_EQ(handler_->bgPool.size(), 1u);
-    auto* copy = handler_->bgPool.back()->GetComponent<Platform::Engine::SpriteRenderer>();
-    ASSERT_NE(copy, nullptr);
-    EXPECT_GT(copy->SortingOrder(), handler_->BackgroundSpriteRenderer()->SortingOrder());
-    handler_->OpenBackgroundChangeAnimation();
-    StepFor(BaseBackgroundViewHandler::PORTAL_OPENING_DURATION + 0.1);
+    GameObject& copy = *handler_->bgPool.back();
+    const Platform::Engine::ObjectRef<GameObject> copyRef(copy);
+    auto* copyRenderer = copy.GetComponent<Platform::Engine::SpriteRenderer>();
+    ASSERT_NE(copyRenderer, nullptr);
+    EXPECT_TRUE(copy.ActiveInHierarchy());
+    EXPECT_EQ(copy.Parent(), handler_->GetGameObject().Parent());
+    EXPECT_GT(copyRenderer->SortingOrder(), handler_->BackgroundSpriteRenderer()->SortingOrder());
+    EXPECT_FLOAT_EQ(picture.LocalScale().x, 0.43f);
+    EXPECT_EQ(mask_->GetMaterial(), handler_->portalMaskMaterial);
+    StepFor(3.2);
+    EXPECT_NEAR(mask_->GetColor().a, 0.003f, 1e-4);
+    // A picture arriving meanwhile keeps the change's scale.
+    handler_->SetBackground(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Solid(20, 40)));
+    EXPECT_FLOAT_EQ(picture.LocalScale().x, 0.43f);
+
+    Platform::Tween::Sequence opening = handler_->OpenBackgroundChangeAnimation();
+    EXPECT_FLOAT_EQ(opening.Duration(), BaseBackgroundViewHandler::PORTAL_OPENING_DURATION);
+    StepFor(0.5);
+    EXPECT_NEAR(picture.LocalScale().x, 0.47f, 0.005f);
+    EXPECT_FLOAT_EQ(mask_->GetGameObject().LocalScale().x, 1.0f);
+    StepFor(0.44);
+    EXPECT_FLOAT_EQ(picture.LocalScale().x, 1.0f);
+    EXPECT_GT(copy.LocalScale().x, 1.0f);
+    EXPECT_LT(copy.LocalScale().x, 4.2f);
+    ASSERT_EQ(handler_->bgPool.size(), 1u);
+    StepFor(1.8);
+    EXPECT_FLOAT_EQ(mask_->GetGameObject().LocalScale().x, 4.2f);
     EXPECT_TRUE(handler_->bgPool.empty());
-    EXPECT_GT(mask_->GetGameObject().LocalScale().x, 10.0f);
+    EXPECT_EQ(copyRef, nullptr);
 }
 
 // A bird flies from its authored x times 4.8 to the mirror point for 4.8 times its duration, and

@@ -479,9 +479,10 @@ TEST_P(EndGameThroughPortalTest, LeadsIntoTheNextSetsFirstLevel) {
         ASSERT_TRUE(View().portalButton->Interactable());
         TapOn(*View().portalButton);
     }
+    // The opening closes the change at 60 % of its length (after the skipped completion's 1 s).
     StepFor(0.5);
     EXPECT_TRUE(loads.empty());
-    StepFor(1.5);
+    StepFor(2.2);
     EXPECT_EQ(loads, std::vector<std::string>{"Game"});
     EXPECT_EQ(setChanges.size(), 1u);
     // The old picture's copy laid over the change is gone with it.
@@ -505,10 +506,12 @@ TEST_F(EndGameViewControllerTest, LaterLevelsFadeToTheMenu) {
     Open(6);
     Complete(5, 20);
     auto& view = View();
-    StepFor(1.8 + PROGRESS + 0.5 + 0.2);
+    StepFor(1.8 + PROGRESS + 0.5);
+    // The screen fades to the menu, and with it the idle effect (not at once): it is hidden at the
+    // end of its fade.
+    for (int i = 0; i < 60 && view.canvasGroup->Alpha() == 1.0f; ++i) Step(0.02);
     EXPECT_TRUE(loads.empty());
     EXPECT_LT(view.canvasGroup->Alpha(), 1.0f);
-    // The idle effect fades out (not at once) and is hidden at the end of its fade.
     EXPECT_TRUE(handler_->PortalIdleVFXObject()->ActiveSelf());
     StepFor(0.5);
     EXPECT_FALSE(handler_->PortalIdleVFXObject()->ActiveSelf());
