@@ -145,6 +145,8 @@ NoAdPopupView& NoAdPopupView::MakeTemplate() {
     auto& icon = MakeImage(TemplateLayout::Centred(panelObject, "Icon", {0, 150}, {56, 56}));
     Platform::Engine::Text& header = TemplateLayout::CentredText(panelObject, "Header", {0, 50}, {280, 40}, 24);
     Platform::Engine::Text& description = TemplateLayout::CentredText(panelObject, "Description", {0, 10}, {280, 40}, 15);
+    header.SetColor({0.10f, 0.16f, 0.22f, 1});   // dark on the light panel, as the restore button's text
+    description.SetColor({0.10f, 0.16f, 0.22f, 0.8f});
     VerticalOfferView& offer = MakeOfferCard(panelObject, "Offer", {0, -80});
     TextButtonView& restore = MakeRestoreButton(panelObject, {0, -200});
 

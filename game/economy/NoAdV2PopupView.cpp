@@ -92,6 +92,10 @@ NoAdV2PopupView& NoAdV2PopupView::MakeTemplate() {
     sprites->infiniteIcon = Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(44));
     Platform::Engine::Text& header = TemplateLayout::CentredText(panelObject, "Header", {0, 80}, {280, 40}, 24);
     Platform::Engine::Text& description = TemplateLayout::CentredText(panelObject, "Description", {0, 44}, {280, 30}, 15);
+    header.SetColor({0.10f, 0.16f, 0.22f, 1});   // dark on the light panel, as the restore button's text
+    description.SetColor({0.10f, 0.16f, 0.22f, 0.8f});
+    header.SetResizeTextForBestFit(true);   // a long title takes a smaller size rather than losing its last line
+    header.SetResizeTextMaxSize(24);
     VerticalOfferView& timed = NoAdPopupView::MakeOfferCard(panelObject, "TimedOffer", {0, -30});
     VerticalOfferView& permanent = NoAdPopupView::MakeOfferCard(panelObject, "PermanentOffer", {0, -130});
     TextButtonView& restore = NoAdPopupView::MakeRestoreButton(panelObject, {0, -236});

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -67,6 +69,7 @@
 #include "sdk/analytics/ScreenName.h"
 #include "sdk/core/config/ResourceData.h"
 #include "sdk/core/data/PersistentData.h"
+#include "sdk/core/localization/Localization.h"
 #include "sdk/core/user/UserData.h"
 #include "sdk/core/connectivity/ConnectionListener.h"
 #include "sdk/core/lifecycle/AppPauseTracker.h"
@@ -271,6 +274,19 @@ protected:
         StepFrames(90);
     }
 
+    // Whether the lower half of the text's area (below the icons above it) holds a dark pixel,
+    // under half the light panel's brightness: the text reads on the popup's light panel.
+    static bool DarkOnPanel(const Platform::Engine::Texture2D& frame, const Platform::Engine::Text* text) {
+        const Rect area = AreaOf(text);
+        for (float y = area.y; y < area.y + area.height / 2; y += 1) {
+            for (float x = area.x; x < area.x + area.width; x += 1) {
+                const Color32 pixel = Pixel(frame, {x, y});
+                if (pixel.r + pixel.g + pixel.b < 3 * 255 / 2) return true;
+            }
+        }
+        return false;
+    }
+
     int closes = 0;
     int purchases = 0;
 };
@@ -300,6 +316,9 @@ TEST_F(NoAdsPopupTest, TheFirstRequestShowsAndARepeatTheSameDayIsRefusedAtOnce) 
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->offerView->firstTimeText->GetText(), "Forever");
     StepFrames(60);
+    const auto open = Render("no-ads");
+    EXPECT_TRUE(DarkOnPanel(*open, view->headerText)) << "the header";
+    EXPECT_TRUE(DarkOnPanel(*open, view->descriptionText)) << "the description";
     First().Close();
     StepFrames(120);
     EXPECT_EQ(closes, 1);
@@ -371,6 +390,15 @@ TEST_F(NoAdsPopupTest, WhileTheTimedOfferRunsTheSecondPopupAnswersAndWithOverrid
     EXPECT_EQ(view->headerText->GetText().empty(), false);
     EXPECT_EQ(Second().GetModel().HeaderText.rfind("%@", 0), std::string::npos);
     EXPECT_EQ(view->timedOfferView->amountText->GetText(), "30 days");
+    const auto open = Render("no-ads-timed");
+    EXPECT_TRUE(DarkOnPanel(*open, view->headerText)) << "the header";
+    // Every renewal title keeps all its letters inside the header's box.
+    for (int i = 0; i < 4; ++i) {
+        const std::string title = Lanmere::Corvane::Tools::Localization::GetText("NoAdsRenewTitle" + std::to_string(i));
+        view->headerText->SetText(title);
+        const auto letters = static_cast<std::size_t>(std::count_if(title.begin(), title.end(), [](char c) { return c != ' '; }));
+        EXPECT_EQ(view->headerText->Layout().glyphs.size(), letters) << title;
+    }
     view->timedOfferView->priceButton->button->Press();   // the monthly buy button
     Second().OnPurchaseCompleted(IAP::IAPAttemptResult::Succeeded);
     StepFrames(90);
