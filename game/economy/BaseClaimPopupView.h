@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -28,6 +30,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogConsole.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -280,6 +284,24 @@ inline Platform::Engine::RectTransform& Child(Platform::Engine::GameObject& pare
     return rect;
 }
 
+// A soft white disc of `diameter` pixels: opaque in the middle, fading to nothing at its rim along
+// (1 - d²)², d the distance from the middle with the rim at 1, sampled bilinearly. The overlay glow
+// is a light behind the rewards, not a panel.
+inline std::shared_ptr<Platform::Engine::Sprite> SoftGlow(int diameter) {
+    auto texture = std::make_shared<Platform::Engine::Texture2D>(diameter, diameter);
+    auto& pixels = texture->EditPixels();
+    for (int y = 0; y < diameter; ++y) {
+        for (int x = 0; x < diameter; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(diameter) * 2 - 1;
+            const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(diameter) * 2 - 1;
+            const float fall = std::max(0.0f, 1 - (dx * dx + dy * dy));
+            pixels[static_cast<std::size_t>(y * diameter + x)] = {255, 255, 255, static_cast<std::uint8_t>(fall * fall * 255 + 0.5f)};
+        }
+    }
+    texture->SetFilter(Platform::Engine::FilterMode::Bilinear);
+    return Platform::Engine::Sprite::Create(texture);
+}
+
 inline Platform::Engine::Text& Label(Platform::Engine::GameObject& parent, const char* name, Platform::Engine::Vector2 position,
                                      Platform::Engine::Vector2 size, int fontSize) {
     auto& rect = Child(parent, name, position, size);
@@ -330,6 +352,7 @@ TView& BaseClaimPopupView<TInterface, TModel>::MakeTemplateOf(const char* name) 
 
     auto& glowRect = Child(panelObject, "OverlayGlow", {0, 0}, {300, 300});
     auto& glow = glowRect.GetGameObject().template AddComponent<Image>();
+    glow.SetSprite(ClaimPopupTemplate::SoftGlow(128));
     glow.SetColor({1, 1, 1, 0.08f});
     glow.SetRaycastTarget(false);
 

@@ -81,6 +81,13 @@ TEST_F(ClaimPopupPictureTest, AClaimOfCoinsShowsItsCardAndTitleOverTheDimmedLeve
         const Color expected = Picture::Over(fade, Picture::Of(Pixel(*level, at)));
         EXPECT_TRUE(Near(Pixel(*open, at), expected)) << at.x << "," << at.y;
     }
+    // The overlay glow is a soft light round the card, not a square: its box's lower corners show
+    // the level through the fade.
+    const Rect glow = AreaOf(view->overlayGlowImage);
+    for (const Vector2 at : {Vector2{glow.x + 8, glow.y + 8}, Vector2{glow.x + glow.width - 8, glow.y + 8}}) {
+        const Color expected = Picture::Over(fade, Picture::Of(Pixel(*level, at)));
+        EXPECT_TRUE(Near(Pixel(*open, at), expected)) << "the glow's corner " << at.x << "," << at.y;
+    }
 
     Tap({195, 700});
     StepFrames(60);
