@@ -165,7 +165,8 @@ MusicPlayerPopupView& MusicPlayerPopupView::MakeTemplate() {
     Image& border = PlayerFill(TemplateLayout::Stretch(TemplateLayout::Centred(panelObject, "Border", {0, 0}, {0, 0})), {1, 1, 1, 0.2f});
     Image& glow = PlayerFill(TemplateLayout::Centred(panelObject, "Glow", {0, 150}, {PANEL_WIDTH, 80}), {1, 1, 1, 0.25f});
     Image& headerIcon = PlayerFill(TemplateLayout::Centred(panelObject, "HeaderIcon", {-130, 180}, {24, 24}), {1, 1, 1, 1});
-    Text& header = PlayerLabel(panelObject, "Header", {10, 180}, {260, 32}, 20);
+    // The title begins where the song names do, clear of the icon on its left.
+    Text& header = PlayerLabel(panelObject, "Header", {30, 180}, {260, 32}, 20);
 
     RectTransform& content = TemplateLayout::Centred(panelObject, "Content", {0, 150}, {PANEL_WIDTH - 20, 0});
     content.SetPivot({0.5f, 1});

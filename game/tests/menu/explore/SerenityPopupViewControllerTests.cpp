@@ -33,6 +33,8 @@
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tests/support/OffscreenFrame.h"
@@ -229,6 +231,42 @@ TEST_F(SerenityTest, ThreeSongsMakeTwoSeparatorsAndTheListFitsThem) {
     EXPECT_FLOAT_EQ(fresh.content->SizeDelta().y, expected);
     EXPECT_FLOAT_EQ(fresh.Rows()[1]->rectTransform->AnchoredPosition().y,
                     -(fresh.Rows()[0]->rectTransform->SizeDelta().y + 8 + fresh.Separators()[0]->rectTransform->SizeDelta().y + 8));
+}
+
+// The player's title stands clear of its icon: the strip of 12 units right of the icon shows the
+// same pixels with the title hidden.
+TEST_F(SerenityTest, TheMusicPlayersTitleStandsClearOfItsIcon) {
+    Open();
+    Controller().OnMusicPlayerButtonClicked();
+    StepFor(1);
+    MusicPlayerPopupView* player = Resolve<MusicPlayerPopupViewController>().view();
+    ASSERT_NE(player, nullptr);
+    ASSERT_FALSE(player->headerText->GetText().empty());
+    const Platform::Engine::Rect icon = player->headerIconImage->GetRectTransform()->WorldRect();
+    const float unit = icon.width / 24;   // the icon is 24 units wide
+    const auto with = Platform::Engine::Tests::RenderOffscreen();
+    player->headerText->GetGameObject().SetActive(false);
+    const auto without = Platform::Engine::Tests::RenderOffscreen();
+    int differing = 0;
+    for (int x = static_cast<int>(icon.x + icon.width) + 1; x < static_cast<int>(icon.x + icon.width + 12 * unit); ++x) {
+        for (int y = static_cast<int>(icon.y); y < static_cast<int>(icon.y + icon.height); ++y) {
+            const auto a = Platform::Engine::Tests::ScreenPixel(*with, x, y);
+            const auto b = Platform::Engine::Tests::ScreenPixel(*without, x, y);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12) ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "title pixels beside the icon";
+    // The title is drawn further right, on the panel.
+    const Platform::Engine::Rect title = player->headerText->GetRectTransform()->WorldRect();
+    bool drawn = false;
+    for (int x = static_cast<int>(title.x); x < static_cast<int>(title.x + title.width / 2) && !drawn; ++x) {
+        for (int y = static_cast<int>(title.y); y < static_cast<int>(title.y + title.height) && !drawn; ++y) {
+            const auto a = Platform::Engine::Tests::ScreenPixel(*with, x, y);
+            const auto b = Platform::Engine::Tests::ScreenPixel(*without, x, y);
+            drawn = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+        }
+    }
+    EXPECT_TRUE(drawn) << "the title";
 }
 
 TEST_F(SerenityTest, PickingASongWhileMusicIsOffTurnsMusicOnFirst) {
