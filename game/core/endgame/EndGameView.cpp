@@ -194,7 +194,10 @@ EndGameView& EndGameView::MakeTemplate() {
     view.hitFresnel->SetSprite(PortalGlowSprite(128, 0.7f, 0.95f, 1.0f));
     view.glowCover = &PartImage(portal, "AbsorbGlowCover", {240, 240}, {0, 0}, {1, 1, 1, 0});
     view.glowCover->SetSprite(PortalGlowSprite(128, 0.0f, 0.0f, 1.0f));
+    // The background's mask: the background change cuts the portal out where it lies; the image
+    // itself is never seen (a clear picture), whatever alpha the portal's animations give it.
     view.maskSpriteRenderer = &PartImage(portal, "PortalMask", {240, 240}, {0, 0}, {1, 1, 1, 0});
+    view.maskSpriteRenderer->SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Solid(1, 1, {1, 1, 1, 0})));
     view.idleSpriteRenderer = &PartImage(portal, "PortalIdleReference", {240, 240}, {0, 0}, {1, 1, 1, 0});
 
     view.titleText = &PartText(root, "Title", {320, 80}, {0, 250}, 28);

@@ -54,6 +54,7 @@
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/tests/support/OffscreenFrame.h"
 #include "platform/tween/Tweens.h"
 #include "sdk/analytics/BaseRemoteConfigManager.h"
 #include "sdk/core/random/PCGRandom.h"
@@ -492,6 +493,28 @@ TEST_P(EndGameThroughPortalTest, LeadsIntoTheNextSetsFirstLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, EndGameThroughPortalTest,
                          testing::Values(PortalWayCase{2, true}, PortalWayCase{2, false}, PortalWayCase{373, false}));
+
+// A skipped completion raises the portal's mask to full alpha; the mask is never seen itself, so
+// the portal shows its glow there and not a white square.
+TEST_F(EndGameViewControllerTest, ASkippedCompletionShowsNoWhiteSquareOverThePortal) {
+    Open(17, 2, true);
+    Complete(20, 20);
+    StepFor(0.75);
+    TapOn(*View().tapToSkipText);
+    StepFor(0.5);
+    ASSERT_FLOAT_EQ(View().GetReferenceToMaskSpriteRenderer()->GetColor().a, 1.0f);
+    const auto frame = Platform::Engine::Tests::RenderOffscreen();
+    const Platform::Engine::Rect portal = View().portalBackground->GetRectTransform()->WorldRect();
+    int white = 0, seen = 0;
+    for (int x = static_cast<int>(portal.x); x < static_cast<int>(portal.x + portal.width); x += 3) {
+        for (int y = static_cast<int>(portal.y); y < static_cast<int>(portal.y + portal.height); y += 3) {
+            const auto c = Platform::Engine::Tests::ScreenPixel(*frame, x, y);
+            white += c.r > 235 && c.g > 235 && c.b > 235;
+            ++seen;
+        }
+    }
+    EXPECT_LT(white, seen / 5);
+}
 
 TEST_F(EndGameViewControllerTest, TheFirstLevelsGoStraightToTheNextLevel) {
     // skip_main_menu_for_first_levels is 5: finishing level 4 plays level 5 at once.
