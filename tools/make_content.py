@@ -17,7 +17,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from levelgen import backgrounds, catalogue, daily, explore, icons, levels, palette, presentation, sets  # noqa: E402
+from levelgen import backgrounds, catalogue, daily, explore, icons, levels, logo, palette, presentation, sets  # noqa: E402
 from levelgen.sdkjson import dumps, loads  # noqa: E402
 from levelgen.words import Lexicon  # noqa: E402
 
@@ -125,6 +125,7 @@ def make_icons(root, jobs):
     _fresh_dir(root, icons.FOLDER)
     with multiprocessing.Pool(jobs) as pool:
         made = pool.map(icons.build, icons.icon_names())
+    made.append(logo.build())   # the game's logo, shown by the templates as the icons are
     for relative, data in made:
         with open(os.path.join(root, relative), "wb") as f:
             f.write(data)

@@ -121,6 +121,7 @@
 #include "game/shell/scenes/SceneContextStarter.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/ui/buttons/PlayButtonView.h"
+#include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "game/ui/fade/FadeRegistration.h"
 #include "game/ui/fade/FadeView.h"
@@ -417,8 +418,10 @@ MenuGreetingMiddleUIViewController& MakeGreeting(GameObject& parent) {
     auto& icon = hidden(TemplateLayout::AddImage(milestone, "MilestoneIcon", {0.45f, 0.82f}, {0.55f, 1}, {1, 1, 1, 1}));
     icon.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(36)));
     greeting.milestoneIcon = &icon;
-    auto& logo = TemplateLayout::AddImage(middle, "Logo", {0.35f, 0.3f}, {0.65f, 0.9f}, {1, 1, 1, 1});
-    logo.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(96)));
+    // The game's name in its own letters, kept at the picture's proportions.
+    auto& logo = TemplateLayout::AddImage(middle, "Logo", {0.1f, 0.25f}, {0.9f, 0.95f}, {1, 1, 1, 1});
+    logo.SetSprite(TemplateIcons::Icon("logo"));
+    logo.SetPreserveAspect(true);
     logo.GetGameObject().SetActive(false);
     greeting.logoImage = &logo;
     greeting.menuText = &TemplateLayout::AddText(middle, "MenuLabel", {0, 0.62f}, {1, 0.82f}, "", 28);

@@ -10,6 +10,7 @@
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/SoundManager.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
+#include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "game/ui/popups/SetStartAnimationModel.h"
 #include "platform/engine/CloneMap.h"
@@ -46,8 +47,10 @@ SetStartAnimationView& MakeSetStartTemplate() {
     view.skipButton = &skip.GetGameObject().AddComponent<Lanmere::Tandrel::View::Button>();
 
     view.bottomShadow = &AddImage(panel, "BottomShadow", {0, 0}, {1, 0.2f}, {0, 0, 0, 0.8f});
-    // The logo's mark: a short rule above the location name.
-    view.logoImage = &AddImage(panel, "Logo", {0.4f, 0.675f}, {0.6f, 0.68f}, {1, 1, 1, 1});
+    // The game's logo above the location name (shown on the first set), at the picture's proportions.
+    view.logoImage = &AddImage(panel, "Logo", {0.3f, 0.68f}, {0.7f, 0.78f}, {1, 1, 1, 1});
+    view.logoImage->SetSprite(TemplateIcons::Icon("logo"));
+    view.logoImage->SetPreserveAspect(true);
     view.locationText = &AddText(panel, "Location", {0.05f, 0.56f}, {0.95f, 0.66f}, "", 34);
     // A long name takes a smaller size rather than losing a line.
     view.locationText->SetResizeTextForBestFit(true);

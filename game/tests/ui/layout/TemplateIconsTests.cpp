@@ -83,5 +83,30 @@ TEST_F(TemplateIconsTest, AMissingIconIsACircleWithOneWarning) {
     EXPECT_NE(TemplateIcons::Icon("settings"), first);
 }
 
+// The logo in a square image that keeps its proportions: a band 1.9 times as wide as high across the
+// middle, the letters lit in it (the o's ring, the i's stem), the o's counter and the square's top
+// and bottom left clear.
+TEST_F(TemplateIconsTest, TheLogoKeepsItsProportionsWithItsLettersLitAndTheOOpen) {
+    Image& logo = IconImage("logo", {1, 1, 1, 1});
+    logo.SetPreserveAspect(true);
+    logo.GetRectTransform()->SetSizeDelta({380, 380});
+    const auto frame = Platform::Engine::Tests::RenderOffscreen();
+    const float band = 380 / 1.9f;
+    // A point of the logo in its own units (height 1, y down) on the frame.
+    const auto at = [&](float x, float y) {
+        return Platform::Engine::Tests::ScreenPixel(*frame, static_cast<int>(std::lround(CENTRE - 190 + x * band)),
+                                                    static_cast<int>(std::lround(CENTRE + band / 2 - y * band)));
+    };
+    const auto lit = [](Color32 p) { return p.r > 230 && p.g > 230 && p.b > 230; };
+    const auto dark = [](Color32 p) { return p.r + p.g + p.b < 20; };
+    EXPECT_TRUE(dark(at(0.82f, 0.58f))) << "the o's counter";
+    EXPECT_TRUE(lit(at(0.82f + 0.195f, 0.58f))) << "the o's ring";
+    EXPECT_TRUE(lit(at(1.66f, 0.58f))) << "the i's stem";
+    for (int x : {40, 200, 360}) {
+        EXPECT_TRUE(dark(Platform::Engine::Tests::ScreenPixel(*frame, x, CENTRE + 120))) << "above the band at " << x;
+        EXPECT_TRUE(dark(Platform::Engine::Tests::ScreenPixel(*frame, x, CENTRE - 120))) << "below the band at " << x;
+    }
+}
+
 }  // namespace
 }  // namespace Game
