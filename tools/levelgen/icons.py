@@ -268,17 +268,19 @@ ICONS = {
 }
 
 
-def coverage(shape, size=SIZE):
-    """Rows of alpha bytes: a pixel's share of sub-samples inside the shape."""
-    pixel = 1.0 / size
+def coverage(shape, width=SIZE, height=None):
+    """Rows of alpha bytes of a width x height picture (square by default), `height` pixels to the
+    unit: a pixel's share of sub-samples inside the shape."""
+    height = width if height is None else height
+    pixel = 1.0 / height
     step = pixel / SUBSAMPLES
     offsets = [(i + 0.5) * step - pixel / 2 for i in range(SUBSAMPLES)]
     near = pixel * 0.75   # beyond this from the pixel's centre an edge does not cross the pixel
     rows = []
-    for py in range(size):
-        row = bytearray(size)
+    for py in range(height):
+        row = bytearray(width)
         cy = (py + 0.5) * pixel
-        for px in range(size):
+        for px in range(width):
             cx = (px + 0.5) * pixel
             d = shape(cx, cy)
             if d <= -near:

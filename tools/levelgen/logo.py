@@ -35,29 +35,7 @@ def strokes():
     return icons.union(icons.polyline(s_line, STROKE), o, v, i_stem, i_dot)
 
 
-def coverage(shape, width, height):
-    """Rows of alpha bytes over a width x height picture, `height` pixels to the unit."""
-    pixel = 1.0 / height
-    step = pixel / icons.SUBSAMPLES
-    offsets = [(k + 0.5) * step - pixel / 2 for k in range(icons.SUBSAMPLES)]
-    near = pixel * 0.75
-    rows = []
-    for py in range(height):
-        row = bytearray(width)
-        cy = (py + 0.5) * pixel
-        for px in range(width):
-            cx = (px + 0.5) * pixel
-            d = shape(cx, cy)
-            if d <= -near:
-                row[px] = 255
-            elif d < near:
-                inside = sum(1 for oy in offsets for ox in offsets if shape(cx + ox, cy + oy) < 0)
-                row[px] = round(255 * inside / (icons.SUBSAMPLES * icons.SUBSAMPLES))
-        rows.append(bytes(row))
-    return rows
-
-
 def build():
     """(resource path, PNG bytes) of the logo."""
     width = round(WIDTH_UNITS * HEIGHT)
-    return f"{FOLDER}/{NAME}.png", icons.png_rgba(coverage(strokes(), width, HEIGHT), width, HEIGHT)
+    return f"{FOLDER}/{NAME}.png", icons.png_rgba(icons.coverage(strokes(), width, HEIGHT), width, HEIGHT)
