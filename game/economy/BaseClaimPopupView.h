@@ -288,18 +288,7 @@ inline Platform::Engine::RectTransform& Child(Platform::Engine::GameObject& pare
 // (1 - d²)², d the distance from the middle with the rim at 1, sampled bilinearly. The overlay glow
 // is a light behind the rewards, not a panel.
 inline std::shared_ptr<Platform::Engine::Sprite> SoftGlow(int diameter) {
-    auto texture = std::make_shared<Platform::Engine::Texture2D>(diameter, diameter);
-    auto& pixels = texture->EditPixels();
-    for (int y = 0; y < diameter; ++y) {
-        for (int x = 0; x < diameter; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(diameter) * 2 - 1;
-            const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(diameter) * 2 - 1;
-            const float fall = std::max(0.0f, 1 - (dx * dx + dy * dy));
-            pixels[static_cast<std::size_t>(y * diameter + x)] = {255, 255, 255, static_cast<std::uint8_t>(fall * fall * 255 + 0.5f)};
-        }
-    }
-    texture->SetFilter(Platform::Engine::FilterMode::Bilinear);
-    return Platform::Engine::Sprite::Create(texture);
+    return Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::SoftOval(diameter, diameter));
 }
 
 inline Platform::Engine::Text& Label(Platform::Engine::GameObject& parent, const char* name, Platform::Engine::Vector2 position,

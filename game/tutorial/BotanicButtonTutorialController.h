@@ -13,7 +13,8 @@ namespace Game {
 class BaseDoubleIconButtonView;
 
 // Stand-in of the plant-growing event's button's tutorial (see BaseButtonTutorialController), built with the button
-// it explains; it starts when BotanicButtonTutorialController0.
+// it explains; it starts while the plant-growing event is active with its conditions met, neither
+// expired nor not yet begun.
 class BotanicButtonTutorialController final : public BaseButtonTutorialController {
 public:
     explicit BotanicButtonTutorialController(BaseDoubleIconButtonView* buttonView) : buttonView(buttonView) {}

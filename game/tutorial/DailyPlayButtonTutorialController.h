@@ -13,7 +13,7 @@ namespace Game {
 class DailyLevelButtonView;
 
 // Stand-in of the daily puzzle button's tutorial (see BaseButtonTutorialController), built with the button
-// it explains; it starts when DailyPlayButtonTutorialController0.
+// it explains; it starts while the daily puzzle is active with its conditions met.
 class DailyPlayButtonTutorialController final : public BaseButtonTutorialController {
 public:
     explicit DailyPlayButtonTutorialController(DailyLevelButtonView* buttonView) : buttonView(buttonView) {}

@@ -13,7 +13,7 @@ namespace Game {
 class BaseDoubleIconButtonView;
 
 // Stand-in of the vase-repair event's button's tutorial (see BaseButtonTutorialController), built with the button
-// it explains; it starts when KintsugiButtonTutorialController0.
+// it explains; it starts while the vase-repair event is active with its conditions met and not expired.
 class KintsugiButtonTutorialController final : public BaseButtonTutorialController {
 public:
     explicit KintsugiButtonTutorialController(BaseDoubleIconButtonView* buttonView) : buttonView(buttonView) {}

@@ -13,7 +13,7 @@ namespace Game {
 class BaseDoubleIconButtonView;
 
 // Stand-in of the mini-game button's tutorial (see BaseButtonTutorialController), built with the button
-// it explains; it starts when MiniGameButtonTutorialController0.
+// it explains; it starts while the mini-game is active.
 class MiniGameButtonTutorialController final : public BaseButtonTutorialController {
 public:
     explicit MiniGameButtonTutorialController(BaseDoubleIconButtonView* buttonView) : buttonView(buttonView) {}

@@ -13,7 +13,7 @@ namespace Game {
 class BaseDoubleIconButtonView;
 
 // Stand-in of the profile button's tutorial (see BaseButtonTutorialController), built with the button
-// it explains; it starts when ProfileButtonTutorialController0.
+// it explains; it starts while the profile is active with its conditions met.
 class ProfileButtonTutorialController final : public BaseButtonTutorialController {
 public:
     explicit ProfileButtonTutorialController(BaseDoubleIconButtonView* buttonView) : buttonView(buttonView) {}

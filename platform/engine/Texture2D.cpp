@@ -106,6 +106,26 @@ std::shared_ptr<Texture2D> Texture2D::Circle(int diameter, Color color) {
     return RoundedRectangle(size, size, static_cast<float>(size) / 2.0f, color);
 }
 
+std::shared_ptr<Texture2D> Texture2D::SoftOval(int width, int height, Color color) {
+    auto texture = std::make_shared<Texture2D>(width, height);
+    const float w = static_cast<float>(texture->width_);
+    const float h = static_cast<float>(texture->height_);
+    const Color32 full = ToColor32(color);
+    for (int y = 0; y < texture->height_; ++y) {
+        for (int x = 0; x < texture->width_; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / w * 2 - 1;
+            const float dy = (static_cast<float>(y) + 0.5f) / h * 2 - 1;
+            const float fall = std::max(0.0f, 1 - (dx * dx + dy * dy));
+            Color32 pixel = full;
+            pixel.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(full.a) * fall * fall));
+            texture->pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(texture->width_) + static_cast<std::size_t>(x)] = pixel;
+        }
+    }
+    texture->Classify();
+    texture->SetFilter(FilterMode::Bilinear);
+    return texture;
+}
+
 std::shared_ptr<Texture2D> Texture2D::RoundedRectangle(int width, int height, float radius, Color color) {
     auto texture = std::make_shared<Texture2D>(width, height);
     const float w = static_cast<float>(texture->width_);

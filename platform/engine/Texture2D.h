@@ -26,10 +26,10 @@ enum class FilterMode { Point, Bilinear };
 
 // An image in memory: width × height pixels, rows from the top. Loaded from a PNG file of the
 // packaged content (Load), made in code for simple shapes (Solid, Circle, RoundedRectangle, with
-// smoothed edges), or drawn into by the display when it is a render texture (RenderTexture). The
+// smoothed edges, and SoftOval), or drawn into by the display when it is a render texture (RenderTexture). The
 // display uploads the pixels once per Version(): every change through SetPixels, EditPixels or SetPixel moves
-// the version on. Pictures decoded from PNG files and the round shapes (Circle, RoundedRectangle)
-// are filtered bilinearly when magnified, so that their edges stay smooth at any size; other
+// the version on. Pictures decoded from PNG files and the round shapes (Circle, RoundedRectangle,
+// SoftOval) are filtered bilinearly when magnified, so that their edges stay smooth at any size; other
 // textures made in code (solids, glyph pages, render textures) are sampled by Point unless set
 // otherwise. Textures are shared (std::shared_ptr); images, sprites and the display hold them.
 // PNG encoding and decoding go through SDL2_image. Main thread, like everything that draws.
@@ -50,6 +50,9 @@ public:
     static std::shared_ptr<Texture2D> Solid(int width, int height, Color color = {1, 1, 1, 1});
     static std::shared_ptr<Texture2D> Circle(int diameter, Color color = {1, 1, 1, 1});
     static std::shared_ptr<Texture2D> RoundedRectangle(int width, int height, float radius, Color color = {1, 1, 1, 1});
+    // An oval filling width × height whose alpha falls from full in the middle to nothing at its rim
+    // along (1 − d²)², d the distance from the middle with the rim at 1: soft glows, shadows and lights.
+    static std::shared_ptr<Texture2D> SoftOval(int width, int height, Color color = {1, 1, 1, 1});
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -165,18 +165,7 @@ RectTransform& Fill(GameObject& object) { return TemplateLayout::Stretch(object.
 // (along (1 - d²)², d the distance from the middle with the rim at 1), sampled bilinearly; the
 // image's colour tints it. The milestone greeting's shadows, spotlight and side flourishes.
 std::shared_ptr<Platform::Engine::Sprite> MilestoneSoftOval(int width, int height) {
-    auto texture = std::make_shared<Platform::Engine::Texture2D>(width, height);
-    auto& pixels = texture->EditPixels();
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(width) * 2 - 1;
-            const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(height) * 2 - 1;
-            const float fall = std::max(0.0f, 1 - (dx * dx + dy * dy));
-            pixels[static_cast<std::size_t>(y * width + x)] = {255, 255, 255, static_cast<std::uint8_t>(fall * fall * 255 + 0.5f)};
-        }
-    }
-    texture->SetFilter(Platform::Engine::FilterMode::Bilinear);
-    return Platform::Engine::Sprite::Create(texture);
+    return Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::SoftOval(width, height));
 }
 
 // The button context's installer: the hub first (it sets every button up), the button
