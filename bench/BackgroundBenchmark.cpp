@@ -7,7 +7,7 @@
 #include "bench/SmokeRun.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/SetNumberItem.h"
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 #include "game/presentation/BackgroundAnimationConfig.h"
 #include "game/presentation/BackgroundAnimationService.h"
 #include "game/presentation/BackgroundConfig.h"

@@ -14,7 +14,7 @@
 #include "game/economy/inventory/AnimationInventory.h"
 #include "game/economy/inventory/LootChestInventory.h"
 #include "game/economy/inventory/PlayerInventory.h"
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BackgroundAnimationConfig.h"
 #include "game/presentation/BackgroundAnimationService.h"

@@ -11,7 +11,7 @@
 #include "game/economy/TimedOfferService.h"
 #include "game/economy/inventory/LootChestInventory.h"
 #include "game/economy/inventory/PlayerInventory.h"
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 #include "game/menu/PublicRelationsService.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/settings/LevelInfo.h"

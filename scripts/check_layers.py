@@ -74,18 +74,18 @@ GAME_FLOORS = [
     # plug-in and its Android bridge.
     ["shell", "shell/scenes", "shell/remote", "shell/session", "shell/settings", "shell/storage",
      "shell/localization", "shell/fidelity", "shell/input", "shell/sorting", "economy/inventory",
-     "telemetry", "profile/language", "events/arena", "haptics", "haptics/pulsk"],
+     "telemetry", "profile/language", "seasonal/arena", "haptics", "haptics/pulsk"],
     # The UI kit and presentation: popup bases and queue, buttons, fades, layout, toasts, feedback
     # messages, progress bars, reward views, popovers, scrolls, the camera; animations, effects,
     # backgrounds, sound and haptics; the seasonal events' card fader that other features' cards use.
     ["ui", "ui/buttons", "ui/fade", "ui/feedback", "ui/layout", "ui/popups", "ui/progress", "ui/rewards", "ui/toasts",
      "ui/sheets", "ui/tooltips", "ui/highlighter", "ui/rtl", "presentation", "animations", "shell/camera", "shell/popover",
-     "shell/scroll", "events/ui"],
+     "shell/scroll", "seasonal/ui"],
     # The features: the gameplay core (with the level screen's effect services), offers, ads and the shop, daily, quests, seasonal events and
     # arena, the mini-game, tutorials, profile, the menu, the explore gallery, the loader, the version log, the explore
     # ambience, the admin panel.
     ["core/loading", "core/sets", "core/save", "core/touch", "core/words", "core/hints", "core/board",
-     "core/wheel", "core/logic", "core/endgame", "core/background", "core/effects", "economy/ads", "economy", "daily", "quest", "events",
+     "core/wheel", "core/logic", "core/endgame", "core/background", "core/effects", "economy/ads", "economy", "daily", "quest", "seasonal",
      "minigame", "tutorial", "profile", "menu", "menu/explore", "shell/loader", "shell/version", "shell/ambiance", "admin"],
     # Composition roots: the project context and the loader scene, the scenes with their installers
     # and templates, the registration of the game's types and scenes.

@@ -6,7 +6,7 @@
 #include "framework/listeners/Listener.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/shell/localization/SoviLocalization.h"
 #include "game/ui/buttons/BaseTextButtonModel.h"

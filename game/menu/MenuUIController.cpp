@@ -2,7 +2,7 @@
 
 #include "framework/context/ContextExtensions.h"
 #include "game/daily/DailyGameService.h"
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 #include "game/menu/MenuAnimationController.h"
 #include "game/menu/MenuGreetingMiddleUIViewController.h"
 #include "game/quest/DailyQuestService.h"

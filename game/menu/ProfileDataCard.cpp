@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "game/events/ui/UIAlphaAdjuster.h"
+#include "game/seasonal/ui/UIAlphaAdjuster.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"

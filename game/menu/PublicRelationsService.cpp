@@ -9,7 +9,7 @@
 #include "game/core/sets/SetStatus.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 #include "game/menu/LevelEndMilestoneController.h"
 #include "game/shell/events/AnimateLevelProgressEvent.h"
 #include "game/shell/events/ArenaEntryOccuredEvent.h"

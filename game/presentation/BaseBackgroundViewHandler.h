@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/events/arena/ArenaPatternView.h"
+#include "game/seasonal/arena/ArenaPatternView.h"
 #include "game/presentation/PortalBackgroundAnimation.h"
 #include "game/presentation/PortalBackgroundAnimationModel.h"
 #include "platform/engine/Cloneable.h"

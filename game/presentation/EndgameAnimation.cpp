@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "framework/ui/Button.h"
-#include "game/events/arena/ArenaPatternView.h"
+#include "game/seasonal/arena/ArenaPatternView.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/ui/fade/FadeView.h"
 #include "game/ui/fade/FadeViewController.h"

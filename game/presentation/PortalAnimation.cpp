@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/events/arena/ArenaPatternView.h"
+#include "game/seasonal/arena/ArenaPatternView.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/presentation/VFXController.h"
 #include "game/ui/fade/FadeView.h"

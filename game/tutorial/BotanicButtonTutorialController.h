@@ -5,7 +5,7 @@
 
 #include "framework/injection/Injector.h"
 #include "game/economy/items/BotanicButtonTutorialItem.h"
-#include "game/events/BotanicService.h"
+#include "game/seasonal/BotanicService.h"
 #include "game/tutorial/BaseButtonTutorialController.h"
 
 namespace Game {

@@ -5,7 +5,7 @@
 
 #include "framework/injection/Injector.h"
 #include "game/economy/items/KintsugiButtonTutorialItem.h"
-#include "game/events/KintsugiService.h"
+#include "game/seasonal/KintsugiService.h"
 #include "game/tutorial/BaseButtonTutorialController.h"
 
 namespace Game {

@@ -1,6 +1,6 @@
 #include "game/core/board/ArenaBoardCreator.h"
 
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #include "game/core/loading/ArenaLevelService.h"
 
 #include "game/economy/inventory/PlayerInventory.h"
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 #include "game/profile/language/LanguageService.h"
 #include "game/telemetry/LifecycleSegmentationService.h"
 

@@ -1,7 +1,7 @@
 #include "game/core/logic/ArenaLogicController.h"
 
 #include "framework/context/ContextExtensions.h"
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 #include "game/shell/events/CompleteLevelEvent.h"
 
 namespace Game {

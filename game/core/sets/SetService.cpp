@@ -10,7 +10,7 @@
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/economy/items/SetNumberItem.h"
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 #include "game/profile/AchievementController.h"
 #include "game/profile/language/LanguageService.h"
 #include "game/shell/events/AllLevelsCompletedEvent.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "game/events/ExploreScrollItemView.h"
+#include "game/seasonal/ExploreScrollItemView.h"
 #include "game/shell/scroll/VirtualizedHorizontalSnapScroll.h"
 #include "platform/engine/Cloneable.h"
 

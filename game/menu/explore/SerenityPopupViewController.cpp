@@ -7,7 +7,7 @@
 #include "framework/listeners/Listener.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/SaveImageRequestedItem.h"
-#include "game/events/ExploreService.h"
+#include "game/seasonal/ExploreService.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/shell/events/MusicPlayerOpenedEvent.h"
 #include "game/shell/events/OpenSerenityPopupEvent.h"

@@ -2,7 +2,7 @@
 
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 
 namespace Game {
 

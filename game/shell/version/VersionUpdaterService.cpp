@@ -5,7 +5,7 @@
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/economy/items/SetNumberItem.h"
-#include "game/events/ExploreConfig.h"
+#include "game/seasonal/ExploreConfig.h"
 #include "game/presentation/BackgroundService.h"
 #include "game/shell/storage/StringSaver.h"
 #include "platform/engine/Application.h"

@@ -14,7 +14,7 @@
 #include "game/economy/items/CoinItem.h"
 #include "game/economy/items/HintItem.h"
 #include "game/economy/items/MultipleHintItem.h"
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 #include "game/menu/PublicRelationsService.h"
 #include "game/shell/events/ClaimPopupOpenEvent.h"
 #include "game/shell/events/EventRegistration.h"

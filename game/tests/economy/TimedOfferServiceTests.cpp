@@ -11,7 +11,7 @@
 #include "game/economy/items/HintItem.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/economy/items/MultipleHintTutorialItem.h"
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 #include "game/menu/PublicRelationsService.h"
 #include "game/shell/events/ClaimPopupOpenEvent.h"
 #include "game/shell/events/CompleteLevelEvent.h"

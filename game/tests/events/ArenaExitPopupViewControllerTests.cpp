@@ -4,10 +4,10 @@
 #include <string>
 
 #include "framework/ui/Button.h"
-#include "game/events/ArenaEntrancePhoenixView.h"
-#include "game/events/ArenaExitPopupView.h"
-#include "game/events/ArenaExitPopupViewController.h"
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/ArenaEntrancePhoenixView.h"
+#include "game/seasonal/ArenaExitPopupView.h"
+#include "game/seasonal/ArenaExitPopupViewController.h"
+#include "game/seasonal/arena/ArenaService.h"
 #include "game/presentation/BackgroundAnimationService.h"
 #include "game/tests/support/RecordingBackgroundAnimationService.h"
 #include "game/shell/events/CompleteLevelEvent.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/events/BotanicProgressView.h"
-#include "game/events/KintsugiProgressView.h"
-#include "game/events/ui/UIAlphaAdjuster.h"
+#include "game/seasonal/BotanicProgressView.h"
+#include "game/seasonal/KintsugiProgressView.h"
+#include "game/seasonal/ui/UIAlphaAdjuster.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/tests/support/RecordingHapticProvider.h"
 #include "game/ui/progress/RectProgressBarView.h"

@@ -1,5 +1,5 @@
-#include "game/events/ExploreConfig.h"
-#include "game/events/ExploreService.h"
+#include "game/seasonal/ExploreConfig.h"
+#include "game/seasonal/ExploreService.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "game/daily/StreakService.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/CoinItem.h"
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/menu/ArenaLevelButtonController.h"
 #include "game/menu/MenuMiddleHolderView.h"

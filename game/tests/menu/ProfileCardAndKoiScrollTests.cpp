@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/events/ui/UIAlphaAdjuster.h"
+#include "game/seasonal/ui/UIAlphaAdjuster.h"
 #include "game/menu/KoiCollectionScroll.h"
 #include "game/menu/ProfileDataCard.h"
 #include "game/quest/KoiSelectionCard.h"

@@ -8,7 +8,7 @@
 
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 #include "game/menu/LevelEndMilestoneController.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/menu/PublicRelationsService.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 #include "game/menu/PublicRelationsService.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/time/DateExtension.h"

@@ -8,7 +8,7 @@
 #include "framework/context/Context.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/SetNumberItem.h"
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 #include "game/presentation/BackgroundAnimationConfig.h"
 #include "game/presentation/BackgroundConfig.h"
 #include "game/presentation/BackgroundService.h"

@@ -11,7 +11,7 @@
 #include "framework/pools/PoolRegistration.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 #include "game/presentation/AudioSourcePool.h"
 #include "game/presentation/ISoundGameState.h"
 #include "game/presentation/MainThemeHelper.h"

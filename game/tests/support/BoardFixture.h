@@ -30,7 +30,7 @@
 #include "game/economy/inventory/LootChestInventory.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/ui/buttons/IExtraWordsProgress.h"
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BackgroundAnimationService.h"
 #include "game/tests/support/RecordingBackgroundAnimationService.h"

@@ -15,7 +15,7 @@
 #include "game/economy/items/HintTutorialItem.h"
 #include "game/economy/items/MultipleHintItem.h"
 #include "game/economy/items/MultipleHintTutorialItem.h"
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 #include "game/presentation/SoundManager.h"
 #include "game/shell/events/ConsumableItemChangedEvent.h"
 #include "game/shell/events/EventRegistration.h"

@@ -9,7 +9,7 @@
 #include "game/core/loading/NormalLevelService.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 #include "game/profile/language/LanguageService.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/telemetry/LifecycleSegmentationService.h"

@@ -44,7 +44,7 @@
 #include "game/daily/DailyLevelService.h"
 #include "game/daily/StreakService.h"
 #include "game/shell/settings/TutorialInfo.h"
-#include "game/events/ArenaEndgameViewController.h"
+#include "game/seasonal/ArenaEndgameViewController.h"
 #include "game/shell/events/BoardCreatedEvent.h"
 #include "game/shell/events/CompleteLevelEvent.h"
 #include "game/economy/ads/AdController.h"

@@ -8,7 +8,7 @@
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/economy/items/SetNumberItem.h"
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 #include "game/presentation/BackgroundService.h"
 #include "game/tests/support/RecordingBackgroundService.h"
 #include "game/profile/AchievementController.h"

@@ -11,7 +11,7 @@
 
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/MusicThemeItem.h"
-#include "game/events/ExploreService.h"
+#include "game/seasonal/ExploreService.h"
 #include "game/menu/explore/MusicHolderView.h"
 #include "game/menu/explore/SeparatorView.h"
 #include "game/presentation/BasePlatformHapticProvider.h"

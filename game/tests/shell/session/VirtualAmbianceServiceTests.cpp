@@ -5,7 +5,7 @@
 #include "game/core/sets/SetService.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/SetNumberItem.h"
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 #include "game/presentation/BackgroundAnimationService.h"
 #include "game/tests/support/RecordingBackgroundAnimationService.h"
 #include "game/presentation/BackgroundService.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/economy/inventory/PlayerInventory.h"
-#include "game/events/ExploreConfig.h"
+#include "game/seasonal/ExploreConfig.h"
 #include "game/presentation/BackgroundService.h"
 #include "game/tests/support/RecordingBackgroundService.h"
 #include "game/shell/storage/StringSaver.h"

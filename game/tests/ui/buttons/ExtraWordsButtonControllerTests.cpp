@@ -9,7 +9,7 @@
 #include "game/economy/items/ExtraWordTutorialItem.h"
 #include "game/economy/items/FoundExtraWordsNumberItem.h"
 #include "game/economy/items/HintItem.h"
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 #include "game/shell/events/CoinGainedEvent.h"
 #include "game/shell/events/ConsumableItemChangedEvent.h"
 #include "game/shell/events/EventRegistration.h"

@@ -10,7 +10,7 @@
 #include "game/core/levels/SetAsset.h"
 #include "game/core/sets/SetService.h"
 #include "game/economy/inventory/PlayerInventory.h"
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 #include "game/presentation/BackgroundService.h"
 #include "game/profile/AchievementController.h"
 #include "game/profile/language/LanguageService.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/injection/Injector.h"
-#include "game/events/ArenaExitPopupModel.h"
-#include "game/events/ArenaExitPopupView.h"
+#include "game/seasonal/ArenaExitPopupModel.h"
+#include "game/seasonal/ArenaExitPopupView.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
 namespace Platform::Engine { class Camera; }

@@ -1,4 +1,4 @@
-#include "game/events/BotanicProgressView.h"
+#include "game/seasonal/BotanicProgressView.h"
 
 #include "platform/engine/GameObject.h"
 

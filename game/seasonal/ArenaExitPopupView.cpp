@@ -1,12 +1,12 @@
-#include "game/events/ArenaExitPopupView.h"
+#include "game/seasonal/ArenaExitPopupView.h"
 
 #include <utility>
 
 #include "framework/injection/Injector.h"
 #include "framework/ui/Button.h"
-#include "game/events/ArenaEntrancePhoenixView.h"
-#include "game/events/ArenaExitPopupModel.h"
-#include "game/events/ArenaOutroAnimation.h"
+#include "game/seasonal/ArenaEntrancePhoenixView.h"
+#include "game/seasonal/ArenaExitPopupModel.h"
+#include "game/seasonal/ArenaOutroAnimation.h"
 #include "game/menu/PlayButtonController.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"

@@ -1,4 +1,4 @@
-#include "game/events/ExploreService.h"
+#include "game/seasonal/ExploreService.h"
 
 #include <algorithm>
 #include <exception>

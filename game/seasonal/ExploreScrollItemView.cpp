@@ -1,4 +1,4 @@
-#include "game/events/ExploreScrollItemView.h"
+#include "game/seasonal/ExploreScrollItemView.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/events/ExploreConfig.h"
+#include "game/seasonal/ExploreConfig.h"
 
 #include <exception>
 

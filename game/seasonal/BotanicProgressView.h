@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/events/EventProgressView.h"
+#include "game/seasonal/EventProgressView.h"
 #include "platform/engine/Cloneable.h"
 
 namespace Game {

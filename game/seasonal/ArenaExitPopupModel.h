@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "game/events/ArenaExitColorData.h"
-#include "game/events/ArenaExitTextData.h"
+#include "game/seasonal/ArenaExitColorData.h"
+#include "game/seasonal/ArenaExitTextData.h"
 #include "game/ui/buttons/BaseTextButtonModel.h"
 
 namespace Game {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/events/ExploreContentItem.h"
+#include "game/seasonal/ExploreContentItem.h"
 #include "sdk/core/json/JsonMarkers.h"
 
 namespace Platform::Engine { class Resources; }

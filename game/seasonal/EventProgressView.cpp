@@ -1,9 +1,9 @@
-#include "game/events/EventProgressView.h"
+#include "game/seasonal/EventProgressView.h"
 
 #include <cmath>
 #include <utility>
 
-#include "game/events/ui/UIAlphaAdjuster.h"
+#include "game/seasonal/ui/UIAlphaAdjuster.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/shell/utilities/GameIconConfig.h"

@@ -1,7 +1,7 @@
 // Stand-in: runs the plant-growing event: its schedule, growth and rewards (comes with the seasonal events)
 #pragma once
 
-#include "game/events/StagedEventService.h"
+#include "game/seasonal/StagedEventService.h"
 #include "game/shell/types/BotanicStatus.h"
 
 namespace Game {

@@ -1,8 +1,8 @@
-#include "game/events/ArenaOutroAnimation.h"
+#include "game/seasonal/ArenaOutroAnimation.h"
 
-#include "game/events/ArenaEntrancePhoenixView.h"
-#include "game/events/ArenaExitPopupView.h"
-#include "game/events/ArenaOutroAnimationModel.h"
+#include "game/seasonal/ArenaEntrancePhoenixView.h"
+#include "game/seasonal/ArenaExitPopupView.h"
+#include "game/seasonal/ArenaOutroAnimationModel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SkeletonAnimation.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/events/ArenaOutroAnimationModel.h"
+#include "game/seasonal/ArenaOutroAnimationModel.h"
 #include "game/presentation/AnimationPreset.h"
 #include "game/ui/popups/BasePopupView.h"
 #include "game/ui/popups/PopupFactory.h"

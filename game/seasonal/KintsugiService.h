@@ -1,7 +1,7 @@
 // Stand-in: runs the vase-repair event: its schedule, progress and rewards (comes with the seasonal events)
 #pragma once
 
-#include "game/events/StagedEventService.h"
+#include "game/seasonal/StagedEventService.h"
 #include "game/shell/types/KintsugiStatus.h"
 
 namespace Game {

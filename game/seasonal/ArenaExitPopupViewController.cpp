@@ -1,10 +1,10 @@
-#include "game/events/ArenaExitPopupViewController.h"
+#include "game/seasonal/ArenaExitPopupViewController.h"
 
 #include <string>
 
 #include "framework/context/ContextExtensions.h"
 #include "game/core/sets/SetService.h"
-#include "game/events/arena/ArenaService.h"
+#include "game/seasonal/arena/ArenaService.h"
 #include "game/presentation/BackgroundAnimationService.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"

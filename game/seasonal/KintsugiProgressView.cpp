@@ -1,4 +1,4 @@
-#include "game/events/KintsugiProgressView.h"
+#include "game/seasonal/KintsugiProgressView.h"
 
 #include "platform/engine/GameObject.h"
 

@@ -1,4 +1,4 @@
-#include "game/events/ArenaEntrancePhoenixView.h"
+#include "game/seasonal/ArenaEntrancePhoenixView.h"
 
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"

@@ -1,4 +1,4 @@
-#include "game/events/ui/UIAlphaAdjuster.h"
+#include "game/seasonal/ui/UIAlphaAdjuster.h"
 
 #include "game/presentation/PresentationTweens.h"
 #include "platform/engine/CloneMap.h"
