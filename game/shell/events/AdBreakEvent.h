@@ -13,9 +13,8 @@ class ScreenName;
 
 namespace Game {
 
-// Asks for an ad break; the ad-break popup answers through OnInterResult or OnRewardedResult. Sent
-// by AdController and DailyQuestPopupViewController; followed by AdBreakViewController. Registered
-// app-wide.
+// Asks for an ad break; the ad-break popup answers through OnInterResult or OnRewardedResult. Its
+// senders and followers: game/EVENTS.md.
 struct AdBreakEvent : Lanmere::Tandrel::Event {
     std::function<void(Lanmere::Corvane::Monetization::AdAttemptResult)>
         OnInterResult;   // called with the result when an interstitial was asked for

@@ -4,7 +4,7 @@
 
 namespace Game {
 
-// Sent by AdminPanelGameConnector; followed by BaseGameLogicController. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct AdminLevelPassEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -4,7 +4,7 @@
 
 namespace Game {
 
-// Sent by SetService; followed by AnalyticsEventDispatcher. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct AllLevelsCompletedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

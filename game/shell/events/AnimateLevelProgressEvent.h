@@ -4,7 +4,7 @@
 
 namespace Game {
 
-// Sent by PublicRelationsService; followed by MenuButtonConnector. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct AnimateLevelProgressEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -4,7 +4,7 @@
 
 namespace Game {
 
-// Sent by ArenaService; followed by PublicRelationsService. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct ArenaEntryOccuredEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

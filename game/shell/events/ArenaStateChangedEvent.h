@@ -5,8 +5,7 @@
 
 namespace Game {
 
-// Sent by ArenaEntrancePopupViewController, CloudSaveHelper and SetService; followed by
-// ArenaService. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct ArenaStateChangedEvent : Lanmere::Tandrel::Event {
     ArenaTrigger Trigger{};   // whether the player enters or leaves the arena
 };

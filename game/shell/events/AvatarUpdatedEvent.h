@@ -4,8 +4,7 @@
 
 namespace Game {
 
-// Sent by ProfileService (to come); followed by ProfileButtonController. Registered
-// app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct AvatarUpdatedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

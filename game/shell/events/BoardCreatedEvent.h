@@ -4,10 +4,7 @@
 
 namespace Game {
 
-// The board of the level is built. Sent by BaseBoardCreator; followed by
-// ButtonContextAnimationScript and GameBoardController. Registered by the game scene and
-// by the tutorial-level scene: separate channels, each service reaching the nearest one up its own
-// context chain.
+// The board of the level is built. Its senders and followers: game/EVENTS.md.
 struct BoardCreatedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

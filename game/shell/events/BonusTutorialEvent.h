@@ -4,8 +4,7 @@
 
 namespace Game {
 
-// No service sends or follows it; it exists because installers register it. Registered by the game
-// scene.
+// Its senders and followers: game/EVENTS.md.
 struct BonusTutorialEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

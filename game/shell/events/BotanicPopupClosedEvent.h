@@ -4,8 +4,7 @@
 
 namespace Game {
 
-// Sent by BotanicPopupViewController (to come); followed by MenuButtonConnector. Registered
-// app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct BotanicPopupClosedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

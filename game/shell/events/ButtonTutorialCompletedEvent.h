@@ -4,9 +4,7 @@
 
 namespace Game {
 
-// Sent by DailyPlayButtonTutorialController (to come), DailyQuestButtonTutorialController (to come)
-// and ProfileButtonTutorialController (to come); followed by MenuButtonConnector. Registered
-// app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct ButtonTutorialCompletedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -4,8 +4,7 @@
 
 namespace Game {
 
-// Ends the highlight asked by the same requester. Sent by DailyQuestPopupViewController and
-// MenuButtonConnector; followed by HighlighterPopupViewController (to come). Registered app-wide.
+// Ends the highlight asked by the same requester. Its senders and followers: game/EVENTS.md.
 struct CancelHighlightEvent : Lanmere::Tandrel::Event {
     const void* Requester = nullptr;   // who asked for the highlight (identity only)
 };

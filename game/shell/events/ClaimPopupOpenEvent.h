@@ -13,12 +13,8 @@
 
 namespace Game {
 
-// Opens the claim popup for granted or bought goods; closing it moves them into the inventory. Sent
-// by AdBreakViewController, DailyGiftPopupViewController, InGameRewardedButtonController,
-// MiniGamePopupViewController (to come), NoAdPopupViewController, NoAdV2PopupViewController,
-// OfferPopupViewController, RewardedPopupViewController, SetStartAnimationController,
-// SoviSettingsViewController (to come), StoreItemService, TimedOfferService and WelcomeBackService;
-// followed by ClaimPopupViewController. Registered app-wide.
+// Opens the claim popup for granted or bought goods; closing it moves them into the inventory. Its
+// senders and followers: game/EVENTS.md.
 struct ClaimPopupOpenEvent : Lanmere::Tandrel::Event {
     std::vector<std::pair<ItemType, std::int32_t>> ItemList;   // goods: item type and amount
     std::function<void()> OnClose;                             // called when the popup has closed

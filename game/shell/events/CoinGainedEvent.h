@@ -11,8 +11,7 @@ class RectTransform;
 
 namespace Game {
 
-// Sent by ExtraWordsButtonController; followed by ButtonContextVFXServiceNarrow.
-// Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct CoinGainedEvent : Lanmere::Tandrel::Event {
     std::int32_t coinCount = 0;         // coins gained
     Platform::Engine::RectTransform*

@@ -4,7 +4,7 @@
 
 namespace Game {
 
-// Sent by ColorProvider; no service follows it. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct ColorProviderRegistered : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -6,18 +6,9 @@
 
 namespace Game {
 
-// Sent after the level has been advanced. In the normal and tutorial modes the fields carry the
-// set progress for the end-of-level screen; the daily and arena modes send it with every field 0
-// (CompleteLevelEvent{}).
-// Sent by ArenaLogicController, DailyLogicController, NormalLogicController and
-// TutorialLevelLogicController; followed by AdminPanelGameConnector,
-// AnalyticsEventDispatcher, ArenaEndgameViewController, ArenaExitPopupViewController,
-// BackgroundAnimationService, BannerController, BaseBoardCreator, ButtonContextAnimationScript
-// (to come), DailyEndgameViewController, EndGameViewController, EndgameVFXService,
-// GameplayButtonConnectorNarrow, HintIdleAnimationController,
-// HintTutorialController (to come), InGameRewardedButtonController, PopoverService,
-// SessionTrackingService, TileRewardedController, TimedOfferService, TutorialButtonConnector
-// (to come) and WheelController. Registered app-wide.
+// Sent after the level has been advanced. In the normal and tutorial modes the fields carry the set
+// progress for the end-of-level screen; the daily and arena modes send it with every field 0
+// (CompleteLevelEvent{}). Its senders and followers: game/EVENTS.md.
 struct CompleteLevelEvent : Lanmere::Tandrel::Event {
     std::int32_t setLastLevelIndex = 0;   // index in the set of the set's last level
     std::int32_t setLevelCount = 0;       // levels in the set

@@ -8,13 +8,7 @@
 
 namespace Game {
 
-// An inventory amount changed. Sent by AdminPanelGameConnector, BotanicService,
-// ClaimPopupViewController, DailyGameService, DailyQuestService, ExtraWordsButtonController,
-// GiftBoxClaimPopupViewController, HintController, HintTutorialController
-// (to come), KintsugiService, MatchaDashService, MultipleHintController and
-// MultipleHintTutorialController (to come); followed by AnalyticsEventDispatcher (after all
-// others), ButtonContextVFXServiceWide, DailyQuestService, HintController and
-// MultipleHintController. Registered app-wide.
+// An inventory amount changed. Its senders and followers: game/EVENTS.md.
 struct ConsumableItemChangedEvent : Lanmere::Tandrel::Event {
     std::string Screen;              // screen name for analytics
     std::string Item;                // the item's key

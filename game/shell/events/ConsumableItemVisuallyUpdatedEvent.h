@@ -4,8 +4,7 @@
 
 namespace Game {
 
-// Sent by CoinHolderViewController (to come) and DailyGiftPopupViewController; followed by
-// AnimationInventory. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct ConsumableItemVisuallyUpdatedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -4,8 +4,7 @@
 
 namespace Game {
 
-// Sent by DailyTransitionHelper (to come) and MenuUIController; followed by
-// DailyPopupViewController (to come). Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct DailyButtonPressedEvent : Lanmere::Tandrel::Event {
     bool WithTransition = false;   // plays the daily transition before the popup
 };

@@ -4,9 +4,7 @@
 
 namespace Game {
 
-// Sent by MenuButtonConnector; followed by DailyGiftPopupViewController. Registered by the menu
-// scene, by the game scene and by the tutorial-level scene: separate channels, each service
-// reaching the nearest one up its own context chain.
+// Its senders and followers: game/EVENTS.md.
 struct DailyGiftButtonPressedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -7,7 +7,7 @@
 
 namespace Game {
 
-// Sent by DailyQuestService; followed by AnalyticsEventDispatcher. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct DailyQuestCompletedEvent : Lanmere::Tandrel::Event {
     std::vector<std::string> CompletedQuests;   // ids of the quests completed
 };

@@ -6,8 +6,7 @@
 
 namespace Game {
 
-// Sent by DailyTransitionHelper (to come); followed by DailyTransitionPopupViewController
-// (to come). Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct DailyTransitionPopupEvent : Lanmere::Tandrel::Event {
     std::function<void()> OnStartCallback;      // called when the transition starts
     std::function<void()> OnMidCallback;        // called half-way, while the screen is covered

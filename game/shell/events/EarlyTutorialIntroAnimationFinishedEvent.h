@@ -4,8 +4,7 @@
 
 namespace Game {
 
-// Sent by TutorialLevelIntroController (to come); followed by FogAnimationController (to come).
-// Registered by the tutorial-level scene.
+// Its senders and followers: game/EVENTS.md.
 struct EarlyTutorialIntroAnimationFinishedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -12,9 +12,7 @@ class RectTransform;
 
 namespace Game {
 
-// Sent by BoardAnimationController; followed by EndgameVFXService. Registered by the game scene and
-// by the tutorial-level scene: separate channels, each service reaching the nearest one up its own
-// context chain.
+// Its senders and followers: game/EVENTS.md.
 struct EndgameOrbAnimationEvent : Lanmere::Tandrel::Event {
     std::vector<Platform::Engine::Vector2> orbList;          // start positions of the score orbs
     Platform::Engine::RectTransform* orbSpawnRt = nullptr;   // where the orbs appear

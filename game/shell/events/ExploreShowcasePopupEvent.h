@@ -6,8 +6,7 @@
 
 namespace Game {
 
-// Sent by ExplorePopupViewController (to come); followed by SetService and VirtualAmbianceService.
-// Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct ExploreShowcasePopupEvent : Lanmere::Tandrel::Event {
     std::int32_t SetIndex = 0;   // the chapter shown
     bool IsActive = false;       // the showcase opens (true) or closes (false)

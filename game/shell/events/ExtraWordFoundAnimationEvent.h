@@ -8,9 +8,7 @@ class RectTransform;
 
 namespace Game {
 
-// Sent by PreviewController; followed by ButtonContextVFXServiceNarrow and
-// TutorialButtonContextVFXService. Registered by the game scene and by the tutorial-level
-// scene: separate channels, each service reaching the nearest one up its own context chain.
+// Its senders and followers: game/EVENTS.md.
 struct ExtraWordFoundAnimationEvent : Lanmere::Tandrel::Event {
     Platform::Engine::RectTransform*
         PreviewRectTransform = nullptr;   // the word preview (flight start)

@@ -6,10 +6,8 @@
 
 namespace Game {
 
-// An accepted extra word found for the first time in the level. Sent by DailyWordController,
-// GameWordController and TutorialLevelWordController (to come); followed by
-// BaseInGameSaveDataController, ExtraWordTutorialController (to come), ExtraWordsController,
-// PreviewController, TutorialButtonConnector and UserActionLogger. Registered app-wide.
+// An accepted extra word found for the first time in the level. Its senders and followers:
+// game/EVENTS.md.
 struct ExtraWordFoundEvent : Lanmere::Tandrel::Event {
     std::string Value;   // the extra word found
 };

@@ -7,10 +7,7 @@
 
 namespace Game {
 
-// Sent by GameplayButtonConnectorNarrow and TutorialButtonConnector; followed
-// by ExtraWordPopupViewController, ExtraWordTutorialController (to come) and UserActionLogger.
-// Registered by the game scene and by the tutorial-level scene: separate channels, each service
-// reaching the nearest one up its own context chain.
+// Its senders and followers: game/EVENTS.md.
 struct ExtraWordPopupOpenEvent : Lanmere::Tandrel::Event {
     std::vector<std::string> ExtraWords;   // the extra words found in the level
 };

@@ -4,8 +4,7 @@
 
 namespace Game {
 
-// Sent by ExtraWordsController; followed by ExtraWordsButtonController (to come). Registered
-// app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct ExtraWordProgressUpdatedEvent : Lanmere::Tandrel::Event {
     float Progress = 0.0f;   // progress towards the extra-words reward, 0 to 1
 };

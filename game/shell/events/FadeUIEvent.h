@@ -7,21 +7,7 @@
 namespace Game {
 
 // Fades the screen's UI from alpha `from` to `fade` over `duration` seconds, then calls onComplete.
-// Sent by AdBreakViewController, BaseGameLogicController, BaseSettingsViewController (to come),
-// BotanicPopupViewController (to come), ClaimPopupViewController, DailyGiftPopupViewController,
-// DailyPopupViewController (to come), DailyQuestPopupViewController, ExplorePopupViewController
-// (to come), ExtraWordPopupViewController, GiftBoxClaimPopupViewController,
-// InGameRewardedButtonController, KintsugiPopupViewController (to come),
-// MenuButtonConnector, MenuUIController, NoAdPopupViewController, NoAdV2PopupViewController,
-// OfferPopupViewController, ProfileIntroductionPopupViewController (to come),
-// ProfilePopupViewController (to come), RewardedPopupViewController, SetStartAnimationController,
-// StreakPopupViewController, TimedOfferService, TutorialLevelIntroController (to come),
-// WelcomeBackService and YinYangPopupViewController (to come); followed by
-// ArenaEndgameViewController, DailyEndgameViewController, EndGameViewController, GameUIAlphaHelper,
-// HintIdleAnimationController, MenuAnimationController (to come), MenuButtonConnector,
-// MenuGreetingMiddleUIViewController (to come) and SwipeTutorialViewController. Registered app-wide
-// and by the tutorial-level scene: separate channels, each service reaching the nearest one up its
-// own context chain.
+// Its senders and followers: game/EVENTS.md.
 struct FadeUIEvent : Lanmere::Tandrel::Event {
     float fade = 0.0f;                  // target alpha; 0.5 or less also fades the effects out
     float duration = 0.0f;              // seconds

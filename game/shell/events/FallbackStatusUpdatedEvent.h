@@ -4,9 +4,8 @@
 
 namespace Game {
 
-// The background service switched to or from its fallback picture. Sent by BackgroundService;
-// followed by BackgroundAnimationService, Loader (after all others) and SetService. Registered
-// app-wide.
+// The background service switched to or from its fallback picture. Its senders and followers:
+// game/EVENTS.md.
 struct FallbackStatusUpdatedEvent : Lanmere::Tandrel::Event {
     bool IsFallback = false;   // the fallback picture is shown
 };

@@ -6,8 +6,7 @@
 
 namespace Game {
 
-// Sent by DailyGameBoardController and GameWordController; followed by
-// GameplayFeedbackMessageViewController. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct FeedbackMessageEvent : Lanmere::Tandrel::Event {
     std::int32_t wordLength = 0;   // letters of the word found
     bool isSeedWord = false;       // the word is the level's seed word

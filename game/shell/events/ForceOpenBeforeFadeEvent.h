@@ -4,7 +4,7 @@
 
 namespace Game {
 
-// Sent by MenuUIController; followed by MenuButtonConnector. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct ForceOpenBeforeFadeEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -4,10 +4,7 @@
 
 namespace Game {
 
-// Sent by MenuButtonConnector; followed by BotanicButtonTutorialController (to come),
-// DailyPlayButtonTutorialController (to come), DailyQuestButtonTutorialController (to come),
-// KintsugiButtonTutorialController (to come), MiniGameButtonTutorialController (to come) and
-// ProfileButtonTutorialController (to come). Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct ForceOpenHandledEvent : Lanmere::Tandrel::Event {
     bool InProgress = false;   // a forced opening is still running
 };

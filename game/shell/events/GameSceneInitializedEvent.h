@@ -4,9 +4,7 @@
 
 namespace Game {
 
-// The game scene's first screen is ready. Sent by SetStartAnimationController; followed by
-// AnimationInventory, HintButtonController, MultipleHintButtonController, SetService (before all
-// others) and SoundManager. Registered app-wide.
+// The game scene's first screen is ready. Its senders and followers: game/EVENTS.md.
 struct GameSceneInitializedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -13,8 +13,7 @@
 
 namespace Game {
 
-// Opens the gift-box claim popup for granted goods. Sent by AdminPanelGameConnector and
-// DailyQuestService; followed by GiftBoxClaimPopupViewController. Registered app-wide.
+// Opens the gift-box claim popup for granted goods. Its senders and followers: game/EVENTS.md.
 struct GiftBoxClaimPopupOpenEvent : Lanmere::Tandrel::Event {
     std::vector<std::pair<ItemType, std::int32_t>> ItemList;   // goods: item type and amount
     std::function<void()> OnClose;                             // called when the popup has closed

@@ -11,11 +11,7 @@ class RectTransform;
 namespace Game {
 
 // A hint was asked for; the board answers with HintUsedEvent, or not at all when it cannot serve it
-// (which costs nothing).
-// Sent by ExtraWordsButtonController (to come) and HintController; followed by GameBoardController,
-// HintIdleAnimationController and HintTutorialController (to come). Registered by the
-// game scene and by the tutorial-level scene: separate channels, each service reaching the nearest
-// one up its own context chain.
+// (which costs nothing). Its senders and followers: game/EVENTS.md.
 struct HintButtonPressedEvent : Lanmere::Tandrel::Event {
     Platform::Engine::RectTransform*
         HintButtonRectTransform = nullptr;   // the pressed button (flight start)

@@ -11,8 +11,7 @@ class RectTransform;
 
 namespace Game {
 
-// Sent by ExtraWordsButtonController; followed by ButtonContextVFXServiceWide.
-// Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct HintGainedEvent : Lanmere::Tandrel::Event {
     std::int32_t hintCount = 0;         // hints gained
     Platform::Engine::RectTransform*

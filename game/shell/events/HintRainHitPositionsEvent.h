@@ -5,8 +5,7 @@
 
 namespace Game {
 
-// Sent by HintButtonController and MultipleHintButtonController; followed by
-// BackgroundAnimationService. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct HintRainHitPositionsEvent : Lanmere::Tandrel::Event {
     Platform::Engine::Vector3 CenterPosition;   // world position of the centre hit
     Platform::Engine::Vector3 EdgePosition;     // world position of the edge hit

@@ -4,8 +4,7 @@
 
 namespace Game {
 
-// Sent by HintButtonController; followed by ButtonContextVFXServiceWide. Registered
-// app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct HintRanOutEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

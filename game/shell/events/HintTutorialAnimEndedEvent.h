@@ -4,8 +4,7 @@
 
 namespace Game {
 
-// Sent by HintTutorialViewController (to come); followed by BackgroundAnimationService and
-// HintIdleAnimationController. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct HintTutorialAnimEndedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

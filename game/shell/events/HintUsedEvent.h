@@ -15,11 +15,8 @@ namespace Game {
 
 class Cell;
 
-// The board has chosen and revealed a hinted cell; the hint controller charges on it. Sent by
-// GameBoardController; followed by BaseInGameSaveDataController, BoardContextVFXService,
-// HintController, TileRewardedController and UserActionLogger. Registered by the game scene and by
-// the tutorial-level scene: separate channels, each service reaching the nearest one up its own
-// context chain.
+// The board has chosen and revealed a hinted cell; the hint controller charges on it. Its senders
+// and followers: game/EVENTS.md.
 struct HintUsedEvent : Lanmere::Tandrel::Event {
     std::int32_t x = 0;                 // board column of the hinted cell
     std::int32_t y = 0;                 // board row of the hinted cell

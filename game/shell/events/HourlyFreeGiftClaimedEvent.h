@@ -4,7 +4,7 @@
 
 namespace Game {
 
-// Sent by DailyGiftPopupViewController; followed by MenuButtonConnector. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct HourlyFreeGiftClaimedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

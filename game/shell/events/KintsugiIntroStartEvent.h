@@ -6,8 +6,7 @@
 
 namespace Game {
 
-// Sent by KintsugiPopupViewController (to come); followed by KintsugiIntroPopupViewController
-// (to come). Registered by the menu scene.
+// Its senders and followers: game/EVENTS.md.
 struct KintsugiIntroStartEvent : Lanmere::Tandrel::Event {
     std::function<void(bool)> OnBeforeIntroEnded;   // called before the intro ends
     bool IsFirstKintsugiUnlock = false;             // the feature is unlocked for the first time

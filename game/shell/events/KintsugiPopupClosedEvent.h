@@ -4,8 +4,7 @@
 
 namespace Game {
 
-// Sent by KintsugiPopupViewController (to come); followed by MenuButtonConnector. Registered
-// app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct KintsugiPopupClosedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -4,8 +4,7 @@
 
 namespace Game {
 
-// Sent by MenuButtonConnector; followed by KintsugiPopupViewController (to come). Registered by the
-// menu scene.
+// Its senders and followers: game/EVENTS.md.
 struct KintsugiPopupOpenedEvent : Lanmere::Tandrel::Event {
     bool IsForcedOpen = false;   // opened by the game rather than by the player
 };

@@ -8,8 +8,7 @@ class CanvasGroup;
 
 namespace Game {
 
-// Sent by BaseSettingsViewController (to come); followed by LanguageSelectionViewController.
-// Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct LanguageSelectionPopupOpenEvent : Lanmere::Tandrel::Event {
     Platform::Engine::CanvasGroup*
         SettingsCanvasGroup = nullptr;   // the settings screen, hidden meanwhile

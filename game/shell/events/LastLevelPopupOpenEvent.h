@@ -4,9 +4,7 @@
 
 namespace Game {
 
-// No service sends it; followed by LastLevelPopupViewController. Registered by the menu scene and
-// by the game scene: separate channels, each service reaching the nearest one up its own context
-// chain.
+// Its senders and followers: game/EVENTS.md.
 struct LastLevelPopupOpenEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

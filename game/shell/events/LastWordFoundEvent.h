@@ -8,11 +8,8 @@
 
 namespace Game {
 
-// The one level-end signal: no board word is left. Meta features follow it. Sent by
-// BaseGameLogicController; followed by AccuracySegmentationHelper, AnalyticsEventDispatcher,
-// BotanicService, CoinHolderViewController (to come), DailyQuestInGameService, KintsugiService,
-// LifecycleSegmentationService, MatchaDashService, MiniGameService, StreakService,
-// UserActionLogger, UserDataTrackingService and WheelController. Registered app-wide.
+// The one level-end signal: no board word is left. Meta features follow it. Its senders and
+// followers: game/EVENTS.md.
 struct LastWordFoundEvent : Lanmere::Tandrel::Event {
     float LevelDuration = 0.0f;        // play time of the level in seconds
     float Accuracy = 0.0f;             // accurate inputs / all inputs, 0 when none

@@ -4,7 +4,7 @@
 
 namespace Game {
 
-// Sent by BaseGameLogicController; followed by BaseGameLogicController. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct LastWordFoundNotificationCompletedEvent : Lanmere::Tandrel::Event {
     bool admin = false;   // the level was passed from the admin panel
 };

@@ -4,9 +4,7 @@
 
 namespace Game {
 
-// A letter of the wheel was touched. Sent by Writer; followed by OfferPopupViewController,
-// OfferService and SwipeTutorialController. Registered app-wide and by the tutorial-level scene:
-// separate channels, each service reaching the nearest one up its own context chain.
+// A letter of the wheel was touched. Its senders and followers: game/EVENTS.md.
 struct LetterTouchEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

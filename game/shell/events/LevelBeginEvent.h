@@ -4,10 +4,7 @@
 
 namespace Game {
 
-// The board and wheel of a new level are built. Sent by BaseGameLogicController; followed by
-// BoardLevelBeginController, ButtonContextAnimationScript and WheelController. Registered
-// by the game scene and by the tutorial-level scene: separate channels, each service reaching the
-// nearest one up its own context chain.
+// The board and wheel of a new level are built. Its senders and followers: game/EVENTS.md.
 struct LevelBeginEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -4,10 +4,7 @@
 
 namespace Game {
 
-// The menu scene's first screen is ready. Sent by MenuUIController; followed by
-// AnalyticsEventDispatcher, AnimationInventory, BannerController, DailyQuestService,
-// NoAdV2PopupViewController, PublicRelationsService, SegmentationService and SoundManager.
-// Registered app-wide.
+// The menu scene's first screen is ready. Its senders and followers: game/EVENTS.md.
 struct MenuSceneInitializedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -10,10 +10,8 @@ class RectTransform;
 
 namespace Game {
 
-// A multiple hint was asked for; the board answers with MultipleHintUsedEvent. Sent by
-// MultipleHintController; followed by GameBoardController and MultipleHintTutorialController
-// (to come). Registered by the game scene and by the tutorial-level scene: separate channels, each
-// service reaching the nearest one up its own context chain.
+// A multiple hint was asked for; the board answers with MultipleHintUsedEvent. Its senders and
+// followers: game/EVENTS.md.
 struct MultipleHintButtonPressedEvent : Lanmere::Tandrel::Event {
     Platform::Engine::RectTransform*
         HintButtonRectTransform = nullptr;   // the pressed button (flight start)

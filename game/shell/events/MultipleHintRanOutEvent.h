@@ -4,8 +4,7 @@
 
 namespace Game {
 
-// Sent by MultipleHintButtonController; followed by ButtonContextVFXServiceWide.
-// Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct MultipleHintRanOutEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

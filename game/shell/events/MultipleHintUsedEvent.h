@@ -15,11 +15,8 @@ namespace Game {
 
 class Cell;
 
-// The board has chosen the cells of a multiple hint; the controller charges on it. Sent by
-// GameBoardController; followed by BaseInGameSaveDataController, BoardContextVFXService,
-// MultipleHintController, TileRewardedController and UserActionLogger. Registered by the game scene
-// and by the tutorial-level scene: separate channels, each service reaching the nearest one up its
-// own context chain.
+// The board has chosen the cells of a multiple hint; the controller charges on it. Its senders and
+// followers: game/EVENTS.md.
 struct MultipleHintUsedEvent : Lanmere::Tandrel::Event {
     std::vector<Cell*> hintCells;       // the cells revealed; owned by the board
     Platform::Engine::RectTransform*

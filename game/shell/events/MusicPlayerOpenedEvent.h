@@ -6,8 +6,7 @@
 
 namespace Game {
 
-// Sent by SerenityPopupViewController (to come); followed by MusicPlayerPopupViewController
-// (to come). Registered by the menu scene.
+// Its senders and followers: game/EVENTS.md.
 struct MusicPlayerOpenedEvent : Lanmere::Tandrel::Event {
     std::function<void()> OnCloseCallback;          // called when the player closes
     std::function<void()> OnMusicClickedCallback;   // called when a track is picked

@@ -6,10 +6,7 @@
 
 namespace Game {
 
-// Sent by AdBreakViewController, BaseGameLogicController, MenuButtonConnector and
-// NoAdV2PopupViewController; followed by NoAdPopupViewController and NoAdV2PopupViewController.
-// Registered app-wide and by the game scene: separate channels, each service reaching the nearest
-// one up its own context chain.
+// Its senders and followers: game/EVENTS.md.
 struct NoAdPopupOpenedEvent : Lanmere::Tandrel::Event {
     std::function<void()> OnCloseCallback;      // called when closed unbought, or not shown
     std::function<void()> OnPurchaseCallback;   // called when ad removal was bought

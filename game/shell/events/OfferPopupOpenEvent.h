@@ -4,9 +4,7 @@
 
 namespace Game {
 
-// Sent by CoinHolderViewController (to come), DailyEndgameViewController, HintController,
-// MultipleHintController and OfferService; followed by OfferPopupViewController, OfferService and
-// UserActionLogger. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct OfferPopupOpenEvent : Lanmere::Tandrel::Event {
     bool IsUserPrompted = false;   // opened by the player rather than by the game
 };

@@ -12,8 +12,7 @@ namespace Game {
 
 class KoiBubbleVFXController;
 
-// Sent by DailyQuestPopupViewController; followed by KoiClaimPopupViewController (to come).
-// Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct OpenKoiClaimPopupEvent : Lanmere::Tandrel::Event {
     KoiBubbleVFXController* BubbleVFX = nullptr;  // the bubble effect the koi arrives in
     Platform::Engine::GameObject* BubbleTargetParent = nullptr;   // where the bubble flies to

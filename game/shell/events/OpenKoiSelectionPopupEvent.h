@@ -7,8 +7,7 @@
 
 namespace Game {
 
-// Sent by DailyQuestPopupViewController; followed by KoiSelectionPopupViewController (to come).
-// Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct OpenKoiSelectionPopupEvent : Lanmere::Tandrel::Event {
     std::function<void(std::int32_t)> OnCloseCallback;   // called with the chosen fish
 };

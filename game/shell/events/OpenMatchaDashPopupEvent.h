@@ -6,8 +6,7 @@
 
 namespace Game {
 
-// Sent by MenuButtonConnector; followed by MatchaDashPopupViewController (to come). Registered by
-// the menu scene.
+// Its senders and followers: game/EVENTS.md.
 struct OpenMatchaDashPopupEvent : Lanmere::Tandrel::Event {
     std::function<void()> OnCloseCallback;   // called when the popup has closed
 };

@@ -4,8 +4,7 @@
 
 namespace Game {
 
-// Sent by ProfileIntroductionPopupViewController (to come); followed by ProfilePopupViewController
-// (to come). Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct OpenProfilePopupEvent : Lanmere::Tandrel::Event {
     bool IsFromIntro = false;   // opened from the profile introduction
 };

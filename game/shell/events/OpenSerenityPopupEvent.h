@@ -7,8 +7,7 @@
 
 namespace Game {
 
-// Sent by ExplorePopupViewController (to come); followed by SerenityPopupViewController (to come).
-// Registered by the menu scene.
+// Its senders and followers: game/EVENTS.md.
 struct OpenSerenityPopupEvent : Lanmere::Tandrel::Event {
     std::function<void()> OnCloseCallback;   // called when the view has closed
     std::int32_t SetIndex = 0;               // the chapter whose view opens

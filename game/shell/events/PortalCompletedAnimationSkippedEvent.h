@@ -4,9 +4,7 @@
 
 namespace Game {
 
-// Sent by EndGameViewController; followed by EndgameVFXService. Registered by the game scene and by
-// the tutorial-level scene: separate channels, each service reaching the nearest one up its own
-// context chain.
+// Its senders and followers: game/EVENTS.md.
 struct PortalCompletedAnimationSkippedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -4,9 +4,8 @@
 
 namespace Game {
 
-// Asks the level logic to load the level and board ahead of the set-start step. Sent by
-// DailyTransitionHelper (to come) and SetStartAnimationController; followed by
-// BaseGameLogicController. Registered app-wide.
+// Asks the level logic to load the level and board ahead of the set-start step. Its senders and
+// followers: game/EVENTS.md.
 struct PreloadLevelEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -4,8 +4,7 @@
 
 namespace Game {
 
-// Sent by MenuButtonConnector; followed by ProfileIntroductionPopupViewController (to come).
-// Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct ProfileIntroductionPopupOpenedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

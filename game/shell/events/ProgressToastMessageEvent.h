@@ -7,7 +7,7 @@
 
 namespace Game {
 
-// No service sends it; followed by ProgressToastMessageViewController. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct ProgressToastMessageEvent : Lanmere::Tandrel::Event {
     std::string HeaderText;         // title line
     std::string DescriptionText;    // text under the title

@@ -6,7 +6,7 @@
 
 namespace Game {
 
-// Sent by RateUsPopupViewController; followed by AnalyticsEventDispatcher. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct RateUsRespondedEvent : Lanmere::Tandrel::Event {
     std::string value;   // the player's answer
     std::string state;   // the step of the prompt answered

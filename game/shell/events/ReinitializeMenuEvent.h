@@ -4,8 +4,7 @@
 
 namespace Game {
 
-// Sent by DailyTransitionHelper (to come); followed by MenuButtonConnector and SoundManager.
-// Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct ReinitializeMenuEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

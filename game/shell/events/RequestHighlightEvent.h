@@ -11,11 +11,8 @@ class GameObject;
 
 namespace Game {
 
-// Lifts scene objects above a fade to point the player at them. Sent by
-// BotanicButtonTutorialController (to come), DailyQuestPopupViewController,
-// KintsugiButtonTutorialController (to come), KoiSelectionPopupViewController (to come) and
-// MiniGameButtonTutorialController (to come); followed by HighlighterPopupViewController (to come).
-// Registered app-wide.
+// Lifts scene objects above a fade to point the player at them. Its senders and followers:
+// game/EVENTS.md.
 struct RequestHighlightEvent : Lanmere::Tandrel::Event {
     std::vector<Platform::Engine::GameObject*>
         TransformsToHighlight;   // objects lifted above the fade

@@ -4,8 +4,7 @@
 
 namespace Game {
 
-// Sent by InGameRewardedButtonController; followed by RewardedPopupViewController.
-// Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct RewardedAdPopupOpenedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

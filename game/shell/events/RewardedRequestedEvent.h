@@ -4,7 +4,7 @@
 
 namespace Game {
 
-// Sent by AdController; no service follows it. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct RewardedRequestedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

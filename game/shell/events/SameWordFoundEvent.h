@@ -6,10 +6,7 @@ namespace Game {
 
 struct Word;
 
-// A board word spelled again after it was found. Sent by DailyWordController, GameWordController
-// and TutorialLevelWordController (to come); followed by PreviewController. Registered by the game
-// scene and by the tutorial-level scene: separate channels, each service reaching the nearest one
-// up its own context chain.
+// A board word spelled again after it was found. Its senders and followers: game/EVENTS.md.
 struct SameWordFoundEvent : Lanmere::Tandrel::Event {
     ::Game::Word* Word = nullptr;   // the board word found before; owned by the level
 };

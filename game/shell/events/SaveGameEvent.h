@@ -4,9 +4,7 @@
 
 namespace Game {
 
-// Asks the in-level save controller to write the save. No service sends it; followed by
-// BaseInGameSaveDataController. Registered by the game scene and by the tutorial-level scene:
-// separate channels, each service reaching the nearest one up its own context chain.
+// Asks the in-level save controller to write the save. Its senders and followers: game/EVENTS.md.
 struct SaveGameEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -4,10 +4,7 @@
 
 namespace Game {
 
-// The chapter set has changed. Sent by AdminPanelGameConnector, ArenaExitPopupViewController,
-// BackgroundService, CloudSaveHelper, DailyTransitionHelper (to come) and
-// SoviSettingsViewController (to come); followed by BackgroundAnimationService, BackgroundService
-// and SoundManager. Registered app-wide.
+// The chapter set has changed. Its senders and followers: game/EVENTS.md.
 struct SetChangeCompletedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -4,11 +4,7 @@
 
 namespace Game {
 
-// Sent by BaseGameLogicController and ButtonContextAnimationScript; followed by
-// GameplayButtonConnectorNarrow, GameplayButtonConnectorWide, TouchController,
-// TutorialButtonConnector and WheelController. Registered by the game scene and by the
-// tutorial-level scene: separate channels, each service reaching the nearest one up its own context
-// chain.
+// Its senders and followers: game/EVENTS.md.
 struct SetGameButtonStatusEvent : Lanmere::Tandrel::Event {
     bool IsEnabled = false;   // the game buttons take input
 };

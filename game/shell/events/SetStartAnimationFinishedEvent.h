@@ -4,9 +4,7 @@
 
 namespace Game {
 
-// The set-start step of the game scene has ended. Sent by SetStartAnimationController; followed by
-// ArenaEntrancePopupViewController, DailyLogicController (after all others), GameLogicController
-// (after all others) and RateUsPopupViewController. Registered by the game scene.
+// The set-start step of the game scene has ended. Its senders and followers: game/EVENTS.md.
 struct SetStartAnimationFinishedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -5,9 +5,7 @@
 
 namespace Game {
 
-// Sent by MenuButtonConnector; followed by BaseSettingsViewController (to come). Registered by the
-// menu scene and by the game scene: separate channels, each service reaching the nearest one up its
-// own context chain.
+// Its senders and followers: game/EVENTS.md.
 struct SettingsOpenedEvent : Lanmere::Tandrel::Event {
     GameScreen Screen{};   // the screen the settings open over
 };

@@ -4,7 +4,7 @@
 
 namespace Game {
 
-// Sent by MenuUIController; followed by ArenaExitPopupViewController. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct ShowArenaExitViewEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

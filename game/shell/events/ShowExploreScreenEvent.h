@@ -4,8 +4,7 @@
 
 namespace Game {
 
-// Sent by ExplorePopupViewController (to come) and MenuButtonConnector; followed by
-// BackgroundAnimationService and ExplorePopupViewController (to come). Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct ShowExploreScreenEvent : Lanmere::Tandrel::Event {
     bool isOpening = false;   // the explore screen opens (true) or closes (false)
 };

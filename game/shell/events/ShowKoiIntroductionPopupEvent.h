@@ -7,8 +7,7 @@
 
 namespace Game {
 
-// Sent by DailyQuestPopupViewController; followed by KoiIntroductionPopupViewController (to come).
-// Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct ShowKoiIntroductionPopupEvent : Lanmere::Tandrel::Event {
     std::int32_t FishId = 0;                 // the fish introduced
     std::function<void()> OnCloseCallback;   // called when the popup has closed

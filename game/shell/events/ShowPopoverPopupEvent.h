@@ -13,14 +13,7 @@ class RectTransform;
 
 namespace Game {
 
-// Shows a popover bubble next to a target element. Sent by BotanicButtonTutorialController
-// (to come), CoinHolderViewController (to come), DailyPlayButtonTutorialController (to come),
-// DailyQuestButtonTutorialController (to come), DailyQuestPopupViewController,
-// ExplorePopupViewController (to come), ExtraWordTutorialViewController (to come),
-// KintsugiButtonTutorialController (to come), KoiSelectionPopupViewController (to come),
-// MenuButtonConnector, MiniGameButtonTutorialController (to come), ProfileButtonTutorialController
-// (to come) and SerenityPopupViewController (to come); followed by PopoverService. Registered
-// app-wide.
+// Shows a popover bubble next to a target element. Its senders and followers: game/EVENTS.md.
 struct ShowPopoverPopupEvent : Lanmere::Tandrel::Event {
     std::string message;                                     // the bubble's text
     Platform::Engine::RectTransform* targetRect = nullptr;   // the element the bubble points at

@@ -10,8 +10,7 @@ namespace Game {
 
 class BaseSlidePopupModel;
 
-// Opens a bottom sheet with the given content. Sent by SoviSettingsViewController (to come);
-// followed by SlidePopupController. Registered app-wide.
+// Opens a bottom sheet with the given content. Its senders and followers: game/EVENTS.md.
 struct ShowSlidePopupEvent : Lanmere::Tandrel::Event {
     std::string ContentTypeId;  // which content template the sheet shows
     std::shared_ptr<BaseSlidePopupModel> SlidePopupModel;   // the content's model, shared

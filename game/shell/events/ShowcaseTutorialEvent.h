@@ -7,7 +7,7 @@
 
 namespace Game {
 
-// No service sends or follows it; it exists because installers register it. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct ShowcaseTutorialEvent : Lanmere::Tandrel::Event {
     std::function<void()> OnComplete;   // called when the tutorial has ended
     std::int32_t SetIndex = 0;          // the chapter shown

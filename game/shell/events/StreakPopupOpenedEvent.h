@@ -6,8 +6,7 @@
 
 namespace Game {
 
-// Sent by BaseGameLogicController and MenuButtonConnector; followed by StreakPopupViewController.
-// Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct StreakPopupOpenedEvent : Lanmere::Tandrel::Event {
     std::function<void()> OnCloseCallback;   // called when the popup has closed
 };

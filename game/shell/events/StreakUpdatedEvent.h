@@ -4,9 +4,7 @@
 
 namespace Game {
 
-// Sent by StreakPopupViewController; followed by MenuButtonConnector. Registered by the menu scene
-// and by the game scene: separate channels, each service reaching the nearest one up its own
-// context chain.
+// Its senders and followers: game/EVENTS.md.
 struct StreakUpdatedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -4,8 +4,7 @@
 
 namespace Game {
 
-// Sent by BaseSettingsViewController (to come); followed by SupportPopupViewController. Registered
-// app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct SupportOpenedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -6,8 +6,7 @@
 
 namespace Game {
 
-// Sent by TutorialLevelLogicController; followed by SwipeTutorialController. Registered
-// by the tutorial-level scene.
+// Its senders and followers: game/EVENTS.md.
 struct SwipeTutorialEvent : Lanmere::Tandrel::Event {
     std::string FirstWord;    // the first word to swipe
     std::string SecondWord;   // the second word to swipe

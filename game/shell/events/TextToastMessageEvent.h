@@ -6,7 +6,7 @@
 
 namespace Game {
 
-// Sent by CloudSaveHelper; followed by ToastMessageController. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct TextToastMessageEvent : Lanmere::Tandrel::Event {
     std::string Message;   // the toast's text
 };

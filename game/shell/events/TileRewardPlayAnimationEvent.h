@@ -13,7 +13,7 @@ namespace Game {
 
 class Cell;
 
-// Sent by GameBoardController; followed by TileRewardedController. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct TileRewardPlayAnimationEvent : Lanmere::Tandrel::Event {
     std::int32_t x = 0;                 // board column of the rewarded cell
     std::int32_t y = 0;                 // board row of the rewarded cell

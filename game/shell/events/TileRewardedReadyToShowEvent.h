@@ -4,7 +4,7 @@
 
 namespace Game {
 
-// Sent by TileRewardedController; followed by GameBoardController. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct TileRewardedReadyToShowEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -6,7 +6,7 @@ namespace Game {
 
 class Cell;
 
-// Sent by GameBoardController; followed by TileRewardedController. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct TileRewardedShowOnBoardEvent : Lanmere::Tandrel::Event {
     ::Game::Cell* Cell = nullptr;   // the cell the rewarded button goes on; owned by the board
 };

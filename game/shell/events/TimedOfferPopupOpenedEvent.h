@@ -6,8 +6,7 @@
 
 namespace Game {
 
-// Sent by MenuButtonConnector and TimedOfferService; followed by TimedOfferPopupViewController.
-// Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct TimedOfferPopupOpenedEvent : Lanmere::Tandrel::Event {
     bool IsFromGame = false;                 // opened from the game scene
     std::function<void()> OnCloseCallback;   // called when the popup has closed

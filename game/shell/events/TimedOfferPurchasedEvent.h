@@ -4,7 +4,7 @@
 
 namespace Game {
 
-// Sent by TimedOfferService; followed by MenuButtonConnector. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct TimedOfferPurchasedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

@@ -4,8 +4,7 @@
 
 namespace Game {
 
-// Sent by TutorialLevelIntroController; followed by TutorialLevelLogicController.
-// Registered by the tutorial-level scene.
+// Its senders and followers: game/EVENTS.md.
 struct TutorialIntroAnimationFinishedEvent : Lanmere::Tandrel::Event {};
 
 }  // namespace Game

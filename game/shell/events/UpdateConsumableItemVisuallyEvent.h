@@ -8,12 +8,8 @@
 
 namespace Game {
 
-// Moves the on-screen counters; carries the first five fields of ConsumableItemChangedEvent. Sent
-// by AnimationInventory, BotanicService, ClaimPopupViewController, DailyQuestService,
-// ExtraWordsButtonController (to come), GiftBoxClaimPopupViewController, HintController,
-// KintsugiService, MatchaDashService, MiniGamePopupViewController (to come), MultipleHintController
-// and OfferPopupViewController; followed by CoinHolderViewController (to come). Registered
-// app-wide.
+// Moves the on-screen counters; carries the first five fields of ConsumableItemChangedEvent. Its
+// senders and followers: game/EVENTS.md.
 struct UpdateConsumableItemVisuallyEvent : Lanmere::Tandrel::Event {
     std::string Screen;              // screen name for analytics
     std::string Item;                // the item's key

@@ -5,7 +5,7 @@
 
 namespace Game {
 
-// Sent by WheelView; followed by BackgroundAnimationService. Registered app-wide.
+// Its senders and followers: game/EVENTS.md.
 struct WheelRainHitPositionsEvent : Lanmere::Tandrel::Event {
     Platform::Engine::Vector3 CenterPosition;   // world position of the centre hit
     Platform::Engine::Vector3 EdgePosition;     // world position of the edge hit

@@ -6,12 +6,8 @@
 
 namespace Game {
 
-// An input of three letters or more that is neither a board word nor an accepted extra word. Sent
-// by DailyWordController, GameWordController and TutorialLevelWordController (to come); followed by
-// HintIdleAnimationController, HintTutorialController (to come), PreviewController,
-// TileRewardedController, UserActionLogger and WheelController. Registered by the game scene and by
-// the tutorial-level scene: separate channels, each service reaching the nearest one up its own
-// context chain.
+// An input of three letters or more that is neither a board word nor an accepted extra word. Its
+// senders and followers: game/EVENTS.md.
 struct WordNotFoundEvent : Lanmere::Tandrel::Event {
     std::string Value;                 // the rejected input
     bool NoThreeLetterExtra = false;   // a three-letter extra word the level does not accept

@@ -6,9 +6,7 @@
 
 namespace Game {
 
-// No service sends it; followed by DailyQuestPopupViewController and YinYangPopupViewController
-// (to come). Registered by the menu scene and by the game scene: separate channels, each service
-// reaching the nearest one up its own context chain.
+// Its senders and followers: game/EVENTS.md.
 struct YinYangPopupOpenEvent : Lanmere::Tandrel::Event {
     std::function<void()> OnClose;   // called when the popup has closed
 };
