@@ -12,7 +12,7 @@
 // left to start, the game stops with exit code 1 (Application::Quit's code, which Run returns). A
 // run that ends with changes that could not be written (a full disk) says so on stderr and is exit
 // code 3. Each start, and each end with everything written, keeps a copy of the preference store,
-// which a damaged store goes on from.
+// which a damaged store goes on from. The SDK's services end before main returns, in their own order.
 
 #include <atomic>
 #include <charconv>
@@ -299,6 +299,8 @@ int main(int argc, char** argv) {
     } else {
         app.Preferences().Backup();   // everything written: the end of a run is a good copy too
     }
+    // The SDK's services end while the application and the outside services' stand-ins still live.
+    Lanmere::Corvane::Core::Internal::Initializer::ShutdownSystems();
     Platform::Services::OutsideServices::UninstallAll();
     Platform::Engine::AudioEngine::Use(nullptr);   // closes the sound device
     if (Lanmere::Tandrel::RootContextCreator::FindProjectContext() == nullptr) {

@@ -176,6 +176,11 @@ void Initializer::PostPrivacyInitializeSystems() {
     Try(CORVANE_STEP(Tools::NativeConsentBeggar, Init));
 }
 
+void Initializer::ShutdownSystems() {
+    // Ads started last (post-consent) and reaches the ad penalty, user data, sessions and play pass.
+    Try(CORVANE_STEP(Monetization::Ads, Shutdown));
+}
+
 bool Initializer::LoaderHoldRequired() {
     const bool hold = HasTimeToLoad() &&
                       (Privacy::PrivacyManager::LoaderHoldRequired() || ::UserIdentification::IsRequesting() ||

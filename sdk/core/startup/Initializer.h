@@ -53,6 +53,12 @@ public:
     static void LateInitializeSystems();
     // At most once per process; a nested or later call does nothing.
     static void PostPrivacyInitializeSystems();
+    // The end of a run, after the last frame and the last saves, while the application lives: the
+    // services that hold on to other services end in the reverse order of their start, so that none
+    // is left for the destruction of the process's static objects, whose order is not ours (the ad
+    // layer's banner areas would then reach the ad penalty's listeners after they are gone). Guarded
+    // steps as at start.
+    static void ShutdownSystems();
 
     // Runs the step. When it throws, logs under "DATA", as an error, "<type>.<method> method is
     // broken:\n" followed by the exception as the engine renders a caught one, reports the exception to

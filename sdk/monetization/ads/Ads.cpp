@@ -353,7 +353,7 @@ std::size_t Ads::BannerRuleCount() { return TheAdsState().banners.size(); }
 std::size_t Ads::InterstitialRuleCount() { return TheAdsState().interstitials.size(); }
 std::size_t Ads::RewardedRuleCount() { return TheAdsState().rewarded.size(); }
 
-void Ads::ResetForTests() {
+void Ads::Shutdown() {
     AdsState& state = TheAdsState();
     state.banners.clear();
     state.interstitials.clear();
@@ -367,5 +367,7 @@ void Ads::ResetForTests() {
     Core::UserData::RemoveProStatusListener(StatusReloadListener());
     Tools::PlayPassManager::RemoveStateChangedListener(StatusReloadListener());
 }
+
+void Ads::ResetForTests() { Shutdown(); }
 
 }  // namespace Lanmere::Corvane::Monetization

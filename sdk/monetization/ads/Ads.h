@@ -72,6 +72,12 @@ public:
     static std::size_t InterstitialRuleCount();
     static std::size_t RewardedRuleCount();
 
+    // Ends the ad layer while the services it reaches still live, before the process's static objects
+    // go: the rule wrappers, then the ad managers (whose banner controllers take their bottom areas
+    // off the ad penalty's listeners), and the player state it follows. Accessors called later answer
+    // from a fresh placeholder manager, as before EarlyInit.
+    static void Shutdown();
+
     // Test fixtures: no wrappers, no managers but the placeholder, nothing followed.
     static void ResetForTests();
 };
