@@ -94,7 +94,7 @@ void VibrationManager::Init() {
 void VibrationManager::Vibrate(const VibrationType& type) {
     if (!Bridge().isInitialized) return;
     AndroidVibrate(type.Pattern, type.Amplitude, type.TotalDuration, type.AdditionRate);
-    Platform::Engine::LogConsole::Info("Vibrate: VibrationType");
+    Platform::Engine::LogConsole::Debug("Vibrate: VibrationType");
 }
 
 void VibrationManager::ForceVibrate(const VibrationType& type) {

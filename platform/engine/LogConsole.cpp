@@ -55,6 +55,7 @@ std::string Demangle(const char* name) {
 
 }  // namespace
 
+void LogConsole::Debug(std::string_view message) { Write(LogType::Debug, message); }
 void LogConsole::Info(std::string_view message) { Write(LogType::Info, message); }
 void LogConsole::Warning(std::string_view message) { Write(LogType::Warning, message); }
 void LogConsole::Error(std::string_view message) { Write(LogType::Error, message); }
@@ -70,7 +71,7 @@ void LogConsole::Write(LogType type, std::string_view message) {
         auto& state = TheLogConsoleState();
         std::lock_guard lock(state.mutex);
         const auto prefix = Prefix(type);
-        if (state.toStderr) {
+        if (state.toStderr && type != LogType::Debug) {
             std::fprintf(stderr, "%.*s%.*s\n", static_cast<int>(prefix.size()), prefix.data(),
                          static_cast<int>(message.size()), message.data());
         }

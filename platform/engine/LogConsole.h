@@ -10,14 +10,15 @@
 
 namespace Platform::Engine {
 
-// The engine's own log console: info, warning, error and exception entries. Every entry goes to
-// stderr (unless switched off), to the log file when one is open, and to every sink, in the order the
-// sinks were added. Process-wide, like the engine's console, and safe to write from any thread; a sink
+// The engine's own log console: debug, info, warning, error and exception entries. Every entry goes
+// to the log file when one is open and to every sink, in the order the sinks were added, and every
+// entry but a debug one to stderr (unless switched off). Process-wide, like the engine's console, and safe to write from any thread; a sink
 // that writes to the console itself is not called again for that nested entry.
 class LogConsole {
 public:
     using Sink = std::function<void(const LogEntry&)>;
 
+    static void Debug(std::string_view message);
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);

@@ -44,12 +44,12 @@ public:
     // or the build does not carry it.
     static const Platform::TypeInfo& GetServiceType(const Platform::TypeInfo& baseType);
 
-    // A new object of the implementation of T, announced on the engine's log as "Instance created: "
+    // A new object of the implementation of T, announced on the engine's debug log as "Instance created: "
     // + its short name; an implementation that cannot be made as a T is an error.
     template <class T>
     static std::unique_ptr<T> GetServiceInstance() {
         const Platform::TypeInfo& type = GetServiceType(Platform::TypeOf<T>());
-        Platform::Engine::LogConsole::Info("Instance created: " + type.Name());
+        Platform::Engine::LogConsole::Debug("Instance created: " + type.Name());
         auto instance = Platform::TypeRegistry::Global().Create<T>(type);
         if (!instance) {
             throw std::runtime_error("Cannot create an instance of " + type.FullName() + " as " +

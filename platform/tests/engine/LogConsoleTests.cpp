@@ -54,5 +54,27 @@ TEST_F(LogConsoleTest, LogFileReceivesEveryEntry) {
     EXPECT_FALSE(LogConsole::OpenLogFile(DataFolder() / "missing" / "engine.log"));
 }
 
+// The terminal shows what a player or tester reads; the developer's debug entries reach only the log
+// file and the sinks.
+TEST_F(LogConsoleTest, DebugEntriesStayOutOfTheTerminal) {
+    const auto& log = CaptureLog();
+    const auto path = DataFolder() / "engine.log";
+    ASSERT_TRUE(LogConsole::OpenLogFile(path));
+    LogConsole::SetStderrEnabled(true);
+    testing::internal::CaptureStderr();
+    LogConsole::Debug("made a thing");
+    LogConsole::Info("a level started");
+    const std::string terminal = testing::internal::GetCapturedStderr();
+    LogConsole::CloseLogFile();
+    EXPECT_EQ(terminal, "a level started\n");
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(text.str(), "made a thing\na level started\n");
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].Type, LogType::Debug);
+    EXPECT_EQ(log[0].Message, "made a thing");
+}
+
 }  // namespace
 }  // namespace Platform::Engine

@@ -83,7 +83,7 @@ void ReflectionHelper::ResetForTests(std::string platformWord) {
 }
 
 void ReflectionHelper::AnnounceInstance(const Platform::TypeInfo& type) {
-    Platform::Engine::LogConsole::Info("Instance created: " + type.Name());
+    Platform::Engine::LogConsole::Debug("Instance created: " + type.Name());
 }
 
 }  // namespace Lanmere::Corvane::Core::Internal

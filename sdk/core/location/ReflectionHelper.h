@@ -30,7 +30,7 @@ public:
     // when the build does not carry it).
     static const Platform::TypeInfo& GetServiceType(const Platform::TypeInfo& baseType);
 
-    // A new service object for base type T, announced on the engine's console as
+    // A new service object for base type T, announced on the engine's debug log as
     // "Instance created: " + the implementation's short name. Fails with the creation error when the
     // implementation cannot be made as a T.
     template <class T>

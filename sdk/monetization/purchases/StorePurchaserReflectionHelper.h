@@ -47,12 +47,12 @@ public:
     // The registered implementation of a base type; std::runtime_error when there is none.
     static const Platform::TypeInfo& GetServiceType(const Platform::TypeInfo& baseType);
 
-    // A new object of the implementation of T, announced on the engine's log as "Instance created: "
+    // A new object of the implementation of T, announced on the engine's debug log as "Instance created: "
     // + its name.
     template <class T>
     static std::unique_ptr<T> GetServiceInstance() {
         const Platform::TypeInfo& type = GetServiceType(Platform::TypeOf<T>());
-        Platform::Engine::LogConsole::Info("Instance created: " + type.Name());
+        Platform::Engine::LogConsole::Debug("Instance created: " + type.Name());
         auto instance = Platform::TypeRegistry::Global().Create<T>(type);
         if (!instance) throw std::runtime_error("Cannot create an instance of " + type.FullName());
         return instance;

@@ -38,9 +38,9 @@ TEST_F(DevicePlaceholderTest, NeutralAnswersWithoutPlatformServices) {
     EXPECT_FALSE(GeoLocation::IsConfident());
     EXPECT_EQ(GeoLocation::GetLocationData(), (LocationData{"US", "", false}));
     // The locator makes each once; Android has no implementation of these in this build.
-    EXPECT_EQ(CountEntries(LogType::Info, "Instance created: NativeDataPlaceholder"), 1);
-    EXPECT_EQ(CountEntries(LogType::Info, "Instance created: DeviceClassifierPlaceholder"), 1);
-    EXPECT_EQ(CountEntries(LogType::Info, "Instance created: PreciseLocalePlaceholder"), 1);
+    EXPECT_EQ(CountEntries(LogType::Debug, "Instance created: NativeDataPlaceholder"), 1);
+    EXPECT_EQ(CountEntries(LogType::Debug, "Instance created: DeviceClassifierPlaceholder"), 1);
+    EXPECT_EQ(CountEntries(LogType::Debug, "Instance created: PreciseLocalePlaceholder"), 1);
 }
 
 TEST_F(DevicePlaceholderTest, FactsSetOnThePlaceholdersAreAnsweredUntilReset) {

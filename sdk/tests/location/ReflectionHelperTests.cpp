@@ -85,7 +85,7 @@ TEST_F(ReflectionHelperTest, EachInstanceIsNewAndAnnounced) {
     EXPECT_NE(first.get(), second.get());
     EXPECT_TRUE(first->AutoRotationEnabled());
     EXPECT_NE(dynamic_cast<AutoRotationDetectorPlaceholder*>(first.get()), nullptr);
-    EXPECT_EQ(CountEntries(LogType::Info, "Instance created: AutoRotationDetectorPlaceholder"), 2);
+    EXPECT_EQ(CountEntries(LogType::Debug, "Instance created: AutoRotationDetectorPlaceholder"), 2);
     auto logger = ReflectionHelper::GetServiceInstance<BaseLog>();
     EXPECT_NE(dynamic_cast<LogPlaceholder*>(logger.get()), nullptr);
 }

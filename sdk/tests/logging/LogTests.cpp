@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Starts, LogStartLevelTest,
 TEST_F(LogTest, TheLoggerIsAnnouncedOnceWhenMade) {
     Log::Any("T", "a");
     Log::Any("T", "b");
-    EXPECT_EQ(CountEntries(LogType::Info, "Instance created: LogPlaceholder"), 1);
+    EXPECT_EQ(CountEntries(LogType::Debug, "Instance created: LogPlaceholder"), 1);
 }
 
 TEST_F(LogTest, CriticalErrorWritesAtOnceAndThenTenTimesASecond) {

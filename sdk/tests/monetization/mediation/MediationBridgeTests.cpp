@@ -78,8 +78,8 @@ TEST_F(MediationBridgeTest, EachPlatformGetsItsInterpretersThroughItsModulesLoca
         const auto& amazonInterpreter = *amazon;
         EXPECT_EQ(Platform::TypeRegistry::Global().Find(typeid(maxInterpreter))->Name(), c.max);
         EXPECT_EQ(Platform::TypeRegistry::Global().Find(typeid(amazonInterpreter))->Name(), c.amazon);
-        EXPECT_EQ(CountEntries(Platform::Engine::LogType::Info, std::string("Instance created: ") + c.max), 1);
-        EXPECT_EQ(CountEntries(Platform::Engine::LogType::Info, std::string("Instance created: ") + c.amazon), 1);
+        EXPECT_EQ(CountEntries(Platform::Engine::LogType::Debug, std::string("Instance created: ") + c.max), 1);
+        EXPECT_EQ(CountEntries(Platform::Engine::LogType::Debug, std::string("Instance created: ") + c.amazon), 1);
     }
     // The mediation core has no editor part; the primary mediation's editor word stays its own.
     EXPECT_EQ(MaxReflectionHelper::PlatformSuffix(), "Editor");
