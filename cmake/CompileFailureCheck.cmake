@@ -21,3 +21,8 @@ endfunction()
 # The injector refuses a field whose class is only declared where Inject is defined.
 sovi_compile_failure(Build.InjectOfIncompleteTypeSaysSo framework/tests/injection/fails/InjectsIncompleteType.cpp
                      EXPECT "Inject<T>: T is an incomplete type here" DEPS sovi_framework)
+
+# A bus verb called where only the context's registration header is included names the header that
+# defines it, instead of compiling and failing to link.
+sovi_compile_failure(Build.BusVerbWithoutContextHeaderSaysSo framework/tests/context/fails/SendsEventWithoutBuses.cpp
+                     EXPECT "are defined in framework/context/Context.h" DEPS sovi_framework)

@@ -17,82 +17,64 @@
 namespace Lanmere::Tandrel {
 
 template <class T>
-void Context::SendEvent(const T& payload, const Platform::TypeInfo* resolverType) {
-    NearestBus<T>(&Context::eventBus_, resolverType).TrySend(payload);
-}
+struct ContextBusVerbs {
+    static void SendEvent(Context& context, const T& payload, const Platform::TypeInfo* resolverType) {
+        context.NearestBus<T>(&Context::eventBus_, resolverType).TrySend(payload);
+    }
+    template <class... A>
+    static void FollowEvent(Context& context, const Listener<void(A...)>& action,
+                            const Platform::TypeInfo* resolverType, int invocationOrder) {
+        context.NearestBus<T>(&Context::eventBus_, resolverType).template Follow<T>(action, invocationOrder);
+    }
+    template <class S>
+    static void UnfollowEvent(Context& context, const Listener<S>& action, const Platform::TypeInfo* resolverType) {
+        context.NearestBus<T>(&Context::eventBus_, resolverType).template Unfollow<T>(action);
+    }
 
-template <class T, class... A>
-void Context::FollowEvent(const Listener<void(A...)>& action,
-                          const Platform::TypeInfo* resolverType, int invocationOrder) {
-    NearestBus<T>(&Context::eventBus_, resolverType).template Follow<T>(action, invocationOrder);
-}
+    static void PlayStream(Context& context, std::shared_ptr<T> payload, const Platform::TypeInfo* resolverType) {
+        context.NearestBus<T>(&Context::streamBus_, resolverType).Play(std::move(payload));
+    }
+    static void StopStream(Context& context, const Platform::TypeInfo* resolverType) {
+        context.NearestBus<T>(&Context::streamBus_, resolverType).template Stop<T>();
+    }
+    static void PauseStream(Context& context, const Platform::TypeInfo* resolverType) {
+        context.NearestBus<T>(&Context::streamBus_, resolverType).template Pause<T>();
+    }
+    static void UnpauseStream(Context& context, const Platform::TypeInfo* resolverType) {
+        context.NearestBus<T>(&Context::streamBus_, resolverType).template Unpause<T>();
+    }
+    template <class... A>
+    static void FollowStream(Context& context, const Listener<void(A...)>& action,
+                             const Platform::TypeInfo* resolverType, int invocationOrder) {
+        context.NearestBus<T>(&Context::streamBus_, resolverType).template Follow<T>(action, invocationOrder);
+    }
+    template <class S>
+    static void UnfollowStream(Context& context, const Listener<S>& action, const Platform::TypeInfo* resolverType) {
+        context.NearestBus<T>(&Context::streamBus_, resolverType).template Unfollow<T>(action);
+    }
 
-template <class T, class S>
-void Context::UnfollowEvent(const Listener<S>& action, const Platform::TypeInfo* resolverType) {
-    NearestBus<T>(&Context::eventBus_, resolverType).template Unfollow<T>(action);
-}
-
-template <class T>
-void Context::PlayStream(std::shared_ptr<T> payload, const Platform::TypeInfo* resolverType) {
-    NearestBus<T>(&Context::streamBus_, resolverType).Play(std::move(payload));
-}
-
-template <class T>
-void Context::StopStream(const Platform::TypeInfo* resolverType) {
-    NearestBus<T>(&Context::streamBus_, resolverType).template Stop<T>();
-}
-
-template <class T>
-void Context::PauseStream(const Platform::TypeInfo* resolverType) {
-    NearestBus<T>(&Context::streamBus_, resolverType).template Pause<T>();
-}
-
-template <class T>
-void Context::UnpauseStream(const Platform::TypeInfo* resolverType) {
-    NearestBus<T>(&Context::streamBus_, resolverType).template Unpause<T>();
-}
-
-template <class T, class... A>
-void Context::FollowStream(const Listener<void(A...)>& action,
-                           const Platform::TypeInfo* resolverType, int invocationOrder) {
-    NearestBus<T>(&Context::streamBus_, resolverType).template Follow<T>(action, invocationOrder);
-}
-
-template <class T, class S>
-void Context::UnfollowStream(const Listener<S>& action, const Platform::TypeInfo* resolverType) {
-    NearestBus<T>(&Context::streamBus_, resolverType).template Unfollow<T>(action);
-}
-
-template <class T>
-void Context::StartTimer(std::shared_ptr<T> timer, const Platform::TypeInfo* resolverType) {
-    NearestBus<T>(&Context::timerBus_, resolverType).Start(std::move(timer));
-}
-
-template <class T>
-void Context::StopTimer(const Platform::TypeInfo* resolverType) {
-    NearestBus<T>(&Context::timerBus_, resolverType).template Stop<T>();
-}
-
-template <class T>
-void Context::PauseTimer(const Platform::TypeInfo* resolverType) {
-    NearestBus<T>(&Context::timerBus_, resolverType).template Pause<T>();
-}
-
-template <class T>
-void Context::UnpauseTimer(const Platform::TypeInfo* resolverType) {
-    NearestBus<T>(&Context::timerBus_, resolverType).template Unpause<T>();
-}
-
-template <class T, class... A>
-void Context::FollowTimer(const Listener<void(A...)>& action,
-                          const Platform::TypeInfo* resolverType, int invocationOrder) {
-    NearestBus<T>(&Context::timerBus_, resolverType).template Follow<T>(action, invocationOrder);
-}
-
-template <class T, class S>
-void Context::UnfollowTimer(const Listener<S>& action, const Platform::TypeInfo* resolverType) {
-    NearestBus<T>(&Context::timerBus_, resolverType).template Unfollow<T>(action);
-}
+    static void StartTimer(Context& context, std::shared_ptr<T> timer, const Platform::TypeInfo* resolverType) {
+        context.NearestBus<T>(&Context::timerBus_, resolverType).Start(std::move(timer));
+    }
+    static void StopTimer(Context& context, const Platform::TypeInfo* resolverType) {
+        context.NearestBus<T>(&Context::timerBus_, resolverType).template Stop<T>();
+    }
+    static void PauseTimer(Context& context, const Platform::TypeInfo* resolverType) {
+        context.NearestBus<T>(&Context::timerBus_, resolverType).template Pause<T>();
+    }
+    static void UnpauseTimer(Context& context, const Platform::TypeInfo* resolverType) {
+        context.NearestBus<T>(&Context::timerBus_, resolverType).template Unpause<T>();
+    }
+    template <class... A>
+    static void FollowTimer(Context& context, const Listener<void(A...)>& action,
+                            const Platform::TypeInfo* resolverType, int invocationOrder) {
+        context.NearestBus<T>(&Context::timerBus_, resolverType).template Follow<T>(action, invocationOrder);
+    }
+    template <class S>
+    static void UnfollowTimer(Context& context, const Listener<S>& action, const Platform::TypeInfo* resolverType) {
+        context.NearestBus<T>(&Context::timerBus_, resolverType).template Unfollow<T>(action);
+    }
+};
 
 template <class T, class B>
 B& Context::NearestBus(std::unique_ptr<B> Context::*bus, const Platform::TypeInfo* resolverType) {

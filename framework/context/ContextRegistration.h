@@ -3,8 +3,9 @@
 // The context's class with what binding services needs: the registration verbs (services, child
 // contexts, event, stream and timer types; pools and factories with PoolRegistration.h and
 // FactoryRegistration.h), look-up and injection. Installers, type registration, pools and factories
-// include this header. The verbs that send, follow, play and run on the buses are declared here and
-// defined in framework/context/Context.h, which brings the buses themselves.
+// include this header. The verbs that send, follow, play and run on the buses run through
+// ContextBusVerbs, defined in framework/context/Context.h, which brings the buses themselves; calling
+// one without that header is a compile-time error that names it.
 
 #include <memory>
 #include <string>
@@ -58,6 +59,25 @@ template <class TItem, class TFactory>
 class ObjectFactoryInitializer;
 template <class TFactory>
 class ContextFactoryInitializer;
+
+// The bus verbs of Context for the type T (an event, stream or timer type), defined in
+// framework/context/Context.h together with the buses they reach.
+template <class T>
+struct ContextBusVerbs;
+
+namespace detail {
+// Whether the unit sees the bus verbs' definitions. A bus verb called where only this header is
+// included used to compile and then fail to link, unless another unit of the same link happened to
+// instantiate it; it now stops here with a message that names the header.
+template <class T>
+constexpr bool BusVerbsDefined() {
+    constexpr bool defined = requires { sizeof(ContextBusVerbs<T>); };
+    static_assert(defined,
+                  "Context's bus verbs (SendEvent, FollowEvent, PlayStream, StartTimer ...) are defined in "
+                  "framework/context/Context.h: include it in the .cpp that calls them");
+    return defined;
+}
+}  // namespace detail
 
 // The framework's scope of dependency injection: a component on a scene object. A context owns one
 // service store and one event, one stream and one timer bus; when it is registered it runs its installers once (plain
@@ -182,44 +202,79 @@ public:
 
     // --- bus verbs: on the bus of the nearest context of the chain, starting here, that registered
     // the type; EventResolutionException, StreamResolutionException or TimerResolutionException
-    // (the type, resolverType, this context's name) when none did. Defined in
-    // framework/context/Context.h (include it to use them), with the buses they need.
+    // (the type, resolverType, this context's name) when none did. They run through ContextBusVerbs,
+    // which framework/context/Context.h defines with the buses it needs: a unit that calls one
+    // without including that header stops at compile time with the message of BusVerbsDefined.
 
     template <class T>
-    void SendEvent(const T& payload, const Platform::TypeInfo* resolverType);
+    void SendEvent(const T& payload, const Platform::TypeInfo* resolverType) {
+        if constexpr (detail::BusVerbsDefined<T>()) ContextBusVerbs<T>::SendEvent(*this, payload, resolverType);
+    }
     template <class T, class... A>
     void FollowEvent(const Listener<void(A...)>& action, const Platform::TypeInfo* resolverType,
-                     int invocationOrder = 0);
+                     int invocationOrder = 0) {
+        if constexpr (detail::BusVerbsDefined<T>())
+            ContextBusVerbs<T>::FollowEvent(*this, action, resolverType, invocationOrder);
+    }
     template <class T, class S>
-    void UnfollowEvent(const Listener<S>& action, const Platform::TypeInfo* resolverType);
+    void UnfollowEvent(const Listener<S>& action, const Platform::TypeInfo* resolverType) {
+        if constexpr (detail::BusVerbsDefined<T>()) ContextBusVerbs<T>::UnfollowEvent(*this, action, resolverType);
+    }
 
     template <class T>
-    void PlayStream(std::shared_ptr<T> payload, const Platform::TypeInfo* resolverType);
+    void PlayStream(std::shared_ptr<T> payload, const Platform::TypeInfo* resolverType) {
+        if constexpr (detail::BusVerbsDefined<T>())
+            ContextBusVerbs<T>::PlayStream(*this, std::move(payload), resolverType);
+    }
     template <class T>
-    void StopStream(const Platform::TypeInfo* resolverType);
+    void StopStream(const Platform::TypeInfo* resolverType) {
+        if constexpr (detail::BusVerbsDefined<T>()) ContextBusVerbs<T>::StopStream(*this, resolverType);
+    }
     template <class T>
-    void PauseStream(const Platform::TypeInfo* resolverType);
+    void PauseStream(const Platform::TypeInfo* resolverType) {
+        if constexpr (detail::BusVerbsDefined<T>()) ContextBusVerbs<T>::PauseStream(*this, resolverType);
+    }
     template <class T>
-    void UnpauseStream(const Platform::TypeInfo* resolverType);
+    void UnpauseStream(const Platform::TypeInfo* resolverType) {
+        if constexpr (detail::BusVerbsDefined<T>()) ContextBusVerbs<T>::UnpauseStream(*this, resolverType);
+    }
     template <class T, class... A>
     void FollowStream(const Listener<void(A...)>& action, const Platform::TypeInfo* resolverType,
-                      int invocationOrder = 0);
+                      int invocationOrder = 0) {
+        if constexpr (detail::BusVerbsDefined<T>())
+            ContextBusVerbs<T>::FollowStream(*this, action, resolverType, invocationOrder);
+    }
     template <class T, class S>
-    void UnfollowStream(const Listener<S>& action, const Platform::TypeInfo* resolverType);
+    void UnfollowStream(const Listener<S>& action, const Platform::TypeInfo* resolverType) {
+        if constexpr (detail::BusVerbsDefined<T>()) ContextBusVerbs<T>::UnfollowStream(*this, action, resolverType);
+    }
 
     template <class T>
-    void StartTimer(std::shared_ptr<T> timer, const Platform::TypeInfo* resolverType);
+    void StartTimer(std::shared_ptr<T> timer, const Platform::TypeInfo* resolverType) {
+        if constexpr (detail::BusVerbsDefined<T>()) ContextBusVerbs<T>::StartTimer(*this, std::move(timer), resolverType);
+    }
     template <class T>
-    void StopTimer(const Platform::TypeInfo* resolverType);
+    void StopTimer(const Platform::TypeInfo* resolverType) {
+        if constexpr (detail::BusVerbsDefined<T>()) ContextBusVerbs<T>::StopTimer(*this, resolverType);
+    }
     template <class T>
-    void PauseTimer(const Platform::TypeInfo* resolverType);
+    void PauseTimer(const Platform::TypeInfo* resolverType) {
+        if constexpr (detail::BusVerbsDefined<T>()) ContextBusVerbs<T>::PauseTimer(*this, resolverType);
+    }
     template <class T>
-    void UnpauseTimer(const Platform::TypeInfo* resolverType);
+    void UnpauseTimer(const Platform::TypeInfo* resolverType) {
+        if constexpr (detail::BusVerbsDefined<T>()) ContextBusVerbs<T>::UnpauseTimer(*this, resolverType);
+    }
     template <class T, class... A>
     void FollowTimer(const Listener<void(A...)>& action, const Platform::TypeInfo* resolverType,
-                     int invocationOrder = 0);
+                     int invocationOrder = 0) {
+        if constexpr (detail::BusVerbsDefined<T>())
+            ContextBusVerbs<T>::FollowTimer(*this, action, resolverType, invocationOrder);
+    }
     template <class T, class S>
-    void UnfollowTimer(const Listener<S>& action, const Platform::TypeInfo* resolverType);
+    void UnfollowTimer(const Listener<S>& action, const Platform::TypeInfo* resolverType) {
+        if constexpr (detail::BusVerbsDefined<T>()) ContextBusVerbs<T>::UnfollowTimer(*this, action, resolverType);
+    }
 
     // --- look-up ---
 
@@ -297,6 +352,9 @@ protected:
     void OnDestroy() override { Destroy(); }
 
 private:
+    template <class T>
+    friend struct ContextBusVerbs;
+
     // The nearest bus of the chain that registered T (defined in framework/context/Context.h).
     template <class T, class B>
     B& NearestBus(std::unique_ptr<B> Context::*bus, const Platform::TypeInfo* resolverType);
