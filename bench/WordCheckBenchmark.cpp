@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bench/GameBench.h"
+#include "framework/context/Context.h"
 #include "game/core/levels/Level.h"
 #include "game/core/words/GameWordController.h"
 #include "game/economy/inventory/PlayerInventory.h"
