@@ -7,11 +7,13 @@ as if taken.
 
 Usage: header_weights.py <root> [header ...] [--folder FOLDER] [--top N]
 
-Prints the weight of each header given, then the median and the maximum weight over the headers
-below FOLDER (tests left out) with its N heaviest (default 5); FOLDER defaults to game when no header
-is given, and no summary is printed for headers given without --folder.
+Prints the weight of each header given, then the median, the 90th percentile (the weight that nine
+headers in ten do not exceed) and the maximum weight over the headers below FOLDER (tests and build
+folders left out) with its N heaviest (default 5); FOLDER defaults to game when no header is given,
+and no summary is printed for headers given without --folder. `--folder .` measures the whole tree.
 """
 import argparse
+import math
 import os
 import re
 import statistics
@@ -62,11 +64,18 @@ class Tree:
 def headers_below(root, folder):
     found = []
     for dirpath, dirnames, filenames in os.walk(os.path.join(root, folder)):
-        dirnames[:] = sorted(d for d in dirnames if d != "tests")
+        dirnames[:] = sorted(d for d in dirnames if d not in ("tests", "build"))
         for name in sorted(filenames):
             if name.endswith(".h"):
                 found.append(os.path.relpath(os.path.join(dirpath, name), root))
     return found
+
+
+def percentile(descending, p):
+    """The nearest-rank percentile of weights sorted from the heaviest: the smallest weight that at
+    least p per cent of the headers do not exceed."""
+    rank = max(1, math.ceil(p / 100 * len(descending)))
+    return descending[len(descending) - rank]
 
 
 def main():
@@ -92,7 +101,7 @@ def main():
     weights = sorted(((tree.weight(h), h) for h in headers), reverse=True)
     values = [w for w, _ in weights]
     print(f"{folder}/ ({len(headers)} headers, tests left out): median {statistics.median(values):g}, "
-          f"maximum {values[0]}")
+          f"90th percentile {percentile(values, 90)}, maximum {values[0]}")
     for w, h in weights[:args.top]:
         print(f"{w:5d}  {h}")
     return 0
