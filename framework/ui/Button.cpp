@@ -4,6 +4,19 @@
 #include "platform/engine/Application.h"
 
 namespace Lanmere::Tandrel::View {
+namespace {
+
+// Button::State is the selectable's state under the button's own name, converted by number.
+constexpr bool SameStateNumber(Button::State state, Platform::Engine::SelectionState selection) {
+    return static_cast<int>(state) == static_cast<int>(selection);
+}
+static_assert(SameStateNumber(Button::State::Normal, Platform::Engine::SelectionState::Normal));
+static_assert(SameStateNumber(Button::State::Highlighted, Platform::Engine::SelectionState::Highlighted));
+static_assert(SameStateNumber(Button::State::Pressed, Platform::Engine::SelectionState::Pressed));
+static_assert(SameStateNumber(Button::State::Selected, Platform::Engine::SelectionState::Selected));
+static_assert(SameStateNumber(Button::State::Disabled, Platform::Engine::SelectionState::Disabled));
+
+}  // namespace
 
 Button::Button(const Button& other)
     : Cloneable<Button, Platform::Engine::Selectable>(other),

@@ -23,6 +23,14 @@ using GameData::EventParam;
 
 constexpr std::string_view kMainPurchaserTag = "IAP";
 
+// The store package's product types are the purchaser's under its own names, converted by number.
+constexpr bool SameProductTypeNumber(ProductType type, StoreProductType store) {
+    return static_cast<int>(type) == static_cast<int>(store);
+}
+static_assert(SameProductTypeNumber(ProductType::Consumable, StoreProductType::Consumable));
+static_assert(SameProductTypeNumber(ProductType::NonConsumable, StoreProductType::NonConsumable));
+static_assert(SameProductTypeNumber(ProductType::Subscription, StoreProductType::Subscription));
+
 StoreProductType StoreTypeOf(ProductType type) { return static_cast<StoreProductType>(static_cast<int>(type)); }
 
 }  // namespace
