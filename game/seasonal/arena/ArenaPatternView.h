@@ -18,7 +18,7 @@ public:
     void Initialize() { ++initializations; }
     void OnStart() { ++starts; }
     void AnimateEndGame(const std::function<void()>& soundAction) {
-        ++endGames;
+        ++endgames;
         if (soundAction) soundAction();
     }
     Platform::Tween::Sequence AnimateFadeIn(float duration, float delay) {
@@ -37,7 +37,7 @@ public:
     int resets = 0;
     int initializations = 0;
     int starts = 0;
-    int endGames = 0;
+    int endgames = 0;
     int fadeIns = 0;
     int entrances = 0;
     float entranceY = 0;

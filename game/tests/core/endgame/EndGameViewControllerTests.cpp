@@ -241,9 +241,9 @@ struct TitleCase {
     const char* title;   // null: the drawn title
 };
 
-class EndGameTitleTest : public EndGameViewControllerTest, public testing::WithParamInterface<TitleCase> {};
+class EndgameTitleTest : public EndGameViewControllerTest, public testing::WithParamInterface<TitleCase> {};
 
-TEST_P(EndGameTitleTest, TakesTheArenaThenTheIntroThenTheDrawnTextAndDrawsInEveryCase) {
+TEST_P(EndgameTitleTest, TakesTheArenaThenTheIntroThenTheDrawnTextAndDrawsInEveryCase) {
     const TitleCase& c = GetParam();
     PCGRandom::Default() = PCGRandom(11);
     PCGRandom reference(11);
@@ -263,7 +263,7 @@ TEST_P(EndGameTitleTest, TakesTheArenaThenTheIntroThenTheDrawnTextAndDrawsInEver
                       : Resolve<ColorProvider>().GetColor(ColorType::DarkMediumContrastOnPrimary, Alpha::Alpha100));
 }
 
-INSTANTIATE_TEST_SUITE_P(Precedence, EndGameTitleTest,
+INSTANTIATE_TEST_SUITE_P(Precedence, EndgameTitleTest,
                          testing::Values(TitleCase{1, true, "The Summit awaits you"},
                                          TitleCase{1, false, "Your first puzzle is solved!"}, TitleCase{8, false, nullptr}));
 
@@ -275,9 +275,9 @@ struct ButtonCase {
     bool nirvana;
 };
 
-class EndGamePlayButtonTest : public EndGameViewControllerTest, public testing::WithParamInterface<ButtonCase> {};
+class EndgamePlayButtonTest : public EndGameViewControllerTest, public testing::WithParamInterface<ButtonCase> {};
 
-TEST_P(EndGamePlayButtonTest, TextAndColoursFollowTheWayOn) {
+TEST_P(EndgamePlayButtonTest, TextAndColoursFollowTheWayOn) {
     const ButtonCase& c = GetParam();
     Open(c.levelNumber, c.setNumber);
     Complete(c.index, 20);
@@ -298,16 +298,16 @@ TEST_P(EndGamePlayButtonTest, TextAndColoursFollowTheWayOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WaysOn, EndGamePlayButtonTest,
+INSTANTIATE_TEST_SUITE_P(WaysOn, EndgamePlayButtonTest,
                          testing::Values(ButtonCase{1, 1, 1, "Start your journey", false},
                                          ButtonCase{21, 20, 373, "Enter the Summit", true},
                                          ButtonCase{21, 20, 2, "Next chapter", false},
                                          ButtonCase{8, 7, 2, "Level 8", false}));
 
 // The set goes on (1.1 s, then the menu) or is finished (0.7 s, then the portal's completion skipped).
-class EndGameTapToSkipTest : public EndGameViewControllerTest, public testing::WithParamInterface<std::int32_t> {};
+class EndgameTapToSkipTest : public EndGameViewControllerTest, public testing::WithParamInterface<std::int32_t> {};
 
-TEST_P(EndGameTapToSkipTest, WaitsAndTakesOneTap) {
+TEST_P(EndgameTapToSkipTest, WaitsAndTakesOneTap) {
     const std::int32_t index = GetParam();
     const double delay = index == 20 ? 0.7 : 1.1;
     Open(index + 1);
@@ -331,7 +331,7 @@ TEST_P(EndGameTapToSkipTest, WaitsAndTakesOneTap) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, EndGameTapToSkipTest, testing::Values(7, 20));
+INSTANTIATE_TEST_SUITE_P(Sets, EndgameTapToSkipTest, testing::Values(7, 20));
 
 struct SkipCase {
     const char* startSet;
@@ -340,9 +340,9 @@ struct SkipCase {
     bool shown;
 };
 
-class EndGameTapToSkipShownTest : public EndGameViewControllerTest, public testing::WithParamInterface<SkipCase> {};
+class EndgameTapToSkipShownTest : public EndGameViewControllerTest, public testing::WithParamInterface<SkipCase> {};
 
-TEST_P(EndGameTapToSkipShownTest, OnlyWhereTheSetAndTheWayOnAllowIt) {
+TEST_P(EndgameTapToSkipShownTest, OnlyWhereTheSetAndTheWayOnAllowIt) {
     const SkipCase& c = GetParam();
     Remote("portal_skip_start_set", c.startSet);
     Open(c.index + 1, c.setNumber);
@@ -351,7 +351,7 @@ TEST_P(EndGameTapToSkipShownTest, OnlyWhereTheSetAndTheWayOnAllowIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sets, EndGameTapToSkipShownTest,
+    Sets, EndgameTapToSkipShownTest,
     testing::Values(SkipCase{"3", 2, 20, false},   // a finished set below the start set
                     SkipCase{"3", 2, 7, true},     // a set that goes on, below the start set
                     SkipCase{"1", 373, 20, false}, // the arena after the last set
@@ -393,7 +393,7 @@ std::string SkipTapName(const SkipTapCase& c) {
            std::to_string(c.width) + "x" + std::to_string(c.height);
 }
 
-class EndGameTapAnywhereTest : public EndGameViewControllerTest, public testing::WithParamInterface<SkipTapCase> {
+class EndgameTapAnywhereTest : public EndGameViewControllerTest, public testing::WithParamInterface<SkipTapCase> {
 protected:
     Platform::Engine::Vector2 At(SkipSpot spot) {
         const auto middle = [](const Platform::Engine::RectTransform& rect) {
@@ -416,7 +416,7 @@ protected:
     }
 };
 
-TEST_P(EndGameTapAnywhereTest, SkipsFromTheFirstFrameItTakesTaps) {
+TEST_P(EndgameTapAnywhereTest, SkipsFromTheFirstFrameItTakesTaps) {
     const SkipTapCase& c = GetParam();
     Platform::Engine::Screen::SetResolution(c.width, c.height);
     Open(c.index + 1);
@@ -440,7 +440,7 @@ TEST_P(EndGameTapAnywhereTest, SkipsFromTheFirstFrameItTakesTaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Places, EndGameTapAnywhereTest,
+    Places, EndgameTapAnywhereTest,
     testing::Values(SkipTapCase{7, SkipSpot::Portal, 390, 844}, SkipTapCase{7, SkipSpot::Portal, 1080, 1920},
                     SkipTapCase{7, SkipSpot::Portal, 700, 600}, SkipTapCase{7, SkipSpot::Title, 390, 844},
                     SkipTapCase{7, SkipSpot::BesidePlayButton, 700, 600}, SkipTapCase{7, SkipSpot::PlayButton, 1080, 1920},
@@ -457,9 +457,9 @@ struct PortalWayCase {
     bool skip;
 };
 
-class EndGameThroughPortalTest : public EndGameViewControllerTest, public testing::WithParamInterface<PortalWayCase> {};
+class EndgameThroughPortalTest : public EndGameViewControllerTest, public testing::WithParamInterface<PortalWayCase> {};
 
-TEST_P(EndGameThroughPortalTest, LeadsIntoTheNextSetsFirstLevel) {
+TEST_P(EndgameThroughPortalTest, LeadsIntoTheNextSetsFirstLevel) {
     const PortalWayCase& c = GetParam();
     Open(c.setNumber == 373 ? 21 : 17, c.setNumber, true);
     const auto& setChanges = RecordEvents<SetChangeCompletedEvent>();
@@ -491,7 +491,7 @@ TEST_P(EndGameThroughPortalTest, LeadsIntoTheNextSetsFirstLevel) {
     EXPECT_EQ(LevelInfo::GetGameMode(), c.setNumber == 373 ? GameMode::Arena : GameMode::Game);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, EndGameThroughPortalTest,
+INSTANTIATE_TEST_SUITE_P(Ways, EndgameThroughPortalTest,
                          testing::Values(PortalWayCase{2, true}, PortalWayCase{2, false}, PortalWayCase{373, false}));
 
 // A skipped completion raises the portal's mask to full alpha; the mask is never seen itself, so
@@ -542,9 +542,9 @@ TEST_F(EndGameViewControllerTest, LaterLevelsFadeToTheMenu) {
     EXPECT_EQ(Resolve<SoundManager>().played.back(), "PlayLevelStartButton");
 }
 
-class EndGamePortalTest : public EndGameViewControllerTest, public testing::WithParamInterface<bool> {};
+class EndgamePortalTest : public EndGameViewControllerTest, public testing::WithParamInterface<bool> {};
 
-TEST_P(EndGamePortalTest, ANewSetOrTheArenaGoesThroughThePortal) {
+TEST_P(EndgamePortalTest, ANewSetOrTheArenaGoesThroughThePortal) {
     const bool arena = GetParam();
     Resolve<ArenaService>().timedArenaAccess = arena;
     Open(arena ? 8 : 17);  // 17: the first level of set 2
@@ -562,7 +562,7 @@ TEST_P(EndGamePortalTest, ANewSetOrTheArenaGoesThroughThePortal) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(NewSetOrArena, EndGamePortalTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(NewSetOrArena, EndgamePortalTest, testing::Bool());
 
 TEST_F(EndGameViewControllerTest, AFinishedSetWaitsForThePortalAndItsPlayActionRunsOnce) {
     auto& controller = Open(17);  // the next level opens set 2
@@ -607,9 +607,9 @@ TEST_F(EndGameViewControllerTest, ASceneEndedDuringThePortalsCompletionEndsItsSe
 // the skip prepares the change of background (one copy of the picture in the handler's pool), only
 // the progress's end plays the portal's completion, after which the portal takes touches, and
 // every later one of either does nothing.
-class EndGamePortalCompletionTest : public EndGameViewControllerTest, public testing::WithParamInterface<bool> {};
+class EndgamePortalCompletionTest : public EndGameViewControllerTest, public testing::WithParamInterface<bool> {};
 
-TEST_P(EndGamePortalCompletionTest, HappensOnceAndPlaysOnlyAfterTheProgress) {
+TEST_P(EndgamePortalCompletionTest, HappensOnceAndPlaysOnlyAfterTheProgress) {
     const bool skippedFirst = GetParam();
     auto& controller = Open(17, 2, true);  // the next level opens set 2
     auto& ended = RecordEvents<EndgameProgressAnimationEndEvent>();
@@ -626,11 +626,11 @@ TEST_P(EndGamePortalCompletionTest, HappensOnceAndPlaysOnlyAfterTheProgress) {
     EXPECT_EQ(handler_->bgPool.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(ProgressOrSkipFirst, EndGamePortalCompletionTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ProgressOrSkipFirst, EndgamePortalCompletionTest, testing::Bool());
 
-class EndGameMissingRecordTest : public EndGameViewControllerTest, public testing::WithParamInterface<const char*> {};
+class EndgameMissingRecordTest : public EndGameViewControllerTest, public testing::WithParamInterface<const char*> {};
 
-TEST_P(EndGameMissingRecordTest, ShowsTheTitleAndMovesOnWithoutCloseDelay) {
+TEST_P(EndgameMissingRecordTest, ShowsTheTitleAndMovesOnWithoutCloseDelay) {
     Remote("endgame_popup_parameters_dummy", GetParam());
     Open(8);
     Complete(7, 20);
@@ -641,7 +641,7 @@ TEST_P(EndGameMissingRecordTest, ShowsTheTitleAndMovesOnWithoutCloseDelay) {
     EXPECT_EQ(loads, std::vector<std::string>{"Menu"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, EndGameMissingRecordTest, testing::Values("", "not json"));
+INSTANTIATE_TEST_SUITE_P(Records, EndgameMissingRecordTest, testing::Values("", "not json"));
 
 TEST_F(EndGameViewControllerTest, ATapToSkipDuringThePlayActionsFadeLoadsTheMenuOnce) {
     Remote("endgame_popup_parameters_dummy", R"({"TitleVisible":false,"CloseDelay":0})");
