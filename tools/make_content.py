@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Regenerates the English catalogue under content/ (or another folder):
+"""Regenerates the catalogue of every language under content/ (or another folder):
 
-    python3 tools/make_content.py                 # everything, into content/
-    python3 tools/make_content.py --out /tmp/c    # into another folder
-    python3 tools/make_content.py --only daily    # one part: levels, daily, sets, presentation, backgrounds or icons
+    python3 tools/make_content.py                     # everything, into content/
+    python3 tools/make_content.py --out /tmp/c        # into another folder
+    python3 tools/make_content.py --only daily        # one part: levels, daily, sets, presentation, backgrounds or icons
+    python3 tools/make_content.py --language German   # one language's levels, daily stages, sets and texts
 
+English lies in loose files, every other language in its pack, Packs/<Name>.pack (levelgen/pack.py).
 Same word lists, same seed -> byte-identical files. The files of each part are replaced as a
 whole, so a level that the catalogue no longer has disappears too. See tools/README.md.
 """
@@ -17,20 +19,22 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from levelgen import backgrounds, catalogue, daily, explore, icons, levels, logo, palette, presentation, sets  # noqa: E402
+from levelgen import backgrounds, catalogue, daily, explore, icons, levels, logo, pack, palette, presentation, sets  # noqa: E402
+from levelgen import texts  # noqa: E402
 from levelgen.sdkjson import dumps, loads  # noqa: E402
 from levelgen.words import Lexicon  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PARTS = ("levels", "daily", "sets", "presentation", "backgrounds", "icons")
+LANGUAGE_PARTS = ("levels", "daily", "sets")
 
 _lexicon = None
 _seed = None
 
 
-def _init_worker(master_seed):
+def _init_worker(master_seed, language):
     global _lexicon, _seed
-    _lexicon = Lexicon()
+    _lexicon = Lexicon(name=language)
     _seed = master_seed
 
 
@@ -58,46 +62,91 @@ def _fresh_dir(root, relative):
     os.makedirs(path)
 
 
-def make_levels(root, lexicon, master_seed, jobs):
+class Output:
+    """Where one language's files go: loose files under the content folder (English), or the
+    entries of the language's pack, written when the language is done. A part's folder is
+    replaced as a whole either way."""
+
+    def __init__(self, root, language):
+        self.root = root
+        self.language = language
+        self.entries = None
+        if catalogue.packed(language):
+            path = os.path.join(root, pack.pack_path(language))
+            self.entries = {}
+            if os.path.exists(path):
+                old = pack.Pack(path)
+                self.entries = {name: old.read(name) for name in old.names()}
+
+    def fresh(self, folder):
+        if self.entries is None:
+            _fresh_dir(self.root, folder)
+        else:
+            self.entries = {n: d for n, d in self.entries.items() if not n.startswith(folder + "/")}
+
+    def write(self, relative, text):
+        if self.entries is None:
+            _write(self.root, relative, text)
+        else:
+            self.entries[relative[:-len(".json")]] = text.encode("utf-8")
+
+    def close(self):
+        if self.entries is not None:
+            pack.write(os.path.join(self.root, pack.pack_path(self.language)), self.entries)
+
+
+def make_levels(out, lexicon, master_seed, jobs):
     # What each candidate seed spells is worked out on all processes first; the choice of
     # seeds and board words then runs in catalogue order, the layouts on all processes again.
+    language = out.language
     candidates = [(w, cap) for w in lexicon.board if 5 <= len(w) <= 8 for cap in levels.seed_caps(len(w))]
     chunks = [candidates[i:i + 512] for i in range(0, len(candidates), 512)]
-    _fresh_dir(root, os.path.dirname(catalogue.level_path(0)))
-    with multiprocessing.Pool(max(1, jobs), _init_worker, (master_seed,)) as pool:
+    out.fresh(os.path.dirname(catalogue.level_path(0, language)))
+    with multiprocessing.Pool(max(1, jobs), _init_worker, (master_seed, language)) as pool:
         infos = dict(item for chunk in pool.imap(_seed_infos, chunks) for item in chunk)
-        specs = levels.choose_seeds(levels.all_specs(master_seed), lexicon, master_seed, infos)
+        specs = levels.choose_seeds(levels.all_specs(master_seed, lexicon), lexicon, master_seed, infos)
         seeds = [spec.seed for spec in specs]
         spelled = dict(zip(seeds, pool.imap(_spelled, seeds, chunksize=256)))
         specs = levels.choose_words(specs, lexicon, master_seed, spelled)
         for level_id, text in pool.imap(_build, specs, chunksize=64):
-            _write(root, catalogue.level_path(level_id), text)
+            out.write(catalogue.level_path(level_id, language), text)
     return len(specs)
 
 
-def make_daily(root, lexicon, master_seed):
+def make_daily(out, lexicon, master_seed):
     stages = daily.build_all(lexicon, master_seed)
-    _fresh_dir(root, os.path.dirname(catalogue.daily_path(0, 0, 1)))
+    out.fresh(os.path.dirname(catalogue.daily_path(0, 0, 1, out.language)))
     for (week, day, stage), asset in stages.items():
-        _write(root, catalogue.daily_path(week, day, stage), dumps(asset))
+        out.write(catalogue.daily_path(week, day, stage, out.language), dumps(asset))
     return len(stages)
 
 
-def make_sets(root):
-    assets, texts = sets.build_all()
-    _fresh_dir(root, os.path.dirname(catalogue.set_path(0)))
+def make_sets(out):
+    root, language = out.root, out.language
+    assets, set_texts = sets.build_all(language)
+    out.fresh(os.path.dirname(catalogue.set_path(0, language)))
     for relative, asset in assets.items():
-        _write(root, relative, dumps(asset))
-    table = os.path.join(root, catalogue.LOCALIZATION_PATH)
+        if relative.startswith("Sets/" + language + "/"):
+            out.write(relative, dumps(asset))
+        elif language == catalogue.LANGUAGE:
+            _write(root, relative, dumps(asset))   # the arena and daily sets, shared by every language
+    table = os.path.join(root, catalogue.localization_path(language))
     existing = []
     if os.path.exists(table):
         with open(table, encoding="utf-8") as f:
             existing = list(loads(f.read()).get("TextDict", {}).items())
-    existing = [(k, v) for k, v in existing if not explore.owned_text_key(k)]
+    owned = set_texts + explore.build_all(language)[1]
+    if language == catalogue.LANGUAGE:
+        existing = [(k, v) for k, v in existing if not explore.owned_text_key(k)]
+    else:
+        # The other languages' tables follow the English one: every English key in its order,
+        # the generated texts from the tools' own translations, the others from the texts table.
+        existing = texts.table_entries(language, os.path.join(root, catalogue.localization_path()))
     os.makedirs(os.path.dirname(table), exist_ok=True)
-    _write(root, catalogue.LOCALIZATION_PATH, sets.localization_text(existing, texts + explore.build_all()[1]))
-    _fresh_dir(root, os.path.dirname(catalogue.ALPHA_CONFIG_PATH))
-    _write(root, catalogue.ALPHA_CONFIG_PATH, dumps(palette.alpha_config()))
+    _write(root, catalogue.localization_path(language), sets.localization_text(existing, owned))
+    if language == catalogue.LANGUAGE:
+        _fresh_dir(root, os.path.dirname(catalogue.ALPHA_CONFIG_PATH))
+        _write(root, catalogue.ALPHA_CONFIG_PATH, dumps(palette.alpha_config()))
     return len(assets) + 1
 
 
@@ -139,17 +188,24 @@ def main(argv=None):
     parser.add_argument("--seed", type=int, default=catalogue.MASTER_SEED, help="master seed")
     parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1),
                         help="processes that build levels (the result does not depend on it)")
+    parser.add_argument("--language", action="append", choices=catalogue.LANGUAGE_NAMES,
+                        help="only this language's levels, daily stages, sets and texts (and no shared part)")
     args = parser.parse_args(argv)
-    parts = args.only or PARTS
+    parts = args.only or (LANGUAGE_PARTS if args.language else PARTS)
     os.makedirs(args.out, exist_ok=True)
-    lexicon = Lexicon()
     started = time.time()
-    if "levels" in parts:
-        print(f"levels: {make_levels(args.out, lexicon, args.seed, args.jobs)} files")
-    if "daily" in parts:
-        print(f"daily: {make_daily(args.out, lexicon, args.seed)} files")
-    if "sets" in parts:
-        print(f"sets: {make_sets(args.out)} files")
+    for language in args.language or catalogue.LANGUAGE_NAMES:
+        if not any(part in parts for part in LANGUAGE_PARTS):
+            break
+        lexicon = Lexicon(name=language)
+        out = Output(args.out, language)
+        if "levels" in parts:
+            print(f"{language} levels: {make_levels(out, lexicon, args.seed, args.jobs)} files")
+        if "daily" in parts:
+            print(f"{language} daily: {make_daily(out, lexicon, args.seed)} files")
+        if "sets" in parts:
+            print(f"{language} sets: {make_sets(out)} files")
+        out.close()
     if "presentation" in parts:
         print(f"presentation: {make_presentation(args.out)} files")
     if "backgrounds" in parts:

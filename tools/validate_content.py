@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Validates the packaged catalogue: every level, set and daily stage the game can ask for.
+"""Validates the packaged catalogue: every level, set, daily stage and text table the game can ask
+for, in every language.
 
-    python3 tools/validate_content.py [--content DIR]
+    python3 tools/validate_content.py [--content DIR] [--language German …] [--report]
 
 Prints each fault and a summary; the exit status is 1 when there is any fault. The single
-checks live in tools/levelgen/checks.py (see tools/README.md for the list).
+checks live in tools/levelgen/checks.py (see tools/README.md for the list). Levels, sets and daily
+stages are read through levelgen.pack.ContentReader: English from its loose files, the other
+languages from their packs.
 """
 import argparse
 import os
@@ -14,29 +17,37 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from levelgen import backgrounds, catalogue, checks, explore, icons  # noqa: E402
-from levelgen.words import Lexicon, inflected, key, plural_pairs  # noqa: E402
+from levelgen import backgrounds, catalogue, checks, daily, explore, icons, texts  # noqa: E402
+from levelgen.pack import ContentReader, pack_path  # noqa: E402
+from levelgen.words import Lexicon, key  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-def _file_faults(folder, expected, what):
-    present = checks.list_json(folder)
+def _file_faults(reader, folder, expected, what):
+    present = reader.list_json(folder)
     faults = [("missing-file", f"{what}: {name} is missing") for name in sorted(expected - present)]
     faults += [("unexpected-file", f"{what}: {name} is not part of the catalogue")
                for name in sorted(present - expected)]
     return faults
 
 
-def validate_levels(root, lexicon, stats):
-    folder = os.path.join(root, os.path.dirname(catalogue.level_path(0)))
+def _read(reader, relative):
+    try:
+        return reader.read_json(relative)
+    except ValueError as error:
+        raise checks.Fault(f"{relative}: not JSON ({error})")
+
+
+def validate_levels(reader, lexicon, stats):
+    language = lexicon.name
+    folder = os.path.dirname(catalogue.level_path(0, language))
     ids = list(range(0, catalogue.last_level() + 1))
     ids += list(range(catalogue.ARENA_FIRST_ID, catalogue.ARENA_LAST_ID + 1))
-    faults = _file_faults(folder, {f"{i}.json" for i in ids}, "levels")
+    faults = _file_faults(reader, folder, {f"{i}.json" for i in ids}, f"{language} levels")
     for level_id in ids:
-        path = os.path.join(root, catalogue.level_path(level_id))
-        if not os.path.exists(path):
+        asset = _read(reader, catalogue.level_path(level_id, language))
+        if asset is None:
             continue
-        asset = checks.read_json(path)
         found = checks.check_level(asset, lexicon, level_id)
         faults += found
         if found:
@@ -59,24 +70,23 @@ def _tutorial_faults(level):
     return faults
 
 
-def validate_sets(root):
+def validate_sets(reader, language=catalogue.LANGUAGE):
     faults = []
-    table_path = os.path.join(root, catalogue.LOCALIZATION_PATH)
-    texts = {}
+    table_path = os.path.join(reader.root, catalogue.localization_path(language))
+    table = {}
     if os.path.exists(table_path):
-        texts = checks.read_json(table_path).get("TextDict", {})
+        table = checks.read_json(table_path).get("TextDict", {})
     else:
-        faults.append(("missing-file", f"{catalogue.LOCALIZATION_PATH} is missing"))
-    folder = os.path.join(root, os.path.dirname(catalogue.set_path(0)))
-    expected = {os.path.basename(catalogue.set_path(n)) for n in range(0, catalogue.SET_COUNT + 1)}
-    faults += _file_faults(folder, expected, "sets")
+        faults.append(("missing-file", f"{catalogue.localization_path(language)} is missing"))
+    folder = os.path.dirname(catalogue.set_path(0, language))
+    expected = {os.path.basename(catalogue.set_path(n, language)) for n in range(0, catalogue.SET_COUNT + 1)}
+    faults += _file_faults(reader, folder, expected, f"{language} sets")
     ranges = []
     for n in range(0, catalogue.SET_COUNT + 1):
-        path = os.path.join(root, catalogue.set_path(n))
-        if not os.path.exists(path):
+        asset = _read(reader, catalogue.set_path(n, language))
+        if asset is None:
             continue
-        asset = checks.read_json(path)
-        found = checks.check_set(asset, n, texts)
+        found = checks.check_set(asset, n, table)
         faults += found
         if found:
             continue
@@ -91,33 +101,33 @@ def validate_sets(root):
             (catalogue.ARENA_SET_PATH, catalogue.ARENA_SET_ID, catalogue.ARENA_FIRST_ID,
              catalogue.ARENA_LAST_ID - catalogue.ARENA_FIRST_ID + 1),
             (catalogue.DAILY_SET_PATH, catalogue.DAILY_SET_ID, 0, 1)):
-        full = os.path.join(root, path)
-        if not os.path.exists(full):
+        asset = _read(reader, path)
+        if asset is None:
             faults.append(("missing-file", f"{path} is missing"))
             continue
-        asset = checks.read_json(full)
-        found = checks.check_set(asset, set_id, texts, chapter=False)
+        found = checks.check_set(asset, set_id, table, chapter=False)
         faults += found
         if not found and (asset["levelStartIndex"], asset["subSetLevelCount"] * len(asset["subSetData"])) != (start, count):
             faults.append(("set-gap", f"{path}: must hold levels {start} to {start + count - 1}"))
     return faults
 
 
-def validate_daily(root, lexicon):
-    folder = os.path.join(root, os.path.dirname(catalogue.daily_path(0, 0, 1)))
+def validate_daily(reader, lexicon):
+    language = lexicon.name
+    folder = os.path.dirname(catalogue.daily_path(0, 0, 1, language))
     stages = list(catalogue.daily_stages())
-    faults = _file_faults(folder, {os.path.basename(catalogue.daily_path(*s)) for s in stages}, "daily")
+    faults = _file_faults(reader, folder, {os.path.basename(catalogue.daily_path(*s, language)) for s in stages},
+                          f"{language} daily")
     previous = None
     seeds = {}
     earlier = set()
     for (week, day, stage) in stages:
-        path = os.path.join(root, catalogue.daily_path(week, day, stage))
         if stage == 1:
             earlier = set()
-        if not os.path.exists(path):
+        asset = _read(reader, catalogue.daily_path(week, day, stage, language))
+        if asset is None:
             previous = None
             continue
-        asset = checks.read_json(path)
         if stage > 1 and previous is None:
             continue  # the stage before is broken or missing: reported already
         found = checks.check_daily(asset, lexicon, week, day, stage, previous, earlier)
@@ -125,11 +135,23 @@ def validate_daily(root, lexicon):
         earlier |= {w["V"] for w in asset["level"]["Words"]}
         previous = None if found else asset["level"]["L"]
         if not found and stage == 1:
+            # English never repeats a day's letters; the other languages at most every REUSE_DAYS.
             k = key(previous)
-            if k in seeds:
-                faults.append(("seed-repeat", f"daily {week}_{day}_1 repeats the letters of {seeds[k]}"))
-            seeds[k] = f"{week}_{day}_1"
+            index = week * catalogue.WEEKDAYS + day
+            if k in seeds and (lexicon.language is None or index - seeds[k][1] < daily.REUSE_DAYS // 2):
+                faults.append(("seed-repeat", f"{language} daily {week}_{day}_1 repeats the letters of {seeds[k][0]}"))
+            seeds[k] = (f"{week}_{day}_1", index)
     return faults
+
+
+def validate_texts(root, language):
+    """A language's table holds every English key, each with the placeholders, tags and thin spaces
+    of its English text."""
+    english = texts.read_table(os.path.join(root, catalogue.localization_path()))
+    path = os.path.join(root, catalogue.localization_path(language))
+    if not os.path.exists(path):
+        return []  # reported by validate_sets
+    return texts.check_table(language, checks.read_json(path).get("TextDict", {}), english)
 
 
 def validate_pictures(root):
@@ -189,13 +211,20 @@ def validate_icons(root, sources=os.path.join(REPO, "game")):
     return faults
 
 
-def validate(root, lexicon=None):
-    lexicon = lexicon or Lexicon()
+def validate(root, lexicon=None, language=catalogue.LANGUAGE):
+    """The faults of one language's catalogue (and, with English, of the parts every language
+    shares: pictures and icons) and the summaries of its levels."""
+    lexicon = lexicon or Lexicon(name=language)
+    reader = ContentReader(root)
     stats = {}
     faults = []
-    for part in (lambda: validate_levels(root, lexicon, stats), lambda: validate_sets(root),
-                 lambda: validate_daily(root, lexicon), lambda: validate_pictures(root),
-                 lambda: validate_icons(root)):
+    parts = [lambda: validate_levels(reader, lexicon, stats), lambda: validate_sets(reader, language),
+             lambda: validate_daily(reader, lexicon)]
+    if language == catalogue.LANGUAGE:
+        parts += [lambda: validate_pictures(root), lambda: validate_icons(root)]
+    else:
+        parts += [lambda: validate_texts(root, language)]
+    for part in parts:
         try:
             faults += part()
         except checks.Fault as fault:
@@ -203,11 +232,21 @@ def validate(root, lexicon=None):
     return faults, stats
 
 
-def report(stats, lexicon, daily_words=()):
-    """The figures of the catalogue: board words by SCOWL size, alternative spellings, blocked
-    words, repeats, plural pairs, seed forms, the ramp per 500 levels and ten sample boards."""
+def report(stats, lexicon, daily_words=(), root=None):
+    """The figures of the catalogue: board words by SCOWL size (or frequency rank), alternative
+    spellings, blocked words, repeats, plural pairs, seed forms, the ramp per 500 levels and ten
+    sample boards."""
     lines = []
     board = [w for e in stats.values() for w in e["words"]]
+    if lexicon.language is not None:
+        distinct = set(board)
+        for limit in (10000, 30000):
+            inside = sum(1 for w in distinct if lexicon.rank.get(w, 10 ** 9) <= limit)
+            lines.append(f"distinct board words among the {limit:,} most frequent: {inside / len(distinct):.1%}")
+        if root:
+            path = os.path.join(root, pack_path(lexicon.name))
+            if os.path.exists(path):
+                lines.append(f"pack {pack_path(lexicon.name)}: {os.path.getsize(path) / 1e6:.2f} MB")
     by_size = {}
     for w in board:
         by_size[lexicon.size.get(w, 0)] = by_size.get(lexicon.size.get(w, 0), 0) + 1
@@ -218,7 +257,7 @@ def report(stats, lexicon, daily_words=()):
     alternatives = [e for e in stats.values() if e["alternatives"]]
     lines.append(f"levels with an alternative spelling: {len(alternatives)} "
                  f"({sum(e['alternatives'] for e in alternatives)} words)")
-    recorded = checks.recorded_board_words()
+    recorded = checks.recorded_board_words(lexicon.directory)
     lines.append(f"board list: {len(recorded)} recorded, {len(recorded - lexicon.board_set)} kept off boards "
                  f"(never-on-board, never-accepted, no vowel, Roman numerals); "
                  f"never-accepted words: {len(lexicon.blocked)}")
@@ -235,9 +274,10 @@ def report(stats, lexicon, daily_words=()):
     lines.append("levels showing a rarer word while a free everyday word of its length is left out: " +
                  (passed[0].split(" levels")[0] if passed else "0"))
     lines.append(f"levels with a word and its plural: "
-                 f"{sum(1 for e in stats.values() if plural_pairs(e['words']))}")
+                 f"{sum(1 for e in stats.values() if lexicon.plural_pairs(e['words']))}")
     seeds = [e["words"][0] for e in stats.values()]
-    lines.append(f"seeds ending in -ING, -ED or -S: {sum(map(inflected, seeds)) / len(seeds):.1%}")
+    if lexicon.language is None:
+        lines.append(f"seeds ending in -ING, -ED or -S: {sum(map(lexicon.inflected, seeds)) / len(seeds):.1%}")
     for name, run in (("normal levels", runs[0]), ("arena levels", runs[1])):
         keys = [key(stats[i]["words"][0]) for i in run]
         lines.append(f"{name}: {len(keys)}, wheels whose letters came before: {len(keys) - len(set(keys))}")
@@ -262,23 +302,32 @@ def main(argv=None):
     parser.add_argument("--content", default=os.path.join(REPO, "content"))
     parser.add_argument("--limit", type=int, default=50, help="faults printed at most")
     parser.add_argument("--report", action="store_true", help="also print the catalogue's figures")
+    parser.add_argument("--language", action="append", choices=catalogue.LANGUAGE_NAMES,
+                        help="check only this language (every language by default)")
     args = parser.parse_args(argv)
     started = time.time()
-    faults, stats = validate(args.content)
-    for code, message in faults[:args.limit]:
-        print(f"{code}: {message}")
-    if len(faults) > args.limit:
-        print(f"… and {len(faults) - args.limit} more")
-    if args.report and stats:
-        daily_words = []
-        for stage in catalogue.daily_stages():
-            path = os.path.join(args.content, catalogue.daily_path(*stage))
-            if os.path.exists(path):
-                daily_words += [w["V"] for w in checks.read_json(path)["level"]["Words"]]
-        print("\n".join(report(stats, Lexicon(), daily_words)))
-    levels = len(stats)
-    print(f"validate_content: {levels} levels checked, {len(faults)} faults, {time.time() - started:.1f} s")
-    return 1 if faults else 0
+    total_faults = 0
+    total_levels = 0
+    for language in args.language or catalogue.LANGUAGE_NAMES:
+        lexicon = Lexicon(name=language)
+        faults, stats = validate(args.content, lexicon, language)
+        for code, message in faults[:args.limit]:
+            print(f"{code}: {message}")
+        if len(faults) > args.limit:
+            print(f"… and {len(faults) - args.limit} more")
+        if args.report and stats:
+            reader = ContentReader(args.content)
+            daily_words = []
+            for stage in catalogue.daily_stages():
+                asset = reader.read_json(catalogue.daily_path(*stage, language))
+                if asset:
+                    daily_words += [w["V"] for w in asset["level"]["Words"]]
+            print(f"== {language}")
+            print("\n".join(report(stats, lexicon, daily_words, args.content)))
+        total_faults += len(faults)
+        total_levels += len(stats)
+    print(f"validate_content: {total_levels} levels checked, {total_faults} faults, {time.time() - started:.1f} s")
+    return 1 if total_faults else 0
 
 
 if __name__ == "__main__":

@@ -1,7 +1,10 @@
-"""The shape of the English catalogue: set sizes, level numbers, arena ids, daily stages and
-resource paths. The generators and the validator both read it."""
+"""The shape of the catalogue of every language: set sizes, level numbers, arena ids, daily stages
+and resource paths. The generators and the validator both read it. Every language has the same
+ladder; English lies in loose files, the other languages in one pack each (levelgen/pack.py)."""
+from .languages import LANGUAGES
 
 LANGUAGE = "English"
+LANGUAGE_NAMES = [LANGUAGE] + [language.name for language in LANGUAGES]
 MASTER_SEED = 20250611
 
 SET_COUNT = 372            # the last chapter set
@@ -51,16 +54,25 @@ def daily_stages():
                 yield week, day, stage
 
 
-def level_path(level_id):
-    return f"Levels/{LANGUAGE}/{level_id}.json"
+def level_path(level_id, language=LANGUAGE):
+    return f"Levels/{language}/{level_id}.json"
 
 
-def daily_path(week, day, stage):
-    return f"DailyLevels/{LANGUAGE}/{week}_{day}_{stage}.json"
+def daily_path(week, day, stage, language=LANGUAGE):
+    return f"DailyLevels/{language}/{week}_{day}_{stage}.json"
 
 
-def set_path(set_number):
-    return f"Sets/{LANGUAGE}/{LANGUAGE}{set_number}.json"
+def set_path(set_number, language=LANGUAGE):
+    return f"Sets/{language}/{language}{set_number}.json"
+
+
+def localization_path(language=LANGUAGE):
+    return f"Localization/{language}.json"
+
+
+def packed(language):
+    """Whether the language's levels, daily stages and sets lie in its pack (all but English)."""
+    return language != LANGUAGE
 
 
 ARENA_SET_PATH = "Sets/Arena.json"

@@ -3,6 +3,7 @@ an empty list means the record is sound. The codes are stable: the fixture table
 tools/tests/ names the fault each of its levels must raise."""
 import os
 import re
+import unicodedata
 from dataclasses import dataclass
 
 from . import catalogue, palette
@@ -78,7 +79,10 @@ def check_level(asset, lexicon, expected_id, crossed=True, seed_first=True):
     letters = level["L"]
     if level["Id"] != str(expected_id):
         faults.append(("id", f"{where}: Id {level['Id']!r}"))
-    if not (MIN_LENGTH <= len(letters) <= MAX_LENGTH and _LETTERS.fullmatch(letters)):
+    # Every wheel letter is one code point of the language's alphabet after NFC (a decomposed
+    # "İ" or "Ő" would be two, which the wheel cannot show as one letter).
+    if not (MIN_LENGTH <= len(letters) <= MAX_LENGTH and unicodedata.normalize("NFC", letters) == letters
+            and lexicon.letters_ok(letters)):
         faults.append(("letters", f"{where}: wheel letters {letters!r}"))
         return faults
     words = level["Words"]
@@ -90,7 +94,7 @@ def check_level(asset, lexicon, expected_id, crossed=True, seed_first=True):
         if v in seen:
             faults.append(("duplicate-word", f"{where}: {v} twice"))
         seen.add(v)
-        if not _LETTERS.fullmatch(v) or not spellable(v, letters):
+        if not lexicon.letters_ok(v) or unicodedata.normalize("NFC", v) != v or not spellable(v, letters):
             faults.append(("unspellable", f"{where}: {v} from {letters}"))
         elif v in lexicon.blocked:
             faults.append(("never-accepted", f"{where}: {v} is on the never-accepted list"))
@@ -99,7 +103,7 @@ def check_level(asset, lexicon, expected_id, crossed=True, seed_first=True):
         elif v not in lexicon.board_set:
             faults.append(("not-in-list", f"{where}: {v} is not a common board word"))
     faults += _alternative_faults(words, letters, lexicon, where, crossed)
-    pairs = plural_pairs(seen)
+    pairs = lexicon.plural_pairs(seen)
     if pairs:
         faults.append(("plural-pair", f"{where}: a word and its plural {pairs[:3]}"))
     if seed_first and key(words[0]["V"]) != key(letters):
@@ -251,12 +255,32 @@ class CatalogueRules:
     plateau_words: float = 0.15
     plateau_grid: float = 2.0
     reuse_gap: int = 3000              # a seed's letters come back at most once, this far on
+    reuse_limit: int = 2               # times a seed's letters may be used in one run of levels
+    early_min_words: int = 4           # five- and six-letter wheels up to early_levels: at least so many words
+    first_min_words: int = 3           # levels 1-3: at least so many words (where the letters spell them)
+    reuse_from: int = 0                # a seed's letters coming back before this level is no fault
 
 
-def recorded_board_words():
+def rules_for(lexicon):
+    """The rules of a language's catalogue. The other languages' board lists hold the words of a
+    10,000-word frequency list, a tenth of the English one, and their letters spell fewer words:
+    no alternative spellings and no English inflections to count; a seed's letters back as often
+    as needed but 50 levels on at the least (from level 13: the three- and four-letter wheels of
+    the first levels are few); levels 1-3 with two words where three do not fit, early five- and
+    six-letter wheels with two to five words; a board may repeat a word of the ten before on up
+    to half of the levels, and show a rarer word before a free everyday one on a tenth; the word
+    count and the grid may level off where the letters spell no more."""
+    if lexicon.language is None:
+        return CatalogueRules()
+    return CatalogueRules(alternative_levels=0, inflected_share=1.0, reuse_gap=50, reuse_limit=10 ** 6,
+                          reuse_from=13, repeat_share=0.50, passed_over_share=0.10, first_min_words=2,
+                          early_min_words=2, plateau_words=-0.25, plateau_grid=-3.0)
+
+
+def recorded_board_words(directory=None):
     """Every word of the recorded board list, before our own lists are applied."""
     from .words import BOARD_LIST, WORDLIST_DIR
-    with open(os.path.join(WORDLIST_DIR, BOARD_LIST), encoding="ascii") as f:
+    with open(os.path.join(directory or WORDLIST_DIR, BOARD_LIST), encoding="utf-8") as f:
         return {line.split()[0] for line in f if line.strip() and not line.startswith("#")}
 
 
@@ -270,7 +294,7 @@ def level_summary(level):
 def check_catalogue(entries, lexicon, rules=None, arena_first=None):
     """The rules over the whole catalogue. entries: {level id: level_summary}; the normal levels
     (from 0) and the arena levels (from arena_first) are two runs, each read in id order."""
-    rules = rules or CatalogueRules()
+    rules = rules or rules_for(lexicon)
     arena_first = catalogue.ARENA_FIRST_ID if arena_first is None else arena_first
     faults = []
     ids = sorted(entries)
@@ -305,7 +329,7 @@ def check_catalogue(entries, lexicon, rules=None, arena_first=None):
                 repeating += 1
             rare = {len(w) for w in words[1:] if not lexicon.everyday(w)}
             if rare:
-                guard = PluralGuard(words)
+                guard = lexicon.guard(words)
                 if any(len(w) in rare and lexicon.everyday(w) and w not in words and w not in before
                        and not guard.clashes(w) for w in lexicon.board_words_from(entries[i]["L"])):
                     passed_over += 1
@@ -315,7 +339,7 @@ def check_catalogue(entries, lexicon, rules=None, arena_first=None):
     if ids and repeating / len(ids) > rules.repeat_share:
         faults.append(("repeats", f"{repeating} of {len(ids)} levels repeat a word of the {rules.recent} before"))
     seeds = [entries[i]["words"][0] for i in ids if entries[i]["words"]]
-    bent = sum(1 for w in seeds if inflected(w))
+    bent = sum(1 for w in seeds if lexicon.inflected(w))
     if seeds and bent / len(seeds) > rules.inflected_share:
         faults.append(("seed-forms", f"{bent} of {len(seeds)} seeds end in -ING, -ED or -S"))
     for run in runs:
@@ -326,7 +350,7 @@ def check_catalogue(entries, lexicon, rules=None, arena_first=None):
             k = key(entries[i]["words"][0])
             if k in last_use:
                 count, where = last_use[k]
-                if count >= 2 or n - where < rules.reuse_gap:
+                if (count >= rules.reuse_limit or n - where < rules.reuse_gap) and i >= rules.reuse_from:
                     faults.append(("seed-repeat", f"level {i}: the letters of {entries[i]['words'][0]} come back "
                                                   f"too soon or too often"))
                 last_use[k] = (count + 1, n)
@@ -350,12 +374,13 @@ def _ramp_faults(entries, normal, lexicon, rules):
         letters, count = len(e["L"]), len(e["words"])
         if i <= 3:
             allowed = len(lexicon.board_words_from(e["L"]))
-            if letters != 3 or count < min(3, allowed):
+            if letters != 3 or count < min(rules.first_min_words, allowed):
                 faults.append(("ramp", f"level {i}: {letters} letters and {count} words, not three and three"))
         elif i <= rules.small_levels and (letters > 5 or count > 4):
             faults.append(("ramp", f"level {i}: {letters} letters and {count} words is too hard this early"))
-        if i <= rules.early_levels and letters in (5, 6) and not 4 <= count <= 5:
-            faults.append(("ramp", f"level {i}: {letters} letters with {count} words, not four or five"))
+        if i <= rules.early_levels and letters in (5, 6) and not rules.early_min_words <= count <= 5:
+            faults.append(("ramp", f"level {i}: {letters} letters with {count} words, not "
+                                   f"{rules.early_min_words} to five"))
         if letters == 7 and i < rules.seven_from:
             faults.append(("ramp", f"level {i}: seven letters before level {rules.seven_from}"))
         if letters == 8:

@@ -16,6 +16,10 @@ PLANS = {
 }
 DIFFICULTY_BY_WEEKDAY = ["Medium", "Medium", "Hard", "Hard", "Hard", "VeryHard", "VeryHard"]
 MIN_WORDS = 3
+# The other languages' board lists are small: where no day of three words a stage is left, a day of
+# two words a stage from all board words, then letters of a day that came at least this many days
+# before, then a stage of one word.
+REUSE_DAYS = 60
 # Letters tried as the carried-over letter, most common first; the generator shuffles within
 # groups so that days differ.
 LETTER_GROUPS = ["EAIORSTN", "LCDUPMHG", "BYFWKV"]
@@ -25,9 +29,22 @@ def _words_of_length(lexicon, letters, length, taken=()):
     return [w for w in lexicon.board_words_from(letters) if len(w) == length and w not in taken]
 
 
-def _letter_order(rng):
+def letter_groups(lexicon):
+    """English: LETTER_GROUPS. Another language: its letters by how often the board words use
+    them, in groups of eight, eight and the rest."""
+    if lexicon.language is None:
+        return LETTER_GROUPS
+    counts = {}
+    for w in lexicon.board:
+        for ch in w:
+            counts[ch] = counts.get(ch, 0) + 1
+    ordered = sorted(counts, key=lambda ch: (-counts[ch], ch))
+    return ["".join(ordered[:8]), "".join(ordered[8:16]), "".join(ordered[16:])]
+
+
+def _letter_order(rng, groups=LETTER_GROUPS):
     out = []
-    for group in LETTER_GROUPS:
+    for group in groups:
         out += rng.shuffle(list(group))
     return out
 
@@ -47,18 +64,31 @@ def _pick_words(rng, lexicon, words, limit, required=None):
     return sorted(chosen)
 
 
-def _build_day(week, day, lexicon, rng, used_keys):
+def _build_day(week, day, lexicon, rng, used_keys, groups=LETTER_GROUPS):
+    index = week * catalogue.WEEKDAYS + day
+    tries = [(MIN_WORDS, True, None)]
+    if lexicon.language is not None:
+        tries += [(2, False, None), (2, False, REUSE_DAYS), (1, False, REUSE_DAYS // 2)]
+    for min_words, everyday, reuse in tries:
+        stages = _try_day(index, day, lexicon, rng, used_keys, groups, min_words, everyday, reuse)
+        if stages:
+            return stages
+    raise RuntimeError(f"no daily puzzle found for week {week} day {day}")
+
+
+def _try_day(index, day, lexicon, rng, used_keys, groups, min_words, everyday, reuse):
     difficulty = DIFFICULTY_BY_WEEKDAY[day]
     base_letters, lengths, limit = PLANS[difficulty]
     stage_total = catalogue.stage_count(day)
     lengths = lengths[:stage_total]
-    pool = [w for w in lexicon.board if len(w) == base_letters and lexicon.everyday(w)]
-    for _ in range(400):
+    pool = [w for w in lexicon.board if len(w) == base_letters and (lexicon.everyday(w) or not everyday)]
+    for _ in range(400 if min_words == MIN_WORDS else 2000):
         seed = pool[rng.below(len(pool))]
-        if key(seed) in used_keys:
+        last = used_keys.get(key(seed))
+        if last is not None and (reuse is None or index - last < reuse):
             continue
         first = _words_of_length(lexicon, seed, lengths[0])
-        if len(first) < MIN_WORDS:
+        if len(first) < min_words:
             continue
         letters = list(seed)
         for _ in range(20):
@@ -70,30 +100,31 @@ def _build_day(week, day, lexicon, rng, used_keys):
             previous = stages[-1][0]
             taken = {w for stage in stages for w in stage[2]}
             found = None
-            for extra in _letter_order(rng):
+            for extra in _letter_order(rng, groups):
                 candidate = previous + extra
                 words = _words_of_length(lexicon, candidate, length, taken)
                 needs_extra = {w for w in words if not spellable(w, previous)}
-                if len(words) >= MIN_WORDS and needs_extra:
+                if len(words) >= min_words and needs_extra:
                     found = (candidate, extra, _pick_words(rng, lexicon, words, limit, needs_extra))
                     break
             if found is None:
                 break
             stages.append(found)
         if len(stages) == stage_total:
-            used_keys.add(key(seed))
+            used_keys[key(seed)] = index
             return stages
-    raise RuntimeError(f"no daily puzzle found for week {week} day {day}")
+    return None
 
 
 def build_all(lexicon, master_seed):
     """{(week, day, stage): asset dictionary} for every daily stage, in catalogue order."""
     out = {}
-    used_keys = set()
+    used_keys = {}   # a day's letters -> the index of the last day that had them
+    groups = letter_groups(lexicon)
     for week in range(catalogue.WEEKS):
         for day in range(catalogue.WEEKDAYS):
             rng = Rng(derive(master_seed, 5, week, day))
-            stages = _build_day(week, day, lexicon, rng, used_keys)
+            stages = _build_day(week, day, lexicon, rng, used_keys, groups)
             for index, (letters, extra, words) in enumerate(stages):
                 stage = index + 1
                 board = set(words)

@@ -32,14 +32,16 @@ def _item(index, colors, low_res_image, start):
     }
 
 
-def build_all():
-    """(configuration dictionary, [(text key, English text)])."""
+def build_all(language=catalogue.LANGUAGE):
+    """(configuration dictionary, [(text key, text)]): the configuration is the same for every
+    language, the texts are the language's."""
+    words = sets.SetTexts(language)
     items = []
     texts = []
     f = sets.FALLBACK
     items.append(_item(0, palette.color_table(f["hue"], f["saturation"]), f["background"] + "lowres", 0))
     # The intro's location has no comma: its whole text is the header.
-    texts.append((location_key(0), INTRO_LOCATION))
+    texts.append((location_key(0), words.intro()))
     end = 0
     for (n, start, count) in catalogue.set_ranges():
         region_key, region, hue, saturation = sets.REGIONS[(n - 1) // sets.SETS_PER_REGION]
@@ -48,10 +50,11 @@ def build_all():
         background = f"{region_key}{j + 1:02d}"
         colors = palette.color_table(hue + (j - 5.5) * 2.0, saturation)
         items.append(_item(n, colors, background + "lowres", start))
-        texts.append((location_key(n), f"{region},{place} of {region}"))
+        texts.append((location_key(n), f"{words.region((n - 1) // sets.SETS_PER_REGION)},"
+                                        f"{words.name((n - 1) // sets.SETS_PER_REGION, j)}"))
         end = max(end, start + count)
     a = sets.ARENA
     nirvana = len(items)
     items.append(_item(nirvana, palette.color_table(a["hue"], a["saturation"]), a["background"] + "lowres", end))
-    texts.append((location_key(nirvana), ",".join(NIRVANA_LOCATION)))
+    texts.append((location_key(nirvana), ",".join(words.nirvana())))
     return {"exploreItems": items}, texts

@@ -13,7 +13,7 @@ from dataclasses import dataclass, field
 from . import catalogue
 from .crossword import HORIZONTAL, layout
 from .rng import Rng, derive
-from .words import EVERYDAY_SIZE, PluralGuard, differing, inflected, key
+from .words import EVERYDAY_SIZE, differing, key
 
 TUTORIAL_SEED = "EAT"
 
@@ -34,6 +34,10 @@ EARLY_LEVELS = 300         # five- and six-letter wheels up to here carry four o
 INFLECTED_SHARE = 0.22     # at most this share of seeds ends in -ING, -ED or -S
 RECENT_LEVELS = 10         # a board word of the ten levels before is the last choice
 REUSE_GAP = 3000           # a set of wheel letters comes back at most once, this many levels on
+# The other languages' board lists are a tenth of the English one (the words of a 10,000-word
+# frequency list): a set of wheel letters comes back as often as needed, this many levels on where
+# it can (else the one used longest ago).
+REUSE_GAP_SMALL = 150
 SEED_SCAN = 12             # seed candidates compared per level
 ALTERNATIVE_SHARE = 0.10   # share of levels that look further for such letters
 ALTERNATIVE_BONUS = 5      # seed score for letters that spell a word with an alternative spelling
@@ -120,14 +124,35 @@ def arena_spec(level_id, master_seed):
     return _spec(level_id, letters, progress, rng)
 
 
-def tutorial_spec():
-    spec = LevelSpec(catalogue.TUTORIAL_LEVEL, len(TUTORIAL_SEED), 3, 9, 7, False, True, TUTORIAL_SEED)
+def tutorial_seed(lexicon):
+    """The tutorial's word: EAT in English; elsewhere the everyday word of three letters (four
+    when none will do) whose letters spell the most everyday words, the more frequent first."""
+    if lexicon.language is None:
+        return TUTORIAL_SEED
+    for length in (3, 4):
+        best = None
+        for w in lexicon.board:
+            if len(w) != length or not lexicon.everyday(w):
+                continue
+            guard = lexicon.guard((w,))
+            spelled = [o for o in lexicon.board_words_from(w) if o != w and lexicon.everyday(o) and not guard.clashes(o)]
+            score = (min(len(spelled), 3), -lexicon.rank.get(w, 10 ** 6), w)
+            if len(spelled) >= 2 and (best is None or score > best):
+                best = score
+        if best is not None:
+            return best[2]
+    raise RuntimeError(f"{lexicon.name}: no word for the tutorial")
+
+
+def tutorial_spec(lexicon=None):
+    seed = tutorial_seed(lexicon) if lexicon is not None else TUTORIAL_SEED
+    spec = LevelSpec(catalogue.TUTORIAL_LEVEL, len(seed), 3, 9, 7, False, True, seed)
     spec.everyday = True
     return spec
 
 
-def all_specs(master_seed):
-    specs = [tutorial_spec()]
+def all_specs(master_seed, lexicon=None):
+    specs = [tutorial_spec(lexicon)]
     specs += [normal_spec(n, master_seed) for n in range(1, catalogue.last_level() + 1)]
     specs += [arena_spec(i, master_seed)
               for i in range(catalogue.ARENA_FIRST_ID, catalogue.ARENA_LAST_ID + 1)]
@@ -143,7 +168,7 @@ def seed_info(lexicon, word, three_cap):
     """What a seed's letters spell: (the other board words, the everyday ones among them,
     whether one of them has an alternative spelling the letters also spell), counting at most
     three_cap words of three letters."""
-    guard = PluralGuard((word,))
+    guard = lexicon.guard((word,))
     words = []
     for w in sorted(lexicon.board_words_from(word), key=lambda w: (lexicon.size[w], w)):
         if w != word and not guard.clashes(w):  # a word and its plural count once
@@ -181,7 +206,8 @@ def choose_seeds(specs, lexicon, master_seed, infos=None):
     for run in (0, 1):
         for w in sorted(keys):
             fresh[run].setdefault(len(w), []).append(w)
-    bent = {w for w in keys if inflected(w)}
+    bent = {w for w in keys if lexicon.inflected(w)}
+    reuse_limit, reuse_gap = (2, REUSE_GAP) if lexicon.language is None else (10 ** 6, REUSE_GAP_SMALL)
     once = [{}, {}]
     infos = dict(infos or {})
     counts = [[0, 0], [0, 0]]  # per run: seeds chosen, inflected seeds
@@ -223,7 +249,7 @@ def choose_seeds(specs, lexicon, master_seed, infos=None):
             for offset in range(min(len(pool), SEED_LOOK)):
                 word = pool[(offset0 + offset) % len(pool)]
                 mark = used[run].get(keys[word])
-                if mark is not None and (mark[0] >= 2 or index - mark[1] < REUSE_GAP):
+                if mark is not None and (mark[0] >= reuse_limit or index - mark[1] < reuse_gap):
                     continue
                 if spec.everyday and not lexicon.everyday(word):
                     continue
@@ -248,6 +274,16 @@ def choose_seeds(specs, lexicon, master_seed, infos=None):
             if best is not None:
                 chosen = best[1]
                 break
+        if chosen is None and short is None and lexicon.language is not None:
+            # Every richer seed came too recently: the one used longest ago that leaves a word.
+            ready = [(used[run].get(keys[w], [0, -1])[1], w) for w in sorted(keys) if len(w) == spec.letters
+                     and (not spec.everyday or lexicon.everyday(w))
+                     and info_of(w, spec.three_cap)[1 if spec.everyday else 0] >= 1]
+            if ready:
+                oldest = min(ready)[1]
+                available = info_of(oldest, spec.three_cap)[1 if spec.everyday else 0]
+                short = (available, oldest) if available < need else None
+                chosen = None if short else oldest
         if chosen is None:
             if short is None:
                 raise RuntimeError(f"no seed word left for level {spec.id}")
@@ -261,13 +297,13 @@ def choose_seeds(specs, lexicon, master_seed, infos=None):
         if mark[0] == 1:
             once[run].setdefault(spec.letters, []).append(chosen)
         counts[run][0] += 1
-        counts[run][1] += 1 if inflected(chosen) else 0
+        counts[run][1] += 1 if lexicon.inflected(chosen) else 0
         picks[(run, spec.letters)] = picks.get((run, spec.letters), 0) + 1
         if picks[(run, spec.letters)] % 32 == 0:  # drop the words whose letters were used
             part = fresh[run][spec.letters]
             part[:] = [w for w in part if keys[w] not in used[run]]
             part = once[run].get(spec.letters, [])
-            part[:] = [w for w in part if used[run][keys[w]][0] < 2]
+            part[:] = [w for w in part if used[run][keys[w]][0] < reuse_limit]
     return specs
 
 
@@ -296,7 +332,7 @@ def choose_words(specs, lexicon, master_seed, spelled=None):
         wanted = spec.target - 1
         spare = max(2, wanted // 2)
         chosen, more = [], []
-        guard = PluralGuard((seed,))
+        guard = lexicon.guard((seed,))
         threes = 0
         for w in ranked:
             if guard.clashes(w):

@@ -109,15 +109,61 @@ def _asset(set_id, suffix, background, low, colors, ambient, subsets, per_subset
     }
 
 
-def build_all():
-    """({resource file: asset dictionary}, [(text key, English text)]) for every set."""
+class SetTexts:
+    """The generated texts of one language: English from the tables above, the other languages from
+    levelgen/settexts.py."""
+
+    def __init__(self, language=catalogue.LANGUAGE):
+        from .settexts import NAME_FORMAT, TABLES
+        self.table = TABLES.get(language)
+        self.name_format = NAME_FORMAT
+
+    def region(self, index):
+        return REGIONS[index][1] if self.table is None else self.table["regions"][index]
+
+    def place(self, index):
+        return PLACES[index][0] if self.table is None else self.table["places"][index]
+
+    def name(self, region, place):
+        if self.table is None:
+            return f"{self.place(place)} of {self.region(region)}"
+        return self.name_format.format(region=self.region(region), place=self.place(place))
+
+    def slogan(self, region, place):
+        if self.table is None:
+            return PLACES[place][1].format(r=self.region(region))
+        return self.table["slogans"][place]
+
+    def alternative(self, index):
+        return ALTERNATIVE_SLOGANS[index] if self.table is None else self.table["alternative"][index]
+
+    def special(self, which):
+        """(name, slogan) of "fallback", "arena" or "daily"."""
+        if self.table is None:
+            record = {"fallback": FALLBACK, "arena": ARENA, "daily": DAILY}[which]
+            return record["name"], record["slogan"]
+        return self.table[which]
+
+    def intro(self):
+        from .explore import INTRO_LOCATION
+        return INTRO_LOCATION if self.table is None else self.table["intro"]
+
+    def nirvana(self):
+        from .explore import NIRVANA_LOCATION
+        return NIRVANA_LOCATION if self.table is None else self.table["nirvana"]
+
+
+def build_all(language=catalogue.LANGUAGE):
+    """({resource file: asset dictionary}, [(text key, text)]) for every set of a language (and
+    the arena and daily sets every language shares)."""
+    words = SetTexts(language)
     assets = {}
     texts = []
     f = FALLBACK
-    assets[catalogue.set_path(0)] = _asset(0, "0", f["background"], f["low"],
+    assets[catalogue.set_path(0, language)] = _asset(0, "0", f["background"], f["low"],
                                            palette.color_table(f["hue"], f["saturation"]),
                                            f["ambient"], 1, 1, catalogue.TUTORIAL_LEVEL)
-    texts += [(name_key("0"), f["name"]), (slogan_key("0"), f["slogan"])]
+    texts += list(zip((name_key("0"), slogan_key("0")), words.special("fallback")))
     for (n, start, count) in catalogue.set_ranges():
         region_key, region, hue, saturation = REGIONS[(n - 1) // SETS_PER_REGION]
         j = (n - 1) % SETS_PER_REGION
@@ -125,29 +171,30 @@ def build_all():
         background = f"{region_key}{j + 1:02d}"
         colors = palette.color_table(hue + (j - 5.5) * 2.0, saturation)
         subsets = count // catalogue.SUBSET_LEVEL_COUNT
-        assets[catalogue.set_path(n)] = _asset(n, str(n), background, background + "lowres", colors,
+        assets[catalogue.set_path(n, language)] = _asset(n, str(n), background, background + "lowres", colors,
                                                f"Ambient{region_key}", subsets,
                                                catalogue.SUBSET_LEVEL_COUNT, start)
-        texts.append((name_key(n), f"{place} of {region}"))
-        texts.append((slogan_key(n), slogan.format(r=region)))
+        region_index = (n - 1) // SETS_PER_REGION
+        texts.append((name_key(n), words.name(region_index, j)))
+        texts.append((slogan_key(n), words.slogan(region_index, j)))
         if n <= len(ALTERNATIVE_SLOGANS):
-            texts.append((slogan_key(n) + "Alternative", ALTERNATIVE_SLOGANS[n - 1]))
+            texts.append((slogan_key(n) + "Alternative", words.alternative(n - 1)))
     a = ARENA
     arena_count = catalogue.ARENA_LAST_ID - catalogue.ARENA_FIRST_ID + 1
     assets[catalogue.ARENA_SET_PATH] = _asset(catalogue.ARENA_SET_ID, "Arena", a["background"], a["low"],
                                               palette.color_table(a["hue"], a["saturation"]),
                                               a["ambient"], 1, arena_count, catalogue.ARENA_FIRST_ID)
-    texts += [(name_key("Arena"), a["name"]), (slogan_key("Arena"), a["slogan"])]
+    texts += list(zip((name_key("Arena"), slogan_key("Arena")), words.special("arena")))
     d = DAILY
     assets[catalogue.DAILY_SET_PATH] = _asset(catalogue.DAILY_SET_ID, "Daily", d["background"], d["low"],
                                               palette.color_table(d["hue"], d["saturation"]),
                                               d["ambient"], 1, 1, 0)
-    texts += [(name_key("Daily"), d["name"]), (slogan_key("Daily"), d["slogan"])]
+    texts += list(zip((name_key("Daily"), slogan_key("Daily")), words.special("daily")))
     return assets, texts
 
 
 def localization_text(existing_entries, texts):
-    """The English table: the entries of the existing file that are not set texts, in their
+    """A language's table: the entries of the existing file that are not set texts, in their
     order, then the set texts. One entry a line, so that hand edits merge well."""
     entries = [(k, v) for k, v in existing_entries if not owned_text_key(k)] + list(texts)
     from .sdkjson import dumps
