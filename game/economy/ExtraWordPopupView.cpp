@@ -1,6 +1,7 @@
 #include "game/economy/ExtraWordPopupView.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "framework/injection/Injector.h"
@@ -10,6 +11,7 @@
 #include "game/presentation/AnimationConfig.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/colors/ColorProvider.h"
+#include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
@@ -19,6 +21,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/TextSpriteAsset.h"
 
 namespace Game {
 
@@ -156,6 +159,9 @@ ExtraWordPopupView& ExtraWordPopupView::MakeTemplate() {
 
     Platform::Engine::Text& title = TemplateLayout::CentredText(panelObject, "Title", {0, 196}, {290, 40}, 26);
     Platform::Engine::Text& subtitle = TemplateLayout::CentredText(panelObject, "Subtitle", {0, 148}, {290, 50}, 15);
+    // The price's inline coin.
+    subtitle.SetSpriteAsset(std::make_shared<Platform::Engine::TextSpriteAsset>(
+        Platform::Engine::TextSpriteAsset{{"CoinFlat", TemplateIcons::Icon("coin")}}));
     auto& holderRect = TemplateLayout::Centred(panelObject, "Holder", {0, -40}, {290, 300});
     auto& holderFill = holderRect.GetGameObject().AddComponent<Image>();
     holderFill.SetRaycastTarget(false);

@@ -20,6 +20,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/LineRenderer.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Texture2D.h"
@@ -32,6 +33,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/SortingLayer.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/TextSpriteAsset.h"
 #include "platform/services/BottomScreenBlocker.h"
 #include "platform/services/MediationSdk.h"
 
@@ -41,6 +43,9 @@ namespace {
 using namespace Engine;
 
 constexpr float kPi = 3.14159265358979323846f;
+
+// What an inline sprite without a picture is drawn from: nothing.
+const std::shared_ptr<Texture2D> kNoTexture;
 
 Color32 ToColour(Color color, float alpha) {
     auto channel = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -700,20 +705,27 @@ struct Renderer::Impl {
         Font* font = text.GetFont().get();
         if (font == nullptr) return;
         const TextLayoutResult& layout = text.Layout();
-        // Glyphs grouped by atlas page: one draw per page.
+        // Glyphs grouped by atlas page: one draw per page; an inline sprite is a draw of its own texture.
         const PlacedGlyph* first = layout.glyphs.data();
         const PlacedGlyph* end = first + layout.glyphs.size();
         while (first != end) {
             const int page = first->page;
             const int size = first->size;
             const bool bold = first->bold;
-            const auto& atlas = font->AtlasPage(size, bold, page);
+            const int spriteIndex = first->sprite;
+            const Sprite* sprite = spriteIndex >= 0 && text.SpriteAsset() != nullptr ? text.SpriteAsset()->At(spriteIndex) : nullptr;
+            const auto& atlas = spriteIndex >= 0 ? (sprite != nullptr ? sprite->Texture() : kNoTexture)
+                                                 : font->AtlasPage(size, bold, page);
             const float aw = atlas != nullptr ? static_cast<float>(atlas->Width()) : 1;
             const float ah = atlas != nullptr ? static_cast<float>(atlas->Height()) : 1;
             const PlacedGlyph* next = first;
-            for (; next != end && next->page == page && next->size == size && next->bold == bold; ++next) {
+            for (; next != end && next->sprite == spriteIndex && (spriteIndex >= 0 || (next->page == page && next->size == size && next->bold == bold));
+                 ++next) {
                 Rect box = next->box;
-                const Rect& at = next->atlas;
+                // A sprite's rectangle counts its rows up from the texture's bottom edge, an atlas's down from its top.
+                const Rect at = spriteIndex >= 0 ? Rect{next->atlas.x, ah - next->atlas.y - next->atlas.height, next->atlas.width,
+                                                        next->atlas.height}
+                                                 : next->atlas;
                 Color32 colour = ToColour(next->color, alpha);
                 const std::size_t vertex = static_cast<std::size_t>(next - layout.glyphs.data()) * 4;
                 if (mesh != nullptr && vertex + 3 < mesh->vertices.size() && vertex < mesh->colors32.size()) {

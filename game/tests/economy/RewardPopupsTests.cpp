@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,24 @@ TEST_F(ExtraWordsPopupTest, ListsTheWordsFadesTheGameAndCalmsTheBackgroundUntilI
     EXPECT_NE(subtitle.find("<sprite name=\"CoinFlat\""), std::string::npos);
     EXPECT_NE(subtitle.find(">25</b></color>"), std::string::npos);
     EXPECT_EQ(subtitle.find('@'), std::string::npos);
+    // Laid out, the markup is gone: the coin stands as a picture after the amount, in its colour.
+    const auto& laid = view->subtitleText->Layout();
+    std::u32string shown;
+    for (const auto& character : laid.characters) shown += character.c;
+    EXPECT_EQ(shown.find(U'<'), std::u32string::npos);
+    EXPECT_NE(shown.find(U"25"), std::u32string::npos);
+    int coins = 0;
+    float amountRight = 0;
+    for (const auto& glyph : laid.glyphs) {
+        if (glyph.sprite < 0 && glyph.bold) amountRight = std::max(amountRight, glyph.box.x + glyph.box.width);
+    }
+    for (const auto& glyph : laid.glyphs) {
+        if (glyph.sprite < 0) continue;
+        ++coins;
+        EXPECT_GT(glyph.box.x, amountRight - 1) << "after the amount";
+        EXPECT_LT(glyph.box.x, amountRight + 2 * glyph.box.height) << "within two ems of it";
+    }
+    EXPECT_EQ(coins, 1);
     ASSERT_FALSE(fades_->empty());
     EXPECT_EQ(fades_->back().fade, 0.0f);
     EXPECT_EQ(fades_->back().duration, 0.25f);

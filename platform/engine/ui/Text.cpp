@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "platform/engine/ui/RectTransform.h"
 
@@ -77,6 +78,11 @@ void Text::SetResizeTextMaxSize(int size) {
     Changed();
 }
 
+void Text::SetSpriteAsset(std::shared_ptr<const TextSpriteAsset> sprites) {
+    sprites_ = std::move(sprites);
+    Changed();
+}
+
 const TextLayoutResult& Text::Layout() const {
     const RectTransform* rect = GetRectTransform();
     const Rect own = rect != nullptr ? rect->GetRect() : Rect{};
@@ -85,6 +91,7 @@ const TextLayoutResult& Text::Layout() const {
     if (layoutValid_ && extents == layoutExtents_ && GetColor() == layoutColor_) return layout_;
     TextSettings settings = settings_;
     settings.font = GetFont().get();
+    settings.sprites = sprites_.get();
     settings.extents = extents;
     settings.color = GetColor();
     layout_ = LayoutText(text_, settings);

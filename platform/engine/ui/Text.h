@@ -13,6 +13,8 @@
 
 namespace Platform::Engine {
 
+class TextSpriteAsset;
+
 enum class FontStyle { Normal = 0, Bold = 1 };
 
 // One character of a text's mesh (tags left out): its code point, whether it is drawn, and the
@@ -75,6 +77,9 @@ public:
     void SetResizeTextMinSize(int size);
     int ResizeTextMaxSize() const { return settings_.maxSize; }
     void SetResizeTextMaxSize(int size);
+    // The pictures its sprite tags draw; none by default (the tags then take no place).
+    const std::shared_ptr<const TextSpriteAsset>& SpriteAsset() const { return sprites_; }
+    void SetSpriteAsset(std::shared_ptr<const TextSpriteAsset> sprites);
 
     float PreferredWidth() const { return Layout().preferredWidth; }
     float PreferredHeight() const { return Layout().preferredHeight; }
@@ -99,6 +104,7 @@ private:
 
     std::string text_;
     std::shared_ptr<Font> font_;
+    std::shared_ptr<const TextSpriteAsset> sprites_;
     TextSettings settings_;
     mutable std::shared_ptr<Font> defaultFont_;
     mutable TextLayoutResult layout_;

@@ -3,23 +3,45 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "platform/engine/Font.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/ui/TextSpriteAsset.h"
 #include "platform/runtime/Utf.h"
 
 namespace Platform::Engine {
 namespace {
 
+// A length that may be in em: `units` plus `em` times the text's base size.
+struct Spacing {
+    float units = 0;
+    float em = 0;
+    float At(int base) const { return units + em * static_cast<float>(base); }
+};
+
+// A size: `absolute` units, or (0) the base size times `scale`.
+struct SizeSpec {
+    int absolute = 0;
+    float scale = 1;
+};
+
 struct StyledChar {
     char32_t c;
     Color color;
-    int size;  // 0: the base size
+    SizeSpec size;
     bool bold;
     int source;  // its index in the text, in code points (tags and "\r" counted)
+    Spacing cspace;   // added to its advance
+    Spacing voffset;  // it is raised by this
+    Spacing lead;     // the pen moves on by this before it (space tags)
+    int sprite = -1;  // its index in the sprite asset
 };
+
+constexpr char32_t kSpriteCharacter = U'\uFFFC';
 
 struct Line {
     std::size_t start = 0;
@@ -41,51 +63,216 @@ std::optional<Color> ParseHexColor(std::string_view hex) {
     return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
+std::string_view Unquoted(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+std::optional<float> ParseNumber(std::string_view digits) {
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    float value = 0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || result.ec != std::errc() || result.ptr != digits.data() + digits.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// What the tags have set so far.
+struct TagState {
+    std::vector<Color> colors;
+    std::vector<SizeSpec> sizes{SizeSpec{}};
+    int boldDepth = 0;
+    std::vector<bool> fontBold;  // the faces opened by font tags
+    Spacing cspace;
+    Spacing voffset;
+    Spacing lead;  // space tags not yet followed by a character
+    // A sprite tag read: its index (-1 none, -2 a sprite the asset lacks) and colour.
+    int sprite = -1;
+    Color spriteColor;
+};
+
+// A length: units ("5", "5px") or em ("0.3em") of the size in force.
+std::optional<Spacing> ParseLength(std::string_view value, const SizeSpec& size) {
+    value = Unquoted(value);
+    if (value.ends_with("em")) {
+        const auto number = ParseNumber(value.substr(0, value.size() - 2));
+        if (!number) return std::nullopt;
+        if (size.absolute > 0) return Spacing{*number * static_cast<float>(size.absolute), 0};
+        return Spacing{0, *number * size.scale};
+    }
+    if (value.ends_with("px")) value.remove_suffix(2);
+    const auto number = ParseNumber(value);
+    if (!number) return std::nullopt;
+    return Spacing{*number, 0};
+}
+
+// The words of a tag split at spaces outside quotes.
+std::vector<std::string_view> TagWords(std::string_view tag) {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < tag.size()) {
+        while (at < tag.size() && tag[at] == ' ') ++at;
+        if (at == tag.size()) break;
+        const std::size_t begin = at;
+        char quote = 0;
+        while (at < tag.size() && (quote != 0 || tag[at] != ' ')) {
+            if (quote == 0 && (tag[at] == '"' || tag[at] == '\'')) {
+                quote = tag[at];
+            } else if (quote != 0 && tag[at] == quote) {
+                quote = 0;
+            }
+            ++at;
+        }
+        words.push_back(tag.substr(begin, at - begin));
+    }
+    return words;
+}
+
+std::optional<int> ParseIndex(std::string_view value) {
+    value = Unquoted(value);
+    int index = 0;
+    const auto result = std::from_chars(value.data(), value.data() + value.size(), index);
+    if (value.empty() || result.ec != std::errc() || result.ptr != value.data() + value.size() || index < 0) return std::nullopt;
+    return index;
+}
+
+// "sprite=I", "sprite index=I", "sprite name=N", with "tint" or "color=#…".
+bool ReadSprite(std::string_view tag, TagState& state, const TextSpriteAsset* sprites) {
+    const auto words = TagWords(tag);
+    if (words.empty()) return false;
+    std::optional<int> index;
+    std::optional<std::string_view> name;
+    bool tint = false;
+    std::optional<Color> color;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string_view word = words[i];
+        const std::size_t equals = word.find('=');
+        const std::string_view key = word.substr(0, equals);
+        const std::string_view value = equals == std::string_view::npos ? std::string_view{} : word.substr(equals + 1);
+        if (i == 0) {
+            if (key != "sprite") return false;
+            if (equals != std::string_view::npos) {
+                // "<sprite=3>" is an index; "<sprite="asset">" names the asset, which is the text's own.
+                index = ParseIndex(value);
+                if (!index && value.empty()) return false;
+            }
+        } else if (key == "index") {
+            index = ParseIndex(value);
+            if (!index) return false;
+        } else if (key == "name") {
+            name = Unquoted(value);
+        } else if (key == "tint") {
+            tint = equals == std::string_view::npos || Unquoted(value) == "1";
+        } else if (key == "color") {
+            color = ParseHexColor(Unquoted(value).substr(Unquoted(value).starts_with('#') ? 1 : 0));
+            if (!color) return false;
+        } else if (key != "anim") {
+            return false;
+        }
+    }
+    if (!index && !name) return false;
+    int found = -2;
+    if (sprites != nullptr) {
+        if (name) {
+            found = sprites->IndexOf(*name);
+        } else if (*index < sprites->Count()) {
+            found = *index;
+        }
+        if (found < 0) found = -2;
+    }
+    const Color text = state.colors.back();
+    state.sprite = found;
+    state.spriteColor = color ? *color : tint ? text : Color{1, 1, 1, text.a};
+    return true;
+}
+
+// Applies a tag to the state; false for a tag the layout does not read (shown as text).
+bool ApplyTag(std::string_view tag, TagState& state, const TextSpriteAsset* sprites) {
+    const std::size_t equals = tag.find('=');
+    const std::string_view name = tag.substr(0, std::min(equals, tag.find(' ')));
+    const std::string_view value = equals == std::string_view::npos ? std::string_view{} : tag.substr(equals + 1);
+    if (tag == "b") {
+        ++state.boldDepth;
+    } else if (tag == "/b") {
+        state.boldDepth = std::max(state.boldDepth - 1, 0);
+    } else if (tag == "/color") {
+        if (state.colors.size() > 1) state.colors.pop_back();
+    } else if (tag == "/size") {
+        if (state.sizes.size() > 1) state.sizes.pop_back();
+    } else if (tag == "/font") {
+        if (!state.fontBold.empty()) state.fontBold.pop_back();
+    } else if (tag == "/cspace") {
+        state.cspace = {};
+    } else if (tag == "/voffset") {
+        state.voffset = {};
+    } else if (name == "color" && equals == 5) {
+        const std::string_view hex = Unquoted(value);
+        if (!hex.starts_with('#')) return false;
+        const auto color = ParseHexColor(hex.substr(1));
+        if (!color) return false;
+        state.colors.push_back(*color);
+    } else if (name == "font" && equals == 4) {
+        std::string face(Unquoted(value));
+        if (face.empty()) return false;
+        for (char& c : face) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        state.fontBold.push_back(face.find("black") != std::string::npos || face.find("bold") != std::string::npos);
+    } else if (name == "size" && equals == 4) {
+        const std::string_view size = Unquoted(value);
+        SizeSpec spec;
+        if (size.ends_with('%') || size.ends_with("em")) {
+            const auto share = ParseNumber(size.substr(0, size.size() - (size.ends_with('%') ? 1 : 2)));
+            if (!share || *share <= 0) return false;
+            spec.scale = size.ends_with('%') ? *share / 100 : *share;
+        } else {
+            const auto units = ParseNumber(size.ends_with("px") ? size.substr(0, size.size() - 2) : size);
+            if (!units || *units <= 0) return false;
+            spec.absolute = Font::ClampSize(static_cast<int>(std::lround(*units)));
+        }
+        state.sizes.push_back(spec);
+    } else if ((name == "cspace" || name == "voffset" || name == "space") && equals == name.size()) {
+        const auto length = ParseLength(value, state.sizes.back());
+        if (!length) return false;
+        if (name == "cspace") {
+            state.cspace = *length;
+        } else if (name == "voffset") {
+            state.voffset = *length;
+        } else {
+            state.lead.units += length->units;
+            state.lead.em += length->em;
+        }
+    } else if (name == "sprite") {
+        return ReadSprite(tag, state, sprites);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // The text's characters with their style; recognised tags are consumed.
 std::vector<StyledChar> Parse(std::string_view text, const TextSettings& settings) {
     std::vector<StyledChar> chars;
     chars.reserve(text.size());
-    std::vector<Color> colors{settings.color};
-    std::vector<int> sizes{0};
-    int boldDepth = 0;
-    std::vector<bool> fontBold;  // the faces opened by font tags
+    TagState state;
+    state.colors.push_back(settings.color);
     std::size_t position = 0;
     int source = 0;
+    auto add = [&](char32_t c, int at, Color color, int sprite) {
+        const bool bold = settings.bold || state.boldDepth > 0 || (!state.fontBold.empty() && state.fontBold.back());
+        chars.push_back({c, color, state.sizes.back(), bold, at, state.cspace, state.voffset, state.lead, sprite});
+        state.lead = {};
+    };
     while (position < text.size()) {
         if (settings.richText && text[position] == '<') {
             const std::size_t close = text.find('>', position);
             if (close != std::string_view::npos) {
-                std::string_view tag = text.substr(position + 1, close - position - 1);
-                bool known = true;
-                if (tag == "b") {
-                    ++boldDepth;
-                } else if (tag == "/b") {
-                    boldDepth = std::max(boldDepth - 1, 0);
-                } else if (tag == "/color") {
-                    if (colors.size() > 1) colors.pop_back();
-                } else if (tag == "/size") {
-                    if (sizes.size() > 1) sizes.pop_back();
-                } else if (tag.starts_with("color=#")) {
-                    auto color = ParseHexColor(tag.substr(7));
-                    if (color) colors.push_back(*color);
-                    known = color.has_value();
-                } else if (tag == "/font") {
-                    if (!fontBold.empty()) fontBold.pop_back();
-                } else if (tag.starts_with("font=")) {
-                    std::string name(tag.substr(5));
-                    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-                    fontBold.push_back(name.find("black") != std::string::npos || name.find("bold") != std::string::npos);
-                } else if (tag.starts_with("size=")) {
-                    int size = 0;
-                    const auto digits = tag.substr(5);
-                    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), size);
-                    known = result.ec == std::errc() && result.ptr == digits.data() + digits.size() && size > 0;
-                    if (known) sizes.push_back(Font::ClampSize(size));
-                } else {
-                    known = false;
-                }
-                if (known) {
-                    source += static_cast<int>(close + 1 - position);   // tags are ASCII
+                const std::string_view tag = text.substr(position + 1, close - position - 1);
+                state.sprite = -1;
+                if (ApplyTag(tag, state, settings.sprites)) {
+                    if (state.sprite >= 0) add(kSpriteCharacter, source, state.spriteColor, state.sprite);
+                    source += static_cast<int>(Utf::CodePointCount(text.substr(position, close + 1 - position)));
                     position = close + 1;
                     continue;
                 }
@@ -94,8 +281,7 @@ std::vector<StyledChar> Parse(std::string_view text, const TextSettings& setting
         const char32_t c = Utf::DecodeNext(text, position);
         const int at = source++;
         if (c == U'\r') continue;
-        const bool bold = settings.bold || boldDepth > 0 || (!fontBold.empty() && fontBold.back());
-        chars.push_back({c, colors.back(), sizes.back(), bold, at});
+        add(c, at, state.colors.back(), -1);
     }
     return chars;
 }
@@ -104,12 +290,25 @@ class Layouter {
 public:
     Layouter(const std::vector<StyledChar>& chars, const TextSettings& settings) : chars_(chars), settings_(settings) {}
 
-    int SizeOf(const StyledChar& styled, int base) const { return styled.size > 0 ? styled.size : base; }
+    static int SizeOf(const StyledChar& styled, int base) {
+        if (styled.size.absolute > 0) return styled.size.absolute;
+        if (styled.size.scale == 1) return base;
+        return Font::ClampSize(static_cast<int>(std::lround(static_cast<float>(base) * styled.size.scale)));
+    }
 
+    // An inline sprite's width: one em high at its aspect.
+    float SpriteWidth(const StyledChar& styled, int base) const {
+        return static_cast<float>(SizeOf(styled, base)) * settings_.sprites->Aspect(styled.sprite);
+    }
+
+    // How far the pen moves over the character: its lead, its glyph's (or sprite's) advance and the
+    // character spacing.
     float Advance(std::size_t i, int base) const {
         const StyledChar& styled = chars_[i];
         if (styled.c == U'\n') return 0;
-        return settings_.font->Advance(styled.c, SizeOf(styled, base), styled.bold);
+        const float own = styled.sprite >= 0 ? SpriteWidth(styled, base)
+                                             : settings_.font->Advance(styled.c, SizeOf(styled, base), styled.bold);
+        return styled.lead.At(base) + own + styled.cspace.At(base);
     }
 
     std::vector<Line> Lines(int base, bool wrap) const {
@@ -248,18 +447,37 @@ TextLayoutResult LayoutText(std::string_view text, const TextSettings& settings)
         float pen = column == 0 ? 0 : column == 1 ? (settings.extents.x - line.width) / 2 : settings.extents.x - line.width;
         for (std::size_t i = line.start; i < line.end; ++i) {
             const StyledChar& styled = chars[i];
-            const int size = layouter.SizeOf(styled, base);
+            const int size = Layouter::SizeOf(styled, base);
+            const float raised = baseline + styled.voffset.At(base);
+            pen += styled.lead.At(base);
+            if (styled.sprite >= 0) {
+                // One em high, a tenth of it below the baseline, as letters with descenders reach.
+                const float width = layouter.SpriteWidth(styled, base);
+                const float height = static_cast<float>(size);
+                result.characters[i].glyph = static_cast<int>(result.glyphs.size());
+                result.glyphs.push_back({Rect{pen, raised - height * 0.1f, width, height},
+                                         settings.sprites->At(styled.sprite)->GetRect(), 0, size, false, styled.color,
+                                         styled.sprite});
+                pen += width + styled.cspace.At(base);
+                continue;
+            }
             const Font::Glyph& glyph = settings.font->GetGlyph(styled.c, size, styled.bold);
             if (glyph.width > 0 && glyph.height > 0) {
                 result.characters[i].glyph = static_cast<int>(result.glyphs.size());
-                result.glyphs.push_back({Rect{pen + glyph.left, baseline + glyph.top - glyph.height, glyph.width, glyph.height},
+                result.glyphs.push_back({Rect{pen + glyph.left, raised + glyph.top - glyph.height, glyph.width, glyph.height},
                                          glyph.atlas, glyph.page, size, styled.bold, styled.color});
             }
-            pen += glyph.advance;
+            pen += glyph.advance + styled.cspace.At(base);
         }
         top -= line.lineHeight * settings.lineSpacing;
     }
     return result;
+}
+
+bool IsKnownTextTag(std::string_view tag) {
+    TagState state;
+    state.colors.push_back(Color{1, 1, 1, 1});
+    return ApplyTag(tag, state, nullptr);
 }
 
 }  // namespace Platform::Engine

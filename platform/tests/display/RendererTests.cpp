@@ -17,6 +17,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/TextSpriteAsset.h"
 #include "platform/tests/support/EngineFixture.h"
 #include "platform/tests/support/OffscreenFrame.h"
 
@@ -427,6 +428,35 @@ TEST_F(RendererTest, ATextsPreferredWidthGrowsWithItsContentAndItsPixelsLieInIts
         }
     }
     EXPECT_GT(lit, 50);
+}
+
+// Inline sprites are drawn from their own texture, upright, within their sprite's rectangle.
+TEST_F(RendererTest, ATextsInlineSpritesShowTheirPicturesUpright) {
+    // Red over blue, 8 × 8; the second sprite is the lower half alone (its rectangle counts up).
+    auto texture = Texture2D::Solid(8, 8, kRed);
+    auto& pixels = texture->EditPixels();
+    for (int i = 32; i < 64; ++i) pixels[static_cast<std::size_t>(i)] = Color32{0, 0, 255, 255};
+    auto sprites = std::make_shared<TextSpriteAsset>();
+    sprites->Add("Whole", Sprite::Create(texture));
+    sprites->Add("Lower", Sprite::Create(texture, Rect{0, 0, 8, 4}));
+    auto& text = MakeUiObject(Root(), {20, 80, 160, 60}, "Text").AddComponent<Text>();
+    text.SetFontSize(40);
+    text.SetColor({1, 1, 1, 1});
+    text.SetSpriteAsset(sprites);
+    text.SetText("<sprite=0><sprite name=\"Lower\">");
+
+    auto frame = RenderOffscreen();
+    const auto& glyphs = text.Layout().glyphs;
+    ASSERT_EQ(glyphs.size(), 2u);
+    const Rect whole = glyphs[0].box;
+    const auto at = [&](const Rect& box, float u, float v) {
+        return ScreenPixel(*frame, static_cast<int>(20 + box.x + box.width * u), static_cast<int>(80 + box.y + box.height * v));
+    };
+    EXPECT_EQ(at(whole, 0.5f, 0.8f), (Color32{255, 0, 0, 255})) << "red on top";
+    EXPECT_EQ(at(whole, 0.5f, 0.2f), (Color32{0, 0, 255, 255})) << "blue below";
+    EXPECT_EQ(at(glyphs[1].box, 0.5f, 0.8f), (Color32{0, 0, 255, 255})) << "the lower half alone";
+    EXPECT_EQ(at(glyphs[1].box, 0.5f, 0.2f), (Color32{0, 0, 255, 255}));
+    EXPECT_FLOAT_EQ(glyphs[1].box.width, 80) << "twice as wide as high";
 }
 
 TEST_F(RendererTest, ASlicedImageKeepsItsBorderAndStretchesItsMiddle) {
