@@ -201,6 +201,7 @@ std::shared_ptr<OfferViewModel> OfferPopupViewController::SetStoreProducts(std::
     offer->offerIndex = index;
     offer->offerType = OfferType::IAP;
     offer->itemType = ItemType::Coin;
+    if (_gameIconConfig != nullptr) offer->itemImage = _gameIconConfig->GetIcon(ItemType::Coin).iconSprite;
     offer->animationConfig = _animationConfig;
     offer->offerViewColorModel = GetOfferViewColorModel();
     SetOfferButtonColors(offer->offerButtonModel);

@@ -2,7 +2,7 @@
 "Icons/" (settings gear, back arrow, hint bulb and its rays, multiple hint, coin, extra-words book, rewarded play frame, lock,
 check mark, daily calendar, explore compass, profile, streak flame, close cross, the events' plant
 and vase, and the menu's quest flag, gift box, mini-game stones, dash tea bowl, crossed-out ad frame
-and timed offer's stopwatch).
+and timed offer's stopwatch, and the koi token's fish).
 
 Each icon is a union and difference of simple shapes given by their signed distance (negative
 inside) in a unit square, y down. A pixel far from every edge is wholly in or out; a pixel near an
@@ -234,6 +234,15 @@ def no_ads():
     return union(minus(rewarded(), rounded(segment(0.18, 0.86, 0.82, 0.14, 0.0), 0.10)), crossed)
 
 
+def koi():
+    """The koi token: a fish turned to the left, its tail fanned, an eye cut out."""
+    body = box(0.44, 0.5, 0.28, 0.15, 0.15)
+    tail = rounded(polygon([(0.66, 0.5), (0.90, 0.30), (0.86, 0.5), (0.90, 0.70)]), 0.02)
+    fins = union(rounded(polygon([(0.40, 0.36), (0.52, 0.22), (0.56, 0.36)]), 0.015),
+                 rounded(polygon([(0.42, 0.64), (0.50, 0.76), (0.54, 0.64)]), 0.015))
+    return minus(union(body, tail, fins), circle(0.28, 0.46, 0.035))
+
+
 def stopwatch():
     face = ring(0.5, 0.57, 0.30, 0.08)
     hands = union(segment(0.5, 0.57, 0.5, 0.38, 0.04), segment(0.5, 0.57, 0.63, 0.64, 0.04))
@@ -265,6 +274,7 @@ ICONS = {
     "dash": bowl,
     "noads": no_ads,
     "offer": stopwatch,
+    "koi": koi,
 }
 
 

@@ -65,9 +65,7 @@ Lanmere::Tandrel::Context& Build() {
     AddAnimationTemplates(*installer.vfxConfig, content);
     installer.persistentAudioListener = std::make_shared<PersistentAudioListener>();
     installer.gameIconConfig = std::make_shared<GameIconConfig>();
-    installer.gameIconConfig->flatCoinIcon = TemplateIcons::Icon("coin");
-    installer.gameIconConfig->flatHintIcon = TemplateIcons::Icon("hint");
-    installer.gameIconConfig->flatMultipleHintIcon = TemplateIcons::Icon("multiplehint");
+    TemplateIcons::FillItemIcons(*installer.gameIconConfig);
     installer.rewardPrefabConfig = std::make_shared<RewardPrefabConfig>();
     RewardViewTemplates::Fill(*installer.rewardPrefabConfig);
     installer.exploreConfig = std::make_shared<ExploreConfig>(ExploreConfig::Load(content));

@@ -148,6 +148,10 @@ TEST_F(ShopPictureTest, TheOpenShopShowsATradeInThreePacksAndTheCloseButton) {
             << "the card's background";
         EXPECT_TRUE(Near(Pixel(*open, Middle(AreaOf(card->priceButton))), card->priceButton->backgroundColorImage->GetColor(), 60))
             << "the price pill";
+        // The item's own picture, not a white square: its corner shows the card behind it.
+        ASSERT_NE(card->itemImage->GetSprite(), nullptr);
+        const Rect item = AreaOf(card->itemImage);
+        EXPECT_TRUE(Near(Pixel(*open, {item.x + 1, item.y + 1}), card->backgroundImage->GetColor())) << "the icon's corner";
     }
     ASSERT_TRUE(view->closeButton->GetGameObject().ActiveInHierarchy());
     const Rect close = AreaOf(view->closeButton);

@@ -29,6 +29,7 @@
 #include "game/tests/support/BoardFixture.h"
 #include "game/tests/support/PictureProbe.h"
 #include "game/ui/RewardPrefabConfig.h"
+#include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/rewards/RewardViewTemplates.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
@@ -65,6 +66,7 @@ protected:
         context.Register<AdController>().FromNew();
         context.Register<CanvasOrderHelper>().FromNew().NonLazy();
         context.Register<BannerController>().FromNew().To<IBannerController>().ToSelf();
+        TemplateIcons::FillItemIcons(icons);
         context.Register<GameIconConfig>().FromInstance(&icons);
         RewardViewTemplates::Fill(rewards);
         context.Register<RewardPrefabConfig>().FromInstance(&rewards);

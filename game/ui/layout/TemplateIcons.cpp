@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "game/shell/utilities/GameIconConfig.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Sprite.h"
@@ -46,6 +47,18 @@ std::shared_ptr<Platform::Engine::Sprite> Icon(std::string_view name) {
     auto sprite = Platform::Engine::Sprite::Create(std::move(texture));
     cache.emplace(std::string(name), sprite);
     return sprite;
+}
+
+void FillItemIcons(GameIconConfig& config) {
+    static constexpr std::pair<ItemType, const char*> ICONS[] = {
+        {ItemType::Hint, "hint"},       {ItemType::NoAd, "noads"},           {ItemType::DailyProgress, "daily"},
+        {ItemType::Coin, "coin"},       {ItemType::MultipleHint, "multiplehint"}, {ItemType::NoAdV2, "noads"},
+        {ItemType::KoiToken, "koi"},    {ItemType::TempleStone, "stones"}};
+    for (const auto& [type, name] : ICONS) config.gameIconSerializableDictionary[type].iconSprite = Icon(name);
+    config.fallbackIcon.iconSprite = Icon("gift");
+    config.flatCoinIcon = Icon("coin");
+    config.flatHintIcon = Icon("hint");
+    config.flatMultipleHintIcon = Icon("multiplehint");
 }
 
 }  // namespace Game::TemplateIcons

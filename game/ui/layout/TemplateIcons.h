@@ -9,6 +9,8 @@ class Sprite;
 
 namespace Game {
 
+class GameIconConfig;
+
 // The button icons templates show: white pictograms on a transparent square, packaged as
 // "Icons/<name>.png" (made by tools/levelgen/icons.py), which the views tint. Each is read once, on
 // its first use, and shared after; an icon missing from the content shows a white circle instead and
@@ -20,6 +22,10 @@ inline constexpr const char* LOG_TAG = "ICONS";
 
 // The sprite of the icon of that name ("settings", "back" …); never nullptr.
 std::shared_ptr<Platform::Engine::Sprite> Icon(std::string_view name);
+
+// The item icons the shop, the claim popups and the reward views show, one per item type (the gift
+// box for a type without one), and the flat coin, hint and multiple-hint icons.
+void FillItemIcons(GameIconConfig& config);
 
 }  // namespace TemplateIcons
 

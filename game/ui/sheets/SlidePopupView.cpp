@@ -7,6 +7,7 @@
 
 #include "framework/listeners/Listener.h"
 #include "framework/ui/Button.h"
+#include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "game/ui/sheets/SlidePopupContentView.h"
 #include "platform/engine/CloneMap.h"
@@ -77,6 +78,7 @@ SlidePopupView& SlidePopupView::MakeTemplate() {
     view.headLineImage = &headLine;
 
     Image& close = TemplateLayout::AddImage(holder, "CloseButton", {1, 1}, {1, 1}, {1, 1, 1, 1});
+    close.SetSprite(TemplateIcons::Icon("close"));  // a cross in the sheet's close colour
     close.SetRaycastTarget(true);
     auto* closeRect = close.GetGameObject().GetComponent<RectTransform>();
     closeRect->SetPivot({1, 1});

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/shell/utilities/GameIconConfig.h"
 #include "game/tests/support/GameFixture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
@@ -81,6 +82,24 @@ TEST_F(TemplateIconsTest, AMissingIconIsACircleWithOneWarning) {
                             [](const auto& entry) { return entry.Message.find("Icons/no-such-icon.png") != std::string::npos; }),
               1);
     EXPECT_NE(TemplateIcons::Icon("settings"), first);
+}
+
+// Every item type has a packaged picture of its own kind (no circle, no warning), the two no-ads
+// kinds share one, and the flat icons are the coin's and the hints'.
+TEST_F(TemplateIconsTest, EveryItemTypeShowsAPackagedIcon) {
+    GameIconConfig config;
+    TemplateIcons::FillItemIcons(config);
+    for (const auto& [type, name] : EnumMembers(ItemType{})) {
+        const auto& sprite = config.GetIcon(type).iconSprite;
+        ASSERT_NE(sprite, nullptr) << name;
+        EXPECT_NE(sprite, config.fallbackIcon.iconSprite) << name;
+    }
+    EXPECT_EQ(config.GetIcon(ItemType::NoAd).iconSprite, config.GetIcon(ItemType::NoAdV2).iconSprite);
+    EXPECT_NE(config.GetIcon(ItemType::Coin).iconSprite, config.GetIcon(ItemType::Hint).iconSprite);
+    EXPECT_EQ(config.GetFlatCoinIcon(), config.GetIcon(ItemType::Coin).iconSprite);
+    EXPECT_EQ(config.GetFlatHintIcon(), config.GetIcon(ItemType::Hint).iconSprite);
+    const auto log = CaptureLog();
+    EXPECT_TRUE(std::none_of(log.begin(), log.end(), [](const auto& entry) { return entry.Message.find("is missing") != std::string::npos; }));
 }
 
 // The logo in a square image that keeps its proportions: a band 1.9 times as wide as high across the
