@@ -122,19 +122,23 @@ void OffscreenDisplay::Draw(Engine::Color background) {
         drawn_.reset();
         surface_->scaled.SetScale(1.0f, 1.0f);
         surface_->raster.Begin(*target_);
-        renderer_->DrawFrame(width_, height_, background);
+        renderer_->DrawApplication(width_, height_, background);
         if (PipelinePass()) PipelinePass()(*target_);
-        return;
+    } else {
+        if (!drawn_ || drawn_->Width() != width || drawn_->Height() != height) {
+            drawn_ = std::make_shared<Engine::RenderTexture>(width, height);
+        }
+        surface_->scaled.SetScale(static_cast<float>(width) / static_cast<float>(width_),
+                                  static_cast<float>(height) / static_cast<float>(height_));
+        surface_->raster.Begin(*drawn_);
+        renderer_->DrawApplication(width_, height_, background);
+        if (PipelinePass()) PipelinePass()(*drawn_);
+        ScaleUp(*drawn_, *target_);
+        surface_->scaled.SetScale(1.0f, 1.0f);
+        surface_->raster.Begin(*target_);
     }
-    if (!drawn_ || drawn_->Width() != width || drawn_->Height() != height) {
-        drawn_ = std::make_shared<Engine::RenderTexture>(width, height);
-    }
-    surface_->scaled.SetScale(static_cast<float>(width) / static_cast<float>(width_),
-                              static_cast<float>(height) / static_cast<float>(height_));
-    surface_->raster.Begin(*drawn_);
-    renderer_->DrawFrame(width_, height_, background);
-    if (PipelinePass()) PipelinePass()(*drawn_);
-    ScaleUp(*drawn_, *target_);
+    // The platform's native views lie over the frame at the screen's own resolution.
+    renderer_->DrawNativeViews(width_, height_);
 }
 
 const std::shared_ptr<Engine::RenderTexture>& OffscreenDisplay::Render(Engine::Color background) {

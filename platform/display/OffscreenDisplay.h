@@ -15,7 +15,8 @@ class Renderer;
 // no video subsystem. With the running application's render scale other than 1, the frame is drawn
 // into a texture of scale × size (at least 1 × 1) and scaled up to Target() by the nearest texel;
 // the render pipeline's post-process pass (SetPostProcess), when there is one, runs on the drawn
-// texture first (the target itself at scale 1). A window, which draws straight into its back
+// texture first (the target itself at scale 1). The platform's native views (the consent form, the
+// ads) are drawn over it after, at the target's own resolution, as a device shows them. A window, which draws straight into its back
 // buffer, gets no pass. Main thread only.
 class OffscreenDisplay final {
 public:

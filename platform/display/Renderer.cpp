@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <string>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 #include <unordered_map>
@@ -18,6 +20,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/BaseRenderer.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Font.h"
 #include "platform/engine/LineRenderer.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Sprite.h"
@@ -35,6 +38,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/TextSpriteAsset.h"
 #include "platform/services/BottomScreenBlocker.h"
+#include "platform/services/ConsentFormService.h"
 #include "platform/services/MediationSdk.h"
 
 namespace Platform::Display {
@@ -358,6 +362,8 @@ struct Renderer::Impl {
     Projection projection;
     KindCache kinds;
     int drawCalls = 0;
+    // The native form the application's pass leaves out.
+    const GameObject* nativeForm = nullptr;
 
     explicit Impl(std::unique_ptr<DrawTarget> target) : owned(std::move(target)), screen(owned.get()), out(screen) {}
     explicit Impl(DrawTarget& target) : screen(&target), out(screen) {}
@@ -767,7 +773,7 @@ struct Renderer::Impl {
 
     // Draws an object and what lies below it, leaving out nested canvases drawn as their own batch.
     void DrawTree(GameObject& object, float alpha, Clip clip, bool isBatchRoot) {
-        if (!object.ActiveInHierarchy()) return;
+        if (!object.ActiveInHierarchy() || &object == nativeForm) return;
         const std::vector<Component*> components = object.Components();
         const Canvas* nested = nullptr;
         const RectTransform* rect = nullptr;
@@ -1107,19 +1113,93 @@ struct Renderer::Impl {
                   colour);
     }
 
-    // The primary ad SDK's native views over the app: its shown banners, then its full-screen ad.
+    // Text in the packaged font, centred in a box of target pixels (y down), at `size` pixels or
+    // smaller where it would not fit: the labels of the native views.
+    void DrawLabel(std::string_view text, const Rect& box, int size, bool bold, Color32 colour) {
+        if (Application::TryCurrent() == nullptr || box.width <= 0 || box.height <= 0) return;
+        const std::shared_ptr<Font> font = Font::Default();
+        if (font == nullptr) return;
+        TextSettings settings;
+        settings.font = font.get();
+        settings.fontSize = size;
+        settings.bold = bold;
+        settings.richText = false;
+        settings.alignment = TextAnchor::MiddleCenter;
+        settings.bestFit = true;
+        settings.minSize = std::min(6, size);
+        settings.maxSize = size;
+        settings.extents = {box.width, box.height};
+        const TextLayoutResult layout = LayoutText(text, settings);
+        out->SetBlend(BlendMode::Alpha);
+        const PlacedGlyph* first = layout.glyphs.data();
+        const PlacedGlyph* end = first + layout.glyphs.size();
+        while (first != end) {
+            const auto& atlas = font->AtlasPage(first->size, first->bold, first->page);
+            const PlacedGlyph* next = first;
+            for (; next != end && next->page == first->page && next->size == first->size && next->bold == first->bold; ++next) {
+                if (atlas == nullptr) continue;
+                const float aw = static_cast<float>(atlas->Width());
+                const float ah = static_cast<float>(atlas->Height());
+                const float left = box.x + next->box.x;
+                const float top = box.y + box.height - next->box.y - next->box.height;
+                const Rect& at = next->atlas;
+                const int base = static_cast<int>(vertices.size());
+                AddVertex({left, top}, colour, at.x / aw, at.y / ah);
+                AddVertex({left + next->box.width, top}, colour, (at.x + at.width) / aw, at.y / ah);
+                AddVertex({left + next->box.width, top + next->box.height}, colour, (at.x + at.width) / aw, (at.y + at.height) / ah);
+                AddVertex({left, top + next->box.height}, colour, at.x / aw, (at.y + at.height) / ah);
+                indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            }
+            if (atlas != nullptr) {
+                Flush(atlas);
+            } else {
+                vertices.clear();
+                indices.clear();
+            }
+            first = next;
+        }
+    }
+
+    // The "Test Ad" tag the mediation SDK's test ads carry: a filled badge with its label.
+    void DrawTestAdTag(const Rect& badge) {
+        SolidRect(badge, Renderer::TEST_AD_TAG_COLOUR);
+        DrawLabel("Test Ad", {badge.x + badge.height * 0.2f, badge.y, badge.width - badge.height * 0.4f, badge.height},
+                  static_cast<int>(badge.height * 0.55f), true, Renderer::TEST_AD_TAG_TEXT_COLOUR);
+    }
+
+    // The primary ad SDK's native views over the app: its shown banners, then its full-screen ad,
+    // each drawn as the SDK's test ads are (a "Test Ad" tag, the format and the network).
     void DrawMediationAds(int frameWidth, int frameHeight) {
         for (const Services::MediationBannerOnScreen& banner : Services::MediationSdk::BannersOnScreen(frameWidth, frameHeight)) {
             const Rect& band = banner.rect;
             const float edge = std::max(1.0f, std::round(band.height * 0.04f));
             SolidRect(band, Renderer::BANNER_AD_EDGE_COLOUR);
-            SolidRect({band.x + edge, band.y + edge, band.width - 2 * edge, band.height - 2 * edge}, Renderer::BANNER_AD_COLOUR);
+            const Rect inside{band.x + edge, band.y + edge, band.width - 2 * edge, band.height - 2 * edge};
+            SolidRect(inside, Renderer::BANNER_AD_COLOUR);
+            const float tagHeight = std::round(inside.height * 0.42f);
+            const Rect tag{inside.x + tagHeight * 0.4f, inside.y + (inside.height - tagHeight) / 2, tagHeight * 3.4f, tagHeight};
+            DrawTestAdTag(tag);
+            const float textLeft = tag.x + tag.width + tagHeight * 0.4f;
+            const std::string line = "Test banner" + (banner.networkName.empty() ? std::string() : " \u00B7 " + banner.networkName);
+            DrawLabel(line, {textLeft, inside.y, inside.x + inside.width - textLeft - tagHeight * 0.4f, inside.height},
+                      static_cast<int>(inside.height * 0.36f), false, Renderer::TEST_AD_TEXT_COLOUR);
         }
-        if (!Services::MediationSdk::FullscreenAdOnScreen()) return;
+        const auto fullscreen = Services::MediationSdk::FullscreenAdOnScreen();
+        if (!fullscreen) return;
         const float width = static_cast<float>(frameWidth);
         const float height = static_cast<float>(frameHeight);
         SolidRect({0, 0, width, height}, Renderer::FULLSCREEN_AD_COLOUR);
-        SolidRect({width * 0.1f, height * 0.25f, width * 0.8f, height * 0.5f}, Renderer::FULLSCREEN_AD_CARD_COLOUR);
+        const Rect card{width * 0.1f, height * 0.25f, width * 0.8f, height * 0.5f};
+        SolidRect(card, Renderer::FULLSCREEN_AD_CARD_COLOUR);
+        const float unit = std::min(card.width, card.height) / 10;
+        DrawTestAdTag({card.x + unit * 0.6f, card.y + unit * 0.6f, unit * 3.4f, unit});
+        const std::string format = fullscreen->format == "REWARDED" ? "Rewarded test ad" : "Interstitial test ad";
+        DrawLabel(format, {card.x + unit, card.y + card.height * 0.36f, card.width - 2 * unit, unit * 1.4f},
+                  static_cast<int>(unit * 0.8f), true, Renderer::TEST_AD_TEXT_COLOUR);
+        if (!fullscreen->networkName.empty()) {
+            DrawLabel(fullscreen->networkName, {card.x + unit, card.y + card.height * 0.36f + unit * 1.5f, card.width - 2 * unit, unit},
+                      static_cast<int>(unit * 0.6f), false, Renderer::TEST_AD_TEXT_COLOUR);
+        }
         const Rect close = Services::MediationSdk::CloseButtonRect(frameWidth, frameHeight);
         SolidRect(close, Renderer::CLOSE_BUTTON_COLOUR);
         const float inset = close.width * 0.28f;
@@ -1132,8 +1212,30 @@ struct Renderer::Impl {
         SolidLine({left, bottom}, {right, top}, thickness, Renderer::CLOSE_MARK_COLOUR);
     }
 
-    void DrawFrame(int frameWidth, int frameHeight, Color background) {
+    // The consent form's stand-in is the form SDK's own native view: drawn with the native views,
+    // not with the canvas it hangs under.
+    void DrawNativeForm(int frameWidth, int frameHeight) {
+        GameObject* form = Services::ConsentFormService::ShownForm();
+        if (form == nullptr || !form->ActiveInHierarchy()) return;
+        Canvas* canvas = form->GetComponentInParent<Canvas>();
+        if (canvas == nullptr) return;
+        SetProjection(*canvas, frameWidth, frameHeight);
+        const float alpha = form->Parent() != nullptr ? CanvasGroup::GroupAlpha(*form->Parent()) : 1.0f;
+        DrawTree(*form, alpha, Clip{}, false);
+        out->SetClip(Clip{});
+    }
+
+    void DrawNativeViews(int frameWidth, int frameHeight) {
+        out = screen;
+        nativeForm = nullptr;
+        DrawNativeForm(frameWidth, frameHeight);
+        DrawBottomScreenBlocker(frameWidth, frameHeight);
+        DrawMediationAds(frameWidth, frameHeight);
+    }
+
+    void DrawApplication(int frameWidth, int frameHeight, Color background) {
         drawCalls = 0;
+        nativeForm = Services::ConsentFormService::ShownForm();
         std::vector<Batch> batches;
         for (Canvas* canvas : FindObjectsOfType<Canvas>()) {
             if (!canvas->IsActiveAndEnabled()) continue;
@@ -1162,9 +1264,7 @@ struct Renderer::Impl {
         out->Clear(ToColour(background, 1));
         DrawBatches(batches, nullptr, frameWidth, frameHeight);
         out->SetClip(Clip{});
-        DrawBottomScreenBlocker(frameWidth, frameHeight);
-        DrawMediationAds(frameWidth, frameHeight);
-        out->EndFrame();
+        nativeForm = nullptr;
     }
 };
 
@@ -1174,7 +1274,18 @@ Renderer::Renderer(DrawTarget& target) : impl_(std::make_unique<Impl>(target)) {
 
 Renderer::~Renderer() = default;
 
-void Renderer::DrawFrame(int width, int height, Color background) { impl_->DrawFrame(width, height, background); }
+void Renderer::DrawFrame(int width, int height, Color background) {
+    impl_->DrawApplication(width, height, background);
+    impl_->DrawNativeViews(width, height);
+    impl_->out->EndFrame();
+}
+
+void Renderer::DrawApplication(int width, int height, Color background) { impl_->DrawApplication(width, height, background); }
+
+void Renderer::DrawNativeViews(int width, int height) {
+    impl_->DrawNativeViews(width, height);
+    impl_->out->EndFrame();
+}
 
 int Renderer::DrawCalls() const { return impl_->drawCalls; }
 

@@ -67,8 +67,19 @@ protected:
     static Color32 At(const Platform::Engine::Texture2D& frame, float x, float y) {
         return Platform::Engine::Tests::ScreenPixel(frame, static_cast<int>(x), kHeight - 1 - static_cast<int>(y));
     }
-    static bool Is(Color32 pixel, Color32 colour) {
-        return std::abs(pixel.r - colour.r) <= 2 && std::abs(pixel.g - colour.g) <= 2 && std::abs(pixel.b - colour.b) <= 2;
+    static bool Is(Color32 pixel, Color32 colour, int tolerance = 2) {
+        return std::abs(pixel.r - colour.r) <= tolerance && std::abs(pixel.g - colour.g) <= tolerance &&
+               std::abs(pixel.b - colour.b) <= tolerance;
+    }
+    // The pixels of an area (from the top left) within `tolerance` of the colour.
+    static int CountIn(const Platform::Engine::Texture2D& frame, const Rect& area, Color32 colour, int tolerance) {
+        int count = 0;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+                count += Is(At(frame, static_cast<float>(x), static_cast<float>(y)), colour, tolerance);
+            }
+        }
+        return count;
     }
     bool StepUntil(const std::function<bool()>& done, int frames = 1200) {
         for (int i = 0; i < frames && !done(); ++i) Step(1.0 / 30);
@@ -105,9 +116,14 @@ TEST_F(AdsPictureTest, ALevelShowsTheBannerInItsAreaAndAnInterstitialCoversTheFr
     EXPECT_FLOAT_EQ(band.width, kWidth) << "an adaptive banner spans the screen";
     EXPECT_LE(band.height, Lanmere::Corvane::Tools::BottomArea::RelativeBannerHeight() * kHeight + 1);
     const auto withBanner = Render("banner");
-    EXPECT_TRUE(Is(At(*withBanner, kWidth / 2.0f, band.y + band.height / 2), Renderer::BANNER_AD_COLOUR));
-    EXPECT_TRUE(Is(At(*withBanner, 20, band.y + band.height / 2), Renderer::BANNER_AD_COLOUR));
+    EXPECT_TRUE(Is(At(*withBanner, kWidth / 2.0f, band.y + band.height * 0.12f), Renderer::BANNER_AD_COLOUR));
+    EXPECT_TRUE(Is(At(*withBanner, kWidth - 6.0f, band.y + band.height / 2), Renderer::BANNER_AD_COLOUR));
     EXPECT_FALSE(Is(At(*withBanner, kWidth / 2.0f, band.y - 3), Renderer::BANNER_AD_COLOUR)) << "the level above it";
+    // It is labelled as a test ad: the green tag at its left, the dark line of text after it.
+    EXPECT_TRUE(Is(At(*withBanner, band.x + band.height * 0.25f, band.y + band.height * 0.34f), Renderer::TEST_AD_TAG_COLOUR));
+    EXPECT_GT(CountIn(*withBanner, {band.x + band.width * 0.35f, band.y, band.width * 0.6f, band.height}, Renderer::TEST_AD_TEXT_COLOUR, 60),
+              30)
+        << "the banner's text";
     EXPECT_GE(CountRevenue("Banner"), 1);
 
     // Level 1's end asks for an interstitial: it covers the whole frame, the banner too.
@@ -127,7 +143,11 @@ TEST_F(AdsPictureTest, ALevelShowsTheBannerInItsAreaAndAnInterstitialCoversTheFr
     const Rect close = MediationSdk::CloseButtonRect(kWidth, kHeight);
     EXPECT_TRUE(Is(At(*ad, 4, 4), Renderer::FULLSCREEN_AD_COLOUR));
     EXPECT_TRUE(Is(At(*ad, 4, band.y + band.height / 2), Renderer::FULLSCREEN_AD_COLOUR)) << "over the banner";
-    EXPECT_TRUE(Is(At(*ad, kWidth / 2.0f, kHeight / 2.0f), Renderer::FULLSCREEN_AD_CARD_COLOUR));
+    EXPECT_TRUE(Is(At(*ad, kWidth / 2.0f, kHeight * 0.7f), Renderer::FULLSCREEN_AD_CARD_COLOUR));
+    EXPECT_GT(CountIn(*ad, {kWidth * 0.1f, kHeight * 0.25f, kWidth * 0.8f, kHeight * 0.5f}, Renderer::TEST_AD_TEXT_COLOUR, 60), 100)
+        << "the card names the format and the network";
+    EXPECT_GT(CountIn(*ad, {kWidth * 0.1f, kHeight * 0.25f, kWidth * 0.8f, kHeight * 0.1f}, Renderer::TEST_AD_TAG_COLOUR, 2), 100)
+        << "the test ad's tag";
     EXPECT_TRUE(Is(At(*ad, close.x + close.width / 2, close.y + 2), Renderer::CLOSE_BUTTON_COLOUR));
     EXPECT_TRUE(Is(At(*ad, close.x + close.width / 2, close.y + close.height / 2), Renderer::CLOSE_MARK_COLOUR));
     StepFrames(30);
