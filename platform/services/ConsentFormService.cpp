@@ -82,6 +82,11 @@ void Label(GameObject& parent, const char* name, std::string text, Engine::Vecto
     auto& label = Child(parent, name, min, max).AddComponent<Engine::Text>();
     label.SetText(std::move(text));
     label.SetFontSize(size);
+    // The form is laid out in screen pixels: on a narrow screen its texts take a smaller size
+    // instead of losing their ends.
+    label.SetResizeTextForBestFit(true);
+    label.SetResizeTextMinSize(10);
+    label.SetResizeTextMaxSize(size);
     label.SetAlignment(Engine::TextAnchor::MiddleCenter);
     label.SetColor(color);
     label.SetRaycastTarget(false);
@@ -92,7 +97,7 @@ void Button(GameObject& panel, const char* name, const char* text, Engine::Vecto
     GameObject& object = Child(panel, name, min, max);
     object.AddComponent<Engine::Image>().SetColor(color);
     object.AddComponent<ConsentFormButton>().action = [consent] { ConsentFormService::Answer(consent); };
-    Label(object, "Label", text, {0, 0}, {1, 1}, 40, {1, 1, 1, 1});
+    Label(object, "Label", text, {0.05f, 0.1f}, {0.95f, 0.9f}, 40, {1, 1, 1, 1});
 }
 
 GameObject& BuildForm(RectTransform& host) {

@@ -3,6 +3,7 @@
 // system, and the next start of the program on the same data folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/services/ConsentFormService.h"
 #include "platform/tests/support/OffscreenFrame.h"
@@ -76,6 +79,48 @@ TEST_F(ConsentStartTest, InGermanyTheFormWaitsOverTheLoaderUntilAnsweredAndTheNe
     StartAgainIn("DE", "");
     ASSERT_TRUE(StepUntil([this] { return Scene() != "Loader"; }));
     EXPECT_EQ(ConsentFormService::ShowCount(), 0) << "shown before: no form";
+}
+
+// On a phone's narrow screen the form's texts keep every letter inside their rectangles, and the
+// form is drawn at the screen's resolution however low the game's render scale.
+TEST_F(ConsentStartTest, OnAPhoneTheGermanFormShowsItsWholeTextsSharp) {
+    Platform::Engine::Screen::SetResolution(390, 844);
+    StartIn("DE", "");
+    ASSERT_TRUE(StepUntil([] { return ConsentFormService::ShownForm() != nullptr; }));
+    Step();
+    GameObject& form = *ConsentFormService::ShownForm();
+    for (const char* name : {"Title", "Body", "ConsentButton", "DoNotConsentButton"}) {
+        SCOPED_TRACE(name);
+        GameObject* part = PrivacyViews::Find(form, name);
+        ASSERT_NE(part, nullptr);
+        const auto* label = part->GetComponentInChildren<Platform::Engine::Text>();
+        ASSERT_NE(label, nullptr);
+        const auto& layout = label->Layout();
+        const auto letters = std::count_if(label->GetText().begin(), label->GetText().end(), [](char c) { return c != ' '; });
+        EXPECT_EQ(static_cast<long>(layout.glyphs.size()), letters) << "no line cut";
+        const auto area = label->GetRectTransform()->GetRect();
+        for (const auto& glyph : layout.glyphs) {
+            EXPECT_GE(glyph.box.x, -0.5f);
+            EXPECT_LE(glyph.box.x + glyph.box.width, area.width + 0.5f);
+        }
+    }
+    auto& scale = App().Settings().RenderScale;
+    const float kept = scale;
+    scale = 1.0f;
+    const auto sharp = Platform::Engine::Tests::RenderOffscreen();
+    scale = 0.7f;
+    const auto scaled = Platform::Engine::Tests::RenderOffscreen();
+    scale = kept;
+    const auto panel = PrivacyViews::Find(form, "Panel")->GetRectTransform()->WorldRect();
+    int differing = 0;
+    for (int y = static_cast<int>(panel.y) + 1; y < static_cast<int>(panel.y + panel.height) - 1; y += 3) {
+        for (int x = static_cast<int>(panel.x) + 1; x < static_cast<int>(panel.x + panel.width) - 1; x += 3) {
+            const auto a = Platform::Engine::Tests::ScreenPixel(*sharp, x, y);
+            const auto b = Platform::Engine::Tests::ScreenPixel(*scaled, x, y);
+            differing += a.r != b.r || a.g != b.g || a.b != b.b;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "the form is not drawn at the render scale";
 }
 
 TEST_F(ConsentStartTest, InCaliforniaTheOwnPopupShowsItsFirstPageAndItsPlayButtonLetsTheGameGoOn) {
