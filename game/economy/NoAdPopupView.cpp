@@ -90,7 +90,13 @@ VerticalOfferView& NoAdPopupView::MakeOfferCard(GameObject& parent, const char* 
     pill.backGroundRectTransform = &pillRect;
     pill.backgroundColorImage = &fill;
     pill.button = &pillObject.AddComponent<Lanmere::Tandrel::View::Button>();
-    pill.buttonText = &TemplateLayout::CentredText(pillObject, "Label", {0, 0}, {112, 44}, 18);
+    // The price on one line inside the pill, smaller for a long one ("Not Available").
+    Platform::Engine::Text& price = TemplateLayout::CentredText(pillObject, "Label", {0, 0}, {100, 44}, 18);
+    price.SetHorizontalOverflow(Platform::Engine::HorizontalWrapMode::Overflow);
+    price.SetResizeTextForBestFit(true);
+    price.SetResizeTextMinSize(10);
+    price.SetResizeTextMaxSize(18);
+    pill.buttonText = &price;
     pill.isAutoSizingEnabled = false;
     card.priceButton = &pill;
     return card;
