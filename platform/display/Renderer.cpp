@@ -48,9 +48,6 @@ using namespace Engine;
 
 constexpr float kPi = 3.14159265358979323846f;
 
-// What an inline sprite without a picture is drawn from: nothing.
-const std::shared_ptr<Texture2D> kNoTexture;
-
 Color32 ToColour(Color color, float alpha) {
     auto channel = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return Color32{channel(color.r), channel(color.g), channel(color.b), channel(color.a * alpha)};
@@ -720,7 +717,9 @@ struct Renderer::Impl {
             const bool bold = first->bold;
             const int spriteIndex = first->sprite;
             const Sprite* sprite = spriteIndex >= 0 && text.SpriteAsset() != nullptr ? text.SpriteAsset()->At(spriteIndex) : nullptr;
-            const auto& atlas = spriteIndex >= 0 ? (sprite != nullptr ? sprite->Texture() : kNoTexture)
+            // An inline sprite without a picture is drawn from nothing.
+            const std::shared_ptr<Texture2D> noTexture;
+            const auto& atlas = spriteIndex >= 0 ? (sprite != nullptr ? sprite->Texture() : noTexture)
                                                  : font->AtlasPage(size, bold, page);
             const float aw = atlas != nullptr ? static_cast<float>(atlas->Width()) : 1;
             const float ah = atlas != nullptr ? static_cast<float>(atlas->Height()) : 1;
