@@ -60,6 +60,21 @@
 #include "game/menu/DailyCardClaimViewController.h"
 #include "game/menu/MenuAnimationController.h"
 #include "game/menu/scene/MenuButtonConnector.h"
+#include "game/menu/scene/MenuOpeningChain.h"
+#include "game/menu/DailyLevelMenuButton.h"
+#include "game/menu/MiniGameMenuButton.h"
+#include "game/menu/ProfileMenuButton.h"
+#include "game/menu/SettingsMenuButton.h"
+#include "game/menu/StreakMenuButton.h"
+#include "game/menu/explore/ExploreMenuButton.h"
+#include "game/daily/DailyGiftMenuButton.h"
+#include "game/economy/NoAdsMenuButton.h"
+#include "game/economy/TimedOfferMenuButton.h"
+#include "game/quest/DailyQuestMenuButton.h"
+#include "game/seasonal/BotanicMenuButton.h"
+#include "game/seasonal/KintsugiMenuButton.h"
+#include "game/seasonal/MatchaDashMenuButton.h"
+#include "game/ui/buttons/IMenuFeatureButton.h"
 #include "game/menu/MenuGreetingMiddleUIViewController.h"
 #include "game/menu/MenuLogicController.h"
 #include "game/menu/MenuStream.h"
@@ -168,14 +183,14 @@ std::shared_ptr<Platform::Engine::Sprite> MilestoneSoftOval(int width, int heigh
     return Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::SoftOval(width, height));
 }
 
-// The button context's installer: the hub first (it sets every button up), the button
-// controllers with their views, the streak button, the no-ads button's controller, the coin
-// counter's controller, the middle holder and the button tutorials not done yet; the no-ads button
-// is hidden from the first frame for a player without ads.
+// The button context's installer: the button controllers with their views, the streak button and
+// the no-ads button's controller (made and initialised in this order), then the hub (it sets every
+// button up), the coin counter's controller, the middle holder, the feature buttons in their set-up
+// order (one line each) with the menu's opening chain, and the button tutorials not done yet; the
+// no-ads button is hidden from the first frame for a player without ads.
 class MenuButtonInstaller final : public Platform::Engine::Cloneable<MenuButtonInstaller, Lanmere::Tandrel::MonoInstaller> {
 public:
     void Install(Context& context) override {
-        context.Register<MenuButtonConnector>().FromNew().NonLazy().To<BaseButtonConnector>().ToSelf();
         context.Register<PlayButtonView>().FromInstance(parts.playButtonView);
         context.Register<PlayButtonController>().FromNew().WithArguments(parts.playButtonView).NonLazy();
         context.Register<ArenaLevelButtonController>().FromNew().WithArguments(parts.arenaLevelButtonView).NonLazy();
@@ -192,8 +207,25 @@ public:
         context.Register<ProfileButtonController>().FromNew().WithArguments(AsRound(parts.profileButtonView)).NonLazy();
         context.Register<MenuStreakButtonView>().FromInstance(parts.menuStreakButtonView).NonLazy();
         context.Register<NoAdsButtonController>().FromNew().WithArguments(AsRound(parts.noAdsButtonView)).NonLazy();
+        context.Register<MenuButtonConnector>().FromNew().NonLazy().To<BaseButtonConnector>().ToSelf();
         context.Register<CoinHolderViewController>().FromNew().WithArguments(parts.coinHolderView);
         context.Register<MenuMiddleHolderView>().FromInstance(parts.menuMiddleHolderView);
+        featureButtons = MenuFeatureButtonList{};
+        context.Register<MenuFeatureButtonList>().FromInstance(&featureButtons);
+        FeatureButton<NoAdsMenuButton>(context);
+        FeatureButton<DailyGiftMenuButton>(context);
+        FeatureButton<DailyQuestMenuButton>(context);
+        FeatureButton<KintsugiMenuButton>(context);
+        FeatureButton<BotanicMenuButton>(context);
+        FeatureButton<MatchaDashMenuButton>(context);
+        FeatureButton<StreakMenuButton>(context);
+        FeatureButton<DailyLevelMenuButton>(context);
+        FeatureButton<ExploreMenuButton>(context);
+        FeatureButton<TimedOfferMenuButton>(context);
+        FeatureButton<MiniGameMenuButton>(context);
+        FeatureButton<ProfileMenuButton>(context);
+        FeatureButton<SettingsMenuButton>(context);
+        context.Register<MenuOpeningChain>().FromNew();
         ButtonTutorial<DailyPlayButtonTutorialItem, DailyPlayButtonTutorialController>(context, parts.dailyLevelButtonView);
         ButtonTutorial<KintsugiButtonTutorialItem, KintsugiButtonTutorialController>(context, AsRound(parts.kintsugiButtonView));
         ButtonTutorial<BotanicButtonTutorialItem, BotanicButtonTutorialController>(context, AsRound(parts.botanicButtonView));
@@ -229,6 +261,13 @@ public:
 
     static BaseDoubleIconButtonView* AsRound(BaseDoubleIconButtonView* view) { return view; }
 
+    // A feature button of the menu: its binder, set up by the hub in the order of these lines.
+    template <class TButton>
+    void FeatureButton(Context& context) {
+        context.Register<TButton>().FromNew();
+        featureButtons.Add<TButton>();
+    }
+
     // A button's tutorial while it is not done: its controller, built with the button it explains,
     // created at once (it follows the menu's force-open step).
     template <class TItem, class TController, class TView>
@@ -238,6 +277,7 @@ public:
     }
 
     MenuButtonParts parts;
+    MenuFeatureButtonList featureButtons;
 };
 
 // The menu UI context's installer: every popup that opens over the menu with its view factory, the

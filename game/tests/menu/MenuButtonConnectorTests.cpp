@@ -71,6 +71,8 @@
 #include "game/seasonal/KintsugiService.h"
 #include "game/seasonal/MatchaDashService.h"
 #include "game/menu/scene/MenuButtonConnector.h"
+#include "game/menu/scene/MenuOpeningChain.h"
+#include "game/minigame/TempleStoneGrant.h"
 #include "game/menu/MenuButtonControllers.h"
 #include "game/menu/MenuMiddleHolderView.h"
 #include "game/quest/DailyQuestService.h"
@@ -507,10 +509,10 @@ TEST_P(MenuForceOpenTest, AWantedPopupOpensAfterItsDelayWithTheInputBlockedUntil
 }
 
 INSTANTIATE_TEST_SUITE_P(Features, MenuForceOpenTest,
-                         testing::Values(ForceOpenCase{"quest", MenuButtonConnector::DAILY_FORCE_OPEN_DELAY},
-                                         ForceOpenCase{"kintsugi", MenuButtonConnector::KINTSUGI_FORCE_OPEN_DELAY},
-                                         ForceOpenCase{"botanic", MenuButtonConnector::BOTANIC_FORCE_OPEN_DELAY},
-                                         ForceOpenCase{"dash", MenuButtonConnector::MATCHA_FORCE_OPEN_DELAY}),
+                         testing::Values(ForceOpenCase{"quest", MenuOpeningChain::DAILY_FORCE_OPEN_DELAY},
+                                         ForceOpenCase{"kintsugi", MenuOpeningChain::KINTSUGI_FORCE_OPEN_DELAY},
+                                         ForceOpenCase{"botanic", MenuOpeningChain::BOTANIC_FORCE_OPEN_DELAY},
+                                         ForceOpenCase{"dash", MenuOpeningChain::MATCHA_FORCE_OPEN_DELAY}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A vase-repair popup scheduled while its event ends during the delay does not open, and the input
@@ -569,7 +571,7 @@ TEST_F(MenuHubTest, TempleStonesAreGrantedOncePerRunOfActiveDays) {
     minigame.minigameActive = true;
     WaitForHub();
     auto& preferences = App().Preferences();
-    EXPECT_EQ(preferences.GetString(MenuButtonConnector::MINIGAME_PERIOD_KEY), "20260104");
+    EXPECT_EQ(preferences.GetString(TempleStoneGrant::MINIGAME_PERIOD_KEY), "20260104");
     EXPECT_EQ(inventory.Get<TempleStoneItem>(), 3) << "the first stage's cost";
     inventory.Add<TempleStoneItem>(-2, "test");   // spent in the run
     now = Platform::DateTime(2026, 1, 3, 10, 0, 0, Platform::DateTimeKind::Local);   // Saturday
@@ -589,7 +591,7 @@ TEST_F(MenuHubTest, TempleStonesAreGrantedOncePerRunOfActiveDays) {
         now = Platform::DateTime(2026, 1, day, 10, 0, 0, Platform::DateTimeKind::Local);
         inventory.Reset<TempleStoneItem>("test");
         Rebuild();
-        keys.push_back(preferences.GetString(MenuButtonConnector::MINIGAME_PERIOD_KEY));
+        keys.push_back(preferences.GetString(TempleStoneGrant::MINIGAME_PERIOD_KEY));
         EXPECT_EQ(inventory.Get<TempleStoneItem>(), 3) << "granted again on day " << day;
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"20260111", "20260112", "20260113"})) << "six days after each day";

@@ -29,6 +29,20 @@ struct EventStageProgress {
     bool IsTutorialActive = false;
 };
 
+// The stage progress a staged event's button shows (the vase repair's and the plant growing's),
+// read from the event's service.
+template <class Service>
+void FillStageProgress(EventStageProgress& model, const Service& service) {
+    model.PreviousProgress = service.GetPreviousHolderProgress();
+    model.CurrentProgress = service.GetCurrentLevelProgress();
+    model.TargetProgress = service.GetTargetLevelProgress();
+    model.PreviousStageIndex = service.GetPreviousHolderStage();
+    model.PreviousTargetProgress = model.PreviousStageIndex < 0 ? 0 : service.GetStageTarget(model.PreviousStageIndex);
+    model.CurrentStageIndex = service.GetCurrentStageIndex();
+    model.TotalStages = service.TotalStageCount();
+    model.ShouldShowHolderBadge = service.ShouldShowHolderBadge;
+}
+
 // The plant-growing event's button model.
 struct BotanicButtonModel : BaseBadgeButtonModel, EventStageProgress {
     BotanicStatus Status = BotanicStatus::NotActive;

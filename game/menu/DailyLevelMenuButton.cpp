@@ -1,0 +1,91 @@
+#include "game/menu/DailyLevelMenuButton.h"
+
+#include "framework/injection/Injector.h"
+#include "framework/listeners/Listener.h"
+#include "game/daily/DailyGameService.h"
+#include "game/daily/DailyTransitionHelper.h"
+#include "game/economy/items/DailyPlayButtonTutorialItem.h"
+#include "game/menu/MenuButtonControllers.h"
+#include "game/shell/parameters/ButtonLockParameters.h"
+#include "game/shell/settings/LevelInfo.h"
+#include "game/shell/settings/TutorialInfo.h"
+#include "game/shell/types/GameMode.h"
+#include "game/ui/buttons/DailyLevelButtonModel.h"
+#include "game/ui/buttons/DailyLevelButtonView.h"
+#include "game/ui/buttons/IMenuButtonKit.h"
+
+namespace Game {
+
+void DailyLevelMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
+    in(_controller, false);
+    in(_dailyGameService);
+    in(_dailyTransitionHelper, false);
+}
+
+void DailyLevelMenuButton::Prepare(IMenuButtonKit& kit) {
+    _kit = &kit;
+    if (_controller != nullptr) _controller->InitializeButton(GetModel(kit));
+}
+
+DailyLevelButtonModel DailyLevelMenuButton::GetModel(IMenuButtonKit& kit) {
+    DailyLevelButtonModel model;
+    kit.FillFeatureModel(model);
+    model.OnClick = TANDREL_LISTENER(this, &DailyLevelMenuButton::OnClick);
+    model.TotalStageCount = _dailyGameService->totalStageCount;
+    model.ShowedProgressStage = _dailyGameService->GetShowedProgressStage();
+    model.ProgressStage = _dailyGameService->CompletedStageCount();
+    model.OnAnimationPlay = TANDREL_LISTENER(this, &DailyLevelMenuButton::OnProgressAnimationPlay);
+    const ButtonLockType lockType = _dailyGameService->ButtonUnlockStatus(kit.PlayerLevel());
+    model.IsBadgeActive = !_dailyGameService->dailyStartedToday && lockType == ButtonLockType::Unlocked;
+    model.ButtonLockViewModel =
+        kit.LockViewModel(lockType, _dailyGameService->MinLevelRequirement, MenuButtonViews::RectOf(_controller));
+    model.IsButtonLockActive = kit.LockParameters().IsDailyLevelLockActive;
+    return model;
+}
+
+void DailyLevelMenuButton::SetUp(IMenuButtonKit& kit) {
+    if (_controller == nullptr) return;
+    const bool lockActive = kit.LockParameters().IsDailyLevelLockActive;
+    const bool tutorialDone = TutorialInfo::GetTutorialDone(DailyPlayButtonTutorialItem{});
+    MenuButtonViews::SetActive(_controller, lockActive || tutorialDone);
+    if (lockActive || tutorialDone || _dailyGameService->IsActiveAndConditionsMet()) {
+        kit.EnterColumn(MenuColumn::Left, _controller);
+    }
+    if (auto* view = MenuButtonViews::ViewAs<DailyLevelButtonView>(_controller)) {
+        view->SetColors(kit.ButtonColorData());
+        if (!lockActive && tutorialDone && LevelInfo::GetGameMode() != GameMode::DailyMeta) {
+            view->AnimateProgress(_dailyGameService->GetShowedProgressStage(), _dailyGameService->CompletedStageCount(),
+                                  _dailyGameService->totalStageCount, kit.ProgressAnimationDelay(),
+                                  TANDREL_LISTENER(this, &DailyLevelMenuButton::OnProgressAnimationPlay));
+        }
+    }
+}
+
+void DailyLevelMenuButton::SetInteractable(bool interactable) {
+    if (_controller == nullptr) return;
+    if (!interactable) {
+        _controller->DisableButton();
+    } else if (TutorialInfo::GetTutorialDone(DailyPlayButtonTutorialItem{}) ||
+               (_kit != nullptr && _kit->LockParameters().IsDailyLevelLockActive)) {
+        _controller->EnableButton();
+    }
+}
+
+void DailyLevelMenuButton::OnClick() {
+    MenuButtonViews::SetBadge(_controller, false);
+    LevelInfo::SetGameMode(GameMode::DailyMeta);
+    if (_kit != nullptr) _kit->HideMenu();
+    const bool startedToday = _dailyGameService->dailyStartedToday;
+    const auto onEnd = [this, startedToday] {
+        if (!startedToday && _kit != nullptr) _kit->LoadGameScene();
+    };
+    if (_dailyTransitionHelper != nullptr) {
+        _dailyTransitionHelper->DailySetIn(onEnd);
+    } else {
+        onEnd();
+    }
+}
+
+void DailyLevelMenuButton::OnProgressAnimationPlay() { _dailyGameService->SetShowedStage(); }
+
+}  // namespace Game

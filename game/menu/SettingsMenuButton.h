@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/ui/buttons/IMenuFeatureButton.h"
+
+namespace Game {
+
+class ColorProvider;
+class SettingsButtonController;
+
+// The menu's settings button (the gear in the top bar): its model comes with the first models of
+// each set-up, in the top bar's colours; a tap asks for the settings screen of the menu.
+class SettingsMenuButton final : public IMenuFeatureButton {
+public:
+    void Inject(Lanmere::Tandrel::Injector& in);
+
+    void Prepare(IMenuButtonKit& kit) override;
+    void SetUp(IMenuButtonKit& /*kit*/) override {}
+    void SetInteractable(bool interactable) override;
+
+private:
+    void OnClick();
+
+    SettingsButtonController* _controller = nullptr;
+    ColorProvider* _colorProvider = nullptr;
+};
+
+}  // namespace Game

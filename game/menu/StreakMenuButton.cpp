@@ -1,0 +1,77 @@
+#include "game/menu/StreakMenuButton.h"
+
+#include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
+#include "framework/listeners/Listener.h"
+#include "game/daily/StreakService.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/StreakButtonPopoverTutorialItem.h"
+#include "game/menu/MenuStreakButtonView.h"
+#include "game/shell/events/FadeUIEvent.h"
+#include "game/shell/events/StreakPopupOpenedEvent.h"
+#include "game/shell/events/StreakUpdatedEvent.h"
+#include "game/shell/settings/TutorialInfo.h"
+#include "game/ui/buttons/IMenuButtonKit.h"
+
+namespace Game {
+
+void StreakMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
+    in(_view, false);
+    in(_playerInventory);
+    in(_streakService);
+}
+
+void StreakMenuButton::SetUp(IMenuButtonKit& kit) {
+    _kit = &kit;
+    if (_view == nullptr) return;
+    _view->InitializeButton(TANDREL_LISTENER(this, &StreakMenuButton::OnClick), TANDREL_LISTENER(this, &StreakMenuButton::OnPress),
+                            TANDREL_LISTENER(this, &StreakMenuButton::OnRelease));
+    if (TutorialInfo::GetTutorialDone(StreakButtonPopoverTutorialItem{}) || _streakService->CurrentStreak() <= 0) return;
+    _playerInventory->Add<StreakButtonPopoverTutorialItem>(1, "StreakButtonPopoverTutorialDone");
+    kit.BlockInput(2.0f);
+    kit.ShowDelayedPopover("StreakPopover0", _view->GetRectTransform(), 75, -50);
+}
+
+void StreakMenuButton::FollowEvents() {
+    FollowEvent<StreakUpdatedEvent>(this, TANDREL_LISTENER(this, &StreakMenuButton::OnStreakUpdated));
+}
+
+void StreakMenuButton::UnfollowEvents() {
+    UnfollowEvent<StreakUpdatedEvent>(this, TANDREL_LISTENER(this, &StreakMenuButton::OnStreakUpdated));
+}
+
+void StreakMenuButton::SetInteractable(bool interactable) {
+    if (_view == nullptr) return;
+    if (interactable) {
+        _view->EnableButton();
+    } else {
+        _view->DisableButton();
+    }
+}
+
+void StreakMenuButton::OnClick() {
+    if (_kit != nullptr) _kit->HideMenu();
+    StreakPopupOpenedEvent open;
+    open.OnCloseCallback = [this] {
+        FadeUIEvent show;
+        show.fade = 1;
+        show.duration = 0.5f;
+        show.from = 0;
+        SendEvent(this, show);
+    };
+    SendEvent(this, open);
+}
+
+void StreakMenuButton::OnPress() {
+    if (_kit != nullptr) _kit->ButtonPressed();
+}
+
+void StreakMenuButton::OnRelease() {
+    if (_kit != nullptr) _kit->ButtonReleased();
+}
+
+void StreakMenuButton::OnStreakUpdated(const StreakUpdatedEvent& /*event*/) {
+    if (_kit != nullptr) SetUp(*_kit);
+}
+
+}  // namespace Game

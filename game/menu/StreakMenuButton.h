@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/ui/buttons/IMenuFeatureButton.h"
+
+namespace Game {
+
+class MenuStreakButtonView;
+class PlayerInventory;
+class StreakService;
+struct StreakUpdatedEvent;
+
+// The menu's streak button (the top bar, in no column): the view decides whether it shows; a tap
+// hides the menu and opens the streak popup, whose closing fades the menu back in. With a streak
+// running, its first show points at it once ("StreakButtonPopoverTutorialDone", popover
+// "StreakPopover0" after 0.4 s). A streak update sets it up again.
+class StreakMenuButton final : public IMenuFeatureButton {
+public:
+    void Inject(Lanmere::Tandrel::Injector& in);
+
+    void SetUp(IMenuButtonKit& kit) override;
+    void FollowEvents() override;
+    void UnfollowEvents() override;
+    void SetInteractable(bool interactable) override;
+
+private:
+    void OnClick();
+    void OnPress();
+    void OnRelease();
+    void OnStreakUpdated(const StreakUpdatedEvent& event);
+
+    MenuStreakButtonView* _view = nullptr;
+    PlayerInventory* _playerInventory = nullptr;
+    StreakService* _streakService = nullptr;
+    IMenuButtonKit* _kit = nullptr;
+};
+
+}  // namespace Game

@@ -1,0 +1,92 @@
+#include "game/quest/DailyQuestMenuButton.h"
+
+#include <string>
+
+#include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
+#include "framework/listeners/Listener.h"
+#include "game/economy/items/DailyQuestButtonTutorialItem.h"
+#include "game/economy/items/DailyQuestTutorialItem.h"
+#include "game/quest/DailyQuestService.h"
+#include "game/shell/events/CancelHighlightEvent.h"
+#include "game/shell/events/DailyQuestPopupOpenedEvent.h"
+#include "game/shell/events/FadeUIEvent.h"
+#include "game/shell/parameters/ButtonLockParameters.h"
+#include "game/shell/settings/TutorialInfo.h"
+#include "game/shell/types/SceneType.h"
+#include "game/ui/buttons/DailyQuestButtonController.h"
+#include "game/ui/buttons/DailyQuestButtonModel.h"
+#include "game/ui/buttons/DailyQuestButtonView.h"
+#include "game/ui/buttons/IMenuButtonKit.h"
+
+namespace Game {
+namespace {
+
+ButtonLockType LockTypeAt(std::int32_t level, std::int32_t minLevel) {
+    if (level < minLevel) return ButtonLockType::Locked;
+    return level == minLevel ? ButtonLockType::ImpendingUnlock : ButtonLockType::Unlocked;
+}
+
+}  // namespace
+
+void DailyQuestMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
+    in(_controller, false);
+    in(_dailyQuestService);
+}
+
+void DailyQuestMenuButton::SetUp(IMenuButtonKit& kit) {
+    if (_controller == nullptr) return;
+    if (kit.LockParameters().IsDailyQuestLockActive) {
+        MenuButtonViews::SetActive(_controller, true);
+        InitializeButton(kit, 0, false);
+        kit.EnterColumn(MenuColumn::Left, _controller);
+        return;
+    }
+    if (!_dailyQuestService->QuestsActive) {
+        MenuButtonViews::SetActive(_controller, false);
+        return;
+    }
+    MenuButtonViews::SetActive(_controller, TutorialInfo::GetTutorialDone(DailyQuestButtonTutorialItem{}) ||
+                                                TutorialInfo::GetTutorialDone(DailyQuestTutorialItem{}));
+    InitializeButton(kit, _dailyQuestService->GetUpdatedQuestCount(), _dailyQuestService->HasPendingNewKoiIntro);
+    kit.EnterColumn(MenuColumn::Left, _controller);
+}
+
+void DailyQuestMenuButton::InitializeButton(IMenuButtonKit& kit, std::int32_t questCount, bool hasPendingKoiIntro) {
+    DailyQuestButtonModel model;
+    kit.FillFeatureModel(model);
+    model.OnClick = TANDREL_LISTENER(this, &DailyQuestMenuButton::OnClick);
+    if (questCount > 0) model.BadgeViewData = kit.DefaultBadgeViewData(std::to_string(questCount));
+    model.IsBadgeActive = questCount > 0 || hasPendingKoiIntro;
+    const std::int32_t minLevel = _dailyQuestService->DailyQuestUnlockLevel;
+    model.ButtonLockViewModel =
+        kit.LockViewModel(LockTypeAt(kit.PlayerLevel(), minLevel), minLevel, MenuButtonViews::RectOf(_controller));
+    model.IsButtonLockActive = kit.LockParameters().IsDailyQuestLockActive;
+    _controller->InitializeButton(model);
+}
+
+void DailyQuestMenuButton::SetInteractable(bool interactable) {
+    if (_controller == nullptr) return;
+    if (!interactable) {
+        _controller->DisableButton();
+    } else if (TutorialInfo::GetTutorialDone(DailyQuestButtonTutorialItem{})) {
+        _controller->EnableButton();
+    }
+}
+
+void DailyQuestMenuButton::Open(bool isForcedOpen, float fadeFrom) {
+    SendEvent(this, CancelHighlightEvent{{}, _controller});
+    MenuButtonViews::SetBadge(_controller, false);
+    FadeUIEvent hide;
+    hide.fade = 0;
+    hide.duration = 0;
+    hide.from = fadeFrom;
+    SendEvent(this, hide);
+    DailyQuestPopupOpenedEvent open;
+    open.Scene = SceneType::MENU;
+    open.IsForcedOpen = isForcedOpen;
+    SendEvent(this, open);
+    if (auto* view = MenuButtonViews::ViewAs<DailyQuestButtonView>(_controller)) view->OnButtonClicked();
+}
+
+}  // namespace Game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/ui/buttons/IMenuFeatureButton.h"
+
+namespace Game {
+
+class DailyQuestButtonController;
+class DailyQuestService;
+
+// The menu's daily quest button (the flag, left column). With its lock flag on it always shows and
+// takes its slot (a tap while locked tells the unlock level); otherwise it is there while the quests
+// are active and shows once its button tutorial or the quest tutorial is done, its badge counting
+// the updated quests. A tap (or the opening chain's force-open) hides the menu and opens the quest
+// popup.
+class DailyQuestMenuButton final : public IMenuFeatureButton {
+public:
+    void Inject(Lanmere::Tandrel::Injector& in);
+
+    void SetUp(IMenuButtonKit& kit) override;
+    void SetInteractable(bool interactable) override;
+
+    // Opens the quest popup over the menu faded from `fadeFrom` to 0 at once.
+    void Open(bool isForcedOpen, float fadeFrom);
+    DailyQuestButtonController* Controller() const { return _controller; }
+
+private:
+    void OnClick() { Open(false, 1); }
+    void InitializeButton(IMenuButtonKit& kit, std::int32_t questCount, bool hasPendingKoiIntro);
+
+    DailyQuestButtonController* _controller = nullptr;
+    DailyQuestService* _dailyQuestService = nullptr;
+};
+
+}  // namespace Game

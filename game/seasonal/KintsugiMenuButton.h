@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+#include "game/ui/buttons/IMenuFeatureButton.h"
+
+namespace Game {
+
+class KintsugiButtonController;
+class KintsugiService;
+class SoundManager;
+struct KintsugiButtonModel;
+struct KintsugiPopupClosedEvent;
+struct VFXConfig;
+
+// The menu's vase-repair button (left column): there while the event is active and in its period
+// (else hidden with its badge), shown once its button tutorial is done, and then its stage progress
+// animates (after the kit's delay) and is marked seen. A tap, or the opening chain's force-open,
+// hides the menu and opens the event's popup; its closing rebuilds the button's model.
+class KintsugiMenuButton final : public IMenuFeatureButton {
+public:
+    void Inject(Lanmere::Tandrel::Injector& in);
+
+    void SetUp(IMenuButtonKit& kit) override;
+    void FollowEvents() override;
+    void UnfollowEvents() override;
+    void SetInteractable(bool interactable) override;
+
+    // Opens the event's popup (forced or by a tap); onBeforeOpen runs just before it is asked for.
+    void Open(bool forcedOpen, const std::function<void()>& onBeforeOpen);
+
+private:
+    void OnClick() { Open(false, nullptr); }
+    KintsugiButtonModel GetModel(bool isTutorialActive);
+    void OnPopupClosed(const KintsugiPopupClosedEvent& event);
+
+    KintsugiButtonController* _controller = nullptr;
+    SoundManager* _soundManager = nullptr;
+    VFXConfig* _vfxConfig = nullptr;
+    KintsugiService* _kintsugiService = nullptr;
+    IMenuButtonKit* _kit = nullptr;
+};
+
+}  // namespace Game

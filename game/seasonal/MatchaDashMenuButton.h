@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/ui/buttons/IMenuFeatureButton.h"
+
+namespace Game {
+
+class MatchaDashButtonController;
+class MatchaDashService;
+struct MatchaDashButtonModel;
+struct MatchaDashPopupClosedEvent;
+struct VFXConfig;
+
+// The menu's dash button (right column): shown on an active day unless the event is completed and
+// its reward claimed (else hidden with its badge), its ring animating from the previous to the
+// current progress (after the kit's delay, then marked seen). A tap, or the opening chain's
+// force-open, asks for the dash popup; its closing rebuilds the button's model.
+class MatchaDashMenuButton final : public IMenuFeatureButton {
+public:
+    void Inject(Lanmere::Tandrel::Injector& in);
+
+    void SetUp(IMenuButtonKit& kit) override;
+    void FollowEvents() override;
+    void UnfollowEvents() override;
+    void SetInteractable(bool interactable) override;
+
+    void Open();
+
+private:
+    MatchaDashButtonModel GetModel();
+    void OnPopupClosed(const MatchaDashPopupClosedEvent& event);
+
+    MatchaDashButtonController* _controller = nullptr;
+    VFXConfig* _vfxConfig = nullptr;
+    MatchaDashService* _matchaDashService = nullptr;
+    IMenuButtonKit* _kit = nullptr;
+};
+
+}  // namespace Game
