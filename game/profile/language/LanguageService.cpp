@@ -3,6 +3,9 @@
 #include <map>
 
 #include "game/core/levels/LevelCache.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/profile/language/LanguageItem.h"
+#include "sdk/core/localization/Localization.h"
 
 namespace Game {
 
@@ -26,11 +29,32 @@ const std::map<SoviLanguage, std::string>& LanguageService::LanguageSetNames() {
     return names;
 }
 
-void LanguageService::SetLanguage(SoviLanguage language) {
-    if (language == language_) return;
+void LanguageService::Inject(Lanmere::Tandrel::Injector& in) { in(_playerInventory, false); }
+
+void LanguageService::Initialize() {
+    if (_playerInventory == nullptr) return;
+    const std::int32_t stored = _playerInventory->Get<LanguageItem>();
+    if (stored <= 0) return;
+    MakeCurrent(static_cast<SoviLanguage>(stored));
+}
+
+void LanguageService::MakeCurrent(SoviLanguage language) {
     language_ = language;
     const auto found = LanguageSetNames().find(language);
     languageName_ = found == LanguageSetNames().end() ? "" : found->second;
+    // The SDK's language numbers are the game's (SoviLanguage follows them).
+    using Lanmere::Corvane::Tools::Localization;
+    const auto textLanguage = static_cast<Lanmere::Corvane::GameData::Language>(static_cast<std::int32_t>(language));
+    if (Localization::GetLanguage() != textLanguage) Localization::SetLanguage(textLanguage);
+}
+
+void LanguageService::SetLanguage(SoviLanguage language) {
+    if (language == language_) return;
+    MakeCurrent(language);
+    if (_playerInventory != nullptr) {
+        const std::int32_t stored = _playerInventory->Get<LanguageItem>();
+        _playerInventory->Add<LanguageItem>(static_cast<std::int32_t>(language) - stored, LANGUAGE_REASON);
+    }
     DeleteCachedLevels();
 }
 
