@@ -1,20 +1,17 @@
 #include "platform/display/Renderer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
-#include <span>
-#include <string>
 #include <string_view>
 #include <typeinfo>
 #include <utility>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/display/ImageKinds.h"
 #include "platform/display/MaterialLooks.h"
+#include "platform/display/RenderGeometry.h"
+#include "platform/display/SdlTarget.h"
 #include "platform/display/SoftTextures.h"
 #include "platform/display/SoftwareRaster.h"
 #include "platform/engine/Application.h"
@@ -39,14 +36,12 @@
 #include "platform/engine/ui/TextSpriteAsset.h"
 #include "platform/services/BottomScreenBlocker.h"
 #include "platform/services/ConsentFormService.h"
-#include "platform/services/MediationSdk.h"
+#include "platform/services/ScreenOverlay.h"
 
 namespace Platform::Display {
 namespace {
 
 using namespace Engine;
-
-constexpr float kPi = 3.14159265358979323846f;
 
 Color32 ToColour(Color color, float alpha) {
     auto channel = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -54,12 +49,6 @@ Color32 ToColour(Color color, float alpha) {
 }
 
 using Clip = ClipRect;
-
-// A point of the target in pixels (x to the right, y down).
-struct Point {
-    float x;
-    float y;
-};
 
 // How a canvas's world coordinates reach the target's pixels (y down): screen-space canvases are
 // in screen pixels (y up), world-space ones go through their camera.
@@ -71,19 +60,6 @@ struct Projection {
     Point ToScreen(Vector2 p) const {
         if (world) p = Camera::WorldToPixels(camera, p, width, height);
         return {p.x, static_cast<float>(height) - p.y};
-    }
-};
-
-// The rectangle's own space as it lies on the target: a point (u, v) of the rectangle's unit
-// square (0..1 from its lower-left corner) goes to origin + u * du + v * dv.
-struct Quad {
-    Point origin;
-    Point du;
-    Point dv;
-    Point At(float u, float v) const { return {origin.x + u * du.x + v * dv.x, origin.y + u * du.y + v * dv.y}; }
-    // The part [u0, u1] × [v0, v1] of the square as a quad of its own.
-    Quad Part(float u0, float v0, float u1, float v1) const {
-        return {At(u0, v0), {du.x * (u1 - u0), du.y * (u1 - u0)}, {dv.x * (v1 - v0), dv.y * (v1 - v0)}};
     }
 };
 
@@ -114,198 +90,6 @@ struct Batch {
 
 // What a scene renderer is, worked out once per type.
 enum class SceneKind { Other, Sprite, Mesh, Particles, Strip };
-
-struct CachedTexture {
-    std::weak_ptr<Texture2D> owner;
-    SDL_Texture* texture = nullptr;
-    std::uint64_t version = 0;
-    int width = 0;
-    int height = 0;
-    FilterMode filter = FilterMode::Point;
-};
-
-// The texels to upload for bilinear filtering of straight alpha: each fully transparent texel next
-// to a visible one takes its visible neighbours' average colour (still transparent), so that the
-// filtered edge fades the picture's own colour instead of the transparent texels' (often black).
-std::vector<Color32> BledForFiltering(const Texture2D& texture) {
-    const std::vector<Color32>& pixels = texture.Pixels();
-    if (std::none_of(pixels.begin(), pixels.end(), [](Color32 c) { return c.a == 0; })) return pixels;
-    std::vector<Color32> bled = pixels;
-    const int width = texture.Width(), height = texture.Height();
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (texture.GetPixel(x, y).a != 0) continue;
-            int r = 0, g = 0, b = 0, count = 0;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const Color32 neighbour = texture.GetPixel(x + dx, y + dy);  // outside reads transparent
-                    if (neighbour.a == 0) continue;
-                    r += neighbour.r;
-                    g += neighbour.g;
-                    b += neighbour.b;
-                    ++count;
-                }
-            }
-            if (count == 0) continue;
-            bled[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
-                Color32{static_cast<std::uint8_t>(r / count), static_cast<std::uint8_t>(g / count),
-                        static_cast<std::uint8_t>(b / count), 0};
-        }
-    }
-    return bled;
-}
-
-// The window's back end: SDL's 2D renderer, with the textures uploaded once per version.
-class SdlTarget final : public DrawTarget {
-public:
-    explicit SdlTarget(SDL_Renderer* renderer) : renderer_(renderer) {}
-    ~SdlTarget() override {
-        for (auto& [key, cached] : textures_) SDL_DestroyTexture(cached.texture);
-    }
-    SdlTarget(const SdlTarget&) = delete;
-    SdlTarget& operator=(const SdlTarget&) = delete;
-
-    void Clear(Color32 colour) override {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderClear(renderer_);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    }
-
-    void SetClip(const ClipRect& clip) override {
-        if (clip.whole) {
-            SDL_RenderSetClipRect(renderer_, nullptr);
-        } else {
-            const SDL_Rect rect{clip.x, clip.y, clip.width, clip.height};
-            SDL_RenderSetClipRect(renderer_, &rect);
-        }
-    }
-
-    void Triangles(const std::shared_ptr<Texture2D>& texture, std::span<const Vertex> vertices,
-                   std::span<const int> indices) override {
-        SDL_Texture* uploaded = nullptr;
-        const SDL_BlendMode blend = additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        if (texture != nullptr) {
-            uploaded = Upload(texture);
-            if (uploaded == nullptr) return;
-            SDL_SetTextureBlendMode(uploaded, blend);
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer_, blend);
-        }
-        sdlVertices_.clear();
-        for (const Vertex& v : vertices) {
-            sdlVertices_.push_back(SDL_Vertex{SDL_FPoint{v.x, v.y}, SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
-                                              SDL_FPoint{v.s, v.t}});
-        }
-        SDL_RenderGeometry(renderer_, uploaded, sdlVertices_.data(), static_cast<int>(sdlVertices_.size()), indices.data(),
-                           static_cast<int>(indices.size()));
-    }
-
-    void SetBlend(BlendMode mode) override { additive_ = mode == BlendMode::Additive; }
-
-    void EndFrame() override {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        for (auto it = textures_.begin(); it != textures_.end();) {
-            if (it->second.owner.expired()) {
-                SDL_DestroyTexture(it->second.texture);
-                it = textures_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-
-private:
-    SDL_Texture* Upload(const std::shared_ptr<Texture2D>& texture) {
-        CachedTexture& cached = textures_[texture.get()];
-        const bool stale = cached.owner.expired() || cached.owner.lock() != texture;
-        if (cached.texture != nullptr && (stale || cached.width != texture->Width() || cached.height != texture->Height())) {
-            SDL_DestroyTexture(cached.texture);
-            cached.texture = nullptr;
-        }
-        if (cached.texture == nullptr) {
-            cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->Width(),
-                                               texture->Height());
-            if (cached.texture == nullptr) return nullptr;
-            SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
-            cached.owner = texture;
-            cached.width = texture->Width();
-            cached.height = texture->Height();
-            cached.version = 0;
-            cached.filter = FilterMode::Point;
-            SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeNearest);
-        }
-        if (cached.version != texture->Version() || cached.filter != texture->Filter()) {
-            const bool bilinear = texture->Filter() == FilterMode::Bilinear;
-            if (bilinear) {
-                SDL_UpdateTexture(cached.texture, nullptr, BledForFiltering(*texture).data(), texture->Width() * 4);
-            } else {
-                SDL_UpdateTexture(cached.texture, nullptr, texture->Pixels().data(), texture->Width() * 4);
-            }
-            SDL_SetTextureScaleMode(cached.texture, bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-            cached.version = texture->Version();
-            cached.filter = texture->Filter();
-        }
-        return cached.texture;
-    }
-
-    SDL_Renderer* renderer_;
-    bool additive_ = false;
-    std::unordered_map<const Texture2D*, CachedTexture> textures_;
-    std::vector<SDL_Vertex> sdlVertices_;
-};
-
-// A point of a rectangle's unit square reached from (pu, pv) in a direction (degrees,
-// counter-clockwise from +u): where the ray leaves the square.
-std::pair<float, float> Rim(float pu, float pv, float degrees) {
-    const float radians = degrees * kPi / 180.0f;
-    const float dx = std::cos(radians);
-    const float dy = std::sin(radians);
-    float reach = std::numeric_limits<float>::max();
-    if (dx > 1e-6f) reach = std::min(reach, (1 - pu) / dx);
-    if (dx < -1e-6f) reach = std::min(reach, -pu / dx);
-    if (dy > 1e-6f) reach = std::min(reach, (1 - pv) / dy);
-    if (dy < -1e-6f) reach = std::min(reach, -pv / dy);
-    if (reach == std::numeric_limits<float>::max()) reach = 0;
-    return {std::clamp(pu + dx * reach, 0.0f, 1.0f), std::clamp(pv + dy * reach, 0.0f, 1.0f)};
-}
-
-// One run of a tiled image along one axis: the part [from, to] of the rectangle's unit side shows
-// the texture from `first` to `last` (texture coordinates).
-struct Run {
-    float from;
-    float to;
-    float first;
-    float last;
-};
-
-// The runs of one axis of a tiled image: the two borders (their texture length in rectangle units,
-// given as `lowBorder` and `highBorder`, shrunk in proportion when they do not fit) and between them
-// the middle part of the texture repeated at `tile` units a time, the last one cut short. At most
-// `maxTiles` middle runs: beyond, tiles grow to fit.
-std::vector<Run> TileRuns(float length, float lowBorder, float highBorder, float tile, float texLow, float texLowInner,
-                          float texHighInner, float texHigh, int maxTiles) {
-    std::vector<Run> runs;
-    if (lowBorder + highBorder > length && lowBorder + highBorder > 0) {
-        const float f = length / (lowBorder + highBorder);
-        lowBorder *= f;
-        highBorder *= f;
-    }
-    const float inner = length - lowBorder - highBorder;
-    runs.push_back({0, lowBorder / length, texLow, texLowInner});
-    if (inner > 0 && tile > 0) {
-        tile = std::max(tile, inner / static_cast<float>(maxTiles));
-        for (float at = 0; at < inner - 1e-4f; at += tile) {
-            const float end = std::min(at + tile, inner);
-            const float share = (end - at) / tile;
-            runs.push_back({(lowBorder + at) / length, (lowBorder + end) / length, texLowInner,
-                            texLowInner + (texHighInner - texLowInner) * share});
-        }
-    }
-    runs.push_back({1 - highBorder / length, 1, texHighInner, texHigh});
-    return runs;
-}
 
 // What a component is to the renderer, worked out once per type (dynamic_cast costs a walk over
 // the class hierarchy and name comparisons; a tree is walked every frame).
@@ -347,14 +131,14 @@ private:
 
 }  // namespace
 
-struct Renderer::Impl {
+// The vertices and indices it inherits are the draw call being gathered; it is the painter of the
+// overlays the stand-ins draw.
+struct Renderer::Impl final : TriangleList, Services::OverlayPainter {
     std::unique_ptr<DrawTarget> owned;
     DrawTarget* screen;
     DrawTarget* out;
     // Cameras' target textures are drawn in memory.
     SoftwareRaster cameraRaster;
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
     std::vector<LookRing> lookRings;
     Projection projection;
     KindCache kinds;
@@ -371,24 +155,6 @@ struct Renderer::Impl {
         ++drawCalls;
         vertices.clear();
         indices.clear();
-    }
-
-    void AddVertex(Point position, Color32 color, float s, float t) {
-        vertices.push_back(Vertex{position.x, position.y, color, s, t});
-    }
-
-    // A quad of the rectangle's unit square (u0..u1, v0..v1) with texture coordinates (s, t; t from
-    // the texture's top).
-    void AddQuad(const Quad& quad, float u0, float v0, float u1, float v1, float s0, float t0, float s1, float t1,
-                 Color32 color) {
-        if (u1 <= u0 || v1 <= v0) return;
-        const int base = static_cast<int>(vertices.size());
-        // From the upper-left corner, as (a, b, c), (a, c, d): the form rectangles are drawn by.
-        AddVertex(quad.At(u0, v1), color, s0, t1);
-        AddVertex(quad.At(u1, v1), color, s1, t1);
-        AddVertex(quad.At(u1, v0), color, s1, t0);
-        AddVertex(quad.At(u0, v0), color, s0, t0);
-        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
 
     // Where the rectangle lies on the target; false for an empty or negative rectangle.
@@ -513,13 +279,13 @@ struct Renderer::Impl {
         switch (image.Type()) {
             case ImageType::Sliced:
                 if (texture != nullptr) {
-                    DrawSliced(image, quad, local, color, texWidth, texHeight);
+                    AddSlicedImage(*this, image, quad, local, color, texWidth, texHeight);
                     break;
                 }
                 [[fallthrough]];
             case ImageType::Tiled:
                 if (texture != nullptr) {
-                    DrawTiled(image, quad, local, color, texWidth, texHeight);
+                    AddTiledImage(*this, image, quad, local, color, texWidth, texHeight);
                     break;
                 }
                 [[fallthrough]];
@@ -545,7 +311,7 @@ struct Renderer::Impl {
                         break;
                     }
                     default:
-                        DrawRadial(image, shown, color, lerpS, lerpT);
+                        AddRadialFill(*this, image, shown, color, s0, t0, s1, t1);
                         break;
                 }
                 break;
@@ -553,133 +319,6 @@ struct Renderer::Impl {
         }
         Flush(texture);
         out->SetBlend(BlendMode::Alpha);
-    }
-
-    // Nine parts: the border keeps its size (in sprite pixels / multiplier), the middle stretches.
-    void DrawSliced(const Image& image, const Quad& quad, const Rect& local, Color32 color, float texWidth,
-                    float texHeight) {
-        const auto& sprite = *image.GetSprite();
-        const Rect r = sprite.GetRect();
-        const Vector4 border = sprite.Border();
-        const float scale = 1.0f / image.PixelsPerUnitMultiplier();
-        float left = border.x * scale, bottom = border.y * scale, right = border.z * scale, top = border.w * scale;
-        // Borders wider than the rectangle shrink in proportion.
-        if (left + right > local.width && left + right > 0) {
-            const float f = local.width / (left + right);
-            left *= f;
-            right *= f;
-        }
-        if (bottom + top > local.height && bottom + top > 0) {
-            const float f = local.height / (bottom + top);
-            bottom *= f;
-            top *= f;
-        }
-        const float us[4] = {0, left / local.width, 1 - right / local.width, 1};
-        const float vs[4] = {0, bottom / local.height, 1 - top / local.height, 1};
-        const float ss[4] = {r.x / texWidth, (r.x + border.x) / texWidth, (r.x + r.width - border.z) / texWidth,
-                             (r.x + r.width) / texWidth};
-        const float ts[4] = {(texHeight - r.y) / texHeight, (texHeight - r.y - border.y) / texHeight,
-                             (texHeight - r.y - r.height + border.w) / texHeight, (texHeight - r.y - r.height) / texHeight};
-        for (int row = 0; row < 3; ++row) {
-            for (int column = 0; column < 3; ++column) {
-                if (row == 1 && column == 1 && !image.FillCenter()) continue;
-                AddQuad(quad, us[column], vs[row], us[column + 1], vs[row + 1], ss[column], ts[row], ss[column + 1], ts[row + 1],
-                        color);
-            }
-        }
-    }
-
-    // The sprite repeated at its size (sprite pixels / multiplier) from the lower-left corner, the
-    // border kept as in a sliced image around the repeated middle.
-    void DrawTiled(const Image& image, const Quad& quad, const Rect& local, Color32 color, float texWidth, float texHeight) {
-        const auto& sprite = *image.GetSprite();
-        const Rect r = sprite.GetRect();
-        const Vector4 border = sprite.Border();
-        const float scale = 1.0f / image.PixelsPerUnitMultiplier();
-        constexpr int kMaxTiles = 100;
-        const std::vector<Run> columns =
-            TileRuns(local.width, border.x * scale, border.z * scale, (r.width - border.x - border.z) * scale, r.x / texWidth,
-                     (r.x + border.x) / texWidth, (r.x + r.width - border.z) / texWidth, (r.x + r.width) / texWidth, kMaxTiles);
-        const std::vector<Run> rows = TileRuns(
-            local.height, border.y * scale, border.w * scale, (r.height - border.y - border.w) * scale, (texHeight - r.y) / texHeight,
-            (texHeight - r.y - border.y) / texHeight, (texHeight - r.y - r.height + border.w) / texHeight,
-            (texHeight - r.y - r.height) / texHeight, kMaxTiles);
-        for (std::size_t row = 0; row < rows.size(); ++row) {
-            for (std::size_t column = 0; column < columns.size(); ++column) {
-                const bool middle = row > 0 && row + 1 < rows.size() && column > 0 && column + 1 < columns.size();
-                if (middle && !image.FillCenter()) continue;
-                const Run& c = columns[column];
-                const Run& w = rows[row];
-                AddQuad(quad, c.from, w.from, c.to, w.to, c.first, w.first, c.last, w.last, color);
-            }
-        }
-    }
-
-    // A sweep about a centre, clockwise unless told otherwise, as a fan whose rim runs along the
-    // rectangle's edge (the corners inside the sweep included). Radial 360 turns about the middle
-    // from the origin's direction (bottom, right, top, left); radial 180 about the middle of the
-    // origin's edge (bottom, left, top, right) over the half above it; radial 90 about the origin's
-    // corner (bottom-left, top-left, top-right, bottom-right) over the quarter beside it.
-    template <class S, class T>
-    void DrawRadial(const Image& image, const Quad& quad, Color32 color, S lerpS, T lerpT) {
-        const float amount = image.FillAmount();
-        const int origin = std::clamp(image.FillOrigin(), 0, 3);
-        const bool clockwise = image.FillClockwise();
-        float pu = 0.5f, pv = 0.5f, start = 0, range = 360;
-        switch (image.GetFillMethod()) {
-            case FillMethod::Radial90: {
-                static constexpr float kCorners[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-                static constexpr float kClockwiseStarts[4] = {90, 0, -90, 180};
-                pu = kCorners[origin][0];
-                pv = kCorners[origin][1];
-                range = 90;
-                start = clockwise ? kClockwiseStarts[origin] : kClockwiseStarts[origin] - 90;
-                break;
-            }
-            case FillMethod::Radial180: {
-                static constexpr float kEdges[4][2] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
-                static constexpr float kClockwiseStarts[4] = {180, 90, 0, -90};
-                pu = kEdges[origin][0];
-                pv = kEdges[origin][1];
-                range = 180;
-                start = clockwise ? kClockwiseStarts[origin] : kClockwiseStarts[origin] - 180;
-                break;
-            }
-            default: {
-                static constexpr float kStarts[4] = {-90, 0, 90, 180};  // bottom, right, top, left
-                start = kStarts[origin];
-                break;
-            }
-        }
-        const float direction = clockwise ? -1.0f : 1.0f;
-        const float sweep = range * amount;
-        // The angles of the rim's vertices: the start, the corners crossed, the end.
-        float angles[8];
-        int count = 0;
-        angles[count++] = start;
-        float crossed[4];
-        int crossedCount = 0;
-        static constexpr float kSquare[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        for (const auto& corner : kSquare) {
-            const float du = corner[0] - pu, dv = corner[1] - pv;
-            if (std::abs(du) < 1e-6f && std::abs(dv) < 1e-6f) continue;
-            const float angle = std::atan2(dv, du) * 180.0f / kPi;
-            const float offset = std::fmod((angle - start) * direction + 720.0f, 360.0f);
-            if (!(offset > 1e-4f && offset < sweep - 1e-4f)) continue;
-            // Kept in order as they come (at most four).
-            int at = crossedCount++;
-            for (; at > 0 && crossed[at - 1] > offset; --at) crossed[at] = crossed[at - 1];
-            crossed[at] = offset;
-        }
-        for (int i = 0; i < crossedCount; ++i) angles[count++] = start + direction * crossed[i];
-        angles[count++] = start + direction * sweep;
-        const int centre = static_cast<int>(vertices.size());
-        AddVertex(quad.At(pu, pv), color, lerpS(pu), lerpT(pv));
-        for (int i = 0; i < count; ++i) {
-            const auto [u, v] = Rim(pu, pv, angles[i]);
-            AddVertex(quad.At(u, v), color, lerpS(u), lerpT(v));
-        }
-        for (int i = 1; i < count; ++i) indices.insert(indices.end(), {centre, centre + i, centre + i + 1});
     }
 
     void DrawRawImage(const RawImage& image, const Quad& quad, const Rect& local, float alpha) {
@@ -1094,14 +733,14 @@ struct Renderer::Impl {
         ++drawCalls;
     }
 
-    void SolidRect(const Rect& rect, Color32 colour) {
+    void SolidRect(const Rect& rect, Color32 colour) override {
         const float right = rect.x + rect.width;
         const float bottom = rect.y + rect.height;
         SolidQuad({{rect.x, rect.y}, {right, rect.y}, {right, bottom}, {rect.x, bottom}}, colour);
     }
 
     // A bar of `thickness` from one point to another.
-    void SolidLine(Vector2 from, Vector2 to, float thickness, Color32 colour) {
+    void SolidLine(Vector2 from, Vector2 to, float thickness, Color32 colour) override {
         const float dx = to.x - from.x;
         const float dy = to.y - from.y;
         const float length = std::sqrt(dx * dx + dy * dy);
@@ -1114,7 +753,7 @@ struct Renderer::Impl {
 
     // Text in the packaged font, centred in a box of target pixels (y down), at `size` pixels or
     // smaller where it would not fit: the labels of the native views.
-    void DrawLabel(std::string_view text, const Rect& box, int size, bool bold, Color32 colour) {
+    void Label(std::string_view text, const Rect& box, int size, bool bold, Color32 colour) override {
         if (Application::TryCurrent() == nullptr || box.width <= 0 || box.height <= 0) return;
         const std::shared_ptr<Font> font = Font::Default();
         if (font == nullptr) return;
@@ -1159,58 +798,6 @@ struct Renderer::Impl {
         }
     }
 
-    // The "Test Ad" tag the mediation SDK's test ads carry: a filled badge with its label.
-    void DrawTestAdTag(const Rect& badge) {
-        SolidRect(badge, Renderer::TEST_AD_TAG_COLOUR);
-        DrawLabel("Test Ad", {badge.x + badge.height * 0.2f, badge.y, badge.width - badge.height * 0.4f, badge.height},
-                  static_cast<int>(badge.height * 0.55f), true, Renderer::TEST_AD_TAG_TEXT_COLOUR);
-    }
-
-    // The primary ad SDK's native views over the app: its shown banners, then its full-screen ad,
-    // each drawn as the SDK's test ads are (a "Test Ad" tag, the format and the network).
-    void DrawMediationAds(int frameWidth, int frameHeight) {
-        for (const Services::MediationBannerOnScreen& banner : Services::MediationSdk::BannersOnScreen(frameWidth, frameHeight)) {
-            const Rect& band = banner.rect;
-            const float edge = std::max(1.0f, std::round(band.height * 0.04f));
-            SolidRect(band, Renderer::BANNER_AD_EDGE_COLOUR);
-            const Rect inside{band.x + edge, band.y + edge, band.width - 2 * edge, band.height - 2 * edge};
-            SolidRect(inside, Renderer::BANNER_AD_COLOUR);
-            const float tagHeight = std::round(inside.height * 0.42f);
-            const Rect tag{inside.x + tagHeight * 0.4f, inside.y + (inside.height - tagHeight) / 2, tagHeight * 3.4f, tagHeight};
-            DrawTestAdTag(tag);
-            const float textLeft = tag.x + tag.width + tagHeight * 0.4f;
-            const std::string line = "Test banner" + (banner.networkName.empty() ? std::string() : " \u00B7 " + banner.networkName);
-            DrawLabel(line, {textLeft, inside.y, inside.x + inside.width - textLeft - tagHeight * 0.4f, inside.height},
-                      static_cast<int>(inside.height * 0.36f), false, Renderer::TEST_AD_TEXT_COLOUR);
-        }
-        const auto fullscreen = Services::MediationSdk::FullscreenAdOnScreen();
-        if (!fullscreen) return;
-        const float width = static_cast<float>(frameWidth);
-        const float height = static_cast<float>(frameHeight);
-        SolidRect({0, 0, width, height}, Renderer::FULLSCREEN_AD_COLOUR);
-        const Rect card{width * 0.1f, height * 0.25f, width * 0.8f, height * 0.5f};
-        SolidRect(card, Renderer::FULLSCREEN_AD_CARD_COLOUR);
-        const float unit = std::min(card.width, card.height) / 10;
-        DrawTestAdTag({card.x + unit * 0.6f, card.y + unit * 0.6f, unit * 3.4f, unit});
-        const std::string format = fullscreen->format == "REWARDED" ? "Rewarded test ad" : "Interstitial test ad";
-        DrawLabel(format, {card.x + unit, card.y + card.height * 0.36f, card.width - 2 * unit, unit * 1.4f},
-                  static_cast<int>(unit * 0.8f), true, Renderer::TEST_AD_TEXT_COLOUR);
-        if (!fullscreen->networkName.empty()) {
-            DrawLabel(fullscreen->networkName, {card.x + unit, card.y + card.height * 0.36f + unit * 1.5f, card.width - 2 * unit, unit},
-                      static_cast<int>(unit * 0.6f), false, Renderer::TEST_AD_TEXT_COLOUR);
-        }
-        const Rect close = Services::MediationSdk::CloseButtonRect(frameWidth, frameHeight);
-        SolidRect(close, Renderer::CLOSE_BUTTON_COLOUR);
-        const float inset = close.width * 0.28f;
-        const float thickness = std::max(1.0f, close.width * 0.1f);
-        const float left = close.x + inset;
-        const float top = close.y + inset;
-        const float right = close.x + close.width - inset;
-        const float bottom = close.y + close.height - inset;
-        SolidLine({left, top}, {right, bottom}, thickness, Renderer::CLOSE_MARK_COLOUR);
-        SolidLine({left, bottom}, {right, top}, thickness, Renderer::CLOSE_MARK_COLOUR);
-    }
-
     // The consent form's stand-in is the form SDK's own native view: drawn with the native views,
     // not with the canvas it hangs under.
     void DrawNativeForm(int frameWidth, int frameHeight) {
@@ -1229,7 +816,7 @@ struct Renderer::Impl {
         nativeForm = nullptr;
         DrawNativeForm(frameWidth, frameHeight);
         DrawBottomScreenBlocker(frameWidth, frameHeight);
-        DrawMediationAds(frameWidth, frameHeight);
+        Services::ScreenOverlay::DrawAll(*this, frameWidth, frameHeight);
     }
 
     void DrawApplication(int frameWidth, int frameHeight, Color background) {
@@ -1267,7 +854,7 @@ struct Renderer::Impl {
     }
 };
 
-Renderer::Renderer(SDL_Renderer* target) : impl_(std::make_unique<Impl>(std::make_unique<SdlTarget>(target))) {}
+Renderer::Renderer(SDL_Renderer* target) : impl_(std::make_unique<Impl>(MakeSdlTarget(target))) {}
 
 Renderer::Renderer(DrawTarget& target) : impl_(std::make_unique<Impl>(target)) {}
 

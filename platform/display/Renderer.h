@@ -22,23 +22,11 @@ namespace Platform::Display {
 // gets its world-space canvases drawn into that texture, in memory, before the frame (and they are
 // not drawn on the screen). On an SDL renderer, textures (font atlases too) are uploaded once per
 // version and kept while the texture lives. Over all of it lie the native views of the platform's
-// stand-ins: the consent form SDK's shown form, the bottom screen blocker, and the primary ad SDK's
-// test ads: its shown banners (a band in the banner colour framed in its edge colour, with a "Test
-// Ad" tag and "Test banner · <network>") and its full-screen ad (the whole frame in the backdrop
-// colour, a card in the middle with the tag, the format and the network, and the close button, an X
-// on a dark square, in the top right corner). Main thread only.
+// stand-ins: the consent form SDK's shown form, the bottom screen blocker, and then whatever the
+// stand-ins draw themselves through the ScreenOverlay hook (the ad SDK's test ads), with this
+// renderer as their painter. Main thread only.
 class Renderer final {
 public:
-    static constexpr Engine::Color32 BANNER_AD_COLOUR{250, 250, 247, 255};
-    static constexpr Engine::Color32 BANNER_AD_EDGE_COLOUR{64, 68, 72, 255};
-    static constexpr Engine::Color32 TEST_AD_TAG_COLOUR{19, 115, 51, 255};
-    static constexpr Engine::Color32 TEST_AD_TAG_TEXT_COLOUR{255, 255, 255, 255};
-    static constexpr Engine::Color32 TEST_AD_TEXT_COLOUR{32, 33, 36, 255};
-    static constexpr Engine::Color32 FULLSCREEN_AD_COLOUR{22, 34, 78, 255};
-    static constexpr Engine::Color32 FULLSCREEN_AD_CARD_COLOUR{236, 238, 244, 255};
-    static constexpr Engine::Color32 CLOSE_BUTTON_COLOUR{40, 40, 40, 255};
-    static constexpr Engine::Color32 CLOSE_MARK_COLOUR{255, 255, 255, 255};
-
     explicit Renderer(SDL_Renderer* target);
     // Draws into a target of the caller's (not owned; it must outlive this object).
     explicit Renderer(DrawTarget& target);
@@ -51,7 +39,8 @@ public:
     void DrawFrame(int width, int height, Engine::Color background = {0, 0, 0, 1});
     // The two halves of a frame, for a display that draws the application at another scale than
     // the native views over it: the target cleared and the canvases drawn (the consent form's
-    // stand-in left out), and then the native views (the consent form, the bottom blocker, the ads).
+    // stand-in left out), and then the native views (the consent form, the bottom blocker, the
+    // overlays the stand-ins draw).
     void DrawApplication(int width, int height, Engine::Color background = {0, 0, 0, 1});
     void DrawNativeViews(int width, int height);
 

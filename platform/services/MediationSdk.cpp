@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <deque>
 #include <random>
 #include <tuple>
@@ -13,6 +14,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Screen.h"
+#include "platform/services/ScreenOverlay.h"
 
 namespace Platform::Services {
 namespace {
@@ -411,6 +413,58 @@ std::optional<MediationSource> ReadSource(std::string_view text) {
     return source;
 }
 
+// The "Test Ad" tag the mediation SDK's test ads carry: a filled badge with its label.
+void DrawTestAdTag(OverlayPainter& painter, const Engine::Rect& badge) {
+    painter.SolidRect(badge, MediationSdk::TEST_AD_TAG_COLOUR);
+    painter.Label("Test Ad", {badge.x + badge.height * 0.2f, badge.y, badge.width - badge.height * 0.4f, badge.height},
+                  static_cast<int>(badge.height * 0.55f), true, MediationSdk::TEST_AD_TAG_TEXT_COLOUR);
+}
+
+// The primary ad SDK's native views over the app: its shown banners, then its full-screen ad,
+// each drawn as the SDK's test ads are (a "Test Ad" tag, the format and the network).
+void DrawTestAds(OverlayPainter& painter, int frameWidth, int frameHeight) {
+    for (const MediationBannerOnScreen& banner : MediationSdk::BannersOnScreen(frameWidth, frameHeight)) {
+        const Engine::Rect& band = banner.rect;
+        const float edge = std::max(1.0f, std::round(band.height * 0.04f));
+        painter.SolidRect(band, MediationSdk::BANNER_AD_EDGE_COLOUR);
+        const Engine::Rect inside{band.x + edge, band.y + edge, band.width - 2 * edge, band.height - 2 * edge};
+        painter.SolidRect(inside, MediationSdk::BANNER_AD_COLOUR);
+        const float tagHeight = std::round(inside.height * 0.42f);
+        const Engine::Rect tag{inside.x + tagHeight * 0.4f, inside.y + (inside.height - tagHeight) / 2, tagHeight * 3.4f, tagHeight};
+        DrawTestAdTag(painter, tag);
+        const float textLeft = tag.x + tag.width + tagHeight * 0.4f;
+        const std::string line = "Test banner" + (banner.networkName.empty() ? std::string() : " \u00B7 " + banner.networkName);
+        painter.Label(line, {textLeft, inside.y, inside.x + inside.width - textLeft - tagHeight * 0.4f, inside.height},
+                      static_cast<int>(inside.height * 0.36f), false, MediationSdk::TEST_AD_TEXT_COLOUR);
+    }
+    const auto fullscreen = MediationSdk::FullscreenAdOnScreen();
+    if (!fullscreen) return;
+    const float width = static_cast<float>(frameWidth);
+    const float height = static_cast<float>(frameHeight);
+    painter.SolidRect({0, 0, width, height}, MediationSdk::FULLSCREEN_AD_COLOUR);
+    const Engine::Rect card{width * 0.1f, height * 0.25f, width * 0.8f, height * 0.5f};
+    painter.SolidRect(card, MediationSdk::FULLSCREEN_AD_CARD_COLOUR);
+    const float unit = std::min(card.width, card.height) / 10;
+    DrawTestAdTag(painter, {card.x + unit * 0.6f, card.y + unit * 0.6f, unit * 3.4f, unit});
+    const std::string format = fullscreen->format == "REWARDED" ? "Rewarded test ad" : "Interstitial test ad";
+    painter.Label(format, {card.x + unit, card.y + card.height * 0.36f, card.width - 2 * unit, unit * 1.4f},
+                  static_cast<int>(unit * 0.8f), true, MediationSdk::TEST_AD_TEXT_COLOUR);
+    if (!fullscreen->networkName.empty()) {
+        painter.Label(fullscreen->networkName, {card.x + unit, card.y + card.height * 0.36f + unit * 1.5f, card.width - 2 * unit, unit},
+                      static_cast<int>(unit * 0.6f), false, MediationSdk::TEST_AD_TEXT_COLOUR);
+    }
+    const Engine::Rect close = MediationSdk::CloseButtonRect(frameWidth, frameHeight);
+    painter.SolidRect(close, MediationSdk::CLOSE_BUTTON_COLOUR);
+    const float inset = close.width * 0.28f;
+    const float thickness = std::max(1.0f, close.width * 0.1f);
+    const float left = close.x + inset;
+    const float top = close.y + inset;
+    const float right = close.x + close.width - inset;
+    const float bottom = close.y + close.height - inset;
+    painter.SolidLine({left, top}, {right, bottom}, thickness, MediationSdk::CLOSE_MARK_COLOUR);
+    painter.SolidLine({left, bottom}, {right, top}, thickness, MediationSdk::CLOSE_MARK_COLOUR);
+}
+
 }  // namespace
 
 ServiceRecord& MediationSdk::Record() {
@@ -528,6 +582,7 @@ void MediationSdk::LoadBanner(std::string_view adUnitId) {
 
 void MediationSdk::ShowBanner(std::string_view adUnitId) {
     Record().Write(JsonLine("show_banner").Text("ad_unit", adUnitId));
+    ScreenOverlay::Add(&DrawTestAds);
     auto found = TheMediationSdkState().banners.find(adUnitId);
     if (found == TheMediationSdkState().banners.end()) return;
     BannerState& banner = found->second;
@@ -637,6 +692,7 @@ void MediationSdk::ShowAd(MediationFormat format, std::string_view adUnitId, std
                        .Text("ad_unit", adUnitId)
                        .Text("placement", placement)
                        .Text("custom_data", customData));
+    ScreenOverlay::Add(&DrawTestAds);
     MediationSdkState& state = TheMediationSdkState();
     LoadedAd& slot = state.ads[{format, std::string(adUnitId)}];
     const std::string unit(adUnitId);

@@ -14,9 +14,14 @@
 // after the inventory's display time; a shown banner reloads by itself every refresh period (the
 // unit's "ad_refresh_seconds", 30 s by default) unless its automatic refresh is stopped.
 //
-// The display draws what it serves over the app (BannersOnScreen, FullscreenAdOnScreen and
-// CloseButtonRect give where), and a press of the primary pointer on the close button of a
-// full-screen ad closes it, a press elsewhere on it or on a shown banner is a click on the ad.
+// It draws what it serves over the app as the SDK's test ads look, through the display's
+// ScreenOverlay hook (added at its first banner or full-screen show): its shown banners (a band in
+// the banner colour framed in its edge colour, with a "Test Ad" tag and "Test banner · <network>")
+// and its full-screen ad (the whole frame in the backdrop colour, a card in the middle with the tag,
+// the format and the network, and the close button, an X on a dark square, in the top right
+// corner); BannersOnScreen, FullscreenAdOnScreen and CloseButtonRect give where. A press of the
+// primary pointer on the close button of a full-screen ad closes it, a press elsewhere on it or on a
+// shown banner is a click on the ad.
 
 #include <any>
 #include <cstdint>
@@ -28,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Texture2D.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/services/ServiceRecord.h"
 
@@ -127,6 +133,17 @@ public:
 
     static constexpr std::string_view FLOOR_PARAMETER = "aQ1Cb";
     static constexpr std::string_view CEILING_PARAMETER = "fEr2o";
+
+    // The test ads' colours.
+    static constexpr Engine::Color32 BANNER_AD_COLOUR{250, 250, 247, 255};
+    static constexpr Engine::Color32 BANNER_AD_EDGE_COLOUR{64, 68, 72, 255};
+    static constexpr Engine::Color32 TEST_AD_TAG_COLOUR{19, 115, 51, 255};
+    static constexpr Engine::Color32 TEST_AD_TAG_TEXT_COLOUR{255, 255, 255, 255};
+    static constexpr Engine::Color32 TEST_AD_TEXT_COLOUR{32, 33, 36, 255};
+    static constexpr Engine::Color32 FULLSCREEN_AD_COLOUR{22, 34, 78, 255};
+    static constexpr Engine::Color32 FULLSCREEN_AD_CARD_COLOUR{236, 238, 244, 255};
+    static constexpr Engine::Color32 CLOSE_BUTTON_COLOUR{40, 40, 40, 255};
+    static constexpr Engine::Color32 CLOSE_MARK_COLOUR{255, 255, 255, 255};
 
     using Callback = std::function<void(const MediationCallback&)>;
 

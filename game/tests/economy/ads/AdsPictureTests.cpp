@@ -11,7 +11,6 @@
 #include "game/core/logic/BaseGameLogicController.h"
 #include "game/tests/support/Finger.h"
 #include "game/tests/support/PlayFixture.h"
-#include "platform/display/Renderer.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Screen.h"
@@ -25,7 +24,6 @@
 namespace Game::Tests {
 namespace {
 
-using Platform::Display::Renderer;
 using Platform::Engine::Color32;
 using Platform::Engine::Rect;
 using Platform::Services::MediationSdk;
@@ -116,12 +114,12 @@ TEST_F(AdsPictureTest, ALevelShowsTheBannerInItsAreaAndAnInterstitialCoversTheFr
     EXPECT_FLOAT_EQ(band.width, kWidth) << "an adaptive banner spans the screen";
     EXPECT_LE(band.height, Lanmere::Corvane::Tools::BottomArea::RelativeBannerHeight() * kHeight + 1);
     const auto withBanner = Render("banner");
-    EXPECT_TRUE(Is(At(*withBanner, kWidth / 2.0f, band.y + band.height * 0.12f), Renderer::BANNER_AD_COLOUR));
-    EXPECT_TRUE(Is(At(*withBanner, kWidth - 6.0f, band.y + band.height / 2), Renderer::BANNER_AD_COLOUR));
-    EXPECT_FALSE(Is(At(*withBanner, kWidth / 2.0f, band.y - 3), Renderer::BANNER_AD_COLOUR)) << "the level above it";
+    EXPECT_TRUE(Is(At(*withBanner, kWidth / 2.0f, band.y + band.height * 0.12f), MediationSdk::BANNER_AD_COLOUR));
+    EXPECT_TRUE(Is(At(*withBanner, kWidth - 6.0f, band.y + band.height / 2), MediationSdk::BANNER_AD_COLOUR));
+    EXPECT_FALSE(Is(At(*withBanner, kWidth / 2.0f, band.y - 3), MediationSdk::BANNER_AD_COLOUR)) << "the level above it";
     // It is labelled as a test ad: the green tag at its left, the dark line of text after it.
-    EXPECT_TRUE(Is(At(*withBanner, band.x + band.height * 0.25f, band.y + band.height * 0.34f), Renderer::TEST_AD_TAG_COLOUR));
-    EXPECT_GT(CountIn(*withBanner, {band.x + band.width * 0.35f, band.y, band.width * 0.6f, band.height}, Renderer::TEST_AD_TEXT_COLOUR, 60),
+    EXPECT_TRUE(Is(At(*withBanner, band.x + band.height * 0.25f, band.y + band.height * 0.34f), MediationSdk::TEST_AD_TAG_COLOUR));
+    EXPECT_GT(CountIn(*withBanner, {band.x + band.width * 0.35f, band.y, band.width * 0.6f, band.height}, MediationSdk::TEST_AD_TEXT_COLOUR, 60),
               30)
         << "the banner's text";
     EXPECT_GE(CountRevenue("Banner"), 1);
@@ -141,15 +139,15 @@ TEST_F(AdsPictureTest, ALevelShowsTheBannerInItsAreaAndAnInterstitialCoversTheFr
     StepFrames(2);
     const auto ad = Render("interstitial");
     const Rect close = MediationSdk::CloseButtonRect(kWidth, kHeight);
-    EXPECT_TRUE(Is(At(*ad, 4, 4), Renderer::FULLSCREEN_AD_COLOUR));
-    EXPECT_TRUE(Is(At(*ad, 4, band.y + band.height / 2), Renderer::FULLSCREEN_AD_COLOUR)) << "over the banner";
-    EXPECT_TRUE(Is(At(*ad, kWidth / 2.0f, kHeight * 0.7f), Renderer::FULLSCREEN_AD_CARD_COLOUR));
-    EXPECT_GT(CountIn(*ad, {kWidth * 0.1f, kHeight * 0.25f, kWidth * 0.8f, kHeight * 0.5f}, Renderer::TEST_AD_TEXT_COLOUR, 60), 100)
+    EXPECT_TRUE(Is(At(*ad, 4, 4), MediationSdk::FULLSCREEN_AD_COLOUR));
+    EXPECT_TRUE(Is(At(*ad, 4, band.y + band.height / 2), MediationSdk::FULLSCREEN_AD_COLOUR)) << "over the banner";
+    EXPECT_TRUE(Is(At(*ad, kWidth / 2.0f, kHeight * 0.7f), MediationSdk::FULLSCREEN_AD_CARD_COLOUR));
+    EXPECT_GT(CountIn(*ad, {kWidth * 0.1f, kHeight * 0.25f, kWidth * 0.8f, kHeight * 0.5f}, MediationSdk::TEST_AD_TEXT_COLOUR, 60), 100)
         << "the card names the format and the network";
-    EXPECT_GT(CountIn(*ad, {kWidth * 0.1f, kHeight * 0.25f, kWidth * 0.8f, kHeight * 0.1f}, Renderer::TEST_AD_TAG_COLOUR, 2), 100)
+    EXPECT_GT(CountIn(*ad, {kWidth * 0.1f, kHeight * 0.25f, kWidth * 0.8f, kHeight * 0.1f}, MediationSdk::TEST_AD_TAG_COLOUR, 2), 100)
         << "the test ad's tag";
-    EXPECT_TRUE(Is(At(*ad, close.x + close.width / 2, close.y + 2), Renderer::CLOSE_BUTTON_COLOUR));
-    EXPECT_TRUE(Is(At(*ad, close.x + close.width / 2, close.y + close.height / 2), Renderer::CLOSE_MARK_COLOUR));
+    EXPECT_TRUE(Is(At(*ad, close.x + close.width / 2, close.y + 2), MediationSdk::CLOSE_BUTTON_COLOUR));
+    EXPECT_TRUE(Is(At(*ad, close.x + close.width / 2, close.y + close.height / 2), MediationSdk::CLOSE_MARK_COLOUR));
     StepFrames(30);
     EXPECT_TRUE(MediationSdk::FullscreenAdOnScreen().has_value()) << "a second later it is still up";
 
@@ -160,8 +158,8 @@ TEST_F(AdsPictureTest, ALevelShowsTheBannerInItsAreaAndAnInterstitialCoversTheFr
     ASSERT_TRUE(StepUntil([] { return !MediationSdk::FullscreenAdOnScreen().has_value(); }, 30));
     StepFrames(60);
     const auto back = Render("after");
-    EXPECT_FALSE(Is(At(*back, 4, 4), Renderer::FULLSCREEN_AD_COLOUR)) << "the game frame again";
-    EXPECT_FALSE(Is(At(*back, kWidth / 2.0f, kHeight / 2.0f), Renderer::FULLSCREEN_AD_CARD_COLOUR));
+    EXPECT_FALSE(Is(At(*back, 4, 4), MediationSdk::FULLSCREEN_AD_COLOUR)) << "the game frame again";
+    EXPECT_FALSE(Is(At(*back, kWidth / 2.0f, kHeight / 2.0f), MediationSdk::FULLSCREEN_AD_CARD_COLOUR));
     EXPECT_EQ(CountRevenue("Fullscreen"), 1);
 }
 
