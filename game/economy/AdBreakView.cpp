@@ -9,6 +9,7 @@
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
@@ -150,9 +151,7 @@ AdBreakView& AdBreakView::MakeTemplate() {
 }
 
 const AdBreakView& AdBreakView::Template() {
-    static Platform::Engine::ObjectRef<AdBreakView> made;
-    if (made == nullptr) made = &MakeTemplate();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakeTemplate>();
 }
 
 }  // namespace Game

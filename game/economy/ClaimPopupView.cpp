@@ -1,13 +1,11 @@
 #include "game/economy/ClaimPopupView.h"
 
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/MemoTemplate.h"
 
 namespace Game {
 
 const ClaimPopupView& ClaimPopupView::Template() {
-    static Platform::Engine::ObjectRef<ClaimPopupView> made;
-    if (made == nullptr) made = &MakeTemplate();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakeTemplate>();
 }
 
 }  // namespace Game

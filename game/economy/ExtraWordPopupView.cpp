@@ -15,6 +15,7 @@
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
@@ -188,9 +189,7 @@ ExtraWordPopupView& ExtraWordPopupView::MakeTemplate() {
 }
 
 const ExtraWordPopupView& ExtraWordPopupView::Template() {
-    static Platform::Engine::ObjectRef<ExtraWordPopupView> made;
-    if (made == nullptr) made = &MakeTemplate();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakeTemplate>();
 }
 
 }  // namespace Game

@@ -1,13 +1,11 @@
 #include "game/economy/GiftBoxClaimPopupView.h"
 
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/MemoTemplate.h"
 
 namespace Game {
 
 const GiftBoxClaimPopupView& GiftBoxClaimPopupView::Template() {
-    static Platform::Engine::ObjectRef<GiftBoxClaimPopupView> made;
-    if (made == nullptr) made = &MakeTemplate();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakeTemplate>();
 }
 
 }  // namespace Game

@@ -13,7 +13,7 @@
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/MemoTemplate.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/Image.h"
@@ -175,9 +175,7 @@ NoAdPopupView& NoAdPopupView::MakeTemplate() {
 }
 
 const NoAdPopupView& NoAdPopupView::Template() {
-    static Platform::Engine::ObjectRef<NoAdPopupView> made;
-    if (made == nullptr) made = &MakeTemplate();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakeTemplate>();
 }
 
 }  // namespace Game

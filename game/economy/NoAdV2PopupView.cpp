@@ -11,7 +11,7 @@
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/MemoTemplate.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -120,9 +120,7 @@ NoAdV2PopupView& NoAdV2PopupView::MakeTemplate() {
 }
 
 const NoAdV2PopupView& NoAdV2PopupView::Template() {
-    static Platform::Engine::ObjectRef<NoAdV2PopupView> made;
-    if (made == nullptr) made = &MakeTemplate();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakeTemplate>();
 }
 
 }  // namespace Game

@@ -19,6 +19,7 @@
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/layout/TemplateLayout.h"
+#include "platform/engine/MemoTemplate.h"
 #include "platform/tween/Tweens.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
@@ -136,12 +137,6 @@ HorizontalOfferView& MakeHorizontalCard() {
     card.adsIcon = &ShopImage(ShopChild(pill.GetGameObject(), "Ads", {-40, 0}, {18, 18}), {1, 1, 1, 1});
     pill.iconImage = card.adsIcon;
     return card;
-}
-
-template <class TCard>
-const TCard& Kept(Platform::Engine::ObjectRef<TCard>& made, TCard& (*make)()) {
-    if (made == nullptr) made = &make();
-    return *made.Get();
 }
 
 }  // namespace
@@ -339,10 +334,6 @@ void OfferPopupView::RemapReferences(const Platform::Engine::CloneMap& map) {
 }
 
 OfferPopupView& OfferPopupView::MakeTemplate() {
-    static Platform::Engine::ObjectRef<VerticalOfferView> vertical;
-    static Platform::Engine::ObjectRef<InGameCurrencyOfferView> currency;
-    static Platform::Engine::ObjectRef<HorizontalOfferView> horizontal;
-
     GameObject& root = GameObject::CreateTemplate("OfferPopupView");
     TemplateLayout::Stretch(root.AddComponent<RectTransform>());
 
@@ -395,18 +386,16 @@ OfferPopupView& OfferPopupView::MakeTemplate() {
     view.coinHolderView = &coins;
     view.coinHolderGroup = coinGroup;
     view.separator = &line;
-    view.verticalOfferTemplate = &Kept(vertical, &MakeVerticalCard);
-    view.inGameCurrencyOfferTemplate = &Kept(currency, &MakeCurrencyCard);
-    view.horizontalOfferTemplate = &Kept(horizontal, &MakeHorizontalCard);
+    view.verticalOfferTemplate = &Platform::Engine::MemoTemplate<&MakeVerticalCard>();
+    view.inGameCurrencyOfferTemplate = &Platform::Engine::MemoTemplate<&MakeCurrencyCard>();
+    view.horizontalOfferTemplate = &Platform::Engine::MemoTemplate<&MakeHorizontalCard>();
     view.popupOpeningAnimationType = PopupAnimationType::Scaled;
     view.popupClosingAnimationType = PopupAnimationType::Scaled;
     return view;
 }
 
 const OfferPopupView& OfferPopupView::Template() {
-    static Platform::Engine::ObjectRef<OfferPopupView> made;
-    if (made == nullptr) made = &MakeTemplate();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakeTemplate>();
 }
 
 }  // namespace Game

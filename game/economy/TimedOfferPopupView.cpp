@@ -19,6 +19,7 @@
 #include "game/ui/rewards/BaseRewardView.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
@@ -257,9 +258,7 @@ TimedOfferPopupView& TimedOfferPopupView::MakeTemplate() {
 }
 
 const TimedOfferPopupView& TimedOfferPopupView::Template() {
-    static Platform::Engine::ObjectRef<TimedOfferPopupView> made;
-    if (made == nullptr) made = &MakeTemplate();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakeTemplate>();
 }
 
 }  // namespace Game

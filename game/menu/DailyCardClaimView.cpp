@@ -9,6 +9,7 @@
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Sprite.h"
@@ -105,9 +106,7 @@ DailyCardClaimView& DailyCardClaimView::MakeTemplate() {
 }
 
 const DailyCardClaimView& DailyCardClaimView::Template() {
-    static Platform::Engine::ObjectRef<DailyCardClaimView> made;
-    if (made == nullptr) made = &MakeTemplate();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakeTemplate>();
 }
 
 DailyCardClaimView::DailyCardClaimView(const DailyCardClaimView& other)

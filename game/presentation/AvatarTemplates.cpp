@@ -7,7 +7,7 @@
 #include "game/presentation/LotusAnim.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/MemoTemplate.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Texture2D.h"
@@ -75,15 +75,11 @@ LotusAnim& MakeLotus() {
 }  // namespace
 
 const KoiAnim& AvatarTemplates::Koi() {
-    static Platform::Engine::ObjectRef<KoiAnim> made;
-    if (made == nullptr) made = &MakeKoi();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakeKoi>();
 }
 
 const LotusAnim& AvatarTemplates::Lotus() {
-    static Platform::Engine::ObjectRef<LotusAnim> made;
-    if (made == nullptr) made = &MakeLotus();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakeLotus>();
 }
 
 }  // namespace Game

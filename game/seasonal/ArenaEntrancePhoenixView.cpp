@@ -3,7 +3,7 @@
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/MemoTemplate.h"
 #include "platform/engine/SkeletonAnimation.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -44,9 +44,7 @@ ArenaEntrancePhoenixView& MakePhoenixTemplate() {
 }  // namespace
 
 const ArenaEntrancePhoenixView& ArenaEntrancePhoenixView::Template() {
-    static Platform::Engine::ObjectRef<ArenaEntrancePhoenixView> made;
-    if (made == nullptr) made = &MakePhoenixTemplate();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakePhoenixTemplate>();
 }
 
 void ArenaEntrancePhoenixView::RemapReferences(const Platform::Engine::CloneMap& map) {

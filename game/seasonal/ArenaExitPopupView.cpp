@@ -14,6 +14,7 @@
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
@@ -91,9 +92,7 @@ ArenaExitPopupView& MakeArenaExitTemplate() {
 }  // namespace
 
 const ArenaExitPopupView& ArenaExitPopupView::Template() {
-    static ObjectRef<ArenaExitPopupView> made;
-    if (made == nullptr) made = &MakeArenaExitTemplate();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakeArenaExitTemplate>();
 }
 
 ArenaExitPopupView::ArenaExitPopupView() = default;

@@ -27,6 +27,7 @@
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
@@ -216,9 +217,7 @@ EndGameView& EndGameView::MakeTemplate() {
 }
 
 const EndGameView& EndGameView::Template() {
-    static ObjectRef<EndGameView> made;
-    if (made == nullptr) made = &MakeTemplate();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakeTemplate>();
 }
 
 void EndGameView::Inject(Lanmere::Tandrel::Injector& in) {

@@ -22,6 +22,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MemoTemplate.h"
 #include "platform/engine/Network.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
@@ -1043,9 +1044,7 @@ ExplorePopupView& ExplorePopupView::MakeTemplate() {
 }
 
 const ExplorePopupView& ExplorePopupView::Template() {
-    static Platform::Engine::ObjectRef<ExplorePopupView> made;
-    if (made == nullptr) made = &MakeTemplate();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakeTemplate>();
 }
 
 }  // namespace Game

@@ -13,7 +13,7 @@
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -218,9 +218,7 @@ MusicPlayerPopupView& MusicPlayerPopupView::MakeTemplate() {
 }
 
 const MusicPlayerPopupView& MusicPlayerPopupView::Template() {
-    static Platform::Engine::ObjectRef<MusicPlayerPopupView> made;
-    if (made == nullptr) made = &MakeTemplate();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakeTemplate>();
 }
 
 }  // namespace Game

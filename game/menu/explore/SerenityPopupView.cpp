@@ -14,6 +14,7 @@
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Screen.h"
@@ -389,9 +390,7 @@ SerenityPopupView& SerenityPopupView::MakeTemplate() {
 }
 
 const SerenityPopupView& SerenityPopupView::Template() {
-    static Platform::Engine::ObjectRef<SerenityPopupView> made;
-    if (made == nullptr) made = &MakeTemplate();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakeTemplate>();
 }
 
 }  // namespace Game

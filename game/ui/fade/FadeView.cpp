@@ -5,6 +5,7 @@
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/GraphicRaycaster.h"
@@ -36,9 +37,7 @@ FadeView& FadeView::MakeTemplate() {
 }
 
 const FadeView& FadeView::Template() {
-    static Platform::Engine::ObjectRef<FadeView> made;
-    if (made == nullptr) made = &MakeTemplate();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakeTemplate>();
 }
 
 void FadeView::SetColor(Color color) {

@@ -7,6 +7,7 @@
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
@@ -63,9 +64,7 @@ GameplayFeedbackMessageView& MakeRibbonTemplate() {
 }  // namespace
 
 const GameplayFeedbackMessageView& GameplayFeedbackMessageView::Template() {
-    static Platform::Engine::ObjectRef<GameplayFeedbackMessageView> made;
-    if (made == nullptr) made = &MakeRibbonTemplate();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakeRibbonTemplate>();
 }
 
 void GameplayFeedbackMessageView::InitializeView(const GameplayFeedbackMessageModel& model) {

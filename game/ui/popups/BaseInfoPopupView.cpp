@@ -16,7 +16,7 @@
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogConsole.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -106,9 +106,7 @@ BaseInfoPopupView& BaseInfoPopupView::MakeTemplate() {
 }
 
 const BaseInfoPopupView& BaseInfoPopupView::Template() {
-    static Platform::Engine::ObjectRef<BaseInfoPopupView> made;
-    if (made == nullptr) made = &MakeTemplate();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakeTemplate>();
 }
 
 void BaseInfoPopupView::Initialize(const BaseInfoPopupViewModel& model) {

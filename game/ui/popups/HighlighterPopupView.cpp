@@ -1,7 +1,7 @@
 #include "game/ui/popups/HighlighterPopupView.h"
 
 #include "game/ui/layout/TemplateLayout.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/MemoTemplate.h"
 
 namespace Game {
 
@@ -13,9 +13,7 @@ HighlighterPopupView& HighlighterPopupView::MakeTemplate() {
 }
 
 const HighlighterPopupView& HighlighterPopupView::Template() {
-    static Platform::Engine::ObjectRef<HighlighterPopupView> made;
-    if (made == nullptr) made = &MakeTemplate();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakeTemplate>();
 }
 
 }  // namespace Game

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/LogConsole.h"
+#include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -95,9 +96,7 @@ PopoverPopupView& PopoverPopupView::MakeTemplate() {
 }
 
 const PopoverPopupView& PopoverPopupView::Template() {
-    static ObjectRef<PopoverPopupView> made;
-    if (made == nullptr) made = &MakeTemplate();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakeTemplate>();
 }
 
 std::string PopoverPopupView::TapToSkipLine(Color colour, const std::string& text) {

@@ -15,6 +15,7 @@
 #include "game/ui/popups/SetStartAnimationModel.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
@@ -64,9 +65,7 @@ SetStartAnimationView& MakeSetStartTemplate() {
 }  // namespace
 
 const SetStartAnimationView& SetStartAnimationView::Template() {
-    static ObjectRef<SetStartAnimationView> made;
-    if (made == nullptr) made = &MakeSetStartTemplate();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakeSetStartTemplate>();
 }
 
 void SetStartAnimationView::Inject(Lanmere::Tandrel::Injector& in) {

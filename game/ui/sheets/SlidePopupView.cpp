@@ -13,6 +13,7 @@
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogConsole.h"
+#include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/TouchScreenKeyboard.h"
@@ -93,9 +94,7 @@ SlidePopupView& SlidePopupView::MakeTemplate() {
 }
 
 const SlidePopupView& SlidePopupView::Template() {
-    static ObjectRef<SlidePopupView> made;
-    if (made == nullptr) made = &MakeTemplate();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakeTemplate>();
 }
 
 void SlidePopupView::Awake() { TakeStartingPlace(); }

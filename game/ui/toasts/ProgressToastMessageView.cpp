@@ -11,6 +11,7 @@
 #include "game/ui/toasts/ToastTemplates.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -79,9 +80,7 @@ ProgressToastMessageView& ProgressToastMessageView::MakeTemplate() {
 }
 
 const ProgressToastMessageView& ProgressToastMessageView::Template() {
-    static ObjectRef<ProgressToastMessageView> made;
-    if (made == nullptr) made = &MakeTemplate();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakeTemplate>();
 }
 
 std::string ProgressToastMessageView::HexColor(Color color) {

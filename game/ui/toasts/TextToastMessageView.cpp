@@ -3,7 +3,7 @@
 #include "game/ui/toasts/TextToastMessageModel.h"
 #include "game/ui/toasts/ToastTemplates.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 
@@ -23,9 +23,7 @@ TextToastMessageView& TextToastMessageView::MakeTemplate() {
 }
 
 const TextToastMessageView& TextToastMessageView::Template() {
-    static Platform::Engine::ObjectRef<TextToastMessageView> made;
-    if (made == nullptr) made = &MakeTemplate();
-    return *made.Get();
+    return Platform::Engine::MemoTemplate<&MakeTemplate>();
 }
 
 void TextToastMessageView::Initialize(const TextToastMessageModel& model) {
