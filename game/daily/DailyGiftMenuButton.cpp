@@ -13,9 +13,20 @@
 #include "game/ui/buttons/BaseBadgeButtonModel.h"
 #include "game/ui/buttons/BaseDoubleIconButtonView.h"
 #include "game/ui/buttons/DailyGiftButtonController.h"
+#include "game/ui/buttons/DailyGiftButtonView.h"
 #include "game/ui/buttons/IMenuButtonKit.h"
+#include "game/ui/buttons/MenuButtonShapes.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace Game {
+
+DailyGiftButtonView& DailyGiftMenuButton::BuildView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 anchor,
+                                                    Platform::Engine::Vector2 position) {
+    auto& view = MenuButtonShapes::RoundButton<DailyGiftButtonView>(parent, "DailyGiftButton", "gift", anchor, position);
+    view.badgeView = &MenuButtonShapes::CountBadge(view.GetGameObject());
+    return view;
+}
 
 void DailyGiftMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
     in(_controller, false);

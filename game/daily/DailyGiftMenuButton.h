@@ -3,9 +3,15 @@
 #include "game/ui/buttons/IMenuFeatureButton.h"
 #include "platform/engine/Routine.h"
 
+namespace Platform::Engine {
+class GameObject;
+struct Vector2;
+}  // namespace Platform::Engine
+
 namespace Game {
 
 class DailyGiftButtonController;
+class DailyGiftButtonView;
 class DailyGiftService;
 class MonoActionService;
 class PlayerInventory;
@@ -20,6 +26,10 @@ public:
     DailyGiftMenuButton() = default;
     DailyGiftMenuButton(const DailyGiftMenuButton&) = delete;
     DailyGiftMenuButton& operator=(const DailyGiftMenuButton&) = delete;
+
+    // The button's view under the parent at the anchor and position: a round button with its badge.
+    static DailyGiftButtonView& BuildView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 anchor,
+                                          Platform::Engine::Vector2 position);
 
     void Inject(Lanmere::Tandrel::Injector& in);
 

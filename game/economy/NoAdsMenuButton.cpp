@@ -11,9 +11,18 @@
 #include "game/ui/buttons/BaseBadgeButtonModel.h"
 #include "game/ui/buttons/BaseDoubleIconButtonView.h"
 #include "game/ui/buttons/IMenuButtonKit.h"
+#include "game/ui/buttons/MenuButtonShapes.h"
 #include "game/ui/buttons/NoAdsButtonController.h"
+#include "game/ui/buttons/NoAdsButtonView.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace Game {
+
+NoAdsButtonView& NoAdsMenuButton::BuildView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 anchor,
+                                            Platform::Engine::Vector2 position) {
+    return MenuButtonShapes::RoundButton<NoAdsButtonView>(parent, "NoAdsButton", "noads", anchor, position);
+}
 
 void NoAdsMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
     in(_controller, false);

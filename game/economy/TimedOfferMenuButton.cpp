@@ -7,12 +7,22 @@
 #include "game/shell/events/TimedOfferPopupOpenedEvent.h"
 #include "game/shell/events/TimedOfferPurchasedEvent.h"
 #include "game/ui/buttons/IMenuButtonKit.h"
+#include "game/ui/buttons/MenuButtonShapes.h"
 #include "game/ui/buttons/TimedOfferButtonController.h"
 #include "game/ui/buttons/TimedOfferButtonModel.h"
 #include "game/ui/buttons/TimedOfferButtonView.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/math/Vector2.h"
 #include "sdk/core/localization/Localization.h"
 
 namespace Game {
+
+TimedOfferButtonView& TimedOfferMenuButton::BuildView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 anchor,
+                                                      Platform::Engine::Vector2 position) {
+    auto& view = MenuButtonShapes::RoundButton<TimedOfferButtonView>(parent, "TimedOfferButton", "offer", anchor, position);
+    view.badgeView = &MenuButtonShapes::CountBadge(view.GetGameObject());
+    return view;
+}
 
 void TimedOfferMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
     in(_controller, false);

@@ -2,9 +2,15 @@
 
 #include "game/ui/buttons/IMenuFeatureButton.h"
 
+namespace Platform::Engine {
+class GameObject;
+struct Vector2;
+}  // namespace Platform::Engine
+
 namespace Game {
 
 class TimedOfferButtonController;
+class TimedOfferButtonView;
 class TimedOfferService;
 struct TimedOfferPurchasedEvent;
 
@@ -14,6 +20,10 @@ struct TimedOfferPurchasedEvent;
 class TimedOfferMenuButton final : public IMenuFeatureButton {
 public:
     static constexpr const char* TIMED_OFFER_HOLDER_BADGE_TEXT = "OfferHolderText";
+
+    // The button's view under the parent at the anchor and position: a round button with its badge.
+    static TimedOfferButtonView& BuildView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 anchor,
+                                           Platform::Engine::Vector2 position);
 
     void Inject(Lanmere::Tandrel::Injector& in);
 

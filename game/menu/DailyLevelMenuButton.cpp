@@ -13,8 +13,24 @@
 #include "game/ui/buttons/DailyLevelButtonModel.h"
 #include "game/ui/buttons/DailyLevelButtonView.h"
 #include "game/ui/buttons/IMenuButtonKit.h"
+#include "game/ui/buttons/MenuButtonShapes.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace Game {
+
+DailyLevelButtonView& DailyLevelMenuButton::BuildView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 anchor,
+                                                      Platform::Engine::Vector2 position) {
+    auto& view = MenuButtonShapes::RoundButton<DailyLevelButtonView>(parent, "DailyLevelButton", "daily", anchor, position);
+    const MenuButtonShapes::Holder holder = MenuButtonShapes::RingAndHolder(view.GetGameObject());
+    view.ProgressImage = holder.ring;
+    view.checkImageCanvasGroup = holder.group;
+    view.checkmarkCircleImage = holder.circle;
+    view.checkmarkIconImage = holder.check;
+    view.badgeView = &MenuButtonShapes::CountBadge(view.GetGameObject());
+    view.buttonLockView = &MenuButtonShapes::LockOver(view.GetGameObject());
+    return view;
+}
 
 void DailyLevelMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
     in(_controller, false);

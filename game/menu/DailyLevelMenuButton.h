@@ -2,10 +2,16 @@
 
 #include "game/ui/buttons/IMenuFeatureButton.h"
 
+namespace Platform::Engine {
+class GameObject;
+struct Vector2;
+}  // namespace Platform::Engine
+
 namespace Game {
 
 class DailyGameService;
 class DailyLevelButtonController;
+class DailyLevelButtonView;
 class DailyTransitionHelper;
 struct DailyLevelButtonModel;
 
@@ -17,6 +23,11 @@ struct DailyLevelButtonModel;
 // goes to the daily screen, and on to the game scene when today's puzzle was not started.
 class DailyLevelMenuButton final : public IMenuFeatureButton {
 public:
+    // The button's view under the parent at the anchor and position: a round button with its ring and holder,
+    // its badge and its lock.
+    static DailyLevelButtonView& BuildView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 anchor,
+                                           Platform::Engine::Vector2 position);
+
     void Inject(Lanmere::Tandrel::Injector& in);
 
     void Prepare(IMenuButtonKit& kit) override;

@@ -6,6 +6,7 @@
 #include "game/economy/items/MiniGameButtonTutorialItem.h"
 #include "game/menu/MiniGameButtonController.h"
 #include "game/minigame/MiniGameButtonModel.h"
+#include "game/minigame/MiniGameButtonView.h"
 #include "game/minigame/MiniGameService.h"
 #include "game/minigame/MiniGameStageLayoutConfig.h"
 #include "game/minigame/TempleStoneGrant.h"
@@ -15,8 +16,23 @@
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/ui/buttons/BaseDoubleIconButtonView.h"
 #include "game/ui/buttons/IMenuButtonKit.h"
+#include "game/ui/buttons/MenuButtonShapes.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace Game {
+
+MiniGameButtonView& MiniGameMenuButton::BuildView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 anchor,
+                                                  Platform::Engine::Vector2 position) {
+    auto& view = MenuButtonShapes::RoundButton<MiniGameButtonView>(parent, "MiniGameButton", "stones", anchor, position);
+    const MenuButtonShapes::Holder holder = MenuButtonShapes::RingAndHolder(view.GetGameObject());
+    view.checkImageCanvasGroup = holder.group;
+    view.checkmarkCircleImage = holder.circle;
+    view.checkmarkIconImage = holder.check;
+    view.stageText = holder.counter;
+    view.badgeView = &MenuButtonShapes::CountBadge(view.GetGameObject());
+    return view;
+}
 
 void MiniGameMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
     in(_controller, false);

@@ -2,9 +2,15 @@
 
 #include "game/ui/buttons/IMenuFeatureButton.h"
 
+namespace Platform::Engine {
+class GameObject;
+struct Vector2;
+}  // namespace Platform::Engine
+
 namespace Game {
 
 class MiniGameButtonController;
+class MiniGameButtonView;
 class MiniGameService;
 class PlayerInventory;
 
@@ -16,6 +22,11 @@ class PlayerInventory;
 // back in. The opening chain starts its fade-in animation.
 class MiniGameMenuButton final : public IMenuFeatureButton {
 public:
+    // The button's view under the parent at the anchor and position: a round button with its holder (the stone
+    // counter) and its bell badge.
+    static MiniGameButtonView& BuildView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 anchor,
+                                         Platform::Engine::Vector2 position);
+
     void Inject(Lanmere::Tandrel::Injector& in);
 
     void SetUp(IMenuButtonKit& kit) override;

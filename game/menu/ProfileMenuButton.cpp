@@ -10,9 +10,20 @@
 #include "game/ui/buttons/BaseBadgeButtonModel.h"
 #include "game/ui/buttons/BaseDoubleIconButtonView.h"
 #include "game/ui/buttons/IMenuButtonKit.h"
+#include "game/ui/buttons/MenuButtonShapes.h"
+#include "game/ui/buttons/ProfileButtonView.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/ui/Image.h"
 
 namespace Game {
+
+ProfileButtonView& ProfileMenuButton::BuildView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 anchor,
+                                                Platform::Engine::Vector2 position) {
+    auto& view = MenuButtonShapes::RoundButton<ProfileButtonView>(parent, "ProfileButton", "profile", anchor, position);
+    view.GetGameObject().SetActive(false);
+    return view;
+}
 
 void ProfileMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
     in(_controller, false);

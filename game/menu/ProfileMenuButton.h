@@ -2,9 +2,15 @@
 
 #include "game/ui/buttons/IMenuFeatureButton.h"
 
+namespace Platform::Engine {
+class GameObject;
+struct Vector2;
+}  // namespace Platform::Engine
+
 namespace Game {
 
 class ProfileButtonController;
+class ProfileButtonView;
 class ProfileColorConfigProvider;
 class ProfileService;
 
@@ -13,6 +19,11 @@ class ProfileService;
 // profile's introduction popup.
 class ProfileMenuButton final : public IMenuFeatureButton {
 public:
+    // The button's view under the parent at the anchor and position: a round button, hidden until its set-up
+    // shows it.
+    static ProfileButtonView& BuildView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 anchor,
+                                        Platform::Engine::Vector2 position);
+
     void Inject(Lanmere::Tandrel::Injector& in);
 
     void SetUp(IMenuButtonKit& kit) override;

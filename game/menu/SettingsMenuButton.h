@@ -2,15 +2,26 @@
 
 #include "game/ui/buttons/IMenuFeatureButton.h"
 
+namespace Platform::Engine {
+class GameObject;
+struct Vector2;
+}  // namespace Platform::Engine
+
 namespace Game {
 
 class ColorProvider;
+class IconButtonView;
 class SettingsButtonController;
 
 // The menu's settings button (the gear in the top bar): its model comes with the first models of
 // each set-up, in the top bar's colours; a tap asks for the settings screen of the menu.
 class SettingsMenuButton final : public IMenuFeatureButton {
 public:
+    // The button's view under the parent at the anchor and position: the gear: a clear disc with its icon, 40
+    // wide.
+    static IconButtonView& BuildView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 anchor,
+                                     Platform::Engine::Vector2 position);
+
     void Inject(Lanmere::Tandrel::Injector& in);
 
     void Prepare(IMenuButtonKit& kit) override;

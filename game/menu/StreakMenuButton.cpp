@@ -3,6 +3,7 @@
 #include "framework/context/ContextExtensions.h"
 #include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
+#include "framework/ui/Button.h"
 #include "game/daily/StreakService.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/StreakButtonPopoverTutorialItem.h"
@@ -12,8 +13,34 @@
 #include "game/shell/events/StreakUpdatedEvent.h"
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/ui/buttons/IMenuButtonKit.h"
+#include "game/ui/buttons/MenuButtonShapes.h"
+#include "game/ui/layout/TemplateIcons.h"
+#include "game/ui/layout/TemplateLayout.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
 
 namespace Game {
+
+MenuStreakButtonView& StreakMenuButton::BuildView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 anchor,
+                                                  Platform::Engine::Vector2 position) {
+    using Platform::Engine::GameObject;
+    using Platform::Engine::RectTransform;
+    using TemplateLayout::TemplateChild;
+    GameObject& object = TemplateChild(parent, "StreakButton");
+    RectTransform& rect = MenuButtonShapes::AnchoredSquare(object, anchor, position, 36);
+    auto& view = object.AddComponent<MenuStreakButtonView>();
+    view.rectTransform = &rect;
+    view.streakImage = &object.AddComponent<Platform::Engine::Image>();
+    view.streakImage->SetSprite(TemplateIcons::Icon("streak"));
+    view.streakButton = &object.AddComponent<Lanmere::Tandrel::View::Button>();
+    view.streakText = &TemplateLayout::AddText(object, "Days", {0, 0}, {1, 1}, "", 16);
+    view.streakOnSprite = TemplateIcons::Icon("streak");
+    object.SetActive(false);
+    return view;
+}
 
 void StreakMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
     in(_view, false);

@@ -2,8 +2,14 @@
 
 #include "game/ui/buttons/IMenuFeatureButton.h"
 
+namespace Platform::Engine {
+class GameObject;
+struct Vector2;
+}  // namespace Platform::Engine
+
 namespace Game {
 
+class MenuStreakButtonView;
 class MenuStreakButtonView;
 class PlayerInventory;
 class StreakService;
@@ -15,6 +21,11 @@ struct StreakUpdatedEvent;
 // "StreakPopover0" after 0.4 s). A streak update sets it up again.
 class StreakMenuButton final : public IMenuFeatureButton {
 public:
+    // The button's view under the parent at the anchor and position: the flame with its day count, 36 wide,
+    // hidden until its view shows it.
+    static MenuStreakButtonView& BuildView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 anchor,
+                                           Platform::Engine::Vector2 position);
+
     void Inject(Lanmere::Tandrel::Injector& in);
 
     void SetUp(IMenuButtonKit& kit) override;

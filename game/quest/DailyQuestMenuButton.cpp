@@ -18,6 +18,9 @@
 #include "game/ui/buttons/DailyQuestButtonModel.h"
 #include "game/ui/buttons/DailyQuestButtonView.h"
 #include "game/ui/buttons/IMenuButtonKit.h"
+#include "game/ui/buttons/MenuButtonShapes.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace Game {
 namespace {
@@ -28,6 +31,14 @@ ButtonLockType LockTypeAt(std::int32_t level, std::int32_t minLevel) {
 }
 
 }  // namespace
+
+DailyQuestButtonView& DailyQuestMenuButton::BuildView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 anchor,
+                                                      Platform::Engine::Vector2 position) {
+    auto& view = MenuButtonShapes::RoundButton<DailyQuestButtonView>(parent, "DailyQuestButton", "quest", anchor, position);
+    view.badgeView = &MenuButtonShapes::CountBadge(view.GetGameObject());
+    view.buttonLockView = &MenuButtonShapes::LockOver(view.GetGameObject());
+    return view;
+}
 
 void DailyQuestMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
     in(_controller, false);

@@ -4,9 +4,15 @@
 
 #include "game/ui/buttons/IMenuFeatureButton.h"
 
+namespace Platform::Engine {
+class GameObject;
+struct Vector2;
+}  // namespace Platform::Engine
+
 namespace Game {
 
 class DailyQuestButtonController;
+class DailyQuestButtonView;
 class DailyQuestService;
 
 // The menu's daily quest button (the flag, left column). With its lock flag on it always shows and
@@ -16,6 +22,11 @@ class DailyQuestService;
 // popup.
 class DailyQuestMenuButton final : public IMenuFeatureButton {
 public:
+    // The button's view under the parent at the anchor and position: a round button with its count badge and its
+    // lock.
+    static DailyQuestButtonView& BuildView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 anchor,
+                                           Platform::Engine::Vector2 position);
+
     void Inject(Lanmere::Tandrel::Injector& in);
 
     void SetUp(IMenuButtonKit& kit) override;

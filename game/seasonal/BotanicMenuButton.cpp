@@ -6,16 +6,26 @@
 #include "game/economy/items/BotanicButtonTutorialItem.h"
 #include "game/presentation/SoundManager.h"
 #include "game/seasonal/BotanicService.h"
-#include "game/shell/events/CancelHighlightEvent.h"
 #include "game/shell/events/BotanicPopupClosedEvent.h"
 #include "game/shell/events/BotanicPopupOpenedEvent.h"
+#include "game/shell/events/CancelHighlightEvent.h"
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/ui/buttons/BotanicButtonController.h"
 #include "game/ui/buttons/BotanicButtonView.h"
 #include "game/ui/buttons/EventButtonModels.h"
 #include "game/ui/buttons/IMenuButtonKit.h"
+#include "game/ui/buttons/MenuButtonShapes.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace Game {
+
+BotanicButtonView& BotanicMenuButton::BuildView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 anchor,
+                                                Platform::Engine::Vector2 position) {
+    auto& view = MenuButtonShapes::RoundButton<BotanicButtonView>(parent, "BotanicButton", "plant", anchor, position);
+    MenuButtonShapes::EventProgressParts(view);
+    return view;
+}
 
 void BotanicMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
     in(_controller, false);

@@ -4,9 +4,15 @@
 
 #include "game/ui/buttons/IMenuFeatureButton.h"
 
+namespace Platform::Engine {
+class GameObject;
+struct Vector2;
+}  // namespace Platform::Engine
+
 namespace Game {
 
 class BotanicButtonController;
+class BotanicButtonView;
 class BotanicService;
 class SoundManager;
 struct BotanicButtonModel;
@@ -19,6 +25,11 @@ struct VFXConfig;
 // hides the menu and opens the event's popup; its closing rebuilds the button's model.
 class BotanicMenuButton final : public IMenuFeatureButton {
 public:
+    // The button's view under the parent at the anchor and position: a round button with its ring, holder and
+    // badge.
+    static BotanicButtonView& BuildView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 anchor,
+                                        Platform::Engine::Vector2 position);
+
     void Inject(Lanmere::Tandrel::Injector& in);
 
     void SetUp(IMenuButtonKit& kit) override;

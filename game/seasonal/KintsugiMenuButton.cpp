@@ -10,12 +10,22 @@
 #include "game/shell/events/KintsugiPopupClosedEvent.h"
 #include "game/shell/events/KintsugiPopupOpenedEvent.h"
 #include "game/shell/settings/TutorialInfo.h"
-#include "game/ui/buttons/KintsugiButtonController.h"
-#include "game/ui/buttons/KintsugiButtonView.h"
 #include "game/ui/buttons/EventButtonModels.h"
 #include "game/ui/buttons/IMenuButtonKit.h"
+#include "game/ui/buttons/KintsugiButtonController.h"
+#include "game/ui/buttons/KintsugiButtonView.h"
+#include "game/ui/buttons/MenuButtonShapes.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace Game {
+
+KintsugiButtonView& KintsugiMenuButton::BuildView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 anchor,
+                                                  Platform::Engine::Vector2 position) {
+    auto& view = MenuButtonShapes::RoundButton<KintsugiButtonView>(parent, "KintsugiButton", "vase", anchor, position);
+    MenuButtonShapes::EventProgressParts(view);
+    return view;
+}
 
 void KintsugiMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
     in(_controller, false);

@@ -10,8 +10,26 @@
 #include "game/ui/buttons/IMenuButtonKit.h"
 #include "game/ui/buttons/MatchaDashButtonController.h"
 #include "game/ui/buttons/MatchaDashButtonView.h"
+#include "game/ui/buttons/MenuButtonShapes.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace Game {
+
+MatchaDashButtonView& MatchaDashMenuButton::BuildView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 anchor,
+                                                      Platform::Engine::Vector2 position) {
+    auto& view = MenuButtonShapes::RoundButton<MatchaDashButtonView>(parent, "MatchaDashButton", "dash", anchor, position);
+    const MenuButtonShapes::Holder holder = MenuButtonShapes::RingAndHolder(view.GetGameObject());
+    view.progressImage = holder.ring;
+    view.ProgressImage = holder.ring;
+    view.checkImageCanvasGroup = holder.group;
+    view.checkmarkCanvasGroup = holder.group;
+    view.checkmarkCircleImage = holder.circle;
+    view.checkmarkIconImage = holder.check;
+    view.stageText = holder.counter;
+    view.badgeView = &MenuButtonShapes::CountBadge(view.GetGameObject());
+    return view;
+}
 
 void MatchaDashMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
     in(_controller, false);

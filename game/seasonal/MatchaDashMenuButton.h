@@ -2,9 +2,15 @@
 
 #include "game/ui/buttons/IMenuFeatureButton.h"
 
+namespace Platform::Engine {
+class GameObject;
+struct Vector2;
+}  // namespace Platform::Engine
+
 namespace Game {
 
 class MatchaDashButtonController;
+class MatchaDashButtonView;
 class MatchaDashService;
 struct MatchaDashButtonModel;
 struct MatchaDashPopupClosedEvent;
@@ -16,6 +22,11 @@ struct VFXConfig;
 // force-open, asks for the dash popup; its closing rebuilds the button's model.
 class MatchaDashMenuButton final : public IMenuFeatureButton {
 public:
+    // The button's view under the parent at the anchor and position: a round button with its ring, holder and
+    // badge.
+    static MatchaDashButtonView& BuildView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 anchor,
+                                           Platform::Engine::Vector2 position);
+
     void Inject(Lanmere::Tandrel::Injector& in);
 
     void SetUp(IMenuButtonKit& kit) override;

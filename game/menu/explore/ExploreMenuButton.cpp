@@ -18,8 +18,22 @@
 #include "game/ui/buttons/BaseBadgeButtonModel.h"
 #include "game/ui/buttons/ExploreButtonController.h"
 #include "game/ui/buttons/IMenuButtonKit.h"
+#include "game/ui/buttons/MainMenuExploreButtonView.h"
+#include "game/ui/buttons/MenuButtonShapes.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Game {
+
+MainMenuExploreButtonView& ExploreMenuButton::BuildView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 anchor,
+                                                        Platform::Engine::Vector2 position) {
+    auto& view = MenuButtonShapes::RoundButton<MainMenuExploreButtonView>(parent, "ExploreButton", "explore", anchor, position);
+    view.GetGameObject().GetComponent<Platform::Engine::RectTransform>()->SetPivot({0.5f, 0.5f});
+    view.badgeView = &MenuButtonShapes::CountBadge(view.GetGameObject());
+    view.GetGameObject().SetActive(false);
+    return view;
+}
 
 void ExploreMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
     in(_controller, false);

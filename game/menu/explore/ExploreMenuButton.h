@@ -2,10 +2,16 @@
 
 #include "game/ui/buttons/IMenuFeatureButton.h"
 
+namespace Platform::Engine {
+class GameObject;
+struct Vector2;
+}  // namespace Platform::Engine
+
 namespace Game {
 
 class ExploreButtonController;
 class ExploreService;
+class MainMenuExploreButtonView;
 class PlayerInventory;
 class SoundManager;
 
@@ -15,6 +21,11 @@ class SoundManager;
 // badge seen up to the set; a tap hides the menu with its background effects and opens the gallery.
 class ExploreMenuButton final : public IMenuFeatureButton {
 public:
+    // The button's view under the parent at the anchor and position: a round button pivoted at its middle, with
+    // its badge, hidden until its set-up shows it.
+    static MainMenuExploreButtonView& BuildView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 anchor,
+                                                Platform::Engine::Vector2 position);
+
     void Inject(Lanmere::Tandrel::Injector& in);
 
     void SetUp(IMenuButtonKit& kit) override;

@@ -48,12 +48,11 @@ struct MenuButtonParts {
 // Builds the menu's buttons under the button context's root (laid out on the 390 x 844 reference
 // screen): the top bar (settings and profile on the left, the streak button and the coin counter on
 // the right), the two feature columns below it (left: daily quest, daily puzzle, vase-repair,
-// plant-growing, mini-game; right: daily gift, dash, no-ads, timed offer; each button 56 wide,
-// anchored at its column's top corner, placed by the hub), the middle holder with the upcoming
+// plant-growing, mini-game; right: daily gift, dash, no-ads, timed offer; each button at its first
+// slot from its column's top corner, placed by the hub), the middle holder with the upcoming
 // chapter's label above the play button, the play button in the lower middle, the arena's level
-// button under it and the explore button at the bottom. Round buttons are circles in their
-// background colour with a back and a front icon; the ring buttons add their ring and holder, the
-// badge buttons a hidden badge, the daily buttons a lock.
+// button under it and the explore button at the bottom. Each feature button's view is built by its
+// binder (from the shapes in MenuButtonShapes); this says where each goes.
 MenuButtonParts BuildMenuButtons(Platform::Engine::GameObject& root);
 
 }  // namespace Game
