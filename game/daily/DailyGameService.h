@@ -17,18 +17,25 @@ namespace Game {
 // puzzle was never seen before and the remote daily record, all plain settable values here; a
 // completed stage moves CurrentStage on by one and is counted. For the set-start step: whether the
 // camera's zoom into the daily scene is still to play (a flag) and whether the daily puzzle was
-// started today (recorded, not stored). The daily calendar, stage rewards and saving come with the
-// daily puzzle.
+// started today (recorded, not stored). The daily calendar and stage rewards come with the daily
+// puzzle; what is kept here is the day's progress: each completed stage stores the stage to play
+// next with today's date in the preference store, and DataControl takes it back on a later start
+// the same day (a stored record of an earlier day starts the day again at stage 1), so that a
+// solved stage is not offered again.
 class DailyGameService final : public IDailyCamAnimationStatus {
 public:
-    // Loads the daily record and rolls it over to today (counted here; the record comes with the
-    // daily puzzle).
-    void DataControl() { ++dataControlCalls; }
+    static constexpr const char* STAGE_RECORD_DAY_KEY = "DailyStageRecordDay";
+    static constexpr const char* STAGE_RECORD_STAGE_KEY = "DailyStageRecordStage";
 
-    void CompleteStage() {
-        ++completedStages;
-        ++CurrentStage;
-    }
+    // Loads the daily record and rolls it over to today (counted); without a stored record the
+    // values stand as they are.
+    void DataControl();
+
+    // The stage just played is solved: the next one is current, and stored with today's date.
+    void CompleteStage();
+
+    // Every stage of today is solved.
+    bool IsDailyFinishedToday() const { return CurrentStage > totalStageCount; }
 
     bool ShouldPlayCamAnimation() const override { return shouldPlayCamAnimation; }
     void SetShouldPlayCamAnimation(bool value) override { shouldPlayCamAnimation = value; }

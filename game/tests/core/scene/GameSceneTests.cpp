@@ -391,6 +391,44 @@ TEST_F(GameSceneTest, EachModePlaysItsOwnLevelEndSoundWhenTheBoardGoes) {
     }
 }
 
+// A daily stage played to its end leads back to the menu, in the normal mode, and stays solved: a
+// later start of the same day offers the next stage, and one of the next day begins at stage 1.
+TEST_F(GameSceneTest, AFinishedDailyStageLeadsToTheMenuAndStaysSolvedAfterARestart) {
+    App().Scenes().Register("Menu", [] {});
+    SetLevelNumber(100);
+    LevelInfo::SetGameMode(GameMode::DailyMeta);
+    const auto& newGames = RecordEvents<NewGameEvent>();
+    const auto& completed = RecordEvents<CompleteLevelEvent>();
+    Context& scene = LoadGame();
+    StepFrames(150);
+    ASSERT_EQ(newGames.size(), 1u);
+    const WheelView& view = *UI(scene).ChildContexts().at(1)->Resolve<WheelView>();
+    Tests::Finger finger([this] { Step(); });
+    for (const Word& word : newGames[0].Game->Words) {
+        if (word.Found) continue;
+        finger.Swipe(Tests::WordPath(view, word.V));
+    }
+    for (int i = 0; i < 200 && completed.empty(); ++i) Step(0.05);
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(App().Scenes().ActiveSceneName(), GameScene::SceneName);
+    for (int i = 0; i < 60 && App().Scenes().ActiveSceneName() != "Menu"; ++i) Step(0.05);
+    EXPECT_EQ(App().Scenes().ActiveSceneName(), "Menu");
+    EXPECT_EQ(LevelInfo::GetGameMode(), GameMode::Game);
+    EXPECT_EQ(Resolve<DailyGameService>().CurrentStage, 2);
+
+    Restart();
+    auto& daily = Resolve<DailyGameService>();
+    EXPECT_EQ(daily.CurrentStage, 1);
+    daily.DataControl();
+    EXPECT_EQ(daily.CurrentStage, 2);
+    EXPECT_FALSE(daily.IsDailyFinishedToday());
+
+    App().Preferences().SetInt(DailyGameService::STAGE_RECORD_DAY_KEY,
+                               App().Preferences().GetInt(DailyGameService::STAGE_RECORD_DAY_KEY) - 1);
+    daily.DataControl();
+    EXPECT_EQ(daily.CurrentStage, 1);
+}
+
 // What the player sees of a level, drawn off-screen and probed pixel by pixel on a phone (390 x 844),
 // a full-HD phone (1080 x 1920) and a wide window (700 x 600), and when the screen changes size
 // during the level.
