@@ -3,6 +3,7 @@
 #include "framework/listeners/Listener.h"
 #include "game/core/hints/HintController.h"
 #include "game/core/hints/MultipleHintController.h"
+#include "game/core/scene/InGameRewardedButtonController.h"
 #include "game/shell/events/WheelCreatedEvent.h"
 #include "game/ui/buttons/BaseButtonModel.h"
 #include "game/ui/buttons/HintButtonController.h"
@@ -16,6 +17,7 @@ void GameplayButtonConnectorWide::Inject(Lanmere::Tandrel::Injector& in) {
     in(_multipleHintButtonController);
     in(_hintController);
     in(_multipleHintController);
+    in(_inGameRewardedButtonController, false);
     GameButtonConnector::Inject(in);
 }
 
@@ -31,6 +33,7 @@ void GameplayButtonConnectorWide::OnWheelCreated(const WheelCreatedEvent& /*even
     BaseButtonModel multiple = model;
     multiple.OnClick += TANDREL_LISTENER(_multipleHintController, &MultipleHintController::UseHint);
     _multipleHintButtonController->InitializeButton(multiple);
+    if (_inGameRewardedButtonController != nullptr) _inGameRewardedButtonController->SetupInGameRewardedButton();
     DisableGameUI();
 }
 

@@ -7,6 +7,7 @@ namespace Game {
 
 class HintButtonController;
 class HintController;
+class InGameRewardedButtonController;
 class MultipleHintButtonController;
 class MultipleHintController;
 struct WheelCreatedEvent;
@@ -14,7 +15,8 @@ struct WheelCreatedEvent;
 // The connector of the level screen's wide button context: when the wheel has been created it gives
 // the hint and multiple-hint buttons their models (a tap asks the hint logic to use its booster, a
 // press sounds and buzzes lightly, a release sounds, the ripple in the dark high-contrast primary at
-// alpha 5) and switches them off; SetGameButtonStatusEvent switches them on (EnableGameUI) and off.
+// alpha 5), sets up the in-game rewarded button for the level (shown after its delay when the remote
+// parameters offer it, else hidden) and switches the hint buttons off; SetGameButtonStatusEvent switches them on (EnableGameUI) and off.
 // Registered eager under BaseButtonConnector only; main thread only.
 class GameplayButtonConnectorWide final : public GameButtonConnector {
 public:
@@ -29,6 +31,7 @@ private:
     MultipleHintButtonController* _multipleHintButtonController = nullptr;
     HintController* _hintController = nullptr;
     MultipleHintController* _multipleHintController = nullptr;
+    InGameRewardedButtonController* _inGameRewardedButtonController = nullptr;
 };
 
 }  // namespace Game

@@ -43,6 +43,8 @@
 #include "game/ui/buttons/ExtraWordsButtonController.h"
 #include "game/ui/buttons/ExtraWordsButtonView.h"
 #include "game/ui/buttons/HintButtonController.h"
+#include "game/ui/buttons/InGameRewardedButtonView.h"
+#include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/MultipleHintButtonController.h"
 #include "platform/engine/GameObject.h"
@@ -179,6 +181,69 @@ TEST_F(LevelButtonsTest, TheButtonsTakeTapsOnlyAfterTheFadeInAndBackSavesFadesOu
     EXPECT_NE(SceneController::lastLoadedScene(), SceneType::MENU);
     StepFrames(17);
     EXPECT_EQ(SceneController::lastLoadedScene(), SceneType::MENU);
+}
+
+// A player who never met the booster tutorials: each hint button shows from its unlock level on
+// (the hint at 2, the multiple hint at the remote unlock level), its tutorial then counted as done;
+// below it the button stays hidden.
+TEST_F(LevelButtonsTest, TheHintButtonsShowFromTheirUnlockLevels) {
+    Remote("multiple_hint_parameters", R"({"UnlockLevel":30,"Price":300,"TutorialHintCount":1})");
+    struct Case {
+        int level;
+        bool hint;
+        bool multiple;
+    };
+    for (const Case& c : {Case{1, false, false}, Case{2, true, false}, Case{29, true, false}, Case{30, true, true}}) {
+        SCOPED_TRACE(c.level);
+        LoadLevel(c.level);
+        StepFrames(100);
+        auto* hint = Find<HintButtonController>(Wide());
+        auto* multiple = Find<MultipleHintButtonController>(Wide());
+        EXPECT_EQ(hint->GetView()->GetGameObject().ActiveInHierarchy(), c.hint);
+        EXPECT_EQ(multiple->GetView()->GetGameObject().ActiveInHierarchy(), c.multiple);
+        if (c.hint) EXPECT_TRUE(hint->IsInteractable()) << "takes taps once the level began";
+        EXPECT_EQ(TutorialInfo::GetTutorialDone(HintTutorialItem{}), c.hint);
+        EXPECT_EQ(TutorialInfo::GetTutorialDone(MultipleHintTutorialItem{}), c.multiple);
+        App().Scenes().LoadScene("Menu");
+        Step();
+    }
+}
+
+// The in-game rewarded button is set up with the level: hidden when the remote parameters do not
+// offer it; offered, it appears after its delay with its icon and answers a tap while no ad is ready
+// with the loading toast.
+TEST_F(LevelButtonsTest, TheRewardedButtonShowsWithItsIconWhenOfferedAndElseStaysHidden) {
+    LoadLevel(12);
+    StepFrames(100);
+    auto* rewarded = Find<InGameRewardedButtonController>(Wide());
+    ASSERT_NE(rewarded, nullptr);
+    auto* view = dynamic_cast<InGameRewardedButtonView*>(rewarded->GetView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->GetGameObject().ActiveInHierarchy()) << "no parameters: not offered";
+    App().Scenes().LoadScene("Menu");
+    Step();
+
+    Remote("ingame_rewarded_parameters_V4",
+           R"({"isActive":1,"minLevel":10,"appearDelay":1,"rewardList":[{"type":0,"amount":1,"weight":1}],"popupOpenLimit":0})");
+    LoadLevel(12);
+    StepFrames(30);
+    rewarded = Find<InGameRewardedButtonController>(Wide());
+    view = dynamic_cast<InGameRewardedButtonView*>(rewarded->GetView());
+    EXPECT_FALSE(view->ButtonInteractable()) << "waiting for its delay";
+    StepFrames(120);
+    ASSERT_TRUE(view->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(view->ButtonInteractable());
+    ASSERT_NE(view->FrontImage(), nullptr);
+    ASSERT_NE(view->FrontImage()->GetSprite(), nullptr);
+    EXPECT_EQ(view->FrontImage()->GetSprite(), TemplateIcons::Icon("rewarded")) << "the rewarded icon";
+    App().Scenes().LoadScene("Menu");
+    Step();
+
+    Remote("ingame_rewarded_parameters_V4", R"({"isActive":1,"minLevel":20,"appearDelay":1})");
+    LoadLevel(12);
+    StepFrames(150);
+    EXPECT_FALSE(Find<InGameRewardedButtonController>(Wide())->GetView()->GetGameObject().ActiveInHierarchy())
+        << "below its minimum level";
 }
 
 // The level's buttons around the wheel, drawn off-screen on a phone and on a wide window: each
