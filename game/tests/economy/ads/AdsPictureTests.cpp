@@ -12,12 +12,14 @@
 #include "game/tests/support/Finger.h"
 #include "game/tests/support/PlayFixture.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Screen.h"
 #include "platform/services/AnalyticsClient.h"
 #include "platform/services/MediationSdk.h"
 #include "platform/services/OutsideServices.h"
 #include "platform/tests/support/OffscreenFrame.h"
+#include "sdk/analytics/BaseRemoteConfigManager.h"
 #include "sdk/core/base/BuildFlags.h"
 #include "sdk/monetization/ads/BottomArea.h"
 
@@ -101,6 +103,16 @@ protected:
 };
 
 TEST_F(AdsPictureTest, ALevelShowsTheBannerInItsAreaAndAnInterstitialCoversTheFrameUntilItsCloseIsPressed) {
+    // Ads from level 1 on, as the configuration an earlier run fetched may choose (the packaged one
+    // waits for level 10).
+    {
+        using Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager;
+        Platform::Engine::PreferenceStore prefs(DataFolder() / Platform::Engine::PreferenceStore::FileName);
+        prefs.SetString(BaseRemoteConfigManager::LAST_FETCHED_KEY,
+                        BaseRemoteConfigManager::SerializeValues(
+                            {{"CRV_inter_config", "{}"}, {"CRV_banner_config", R"({"bannerMinLevel":1})"}}));
+        ASSERT_TRUE(prefs.Save());
+    }
     Start();
     ASSERT_EQ(PlayLevels(1, 1.0 / 30).stall, "") << "the tutorial level, below the banner's minimum level";
     EXPECT_TRUE(MediationSdk::BannersOnScreen(kWidth, kHeight).empty());

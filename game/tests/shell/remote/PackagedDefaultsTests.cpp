@@ -68,6 +68,9 @@
 #include "sdk/analytics/RC.h"
 #include "sdk/analytics/RemoteConfigManager.h"
 #include "sdk/core/json/CorvaneJson.h"
+#include "sdk/monetization/ads/Ads.h"
+#include "sdk/monetization/ads/BannerConfig.h"
+#include "sdk/monetization/ads/FullscreenAdConfig.h"
 
 namespace Game {
 namespace {
@@ -238,6 +241,16 @@ TEST_F(PackagedDefaultsTest, ValueKeysHoldValuesOfTheirType) {
     EXPECT_NE(RemoteConfigManager::GetFloatValue("serenity_timer", -1.0f), -1.0f);
     EXPECT_FALSE(RemoteConfigManager::GetStringValue("aws_background_folder", "").empty());
     EXPECT_EQ(RemoteConfigManager::GetStringValue("CRV_admin_key", "none"), "none");   // no admin key is packaged
+}
+
+// A kind start: the packaged defaults show no interstitial and no banner before level 10 (the SDK
+// compares the player's progress, the level being played, with these minimums).
+TEST_F(PackagedDefaultsTest, NoInterstitialAndNoBannerBeforeLevelTen) {
+    using Lanmere::Corvane::Monetization::Ads;
+    Lanmere::Corvane::Monetization::FullscreenAdConfig::Refresh();
+    Lanmere::Corvane::Monetization::BannerConfig::Refresh();
+    EXPECT_EQ(Ads::InterstitialMinimumLevel(), 10);
+    EXPECT_EQ(Ads::BannerMinimumLevel(), 10);
 }
 
 }  // namespace
