@@ -3,12 +3,18 @@
 #include "framework/context/ContextExtensions.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/TutorialIntroAnimationFinishedEvent.h"
+#include "game/shell/events/TutorialSceneInitializedEvent.h"
+#include "game/shell/settings/GameInfo.h"
 
 namespace Game {
 
 void TutorialLevelIntroController::Inject(Lanmere::Tandrel::Injector& in) { in(monoActionService_); }
 
-void TutorialLevelIntroController::Initialize() { finish_ = monoActionService_->AddCoroutine(FinishNextFrame(), true); }
+void TutorialLevelIntroController::Initialize() {
+    // The intro's music: unless the first-run language choice already started it.
+    if (!GameInfo::LanguageSelectionShowed()) SendEvent(this, TutorialSceneInitializedEvent{});
+    finish_ = monoActionService_->AddCoroutine(FinishNextFrame(), true);
+}
 
 void TutorialLevelIntroController::Dismiss() {
     if (monoActionService_ != nullptr) monoActionService_->RemoveCoroutine(finish_);

@@ -10,7 +10,9 @@ namespace Game {
 
 class MonoActionService;
 
-// Stand-in of the tutorial level's intro: it shows nothing and says the intro has finished
+// Stand-in of the tutorial level's intro: it shows nothing; it starts the intro's music as the intro
+// does (TutorialSceneInitializedEvent when it initialises, unless the first-run language choice was
+// shown, which sent it already) and says the intro has finished
 // (TutorialIntroAnimationFinishedEvent) on the frame after the scene is set up, once the board and
 // the wheel contexts are built, so the level starts at once. The intro view comes with the
 // tutorials. The wait is scene-local and stopped at Dismiss.
