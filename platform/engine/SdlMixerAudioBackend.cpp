@@ -110,7 +110,8 @@ struct SdlMixerAudioBackend::Impl {
     }
 
     static void ApplyMix(int channel, const VoiceSettings& settings) {
-        Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(settings.Volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        const float volume = std::clamp(settings.Volume, 0.0f, 1.0f) * SdlMixerAudioBackend::Headroom;
+        Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
         const float pan = std::clamp(settings.Pan, -1.0f, 1.0f);
         const auto left = static_cast<Uint8>(std::lround(255 * (pan <= 0 ? 1.0f : 1.0f - pan)));
         const auto right = static_cast<Uint8>(std::lround(255 * (pan >= 0 ? 1.0f : 1.0f + pan)));

@@ -9,15 +9,21 @@
 namespace Platform::Engine {
 
 // The audio back end that is heard: SDL2_mixer, one mixer channel per voice (32 channels), each
-// with its volume, stereo pan (constant sum: the far side falls as the pan moves), loop and pause;
+// with its volume (scaled by Headroom), stereo pan (constant sum: the far side falls as the pan moves), loop and pause;
 // a pitch other than 1 plays a copy of the clip resampled once per clip and pitch step (0.01).
 // Clips are decoded (WAV or Ogg Vorbis) on their first play and kept while the back end lives.
 // Open answers nullptr with the reason when SDL's audio cannot start (no sound card and no
 // SDL_AUDIODRIVER such as "dummy" or "disk"). The mixing runs on SDL's audio thread; every call
 // here is on the main thread. Mixed blocks are counted (MixedBlocks) for the benchmarks.
+//
+// SDL2_mixer adds its channels and clamps the sum at full scale, so that a few loud clips at once
+// (the music, an ambient bed, a word's chime and a letter's bell) would clip. Every channel is
+// therefore played at Headroom times its volume: the sum of the game's loudest sounds together stays
+// below full scale, and the player's device volume makes up the level.
 class SdlMixerAudioBackend final : public AudioBackend {
 public:
     static constexpr int Channels = 32;
+    static constexpr float Headroom = 0.4f;
 
     // Output: `frequency` Hz, 16-bit stereo, `blockFrames` frames per mixing block.
     static std::unique_ptr<SdlMixerAudioBackend> Open(int frequency, int blockFrames, std::string* failure = nullptr);

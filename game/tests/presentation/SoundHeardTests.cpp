@@ -106,5 +106,25 @@ TEST_F(SoundHeardTest, MutedEffectsAreSilent) {
     EXPECT_EQ(Loud(samples), 0u);
 }
 
+// The tutorial's music with the loudest effects of a level started together on top of it, each at
+// full volume: the mix keeps its headroom, and no sample reaches full scale.
+TEST_F(SoundHeardTest, TheMusicWithTheLoudestEffectsTogetherNeverClips) {
+    OpenDiskAudio();
+    auto& sound = Resolve<SoundManager>();
+    Project().SendEvent(TutorialSceneInitializedEvent{}, nullptr);
+    StepFrames(30, 0.02);   // the music's fade-in
+    sound.PlayWordCorrect();
+    sound.PlayLetterSelect();
+    sound.PlayExtraWord();
+    sound.PlayHintUse();
+    sound.PlayButtonPressed();
+    const auto samples = Mixed(1.2);
+    ASSERT_GT(samples.size(), 22050u);
+    EXPECT_GT(Loud(samples), 10000u);
+    std::size_t clipped = 0;
+    for (std::int16_t s : samples) clipped += (s >= 32767 || s <= -32767) ? 1 : 0;
+    EXPECT_EQ(clipped, 0u);
+}
+
 }  // namespace
 }  // namespace Game
