@@ -6,7 +6,7 @@
 
 Every sound is made here from tone and noise voices with envelopes and a little reverb, from one
 seed: same seed -> the same samples. Short effects are written as 16-bit mono WAV at 22.05 kHz,
-music loops, ambient beds and longer effects as Ogg Vorbis (oggenc from Debian's vorbis-tools, with
+music pieces (a minute or more each, looping), ambient beds and longer effects as Ogg Vorbis (oggenc from Debian's vorbis-tools, with
 a fixed stream serial, so its output repeats too). Written:
 
     Sounds/SoundManager.json        the sound manager's slots, mixer groups and popup themes
@@ -20,6 +20,7 @@ import argparse
 import glob
 import json
 import math
+import multiprocessing
 import os
 import random
 import shutil
@@ -338,29 +339,53 @@ def accent_drone(rng):
 # ---------------------------------------------------------------- music
 
 
-PROGRESSIONS = [[0, 5, 3, 4], [0, 3, 4, 3], [0, 4, 5, 3], [5, 3, 0, 4]]
+PROGRESSIONS = [[0, 5, 3, 4], [0, 3, 4, 3], [0, 4, 5, 3], [5, 3, 0, 4], [0, 2, 3, 4], [3, 4, 0, 5]]
+MUSIC_SECONDS = 64.0   # a piece: eight phrases of 8 s, each with chords and a melody of its own
+PHRASE_SECONDS = 8.0
 
 
-def music_loop(rng, root, seconds=8.0, bright=1.0):
-    """A calm loop: four pad chords, a soft bell melody over the pentatonic scale and a low root."""
-    out = silence(seconds)
-    chord_len = seconds / 4
-    progression = rng.choice(PROGRESSIONS)
+def music_phrase(rng, out, at, root, bright, progression, density, octave):
+    """One 8 s phrase at `at`: four pad chords, a low root and a bell melody over the scale."""
+    chord_len = PHRASE_SECONDS / 4
     scale = [0, 2, 4, 5, 7, 9, 11]
+    pad_gain = rng.uniform(0.12, 0.18)
     for k, degree in enumerate(progression):
         for third in (0, 2, 4):
             semis = scale[(degree + third) % 7] + 12 * ((degree + third) // 7)
             f = root * 2 ** (semis / 12)
             pad = tone(f, chord_len + 0.6, ((1, 1.0), (2, 0.15)), attack=0.6, curve=1.2, vibrato=0.002)
-            mix_into(out, pad, k * chord_len, 0.16)
-        mix_into(out, tone(root / 2 * 2 ** (scale[degree % 7] / 12), chord_len, attack=0.05, curve=2.0), k * chord_len, 0.22)
-    beat = seconds / 16
+            mix_into(out, pad, at + k * chord_len, pad_gain)
+        bass = root / 2 * 2 ** (scale[degree % 7] / 12)
+        if rng.random() < 0.5:
+            mix_into(out, tone(bass, chord_len, attack=0.05, curve=2.0), at + k * chord_len, 0.22)
+        else:   # the root twice, on the chord's first and third beat
+            for half in (0, 1):
+                mix_into(out, tone(bass, chord_len / 2, attack=0.04, curve=2.5), at + (k + half / 2) * chord_len, 0.2)
+    beat = PHRASE_SECONDS / 16
     step = rng.randrange(5)
     for k in range(16):
-        if rng.random() < 0.55:
+        if rng.random() < density:
             step = max(0, min(9, step + rng.choice([-2, -1, 1, 1, 2])))
-            mix_into(out, bell(note(root * 2, step), 1.4, 0.7 * bright), k * beat, 0.22)
+            mix_into(out, bell(note(root * octave, step), 1.4, 0.7 * bright), at + k * beat, 0.22)
+
+
+def music_loop(rng, root, seconds=MUSIC_SECONDS, bright=1.0):
+    """A calm piece that loops after `seconds`: phrase after phrase of pad chords, a low root and a
+    soft bell melody over the scale, each phrase with its own progression, melody, density and
+    register, so that no stretch of it comes back before the loop does."""
+    out = silence(seconds)
+    phrases = max(1, int(round(seconds / PHRASE_SECONDS)))
+    for p in range(phrases):
+        progression = rng.choice(PROGRESSIONS)
+        density = rng.uniform(0.35, 0.7)
+        octave = 2 if rng.random() < 0.75 else 4
+        music_phrase(rng, out, p * PHRASE_SECONDS, root, bright, progression, density, octave)
     return normalise(fold_loop(reverb(out, 0.3, tail=1.5), seconds), 0.6)
+
+
+def make_music(job):
+    name, root_hz, bright = job
+    return music_loop(random.Random(f"{SEED}-{name}"), root_hz, MUSIC_SECONDS, bright)
 
 
 # ---------------------------------------------------------------- writing
@@ -456,9 +481,17 @@ def build(root, sets_content):
     sounds["koiClaimHoldSound"] = sound([w.clip("Sounds/Sfx/Hold", normalise(fx_swell(rng, 330, 1.5), 0.6), True)], "Sfx")
     sounds["botanicWaterLoopSound"] = sound([w.clip("Sounds/Sfx/WaterLoop", normalise(fx_water_loop(rng, 3.0), 0.5), True)], "Sfx")
 
-    # Music: calm loops, three in the playlist, two in the arena's, one for each special theme.
+    # Music: calm pieces, three in the playlist, two in the arena's, one for each special theme and
+    # two for the popup themes; synthesised side by side, written in this order.
+    jobs = [("Gameplay0", 220.0, 1.0), ("Gameplay1", 196.0, 1.0), ("Gameplay2", 246.9, 1.0), ("Arena0", 185.0, 1.3),
+            ("Arena1", 207.7, 1.3), ("Daily", 261.6, 1.0), ("Kintsugi", 174.6, 1.0), ("Botanic", 233.1, 1.0),
+            ("MiniGame", 293.7, 1.0), ("Explore", 164.8, 1.0), ("Intro", 220.0, 1.0), ("PopupCalm", 196.0, 0.6),
+            ("PopupBright", 261.6, 1.2)]
+    with multiprocessing.Pool(min(len(jobs), os.cpu_count() or 1, 4)) as pool:
+        pieces = dict(zip((job[0] for job in jobs), pool.map(make_music, jobs)))
+
     def loop(name, root_hz, bright=1.0):
-        return w.clip(f"Sounds/Music/{name}", music_loop(random.Random(f"{SEED}-{name}"), root_hz, 8.0, bright), True)
+        return w.clip(f"Sounds/Music/{name}", pieces[name], True)
 
     sounds["gameplayThemes"] = sound([loop("Gameplay0", 220.0), loop("Gameplay1", 196.0), loop("Gameplay2", 246.9)], "Music")
     sounds["arenaGameplayThemes"] = sound([loop("Arena0", 185.0, 1.3), loop("Arena1", 207.7, 1.3)], "Music")

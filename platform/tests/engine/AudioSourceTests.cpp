@@ -126,7 +126,7 @@ TEST_F(AudioSourceTest, WavAndOggHeadersGiveTheClipsShape) {
     ASSERT_TRUE(ogg);
     EXPECT_EQ(ogg->Format(), AudioClip::Encoding::Ogg);
     EXPECT_EQ(ogg->Frequency(), 22050);
-    EXPECT_NEAR(ogg->Length(), 8.0f, 0.01f);
+    EXPECT_NEAR(ogg->Length(), 64.0f, 0.01f);
     EXPECT_EQ(AudioClip::Load("Sounds/Music/Missing"), nullptr);
     EXPECT_EQ(AudioClip::Load("../outside"), nullptr);
 }
