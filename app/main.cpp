@@ -4,7 +4,9 @@
 // SIGINT/SIGTERM, which quit cleanly at the next frame). On the way out the SDK's data domains are
 // saved. The game shows itself in a window (390x844 logical pixels unless --window says otherwise)
 // unless --headless; --screenshot saves the last frame drawn off-screen. A window that cannot be
-// opened is exit code 1 with the cause on stderr. A build without its content folder, with a
+// opened is exit code 1 with the cause on stderr. With --automate the game runs on the manual clock and
+// takes its frames, taps and keys from the commands on stdin (Automation.h), answering on stdout;
+// --seed N starts the engine's random sequence from N. A build without its content folder, with a
 // configuration asset that does not read, without its English texts, its font or its user-data
 // settings, or a data folder that cannot be used (the cause named: read-only, no space …), does not
 // start (exit code 1, the cause on stderr); a bad argument is exit code 2. A level file that cannot
@@ -18,7 +20,9 @@
 #include <charconv>
 #include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +30,7 @@
 #include <vector>
 
 #include "bridge/BridgeTypes.h"
+#include "app/Automation.h"
 #include "app/StartupScreen.h"
 #include "app/Usage.h"
 #include "framework/TandrelTypes.h"
@@ -41,6 +46,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogConsole.h"
 #include "platform/engine/PreferenceStore.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SdlMixerAudioBackend.h"
@@ -73,6 +79,8 @@ struct Options {
     RuntimePlatform platform = RuntimePlatform::Android;
     std::string logFile;
     std::string country;  // the location look-up's answer, "CODE" or "CODE-REGION"; empty: none
+    bool automate = false;
+    std::optional<std::int32_t> seed;
     bool help = false;
 };
 
@@ -114,6 +122,13 @@ bool Parse(int argc, char** argv, Options& options) {
             options.help = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--automate") {
+            options.automate = true;
+        } else if (arg == "--seed") {
+            if (!value(text)) return false;
+            const auto seed = ParseNumber<std::int32_t>(text);
+            if (!seed) return Fail("--seed needs a whole number");
+            options.seed = *seed;
         } else if (arg == "--window") {
             if (!value(text)) return false;
             const auto x = text.find('x');
@@ -200,7 +215,7 @@ int main(int argc, char** argv) {
     ApplicationSettings settings;
     settings.PlatformKind = options.platform;
     settings.Language = DetectSystemLanguage();
-    settings.Clock = ClockMode::RealTime;
+    settings.Clock = options.automate ? ClockMode::Manual : ClockMode::RealTime;
     settings.DataPath = options.dataDir;
     if (options.windowSize) {
         settings.ScreenWidth = options.windowWidth;
@@ -288,8 +303,10 @@ int main(int argc, char** argv) {
         }
     }
     Game::RegisterScenes(app.Scenes());
+    if (options.seed) Random::InitState(*options.seed);
     app.Start("Loader");
-    int status = app.Run({.Frames = options.frames, .Seconds = options.seconds});
+    int status = options.automate ? Sovi::RunAutomation(app, std::cin, stdout)
+                                  : app.Run({.Frames = options.frames, .Seconds = options.seconds});
     if (!options.screenshot.empty() && !Sovi::SaveScreenshot(options.screenshot)) status = 1;
     Lanmere::Corvane::Core::PersistentData::SaveAll();
     Lanmere::Corvane::Core::PersistentData::WaitForSaves();
