@@ -444,8 +444,18 @@ std::vector<ScreenFinding> ProbeScreen(const RenderTexture& frame, const std::ve
     }
 
     for (const ScreenElement& element : elements) {
+        // The part of its rectangle on the screen (counted from the top-left, as the rectangle is).
+        const Rect& r = element.rect;
+        const float w = std::min(r.x + r.width, static_cast<float>(Screen::Width())) - std::max(r.x, 0.0f);
+        const float h = std::min(r.y + r.height, static_cast<float>(Screen::Height())) - std::max(r.y, 0.0f);
+        const float shown = w > 0 && h > 0 ? w * h / std::max(1.0f, r.width * r.height) : 0;
+        if (element.object == nullptr) continue;   // the platform's own views
         if (!element.onScreen) {
             findings.push_back({"offscreen", element.path, element.rect, "its tap point lies off the screen"});
+        } else if (shown < 0.9f && !element.behindModal && element.coveredBy.empty()) {
+            char detail[64];
+            std::snprintf(detail, sizeof detail, "runs off the screen (%.0f%% of it shown)", shown * 100);
+            findings.push_back({"offscreen", element.path, element.rect, detail});
         } else if (!element.coveredBy.empty() && !element.behindModal) {
             findings.push_back({"covered", element.path, element.rect, "a tap reaches " + element.coveredBy});
         }

@@ -56,8 +56,8 @@ std::vector<ScreenElement> ListElements();
 //   beyond the screen, or lines cut by the rectangle's height;
 // - contrast: a text whose colour, over what is drawn behind it, is below 3:1 (and whose drawn ink
 //   is too);
-// - offscreen and covered: an element whose tap point is off the screen, or where another element
-//   of its own view that is not a full-screen cover takes its taps.
+// - offscreen and covered: an element whose tap point is off the screen or a tenth of which runs
+//   off it, or where another element of its own view that is not a full-screen cover takes its taps.
 // What lies behind another view (a popup) or a full-screen cover of the scene is left out of the
 // checks; a view's own full-screen tap catcher hides nothing of it.
 std::vector<ScreenFinding> ProbeScreen(const Platform::Engine::RenderTexture& frame,

@@ -308,8 +308,13 @@ int main(int argc, char** argv) {
     int status = options.automate ? Sovi::RunAutomation(app, std::cin, stdout)
                                   : app.Run({.Frames = options.frames, .Seconds = options.seconds});
     if (!options.screenshot.empty() && !Sovi::SaveScreenshot(options.screenshot)) status = 1;
-    Lanmere::Corvane::Core::PersistentData::SaveAll();
-    Lanmere::Corvane::Core::PersistentData::WaitForSaves();
+    // A domain changed while its last save was being written has its follow-up save queued for a
+    // frame that never comes: another round writes it.
+    for (int round = 0; round < 3; ++round) {
+        Lanmere::Corvane::Core::PersistentData::SaveAll();
+        Lanmere::Corvane::Core::PersistentData::WaitForSaves();
+        if (Lanmere::Corvane::Core::PersistentData::UnsavedDomains().empty()) break;
+    }
     if (app.Preferences().HasUnsavedChanges()) app.Preferences().Save();   // one more try
     if (!ReportUnsaved(Lanmere::Corvane::Core::PersistentData::UnsavedDomains(), app.Preferences())) {
         status = 3;

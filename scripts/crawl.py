@@ -9,7 +9,8 @@ its end, the set starts and what comes between levels. Each action is followed b
 idle; the state reached (the scene and the views open) is recorded with a screenshot and the
 screen's checks. A state is reached again by going back to the first screen (the back key) and
 taking its actions again, or by a new run from the saved data folder; every run is ended by a quit,
-in turn through the window's close and SIGTERM, and must exit 0.
+in turn through the window's close and SIGTERM, and must exit 0, and once the walk is done every
+state of it that no run ended in is reached again and quit from, while the time (--seconds) lasts.
 
 It fails, naming the state, the actions that reached it and its screenshot, on: a crash, an abort,
 a sanitizer report or an exit code other than 0 at a quit; a dead end (no action within three leads
@@ -424,6 +425,18 @@ class Walk:
         self.levels_played = played
         self.end()
 
+    def quit_each(self):
+        """A quit from every state of the walk that no run ended in yet, in turn as the window's close
+        and SIGTERM do, while the time lasts."""
+        quitted = {q["state"] for q in self.quits}
+        for state in [s for s in self.order if s["phase"] == "walk" and s["id"] not in quitted]:
+            if time.time() >= self.deadline:
+                break
+            if self.goto(state):
+                self.end(state)
+        self.end()
+        self.unquit = [s["id"] for s in self.order if s["phase"] == "walk" and s["id"] not in {q["state"] for q in self.quits}]
+
     def dead_ends(self):
         """An expanded state from which no action within three leads to the menu or a level being played."""
         home = {s["id"] for s in self.order if s.get("root") or s["playing"]}
@@ -469,6 +482,8 @@ class Walk:
             self.tutorial()
             self.walk()
             self.levels()
+            self.phase = "walk"
+            self.quit_each()
         except Ended as ended:
             state = self.states.get((self.phase, self.current))
             where = self.order[-1] if state is None and self.order else state
@@ -489,14 +504,15 @@ class Walk:
         report = {"window": self.args.window, "seed": self.args.seed, "seconds": round(seconds, 1),
                   "states": self.order, "edges": self.edges, "findings": self.findings, "quits": self.quits,
                   "actions": self.actions, "runs": self.runs, "levelsPlayed": getattr(self, "levels_played", 0), "unexplored": self.unexplored,
-                  "deadEndUndetermined": self.undetermined,
+                  "deadEndUndetermined": self.undetermined, "notQuitFrom": getattr(self, "unquit", []),
                   "contactSheet": sheet, "knownNotSeen": unused}
         (self.out / "report.json").write_text(json.dumps(report, indent=1))
         shutil.rmtree(self.work, ignore_errors=True)
 
         fresh = [f for f in self.findings if not f["known"]]
         print(f"crawl at {self.args.window}: {len(self.order)} states, {self.actions} actions, {len(self.edges)} edges, "
-              f"{getattr(self, 'levels_played', 0)} levels played, {self.runs} runs, {len(self.quits)} quits, {seconds:.0f} s; {len(self.findings)} findings "
+              f"{getattr(self, 'levels_played', 0)} levels played, {self.runs} runs, {len(self.quits)} quits "
+              f"({len(getattr(self, 'unquit', []))} states of the walk not quit from), {seconds:.0f} s; {len(self.findings)} findings "
               f"({len(self.findings) - len(fresh)} known)")
         for state in self.order:
             print(f"  state {state['id']:3d} (depth {state['depth']}) {state['signature']}")
