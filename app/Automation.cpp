@@ -24,6 +24,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Texture2D.h"
@@ -201,7 +202,8 @@ private:
     }
 
     // Frames until the screen has stopped changing, the input is taken and no scene is on its way.
-    // The tweens running count too: animations that end change their number, loops keep it.
+    // The tweens and routines running count too: animations that end change their number, loops
+    // keep it.
     // `changed` is set when the screen it settles on differs from `before`, or when an object
     // appeared on the way that `before` did not draw (a toast that came and went); a button that
     // only lights up while pressed changes nothing.
@@ -222,7 +224,10 @@ private:
         };
         std::string last = ScreenDigest();
         std::string scene = app_.Scenes().ActiveSceneName();
-        int tweens = Platform::Tween::TweenManager::Default().ActiveCount();
+        auto busy = [this] {
+            return std::pair{Platform::Tween::TweenManager::Default().ActiveCount(), app_.Routines().RunningCount()};
+        };
+        auto tweens = busy();
         double elapsed = 0, stableSince = 0;
         int frames = 0;
         while (elapsed < most && !app_.HasQuit()) {
@@ -231,7 +236,7 @@ private:
             if (++frames % 3 != 0) continue;
             std::string digest = ScreenDigest();
             if (!changed && appeared(digest)) changed = true;
-            const int running = Platform::Tween::TweenManager::Default().ActiveCount();
+            const auto running = busy();
             if (digest != last || app_.Scenes().ActiveSceneName() != scene || running != tweens) {
                 last = std::move(digest);
                 scene = app_.Scenes().ActiveSceneName();

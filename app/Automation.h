@@ -14,7 +14,8 @@ namespace Sovi {
 // 1/30 s. It is how scripts/crawl walks the game as a player would. Commands:
 //   step SECONDS       frames for that much game time
 //   idle [SECONDS]     frames until the screen has stopped changing for a second (the objects
-//                      drawn, their pictures and texts, and the number of tweens running: the
+//                      drawn, their pictures and texts, and the numbers of tweens and routines
+//                      running: the
 //                      animations done), the input is taken again and no scene is loading, at most SECONDS
 //                      (6 by default); answers whether it settled
 //   state              the scene, the views open in each viewer, the state's signature, the frame

@@ -390,10 +390,13 @@ class Walk:
                 break
             state, elements, level = self.observe()
             self.current = state["signature"]
-            entry, _ = self.record(state, elements, level, path, len(path))
+            entry, new = self.record(state, elements, level, path, len(path))
             taps = [e for e in elements if e["onScreen"] and not e["coveredBy"] and not e["path"].endswith("/Wheel")]
             # What this screen was tried with and changed nothing: the next choice is another.
             tried = self.tried.setdefault(state["signature"], set())
+            if entry["playing"] and new:
+                self.try_level_buttons(entry, taps, path)
+                continue
             if entry["playing"]:
                 action = {"kind": "play"}
                 played += 1
@@ -436,6 +439,31 @@ class Walk:
                 self.end(state)
         self.end()
         self.unquit = [s["id"] for s in self.order if s["phase"] == "walk" and s["id"] not in {q["state"] for q in self.quits}]
+
+    def try_level_buttons(self, entry, taps, path):
+        """A level screen not seen before (a button unlocked, another mode): each of its buttons is
+        tapped once, what it opens recorded, and the back key taken until the level is back."""
+        for e in taps:
+            if e["path"].rsplit("/", 1)[-1].startswith(("BackButton", "Back")):
+                continue   # leaves the level, as the walk from the menu tries
+            action = {"kind": "tap", "path": e["path"], "label": e["label"]}
+            answer = self.act(action)
+            if answer is None or self.run.quit:
+                return
+            state, elements, level = self.observe()
+            self.current = state["signature"]
+            target, _ = self.record(state, elements, level, path + [action], len(path) + 1)
+            if not answer.get("changed", True) and target is entry:
+                self.fault("dead button", entry, e["path"], f"a tap on '{e['label']}' changes nothing")
+            path.append(action)
+            for _ in range(2):
+                if self.current == entry["signature"]:
+                    break
+                self.run.ask("back")
+                path.append({"kind": "back"})
+                self.current = self.observe_signature()
+            if self.current != entry["signature"]:
+                return   # the loop goes on from wherever this led
 
     def dead_ends(self):
         """An expanded state from which no action within three leads to the menu or a level being played."""
@@ -523,7 +551,7 @@ class Walk:
                 print(f"      reached by: {' > '.join(f['path']) or 'the start'}")
                 print(f"      screenshot: {f['screenshot']}")
         for line in unused:
-            print(f"  known finding not seen (remove it from {self.args.known} once its mend has landed): {line}")
+            print(f"  known finding not seen in this walk (once its mend has landed, it goes from {self.args.known}): {line}")
         print(f"report: {self.out / 'report.json'}")
         print(f"contact sheet: {sheet}")
         return 1 if fresh else 0
