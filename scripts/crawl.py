@@ -21,6 +21,7 @@ tolerated. It writes report.json (the states, the actions, the findings) and con
 state's screenshot, in the order of the states) into the output folder it names at the end.
 
   scripts/crawl.py --sovi build/debug/app/sovi [--window 390x844] [--out DIR] [--states N] [--depth D]
+                   [--levels L] [--seconds S] [--country CC]
 """
 import argparse
 import fnmatch
@@ -52,14 +53,15 @@ class Ended(Exception):
 class Run:
     """One run of the program, driven through its automation channel."""
 
-    def __init__(self, sovi, data, window, seed, log):
+    def __init__(self, sovi, data, window, seed, log, country=None):
         self.log = log
         self.err = open(log, "w+", errors="replace")
         env = dict(os.environ)
         env.setdefault("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=0")
         env.setdefault("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1")
         self.process = subprocess.Popen(
-            [sovi, "--headless", "--automate", "--seed", str(seed), "--window", window, "--data-dir", str(data)],
+            [sovi, "--headless", "--automate", "--seed", str(seed), "--window", window, "--data-dir", str(data)] +
+            (["--country", country] if country else []),
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.err, text=True, bufsize=1, env=env)
         self.lines = queue.Queue()
         threading.Thread(target=self._read, daemon=True).start()
@@ -159,7 +161,8 @@ class Walk:
 
     def start(self, data):
         self.runs += 1
-        self.run = Run(self.args.sovi, data, self.args.window, self.args.seed, self.logs / f"run-{self.runs}.log")
+        self.run = Run(self.args.sovi, data, self.args.window, self.args.seed, self.logs / f"run-{self.runs}.log",
+                       self.args.country)
         self.run.ask("idle 12")
 
     def end(self, state=None):
@@ -529,7 +532,7 @@ class Walk:
         unused = [rule["line"] for rule in known if rule["sizes"] in (None, [self.args.window]) and
                   not any(matches(rule, f) for f in self.findings)]
         seconds = time.time() - started
-        report = {"window": self.args.window, "seed": self.args.seed, "seconds": round(seconds, 1),
+        report = {"window": self.args.window, "seed": self.args.seed, "country": self.args.country, "seconds": round(seconds, 1),
                   "states": self.order, "edges": self.edges, "findings": self.findings, "quits": self.quits,
                   "actions": self.actions, "runs": self.runs, "levelsPlayed": getattr(self, "levels_played", 0), "unexplored": self.unexplored,
                   "deadEndUndetermined": self.undetermined, "notQuitFrom": getattr(self, "unquit", []),
@@ -598,6 +601,8 @@ def main():
     parser.add_argument("--seconds", type=float, default=900, help="stop taking new actions after this long")
     parser.add_argument("--levels", type=int, default=20, help="levels played one after the other")
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--country", default=None,
+                        help="where the location look-up finds the player (DE: the consent form at the first start)")
     parser.add_argument("--known", default=str(KNOWN), help="the known findings")
     args = parser.parse_args()
     if args.out is None:
