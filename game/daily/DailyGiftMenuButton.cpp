@@ -3,6 +3,7 @@
 #include "framework/context/ContextExtensions.h"
 #include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
+#include "game/daily/DailyGiftPopupViewController.h"
 #include "game/daily/DailyGiftService.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/DailyGiftTutorialItem.h"
@@ -30,16 +31,19 @@ DailyGiftButtonView& DailyGiftMenuButton::BuildView(Platform::Engine::GameObject
 
 void DailyGiftMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
     in(_controller, false);
+    in(_popup, false);
     in(_monoActionService);
     in(_playerInventory);
     in(_dailyGiftService);
 }
 
+bool DailyGiftMenuButton::PopupCanOpen() const { return _popup != nullptr && _popup->CanOpen(); }
+
 void DailyGiftMenuButton::SetUp(IMenuButtonKit& kit) {
     _kit = &kit;
     if (_controller == nullptr) return;
     _dailyGiftService->DataControl();
-    if (!_dailyGiftService->ShouldShowButtonOnMenu()) {
+    if (!PopupCanOpen() || !_dailyGiftService->ShouldShowButtonOnMenu()) {
         MenuButtonViews::SetActive(_controller, false);
         return;
     }
@@ -78,6 +82,7 @@ void DailyGiftMenuButton::Dismiss() {
 }
 
 void DailyGiftMenuButton::OnClick() {
+    if (!PopupCanOpen()) return;
     MenuButtonViews::SetBadge(_controller, false);
     if (_kit != nullptr) _kit->HideMenu();
     SendEvent(this, DailyGiftButtonPressedEvent{});

@@ -12,6 +12,7 @@ namespace Game {
 
 class DailyGiftButtonController;
 class DailyGiftButtonView;
+class DailyGiftPopupViewController;
 class DailyGiftService;
 class MonoActionService;
 class PlayerInventory;
@@ -39,6 +40,10 @@ public:
     void SetInteractable(bool interactable) override;
     void Dismiss() override;
 
+    // Whether its popup opens when asked: until the popup is built (a stand-in, or none registered)
+    // the button stays hidden and its clicks hide nothing.
+    bool PopupCanOpen() const;
+
 private:
     void OnClick();
     void StartTimer();
@@ -46,6 +51,7 @@ private:
     void HourlyGiftClaimed(const HourlyFreeGiftClaimedEvent& event);
 
     DailyGiftButtonController* _controller = nullptr;
+    DailyGiftPopupViewController* _popup = nullptr;
     MonoActionService* _monoActionService = nullptr;
     PlayerInventory* _playerInventory = nullptr;
     DailyGiftService* _dailyGiftService = nullptr;

@@ -7,6 +7,7 @@
 #include "game/menu/MiniGameButtonController.h"
 #include "game/minigame/MiniGameButtonModel.h"
 #include "game/minigame/MiniGameButtonView.h"
+#include "game/minigame/MiniGamePopupViewController.h"
 #include "game/minigame/MiniGameService.h"
 #include "game/minigame/MiniGameStageLayoutConfig.h"
 #include "game/minigame/TempleStoneGrant.h"
@@ -36,9 +37,12 @@ MiniGameButtonView& MiniGameMenuButton::BuildView(Platform::Engine::GameObject& 
 
 void MiniGameMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
     in(_controller, false);
+    in(_popup, false);
     in(_playerInventory);
     in(_miniGameService);
 }
+
+bool MiniGameMenuButton::PopupCanOpen() const { return _popup != nullptr && _popup->CanOpen(); }
 
 void MiniGameMenuButton::SetUp(IMenuButtonKit& kit) {
     _kit = &kit;
@@ -51,6 +55,10 @@ void MiniGameMenuButton::SetUp(IMenuButtonKit& kit) {
         return;
     }
     stones.GrantInitialTempleStones();
+    if (!PopupCanOpen()) {
+        MenuButtonViews::SetActive(_controller, false);
+        return;
+    }
     MenuButtonViews::SetActive(_controller, TutorialInfo::GetTutorialDone(MiniGameButtonTutorialItem{}));
     MiniGameButtonModel model;
     kit.FillFeatureModel(model);
@@ -68,6 +76,7 @@ void MiniGameMenuButton::OnMenuFadeIn() {
 }
 
 void MiniGameMenuButton::OnClick() {
+    if (!PopupCanOpen()) return;
     SendEvent(this, CancelHighlightEvent{{}, _controller});
     if (_kit != nullptr) {
         _kit->StopWaitingForTutorial();

@@ -11,6 +11,7 @@ namespace Game {
 
 class MiniGameButtonController;
 class MiniGameButtonView;
+class MiniGamePopupViewController;
 class MiniGameService;
 class PlayerInventory;
 
@@ -34,12 +35,17 @@ public:
     // The stone counter's gain animation and the bell, once the menu has faded in.
     void OnMenuFadeIn();
 
+    // Whether its popup opens when asked: until the popup is built (a stand-in, or none registered)
+    // the button stays hidden and its clicks hide nothing.
+    bool PopupCanOpen() const;
+
 private:
     void OnClick();
     void OnStageEntered();
     void OnPopupClosed();
 
     MiniGameButtonController* _controller = nullptr;
+    MiniGamePopupViewController* _popup = nullptr;
     PlayerInventory* _playerInventory = nullptr;
     MiniGameService* _miniGameService = nullptr;
     IMenuButtonKit* _kit = nullptr;

@@ -5,6 +5,7 @@
 #include "framework/listeners/Listener.h"
 #include "game/menu/ProfileButtonController.h"
 #include "game/menu/ProfileColorConfigProvider.h"
+#include "game/profile/ProfileIntroductionPopupViewController.h"
 #include "game/profile/ProfileService.h"
 #include "game/shell/events/ProfileIntroductionPopupOpenedEvent.h"
 #include "game/ui/buttons/BaseBadgeButtonModel.h"
@@ -27,9 +28,12 @@ ProfileButtonView& ProfileMenuButton::BuildView(Platform::Engine::GameObject& pa
 
 void ProfileMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
     in(_controller, false);
+    in(_popup, false);
     in(_profileService, false);
     in(_profileColorConfigProvider, false);
 }
+
+bool ProfileMenuButton::PopupCanOpen() const { return _popup != nullptr && _popup->CanOpen(); }
 
 void ProfileMenuButton::SetUp(IMenuButtonKit& kit) {
     if (_controller == nullptr || _controller->GetView() == nullptr) return;
@@ -37,7 +41,7 @@ void ProfileMenuButton::SetUp(IMenuButtonKit& kit) {
     kit.FillFeatureModel(model);
     model.OnClick = TANDREL_LISTENER(this, &ProfileMenuButton::OnClick);
     _controller->InitializeButton(model);
-    MenuButtonViews::SetActive(_controller, _profileService != nullptr && _profileService->IsActiveAndConditionsMet);
+    MenuButtonViews::SetActive(_controller, _profileService != nullptr && _profileService->IsActiveAndConditionsMet && PopupCanOpen());
     auto* view = MenuButtonViews::ViewAs<BaseDoubleIconButtonView>(_controller);
     if (view != nullptr && view->FrontImage() != nullptr && _profileColorConfigProvider != nullptr) {
         view->FrontImage()->SetSprite(_profileColorConfigProvider->GetCurrentIcon());
@@ -46,6 +50,9 @@ void ProfileMenuButton::SetUp(IMenuButtonKit& kit) {
 
 void ProfileMenuButton::SetInteractable(bool interactable) { MenuButtonViews::SetInteractable(_controller, interactable); }
 
-void ProfileMenuButton::OnClick() { SendEvent(this, ProfileIntroductionPopupOpenedEvent{}); }
+void ProfileMenuButton::OnClick() {
+    if (!PopupCanOpen()) return;
+    SendEvent(this, ProfileIntroductionPopupOpenedEvent{});
+}
 
 }  // namespace Game

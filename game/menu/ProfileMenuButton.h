@@ -12,6 +12,7 @@ namespace Game {
 class ProfileButtonController;
 class ProfileButtonView;
 class ProfileColorConfigProvider;
+class ProfileIntroductionPopupViewController;
 class ProfileService;
 
 // The menu's profile button (the top bar, in no column): its model is built at every set-up and it
@@ -29,10 +30,15 @@ public:
     void SetUp(IMenuButtonKit& kit) override;
     void SetInteractable(bool interactable) override;
 
+    // Whether its popup opens when asked: until the popup is built (a stand-in, or none registered)
+    // the button stays hidden and its clicks hide nothing.
+    bool PopupCanOpen() const;
+
 private:
     void OnClick();
 
     ProfileButtonController* _controller = nullptr;
+    ProfileIntroductionPopupViewController* _popup = nullptr;
     ProfileService* _profileService = nullptr;
     ProfileColorConfigProvider* _profileColorConfigProvider = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "framework/listeners/Listener.h"
 #include "framework/ui/Button.h"
 #include "game/menu/MenuButtonControllers.h"
+#include "game/profile/BaseSettingsViewController.h"
 #include "game/shell/events/SettingsOpenedEvent.h"
 #include "game/ui/buttons/BaseIconButtonModel.h"
 #include "game/ui/buttons/IMenuButtonKit.h"
@@ -45,8 +46,11 @@ IconButtonView& SettingsMenuButton::BuildView(Platform::Engine::GameObject& pare
 
 void SettingsMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
     in(_controller, false);
+    in(_popup, false);
     in(_colorProvider);
 }
+
+bool SettingsMenuButton::PopupCanOpen() const { return _popup != nullptr && _popup->CanOpen(); }
 
 void SettingsMenuButton::Prepare(IMenuButtonKit& kit) {
     if (_controller == nullptr) return;
@@ -58,9 +62,12 @@ void SettingsMenuButton::Prepare(IMenuButtonKit& kit) {
     _controller->InitializeButton(model);
 }
 
+void SettingsMenuButton::SetUp(IMenuButtonKit& /*kit*/) { MenuButtonViews::SetActive(_controller, PopupCanOpen()); }
+
 void SettingsMenuButton::SetInteractable(bool interactable) { MenuButtonViews::SetInteractable(_controller, interactable); }
 
 void SettingsMenuButton::OnClick() {
+    if (!PopupCanOpen()) return;
     SettingsOpenedEvent open;
     open.Screen = GameScreen::Menu;
     SendEvent(this, open);

@@ -9,6 +9,7 @@ struct Vector2;
 
 namespace Game {
 
+class BaseSettingsViewController;
 class ColorProvider;
 class IconButtonView;
 class SettingsButtonController;
@@ -25,13 +26,18 @@ public:
     void Inject(Lanmere::Tandrel::Injector& in);
 
     void Prepare(IMenuButtonKit& kit) override;
-    void SetUp(IMenuButtonKit& /*kit*/) override {}
+    void SetUp(IMenuButtonKit& kit) override;
     void SetInteractable(bool interactable) override;
+
+    // Whether its popup opens when asked: until the popup is built (a stand-in, or none registered)
+    // the button stays hidden and its clicks hide nothing.
+    bool PopupCanOpen() const;
 
 private:
     void OnClick();
 
     SettingsButtonController* _controller = nullptr;
+    BaseSettingsViewController* _popup = nullptr;
     ColorProvider* _colorProvider = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "framework/ui/Button.h"
+#include "game/daily/StreakPopupViewController.h"
 #include "game/daily/StreakService.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/StreakButtonPopoverTutorialItem.h"
@@ -44,15 +45,22 @@ MenuStreakButtonView& StreakMenuButton::BuildView(Platform::Engine::GameObject& 
 
 void StreakMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
     in(_view, false);
+    in(_popup, false);
     in(_playerInventory);
     in(_streakService);
 }
+
+bool StreakMenuButton::PopupCanOpen() const { return _popup != nullptr && _popup->CanOpen(); }
 
 void StreakMenuButton::SetUp(IMenuButtonKit& kit) {
     _kit = &kit;
     if (_view == nullptr) return;
     _view->InitializeButton(TANDREL_LISTENER(this, &StreakMenuButton::OnClick), TANDREL_LISTENER(this, &StreakMenuButton::OnPress),
                             TANDREL_LISTENER(this, &StreakMenuButton::OnRelease));
+    if (!PopupCanOpen()) {
+        _view->GetGameObject().SetActive(false);
+        return;
+    }
     if (TutorialInfo::GetTutorialDone(StreakButtonPopoverTutorialItem{}) || _streakService->CurrentStreak() <= 0) return;
     _playerInventory->Add<StreakButtonPopoverTutorialItem>(1, "StreakButtonPopoverTutorialDone");
     kit.BlockInput(2.0f);
@@ -77,6 +85,7 @@ void StreakMenuButton::SetInteractable(bool interactable) {
 }
 
 void StreakMenuButton::OnClick() {
+    if (!PopupCanOpen()) return;
     if (_kit != nullptr) _kit->HideMenu();
     StreakPopupOpenedEvent open;
     open.OnCloseCallback = [this] {

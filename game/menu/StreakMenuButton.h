@@ -12,6 +12,7 @@ namespace Game {
 class MenuStreakButtonView;
 class MenuStreakButtonView;
 class PlayerInventory;
+class StreakPopupViewController;
 class StreakService;
 struct StreakUpdatedEvent;
 
@@ -33,6 +34,10 @@ public:
     void UnfollowEvents() override;
     void SetInteractable(bool interactable) override;
 
+    // Whether its popup opens when asked: until the popup is built (a stand-in, or none registered)
+    // the button stays hidden and its clicks hide nothing.
+    bool PopupCanOpen() const;
+
 private:
     void OnClick();
     void OnPress();
@@ -40,6 +45,7 @@ private:
     void OnStreakUpdated(const StreakUpdatedEvent& event);
 
     MenuStreakButtonView* _view = nullptr;
+    StreakPopupViewController* _popup = nullptr;
     PlayerInventory* _playerInventory = nullptr;
     StreakService* _streakService = nullptr;
     IMenuButtonKit* _kit = nullptr;

@@ -5,6 +5,7 @@
 #include "framework/context/ContextExtensions.h"
 #include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
+#include "game/daily/DailyQuestPopupViewController.h"
 #include "game/economy/items/DailyQuestButtonTutorialItem.h"
 #include "game/economy/items/DailyQuestTutorialItem.h"
 #include "game/quest/DailyQuestService.h"
@@ -42,11 +43,18 @@ DailyQuestButtonView& DailyQuestMenuButton::BuildView(Platform::Engine::GameObje
 
 void DailyQuestMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
     in(_controller, false);
+    in(_popup, false);
     in(_dailyQuestService);
 }
 
+bool DailyQuestMenuButton::PopupCanOpen() const { return _popup != nullptr && _popup->CanOpen(); }
+
 void DailyQuestMenuButton::SetUp(IMenuButtonKit& kit) {
     if (_controller == nullptr) return;
+    if (!PopupCanOpen()) {
+        MenuButtonViews::SetActive(_controller, false);
+        return;
+    }
     if (kit.LockParameters().IsDailyQuestLockActive) {
         MenuButtonViews::SetActive(_controller, true);
         InitializeButton(kit, 0, false);
@@ -86,6 +94,7 @@ void DailyQuestMenuButton::SetInteractable(bool interactable) {
 }
 
 void DailyQuestMenuButton::Open(bool isForcedOpen, float fadeFrom) {
+    if (!PopupCanOpen()) return;
     SendEvent(this, CancelHighlightEvent{{}, _controller});
     MenuButtonViews::SetBadge(_controller, false);
     FadeUIEvent hide;

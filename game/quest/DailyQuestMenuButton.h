@@ -13,6 +13,7 @@ namespace Game {
 
 class DailyQuestButtonController;
 class DailyQuestButtonView;
+class DailyQuestPopupViewController;
 class DailyQuestService;
 
 // The menu's daily quest button (the flag, left column). With its lock flag on it always shows and
@@ -36,11 +37,16 @@ public:
     void Open(bool isForcedOpen, float fadeFrom);
     DailyQuestButtonController* Controller() const { return _controller; }
 
+    // Whether its popup opens when asked: until the popup is built (a stand-in, or none registered)
+    // the button stays hidden and its clicks hide nothing.
+    bool PopupCanOpen() const;
+
 private:
     void OnClick() { Open(false, 1); }
     void InitializeButton(IMenuButtonKit& kit, std::int32_t questCount, bool hasPendingKoiIntro);
 
     DailyQuestButtonController* _controller = nullptr;
+    DailyQuestPopupViewController* _popup = nullptr;
     DailyQuestService* _dailyQuestService = nullptr;
 };
 

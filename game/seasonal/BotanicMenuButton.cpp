@@ -5,6 +5,7 @@
 #include "framework/listeners/Listener.h"
 #include "game/economy/items/BotanicButtonTutorialItem.h"
 #include "game/presentation/SoundManager.h"
+#include "game/seasonal/BotanicPopupViewController.h"
 #include "game/seasonal/BotanicService.h"
 #include "game/shell/events/BotanicPopupClosedEvent.h"
 #include "game/shell/events/BotanicPopupOpenedEvent.h"
@@ -29,15 +30,18 @@ BotanicButtonView& BotanicMenuButton::BuildView(Platform::Engine::GameObject& pa
 
 void BotanicMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
     in(_controller, false);
+    in(_popup, false);
     in(_soundManager);
     in(_vfxConfig, false);
     in(_botanicService);
 }
 
+bool BotanicMenuButton::PopupCanOpen() const { return _popup != nullptr && _popup->CanOpen(); }
+
 void BotanicMenuButton::SetUp(IMenuButtonKit& kit) {
     _kit = &kit;
     if (_controller == nullptr) return;
-    if (!_botanicService->IsActiveAndConditionsMet() || !_botanicService->IsInEventPeriod()) {
+    if (!PopupCanOpen() || !_botanicService->IsActiveAndConditionsMet() || !_botanicService->IsInEventPeriod()) {
         MenuButtonViews::SetActive(_controller, false);
         MenuButtonViews::SetBadge(_controller, false);
         return;
@@ -81,6 +85,10 @@ void BotanicMenuButton::SetInteractable(bool interactable) {
 }
 
 void BotanicMenuButton::Open(bool forcedOpen, const std::function<void()>& onBeforeOpen) {
+    if (!PopupCanOpen()) {
+        if (onBeforeOpen) onBeforeOpen();
+        return;
+    }
     MenuButtonViews::SetBadge(_controller, false);
     SendEvent(this, CancelHighlightEvent{{}, _controller});
     if (_kit != nullptr) {

@@ -5,6 +5,7 @@
 #include "framework/listeners/Listener.h"
 #include "game/economy/items/KintsugiButtonTutorialItem.h"
 #include "game/presentation/SoundManager.h"
+#include "game/seasonal/KintsugiPopupViewController.h"
 #include "game/seasonal/KintsugiService.h"
 #include "game/shell/events/CancelHighlightEvent.h"
 #include "game/shell/events/KintsugiPopupClosedEvent.h"
@@ -29,15 +30,18 @@ KintsugiButtonView& KintsugiMenuButton::BuildView(Platform::Engine::GameObject& 
 
 void KintsugiMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
     in(_controller, false);
+    in(_popup, false);
     in(_soundManager);
     in(_vfxConfig, false);
     in(_kintsugiService);
 }
 
+bool KintsugiMenuButton::PopupCanOpen() const { return _popup != nullptr && _popup->CanOpen(); }
+
 void KintsugiMenuButton::SetUp(IMenuButtonKit& kit) {
     _kit = &kit;
     if (_controller == nullptr) return;
-    if (!_kintsugiService->IsActiveAndConditionsMet() || !_kintsugiService->IsInEventPeriod()) {
+    if (!PopupCanOpen() || !_kintsugiService->IsActiveAndConditionsMet() || !_kintsugiService->IsInEventPeriod()) {
         MenuButtonViews::SetActive(_controller, false);
         MenuButtonViews::SetBadge(_controller, false);
         return;
@@ -81,7 +85,7 @@ void KintsugiMenuButton::SetInteractable(bool interactable) {
 }
 
 void KintsugiMenuButton::Open(bool forcedOpen, const std::function<void()>& onBeforeOpen) {
-    if (!_kintsugiService->IsActiveAndConditionsMet()) {
+    if (!_kintsugiService->IsActiveAndConditionsMet() || !PopupCanOpen()) {
         if (onBeforeOpen) onBeforeOpen();
         return;
     }

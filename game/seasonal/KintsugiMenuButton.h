@@ -13,6 +13,7 @@ namespace Game {
 
 class KintsugiButtonController;
 class KintsugiButtonView;
+class KintsugiPopupViewController;
 class KintsugiService;
 class SoundManager;
 struct KintsugiButtonModel;
@@ -40,12 +41,17 @@ public:
     // Opens the event's popup (forced or by a tap); onBeforeOpen runs just before it is asked for.
     void Open(bool forcedOpen, const std::function<void()>& onBeforeOpen);
 
+    // Whether its popup opens when asked: until the popup is built (a stand-in, or none registered)
+    // the button stays hidden and its clicks hide nothing.
+    bool PopupCanOpen() const;
+
 private:
     void OnClick() { Open(false, nullptr); }
     KintsugiButtonModel GetModel(bool isTutorialActive);
     void OnPopupClosed(const KintsugiPopupClosedEvent& event);
 
     KintsugiButtonController* _controller = nullptr;
+    KintsugiPopupViewController* _popup = nullptr;
     SoundManager* _soundManager = nullptr;
     VFXConfig* _vfxConfig = nullptr;
     KintsugiService* _kintsugiService = nullptr;

@@ -3,6 +3,7 @@
 #include "framework/context/ContextExtensions.h"
 #include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
+#include "game/seasonal/MatchaDashPopupViewController.h"
 #include "game/seasonal/MatchaDashService.h"
 #include "game/shell/events/MatchaDashPopupClosedEvent.h"
 #include "game/shell/events/OpenMatchaDashPopupEvent.h"
@@ -33,14 +34,18 @@ MatchaDashButtonView& MatchaDashMenuButton::BuildView(Platform::Engine::GameObje
 
 void MatchaDashMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
     in(_controller, false);
+    in(_popup, false);
     in(_vfxConfig, false);
     in(_matchaDashService);
 }
 
+bool MatchaDashMenuButton::PopupCanOpen() const { return _popup != nullptr && _popup->CanOpen(); }
+
 void MatchaDashMenuButton::SetUp(IMenuButtonKit& kit) {
     _kit = &kit;
     if (_controller == nullptr) return;
-    if (!_matchaDashService->IsActiveToday || (_matchaDashService->IsEventCompleted && _matchaDashService->IsRewardClaimed())) {
+    if (!PopupCanOpen() || !_matchaDashService->IsActiveToday ||
+        (_matchaDashService->IsEventCompleted && _matchaDashService->IsRewardClaimed())) {
         MenuButtonViews::SetActive(_controller, false);
         MenuButtonViews::SetBadge(_controller, false);
         return;
@@ -79,6 +84,7 @@ void MatchaDashMenuButton::UnfollowEvents() {
 void MatchaDashMenuButton::SetInteractable(bool interactable) { MenuButtonViews::SetInteractable(_controller, interactable); }
 
 void MatchaDashMenuButton::Open() {
+    if (!PopupCanOpen()) return;
     MenuButtonViews::SetBadge(_controller, false);
     OpenMatchaDashPopupEvent open;
     open.OnCloseCallback = [] {};

@@ -11,6 +11,7 @@ namespace Game {
 
 class MatchaDashButtonController;
 class MatchaDashButtonView;
+class MatchaDashPopupViewController;
 class MatchaDashService;
 struct MatchaDashButtonModel;
 struct MatchaDashPopupClosedEvent;
@@ -36,11 +37,16 @@ public:
 
     void Open();
 
+    // Whether its popup opens when asked: until the popup is built (a stand-in, or none registered)
+    // the button stays hidden and its clicks hide nothing.
+    bool PopupCanOpen() const;
+
 private:
     MatchaDashButtonModel GetModel();
     void OnPopupClosed(const MatchaDashPopupClosedEvent& event);
 
     MatchaDashButtonController* _controller = nullptr;
+    MatchaDashPopupViewController* _popup = nullptr;
     VFXConfig* _vfxConfig = nullptr;
     MatchaDashService* _matchaDashService = nullptr;
     IMenuButtonKit* _kit = nullptr;

@@ -9,6 +9,7 @@
 #include "framework/listeners/Listener.h"
 #include "game/shell/events/MatchaDashPopupClosedEvent.h"
 #include "game/shell/events/OpenMatchaDashPopupEvent.h"
+#include "game/ui/popups/StandInPopups.h"
 
 namespace Game {
 
@@ -32,6 +33,9 @@ public:
         if (onClose) onClose();
         ::SendEvent(this, MatchaDashPopupClosedEvent{});
     }
+
+    // Whether the popup opens when asked (StandInPopups: not while it is a stand-in).
+    bool CanOpen() const { return StandInPopups::Open(); }
 
     int openings = 0;
     bool isOpen = false;

@@ -15,6 +15,7 @@
 #include "game/economy/items/MiniGameButtonTutorialItem.h"
 #include "game/economy/items/ProfileButtonTutorialItem.h"
 #include "game/menu/MiniGameMenuButton.h"
+#include "game/menu/ProfileMenuButton.h"
 #include "game/minigame/MiniGameService.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/VFXConfig.h"
@@ -50,6 +51,7 @@ void MenuOpeningChain::Inject(Lanmere::Tandrel::Injector& in) {
     in(_botanicButton);
     in(_matchaDashButton);
     in(_miniGameButton);
+    in(_profileButton);
     in(_inputBlockerService);
     in(_vfxConfig, false);
     in(_animationConfig, false);
@@ -80,15 +82,15 @@ void MenuOpeningChain::Stop() { _forceOpenDelay.Kill(); }
 bool MenuOpeningChain::IsDaily() { return _dailyGameService->ShouldOpenDailyPopup(); }
 
 bool MenuOpeningChain::DailyQuestForceOpenWanted() {
-    return _dailyQuestService->QuestsActive && _dailyQuestService->ShouldForceOpen;
+    return _dailyQuestService->QuestsActive && _dailyQuestService->ShouldForceOpen && _dailyQuestButton->PopupCanOpen();
 }
 
 bool MenuOpeningChain::KintsugiForceOpenWanted() {
-    return _kintsugiService->IsActiveAndConditionsMet() && _kintsugiService->ShouldForceOpen;
+    return _kintsugiService->IsActiveAndConditionsMet() && _kintsugiService->ShouldForceOpen && _kintsugiButton->PopupCanOpen();
 }
 
 bool MenuOpeningChain::BotanicForceOpenWanted() {
-    return _botanicService->IsActiveAndConditionsMet() && _botanicService->ShouldForceOpen;
+    return _botanicService->IsActiveAndConditionsMet() && _botanicService->ShouldForceOpen && _botanicButton->PopupCanOpen();
 }
 
 bool MenuOpeningChain::HasPendingForceOpen() {
@@ -149,20 +151,24 @@ void MenuOpeningChain::ContinueAfterWelcomeBack() {
 bool MenuOpeningChain::HasPendingTutorials() {
     if (!TutorialInfo::GetTutorialDone(DailyPlayButtonTutorialItem{}) && _dailyGameService->IsActiveAndConditionsMet()) return true;
     if (!TutorialInfo::GetTutorialDone(DailyQuestButtonTutorialItem{}) && !TutorialInfo::GetTutorialDone(DailyQuestTutorialItem{}) &&
-        _dailyQuestService->RemoteConfigActive() && _dailyQuestService->QuestsActive) {
+        _dailyQuestService->RemoteConfigActive() && _dailyQuestService->QuestsActive && _dailyQuestButton->PopupCanOpen()) {
         return true;
     }
-    if (!TutorialInfo::GetTutorialDone(MiniGameButtonTutorialItem{}) && _miniGameService->IsMinigameActive()) return true;
-    if (!TutorialInfo::GetTutorialDone(BotanicButtonTutorialItem{}) && _botanicService->IsActiveAndConditionsMet() &&
-        _botanicService->Status != BotanicStatus::Expired && _botanicService->Status != BotanicStatus::NotActive) {
+    if (!TutorialInfo::GetTutorialDone(MiniGameButtonTutorialItem{}) && _miniGameService->IsMinigameActive() &&
+        _miniGameButton->PopupCanOpen()) {
         return true;
     }
-    if (!TutorialInfo::GetTutorialDone(KintsugiButtonTutorialItem{}) && _kintsugiService->IsActiveAndConditionsMet() &&
-        _kintsugiService->Status != KintsugiStatus::Expired) {
+    if (!TutorialInfo::GetTutorialDone(BotanicButtonTutorialItem{}) && _botanicButton->PopupCanOpen() &&
+        _botanicService->IsActiveAndConditionsMet() && _botanicService->Status != BotanicStatus::Expired &&
+        _botanicService->Status != BotanicStatus::NotActive) {
+        return true;
+    }
+    if (!TutorialInfo::GetTutorialDone(KintsugiButtonTutorialItem{}) && _kintsugiButton->PopupCanOpen() &&
+        _kintsugiService->IsActiveAndConditionsMet() && _kintsugiService->Status != KintsugiStatus::Expired) {
         return true;
     }
     return !TutorialInfo::GetTutorialDone(ProfileButtonTutorialItem{}) && _profileService != nullptr &&
-           _profileService->IsActiveAndConditionsMet;
+           _profileService->IsActiveAndConditionsMet && _profileButton->PopupCanOpen();
 }
 
 void MenuOpeningChain::OnButtonTutorialCompleted(const ButtonTutorialCompletedEvent& /*event*/) {
@@ -241,7 +247,7 @@ bool MenuOpeningChain::TryShowForceOpen() {
 }
 
 void MenuOpeningChain::TryShowMatchaDashForceOpen() {
-    if (IsDaily() || !_matchaDashService->ShouldForceOpen) return;
+    if (IsDaily() || !_matchaDashService->ShouldForceOpen || !_matchaDashButton->PopupCanOpen()) return;
     _inputBlockerService->BlockRequest(_inputRequester);
     ScheduleForceOpen(MATCHA_FORCE_OPEN_DELAY, [this] {
         _matchaDashButton->Open();

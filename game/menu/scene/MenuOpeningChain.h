@@ -19,6 +19,7 @@ class MatchaDashMenuButton;
 class MatchaDashService;
 class MiniGameMenuButton;
 class MiniGameService;
+class ProfileMenuButton;
 class ProfileService;
 class WelcomeBackService;
 struct AnimationConfig;
@@ -34,7 +35,8 @@ struct VFXConfig;
 // ForceOpenHandledEvent for the button tutorials (waiting for one that is due), and opens at most
 // one due feature popup after its delay (daily quest 0.5 s with the quest holder's animation,
 // vase-repair 1.4 s, plant-growing 1.4 s, dash 1.1 s) with the input blocked until it opens; then
-// the mini-game button's fade-in animation. Nothing of it runs in the daily mode.
+// the mini-game button's fade-in animation. Nothing of it runs in the daily mode, and nothing waits
+// for a popup that cannot open yet (its button is hidden): no force-open, no button tutorial.
 //
 // Part of the menu's button hub, which follows its events for it from the hub's first set-up until
 // the hub is dismissed. Main thread only.
@@ -89,6 +91,7 @@ private:
     BotanicMenuButton* _botanicButton = nullptr;
     MatchaDashMenuButton* _matchaDashButton = nullptr;
     MiniGameMenuButton* _miniGameButton = nullptr;
+    ProfileMenuButton* _profileButton = nullptr;
     InputBlockerService* _inputBlockerService = nullptr;
     VFXConfig* _vfxConfig = nullptr;
     AnimationConfig* _animationConfig = nullptr;

@@ -61,6 +61,9 @@
 #include "game/menu/MenuAnimationController.h"
 #include "game/menu/scene/MenuButtonConnector.h"
 #include "game/menu/scene/MenuOpeningChain.h"
+#include "game/minigame/MiniGamePopupViewController.h"
+#include "game/profile/BaseSettingsViewController.h"
+#include "game/profile/ProfileIntroductionPopupViewController.h"
 #include "game/menu/DailyLevelMenuButton.h"
 #include "game/menu/MiniGameMenuButton.h"
 #include "game/menu/ProfileMenuButton.h"
@@ -317,6 +320,9 @@ public:
         context.Register<ClaimPopupViewController>().FromNew().NonLazy();
         context.Register<StreakPopupViewController>().FromNew().NonLazy();
         context.Register<DailyGiftPopupViewController>().FromNew().NonLazy();
+        context.Register<MiniGamePopupViewController>().FromNew();
+        context.Register<ProfileIntroductionPopupViewController>().FromNew();
+        context.Register<BaseSettingsViewController>().FromNew();
         Factory<AdBreakView, AdBreakViewFactory>(context, &AdBreakView::Template);
         context.Register<AdBreakViewController>().FromNew().NonLazy();
         context.Register<DailyQuestPopupViewController>().FromNew().NonLazy();

@@ -39,6 +39,7 @@
 #include "game/tutorial/ProfileButtonTutorialController.h"
 #include "game/ui/buttons/NoAdsButtonView.h"
 #include "game/ui/popups/PopoverPopupView.h"
+#include "game/ui/popups/StandInPopups.h"
 #include "game/ui/toasts/ToastMessageController.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Text.h"
@@ -112,11 +113,13 @@ using Platform::Engine::Vector2;
 
 // A later launch on the fixture's manual clock (1080 x 1920 screen): the tutorial level was played
 // earlier and the player is on `level`; the loader opens the menu. The features' stand-ins are set
-// before the menu opens (once the project context exists), or between visits and a rebuild.
+// before the menu opens (once the project context exists), or between visits and a rebuild. The
+// stand-in popups play the built popups' part (they open when asked) unless `popupsOpen` is false.
 class MenuHubTest : public Tests::GameFixture {
 protected:
     // A player at `level` of the second chapter (levels 17 to 32), as the level's end leaves them.
-    explicit MenuHubTest(int level = 20) {
+    explicit MenuHubTest(int level = 20, bool popupsOpen = true) {
+        StandInPopups::Open() = popupsOpen;
         GameInfo::SetFirstRun();
         App().Preferences().SetString(std::string(PlayerInventory::PREFIX) + ".LevelNumber", std::to_string(level));
         App().Preferences().SetString(std::string(PlayerInventory::PREFIX) + ".SetNumber", "2");
@@ -131,6 +134,8 @@ protected:
         for (int i = 0; i < 600 && Lanmere::Tandrel::RootContextCreator::FindProjectContext() == nullptr; ++i) Step();
         SetLocks(false, false);
     }
+
+    ~MenuHubTest() override { StandInPopups::Open() = false; }
 
     static void SetLocks(bool quest, bool daily) {
         Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests(
@@ -595,6 +600,53 @@ TEST_F(MenuHubTest, TempleStonesAreGrantedOncePerRunOfActiveDays) {
         EXPECT_EQ(inventory.Get<TempleStoneItem>(), 3) << "granted again on day " << day;
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"20260111", "20260112", "20260113"})) << "six days after each day";
+}
+
+// While the feature popups are stand-ins that open nothing, their buttons stay hidden and take no
+// slot, a due force-open leaves the menu to fade in, and no button tutorial holds the chain; the
+// buttons whose popups are built (no-ads, explore) still show.
+class MenuHubWithStandInPopupsTest : public MenuHubTest {
+protected:
+    MenuHubWithStandInPopupsTest() : MenuHubTest(20, false) {}
+};
+
+TEST_F(MenuHubWithStandInPopupsTest, ButtonsOfPopupsStillToComeStayHiddenAndTheMenuStays) {
+    auto& quests = Resolve<DailyQuestService>();
+    auto& kintsugi = Resolve<KintsugiService>();
+    auto& botanic = Resolve<BotanicService>();
+    quests.QuestsActive = true;
+    quests.ShouldForceOpen = true;   // would open the quest popup over the hidden menu
+    kintsugi.isActiveAndConditionsMet = kintsugi.isInEventPeriod = true;   // its button tutorial is due
+    botanic.isActiveAndConditionsMet = botanic.isInEventPeriod = true;
+    Resolve<MatchaDashService>().IsActiveToday = true;
+    Resolve<DailyGiftService>().showButtonOnMenu = true;
+    Done<DailyQuestButtonTutorialItem>();
+    Done<DailyGiftTutorialItem>();
+    const auto& handled = RecordEvents<ForceOpenHandledEvent>();
+    MenuButtonConnector& hub = WaitForHub();
+    StepFrames(60);
+
+    EXPECT_TRUE(MenuUIContext().Resolve<DailyQuestPopupViewController>()->openings.empty());
+    EXPECT_EQ(MenuAlpha(), 1) << "the menu faded in";
+    for (const BaseButtonController* button :
+         std::initializer_list<const BaseButtonController*>{&Button<DailyQuestButtonController>(), &Button<KintsugiButtonController>(),
+                                                            &Button<BotanicButtonController>(), &Button<MatchaDashButtonController>(),
+                                                            &Button<DailyGiftButtonController>(), &Button<SettingsButtonController>()}) {
+        EXPECT_FALSE(Shown(*button)) << button->GetView()->GetGameObject().Name();
+    }
+    EXPECT_TRUE(hub.LeftColumn().empty());
+    EXPECT_TRUE(hub.RightColumn().size() <= 1u) << "at most the no-ads button";
+    ASSERT_FALSE(handled.empty());
+    EXPECT_FALSE(hub.WaitingForTutorialCompletion()) << "no tutorial for a hidden button";
+    EXPECT_TRUE(Shown(Button<ExploreButtonController>())) << "explore opens its gallery";
+
+    // Once the popups open (as when they are built), the same visit's rebuild shows the buttons.
+    StandInPopups::Open() = true;
+    Rebuild();
+    EXPECT_TRUE(Shown(Button<DailyQuestButtonController>()));
+    EXPECT_TRUE(Shown(Button<DailyGiftButtonController>()));
+    EXPECT_TRUE(Shown(Button<SettingsButtonController>()));
+    EXPECT_EQ(hub.LeftColumn().size(), 3u);
 }
 
 // ---------------------------------------------------------------------------------------------

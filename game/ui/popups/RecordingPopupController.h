@@ -8,6 +8,7 @@
 #include "framework/context/Hooks.h"
 #include "framework/listeners/Listener.h"
 #include "game/shell/events/FadeUIEvent.h"
+#include "game/ui/popups/StandInPopups.h"
 
 namespace Game {
 
@@ -36,6 +37,9 @@ public:
         ::SendEvent(this, show);
         if constexpr (!std::is_void_v<TClosed>) ::SendEvent(this, TClosed{});
     }
+
+    // Whether the popup opens when asked (StandInPopups: not while it is a stand-in).
+    bool CanOpen() const { return StandInPopups::Open(); }
 
     std::vector<TOpened> openings;
     bool isOpen = false;
