@@ -154,6 +154,14 @@ bool HasPicture(const Image& image) {
     return sprite != nullptr && sprite->Texture() != nullptr && !PlainShape(*sprite->Texture());
 }
 
+// Whether the two objects are drawn by different root canvases: one is a layer over the other (the
+// SDK's consent form over the game), not a part of the same screen.
+bool OtherLayer(const GameObject& a, const GameObject& b) {
+    Canvas* first = a.GetComponentInParent<Canvas>();
+    Canvas* second = b.GetComponentInParent<Canvas>();
+    return first != nullptr && second != nullptr && &first->RootCanvas() != &second->RootCanvas();
+}
+
 // The objects views are opened under: each viewer's rectangle and the safe-area frames in them.
 std::set<const GameObject*> ViewHosts() {
     std::set<const GameObject*> hosts;
@@ -250,8 +258,9 @@ std::vector<ScreenElement> ListElements() {
                 element.coveredBy = hit != nullptr ? ObjectPath(*hit) : "nothing";
                 RectTransform* cover = hit != nullptr ? hit->GetRectTransform() : nullptr;
                 const GameObject* coverView = ViewOf(hit, hosts);
-                element.behindModal = coverView != ViewOf(taker, hosts) &&
-                                      (coverView != nullptr || (cover != nullptr && SpansScreen(ScreenBoxUp(*cover))));
+                element.behindModal = OtherLayer(*hit, *taker) ||
+                                      (coverView != ViewOf(taker, hosts) &&
+                                       (coverView != nullptr || (cover != nullptr && SpansScreen(ScreenBoxUp(*cover)))));
             }
         }
         index[taker] = elements.size();
@@ -277,6 +286,7 @@ std::vector<ScreenFinding> ProbeScreen(const RenderTexture& frame, const std::ve
         GameObject* hit = events->ObjectUnder(point);
         if (hit == nullptr || IsAncestor(*hit, &object) || IsAncestor(object, hit)) return false;
         // A view's own tap catcher lies over its own parts: they are what it shows.
+        if (OtherLayer(*hit, object)) return true;
         const GameObject* view = ViewOf(hit, hosts);
         if (view == ViewOf(&object, hosts)) return false;
         if (view != nullptr) return true;

@@ -25,7 +25,7 @@ struct ScreenElement {
     Platform::Engine::Vector2 tap;
     bool onScreen = true;       // its tap point lies on the screen
     std::string coveredBy;      // the path of what takes a tap at its tap point instead, if anything
-    bool behindModal = false;   // what covers it is another view, or spans the screen: it lies behind a popup
+    bool behindModal = false;   // what covers it is another view or layer, or spans the screen: behind a popup
 };
 
 // One thing a check found on the screen: its kind ("placeholder", "markup", "overflow", "contrast",
@@ -58,8 +58,9 @@ std::vector<ScreenElement> ListElements();
 //   is too);
 // - offscreen and covered: an element whose tap point is off the screen or a tenth of which runs
 //   off it, or where another element of its own view that is not a full-screen cover takes its taps.
-// What lies behind another view (a popup) or a full-screen cover of the scene is left out of the
-// checks; a view's own full-screen tap catcher hides nothing of it.
+// What lies behind another view (a popup), another root canvas (a layer over the screen) or a
+// full-screen cover of the scene is left out of the checks; a view's own full-screen tap catcher
+// hides nothing of it.
 std::vector<ScreenFinding> ProbeScreen(const Platform::Engine::RenderTexture& frame,
                                        const std::vector<ScreenElement>& elements);
 
