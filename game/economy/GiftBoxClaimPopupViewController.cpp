@@ -1,6 +1,7 @@
 #include "game/economy/GiftBoxClaimPopupViewController.h"
 
 #include "game/economy/GiftClaimPopupViewModel.h"
+#include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "sdk/core/localization/Localization.h"
 
 namespace Game {

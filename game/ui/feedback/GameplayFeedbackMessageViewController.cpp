@@ -5,6 +5,7 @@
 #include "framework/context/ContextExtensions.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
+#include "game/presentation/SoundManager.h"
 #include "game/shell/events/FeedbackMessageEvent.h"
 #include "game/shell/events/NewGameEvent.h"
 #include "game/shell/parameters/FeedbackMessageConfig.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/popups/BaseViewController.h"
 
@@ -16,7 +15,7 @@ template <class TView>
 class BasePopupViewController : public BaseViewController<TView> {
 public:
     void Inject(Lanmere::Tandrel::Injector& in) {
-        in(analyticsEventDispatcher, false);
+        this->InjectAnalytics(in);
         BaseViewController<TView>::Inject(in);
     }
 
@@ -33,9 +32,7 @@ public:
         OnDismiss();
     }
 
-    void SendPopupOpenEvent() {
-        if (analyticsEventDispatcher != nullptr) analyticsEventDispatcher->PopupOpenEvent(AnalyticsPopupType());
-    }
+    void SendPopupOpenEvent() { this->SendPopupOpen(AnalyticsPopupType()); }
 
 protected:
     virtual Game::AnalyticsPopupType AnalyticsPopupType() const = 0;
@@ -43,8 +40,6 @@ protected:
     virtual void UnfollowEvents() = 0;
     virtual void OnInitialize() = 0;
     virtual void OnDismiss() = 0;
-
-    AnalyticsEventDispatcher* analyticsEventDispatcher = nullptr;
 };
 
 }  // namespace Game

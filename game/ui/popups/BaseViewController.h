@@ -10,8 +10,6 @@
 #include "framework/streams/Stream.h"
 #include "framework/views/ViewController.h"
 #include "framework/views/ViewOperator.h"
-#include "game/presentation/BasePlatformHapticProvider.h"
-#include "game/presentation/SoundManager.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/shell/sorting/SortingLayerData.h"
 #include "game/shell/sorting/SortingLayerType.h"
@@ -22,6 +20,7 @@
 #include "game/ui/popups/BaseView.h"
 #include "game/ui/popups/IBannerController.h"
 #include "game/ui/popups/IBaseStreamer.h"
+#include "game/ui/popups/ViewControllerServices.h"
 #include "game/ui/popups/ViewType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Canvas.h"
@@ -52,13 +51,13 @@ namespace Game {
 template <class TView>
 class BaseViewController : public Lanmere::Tandrel::View::ViewController<TView>,
                            public Lanmere::Tandrel::IInitializable,
-                           public Lanmere::Tandrel::IDismissible {
+                           public Lanmere::Tandrel::IDismissible,
+                           public ViewControllerServices {
     using Base = Lanmere::Tandrel::View::ViewController<TView>;
 
 public:
     void Inject(Lanmere::Tandrel::Injector& in) {
-        in(_soundManager, false);
-        in(_hapticProvider, false);
+        InjectFeedback(in);
         in(fadeProvider, false);
         in(_bannerController, false);
         in(canvasOrderHelper, false);
@@ -92,13 +91,8 @@ public:
         if (BaseView* shown = View()) shown->SetCloseButtonStatus(status);
     }
     // The close button's press and release feedback.
-    void ButtonPress() {
-        if (_soundManager != nullptr) _soundManager->PlayButtonPressed();
-        if (_hapticProvider != nullptr) _hapticProvider->PlayHaptic(VibrationType::Light);
-    }
-    void ButtonReleaseRelease() {
-        if (_soundManager != nullptr) _soundManager->PlayButtonReleased();
-    }
+    void ButtonPress() { PlayButtonPressFeedback(); }
+    void ButtonReleaseRelease() { PlayButtonReleaseFeedback(); }
 
     // The spawned view as a BaseView, or nullptr.
     BaseView* View() const { return dynamic_cast<BaseView*>(this->view()); }
@@ -136,8 +130,6 @@ protected:
     }
     std::string LayerName() const { return std::string(CanvasOrderHelper::LayerName(SortingLayerType())); }
 
-    SoundManager* _soundManager = nullptr;
-    BasePlatformHapticProvider* _hapticProvider = nullptr;
     FadeProvider* fadeProvider = nullptr;
     IBannerController* _bannerController = nullptr;
     CanvasOrderHelper* canvasOrderHelper = nullptr;

@@ -22,6 +22,7 @@
 #include "game/shell/remote/RemoteConfigController.h"
 #include "game/shell/scenes/SceneController.h"
 #include "game/shell/settings/LevelInfo.h"
+#include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/telemetry/LifecycleSegmentationService.h"
 #include "game/telemetry/types/AnalyticsScreenType.h"
 #include "game/ui/colors/ColorProvider.h"
