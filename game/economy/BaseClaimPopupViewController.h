@@ -2,35 +2,27 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "framework/context/ContextExtensions.h"
 #include "framework/injection/Injector.h"
-#include "framework/listeners/Listener.h"
-#include "framework/streams/Stream.h"
-#include "framework/tools/SafeListenerExtensions.h"
-#include "game/core/constants/GameConstants.h"
-#include "game/economy/inventory/LootChestInventory.h"
-#include "game/economy/inventory/PlayerInventory.h"
-#include "game/economy/items/LevelNumberItem.h"
-#include "game/presentation/BackgroundAnimationService.h"
-#include "game/shell/MonoActionService.h"
-#include "game/shell/events/ConsumableItemChangedEvent.h"
-#include "game/shell/events/FadeUIEvent.h"
 #include "game/shell/events/ItemType.h"
-#include "game/shell/events/UpdateConsumableItemVisuallyEvent.h"
-#include "game/shell/scenes/SceneController.h"
-#include "game/shell/utilities/GameIconConfig.h"
 #include "game/ui/colors/ColorType.h"
 #include "game/ui/popups/BasePopupViewController.h"
-#include "game/ui/popups/IBaseStreamer.h"
-#include "platform/engine/Routine.h"
 #include "platform/engine/math/Color.h"
 
+namespace Platform::Engine { class Routine; }
+
 namespace Game {
+
+class BackgroundAnimationService;
+class GameIconConfig;
+class LootChestInventory;
+class MonoActionService;
+class PlayerInventory;
 
 // The controller side of the claim popups, shared by the claim popup and the gift-box claim popup
 // (TView is the view interface, TEvent the event that asks for the popup). Granted goods wait in
@@ -51,7 +43,9 @@ namespace Game {
 // only, a later plain one starts afresh. The tap is taken 2.5 s after the opening below level 6,
 // 1 s from level 6 on (unscaled), or at once for a request that overrides the wait.
 //
-// A scene service (the game and the menu scene register their own), eager; main thread only.
+// A scene service (the game and the menu scene register their own), eager; main thread only. The
+// members' bodies are in BaseClaimPopupViewController.cpp, instantiated there for the two popups, so
+// that this header needs none of the services' headers.
 template <class TView, class TEvent>
 class BaseClaimPopupViewController : public BasePopupViewController<TView> {
     using Base = BasePopupViewController<TView>;
@@ -81,14 +75,7 @@ public:
         bool skipDailyQuestKoiToken = false;
     };
 
-    void Inject(Lanmere::Tandrel::Injector& in) {
-        in(_lootChestInventory, false);
-        in(_gameIconConfig, false);
-        in(_backgroundAnimationService, false);
-        in(_playerInventory, false);
-        in(_monoActionService, false);
-        Base::Inject(in);
-    }
+    void Inject(Lanmere::Tandrel::Injector& in);
 
     bool hasSafeArea() const override { return false; }
     bool HasCloseButton() const override { return false; }
@@ -97,34 +84,13 @@ public:
     ColorType FadeColorType() const override { return ColorType::TutorialFadePanel; }
 
     // Takes a request: copies its payload and opens it on top at once or queues it in the stream.
-    void OnOpenEvent(const TEvent& event) {
-        auto request = std::make_shared<Request>();
-        request->payload = event;
-        if (!IsClear(event.FadeColor)) {
-            request->isMoonHintClaim = true;
-            OnTintedRequest(*request);
-        }
-        if (event.OnTop || this->streamer == nullptr) {
-            PauseBackground();
-            Show(request, nullptr);
-            return;
-        }
-        this->streamer->AddToStream(IBaseStreamer::Step([this, request](Lanmere::Tandrel::Stream& step) {
-                                        PauseBackground();
-                                        Show(request, &step);
-                                    }),
-                                    0);
-    }
+    void OnOpenEvent(const TEvent& event);
 
     // "Menu" when the menu scene was loaded last, else "Game".
-    static std::string GetScreenName() { return SceneController::IsMenuScene() ? "Menu" : "Game"; }
+    static std::string GetScreenName();
 
     // The delay before the shown popup takes the tap.
-    float GetOpeningDuration() const {
-        if (_current != nullptr && _current->overrideDuration) return 0.0f;
-        const std::int32_t level = _playerInventory != nullptr ? _playerInventory->template Get<LevelNumberItem>() : 0;
-        return level < EARLY_LEVEL_LIMIT ? EARLY_TAP_DELAY : TAP_DELAY;
-    }
+    float GetOpeningDuration() const;
 
     // The request being shown; none between openings.
     const Request* Current() const { return _current.get(); }
@@ -140,33 +106,13 @@ protected:
     // The view's model for the request shown.
     virtual void InitializeView(TView& view, const Request& request) = 0;
 
-    void FollowEvents() override {
-        ::FollowEvent<TEvent>(this, TANDREL_LISTENER(this, &BaseClaimPopupViewController::OnOpenEvent));
-    }
-    void UnfollowEvents() override {
-        ::UnfollowEvent<TEvent>(this, TANDREL_LISTENER(this, &BaseClaimPopupViewController::OnOpenEvent));
-    }
+    void FollowEvents() override;
+    void UnfollowEvents() override;
     void OnInitialize() override {}
     void OnDismiss() override {}
 
-    void OnBuild() override {
-        this->SendPopupOpenEvent();
-        if (TView* shown = this->view(); shown != nullptr && _current != nullptr) InitializeView(*shown, *_current);
-        auto& op = *this->viewOperator();
-        op.OnStartedClosing += TANDREL_LISTENER(this, &BaseClaimPopupViewController::OnViewStartedClosing);
-        op.OnStartedOpening += TANDREL_LISTENER(this, &BaseClaimPopupViewController::OnViewStartedOpening);
-    }
-
-    void OnClose() override {
-        const std::shared_ptr<Request> request = _current;
-        if (request != nullptr) HandOver(*request);
-        Base::OnClose();
-        // The next request opens once this view is gone: after the operator's reset.
-        if (!_pending.empty() && this->viewOperator() != nullptr) {
-            this->viewOperator()->ResetViewAction += Lanmere::Tandrel::Listener<void()>::FromCallable(
-                [this] { OpenNext(); }, "OpenNext");
-        }
-    }
+    void OnBuild() override;
+    void OnClose() override;
 
     // The view's close: the request's hand-over runs in OnClose.
     void CloseFromTap() { this->Close(); }
@@ -176,50 +122,17 @@ protected:
         return d < 1e-10f;
     }
 
-    static std::string ItemName(ItemType type) {
-        const auto& map = GameConstants::AnalyticsItemTypeMap();
-        const auto found = map.find(type);
-        if (found == map.end()) return std::to_string(static_cast<int>(type));
-        for (const auto& [value, name] : EnumMembers(found->second)) {
-            if (value == found->second) return std::string(name);
-        }
-        return std::to_string(static_cast<int>(found->second));
-    }
-
-    static std::int32_t FinalAmount(ItemType type, PlayerInventory& inventory, ReportRules rules) {
-        if (type == ItemType::NoAd || type == ItemType::NoAdV2) return 1;
-        if (type == ItemType::KoiToken && rules.koiTokenFinalIsZero) return 0;
-        return inventory.GetByItemType(type);
-    }
+    static std::string ItemName(ItemType type);
+    static std::int32_t FinalAmount(ItemType type, PlayerInventory& inventory, ReportRules rules);
 
     // Moves the chest to the player and reports the listed items from `sender`'s context.
     template <class Sender>
     static void TransferAndReport(const Sender* sender, LootChestInventory& chest, PlayerInventory& inventory,
-                                  const TEvent& payload, const std::string& screen, ReportRules rules) {
-        chest.TransferToPlayerInventory();
-        for (const auto& [type, amount] : payload.ItemList) {
-            if (rules.skipDailyQuestKoiToken && type == ItemType::KoiToken &&
-                payload.ConsumableSource == ConsumableSource::DailyQuest) {
-                continue;
-            }
-            const std::int32_t final = FinalAmount(type, inventory, rules);
-            const std::string item = ItemName(type);
-            ::SendEvent(sender, ConsumableItemChangedEvent{{}, screen, item, payload.ConsumableSource, final - amount, final,
-                                                           payload.ClaimReasonId, false});
-            ::SendEvent(sender, UpdateConsumableItemVisuallyEvent{{}, screen, item, payload.ConsumableSource,
-                                                                  final - amount, final});
-        }
-    }
+                                  const TEvent& payload, const std::string& screen, ReportRules rules);
 
     // The deferred hand-over of "ChapterChange": a frame later, from the app-wide routine host.
     static Platform::Engine::Routine UpdateMenu(MonoActionService* hub, TEvent payload, std::string screen,
-                                                ReportRules rules) {
-        co_await Platform::Engine::NextFrame{};
-        auto* chest = ::Resolve<LootChestInventory>(hub);
-        auto* inventory = ::Resolve<PlayerInventory>(hub);
-        if (chest == nullptr || inventory == nullptr) co_return;
-        TransferAndReport(hub, *chest, *inventory, payload, screen, rules);
-    }
+                                                ReportRules rules);
 
     LootChestInventory* _lootChestInventory = nullptr;
     GameIconConfig* _gameIconConfig = nullptr;
@@ -233,59 +146,13 @@ private:
         Lanmere::Tandrel::Stream* step = nullptr;
     };
 
-    void PauseBackground() {
-        if (_backgroundAnimationService != nullptr) _backgroundAnimationService->PauseCurrentAnimation();
-    }
-
+    void PauseBackground();
     // Opens the request now, or after the view that is showing has gone.
-    void Show(std::shared_ptr<Request> request, Lanmere::Tandrel::Stream* step) {
-        if (this->viewOperator() != nullptr) {
-            _pending.push_back({std::move(request), step});
-            return;
-        }
-        _current = std::move(request);
-        if (step != nullptr) {
-            this->OpenWithStream(*step);
-        } else {
-            this->OpenView(true, 0);
-        }
-    }
-
-    void OpenNext() {
-        if (_pending.empty()) return;
-        Pending next = std::move(_pending.front());
-        _pending.pop_front();
-        Show(std::move(next.request), next.step);
-    }
-
-    void OnViewStartedOpening() {
-        if (_current != nullptr && _current->onOpen) _current->onOpen();
-    }
-
-    void OnViewStartedClosing() {
-        if (TView* shown = this->view()) shown->OnStartedClosing();
-    }
-
-    void HandOver(const Request& request) {
-        BeforeHandOver(request);
-        const TEvent& payload = request.payload;
-        const std::string screen = payload.Screen.empty() ? GetScreenName() : payload.Screen;
-        if (screen != CHAPTER_CHANGE_SCREEN) {
-            if (_lootChestInventory != nullptr && _playerInventory != nullptr) {
-                TransferAndReport(this, *_lootChestInventory, *_playerInventory, payload, screen, Rules());
-            }
-        } else if (MonoActionService* hub = MonoActionService::Instance()) {
-            hub->AddCoroutine(UpdateMenu(hub, payload, screen, Rules()), false);
-        }
-        if (_backgroundAnimationService != nullptr) _backgroundAnimationService->ResumeCurrentAnimation();
-        if (payload.FadeGame) {
-            ::SendEvent(this, FadeUIEvent{{}, 1.0f, FADE_BACK_DURATION, 0.0f, [] {}, false});
-        }
-        if (payload.OnClose) {
-            Lanmere::Tandrel::Tools::SafeInvoke(Lanmere::Tandrel::ListenerList<void()>(
-                Lanmere::Tandrel::Listener<void()>::FromCallable(payload.OnClose, "OnClose")));
-        }
-    }
+    void Show(std::shared_ptr<Request> request, Lanmere::Tandrel::Stream* step);
+    void OpenNext();
+    void OnViewStartedOpening();
+    void OnViewStartedClosing();
+    void HandOver(const Request& request);
 
     std::shared_ptr<Request> _current;
     std::deque<Pending> _pending;

@@ -9,6 +9,8 @@ namespace Game {
 
 class DailyQuestService;
 
+extern template class BaseClaimPopupViewController<IClaimPopupView, ClaimPopupOpenEvent>;
+
 // The claim popup: shows the goods of a ClaimPopupOpenEvent as reward cards under its title and
 // description and hands the loot chest over when it is tapped away (BaseClaimPopupViewController).
 // Its own fade panel when the event asks for one (the tutorial fade colour). A tinted opening holds

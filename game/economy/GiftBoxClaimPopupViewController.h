@@ -6,6 +6,8 @@
 
 namespace Game {
 
+extern template class BaseClaimPopupViewController<IGiftBoxClaimPopupView, GiftBoxClaimPopupOpenEvent>;
+
 // The claim popup of the daily quest's gift boxes (and of the admin panel), the claim popup in a
 // form without a description or a fade panel of its own (BaseClaimPopupViewController). A tinted
 // box calls the event's OnPopupOpened as soon as the event arrives, even while it waits in the

@@ -6,7 +6,6 @@
 #include "game/seasonal/ArenaOutroAnimationModel.h"
 #include "game/presentation/AnimationPreset.h"
 #include "game/ui/popups/BasePopupView.h"
-#include "game/ui/popups/PopupFactory.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/tween/Sequence.h"
 
@@ -95,8 +94,5 @@ private:
     Platform::Tween::Sequence _whiteFade;
     bool _exitStarted = false;
 };
-
-// The arena exit popup's view source (game and menu scenes).
-using ArenaExitPopupViewFactory = PopupFactory<ArenaExitPopupView>;
 
 }  // namespace Game

@@ -17,6 +17,7 @@
 #include "game/shell/settings/LevelInfo.h"
 #include "game/tests/support/PopupFixture.h"
 #include "game/ui/buttons/PlayButtonView.h"
+#include "game/ui/popups/PopupFactories.h"
 #include "platform/engine/SkeletonAnimation.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"

@@ -8,6 +8,7 @@ namespace Game {
 // controller sees. Where a popup's controller lives in the game and in the menu scene, each scene
 // registers its own factory with its own template. A factory is used where its view's header is
 // included.
+class ArenaExitPopupView;
 class BaseInfoPopupView;
 class BotanicPopupView;
 class ClaimPopupView;
@@ -67,6 +68,7 @@ class SetStartAnimationView;
 class StreakPopupView;
 class SupportPopupView;
 
+using ArenaExitPopupViewFactory = PopupFactory<ArenaExitPopupView>;                                   // game, menu
 using BotanicPopupViewFactory = PopupFactory<BotanicPopupView, IBotanicPopupView>;                   // menu scene
 using ClaimPopupFactory = PopupFactory<ClaimPopupView, IClaimPopupView>;                             // game, menu
 using DailyCardClaimFactory = PopupFactory<DailyCardClaimView, IDailyCardClaimView>;                 // menu scene
