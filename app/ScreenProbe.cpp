@@ -1,10 +1,10 @@
 #include "app/ScreenProbe.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <set>
 #include <string_view>
@@ -431,7 +431,6 @@ std::vector<ScreenFinding> ProbeScreen(const RenderTexture& frame, const std::ve
         if (glyphs == 0 || behind.size() < 8) continue;
         std::nth_element(behind.begin(), behind.begin() + behind.size() / 2, behind.end());
         const double background = behind[behind.size() / 2];
-        // The background as a colour: the rim pixel nearest to the median luminance.
         const Color tint = text->GetColor();
         const double a = std::clamp(static_cast<double>(Alpha(*text)), 0.0, 1.0);
         const double textLuminance = Luminance(std::clamp(red / glyphs * tint.r, 0.0, 1.0),
