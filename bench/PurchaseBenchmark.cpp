@@ -81,10 +81,10 @@ public:
     void StartStore(int& granted) {
         IAP::Purchaser::ResetForTests();
         StorePurchasing::ResetForTests();
-        Platform::Services::StoreProduct pack;
+        Platform::Services::ListedProduct pack;
         pack.id = "coins_1";
-        pack.metadata = Platform::Services::StoreProductMetadata{0.99, "USD"};
-        StorePurchasing::SetCatalogue({pack});
+        pack.metadata = Platform::Services::ListedProductMetadata{0.99, "USD"};
+        StorePurchasing::SetListing({pack});
         Platform::Engine::Prefs().DeleteKey(IAP::BasePurchaserController::PURCHASE_RECORD_KEY);
         IAP::Purchaser::Init({IAP::LanmereProduct("coins_1", IAP::ProductType::Consumable, 0.99f,
                                                   IAP::LanmereProduct::PlainCallback::FromCallable([&granted] { ++granted; }))});

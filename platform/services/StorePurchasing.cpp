@@ -23,7 +23,7 @@ std::string_view StoreTypeName(StoreProductType type) {
 class StandInController;
 
 struct StorePurchasingState {
-    std::vector<StoreProduct> catalogue;
+    std::vector<ListedProduct> listing;
     std::optional<std::pair<InitializationFailureReason, std::string>> initializeFailure;
     std::deque<PurchaseFailureDescription> failures;
     std::string nextTransactionId;
@@ -43,8 +43,8 @@ StorePurchasingState& TheStorePurchasingState() {
     return state;
 }
 
-const StoreProduct* InCatalogue(std::string_view id) {
-    for (const StoreProduct& product : TheStorePurchasingState().catalogue) {
+const ListedProduct* InListing(std::string_view id) {
+    for (const ListedProduct& product : TheStorePurchasingState().listing) {
         if (product.id == id) return &product;
     }
     return nullptr;
@@ -61,18 +61,18 @@ void StoreAnswer(std::function<void()> answer) {
 
 class StandInController final : public IStoreController, public IExtensionProvider {
 public:
-    std::vector<StoreProduct> products;
+    std::vector<ListedProduct> products;
 
-    const std::vector<StoreProduct>& all() const override { return products; }
+    const std::vector<ListedProduct>& all() const override { return products; }
 
-    const StoreProduct* WithID(std::string_view id) const override {
-        for (const StoreProduct& product : products) {
+    const ListedProduct* WithID(std::string_view id) const override {
+        for (const ListedProduct& product : products) {
             if (product.id == id) return &product;
         }
         return nullptr;
     }
 
-    StoreProduct* Find(std::string_view id) { return const_cast<StoreProduct*>(WithID(id)); }
+    ListedProduct* Find(std::string_view id) { return const_cast<ListedProduct*>(WithID(id)); }
 
     void InitiatePurchase(std::string_view id) override {
         StorePurchasing::Record().Write(JsonLine("initiate_purchase").Text("product", id));
@@ -89,9 +89,9 @@ public:
         }
         StoreAnswer([this, productId = std::string(id), failure, transactionId] {
             IStoreListener* listener = TheStorePurchasingState().listener;
-            StoreProduct* product = Find(productId);
+            ListedProduct* product = Find(productId);
             if (listener == nullptr) return;
-            StoreProduct unknown;
+            ListedProduct unknown;
             unknown.id = productId;
             if (failure) {
                 PurchaseFailureDescription description = *failure;
@@ -108,7 +108,7 @@ public:
         });
     }
 
-    void Deliver(StoreProduct& product, const std::string& transactionId) {
+    void Deliver(ListedProduct& product, const std::string& transactionId) {
         product.transactionID = transactionId;
         product.receipt = "{\"Store\":\"StandIn\",\"TransactionID\":\"" + transactionId + "\"}";
         StorePurchasing::Record().Write(
@@ -132,7 +132,7 @@ public:
                 onFailure = std::move(onFailure)] {
             bool any = false;
             for (const ProductDefinition& definition : definitions) {
-                const StoreProduct* known = InCatalogue(definition.id);
+                const ListedProduct* known = InListing(definition.id);
                 if (known == nullptr) continue;
                 any = true;
                 if (WithID(definition.id) == nullptr) products.push_back(*known);
@@ -188,8 +188,8 @@ void StorePurchasing::Initialize(IStoreListener& listener, std::vector<ProductDe
             current.listener->OnInitializeFailed(failure->first, failure->second);
             return;
         }
-        std::vector<StoreProduct> offered;
-        for (const StoreProduct& known : current.catalogue) {
+        std::vector<ListedProduct> offered;
+        for (const ListedProduct& known : current.listing) {
             const bool defined = std::any_of(products.begin(), products.end(),
                                              [&](const ProductDefinition& d) { return d.id == known.id; });
             if (defined) offered.push_back(known);
@@ -206,8 +206,8 @@ void StorePurchasing::Install(const std::filesystem::path& dataFolder) { Record(
 
 void StorePurchasing::Uninstall() { ResetForTests(); }
 
-void StorePurchasing::SetCatalogue(std::vector<StoreProduct> products) {
-    TheStorePurchasingState().catalogue = std::move(products);
+void StorePurchasing::SetListing(std::vector<ListedProduct> products) {
+    TheStorePurchasingState().listing = std::move(products);
 }
 
 void StorePurchasing::SetInitializeFailure(
@@ -230,7 +230,7 @@ void StorePurchasing::DeliverPurchase(std::string_view productId, std::string tr
     StoreAnswer([productId = std::string(productId), transactionId = std::move(transactionId)] {
         StorePurchasingState& state = TheStorePurchasingState();
         if (!state.controller) return;
-        if (StoreProduct* product = state.controller->Find(productId)) state.controller->Deliver(*product, transactionId);
+        if (ListedProduct* product = state.controller->Find(productId)) state.controller->Deliver(*product, transactionId);
     });
 }
 

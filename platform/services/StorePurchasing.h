@@ -1,8 +1,8 @@
 #pragma once
 
 // Stand-in for the store's in-app purchase package and the platform's online-services layer it needs
-// first. Nothing leaves the machine: the "store" is a catalogue that tests set (SetCatalogue), and
-// every call is written to "store_purchasing.jsonl" in the data folder once the record is open.
+// first. Nothing leaves the machine: the "store" is a listing of products that tests set
+// (SetListing), and every call is written to "store_purchasing.jsonl" in the data folder once the record is open.
 //
 // As with the real package, the store answers on the main thread, later than the call: each answer
 // is posted through ServiceAnswers and runs at the next frame. The online-services layer completes
@@ -11,7 +11,7 @@
 // The flow: OnlineServices::InitializeAsync, then StorePurchasing::Initialize with the listener and
 // the product definitions → OnInitialized with the controller and the extensions (or
 // OnInitializeFailed when a test made it fail); the controller offers the defined products the
-// catalogue has, in catalogue order.
+// listing has, in listing order.
 // InitiatePurchase → ProcessPurchase with the product, which then holds a receipt and a transaction
 // id (or OnPurchaseFailed with the next scripted failure). The restore extension answers with the
 // scripted flag and text and delivers, before that, every purchase marked for restoring.
@@ -42,15 +42,17 @@ struct PurchaseFailureDescription {
     std::string message;
 };
 
-struct StoreProductMetadata {
+struct ListedProductMetadata {
     double localizedPrice = 0;  // the package's decimal price
     std::string isoCurrencyCode;
 };
 
-struct StoreProduct {
+// A product as the store lists it to the package (its id, price and receipt), not the game's
+// catalogue record of what a purchase grants.
+struct ListedProduct {
     std::string id;
     StoreProductType type = StoreProductType::Consumable;
-    std::optional<StoreProductMetadata> metadata;  // none: the store gave no details
+    std::optional<ListedProductMetadata> metadata;  // none: the store gave no details
     bool availableToPurchase = true;
     std::string receipt;  // empty: not owned
     std::string transactionID;
@@ -63,7 +65,7 @@ struct ProductDefinition {
 };
 
 struct PurchaseEventArgs {
-    StoreProduct purchasedProduct;
+    ListedProduct purchasedProduct;
 };
 
 enum class PurchaseProcessingResult { Complete = 0, Pending = 1 };
@@ -72,9 +74,9 @@ enum class PurchaseProcessingResult { Complete = 0, Pending = 1 };
 class IStoreController {
 public:
     virtual ~IStoreController() = default;
-    virtual const std::vector<StoreProduct>& all() const = 0;
+    virtual const std::vector<ListedProduct>& all() const = 0;
     // The product of the id, or nullptr.
-    virtual const StoreProduct* WithID(std::string_view id) const = 0;
+    virtual const ListedProduct* WithID(std::string_view id) const = 0;
     virtual void InitiatePurchase(std::string_view id) = 0;
     // Fetches further products; one of the two answers runs at the next frame.
     virtual void FetchAdditionalProducts(std::vector<ProductDefinition> products, std::function<void()> onSuccess,
@@ -96,8 +98,8 @@ public:
     virtual void OnInitializeFailed(InitializationFailureReason error) = 0;
     virtual void OnInitializeFailed(InitializationFailureReason error, std::string_view message) = 0;
     virtual PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& args) = 0;
-    virtual void OnPurchaseFailed(const StoreProduct& product, std::string_view reason) = 0;
-    virtual void OnPurchaseFailed(const StoreProduct& product, const PurchaseFailureDescription& description) = 0;
+    virtual void OnPurchaseFailed(const ListedProduct& product, std::string_view reason) = 0;
+    virtual void OnPurchaseFailed(const ListedProduct& product, const PurchaseFailureDescription& description) = 0;
 };
 
 class StorePurchasing {
@@ -114,7 +116,7 @@ public:
     static void Initialize(IStoreListener& listener, std::vector<ProductDefinition> products);
 
     // Tests: what the store knows, in store order; products defined but not in it are not offered.
-    static void SetCatalogue(std::vector<StoreProduct> products);
+    static void SetListing(std::vector<ListedProduct> products);
     // Tests: the next Initialize fails with this (none: it works again).
     static void SetInitializeFailure(std::optional<std::pair<InitializationFailureReason, std::string>> failure);
     // Tests: the next purchase fails with this reason name and message (queued, oldest first);

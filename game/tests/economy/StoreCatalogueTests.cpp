@@ -69,17 +69,17 @@ protected:
         Lanmere::Corvane::Core::AppPauseTracker::Init();
         Lanmere::Corvane::Tools::Misc::Internal::MainThreadDispatcher::Init();
         Lanmere::Corvane::Core::ConnectionListener::Init();
-        std::vector<Platform::Services::StoreProduct> known;
+        std::vector<Platform::Services::ListedProduct> known;
         for (const auto& [id, price] : std::vector<std::pair<std::string, double>>{
                  {"coinpack1", 1.99}, {"coinpack2", 3.99}, {"coinpack3", 9.99}, {"coinpack4", 12.99},
                  {"coinpack2firsttime", 1.99}, {"coinpack3firsttime", 4.99}, {"coinpack4firsttime", 6.99},
                  {"remove_ads_lifetime", 9.99}, {"30_days_remove_ads", 2.99}, {"serenity_bundle", 4.99}}) {
-            Platform::Services::StoreProduct product;
+            Platform::Services::ListedProduct product;
             product.id = id;
-            product.metadata = Platform::Services::StoreProductMetadata{price, "USD"};
+            product.metadata = Platform::Services::ListedProductMetadata{price, "USD"};
             known.push_back(product);
         }
-        StorePurchasing::SetCatalogue(known);
+        StorePurchasing::SetListing(known);
     }
     // Steps frames until the store has answered.
     void WaitForStore() {

@@ -91,14 +91,14 @@ protected:
         Lanmere::Corvane::Core::AppPauseTracker::Init();
         Lanmere::Corvane::Tools::Misc::Internal::MainThreadDispatcher::Init();
         Lanmere::Corvane::Core::ConnectionListener::Init();
-        std::vector<Platform::Services::StoreProduct> known;
+        std::vector<Platform::Services::ListedProduct> known;
         for (const auto& [id, price] : products) {
-            Platform::Services::StoreProduct product;
+            Platform::Services::ListedProduct product;
             product.id = id;
-            product.metadata = Platform::Services::StoreProductMetadata{price, "EUR"};
+            product.metadata = Platform::Services::ListedProductMetadata{price, "EUR"};
             known.push_back(product);
         }
-        Platform::Services::StorePurchasing::SetCatalogue(known);
+        Platform::Services::StorePurchasing::SetListing(known);
         Resolve<CorvaneIAPInit>();
         for (int i = 0; i < 600 && !Lanmere::Corvane::IAP::Purchaser::Initialized(); ++i) {
             Platform::Services::OnlineServices::WaitForIdle();

@@ -91,7 +91,7 @@ void MainPurchaser::OnInitialized(IStoreController& controller, IExtensionProvid
     StoreController = &controller;
     StoreExtensionProvider = &extensions;
     try {
-        const std::vector<StoreProduct>& products = controller.all();
+        const std::vector<ListedProduct>& products = controller.all();
         if (!products.empty() && products.front().metadata) Currency = products.front().metadata->isoCurrencyCode;
         for (auto& [id, product] : productInfoDict) SetPrice(product);
     } catch (const std::exception& failure) {
@@ -102,7 +102,7 @@ void MainPurchaser::OnInitialized(IStoreController& controller, IExtensionProvid
 }
 
 void MainPurchaser::SetPrice(LanmereProduct& product) {
-    const StoreProduct* stored = StoreController != nullptr ? StoreController->WithID(product.Id) : nullptr;
+    const ListedProduct* stored = StoreController != nullptr ? StoreController->WithID(product.Id) : nullptr;
     if (stored == nullptr) {
         Core::Log::Error(kMainPurchaserTag, "Product not found in initialized products: " + product.Id);
         product.Price = -0.03f;
@@ -147,7 +147,7 @@ void MainPurchaser::RegisterNewProductsInternal(const std::vector<std::string>& 
 }
 
 void MainPurchaser::BuyProductInternal(const std::string& productId, const ExtraCallback&) {
-    const StoreProduct* product = StoreController != nullptr ? StoreController->WithID(productId) : nullptr;
+    const ListedProduct* product = StoreController != nullptr ? StoreController->WithID(productId) : nullptr;
     if (product != nullptr && product->availableToPurchase) {
         StoreController->InitiatePurchase(productId);
     } else {
@@ -157,16 +157,16 @@ void MainPurchaser::BuyProductInternal(const std::string& productId, const Extra
 
 PurchaseProcessingResult MainPurchaser::ProcessPurchase(const PurchaseEventArgs& args) {
     Core::Log::Info(kMainPurchaserTag, "Processing purchase");
-    const StoreProduct& product = args.purchasedProduct;
+    const ListedProduct& product = args.purchasedProduct;
     const bool isSubscription = product.type == StoreProductType::Subscription;
     SendToAnalytics(product.transactionID, product.id, isSubscription);
     OnPurchaseSucceeded(product.id, product.transactionID, product.receipt, isSubscription);
     return PurchaseProcessingResult::Complete;
 }
 
-void MainPurchaser::OnPurchaseFailed(const StoreProduct&, std::string_view) {}
+void MainPurchaser::OnPurchaseFailed(const ListedProduct&, std::string_view) {}
 
-void MainPurchaser::OnPurchaseFailed(const StoreProduct& product, const PurchaseFailureDescription& failureDescription) {
+void MainPurchaser::OnPurchaseFailed(const ListedProduct& product, const PurchaseFailureDescription& failureDescription) {
     const IAPAttemptResult result = ParseIAPAttemptResult(failureDescription.reason).value_or(IAPAttemptResult::Unknown);
     OnPurchaseFailed(product.id, result, failureDescription.message);
 }
@@ -194,14 +194,14 @@ std::string MainPurchaser::GetProductPriceString(const std::string& productId) {
 }
 
 bool MainPurchaser::IsProductPurchased(const std::string& productId) {
-    const StoreProduct* product = StoreController != nullptr ? StoreController->WithID(productId) : nullptr;
+    const ListedProduct* product = StoreController != nullptr ? StoreController->WithID(productId) : nullptr;
     return product != nullptr && product->hasReceipt();
 }
 
 std::vector<std::string> MainPurchaser::GetPurchasedProducts() {
     std::vector<std::string> owned;
     if (StoreController == nullptr) return owned;
-    for (const StoreProduct& product : StoreController->all()) {
+    for (const ListedProduct& product : StoreController->all()) {
         if (product.hasReceipt()) owned.push_back(product.id);
     }
     return owned;

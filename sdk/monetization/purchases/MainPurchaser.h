@@ -45,8 +45,8 @@ public:
     void OnInitializeFailed(Platform::Services::InitializationFailureReason error) override;
     void OnInitializeFailed(Platform::Services::InitializationFailureReason error, std::string_view message) override;
     Platform::Services::PurchaseProcessingResult ProcessPurchase(const Platform::Services::PurchaseEventArgs& args) override;
-    void OnPurchaseFailed(const Platform::Services::StoreProduct& product, std::string_view reason) override;
-    void OnPurchaseFailed(const Platform::Services::StoreProduct& product,
+    void OnPurchaseFailed(const Platform::Services::ListedProduct& product, std::string_view reason) override;
+    void OnPurchaseFailed(const Platform::Services::ListedProduct& product,
                           const Platform::Services::PurchaseFailureDescription& failureDescription) override;
     using BasePurchaserController::OnPurchaseFailed;
 

@@ -36,7 +36,7 @@ bool MainPurchaserAndroid::CheckSubscriptions(const Registry& registry, const st
     purchaseCounts.clear();
     const Platform::Services::IStoreController* store = Controller != nullptr ? Controller->StoreController : nullptr;
     if (store == nullptr) return true;
-    for (const Platform::Services::StoreProduct& product : store->all()) {
+    for (const Platform::Services::ListedProduct& product : store->all()) {
         if (registry.find(product.id) == registry.end() ||
             product.type != Platform::Services::StoreProductType::Subscription) {
             continue;

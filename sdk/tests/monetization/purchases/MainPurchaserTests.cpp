@@ -21,17 +21,17 @@ namespace Lanmere::Corvane::IAP::Internal::Store {
 namespace {
 
 using Platform::Services::OnlineServices;
-using Platform::Services::StoreProduct;
-using Platform::Services::StoreProductMetadata;
+using Platform::Services::ListedProduct;
+using Platform::Services::ListedProductMetadata;
 using Platform::Services::StoreProductType;
 using Platform::Services::StorePurchasing;
 
-StoreProduct Offered(std::string id, double price, std::string currency = "USD",
+ListedProduct Offered(std::string id, double price, std::string currency = "USD",
                      StoreProductType type = StoreProductType::Consumable) {
-    StoreProduct product;
+    ListedProduct product;
     product.id = std::move(id);
     product.type = type;
-    product.metadata = StoreProductMetadata{price, std::move(currency)};
+    product.metadata = ListedProductMetadata{price, std::move(currency)};
     return product;
 }
 
@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(MainPurchaserTest, AnOfflineStartWaitsForConnectivity) {
-    StorePurchasing::SetCatalogue({Offered("coins_1", 0.99)});
+    StorePurchasing::SetListing({Offered("coins_1", 0.99)});
     Platform::Engine::Network::SetInternetReachability(Platform::Engine::NetworkReachability::NotReachable);
     Core::ConnectionListener::CompareStatus(false);
     Purchaser::Init({Consumable("coins_1", 0.99f, heard)});
@@ -77,9 +77,9 @@ TEST_F(MainPurchaserTest, AnOfflineStartWaitsForConnectivity) {
 }
 
 TEST_F(MainPurchaserTest, StartUpTakesTheStoresCurrencyAndPricesAndRunsSceneThenPersistentListeners) {
-    StoreProduct bare;
+    ListedProduct bare;
     bare.id = "coins_bare";
-    StorePurchasing::SetCatalogue({Offered("coins_1", 99.0, "RUB"), bare, Offered("unregistered", 5.0)});
+    StorePurchasing::SetListing({Offered("coins_1", 99.0, "RUB"), bare, Offered("unregistered", 5.0)});
     std::vector<std::string> order;
     Purchaser::AddPersistentInitializeListener(Listener<void()>::FromCallable([&] { order.push_back("persistent"); }));
     Purchaser::AddInitializeListener(Listener<void()>::FromCallable([&] {
@@ -128,7 +128,7 @@ TEST_F(MainPurchaserTest, AStoreThatFailsToStartLeavesPurchasesNotInitialized) {
 }
 
 TEST_F(MainPurchaserTest, APurchaseRunsFromTapToTheCompletionCallback) {
-    StorePurchasing::SetCatalogue({Offered("coins_1", 0.99)});
+    StorePurchasing::SetListing({Offered("coins_1", 0.99)});
     Start({Consumable("coins_1", 0.99f, heard)});
     StorePurchasing::SetNextTransactionId("GPA.7..1");
     std::vector<IAPAttemptResult> extra;
@@ -150,9 +150,9 @@ TEST_F(MainPurchaserTest, APurchaseRunsFromTapToTheCompletionCallback) {
 }
 
 TEST_F(MainPurchaserTest, StoreRefusalsMapToResultsByName) {
-    StoreProduct closed = Offered("coins_closed", 1.99);
+    ListedProduct closed = Offered("coins_closed", 1.99);
     closed.availableToPurchase = false;
-    StorePurchasing::SetCatalogue({Offered("coins_1", 0.99), closed});
+    StorePurchasing::SetListing({Offered("coins_1", 0.99), closed});
     Start({Consumable("coins_1", 0.99f, heard), Consumable("coins_closed", 1.99f, heard)});
 
     std::vector<bool> blockerAtFailure;
@@ -179,9 +179,9 @@ TEST_F(MainPurchaserTest, StoreRefusalsMapToResultsByName) {
 
 TEST_F(MainPurchaserTest, ABoughtSubscriptionWithoutReceiptAtStartUpIsRevoked) {
     Prefs().SetString(BasePurchaserController::SUBSCRIPTIONS_KEY, "vip_week,vip_year");
-    StoreProduct year = Offered("vip_year", 29.99, "USD", StoreProductType::Subscription);
+    ListedProduct year = Offered("vip_year", 29.99, "USD", StoreProductType::Subscription);
     year.receipt = "{\"Store\":\"StandIn\"}";
-    StorePurchasing::SetCatalogue({Offered("vip_week", 4.99, "USD", StoreProductType::Subscription), year});
+    StorePurchasing::SetListing({Offered("vip_week", 4.99, "USD", StoreProductType::Subscription), year});
     Heard vip;
     Start({Subscription("vip_week", 4.99f, vip), Subscription("vip_year", 29.99f, vip)});
     EXPECT_EQ(vip.expired, 0) << "checked 0.1 s after start-up";
@@ -203,7 +203,7 @@ TEST_F(MainPurchaserTest, RestoreAnswersNoConnectionBeforeStartUpAndTheStoresAns
     EXPECT_EQ(results, std::vector<RestorePurchasesResult>{RestorePurchasesResult::NoConnection});
     EXPECT_TRUE(Logged(Platform::Engine::LogType::Error, "Failed to restore purchases: IAP module is not initialized"));
 
-    StorePurchasing::SetCatalogue({Offered("coins_1", 0.99)});
+    StorePurchasing::SetListing({Offered("coins_1", 0.99)});
     Start({Consumable("coins_1", 0.99f, heard)});
     Purchaser::RestorePurchases(into);
     EXPECT_TRUE(BlockerShown());
@@ -220,7 +220,7 @@ TEST_F(MainPurchaserTest, RestoreAnswersNoConnectionBeforeStartUpAndTheStoresAns
 TEST_F(MainPurchaserTest, OnAPlatformWithoutAStoreModuleThereIsNothingToRestore) {
     Core::Internal::ReflectionHelper::ResetForTests("Placeholder");
     StorePurchaserReflectionHelper::ResetForTests();
-    StorePurchasing::SetCatalogue({Offered("coins_1", 0.99)});
+    StorePurchasing::SetListing({Offered("coins_1", 0.99)});
     Start({Consumable("coins_1", 0.99f, heard)});
     EXPECT_NE(dynamic_cast<MainPurchaserPlaceholder*>(&Store().PlatformPart()), nullptr);
     std::vector<RestorePurchasesResult> results;
@@ -231,7 +231,7 @@ TEST_F(MainPurchaserTest, OnAPlatformWithoutAStoreModuleThereIsNothingToRestore)
 }
 
 TEST_F(MainPurchaserTest, ProductsRegisteredAfterStartUpAreFetchedAndPriced) {
-    StorePurchasing::SetCatalogue({Offered("coins_1", 0.99), Offered("coins_2", 1.49)});
+    StorePurchasing::SetListing({Offered("coins_1", 0.99), Offered("coins_2", 1.49)});
     Start({Consumable("coins_1", 0.99f, heard)});
     Purchaser::Init({Consumable("coins_2", 1.99f, heard)});
     EXPECT_FLOAT_EQ(Purchaser::GetProductPrice("coins_2"), 1.99f);
@@ -244,7 +244,7 @@ TEST_F(MainPurchaserTest, ProductsRegisteredAfterStartUpAreFetchedAndPriced) {
 }
 
 TEST_F(MainPurchaserTest, AnOffScreenFrameDuringAPurchaseShowsTheBlockerAndItsSpinner) {
-    StorePurchasing::SetCatalogue({Offered("coins_1", 0.99)});
+    StorePurchasing::SetListing({Offered("coins_1", 0.99)});
     Start({Consumable("coins_1", 0.99f, heard)});
     const Platform::Engine::Color white{1, 1, 1, 1};
     const auto before = Platform::Engine::Tests::RenderOffscreen(white);
