@@ -4,6 +4,11 @@
 // purchase stand-in, from the tap (Purchaser::BuyProduct) to the product's completion callback: the
 // blocker and pause, the store's answer at the next frame (one engine frame), the purchase record,
 // the reports and the callbacks. Each iteration starts from an empty record; start-up is not timed.
+// BM_ProcessPurchase is the store listener's ProcessPurchase of a consumable on a started store
+// purchaser whose stored record of granted transactions is full (1,000 ids): the check of the id,
+// the grant, the purchase record, the reports and the id's record, in one batch of the preference
+// store, answered Complete. BM_LoadGrantedTransactions is the start-up read of that record of 1,000
+// ids, on the first delivery's check.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -31,6 +36,7 @@
 #include "sdk/core/lifecycle/AppPauseTracker.h"
 #include "sdk/core/threading/MainThreadDispatcher.h"
 #include "sdk/core/ui/UIElements.h"
+#include "sdk/monetization/purchases/MainPurchaser.h"
 #include "sdk/monetization/purchases/Purchaser.h"
 #include "sdk/monetization/purchases/PurchaserPlaceholder.h"
 
@@ -86,6 +92,8 @@ public:
         pack.metadata = Platform::Services::ListedProductMetadata{0.99, "USD"};
         StorePurchasing::SetListing({pack});
         Platform::Engine::Prefs().DeleteKey(IAP::BasePurchaserController::PURCHASE_RECORD_KEY);
+        // The store numbers its transactions afresh after a reset: the ids granted before go too.
+        Platform::Engine::Prefs().DeleteKey(IAP::BasePurchaserController::GRANTED_TRANSACTIONS_KEY);
         IAP::Purchaser::Init({IAP::LanmereProduct("coins_1", IAP::ProductType::Consumable, 0.99f,
                                                   IAP::LanmereProduct::PlainCallback::FromCallable([&granted] { ++granted; }))});
         for (int i = 0; i < 1000 && !IAP::Purchaser::Initialized(); ++i) {
@@ -152,5 +160,56 @@ void BM_StorePurchase(benchmark::State& state) {
     if (!IAP::Purchaser::Initialized()) state.SkipWithError("the store did not start");
 }
 BENCHMARK(BM_StorePurchase)->Unit(benchmark::kMicrosecond)->Iterations(FixedCount(300));
+
+// The stored record of granted transactions at its bound, as a long-time buyer has it.
+std::string FullGrantedRecord() {
+    std::string text;
+    for (std::size_t i = 0; i < IAP::BasePurchaserController::GRANTED_TRANSACTIONS_KEPT; ++i) {
+        text += (i == 0 ? "" : ",") + std::string("GPA.3317-4420-") + std::to_string(100000 + i) + "..0";
+    }
+    return text;
+}
+
+void BM_ProcessPurchase(benchmark::State& state) {
+    PurchaseBench bench;
+    int granted = 0;
+    const std::string record = FullGrantedRecord();
+    int transaction = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.StartStore(granted);
+        Platform::Engine::Prefs().SetString(IAP::BasePurchaserController::GRANTED_TRANSACTIONS_KEY, record);
+        auto& store = dynamic_cast<IAP::Internal::Store::MainPurchaser&>(IAP::Purchaser::Instance());
+        store.LoadGrantedTransactions();
+        Platform::Services::PurchaseEventArgs args;
+        args.purchasedProduct = *store.StoreController->WithID("coins_1");
+        args.purchasedProduct.transactionID = "GPA.bench." + std::to_string(++transaction);
+        args.purchasedProduct.receipt = "{\"Store\":\"StandIn\"}";
+        const int before = granted;
+        state.ResumeTiming();
+        const auto result = store.ProcessPurchase(args);
+        benchmark::DoNotOptimize(result);
+        if (granted != before + 1 || result != Platform::Services::PurchaseProcessingResult::Complete) {
+            state.SkipWithError("the purchase was not granted once and completed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ProcessPurchase)->Unit(benchmark::kMicrosecond)->Iterations(FixedCount(300));
+
+void BM_LoadGrantedTransactions(benchmark::State& state) {
+    PurchaseBench bench;
+    Platform::Engine::Prefs().SetString(IAP::BasePurchaserController::GRANTED_TRANSACTIONS_KEY, FullGrantedRecord());
+    bool known = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        IAP::PurchaserPlaceholder purchaser;
+        state.ResumeTiming();
+        known = purchaser.IsTransactionGranted("GPA.3317-4420-100500..0");
+        benchmark::DoNotOptimize(known);
+    }
+    if (!known) state.SkipWithError("the stored ids were not read");
+}
+BENCHMARK(BM_LoadGrantedTransactions)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

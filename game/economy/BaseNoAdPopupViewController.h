@@ -52,6 +52,10 @@ public:
     static constexpr std::int32_t CLAIM_ORDER = 105;
     static constexpr float FADE_DURATION = 0.25f;
 
+    // A purchase started here may be answered after the popup's scene has gone (a long stay in the
+    // background reloads the scenes): the answer must not reach this controller then.
+    ~BaseNoAdPopupViewController() override { Lanmere::Corvane::IAP::Purchaser::RemoveCallbacksOf(this); }
+
     void Inject(Lanmere::Tandrel::Injector& in) {
         in(_colorProvider, false);
         in(_mainCamera, false);

@@ -61,6 +61,8 @@ constexpr const char* SHOP_TAG = "SHOP";
 
 }  // namespace
 
+OfferPopupViewController::~OfferPopupViewController() { Purchaser::RemoveCallbacksOf(this); }
+
 void OfferPopupViewController::Inject(Lanmere::Tandrel::Injector& in) {
     in(_storeItemService, false);
     in(_toastMessageController, false);

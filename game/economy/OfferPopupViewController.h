@@ -65,6 +65,10 @@ public:
     static constexpr float FADE_BACK_DURATION = 1;
     static constexpr std::array<const char*, 2> HINT_TITLE_KEYS{"HintRewardedClaimTitle1", "HintRewardedClaimTitle2"};
 
+    // A purchase started here may be answered after the scene has gone; its answer must not reach
+    // this controller then (the grant does not need it).
+    ~OfferPopupViewController() override;
+
     void Inject(Lanmere::Tandrel::Injector& in);
 
     bool hasSafeArea() const override { return true; }

@@ -84,19 +84,32 @@ void TimedOfferService::OnTimeTravelled() {
 
 void TimedOfferService::Load() {
     const std::string text = OfferPrefs().GetString(TIMED_OFFER_RUNTIME_DATA_KEY, "");
-    if (text.empty()) {
-        _runtimeData = {};
-        Save();
-        return;
+    if (!text.empty()) {
+        try {
+            _runtimeData = Lanmere::Corvane::Tools::CorvaneJson::Deserialize<TimedOfferRuntimeData>(text);
+            return;
+        } catch (const std::exception& error) {
+            // An unreadable record starts the offer afresh rather than stopping the service.
+            Lanmere::Corvane::Core::Log::Warning(OFFER_TAG,
+                                                 std::string("The timed offer's record cannot be read: ") + error.what());
+        }
     }
-    try {
-        _runtimeData = Lanmere::Corvane::Tools::CorvaneJson::Deserialize<TimedOfferRuntimeData>(text);
-    } catch (const std::exception& error) {
-        // An unreadable record starts the offer afresh rather than stopping the service.
-        Lanmere::Corvane::Core::Log::Warning(OFFER_TAG, std::string("The timed offer's record cannot be read: ") + error.what());
-        _runtimeData = {};
-        Save();
+    _runtimeData = {};
+    // A rebuilt record must not put a bought offer back on sale: the purchaser's record knows.
+    if (PurchaserHoldsOffer()) {
+        _runtimeData.HasPurchased = true;
+        Lanmere::Corvane::Core::Log::Warning(OFFER_TAG, "The timed offer's record is rebuilt as bought, as the purchases say");
     }
+    Save();
+}
+
+bool TimedOfferService::PurchaserHoldsOffer() const {
+    const std::string held =
+        "," + OfferPrefs().GetString(Lanmere::Corvane::IAP::BasePurchaserController::NON_CONSUMABLES_KEY) + ",";
+    for (const std::string& id : {ConfiguredProductId(), std::string(TIMED_OFFER_PRODUCT_ID)}) {
+        if (held.find("," + id + ",") != std::string::npos) return true;
+    }
+    return false;
 }
 
 void TimedOfferService::Save() const {
@@ -201,13 +214,18 @@ bool TimedOfferService::IsTimedOfferExpired() const {
     return DateExtension::Now() >= ExpirationDate();
 }
 
-std::string TimedOfferService::ProductId() const {
+std::string TimedOfferService::ConfiguredProductId() const {
     return _config != nullptr && !_config->productID.empty() ? _config->productID : std::string(TIMED_OFFER_PRODUCT_ID);
+}
+
+std::string TimedOfferService::ProductId() const {
+    return !_registeredProductId.empty() ? _registeredProductId : ConfiguredProductId();
 }
 
 StoreProduct TimedOfferService::GetTimedOfferProduct() {
     StoreProduct product;
-    product.ProductId = ProductId();
+    if (_registeredProductId.empty()) _registeredProductId = ConfiguredProductId();
+    product.ProductId = _registeredProductId;
     product.ProductType = Lanmere::Corvane::IAP::ProductType::NonConsumable;
     product.Price = TIMED_OFFER_DEFAULT_PRICE;
     product.ProductAmount = 1;
@@ -218,6 +236,12 @@ StoreProduct TimedOfferService::GetTimedOfferProduct() {
 void TimedOfferService::TryBuyProduct() { Lanmere::Corvane::IAP::Purchaser::BuyProduct(ProductId()); }
 
 void TimedOfferService::OnTimedOfferPurchased() {
+    if (_runtimeData.HasPurchased) {
+        // Held already (a restore or a second delivery): the offer stays bought, nothing more.
+        Lanmere::Corvane::Core::Log::Info(OFFER_TAG, "The timed offer is bought already; its rewards are not granted again");
+        Save();
+        return;
+    }
     _runtimeData.HasPurchased = true;
     Save();
     SendEvent(this, TimedOfferPurchasedEvent{});

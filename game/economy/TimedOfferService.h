@@ -77,12 +77,17 @@ public:
     void MarkTimedOfferAsShown();
 
     // The store product of the offer: the remote product id ("serenity_bundle" when none),
-    // non-consumable, 4.99, amount 1, granting through OnTimedOfferPurchased.
+    // non-consumable, 4.99, amount 1, granting through OnTimedOfferPurchased. The first product
+    // made is the one registered with the purchaser; its id stays the offer's for the process.
     StoreProduct GetTimedOfferProduct();
+    // The id the offer is bought and priced with: the registered product's once there is one (a
+    // fetch that changes the remote id later must not make the buy ask for a product the purchaser
+    // does not know), else the remote one.
     std::string ProductId() const;
     // Starts the purchase of the offer's product.
     void TryBuyProduct();
-    // The store completed the purchase.
+    // The store completed the purchase. A delivery of an offer already bought (a restore) keeps
+    // the offer bought and grants nothing more.
     void OnTimedOfferPurchased();
 
     const TimedOfferRuntimeData& RuntimeData() const { return _runtimeData; }
@@ -99,6 +104,10 @@ private:
     std::int32_t LevelNumber() const;
     void Load();
     void Save() const;
+    // The remote product id, or "serenity_bundle" when none.
+    std::string ConfiguredProductId() const;
+    // Whether the purchaser's stored non-consumables hold the offer (a rebuilt record asks it).
+    bool PurchaserHoldsOffer() const;
 
     PlayerInventory* _playerInventory = nullptr;
     PublicRelationsService* _publicRelationsService = nullptr;
@@ -107,6 +116,7 @@ private:
     bool following_ = false;
     std::shared_ptr<TimedOfferConfigParameters> _config;
     TimedOfferRuntimeData _runtimeData;
+    std::string _registeredProductId;
 };
 
 }  // namespace Game

@@ -13,6 +13,13 @@ public:
 
     static void SetFull(bool full);
     static bool IsFull();
+
+    // Kills the process (SIGKILL, as `kill -9` does) right before the n-th write of the preference
+    // store's database from now on (1: the next one); 0 turns it off. For tests that fork a child
+    // and look, after a restart, at what a death at each write left.
+    static void KillAtStoreWrite(int n);
+    // Counts a write of the preference store's database and dies there when it is the one chosen.
+    static void BeforeStoreWrite();
 };
 
 }  // namespace Platform::Engine

@@ -12,6 +12,7 @@
 #include <system_error>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 #include <variant>
 
@@ -85,6 +86,7 @@ FaultVfs& Faults() {
 }
 
 int FaultWrite(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+    DiskFaults::BeforeStoreWrite();
     if (DiskFaults::IsFull()) return SQLITE_FULL;
     for (const FaultVfs::Methods& methods : Faults().methods) {
         if (file->pMethods == &methods.faulting) return methods.system->xWrite(file, data, amount, offset);
@@ -140,6 +142,10 @@ struct PreferenceStore::Impl {
     // whether an emptying of the whole store is not. Written again before the next write and by Save.
     std::unordered_set<std::string, KeyHash, std::equal_to<>> unsaved;
     bool unsavedDeleteAll = false;
+    // An open batch: its depth, and the keys written in it (kept as unsaved if its commit fails).
+    int batchDepth = 0;
+    std::vector<std::string> batchKeys;
+    bool batchDeleteAll = false;
 
     ~Impl() { Close(); }
 
@@ -156,6 +162,18 @@ struct PreferenceStore::Impl {
     void Open() {
         std::error_code ignored;
         if (path.has_parent_path()) fs::create_directories(path.parent_path(), ignored);
+        // An empty file where a store was (a write cut short by a full disk or a crash of the
+        // device) is not a new install when a last good copy is there: it is set aside and the
+        // store goes on from that copy.
+        std::error_code missing;
+        if (fs::exists(path, missing) && fs::file_size(path, missing) == 0 && !missing &&
+            Files::Exists(BackupPath()) && !Files::Exists(path.string() + "-wal")) {
+            if (const auto aside = SetAside(); aside && RestoreBackup()) {
+                Report("[PreferenceStore] '" + path.string() + "' is empty; it is kept as '" + aside->filename().string() +
+                       "' and the store goes on from its last good copy '" + BackupPath().filename().string() + "'");
+                return;
+            }
+        }
         if (TryOpen()) return;
         const int failure = db ? (sqlite3_errcode(db) & 0xFF) : SQLITE_NOMEM;
         const std::string reason = LastError();
@@ -283,6 +301,10 @@ struct PreferenceStore::Impl {
 
     // Runs a write of `key` ("" for the whole store) and keeps account of what the database lacks.
     void Run(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
+        if (batchDepth > 0) {
+            if (key.empty()) batchDeleteAll = true;
+            else batchKeys.emplace_back(key);
+        }
         if (Step(statement)) {
             if (key.empty()) unsavedDeleteAll = false;
             else if (const auto found = unsaved.find(key); found != unsaved.end()) unsaved.erase(found);
@@ -408,6 +430,33 @@ void PreferenceStore::DeleteAll() {
     if (impl_->db) impl_->Run(impl_->eraseAll, "delete", "");
 }
 
+void PreferenceStore::BeginBatch() {
+    if (impl_->batchDepth++ > 0 || !impl_->db) return;
+    if (impl_->writeFailing) impl_->WriteUnsaved();
+    if (!impl_->Exec("BEGIN IMMEDIATE")) {
+        impl_->Report("[PreferenceStore] cannot begin a batch in '" + impl_->path.string() + "': " + impl_->LastError() +
+                      "; its writes are committed one by one");
+    }
+}
+
+bool PreferenceStore::EndBatch() {
+    if (impl_->batchDepth == 0) return false;
+    if (--impl_->batchDepth > 0) return true;
+    std::vector<std::string> keys = std::move(impl_->batchKeys);
+    impl_->batchKeys.clear();
+    const bool deleteAll = std::exchange(impl_->batchDeleteAll, false);
+    if (!impl_->db) return false;
+    if (sqlite3_get_autocommit(impl_->db) != 0) return true;   // no batch was begun: each write committed
+    if (impl_->Exec("COMMIT")) return true;
+    impl_->Report("[PreferenceStore] cannot commit a batch in '" + impl_->path.string() + "': " + impl_->LastError() +
+                  "; the changes are kept in memory and written at the next write or save");
+    impl_->Exec("ROLLBACK");
+    for (std::string& key : keys) impl_->unsaved.insert(std::move(key));
+    if (deleteAll) impl_->unsavedDeleteAll = true;
+    impl_->writeFailing = true;
+    return false;
+}
+
 bool PreferenceStore::Save() {
     if (!impl_->db) return false;
     if (HasUnsavedChanges() && !impl_->WriteUnsaved()) return false;
@@ -417,6 +466,26 @@ bool PreferenceStore::Save() {
         return false;
     }
     return true;
+}
+
+std::optional<std::string> PreferenceStore::BackupString(std::string_view key) const {
+    const fs::path backup = impl_->BackupPath();
+    if (impl_->path.empty() || !Files::Exists(backup)) return std::nullopt;
+    sqlite3* copy = nullptr;
+    std::optional<std::string> found;
+    if (sqlite3_open_v2(backup.c_str(), &copy, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(copy, "SELECT kind, value FROM prefs WHERE key = ?1", -1, &select, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(select, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(select) == SQLITE_ROW && static_cast<Kind>(sqlite3_column_int(select, 0)) == Kind::String) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+                found.emplace(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 1)));
+            }
+        }
+        sqlite3_finalize(select);
+    }
+    sqlite3_close_v2(copy);
+    return found;
 }
 
 bool PreferenceStore::Backup() {

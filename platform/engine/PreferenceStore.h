@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,13 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    // Groups the writes until the matching EndBatch into one commit, so that a death of the process
+    // in between leaves none of them in the database (a purchase's goods and its record go in
+    // together). Reads see every value at once as usual. Batches nest: the outermost one commits.
+    void BeginBatch();
+    // Commits the batch; false (logged) when the commit failed: its values are kept in memory and
+    // written at the next write or Save, as with any failed write.
+    bool EndBatch();
     // Writes what failed writes left out, then makes every committed change durable in the database
     // file itself. False when that failed or the store works in memory only.
     bool Save();
@@ -70,6 +78,10 @@ public:
     // damaged database is restored from at a later open. The owner calls it at a quiet moment, such
     // as right after a start; false (logged, the last copy kept) when it could not be made.
     bool Backup();
+    // The text the last good copy holds under the key (none: no copy, no such key, another kind
+    // of value, or a copy that does not open). For a value found spoilt: the copy is read, never
+    // restored whole.
+    std::optional<std::string> BackupString(std::string_view key) const;
     // Whether values set or deleted are not in the database (their writes failed and no later write
     // or Save has made up for them).
     bool HasUnsavedChanges() const;

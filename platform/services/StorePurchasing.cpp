@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/engine/Files.h"
 #include "platform/services/ServiceAnswers.h"
 
 namespace Platform::Services {
@@ -34,6 +35,10 @@ struct StorePurchasingState {
     int initializeCount = 0;
     IStoreListener* listener = nullptr;
     std::unique_ptr<StandInController> controller;
+    // The store's own memory of the purchases it delivered and was not told Complete of (product,
+    // transaction), kept in the data folder so that it outlives the app as the store's does.
+    std::optional<std::filesystem::path> dataFolder;
+    std::vector<std::pair<std::string, std::string>> unfinished;
     // Bumped by ResetForTests: answers posted before it are dropped.
     int generation = 0;
 };
@@ -48,6 +53,43 @@ const ListedProduct* InListing(std::string_view id) {
         if (product.id == id) return &product;
     }
     return nullptr;
+}
+
+constexpr std::string_view kUnfinishedFile = "store_unfinished.txt";
+
+void SaveUnfinished() {
+    const StorePurchasingState& state = TheStorePurchasingState();
+    if (!state.dataFolder) return;
+    std::string text;
+    for (const auto& [product, transaction] : state.unfinished) text += product + "\t" + transaction + "\n";
+    Engine::Files::WriteAllText(*state.dataFolder / kUnfinishedFile, text);
+}
+
+void LoadUnfinished() {
+    StorePurchasingState& state = TheStorePurchasingState();
+    state.unfinished.clear();
+    if (!state.dataFolder) return;
+    const std::optional<std::string> text = Engine::Files::ReadAllText(*state.dataFolder / kUnfinishedFile);
+    if (!text) return;
+    std::size_t start = 0;
+    while (start < text->size()) {
+        std::size_t end = text->find('\n', start);
+        if (end == std::string::npos) end = text->size();
+        const std::string_view line(text->data() + start, end - start);
+        if (const std::size_t tab = line.find('\t'); tab != std::string_view::npos) {
+            state.unfinished.emplace_back(std::string(line.substr(0, tab)), std::string(line.substr(tab + 1)));
+        }
+        start = end + 1;
+    }
+}
+
+void SetUnfinished(const std::string& productId, const std::string& transactionId, bool unfinished) {
+    auto& list = TheStorePurchasingState().unfinished;
+    const auto entry = std::find(list.begin(), list.end(), std::pair(productId, transactionId));
+    if (unfinished == (entry != list.end())) return;
+    if (unfinished) list.emplace_back(productId, transactionId);
+    else list.erase(entry);
+    SaveUnfinished();
 }
 
 // Posts an answer that runs only if no reset came in between.
@@ -86,6 +128,9 @@ public:
         if (!failure) {
             transactionId = !state.nextTransactionId.empty() ? std::exchange(state.nextTransactionId, {})
                                                              : "GPA." + std::to_string(++state.transactionNumber);
+            // The store has taken the payment: it delivers the purchase until it hears Complete,
+            // at this start or a later one.
+            if (Find(id) != nullptr && state.listener != nullptr) SetUnfinished(std::string(id), transactionId, true);
         }
         StoreAnswer([this, productId = std::string(id), failure, transactionId] {
             IStoreListener* listener = TheStorePurchasingState().listener;
@@ -115,11 +160,30 @@ public:
             JsonLine("purchase_delivered").Text("product", product.id).Text("transaction", transactionId));
         IStoreListener* listener = TheStorePurchasingState().listener;
         if (listener == nullptr) return;
+        // Paid: the store delivers it again at every start until it hears Complete.
+        SetUnfinished(product.id, transactionId, true);
         const PurchaseProcessingResult result = listener->ProcessPurchase(PurchaseEventArgs{product});
+        if (result == PurchaseProcessingResult::Complete) SetUnfinished(product.id, transactionId, false);
         StorePurchasing::Record().Write(JsonLine("purchase_processed")
                                             .Text("product", product.id)
                                             .Text("result", result == PurchaseProcessingResult::Complete ? "Complete"
                                                                                                          : "Pending"));
+    }
+
+    // Delivers again the purchases not completed (of the products offered, or of every product
+    // when `all`: a store delivers a paid purchase whatever the app defines now).
+    void DeliverUnfinished(bool all) {
+        const auto unfinished = TheStorePurchasingState().unfinished;
+        for (const auto& [productId, transactionId] : unfinished) {
+            if (ListedProduct* offered = Find(productId)) {
+                Deliver(*offered, transactionId);
+            } else if (all) {
+                const ListedProduct* listed = InListing(productId);
+                ListedProduct product = listed != nullptr ? *listed : ListedProduct{};
+                product.id = productId;
+                Deliver(product, transactionId);
+            }
+        }
     }
 
     void FetchAdditionalProducts(std::vector<ProductDefinition> definitions, std::function<void()> onSuccess,
@@ -139,6 +203,7 @@ public:
             }
             if (any) {
                 if (onSuccess) onSuccess();
+                DeliverUnfinished(false);
             } else if (onFailure) {
                 onFailure(InitializationFailureReason::NoProductsAvailable, "None of the products is in the store");
             }
@@ -199,10 +264,24 @@ void StorePurchasing::Initialize(IStoreListener& listener, std::vector<ProductDe
         if (!current.controller) current.controller = std::make_unique<StandInController>();
         current.controller->products = std::move(offered);
         current.listener->OnInitialized(*current.controller, *current.controller);
+        // What was paid and not completed before comes again, as the store's own queue does.
+        if (!current.unfinished.empty()) StoreAnswer([] {
+            if (StorePurchasingState& later = TheStorePurchasingState(); later.controller) {
+                later.controller->DeliverUnfinished(true);
+            }
+        });
     });
 }
 
-void StorePurchasing::Install(const std::filesystem::path& dataFolder) { Record().Open(dataFolder); }
+void StorePurchasing::Install(const std::filesystem::path& dataFolder) {
+    Record().Open(dataFolder);
+    TheStorePurchasingState().dataFolder = dataFolder;
+    LoadUnfinished();
+}
+
+std::vector<std::pair<std::string, std::string>> StorePurchasing::UnfinishedPurchases() {
+    return TheStorePurchasingState().unfinished;
+}
 
 void StorePurchasing::Uninstall() { ResetForTests(); }
 

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/services/ServiceRecord.h"
@@ -126,6 +127,11 @@ public:
     static void SetNextTransactionId(std::string id);
     // Tests: the restore extension's answer.
     static void SetRestoreAnswer(bool success, std::string reason);
+    // The purchases delivered and not answered Complete, as (product id, transaction id): the store
+    // keeps them in "store_unfinished.txt" in the data folder (read again by Install, as the store
+    // remembers them across the app's restarts) and delivers them again after the next Initialize,
+    // and those of products it now offers after FetchAdditionalProducts.
+    static std::vector<std::pair<std::string, std::string>> UnfinishedPurchases();
     // Tests: a purchase the store delivers by itself (a deferred or old one) at the next frame.
     static void DeliverPurchase(std::string_view productId, std::string transactionId);
     static std::vector<ProductDefinition> DefinedProducts();

@@ -174,6 +174,70 @@ TEST_F(PreferenceStoreTest, WritesSurviveTheDeathOfTheProcess) {
     }
 }
 
+// A batch's writes reach the database together: a child killed at any write of the batch's commit
+// leaves none of them, one killed after it all of them; the values of earlier commits stay.
+TEST_F(PreferenceStoreTest, ABatchIsCommittedWholeOrNotAtAll) {
+    {
+        PreferenceStore& store = Reopen();
+        store.SetInt("before", 1);
+        store_.reset();
+    }
+    bool whole = false;
+    for (int write = 1; write <= 30 && !whole; ++write) {
+        SCOPED_TRACE("killed at write " + std::to_string(write));
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            PreferenceStore store(File());
+            DiskFaults::KillAtStoreWrite(write);
+            store.BeginBatch();
+            store.SetString("coins", "0000000800");
+            store.SetString("granted", "GPA.1");
+            store.BeginBatch();   // nested: the outer one commits
+            store.SetInt("count", 1);
+            store.EndBatch();
+            store.EndBatch();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        whole = WIFEXITED(status);
+        PreferenceStore& store = Reopen();
+        EXPECT_EQ(store.GetInt("before"), 1);
+        const int present = store.HasKey("coins") + store.HasKey("granted") + store.HasKey("count");
+        EXPECT_TRUE(present == 0 || present == 3) << present << " of the batch's 3 values";
+        if (whole) EXPECT_EQ(present, 3);
+        for (const char* key : {"coins", "granted", "count"}) store.DeleteKey(key);
+        store_.reset();
+    }
+    EXPECT_TRUE(whole);
+}
+
+// The last good copy answers for one value (a spoilt balance is read from it); an empty database
+// file where a store was goes on from that copy instead of starting a fresh store.
+TEST_F(PreferenceStoreTest, TheLastGoodCopyAnswersForAValueAndReplacesAnEmptyFile) {
+    PreferenceStore& store = Reopen();
+    EXPECT_EQ(store.BackupString("coins"), std::nullopt) << "no copy yet";
+    store.SetString("coins", "0000000250");
+    store.SetInt("level", 12);
+    ASSERT_TRUE(store.Backup());
+    store.SetString("coins", "12abc");
+    EXPECT_EQ(store.BackupString("coins"), "0000000250");
+    EXPECT_EQ(store.BackupString("level"), std::nullopt) << "not a text";
+    EXPECT_EQ(store.BackupString("missing"), std::nullopt);
+    store_.reset();
+
+    ASSERT_TRUE(Files::WriteAllText(File(), ""));
+    Files::Delete(folder_ / "prefs.sqlite-wal");
+    Files::Delete(folder_ / "prefs.sqlite-shm");
+    log_.clear();
+    EXPECT_EQ(Reopen().GetInt("level"), 12);
+    EXPECT_EQ(store_->GetString("coins"), "0000000250");
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find("is empty; it is kept as 'prefs.sqlite.corrupt' and the store goes on from its last good "
+                           "copy 'prefs.sqlite.backup'"), std::string::npos) << log_[0];
+}
+
 // A new store (no file, or an empty one) is made straight in the write-ahead log's format: the log
 // is there while it is open, no rollback journal is left, the file's header says so afterwards, and
 // what was set comes back.

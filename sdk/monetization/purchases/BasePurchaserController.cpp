@@ -121,6 +121,11 @@ void BasePurchaserController::BuyProduct(const std::string& productId, const Ext
     }
 }
 
+void BasePurchaserController::RemoveExtraCallbacksOf(const void* receiver) {
+    if (receiver == nullptr) return;
+    std::erase_if(_extraCallbackDict, [receiver](const auto& entry) { return entry.second.Id().Receiver() == receiver; });
+}
+
 void BasePurchaserController::BuyProductWithoutStore(const std::string& productId, const ExtraCallback& extraCallback) {
     if (Initialized) {
         InvokeMainCallback(productId, Transaction{productId, {}, {}, false, _debugResult});
@@ -224,6 +229,82 @@ void BasePurchaserController::SendToAnalytics(const std::string& transactionId, 
     if (PurchaseHooks::AddIAPRevenue != nullptr) PurchaseHooks::AddIAPRevenue(usdPrice);
     GameData::AppsFlyer::LogPurchaseEvent(transactionId, productId, price * REVENUE_SHARE, Currency);
     if (PurchaseHooks::RegisterInAppPurchase != nullptr) PurchaseHooks::RegisterInAppPurchase();
+}
+
+BasePurchaserController::DeliveryOutcome BasePurchaserController::ProcessDelivery(const std::string& productId,
+                                                                                 const std::string& transactionId,
+                                                                                 const std::string& receipt,
+                                                                                 bool isSubscription) {
+    if (!transactionId.empty() && IsTransactionGranted(transactionId)) {
+        Core::Log::Warning(kBasePurchaserTag, "Purchase already granted, completed again without a grant. Product: " +
+                                                  productId + ", Transaction: " + transactionId);
+        FinishWithoutGrant(productId);
+        return DeliveryOutcome::AlreadyGranted;
+    }
+    const LanmereProduct* product = FindProduct(productId);
+    if (product == nullptr) {
+        Core::Log::Error(kBasePurchaserTag, "Purchase of a product not registered, kept pending until it is. Product: " +
+                                                productId + ", Transaction: " + transactionId);
+        return DeliveryOutcome::UnknownProduct;
+    }
+    const std::vector<std::string> held = GetPurchasedNonConsumables();
+    const bool restored = product->Type == ProductType::NonConsumable && !_activePurchase &&
+                          std::find(held.begin(), held.end(), productId) != held.end();
+    Prefs().BeginBatch();
+    if (restored) {
+        Core::Log::Info(kBasePurchaserTag, "Non-consumable already held, its state restored: " + productId);
+    } else {
+        SendToAnalytics(transactionId, productId, isSubscription);
+    }
+    OnPurchaseSucceeded(productId, transactionId, receipt, isSubscription);
+    if (!transactionId.empty()) RecordGrantedTransaction(transactionId);
+    Prefs().EndBatch();
+    return DeliveryOutcome::Granted;
+}
+
+void BasePurchaserController::FinishWithoutGrant(const std::string& productId) {
+    if (!_activePurchase) return;
+    Core::AppPauseTracker::NotifyResume(Core::PauseReason::Purchase);
+    LoadingIndicator::HideLoadingBlocker();
+    InvokeExtraCallback(productId, IAPAttemptResult::Succeeded);
+    _activePurchase = false;
+}
+
+void BasePurchaserController::LoadGrantedTransactions() {
+    if (_grantedTransactions) return;
+    _grantedTransactions.emplace();
+    _grantedTransactionSet.clear();
+    const std::string text = Prefs().GetString(GRANTED_TRANSACTIONS_KEY);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t comma = text.find(',', start);
+        if (comma == std::string::npos) comma = text.size();
+        if (comma > start) {
+            std::string id = text.substr(start, comma - start);
+            if (_grantedTransactionSet.insert(id).second) _grantedTransactions->push_back(std::move(id));
+        }
+        start = comma + 1;
+    }
+    while (_grantedTransactions->size() > GRANTED_TRANSACTIONS_KEPT) {
+        _grantedTransactionSet.erase(_grantedTransactions->front());
+        _grantedTransactions->pop_front();
+    }
+}
+
+bool BasePurchaserController::IsTransactionGranted(std::string_view transactionId) {
+    LoadGrantedTransactions();
+    return _grantedTransactionSet.contains(std::string(transactionId));
+}
+
+void BasePurchaserController::RecordGrantedTransaction(const std::string& transactionId) {
+    LoadGrantedTransactions();
+    if (!_grantedTransactionSet.insert(transactionId).second) return;
+    _grantedTransactions->push_back(transactionId);
+    while (_grantedTransactions->size() > GRANTED_TRANSACTIONS_KEPT) {
+        _grantedTransactionSet.erase(_grantedTransactions->front());
+        _grantedTransactions->pop_front();
+    }
+    Prefs().SetString(GRANTED_TRANSACTIONS_KEY, JoinList(*_grantedTransactions));
 }
 
 void BasePurchaserController::RecordPurchase(const std::string& productId, const std::string& transactionId,

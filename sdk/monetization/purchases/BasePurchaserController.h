@@ -1,10 +1,12 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/runtime/DateTime.h"
@@ -37,6 +39,11 @@ public:
     static constexpr std::string_view PURCHASE_RECORD_KEY = "CRV.IAP.LastPurchase";
     static constexpr std::string_view PURCHASE_COUNT_KEY = "CRV.IAP.PurchaseCount";
     static constexpr std::string_view SESSION_VELOCITY_KEY = "CRV.IAP.SessionVelocity";
+    // The ids of the transactions whose goods were granted, oldest first, separated by ",": a store
+    // delivers a purchase again until it hears Complete, and a kill between the grant and Complete
+    // must not grant it twice. The newest GRANTED_TRANSACTIONS_KEPT are kept.
+    static constexpr std::string_view GRANTED_TRANSACTIONS_KEY = "CRV.IAP.GrantedTransactions";
+    static constexpr std::size_t GRANTED_TRANSACTIONS_KEPT = 1000;
     // The share of a price that analytics and attribution hear (the store keeps the rest).
     static constexpr float REVENUE_SHARE = 0.65f;
     // Whether this build answers purchases itself instead of asking a store: fixed when the SDK is
@@ -59,6 +66,10 @@ public:
     // Registers the products whose id is new, in order, and tells the store of them.
     void RegisterNewProducts(const std::vector<LanmereProduct>& products);
     void BuyProduct(const std::string& productId, const ExtraCallback& extraCallback);
+    // Forgets the extra callbacks bound to the receiver, which is going away (a popup whose scene
+    // ends while the store has not answered): the purchase still grants through its product's
+    // completion callback, and the answer then reaches no freed object.
+    void RemoveExtraCallbacksOf(const void* receiver);
     // Registered and offered by the store.
     bool IsProductAvailable(const std::string& productId);
     bool FreeTrialAvailable(std::string_view productId) const;
@@ -88,6 +99,26 @@ public:
     void OnPurchaseSucceeded(const std::string& productId, const std::string& transactionId,
                              const std::string& receipt, bool isSubscription);
     void OnPurchaseFailed(const std::string& productId, IAPAttemptResult result, std::string_view errorDescription);
+    // What a store delivery came to (ProcessDelivery).
+    enum class DeliveryOutcome {
+        Granted = 0,          // granted and recorded: tell the store Complete
+        AlreadyGranted = 1,   // its transaction was granted before: Complete, nothing granted again
+        UnknownProduct = 2,   // paid for a product not registered: keep it Pending, grant it once known
+    };
+    // Grants a paid delivery once per transaction: the goods (the product's completion callback),
+    // the purchase record, its report and the transaction's id go into the preference store in one
+    // batch, so that a death before the store hears Complete leaves either all of them (the next
+    // delivery is then completed without a grant) or none (it is granted then). A non-consumable
+    // the player already holds, delivered again by a restore, restores its state through the
+    // callback and is not reported as a purchase again.
+    DeliveryOutcome ProcessDelivery(const std::string& productId, const std::string& transactionId,
+                                    const std::string& receipt, bool isSubscription);
+    // Whether the transaction's goods were granted (its id is in the stored record).
+    bool IsTransactionGranted(std::string_view transactionId);
+    // Adds the id to the stored record; the oldest beyond GRANTED_TRANSACTIONS_KEPT go.
+    void RecordGrantedTransaction(const std::string& transactionId);
+    // Reads the stored record of granted ids, once (the first delivery reads it otherwise).
+    void LoadGrantedTransactions();
     // Records a completed purchase and reports it (the product must be registered).
     void SendToAnalytics(const std::string& transactionId, const std::string& productId, bool isSubscription);
     // Hands the transaction to the product's completion callback, without any bookkeeping.
@@ -127,7 +158,13 @@ private:
     // Registers one product; false (with an error line) for a product without id.
     bool Register(const LanmereProduct& product);
 
+    // Ends a purchase under way for a delivery that grants nothing (already granted): the blocker
+    // goes and the buyer hears Succeeded, as the store took the payment once.
+    void FinishWithoutGrant(const std::string& productId);
+
     std::optional<std::vector<PurchaseData>> _purchaseRecord;
+    std::optional<std::deque<std::string>> _grantedTransactions;
+    std::unordered_set<std::string> _grantedTransactionSet;
     bool _activePurchase = false;
     std::map<std::string, ExtraCallback, std::less<>> _extraCallbackDict;
 };

@@ -159,9 +159,9 @@ PurchaseProcessingResult MainPurchaser::ProcessPurchase(const PurchaseEventArgs&
     Core::Log::Info(kMainPurchaserTag, "Processing purchase");
     const ListedProduct& product = args.purchasedProduct;
     const bool isSubscription = product.type == StoreProductType::Subscription;
-    SendToAnalytics(product.transactionID, product.id, isSubscription);
-    OnPurchaseSucceeded(product.id, product.transactionID, product.receipt, isSubscription);
-    return PurchaseProcessingResult::Complete;
+    const DeliveryOutcome outcome = ProcessDelivery(product.id, product.transactionID, product.receipt, isSubscription);
+    return outcome == DeliveryOutcome::UnknownProduct ? PurchaseProcessingResult::Pending
+                                                      : PurchaseProcessingResult::Complete;
 }
 
 void MainPurchaser::OnPurchaseFailed(const ListedProduct&, std::string_view) {}

@@ -140,6 +140,10 @@ void Purchaser::BuyProduct(const std::string& productId, const BasePurchaserCont
     Instance().BuyProduct(productId, extraCallback);
 }
 
+void Purchaser::RemoveCallbacksOf(const void* receiver) {
+    if (ThePurchaserState().instance) ThePurchaserState().instance->RemoveExtraCallbacksOf(receiver);
+}
+
 void Purchaser::RestorePurchases(const BasePurchaserController::RestoreCallback& callback) {
     Instance().RestorePurchases(callback);
 }

@@ -45,6 +45,9 @@ public:
     static void RemovePersistentInitializeListener(const Action& action);
     static void BuyProduct(const std::string& productId,
                            const BasePurchaserController::ExtraCallback& extraCallback = {});
+    // Forgets the buy callbacks bound to the receiver (call it from the receiver's destructor);
+    // nothing when no purchaser has been made.
+    static void RemoveCallbacksOf(const void* receiver);
     static void RestorePurchases(const BasePurchaserController::RestoreCallback& callback);
     static bool IsProductAvailable(const std::string& productId);
     static std::string GetProductPriceString(const std::string& productId);

@@ -87,8 +87,7 @@ void SamsungPurchaser::OnPurchaseFinished(const SecondStorePurchaseAnswer& info)
     if (info.errorInfo->errorCode == 0) {
         const LanmereProduct* product = FindProduct(productId);
         const bool isSubscription = product != nullptr && product->Type == ProductType::Subscription;
-        SendToAnalytics(info.results.purchaseId, productId, isSubscription);
-        OnPurchaseSucceeded(productId, info.results.purchaseId, "", isSubscription);
+        ProcessDelivery(productId, info.results.purchaseId, "", isSubscription);
         return;
     }
     const IAPAttemptResult result =

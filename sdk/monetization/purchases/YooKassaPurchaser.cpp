@@ -244,11 +244,17 @@ Platform::Engine::Routine YooKassaPurchaser::PurchaseCheckAsync(std::string paym
         Core::Log::Info(kYooKassaPurchaserTag, "Purchase id: " + reply.Id);
 
         if (reply.Readable && reply.Paid) {
-            if (reply.Id == paymentId && FindProduct(reply.Description) != nullptr && RemovePending(paymentId)) {
-                Core::Log::Info(kYooKassaPurchaserTag, "Purchase Succeeded");
-                _checksInFlight.erase(paymentId);
-                OnPurchaseSucceeded(reply.Description, reply.Id, "", false);
-                co_return;
+            if (reply.Id == paymentId && FindProduct(reply.Description) != nullptr) {
+                // The pending payment goes in the same batch as the goods, its record and report.
+                Platform::Engine::Prefs().BeginBatch();
+                const bool wasPending = RemovePending(paymentId);
+                if (wasPending) {
+                    Core::Log::Info(kYooKassaPurchaserTag, "Purchase Succeeded");
+                    _checksInFlight.erase(paymentId);
+                    ProcessDelivery(reply.Description, reply.Id, "", false);
+                }
+                Platform::Engine::Prefs().EndBatch();
+                if (wasPending) co_return;
             }
             Core::Log::Error(kYooKassaPurchaserTag, "A paid reply that does not match the pending payment " + paymentId +
                                        " is not granted (id " + reply.Id + ", product " + reply.Description + ")");
@@ -341,15 +347,22 @@ Platform::Engine::Routine YooKassaPurchaser::Restore(RestoreCallback callback) {
             Core::Log::Info(kYooKassaPurchaserTag, "Purchase is pending: " + id);
             continue;
         }
-        const bool wasPending = RemovePending(id);
         if (result->Result == IAPAttemptResult::Succeeded) {
-            if (wasPending && FindProduct(result->ProductId) != nullptr) {
-                InvokeMainCallback(result->ProductId,
-                                   Transaction{result->ProductId, {}, {}, true, IAPAttemptResult::Succeeded});
-            } else {
-                Core::Log::Error(kYooKassaPurchaserTag, "A paid payment that is no longer pending or names no product is not granted: " + id);
+            if (FindProduct(result->ProductId) == nullptr) {
+                Core::Log::Error(kYooKassaPurchaserTag, "A paid payment of a product not registered stays pending: " + id +
+                                                           " (product " + result->ProductId + ")");
+                continue;
+            }
+            // Granted, recorded and reported once, in one batch with the end of the pending payment.
+            Platform::Engine::Prefs().BeginBatch();
+            const bool wasPending = RemovePending(id);
+            if (wasPending) ProcessDelivery(result->ProductId, id, "", false);
+            Platform::Engine::Prefs().EndBatch();
+            if (!wasPending) {
+                Core::Log::Error(kYooKassaPurchaserTag, "A paid payment that is no longer pending is not granted: " + id);
             }
         } else {
+            RemovePending(id);
             Core::Log::Info(kYooKassaPurchaserTag, "Failed to restore purchase: " + id + "Result: " + IAPAttemptResultName(result->Result));
         }
     }

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+
+#include "platform/engine/DiskFaults.h"
+#include "platform/engine/Files.h"
 
 #include "platform/engine/Network.h"
 #include "platform/runtime/Culture.h"
@@ -269,6 +275,173 @@ TEST_F(MainPurchaserTest, AnOffScreenFrameDuringAPurchaseShowsTheBlockerAndItsSp
     const auto after = Platform::Engine::Tests::RenderOffscreen(white);
     EXPECT_EQ(Platform::Engine::Tests::ScreenPixel(*after, 5, 5).r, 255);
     EXPECT_EQ(Platform::Engine::Tests::ScreenPixel(*after, width / 2, height / 2).r, 255);
+}
+
+
+// A coin pack whose goods are stored beside the purchase records, as the game's are: the grant
+// adds 800 to "coins" in the preference store.
+LanmereProduct StoredCoinPack(const std::string& id) {
+    return LanmereProduct(id, ProductType::Consumable, 0.99f, LanmereProduct::PlainCallback::FromCallable([] {
+        Platform::Engine::Prefs().SetInt("coins", Platform::Engine::Prefs().GetInt("coins") + 800);
+    }));
+}
+
+class PurchaseDeliveryTest : public MainPurchaserTest {
+protected:
+    PurchaseDeliveryTest() { StorePurchasing::Install(DataFolder()); }
+
+    // What a new process finds: the purchaser and the store's package forgotten, the preference
+    // store read again from its file, the store's own queue of unfinished purchases read back.
+    void RestartProcess(const std::vector<LanmereProduct>& products) {
+        Purchaser::ResetForTests();
+        StorePurchasing::ResetForTests();
+        Restart();
+        StorePurchasing::Install(DataFolder());
+        Tools::Misc::Internal::MainThreadDispatcher::Init();
+        Core::ConnectionListener::Init();
+        Step();
+        StorePurchasing::SetListing({Offered("coins_1", 0.99), Offered("offer_old", 4.99)});
+        Start(products);
+        Step();  // the store delivers again what it was not told Complete of
+    }
+    std::string Granted() const { return Platform::Engine::Prefs().GetString(BasePurchaserController::GRANTED_TRANSACTIONS_KEY); }
+};
+
+TEST_F(PurchaseDeliveryTest, ATransactionDeliveredTwiceIsGrantedOnceAndCompletedBothTimes) {
+    StorePurchasing::SetListing({Offered("coins_1", 0.99)});
+    Start({StoredCoinPack("coins_1")});
+    StorePurchasing::SetNextTransactionId("GPA.1");
+    std::vector<IAPAttemptResult> extra;
+    Purchaser::BuyProduct("coins_1", Into(extra));
+    Step();
+    StorePurchasing::DeliverPurchase("coins_1", "GPA.1");
+    Step();
+    EXPECT_EQ(Prefs().GetInt("coins"), 800);
+    EXPECT_EQ(Purchaser::GetPurchaseCount(), 1);
+    EXPECT_EQ(Sent().PurchaseEvents().size(), 1u);
+    EXPECT_EQ(Purchaser::GetLastPurchases(10).size(), 1u);
+    EXPECT_EQ(extra, std::vector<IAPAttemptResult>{IAPAttemptResult::Succeeded});
+    EXPECT_EQ(Granted(), "GPA.1");
+    EXPECT_TRUE(StorePurchasing::UnfinishedPurchases().empty()) << "both deliveries were answered Complete";
+    EXPECT_TRUE(Logged(Platform::Engine::LogType::Warning, "Purchase already granted, completed again without a grant. "
+                                                           "Product: coins_1, Transaction: GPA.1"));
+}
+
+// A held non-consumable that a restore delivers again (under a new transaction) restores its state
+// through its callback and is not recorded nor reported as a second purchase.
+TEST_F(PurchaseDeliveryTest, AHeldNonConsumableDeliveredAgainIsNotASecondPurchase) {
+    StorePurchasing::SetListing({Offered("no_ads", 2.99, "USD", StoreProductType::NonConsumable)});
+    Heard heard;
+    Start({LanmereProduct("no_ads", ProductType::NonConsumable, 2.99f,
+                          LanmereProduct::PlainCallback::FromCallable([&heard] { ++heard.plain; }))});
+    Purchaser::BuyProduct("no_ads");
+    Step();
+    StorePurchasing::DeliverPurchase("no_ads", "GPA.restored");
+    Step();
+    EXPECT_EQ(heard.plain, 2) << "the second delivery restores the state";
+    EXPECT_EQ(Purchaser::GetPurchaseCount(), 1);
+    EXPECT_EQ(Sent().PurchaseEvents().size(), 1u);
+    EXPECT_EQ(Prefs().GetString(BasePurchaserController::NON_CONSUMABLES_KEY), "no_ads");
+    EXPECT_TRUE(Logged(Platform::Engine::LogType::Info, "Non-consumable already held, its state restored: no_ads"));
+}
+
+// A paid purchase of a product the game no longer registers (an earlier offer's id) stays with the
+// store, unfinished, and is granted once when the product is registered again.
+TEST_F(PurchaseDeliveryTest, APaidPurchaseOfAnUnknownProductStaysPendingUntilItIsKnown) {
+    ASSERT_TRUE(Platform::Engine::Files::WriteAllText(DataFolder() / "store_unfinished.txt", "offer_old\tGPA.9\n"));
+    StorePurchasing::ResetForTests();
+    StorePurchasing::Install(DataFolder());
+    StorePurchasing::SetListing({Offered("coins_1", 0.99), Offered("offer_old", 4.99)});
+    Start({StoredCoinPack("coins_1")});
+    Step();
+    EXPECT_EQ(Prefs().GetInt("coins"), 0);
+    EXPECT_EQ(StorePurchasing::UnfinishedPurchases().size(), 1u) << "answered Pending, not Complete";
+    EXPECT_TRUE(Logged(Platform::Engine::LogType::Error, "Purchase of a product not registered, kept pending until it is. "
+                                                         "Product: offer_old, Transaction: GPA.9"));
+    EXPECT_EQ(Purchaser::GetPurchaseCount(), 0);
+
+    Purchaser::Init({StoredCoinPack("offer_old")});
+    Step();
+    EXPECT_EQ(Prefs().GetInt("coins"), 800);
+    EXPECT_TRUE(StorePurchasing::UnfinishedPurchases().empty());
+    EXPECT_EQ(Purchaser::GetPurchaseCount(), 1);
+    EXPECT_EQ(Granted(), "GPA.9");
+}
+
+// The process dies (kill -9) at each write of the preference store between the store's answer and
+// Complete; after a restart the store delivers what it was not told Complete of, and the purchase
+// has been granted, recorded and counted exactly once.
+TEST_F(PurchaseDeliveryTest, AKillAtAnyWriteBetweenPaymentAndCompleteEndsGrantedOnceAfterARestart) {
+    bool survived = false;
+    for (int write = 1; write <= 40 && !survived; ++write) {
+        SCOPED_TRACE("killed at write " + std::to_string(write));
+        // Every round starts from the same stored state, nothing bought yet, in a fresh process.
+        for (std::string_view key : {std::string_view("coins"), BasePurchaserController::GRANTED_TRANSACTIONS_KEY,
+                                     BasePurchaserController::PURCHASE_COUNT_KEY, BasePurchaserController::PURCHASE_RECORD_KEY}) {
+            Prefs().DeleteKey(key);
+        }
+        RestartProcess({StoredCoinPack("coins_1")});
+        StorePurchasing::SetNextTransactionId("GPA.kill." + std::to_string(write));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Platform::Engine::DiskFaults::KillAtStoreWrite(write);
+            Purchaser::BuyProduct("coins_1");
+            Step();
+            ::_exit(StorePurchasing::UnfinishedPurchases().empty() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        survived = WIFEXITED(status);
+        if (survived) EXPECT_EQ(WEXITSTATUS(status), 0) << "the purchase was completed";
+        else EXPECT_EQ(WTERMSIG(status), SIGKILL);
+
+        RestartProcess({StoredCoinPack("coins_1")});
+        EXPECT_EQ(Prefs().GetInt("coins"), 800);
+        EXPECT_EQ(Purchaser::GetPurchaseCount(), 1);
+        EXPECT_EQ(Purchaser::GetLastPurchases(10).size(), 1u);
+        EXPECT_EQ(Granted(), "GPA.kill." + std::to_string(write));
+        EXPECT_TRUE(StorePurchasing::UnfinishedPurchases().empty());
+        if (HasFailure()) break;
+    }
+    EXPECT_TRUE(survived) << "some number of writes lets the purchase finish";
+}
+
+// A popup that started a purchase goes with its scene before the store answers (a long stay in the
+// background reloads the scenes): its callback goes with it, and the purchase is still granted.
+TEST_F(PurchaseDeliveryTest, APurchaseOutlivesThePopupThatStartedIt) {
+    struct Popup {
+        std::vector<IAPAttemptResult> heard;
+        void OnPurchase(IAPAttemptResult result) { heard.push_back(result); }
+        ~Popup() { Purchaser::RemoveCallbacksOf(this); }
+    };
+    StorePurchasing::SetListing({Offered("coins_1", 0.99)});
+    Start({StoredCoinPack("coins_1")});
+    auto popup = std::make_unique<Popup>();
+    auto kept = std::make_unique<Popup>();
+    Purchaser::BuyProduct("coins_1", PLATFORM_LISTENER(popup.get(), &Popup::OnPurchase));
+    popup.reset();   // the scene ends while the store has not answered
+    Step();
+    EXPECT_EQ(Prefs().GetInt("coins"), 800);
+    EXPECT_TRUE(StorePurchasing::UnfinishedPurchases().empty());
+    Purchaser::BuyProduct("coins_1", PLATFORM_LISTENER(kept.get(), &Popup::OnPurchase));
+    Step();
+    EXPECT_EQ(kept->heard, std::vector<IAPAttemptResult>{IAPAttemptResult::Succeeded}) << "a live popup still hears";
+}
+
+TEST_F(PurchaseDeliveryTest, TheRecordOfGrantedTransactionsKeepsTheNewestThousand) {
+    std::string stored;
+    for (int id = 0; id < 1005; ++id) stored += (id == 0 ? "" : ",") + std::string("GPA.") + std::to_string(id);
+    Prefs().SetString(BasePurchaserController::GRANTED_TRANSACTIONS_KEY, stored);
+    StorePurchasing::SetListing({Offered("coins_1", 0.99)});
+    Start({StoredCoinPack("coins_1")});
+    EXPECT_FALSE(Store().IsTransactionGranted("GPA.4"));
+    EXPECT_TRUE(Store().IsTransactionGranted("GPA.5"));
+    EXPECT_TRUE(Store().IsTransactionGranted("GPA.1004"));
+    Store().RecordGrantedTransaction("GPA.new");
+    const std::string now = Granted();
+    EXPECT_EQ(now.substr(0, 6), "GPA.6,");
+    EXPECT_EQ(now.substr(now.size() - 8), ",GPA.new");
 }
 
 }  // namespace

@@ -143,6 +143,10 @@ TEST_F(YooKassaPurchaserTest, APaidReplyAfterTheReturnGrantsOnceAndClosesThePaym
     EXPECT_TRUE(Pending().empty());
     EXPECT_FALSE(BlockerShown());
     EXPECT_FALSE(Core::AppPauseTracker::IsPaused());
+    // Recorded and reported as every purchaser's purchases are (first-time packs, the ad penalty).
+    EXPECT_EQ(Purchaser::GetPurchaseCount(), 1);
+    ASSERT_EQ(Sent().PurchaseEvents().size(), 1u);
+    EXPECT_EQ(Prefs().GetString(BasePurchaserController::GRANTED_TRANSACTIONS_KEY), id);
     ReturnToGame();  // the focus listener went with the first return
     RunUntil([] { return false; }, 0.5, 20);
     EXPECT_EQ(server.ReadCount(id), 2);
@@ -231,7 +235,9 @@ TEST_F(YooKassaPurchaserTest, RestoreGrantsPaidPaymentsAndClosesSettledOnes) {
     EXPECT_EQ(other.transactions[0].Result, IAPAttemptResult::Succeeded);
     EXPECT_TRUE(heard.transactions.empty());
     EXPECT_EQ(Pending(), std::vector<std::string>{"pay-open"});
-    EXPECT_EQ(Purchaser::GetPurchaseCount(), 0) << "a restore only runs the completion callback";
+    // The paid payment was never granted before: it is recorded and reported as every purchaser's.
+    EXPECT_EQ(Purchaser::GetPurchaseCount(), 1);
+    EXPECT_EQ(Sent().PurchaseEvents().size(), 1u);
 }
 
 TEST_F(YooKassaPurchaserTest, ARestoreLeavesAPaymentWhoseCheckIsRunningToThatCheck) {
