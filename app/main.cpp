@@ -233,8 +233,6 @@ int main(int argc, char** argv) {
                           "': the preference store cannot be opened there; nothing could be saved.");
         return 1;
     }
-    // Just read whole, the store is a good copy to keep for the day it is found damaged.
-    app.Preferences().Backup();
     if (const auto& content = app.Content().ContentFolder(); !Files::DirectoryExists(content)) {
         LogConsole::Error("The content folder '" + content.string() +
                           "' does not exist (SOVI_CONTENT_DIR names it, else the build's own); the game has nothing to show.");
@@ -270,6 +268,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto sceneLog = app.Scenes().OnSceneLoaded([](const std::string& name) { LogConsole::Info("Scene loaded: " + name); });
+    // The store is a good copy to keep for the day it is found damaged once the first scene after
+    // the loader has loaded: by then the game has read its balances and progress and written back
+    // what it found spoilt (from the last copy), so a spoilt value does not replace the good one.
+    bool backedUp = false;
+    const auto startBackup = app.Scenes().OnSceneLoaded([&app, &backedUp](const std::string& name) {
+        if (backedUp || name == "Loader") return;
+        backedUp = true;
+        app.Preferences().Backup();
+    });
 
     // The SDK first (splash, early and late phases), then the framework's root contexts, whose
     // project context waits for the SDK's hold on the loading screen.
@@ -309,12 +316,8 @@ int main(int argc, char** argv) {
                                   : app.Run({.Frames = options.frames, .Seconds = options.seconds});
     if (!options.screenshot.empty() && !Sovi::SaveScreenshot(options.screenshot)) status = 1;
     // A domain changed while its last save was being written has its follow-up save queued for a
-    // frame that never comes: another round writes it.
-    for (int round = 0; round < 3; ++round) {
-        Lanmere::Corvane::Core::PersistentData::SaveAll();
-        Lanmere::Corvane::Core::PersistentData::WaitForSaves();
-        if (Lanmere::Corvane::Core::PersistentData::UnsavedDomains().empty()) break;
-    }
+    // frame that never comes: the shutdown's save writes it.
+    Lanmere::Corvane::Core::PersistentData::SaveAllForExit();
     if (app.Preferences().HasUnsavedChanges()) app.Preferences().Save();   // one more try
     if (!ReportUnsaved(Lanmere::Corvane::Core::PersistentData::UnsavedDomains(), app.Preferences())) {
         status = 3;

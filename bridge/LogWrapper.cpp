@@ -15,6 +15,8 @@ void LogWrapper::WarningSilent(std::string_view tag, std::string_view message) {
 void LogWrapper::Error(std::string_view tag, std::string_view message) { SdkLog::Error(tag, message); }
 void LogWrapper::ErrorSilent(std::string_view tag, std::string_view message) { SdkLog::ErrorSilent(tag, message); }
 void LogWrapper::CriticalError(std::string_view tag, std::string_view message) { SdkLog::CriticalError(tag, message); }
+
+void LogWrapper::Severe(std::string_view tag, std::string_view message) { SdkLog::Severe(tag, message); }
 void LogWrapper::Exception(std::string_view tag, const std::exception& exception) { SdkLog::Exception(tag, exception); }
 
 }  // namespace Lanmere::Tandrel::Corvane

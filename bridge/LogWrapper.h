@@ -19,6 +19,7 @@ public:
     void Error(std::string_view tag, std::string_view message) override;
     void ErrorSilent(std::string_view tag, std::string_view message) override;
     void CriticalError(std::string_view tag, std::string_view message) override;
+    void Severe(std::string_view tag, std::string_view message) override;
     void Exception(std::string_view tag, const std::exception& exception) override;
 };
 

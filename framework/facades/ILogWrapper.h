@@ -20,6 +20,9 @@ public:
     virtual void Error(std::string_view tag, std::string_view message) = 0;
     virtual void ErrorSilent(std::string_view tag, std::string_view message) = 0;
     virtual void CriticalError(std::string_view tag, std::string_view message) = 0;
+    // An error that loses the player's data or stops play: written at every level, release builds
+    // too. A wrapper without such a level writes it as an error.
+    virtual void Severe(std::string_view tag, std::string_view message) { Error(tag, message); }
     virtual void Exception(std::string_view tag, const std::exception& exception) = 0;
 };
 

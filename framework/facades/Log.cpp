@@ -23,6 +23,8 @@ void Log::WarningSilent(std::string_view tag, std::string_view message) {
 }
 void Log::Error(std::string_view tag, std::string_view message) { LogBinding().Get().Error(tag, message); }
 void Log::ErrorSilent(std::string_view tag, std::string_view message) { LogBinding().Get().ErrorSilent(tag, message); }
+void Log::Severe(std::string_view tag, std::string_view message) { LogBinding().Get().Severe(tag, message); }
+
 void Log::CriticalError(std::string_view tag, std::string_view message) {
     LogBinding().Get().CriticalError(tag, message);
 }

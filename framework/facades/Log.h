@@ -11,8 +11,8 @@ class ILogWrapper;
 
 // The framework's way to the SDK log. Each operation forwards to the bound wrapper: the bridge's
 // "Lanmere.Tandrel.Corvane.LogWrapper" when the bridge module registered it, else LogPlaceholder
-// (lines vanish). Binding happens at the first use and holds for the process. The framework's only
-// log call is Error with the tag "CTX".
+// (lines vanish). Binding happens at the first use and holds for the process. Framework code logs with
+// the tag "CTX": Error, and Severe for what release builds must keep.
 class Log {
 public:
     Log() = delete;
@@ -26,6 +26,8 @@ public:
     static void Error(std::string_view tag, std::string_view message);
     static void ErrorSilent(std::string_view tag, std::string_view message);
     static void CriticalError(std::string_view tag, std::string_view message);
+    // An error line that release builds keep too (a spoilt stored value, a lost change).
+    static void Severe(std::string_view tag, std::string_view message);
     static void Exception(std::string_view tag, const std::exception& exception);
 
     // Test fixtures: whether the facade is bound; bind it now from the given registry; forget the

@@ -42,7 +42,9 @@ std::int64_t ParseInteger(std::string_view text, std::int64_t min, std::int64_t 
     return value;
 }
 
-// The stored text of the key read by `parse`; a text that does not read is logged and removed.
+// The stored text of the key read by `parse`. A text that does not read is logged as an error
+// (a level every build keeps) and read from the preference store's last good copy, which is written
+// back; when no good copy holds one, the spoilt text is removed and the key reads as never stored.
 template <class Parse>
 auto ReadStored(Platform::Engine::PreferenceStore& store, const std::string& key, Parse parse)
     -> std::optional<decltype(parse(std::string_view()))> {
@@ -51,7 +53,18 @@ auto ReadStored(Platform::Engine::PreferenceStore& store, const std::string& key
     try {
         return parse(text);
     } catch (const std::exception& error) {
-        Corvane::Log::Error("CTX", key + " does not hold a stored amount (" + error.what() + "); it is reset");
+        const std::string problem = key + " does not hold a stored amount (\"" + text + "\": " + error.what() + ")";
+        if (const std::optional<std::string> good = store.BackupString(key)) {
+            try {
+                auto value = parse(*good);
+                Corvane::Log::Severe("CTX", problem + "; it reads " + *good + " from the last good copy");
+                store.SetString(key, *good);
+                return value;
+            } catch (const std::exception&) {
+                // the copy is spoilt too
+            }
+        }
+        Corvane::Log::Severe("CTX", problem + "; no good copy holds it, it is reset");
         store.DeleteKey(key);
         return std::nullopt;
     }
@@ -88,6 +101,12 @@ void PersistentInventory::PostCreateItem(Item& item) {
     item.finalKey = KeyPrefix() + "." + item.key();
     Platform::Engine::PreferenceStore& store = Store();
     item.amount = ReadAmount(store, item.finalKey).value_or(0);
+    if (item.amount < item.minAmount() || item.amount > item.maxAmount()) {
+        // Kept as stored until the next change clamps it; said, as a sign of a spoilt value.
+        Corvane::Log::Severe("CTX", item.finalKey + " holds " + std::to_string(item.amount) + ", outside its range " +
+                                       std::to_string(item.minAmount()) + ".." + std::to_string(item.maxAmount()) +
+                                       "; it stays until the next change");
+    }
 }
 
 std::optional<std::int32_t> PersistentInventory::ReadAmount(Platform::Engine::PreferenceStore& store, const std::string& key) {

@@ -15,10 +15,12 @@ namespace Lanmere::Tandrel::Inventory {
 // KeyPrefix(), ".", the item's key (SoviPlayer.SoviCoin); the value the amount as decimal text
 // zero-padded to ten digits, "-" first when negative ("0000000250", "-0000000001"). An item is read
 // once, when it is first requested (0 when never stored, whatever its default; a stored amount
-// outside the bounds stays as it is until the next bounded change) and written at every change. A
-// stored text that is not a decimal integer of the range (cut short, another kind of value, a number
-// beyond 32 bits) is written to the log as an error ("CTX") and removed: the item starts as one never
-// stored, instead of failing every request for it and whatever asks for it.
+// outside the bounds stays as it is until the next bounded change, and is logged as an error) and
+// written at every change. A stored text that is not a decimal integer of the range (cut short,
+// another kind of value, a number beyond 32 bits) is written to the log as an error ("CTX") and read
+// from the preference store's last good copy (PreferenceStore::BackupString), which is written back;
+// when no copy holds a readable one it is removed and the item starts as one never stored, instead
+// of failing every request for it and whatever asks for it.
 //
 // The store is the one given, else the live engine application's (Application::Preferences), read
 // at every use; the store must outlive the inventory.

@@ -1,5 +1,6 @@
 #include "sdk/admin/SuperUser.h"
 
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,25 @@ namespace Lanmere::Corvane::Admin {
 namespace {
 
 using Core::PersistentData;
+
+// A value of the admin domain, read as T (`absent` when there is none): a value that does not read
+// so (a spoilt domain file, a value of another kind) is said at a level release builds keep and
+// reads as `spoilt`, the locked side, instead of stopping whatever asked.
+template <class T>
+T ReadAdmin(std::string_view key, const T& absent, const T& spoilt) {
+    try {
+        return PersistentData::Get<T>(key, absent, SuperUser::DOMAIN);
+    } catch (const std::exception& error) {
+        Core::Log::Severe(Core::Internal::Tag::ADMIN, "The admin value " + std::string(key) + " does not read (" +
+                                                          error.what() + "); the admin tools stay locked on it");
+        return spoilt;
+    }
+}
+
+template <class T>
+T ReadAdmin(std::string_view key, const T& absent) {
+    return ReadAdmin<T>(key, absent, absent);
+}
 
 struct AdminState {
     bool initialized = false;               // Init has run: the domain may be read
@@ -53,7 +73,7 @@ void ComputeExpectedCode() {
     AdminState& state = TheSuperUserState();
     state.expectedCode.reset();
     if (!state.adminKey) return;
-    const std::string salt = PersistentData::Get<std::string>(SuperUser::CODE_SALT_KEY, std::string(), SuperUser::DOMAIN);
+    const std::string salt = ReadAdmin<std::string>(SuperUser::CODE_SALT_KEY, std::string());
     if (!salt.empty()) state.expectedCode = Digest(salt, *state.adminKey);
 }
 
@@ -61,7 +81,7 @@ bool StoredCodeMatches() {
     AdminState& state = TheSuperUserState();
     if (state.activeForTests) return *state.activeForTests;
     if (!state.initialized || !state.expectedCode) return false;
-    const std::string stored = PersistentData::Get<std::string>(SuperUser::CODE_KEY, std::string(), SuperUser::DOMAIN);
+    const std::string stored = ReadAdmin<std::string>(SuperUser::CODE_KEY, std::string());
     return !stored.empty() && SameText(stored, *state.expectedCode);
 }
 
@@ -91,7 +111,7 @@ bool SuperUser::IsActive() { return RunsInEditor() || Core::Internal::BuildFlags
 bool SuperUser::VerboseModeActive() {
     AdminState& state = TheSuperUserState();
     if (state.verboseForTests) return *state.verboseForTests;
-    if (state.initialized && PersistentData::Get<bool>(VERBOSE_MODE_KEY, false, DOMAIN)) return true;
+    if (state.initialized && ReadAdmin<bool>(VERBOSE_MODE_KEY, false)) return true;
     const auto* app = Platform::Engine::Application::TryCurrent();
     return app != nullptr && app->Settings().ProductName.find("Corvane") != std::string::npos;
 }
@@ -111,9 +131,9 @@ void SuperUser::SetLogLevel(Core::LogLevel level) {
 bool SuperUser::ActivateAdminMode() {
     AdminState& state = TheSuperUserState();
     if (IsActive() || !state.initialized || !state.adminKey) return false;
-    if (PersistentData::Get<bool>(FULLY_BLOCKED_KEY, false, DOMAIN)) return false;
+    if (ReadAdmin<bool>(FULLY_BLOCKED_KEY, false, true)) return false;
 
-    std::string salt = PersistentData::Get<std::string>(CODE_SALT_KEY, std::string(), DOMAIN);
+    std::string salt = ReadAdmin<std::string>(CODE_SALT_KEY, std::string());
     if (salt.empty()) {
         salt = Platform::Guid::NewGuid().ToString("N");
         PersistentData::Set(CODE_SALT_KEY, salt, DOMAIN);
@@ -143,7 +163,7 @@ bool SuperUser::HasForcedAdsStatus() {
 
 bool SuperUser::GetForcedAds() {
     if (const auto forced = TheSuperUserState().forcedAdsForTests) return *forced;
-    return PersistentData::Get<std::string>(FORCED_ADS_KEY, std::string(), DOMAIN) == FORCED_ADS_ON;
+    return ReadAdmin<std::string>(FORCED_ADS_KEY, std::string()) == FORCED_ADS_ON;
 }
 
 void SuperUser::SetForcedAds(bool adsForcedOn) {

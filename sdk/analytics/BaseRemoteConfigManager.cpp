@@ -271,8 +271,20 @@ std::string BaseRemoteConfigManager::SerializeValues(const std::vector<std::pair
 void BaseRemoteConfigManager::LoadDefaults() {
     TheBaseRemoteConfigManagerState().defaults.clear();
     const auto text = LoadResource(DEFAULTS_RESOURCE);
-    if (!text) throw std::runtime_error("The packaged resource " + std::string(DEFAULTS_RESOURCE) + " is missing");
-    TheBaseRemoteConfigManagerState().defaults = DeserializeValues(*text, DuplicateKeys::Fail);
+    if (!text) {
+        Log::Severe(Tag::DATA, "The packaged resource " + std::string(DEFAULTS_RESOURCE) +
+                                   " is missing: every remote value reads its code default until a fetch");
+        throw std::runtime_error("The packaged resource " + std::string(DEFAULTS_RESOURCE) + " is missing");
+    }
+    try {
+        TheBaseRemoteConfigManagerState().defaults = DeserializeValues(*text, DuplicateKeys::Fail);
+    } catch (const std::exception& error) {
+        // A flaw in one place (a key given twice) does not drop the rest: the values that read are
+        // kept, a later one of a key over an earlier one, and the flaw is said in every build.
+        Log::Severe(Tag::DATA, "The packaged resource " + std::string(DEFAULTS_RESOURCE) + " does not read whole (" +
+                                   error.what() + "); the values that read are kept");
+        TheBaseRemoteConfigManagerState().defaults = DeserializeValues(*text, DuplicateKeys::LastWins);
+    }
 }
 
 void BaseRemoteConfigManager::LoadConditions() {

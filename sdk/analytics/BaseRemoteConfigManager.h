@@ -99,9 +99,10 @@ public:
     // left out with a warning ("DATA"), so that it cannot corrupt the entries around it.
     static std::string SerializeValues(const std::vector<std::pair<std::string, std::string>>& entries);
 
-    // Each by itself, as EarlyInit runs them. LoadDefaults throws when the resource is missing or its
-    // text is faulty (the defaults stay empty); a faulty conditions element is skipped with an error,
-    // a faulty cache text leaves the cache empty with an error.
+    // Each by itself, as EarlyInit runs them. LoadDefaults throws when the resource is missing (the
+    // defaults stay empty); a text with a duplicate key keeps the values that read (the later of a
+    // key), and both are said at a level release builds keep. A faulty conditions element is skipped
+    // with an error, a faulty cache text leaves the cache empty with an error.
     static void LoadDefaults();
     static void LoadConditions();
     static void LoadLastFetchedValues();

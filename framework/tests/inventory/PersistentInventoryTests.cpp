@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/tests/support/FacadeCapture.h"
 #include "framework/tests/support/InventoryFixture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ApplicationSettings.h"
@@ -114,6 +115,45 @@ TEST_F(PersistentInventoryTest, AStoredTextThatIsNoAmountIsResetInsteadOfFailing
     store.SetInt("Test.Coin", 7);
     EXPECT_EQ(fresh.Get<Coin>(), 0);
     EXPECT_FALSE(store.HasKey("Test.Coin"));
+}
+
+// A spoilt stored balance reads from the preference store's last good copy and is written back,
+// said at the level release builds keep; without a good copy it reads as never stored, said too. An
+// amount that reads but lies outside the item's range stays as stored, and is said.
+TEST(PersistentInventorySpoiltValues, ReadTheLastGoodCopyAndSayWhatTheyDid) {
+    struct Case {
+        const char* stored;
+        bool goodCopy;
+        std::int32_t reads;
+        const char* storedAfter;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"12abc", true, 250, "0000000250", "; it reads 0000000250 from the last good copy"},
+        {"99999999999", true, 250, "0000000250", "; it reads 0000000250 from the last good copy"},
+        {"", true, 250, "0000000250", "; it reads 0000000250 from the last good copy"},
+        {"12abc", false, 0, "<none>", "; no good copy holds it, it is reset"},
+        {"-0000000050", true, -50, "-0000000050", "Test.Coin holds -50, outside its range 0..2147483647"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored + std::string(c.goodCopy ? " with a good copy" : " without one"));
+        Platform::Tests::TempFolder folder{"sovi-spoilt"};
+        Lanmere::Tandrel::Tests::FacadeCapture capture;
+        Platform::Engine::PreferenceStore store(folder.Path() / "prefs.sqlite", [](std::string_view) {});
+        if (c.goodCopy) {
+            store.SetString("Test.Coin", "0000000250");
+            ASSERT_TRUE(store.Backup());
+        }
+        store.SetString("Test.Coin", c.stored);
+        TestInventory inventory{&store};
+        EXPECT_EQ(inventory.Get<Coin>(), c.reads);
+        EXPECT_EQ(store.GetString("Test.Coin", "<none>"), c.storedAfter);
+        bool said = false;
+        for (const auto& line : capture.Lines()) {
+            if (line.level == "Severe" && line.tag == "CTX" && line.message.find(c.said) != std::string::npos) said = true;
+        }
+        EXPECT_TRUE(said) << c.said;
+    }
 }
 
 TEST_F(PersistentInventoryTest, LoggableItemsReachTheLogger) {

@@ -19,7 +19,7 @@ namespace Lanmere::Tandrel::Tests {
 class FacadeCapture {
 public:
     struct Line {
-        std::string level;    // "Any", "Info", "Warning", "Error", "CriticalError", "Exception" (+ "Silent")
+        std::string level;    // "Any", "Info", "Warning", "Error", "Severe", "CriticalError", "Exception" (+ "Silent")
         std::string tag;      // the log tag, e.g. "CTX"
         std::string message;  // the text, or the exception's what()
 
@@ -66,6 +66,7 @@ private:
         static constexpr std::string_view SystemTypeName = "Lanmere.Tandrel.Corvane.LogWrapper";
 
         void Any(std::string_view t, std::string_view m) override { Add("Any", t, m); }
+        void Severe(std::string_view t, std::string_view m) override { Add("Severe", t, m); }
         void AnySilent(std::string_view t, std::string_view m) override { Add("AnySilent", t, m); }
         void Info(std::string_view t, std::string_view m) override { Add("Info", t, m); }
         void InfoSilent(std::string_view t, std::string_view m) override { Add("InfoSilent", t, m); }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstdint>
+#include <exception>
+#include <string>
 
 #include "game/core/levels/SegmentedLevelAsset.h"
 #include "game/economy/inventory/PlayerInventory.h"
@@ -9,6 +11,8 @@
 #include "game/profile/language/LanguageService.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/telemetry/LifecycleSegmentationService.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/PreferenceStore.h"
 #include "sdk/core/logging/Log.h"
 
 namespace Game {
@@ -16,6 +20,8 @@ namespace Game {
 namespace {
 
 using Lanmere::Corvane::Core::Log;
+
+constexpr const char* LEVEL_REPAIRED_REASON = "level_repaired";
 
 }  // namespace
 
@@ -26,7 +32,28 @@ void NormalLevelService::Inject(Lanmere::Tandrel::Injector& in) {
 
 std::string NormalLevelService::GetUniqueName() { return std::to_string(_playerInventory->Get<LevelNumberItem>()); }
 
+void NormalLevelService::RepairNegativeLevelNumber() {
+    const std::int32_t stored = _playerInventory->Get<LevelNumberItem>();
+    if (stored >= 0) return;
+    std::int32_t repaired = 1;
+    std::string source = "level 1 is played instead";
+    const std::string key = std::string(PlayerInventory::PREFIX) + "." + LevelNumberItem().key();
+    if (const auto good = Platform::Engine::Application::Current().Preferences().BackupString(key)) {
+        try {
+            if (const std::int32_t copy = Lanmere::Tandrel::Inventory::PersistentInventory::ParseAmount(*good); copy >= 0) {
+                repaired = copy;
+                source = "the last good copy's level " + std::to_string(copy) + " is played instead";
+            }
+        } catch (const std::exception&) {
+            // the copy is spoilt too: level 1
+        }
+    }
+    Log::Severe(BaseLevelService::LOG_TAG, "The level number " + std::to_string(stored) + " is below 0; " + source);
+    _playerInventory->Add<LevelNumberItem>(repaired - stored, LEVEL_REPAIRED_REASON);
+}
+
 Level* NormalLevelService::GetLevel(std::string_view suffix) {
+    RepairNegativeLevelNumber();
     if (LevelInfo::GetGameMode() == GameMode::Game && _lifecycleSegmentationService != nullptr &&
         _lifecycleSegmentationService->ShouldUseSegmentedLevelsForCurrentLevel()) {
         if (Level* level = GetSegmentedLevel()) return level;

@@ -33,6 +33,10 @@ protected:
     void OnLevelSkipped(const std::string& playedName) override;
 
 private:
+    // A level number below 0 (a spoilt stored value, which the inventory keeps as it is) would be
+    // no level at all: the last good copy's number is stored in its place, else level 1, and said.
+    void RepairNegativeLevelNumber();
+
     Level* GetSegmentedLevel();
 
     LifecycleSegmentationService* _lifecycleSegmentationService = nullptr;   // may be absent

@@ -36,6 +36,7 @@
 #include "game/shell/events/WordFoundEvent.h"
 #include "game/shell/parameters/LevelABParameters.h"
 #include "game/shell/remote/RemoteConfigController.h"
+#include "game/shell/scenes/SceneController.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/telemetry/UserActionLogger.h"
@@ -192,6 +193,13 @@ void BaseGameLogicController::StartGame() {
 }
 
 void BaseGameLogicController::OnGameStartStreamEnded() {
+    if (level == nullptr && LevelInfo::GetGameMode() == GameMode::DailyMeta) {
+        // The day's puzzle cannot be read: the rest of the game can still be played, so the player
+        // goes back to the menu instead of losing the run.
+        Log::Severe(GAME_TAG, "No daily level to start: back to the menu");
+        SceneController::LoadMenu();
+        return;
+    }
     if (level == nullptr) {
         // The level source has named the files it could not read, and no level could be played in
         // their place: an empty board is no game, so the run ends as failed.

@@ -3,9 +3,16 @@
 #include <utility>
 
 #include "game/core/constants/GameConstants.h"
+#include "game/economy/items/SetNumberItem.h"
 #include "platform/engine/PreferenceStore.h"
 
 namespace Game {
+
+namespace {
+
+constexpr const char* FIRST_START_REASON = "first_start";
+
+}  // namespace
 
 ItemTypeOutOfRangeError::ItemTypeOutOfRangeError(std::string paramName, std::int32_t actualValue)
     : std::out_of_range("Specified argument was out of the range of valid values. (Parameter '" + paramName +
@@ -13,9 +20,8 @@ ItemTypeOutOfRangeError::ItemTypeOutOfRangeError(std::string paramName, std::int
       paramName_(std::move(paramName)),
       actualValue_(actualValue) {}
 
-void PlayerInventory::PostCreateItem(Lanmere::Tandrel::Inventory::Item& item) {
-    PersistentInventory::PostCreateItem(item);
-    if (!Store().HasKey(item.finalKey)) item.amount = item.defaultAmount();
+void PlayerInventory::Initialize() {
+    if (!Store().HasKey(KeyPrefix() + "." + SetNumberItem().key())) Reset<SetNumberItem>(FIRST_START_REASON);
 }
 
 const Platform::TypeInfo& PlayerInventory::ItemClassOf(ItemType itemType) const {

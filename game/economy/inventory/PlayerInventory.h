@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/context/Hooks.h"
 #include "framework/inventory/PersistentInventory.h"
 #include "game/economy/inventory/ItemLoggers.h"
 #include "game/shell/events/ItemType.h"
@@ -26,11 +27,13 @@ private:
 };
 
 // The player's persistent inventory: every item under "SoviPlayer." + its key in the engine's
-// preference store, as ten-digit text. An item never stored reads as its own default (so the set
-// number starts at 1) until its first change stores it. Goods by kind (Hint, Coin, MultipleHint,
+// preference store, as ten-digit text. An item never stored reads 0, whatever its default, until its
+// first change or a Reset stores it; the game's start (Initialize) resets the set number when it
+// was never stored. Goods by kind (Hint, Coin, MultipleHint,
 // KoiToken, TempleStone) go through the game constants' item map. App-wide, created by the
 // composition root.
-class PlayerInventory final : public Lanmere::Tandrel::Inventory::PersistentInventory {
+class PlayerInventory final : public Lanmere::Tandrel::Inventory::PersistentInventory,
+                              public Lanmere::Tandrel::IInitializable {
 public:
     static constexpr const char* PREFIX = "SoviPlayer";
 
@@ -44,12 +47,13 @@ public:
     // The amount held of that kind; the same error for a kind without an item class.
     std::int32_t GetByItemType(ItemType itemType);
 
-    // Nothing to set up: the items load on first use.
-    void Initialize() {}
+    // The game's start: the set number, whose default is 1 and which the sets read from the first
+    // frame on, is Reset when it was never stored, which stores that default, so that a fresh
+    // install starts on set 1. Every other item loads on first use.
+    void Initialize() override;
 
 protected:
     Lanmere::Tandrel::Inventory::ItemLogger* logger() const override { return &logger_; }
-    void PostCreateItem(Lanmere::Tandrel::Inventory::Item& item) override;
 
 private:
     const Platform::TypeInfo& ItemClassOf(ItemType itemType) const;

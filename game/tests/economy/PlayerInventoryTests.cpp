@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/economy/inventory/PlayerInventory.h"
+#include "game/profile/language/LanguageItem.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/economy/items/SetNumberItem.h"
 #include "game/economy/items/TotalFoundWordsNumberItem.h"
@@ -12,12 +13,17 @@ namespace {
 
 using PlayerInventoryTest = Tests::GameFixture;
 
-TEST_F(PlayerInventoryTest, ItemsStartAtTheirDefaultsAndAreStoredUnderThePlayerPrefix) {
+// A fresh install reads 0 for every item, whatever its default (the set number's is 1, the
+// language's -1); a Reset stores the default.
+TEST_F(PlayerInventoryTest, ItemsNeverStoredReadZeroAndAreStoredUnderThePlayerPrefix) {
     {
         PlayerInventory inventory;
-        EXPECT_EQ(inventory.Get<SetNumberItem>(), 1);
+        EXPECT_EQ(inventory.Get<SetNumberItem>(), 0);
+        EXPECT_EQ(inventory.Get<LanguageItem>(), 0);
         EXPECT_EQ(inventory.Get<LevelNumberItem>(), 0);
         EXPECT_FALSE(App().Preferences().HasKey("SoviPlayer.SetNumber"));
+        inventory.Reset<SetNumberItem>("new_game");
+        EXPECT_EQ(App().Preferences().GetString("SoviPlayer.SetNumber"), "0000000001");
         inventory.Add<SetNumberItem>(2, "set_completed");
         inventory.Add<TotalFoundWordsNumberItem>(1, "word_found");
     }

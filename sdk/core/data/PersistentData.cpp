@@ -147,6 +147,15 @@ std::vector<std::string> PersistentData::DomainNames() {
     return names;
 }
 
+void PersistentData::SaveAllForExit() {
+    constexpr int kRounds = 4;   // a domain whose writes fail stays unsaved: the rounds end anyway
+    for (int round = 0; round < kRounds; ++round) {
+        SaveAll();
+        WaitForSaves();
+        if (UnsavedDomains().empty()) return;
+    }
+}
+
 void PersistentData::WaitForSaves() {
     // Without the worker no save was ever queued; waiting would only start its thread.
     if (auto* worker = detail::SaveWorker::IfStarted()) worker->WaitUntilIdle();

@@ -83,6 +83,10 @@ public:
 
     // Blocks until every save asked for so far has ended (tests, and a clean shutdown).
     static void WaitForSaves();
+    // The shutdown's save: SaveAll and WaitForSaves until every domain is written (a few rounds at
+    // most). A change made while its domain was being written is otherwise saved by a follow-up
+    // that the write queues for the next frame, which never comes at exit.
+    static void SaveAllForExit();
     // The domains in use whose changes are not all written (a save waits or writes, or the last one
     // failed), by name. After SaveAll and WaitForSaves at the end of a run: the data that is lost.
     static std::vector<std::string> UnsavedDomains();

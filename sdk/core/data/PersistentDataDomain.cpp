@@ -123,7 +123,8 @@ void PersistentDataDomain::Load() {
         // The bytes were read but do not decode: kept aside rather than overwritten by the next save,
         // so the data can still be looked at. Every such file keeps a copy of its own.
         const auto aside = Files::MoveAside(filePath_, ".corrupt");
-        detail::DataDiagnostics::Error("Domain " + name_ + " could not be read and starts empty (" +
+        // Data lost to the player: said at a level release builds keep.
+        detail::DataDiagnostics::Severe("Domain " + name_ + " could not be read and starts empty (" +
                                        (aside ? "the file is kept as " + aside->filename().string()
                                               : std::string("setting the file aside failed")) +
                                        "): " + error.what());

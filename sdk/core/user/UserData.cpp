@@ -79,12 +79,24 @@ bool StoreMarker(std::string_view key, std::int32_t marker) {
     return true;
 }
 
+// The stored end of a temporary status; none when there is none. A text that is no date (a
+// spoilt value) grants nothing by itself: it is said at a level release builds keep and replaced by
+// the date of the preference store's last good copy, else removed.
 std::optional<DateTime> StoredEnd(std::string_view key) {
     const std::string text = Prefs().GetString(key);
     if (text.empty()) return std::nullopt;
-    const std::optional<DateTime> end = DateTime::ParseExact(text, UserData::DATE_FORMAT);
-    if (!end) throw std::runtime_error("String '" + text + "' was not recognized as a valid DateTime.");
-    return end;
+    if (std::optional<DateTime> end = DateTime::ParseExact(text, UserData::DATE_FORMAT)) return end;
+    const std::string problem = std::string(key) + " holds '" + text + "', which is no date";
+    if (const std::optional<std::string> good = Prefs().BackupString(key); good && !good->empty()) {
+        if (std::optional<DateTime> end = DateTime::ParseExact(*good, UserData::DATE_FORMAT)) {
+            Log::Severe(Internal::Tag::ADS, problem + "; it reads '" + *good + "' from the last good copy");
+            Prefs().SetString(key, *good);
+            return end;
+        }
+    }
+    Log::Severe(Internal::Tag::ADS, problem + "; no good copy holds one, the temporary status is removed");
+    Prefs().SetString(key, "");
+    return std::nullopt;
 }
 
 std::string AppVersion() {
@@ -195,13 +207,13 @@ bool UserData::HasNoAds() {
     return HasTempNoAds() || HasPermanentNoAds() || HasPro();
 }
 
-bool UserData::HasTempNoAds() { return !Prefs().GetString(TEMP_NO_ADS_KEY).empty(); }
+bool UserData::HasTempNoAds() { return StoredEnd(TEMP_NO_ADS_KEY).has_value(); }
 
 bool UserData::HasPermanentNoAds() { return IsMarked(NO_ADS_KEY, NoAdsMarker()); }
 
 bool UserData::HasPro() { return HasTempPro() || IsMarked(PRO_KEY, ProMarker()); }
 
-bool UserData::HasTempPro() { return !Prefs().GetString(TEMP_PRO_KEY).empty(); }
+bool UserData::HasTempPro() { return StoredEnd(TEMP_PRO_KEY).has_value(); }
 
 void UserData::SetNoAds() {
     const bool before = HasNoAds();

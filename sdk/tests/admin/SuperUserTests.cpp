@@ -93,6 +93,23 @@ TEST_F(SuperUserTest, ActivationIsRefusedWithoutAKeyWhenBlockedOrInADebugBuild) 
     EXPECT_EQ(activations_, 0);
 }
 
+// Spoilt values of the admin domain (a cut-short JSON text where a flag belongs) read as not set, or
+// as blocked for the blocking flag, and are said at a level release builds keep, instead of throwing at the caller.
+TEST_F(SuperUserTest, SpoiltAdminValuesReadLockedAndAreSaid) {
+    GiveAdminKey(kAdminKey);
+    SuperUser::Init();
+    PersistentData::Set(SuperUser::VERBOSE_MODE_KEY, std::string("{\"on\":"), SuperUser::DOMAIN);
+    PersistentData::Set(SuperUser::FULLY_BLOCKED_KEY, std::string("{\"on\":"), SuperUser::DOMAIN);
+    EXPECT_FALSE(SuperUser::VerboseModeActive());
+    EXPECT_FALSE(SuperUser::ActivateAdminMode()) << "a spoilt blocking flag blocks";
+    EXPECT_FALSE(SuperUser::IsActive());
+    bool said = false;
+    for (const std::string& line : SdkLines()) {
+        said = said || line.rfind("CORVANE/ADMIN: The admin value " + std::string(SuperUser::FULLY_BLOCKED_KEY) + " does not read", 0) == 0;
+    }
+    EXPECT_TRUE(said);
+}
+
 TEST_F(SuperUserTest, InitConfiguresTheLogLevelOfAnActiveAdminMode) {
     GiveAdminKey(kAdminKey);
     SuperUser::Init();

@@ -73,22 +73,24 @@ TEST_F(BaseRemoteConfigManagerTest, AnEntryTheTextCannotHoldIsLeftOutWithAWarnin
 
 TEST_F(BaseRemoteConfigManagerTest, TheThreeStoresLoadEachByItself) {
     // A broken condition element, a duplicate condition and defaults with a duplicate key: the cache
-    // still loads (its own duplicate keeps the last value), and the good condition is kept.
+    // still loads (its own duplicate keeps the last value), the defaults keep what reads (said in
+    // every build), and the good condition is kept.
     Package(Entry("k", "1") + "\n" + Entry("k", "2"),
             R"([{"name":"a","expression":"app.id == 'one'"},{"expression":"no name"},)"
             R"({"name":"a","expression":"app.id == 'two'"},{"name":"b","expression":"app.id == 'three'"}])");
     App().Preferences().SetString(BaseRemoteConfigManager::LAST_FETCHED_KEY, Entry("c", "old") + "\n" + Entry("c", "new"));
     RemoteConfigManager::EarlyInit();
 
-    EXPECT_TRUE(BaseRemoteConfigManager::Defaults().empty());
+    EXPECT_EQ(BaseRemoteConfigManager::Defaults(), (Values{{"k", "2"}}));
     EXPECT_EQ(BaseRemoteConfigManager::LastFetched(), (Values{{"c", "new"}}));
     ASSERT_EQ(BaseRemoteConfigManager::Conditions().size(), 2u);
     EXPECT_EQ(BaseRemoteConfigManager::Conditions().at("a").PlatformId, "one") << "the first of a name wins";
     const auto errors = SdkLines(LogType::Error);
     EXPECT_THAT(errors, Contains(HasSubstr("Remote config condition 1 has no name or expression text and is skipped")));
     EXPECT_THAT(errors, Contains("CORVANE/DATA: Remote config condition a is given twice; the first is kept"));
-    EXPECT_THAT(errors, Contains("CORVANE/DATA: Lanmere.Corvane.GameData.Internal.BaseRemoteConfigManager.LoadDefaults method is broken:"));
-    EXPECT_EQ(Reports().Exceptions().size(), 1u);
+    EXPECT_THAT(errors, Contains("CORVANE/DATA: The packaged resource CorvaneRemoteDefaults does not read whole (The key k "
+                                 "appears twice); the values that read are kept"));
+    EXPECT_EQ(Reports().Exceptions().size(), 0u);
 }
 
 TEST_F(BaseRemoteConfigManagerTest, MissingDefaultsFailTheirLoadOnlyAndMissingConditionsAreNone) {

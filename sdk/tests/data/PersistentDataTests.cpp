@@ -199,6 +199,27 @@ TEST_F(PersistentDataTest, ADomainDroppedWhileItWritesStillSavesWhatChangedMeanw
     EXPECT_FALSE(PersistentData::Has("k", "Dropped"));
 }
 
+// At exit no frame comes for the follow-up save that a write queues when its domain changed
+// meanwhile: the shutdown's save writes that change itself.
+TEST_F(PersistentDataTest, AChangeMadeWhileItsDomainIsWrittenIsSavedAtExit) {
+    PersistentData::Set("k", 1, "Busy");
+    auto domain = PersistentData::GetDomainData("Busy");
+    bool once = false;
+    domain->SetBeforeWriteHookForTests([&once] {
+        if (once) return;
+        once = true;
+        PersistentData::Set("k", 2, "Busy");   // changes the domain while its write runs
+    });
+    domain.reset();
+    PersistentData::SaveAll();
+    PersistentData::WaitForSaves();
+    EXPECT_EQ(PersistentData::UnsavedDomains(), std::vector<std::string>{"Busy"}) << "a plain SaveAll leaves it";
+    PersistentData::SaveAllForExit();
+    EXPECT_TRUE(PersistentData::UnsavedDomains().empty());
+    PersistentData::ReloadDomain("Busy");
+    EXPECT_EQ(PersistentData::Get<int>("k", 0, "Busy"), 2);
+}
+
 TEST_F(PersistentDataTest, DeleteAllRemovesTheFolderAndALaterSetMakesItAgain) {
     PersistentData::Set("a", 1, "One");
     PersistentData::Set("b", 2, "Two");

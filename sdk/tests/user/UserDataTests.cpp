@@ -160,8 +160,23 @@ TEST_F(UserDataTest, AGrantThatEndedWhileTheAppWasClosedIsClearedAtInit) {
     UserData::Init();
     EXPECT_FALSE(UserData::HasPro());
     EXPECT_EQ(Prefs().GetString(UserData::TEMP_PRO_KEY, "none"), "");
+}
+
+// A spoilt end date turns no status on: it reads the last good copy's date, else it is removed;
+// either way it is said at a level release builds keep.
+TEST_F(UserDataTest, ASpoiltEndDateReadsTheLastGoodCopyOrGrantsNothing) {
     Prefs().SetString(UserData::TEMP_NO_ADS_KEY, "soon");
-    EXPECT_THROW(UserData::CheckRemainingNoAds(), std::runtime_error);
+    EXPECT_FALSE(UserData::HasTempNoAds());
+    EXPECT_EQ(Prefs().GetString(UserData::TEMP_NO_ADS_KEY, "none"), "");
+    EXPECT_TRUE(HasLine(LogType::Error, "ADS", "CRV.TempNoAds holds 'soon', which is no date; no good copy holds one, the temporary status is removed"));
+    UserData::CheckRemainingNoAds();   // no longer throws
+
+    if (!Prefs().IsPersistent()) GTEST_SKIP() << "the last good copy needs a store file";
+    Prefs().SetString(UserData::TEMP_NO_ADS_KEY, "03/30/2024 10:00:00");
+    ASSERT_TRUE(Prefs().Backup());
+    Prefs().SetString(UserData::TEMP_NO_ADS_KEY, "x");
+    EXPECT_TRUE(UserData::HasTempNoAds());
+    EXPECT_EQ(Prefs().GetString(UserData::TEMP_NO_ADS_KEY), "03/30/2024 10:00:00");
 }
 
 TEST_F(UserDataTest, ProgressRisesUpToTheLastLevel) {
