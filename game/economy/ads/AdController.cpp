@@ -7,6 +7,7 @@
 #include "framework/injection/Injector.h"
 #include "framework/listeners/ListenerList.h"
 #include "framework/tools/SafeListenerExtensions.h"
+#include "game/economy/ads/PreBackgroundInterScreen.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/InterstitialIntervalItem.h"
 #include "game/economy/items/LevelNumberItem.h"
@@ -49,7 +50,15 @@ void AdController::Inject(Lanmere::Tandrel::Injector& in) {
     in(_sessionTrackingService, false);
 }
 
-void AdController::Initialize() { FetchRc(); }
+void AdController::Initialize() {
+    FetchRc();
+    // The game's screen before the interstitial offered on a return from the background: the
+    // remote switch "pre_bg_inter_screen_enabled" decides whether it opens.
+    PreBackgroundInterScreen::Register();
+    if (Monetization::Internal::IInterstitialController* interstitial = Monetization::Ads::Interstitial()) {
+        interstitial->SetBGInterScreenActive(true);
+    }
+}
 
 void AdController::FetchRc() {
     const auto onFetch = TANDREL_LISTENER(this, &AdController::FetchRc);

@@ -2,6 +2,14 @@
 
 #include <utility>
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/TemplateCatalog.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "sdk/core/config/DeveloperData.h"
+#include "sdk/core/ui/UIElements.h"
+#include "sdk/monetization/ads/IPreBGInterScreen.h"
+
 #include "sdk/admin/SuperUser.h"
 #include "sdk/analytics/Analytics.h"
 #include "sdk/analytics/RemoteConfigManager.h"
@@ -22,6 +30,7 @@ namespace {
 constexpr std::string_view kTag = "INT";
 using Config = FullscreenAdConfig::InterstitialConfig;
 using Background = FullscreenAdConfig::BackgroundInterConfig;
+using Platform::Engine::GameObject;
 
 GameData::AdAttemptResult Reported(AdAttemptResult result) {
     return static_cast<GameData::AdAttemptResult>(static_cast<std::int32_t>(result));
@@ -54,6 +63,7 @@ BaseInterstitialController::BaseInterstitialController()
                                   &AdCallbacks::NotifyInterstitialAdLoaded}) {}
 
 BaseInterstitialController::~BaseInterstitialController() {
+    ClosePreBgInterScreen();
     if (IsActivated()) {
         Core::AppPauseTracker::RemovePersistentPauseStateChangedListener(
             CORVANE_LISTENER(this, &BaseInterstitialController::OnPauseStateChanged));
@@ -258,7 +268,53 @@ void BaseInterstitialController::OfferBackgroundInterstitial() {
     AdConditionModifier modifier;
     modifier.MinimumLevel = Background::MinimumLevel();
     modifier.Cooldown = required;
+    if (OpenPreBgInterScreen(modifier)) return;
     Show(GameData::ScreenInternal("Background"), "background", nullptr, modifier);
+}
+
+bool BaseInterstitialController::OpenPreBgInterScreen(const AdConditionModifier& modifier) {
+    const Core::DeveloperData* developer = Core::DeveloperData::Instance();
+    if (!Background::PreBgInterScreenEnabled() || !_isPreBgInterScreenEnabled || developer == nullptr ||
+        developer->PreBackgroundInterPrefab.empty() || _preBgInterScreen != nullptr) {
+        return false;
+    }
+    // A screen that announces an ad which then may not show would only hold the player up: Show
+    // answers (and reports) the refusal at once instead.
+    if (CanShow(modifier) != AdAttemptResult::Success) return false;
+    const GameObject* original = Platform::Engine::TemplateCatalog::Load(developer->PreBackgroundInterPrefab);
+    if (original == nullptr) {
+        Core::Log::Error("INT", "There is no pre-background-interstitial screen template '" +
+                                    developer->PreBackgroundInterPrefab + "'");
+        return false;
+    }
+    const bool ownCanvas = original->GetComponent<Platform::Engine::Canvas>() != nullptr;
+    GameObject& screen =
+        GameObject::Instantiate(*original, ownCanvas ? nullptr : &Core::Internal::UIElements::CanvasTransform().GetGameObject());
+    IPreBGInterScreen* implementation = screen.GetComponent<IPreBGInterScreen>();
+    if (implementation == nullptr) {
+        GameObject::Destroy(screen);
+        Core::Log::Error("INT", "The pre-background-interstitial screen template '" + developer->PreBackgroundInterPrefab +
+                                    "' must implement IPreBGInterScreen");
+        return false;
+    }
+    _preBgInterScreen = &screen;
+    implementation->Initialize(Platform::Listener<void()>::FromCallable(
+        [this, modifier] {
+            if (_preBgInterScreen == nullptr) return;   // called once only
+            GameObject::Destroy(*_preBgInterScreen);
+            _preBgInterScreen = nullptr;
+            Show(GameData::ScreenInternal("Background"), "background", nullptr, modifier);
+        },
+        "PreBgInterScreen.OnComplete"));
+    return true;
+}
+
+void BaseInterstitialController::ClosePreBgInterScreen() {
+    if (_preBgInterScreen == nullptr) return;
+    GameObject* screen = _preBgInterScreen.Get();
+    _preBgInterScreen = nullptr;
+    if (IPreBGInterScreen* implementation = screen->GetComponent<IPreBGInterScreen>()) implementation->Dismiss();
+    GameObject::Destroy(*screen);
 }
 
 }  // namespace Lanmere::Corvane::Monetization::Internal

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
 #include "sdk/core/listeners/ListenerControlExtensions.h"
 #include "sdk/monetization/ads/AdComponents.h"
 #include "sdk/monetization/ads/BaseFullscreenAdController.h"
@@ -70,6 +72,10 @@ private:
     void ParseRemoteValues();
     void AnnouncePlay();
     void OfferBackgroundInterstitial();
+    // Step before the background interstitial: the developer's screen, when the remote switch, the
+    // template and SetBGInterScreenActive all allow it; true when it is open and shows the ad later.
+    bool OpenPreBgInterScreen(const AdConditionModifier& modifier);
+    void ClosePreBgInterScreen();
     // The stored callback, cleared.
     Callback TakeCurrentCallback();
 
@@ -77,6 +83,7 @@ private:
     std::int32_t _lastImpressionLevel = 0;
     AdConditionModifier _defaultConditionModifier;
     bool _isPreBgInterScreenEnabled = false;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> _preBgInterScreen;
     bool _skipBgInterForOnce = false;
     bool _followsRewardedDismissal = false;
     Callback _currentCallback;

@@ -1,3 +1,8 @@
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/TemplateCatalog.h"
+#include "sdk/core/config/DeveloperData.h"
+#include "sdk/monetization/ads/IPreBGInterScreen.h"
 #include "sdk/monetization/ads/BaseInterstitialController.h"
 
 #include <gmock/gmock.h>
@@ -26,6 +31,15 @@ using Platform::Engine::LogType;
 using ScriptedAds::ScriptedInterstitialController;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+
+// A pre-background screen that keeps its completion action for the test to call.
+class HeldPreBgScreen final : public Platform::Engine::Cloneable<HeldPreBgScreen>, public IPreBGInterScreen {
+public:
+    static inline Platform::Listener<void()> onComplete;
+    static inline int dismissed = 0;
+    void Initialize(Platform::Listener<void()> complete) override { onComplete = std::move(complete); }
+    void Dismiss() override { ++dismissed; }
+};
 
 class BaseInterstitialControllerTest : public Tests::CorvaneFixture {
 protected:
@@ -235,6 +249,67 @@ TEST_F(BaseInterstitialControllerTest, AReturnFromTheBackgroundOffersAnInterstit
     Wait(1);
     EXPECT_EQ(inter.shows, 1);
     EXPECT_THAT(SdkLines(LogType::Info), Contains("CORVANE/INT: Background interstitial skipped for once"));
+}
+
+// With the remote switch on, a template set and the game's consent, the developer's screen opens
+// first and the ad shows when it completes; a template that does not implement the screen is
+// destroyed and said, and the ad shows at once; with the switch off nothing opens.
+TEST_F(BaseInterstitialControllerTest, APreBackgroundScreenPrecedesTheBackgroundInterstitialWhenSwitchedOn) {
+    using Platform::Engine::GameObject;
+    using Platform::Engine::TemplateCatalog;
+    Platform::Engine::TemplateCatalog::Register("Game/PreBgScreen", []() -> GameObject& {
+        GameObject& root = GameObject::CreateTemplate("PreBgScreen");
+        root.AddComponent<HeldPreBgScreen>();
+        return root;
+    });
+    TemplateCatalog::Register("Game/PlainScreen", []() -> GameObject& { return GameObject::CreateTemplate("PlainScreen"); });
+    auto developer = std::make_unique<Core::DeveloperData>();
+    developer->PreBackgroundInterPrefab = "Game/PreBgScreen";
+    Core::DeveloperData::SetInstanceForTests(std::move(developer));
+    Remote("CRV_background_interstitial",
+           R"({"required_time":120,"maximum_required_time":120,"timeout":0,"pre_bg_inter_screen_enabled":true})");
+    Remote("CRV_inter_config", R"({"default":0})");
+    ScriptedInterstitialController inter;
+    inter.Initialize();
+    inter.Fill(1.0);
+
+    LeaveFor(100);
+    Wait(1);
+    EXPECT_EQ(inter.shows, 1) << "without the game's consent (SetBGInterScreenActive) no screen";
+    inter.Play();
+    inter.Dismiss();
+    inter.Fill(1.0);
+
+    inter.SetBGInterScreenActive(true);
+    Wait(200);
+    LeaveFor(200);
+    Wait(1);
+    EXPECT_EQ(inter.shows, 1) << "the screen is open";
+    ASSERT_FALSE(HeldPreBgScreen::onComplete.IsEmpty());
+    EXPECT_NE(Platform::Engine::FindObjectOfType<HeldPreBgScreen>(), nullptr);
+    HeldPreBgScreen::onComplete();
+    HeldPreBgScreen::onComplete();   // once only
+    Wait(1);
+    EXPECT_EQ(inter.shows, 2);
+    EXPECT_EQ(BaseInterstitialController::ScreenName(), "Background");
+    EXPECT_EQ(Platform::Engine::FindObjectOfType<HeldPreBgScreen>(), nullptr);
+    inter.Play();
+    inter.Dismiss();
+    inter.Fill(1.0);
+
+    auto plain = std::make_unique<Core::DeveloperData>();
+    plain->PreBackgroundInterPrefab = "Game/PlainScreen";
+    Core::DeveloperData::SetInstanceForTests(std::move(plain));
+    Wait(200);
+    LeaveFor(200);
+    Wait(1);
+    EXPECT_EQ(inter.shows, 3);
+    EXPECT_THAT(SdkLines(LogType::Error),
+                Contains("CORVANE/INT: The pre-background-interstitial screen template 'Game/PlainScreen' must implement "
+                         "IPreBGInterScreen"));
+    TemplateCatalog::Unregister("Game/PreBgScreen");
+    TemplateCatalog::Unregister("Game/PlainScreen");
+    HeldPreBgScreen::onComplete = {};
 }
 
 }  // namespace
