@@ -180,5 +180,20 @@ INSTANTIATE_TEST_SUITE_P(Files, NoReadableLevelTest,
                                     std::get<0>(info.param).name;
                          });
 
+// A stored level number below 0 (a spoilt value that still reads as a number) is no level: with no
+// last good copy level 1 is played, stored, and said in every build; the game goes on.
+class StoredLevelNumberTest : public UnreadableLevelTest {};
+
+TEST_F(StoredLevelNumberTest, ANegativeLevelNumberPlaysLevelOneAndSaysSo) {
+    StartOnLevel(-5);
+    Level* level = WaitForLevel();
+    ASSERT_NE(level, nullptr) << ErrorLines();
+    EXPECT_EQ(level->Id, "1");
+    EXPECT_EQ(Resolve<PlayerInventory>().Get<LevelNumberItem>(), 1);
+    EXPECT_EQ(App().Preferences().GetString(std::string(PlayerInventory::PREFIX) + ".LevelNumber"), "0000000001");
+    EXPECT_TRUE(Logged("CORVANE/LEVEL: The level number -5 is below 0; level 1 is played instead")) << ErrorLines();
+    EXPECT_FALSE(App().HasQuit());
+}
+
 }  // namespace
 }  // namespace Game
