@@ -38,6 +38,13 @@ using Platform::Engine::Text;
 using TemplateLayout::Stretch;
 using TemplateLayout::TemplateChild;
 
+// A white pill: a round-ended rectangle whose ends keep their radius as it stretches.
+std::shared_ptr<Platform::Engine::Sprite> PillSprite() {
+    static const std::shared_ptr<Platform::Engine::Sprite> sprite = Platform::Engine::Sprite::Create(
+        Platform::Engine::Texture2D::RoundedRectangle(100, 100, 50), Platform::Engine::Vector4{50, 50, 50, 50});
+    return sprite;
+}
+
 // A centred rectangle of that size under `parent`.
 RectTransform& Centred(GameObject& object, Platform::Engine::Vector2 size) {
     auto& rect = object.AddComponent<RectTransform>();
@@ -210,6 +217,10 @@ Lanmere::Tandrel::Context& MakeWheelContextTemplate() {
     GameObject& plate = TemplateChild(previewObject, "Background");
     preview.background = &Centred(plate, {0, PreviewController::BACKGROUND_HEIGHT});
     preview.bg = &plate.AddComponent<Image>();
+    // A pill: round at its ends whatever the word's width, and a round orb when an extra word
+    // gathers it into a square.
+    preview.bg->SetSprite(PillSprite());
+    preview.bg->SetType(Platform::Engine::ImageType::Sliced);
     preview.bg->SetRaycastTarget(false);
     GameObject& row = TemplateChild(previewObject, "Word");
     preview.wordContainerRect = &Centred(row, {0, PreviewController::BACKGROUND_HEIGHT});

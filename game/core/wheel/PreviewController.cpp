@@ -267,6 +267,9 @@ void PreviewController::HandleWordNotFound(const WordNotFoundEvent& /*event*/) {
 void PreviewController::HandleExtraFound(const ExtraWordFoundEvent& /*event*/) {
     SendEvent(this, ExtraWordFoundAnimationEvent{{}, preview});
     _sequences.push_back(WordPreviewAnimation().AnimateExtraWordPreview(MakeAnimationModel()));
+    // The word gathers into a cyan orb that the flight takes to the extra-words button: the plate
+    // fades as the flight leaves, rather than staying behind as a cyan square.
+    Fade();
 }
 
 void PreviewController::HandleSameFound(const SameWordFoundEvent& event) {

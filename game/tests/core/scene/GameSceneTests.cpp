@@ -565,6 +565,39 @@ TEST_P(GameScreenPictureTest, TheWordBeingSpelledNeverCoversTheBoard) {
     finger.Release();
 }
 
+// An extra word's plate is a pill while it is spelled (its corners show what lies behind it); found,
+// it gathers into a cyan orb that fades as the flight takes the word away: nothing cyan stays where
+// the word was.
+TEST_P(GameScreenPictureTest, AnExtraWordGathersIntoAnOrbAndLeavesNoPlateBehind) {
+    Level& level = Begin(GetParam());
+    std::string extra;
+    for (std::size_t at = 0; at <= level.O.size() && extra.empty();) {
+        const std::size_t comma = std::min(level.O.find(',', at), level.O.size());
+        const std::string word = level.O.substr(at, comma - at);
+        if (!word.empty() && !Tests::WordPath(Wheel(), word).empty()) extra = word;
+        at = comma + 1;
+    }
+    ASSERT_FALSE(extra.empty()) << level.O;
+    const auto path = Tests::WordPath(Wheel(), extra);
+    Tests::Finger finger([this] { Step(); });
+    finger.Press(path[0]);
+    for (std::size_t i = 1; i < path.size(); ++i) finger.MoveTo(path[i], 2);
+    StepFrames(30);
+    auto held = Render("extra-word-held");
+    const Rect plate = Preview().background->WorldRect();
+    const auto plateColour = Drawn(Preview().bg->GetColor());
+    EXPECT_TRUE(Near(Pixel(*held, {plate.x + plate.width / 2, plate.y + 4}), plateColour)) << "the plate is drawn";
+    EXPECT_FALSE(Near(Pixel(*held, {plate.x + 2, plate.y + 2}), plateColour, 30)) << "a round end, not a corner";
+    finger.Release();
+    StepFrames(60);
+    auto after = Render("extra-word-found");
+    int cyan = 0;
+    for (float y = plate.y; y < plate.y + plate.height; y += 2) {
+        for (float x = plate.x; x < plate.x + plate.width; x += 2) cyan += Near(Pixel(*after, {x, y}), {0, 1, 1, 1}, 40) ? 1 : 0;
+    }
+    EXPECT_EQ(cyan, 0) << "the gathered plate stays behind";
+}
+
 // The last word left is outlined: the middle of each of its tiles stays the empty tile's colour,
 // only its edge takes the stroke's.
 TEST_P(GameScreenPictureTest, TheLastWordIsOutlinedNotFilled) {
