@@ -107,11 +107,12 @@ public:
                 bottomShadowImage->SetColor(this->colorProvider->GetColor(ColorType::TutorialFadePanel, Alpha::Alpha70));
             }
             if (!_overridePulseSortingOrder) {
+                // Light texts: they stand on the dark tutorial fade over the level.
                 if (headerText != nullptr) {
-                    headerText->SetColor(this->colorProvider->GetColor(ColorType::DarkHighContrastPrimary, Alpha::Alpha100));
+                    headerText->SetColor(this->colorProvider->GetColor(ColorType::DarkOnPrimary, Alpha::Alpha100));
                 }
                 if (tapToClaimText != nullptr) {
-                    tapToClaimText->SetColor(this->colorProvider->GetColor(ColorType::DarkPrimary, Alpha::Alpha100));
+                    tapToClaimText->SetColor(this->colorProvider->GetColor(ColorType::DarkOnPrimaryContainer, Alpha::Alpha100));
                 }
             }
         }

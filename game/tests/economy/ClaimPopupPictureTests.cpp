@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/core/scene/GameScene.h"
 #include "game/economy/ClaimPopupView.h"
 #include "game/economy/ClaimPopupViewController.h"
@@ -36,6 +39,14 @@ protected:
         Resolve<LootChestInventory>().Add<CoinItem>(250, "test");
         App().Scenes().LoadScene(GameScene::SceneName);
         AwaitScene();
+    }
+    // The contrast ratio of two colours by their relative luminance (1 to 21).
+    static float ContrastRatio(Color a, Color b) {
+        auto channel = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+        auto luminance = [&](Color c) { return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b); };
+        const float la = luminance(a);
+        const float lb = luminance(b);
+        return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
     }
     // Whether something is drawn in the area: a pixel that is not the level under the fade.
     static bool Drawn(const Platform::Engine::Texture2D& open, const Platform::Engine::Texture2D& level, const Rect& area,
@@ -76,6 +87,17 @@ TEST_F(ClaimPopupPictureTest, AClaimOfCoinsShowsItsCardAndTitleOverTheDimmedLeve
     EXPECT_TRUE(Near(Pixel(*open, {icon.x + icon.width / 2, icon.y + icon.height / 2}), card.RewardImage()->GetColor(), 40))
         << "the coin icon";
     EXPECT_TRUE(Drawn(*open, *level, AreaOf(view->headerText), fade)) << "the title";
+    // The title and the tap-to-claim line read on the dimmed level behind them: a contrast of at
+    // least 3:1 with every pixel of the fade over the level in their areas.
+    for (const Platform::Engine::Text* text : {view->headerText, view->tapToClaimText}) {
+        const Rect area = AreaOf(text);
+        for (float y = area.y; y < area.y + area.height; y += 4) {
+            for (float x = area.x; x < area.x + area.width; x += 4) {
+                const Color behind = Picture::Over(fade, Picture::Of(Pixel(*level, {x, y})));
+                ASSERT_GE(ContrastRatio(text->GetColor(), behind), 3.0f) << text->GetText() << " at " << x << "," << y;
+            }
+        }
+    }
     // Away from the popup's parts the level shows through the tutorial fade.
     for (const Vector2 at : {Vector2{20, 420}, Vector2{370, 600}}) {
         const Color expected = Picture::Over(fade, Picture::Of(Pixel(*level, at)));

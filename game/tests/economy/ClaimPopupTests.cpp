@@ -388,8 +388,8 @@ TEST_F(ClaimPopupTest, ATintedClaimHoldsTheDailyQuestAndAPlainOneAfterItStartsAf
     StepFrames(30);
     EXPECT_NEAR(Claims().Fade()->FadeView()->FadeImage()->GetColor().g,
                 Resolve<ColorProvider>().GetColor(ColorType::TutorialFadePanel).g, 1e-3);
-    const Color header = Resolve<ColorProvider>().GetColor(ColorType::DarkHighContrastPrimary, Alpha::Alpha100);
-    EXPECT_NEAR(ClaimView()->headerText->GetColor().r, header.r, 1e-3) << "the plain colours";
+    const Color header = Resolve<ColorProvider>().GetColor(ColorType::DarkOnPrimary, Alpha::Alpha100);
+    EXPECT_NEAR(ClaimView()->headerText->GetColor().r, header.r, 1e-3) << "the plain colours: light on the dark fade";
     EXPECT_NEAR(ClaimView()->headerText->GetColor().b, header.b, 1e-3);
     ClaimView()->closeButtonPanel->Press();
     StepFrames(5);
