@@ -1,11 +1,13 @@
 #include "game/menu/MenuGreetingMiddleUIViewController.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "framework/context/ContextExtensions.h"
 #include "game/animations/MilestoneAnimation.h"
 #include "game/menu/PublicRelationsService.h"
 #include "game/presentation/AnimationConfig.h"
+#include "game/presentation/BackgroundService.h"
 #include "game/presentation/SoundManager.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/FadeUIEvent.h"
@@ -15,6 +17,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -26,6 +30,12 @@ namespace Game {
 namespace {
 
 constexpr Platform::Engine::Color MILESTONE_ICON_COLOR{0.97647f, 0.9451f, 0.6157f, 1};
+
+// A pixel's relative luminance (0 black to 1 white), as the contrast of texts is measured.
+double RelativeLuminance(Platform::Engine::Color32 pixel) {
+    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(pixel.r / 255.0) + 0.7152 * channel(pixel.g / 255.0) + 0.0722 * channel(pixel.b / 255.0);
+}
 
 void SetY(Platform::Engine::Text* text, float y) {
     if (text == nullptr) return;
@@ -44,6 +54,7 @@ void Show(Platform::Engine::Image* image) {
 
 void MenuGreetingMiddleUIViewController::Inject(Lanmere::Tandrel::Injector& in) {
     in(_colorProvider, false);
+    in(_backgroundService, false);
     in(_publicRelationsService, false);
     in(_animationConfig, false);
     in(_monoActionService, false);
@@ -73,13 +84,42 @@ void MenuGreetingMiddleUIViewController::InitializeView() {
     SetPositions(model);
 }
 
+bool MenuGreetingMiddleUIViewController::StandsOnLightSky() const {
+    if (_backgroundService == nullptr || _backgroundService->CurrentBackground() == nullptr) return false;
+    const auto& texture = _backgroundService->CurrentBackground()->Texture();
+    if (texture == nullptr || texture->Width() <= 0 || texture->Height() <= 0) return false;
+    // The greeting's band of the picture: the middle half of its width, from a fifth to a half of
+    // its height down from the top.
+    double sum = 0;
+    int count = 0;
+    for (int y = texture->Height() / 5; y < texture->Height() / 2; ++y) {
+        for (int x = texture->Width() / 4; x < texture->Width() * 3 / 4; ++x) {
+            sum += RelativeLuminance(texture->GetPixel(x, y));
+            ++count;
+        }
+    }
+    return count > 0 && sum / count > LIGHT_SKY_LUMINANCE;
+}
+
 void MenuGreetingMiddleUIViewController::SetColors() {
     if (_colorProvider == nullptr) return;
     if (logoImage != nullptr) logoImage->SetColor(_colorProvider->GetColor(ColorType::LogoColor));
-    if (menuText != nullptr) menuText->SetColor(MILESTONE_ICON_COLOR);
     if (milestoneIcon != nullptr) milestoneIcon->SetColor(MILESTONE_ICON_COLOR);
-    if (titleText != nullptr) titleText->SetColor(_colorProvider->GetColor(ColorType::SetStartTitle));
-    if (descriptionText != nullptr) descriptionText->SetColor(_colorProvider->GetColor(ColorType::SetStartTitle, Alpha::Alpha90));
+    // White and pale yellow on a night or dusk sky; on a pale day sky they would not read, so the
+    // texts take the set's darkest colours there.
+    if (StandsOnLightSky()) {
+        if (menuText != nullptr) menuText->SetColor(_colorProvider->GetColor(ColorType::DarkMediumContrastPrimary));
+        if (titleText != nullptr) titleText->SetColor(_colorProvider->GetColor(ColorType::DarkHighContrastPrimary));
+        if (descriptionText != nullptr) {
+            descriptionText->SetColor(_colorProvider->GetColor(ColorType::DarkHighContrastPrimary, Alpha::Alpha90));
+        }
+    } else {
+        if (menuText != nullptr) menuText->SetColor(MILESTONE_ICON_COLOR);
+        if (titleText != nullptr) titleText->SetColor(_colorProvider->GetColor(ColorType::SetStartTitle));
+        if (descriptionText != nullptr) {
+            descriptionText->SetColor(_colorProvider->GetColor(ColorType::SetStartTitle, Alpha::Alpha90));
+        }
+    }
     if (_milestoneMaterialInstance == nullptr) _milestoneMaterialInstance = std::make_shared<Platform::Engine::Material>();
 }
 

@@ -23,6 +23,7 @@ class Text;
 
 namespace Game {
 
+class BackgroundService;
 class ColorProvider;
 class MonoActionService;
 class PublicRelationsService;
@@ -47,6 +48,8 @@ public:
     static constexpr float SAFE_AREA_OFFSET = 1.05f;
     static constexpr int LEVEL_MILESTONE_FONT_SIZE = 32;
     static constexpr int DEFAULT_FONT_SIZE = 28;
+    // Above this mean relative luminance the sky behind the greeting is light: its texts turn dark.
+    static constexpr double LIGHT_SKY_LUMINANCE = 0.35;
     static constexpr float ARENA_LABEL_Y = -13.5f;
     static constexpr float ARENA_DESCRIPTION_Y = -45.5f;
     static constexpr float LAST_LEVEL_OFFSET = 30;
@@ -85,6 +88,8 @@ public:
     std::vector<std::shared_ptr<Platform::Engine::Sprite>> milestoneIconSprites;
 
 private:
+    // Whether the set's picture is light where the greeting stands.
+    bool StandsOnLightSky() const;
     void OnFadeMenuUI(const FadeUIEvent& payload);
     void SetColors();
     void SetTexts(const MenuCommunicationModel& model);
@@ -97,6 +102,7 @@ private:
     AnimationConfig* _animationConfig = nullptr;
     MonoActionService* _monoActionService = nullptr;
     SoundManager* _soundManager = nullptr;
+    BackgroundService* _backgroundService = nullptr;
     std::shared_ptr<Platform::Engine::Material> _milestoneMaterialInstance;
     CommunicationType _currentCommunicationType = CommunicationType::Logo;
     bool _isInitialized = false;

@@ -238,6 +238,26 @@ TEST_F(MenuGreetingSceneTest, TheMenuGreetsAboveThePlayButtonAndTheCoinCounter) 
     EXPECT_GT(Ink(*frame, textArea(greeting->titleText), background), 20) << "the random line is drawn";
     EXPECT_GT(Ink(*frame, textArea(view->text), SetColor("MainMenuLevelButtonBg")), 20) << "the level on the button";
     EXPECT_GT(Ink(*frame, coins->GetGameObject().GetRectTransform()->WorldRect(), background), 10) << "the coin counter";
+    // The greeting's lines read on the set's picture behind them (here a pale day sky): a contrast
+    // of at least 3:1 with every pixel of the bare screen in their areas.
+    const auto luminance = [](float r, float g, float b) {
+        auto channel = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * channel(r) + 0.7152f * channel(g) + 0.0722f * channel(b);
+    };
+    for (const Platform::Engine::Text* text : {greeting->menuText, greeting->titleText}) {
+        const auto colour = text->GetColor();
+        const float ink = luminance(colour.r, colour.g, colour.b);
+        const auto area = textArea(text);
+        float worst = 21;
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); x += 3) {
+            for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); y += 3) {
+                const Color32 pixel = Platform::Engine::Tests::ScreenPixel(background, x, y);
+                const float behind = luminance(pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f);
+                worst = std::min(worst, (std::max(ink, behind) + 0.05f) / (std::min(ink, behind) + 0.05f));
+            }
+        }
+        EXPECT_GE(worst, 3.0f) << text->GetText();
+    }
 }
 
 TEST_F(MenuSceneTest, ComingBackFromADailyLevelOpensTheDailyPopupOverAHiddenMenu) {
