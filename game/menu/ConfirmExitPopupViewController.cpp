@@ -100,7 +100,8 @@ ExitSlidePopupViewModel ConfirmExitPopupViewController::GetModel() {
                            {colour(ColorType::LightMediumContrastPrimary), colour(ColorType::LightOnPrimary)});
     model.CancelButtonModel = GetTextButtonModel(
         KEEP_PLAYING_BUTTON_KEY, TANDREL_LISTENER(this, &ConfirmExitPopupViewController::KeepPlayingButtonClicked),
-        {colour(ColorType::LightPrimaryContainer), colour(ColorType::LightPrimary)});
+        // Its label in the text colour made for that container: the light primary would be pale on pale.
+        {colour(ColorType::LightPrimaryContainer), colour(ColorType::LightOnPrimaryContainer)});
     return model;
 }
 

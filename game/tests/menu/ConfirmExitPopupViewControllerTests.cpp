@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "game/tests/support/SheetFixture.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/sheets/SlidePopupContentViews.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 
 namespace Game::Tests {
@@ -65,6 +68,23 @@ TEST_F(ConfirmExitTest, TheBackKeyOpensTheExitSheetAndASecondPressClosesIt) {
     EXPECT_FALSE(exit_->IsOpen());
     PressBack();
     EXPECT_TRUE(exit_->IsOpen());
+}
+
+// Both buttons' labels read on their fills: a contrast of at least 3:1 between the colours given.
+TEST_F(ConfirmExitTest, TheButtonsLabelsReadOnTheirFills) {
+    const auto luminance = [](Platform::Engine::Color c) {
+        auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+    };
+    PressBack();
+    StepFor(0.6);
+    for (RoundedButtonView* button : {Content().exitGameButton, Content().cancelButton}) {
+        ASSERT_NE(button->buttonText, nullptr);
+        ASSERT_NE(button->backgroundColorImage, nullptr);
+        const float a = luminance(button->buttonText->GetColor());
+        const float b = luminance(button->backgroundColorImage->GetColor());
+        EXPECT_GE((std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f), 3.0f) << button->buttonText->GetText();
+    }
 }
 
 TEST_F(ConfirmExitTest, WithTheDailyPopupOpenTheKeyGoesToIt) {
