@@ -52,6 +52,13 @@ namespace Tween = Platform::Tween;
 
 constexpr float PORTAL_WIDTH = 300;
 constexpr float PORTAL_HEIGHT = 440;
+// How far the body's parts reach from its middle: the enter row's bottom below it, the portal's top
+// above it (the portal stands 20 above the middle); and the room the header at the top and the
+// footer at the bottom take from the panel's edges, with a margin.
+constexpr float BODY_BOTTOM_REACH = 316;
+constexpr float BODY_TOP_REACH = 20 + PORTAL_HEIGHT / 2;
+constexpr float PANEL_EDGE_CLEARANCE = 108;
+constexpr float PORTAL_MASK_Y = 20;
 constexpr float PORTAL_SPACING = 40;
 constexpr float DRAG_END_SECONDS = 0.5f;
 constexpr float TAB_SECONDS = 0.5f;
@@ -234,8 +241,22 @@ ExplorePopupAnimationModel& ExplorePopupView::AnimationModel() {
     return *_explorePopupAnimationModel;
 }
 
+void ExplorePopupView::FitBodyToPanel() {
+    if (panel == nullptr || bodyCanvasGroup == nullptr) return;
+    RectTransform* body = bodyCanvasGroup->GetGameObject().GetRectTransform();
+    if (body == nullptr) return;
+    const float half = panel->GetRect().height / 2 - PANEL_EDGE_CLEARANCE;
+    const float scale = std::clamp(std::min(half / BODY_BOTTOM_REACH, half / BODY_TOP_REACH), 0.3f, 1.0f);
+    body->SetLocalScale({scale, scale, 1});
+    if (maskRectTransform != nullptr) {
+        maskRectTransform->SetLocalScale({scale, scale, 1});
+        maskRectTransform->SetAnchoredPosition({0, PORTAL_MASK_Y * scale});
+    }
+}
+
 void ExplorePopupView::Initialize(std::int32_t currentSetIndex, const std::vector<std::int32_t>& favourites,
                                   IndexCallback onIndexChange, Callback onShowNoInternet, bool hasEnteredArenaBefore) {
+    FitBodyToPanel();
     _currentSetIndex = currentSetIndex;
     _favorites = &favourites;
     _onIndexChange = std::move(onIndexChange);
@@ -1009,7 +1030,7 @@ ExplorePopupView& ExplorePopupView::MakeTemplate() {
 
     RectTransform& overlay = TemplateLayout::Stretch(TemplateLayout::Centred(root, "PortalOverlayGlow", {0, 0}, {0, 0}));
     Image& overlayGlow = ExploreFill(overlay, {1, 1, 1, 0});
-    RectTransform& mask = TemplateLayout::Centred(root, "PortalMask", {0, 20}, {PORTAL_WIDTH, PORTAL_HEIGHT});
+    RectTransform& mask = TemplateLayout::Centred(root, "PortalMask", {0, PORTAL_MASK_Y}, {PORTAL_WIDTH, PORTAL_HEIGHT});
 
     auto& view = root.AddComponent<ExplorePopupView>();
     view.panel = &rootRect;

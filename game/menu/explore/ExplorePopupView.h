@@ -155,6 +155,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Between the header and the footer the body takes the panel's height: on a short screen (a
+    // 16:9 phone, a wide window) it is scaled down about its middle, the portal's mask with it, so
+    // that the portal, its dots and the enter row stay clear of the header and of the first and last
+    // buttons.
+    void FitBodyToPanel();
     const ExploreContentItem* ShownItem() const { return ItemAt(exploreConfig, _textIndex); }
     std::int32_t ItemCount() const;
     std::int32_t ScrollCount() const;

@@ -30,6 +30,7 @@
 #include "game/ui/buttons/AnimatedCircleButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/popups/PopupFactories.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Network.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/Image.h"
@@ -326,6 +327,48 @@ TEST_F(ExploreGalleryTest, ClosingFadesTheMenuBackAndAnnouncesTheClose) {
 
 
 // Seen off-screen: the gallery on set 12 of 20, then on the locked set 13.
+// The gallery's parts keep apart on the screen: the portal, its dots, the enter button (or the
+// locked label in its place) and the first and last buttons at the bottom, each on the screen.
+void ExpectThePartsApart(ExplorePopupView& view, int height) {
+    const auto overlap = [](const Platform::Engine::Rect& a, const Platform::Engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    const auto area = [](const Platform::Engine::Component* part) { return part->GetGameObject().GetRectTransform()->WorldRect(); };
+    const std::vector<std::pair<const char*, Platform::Engine::Rect>> parts = {
+        {"portal", area(view.horizontalSnapScroll->GetCurrentItem()->bgImage)},
+        {"dots", area(view.explorePagination)},
+        {"enter", area(view.enterCalmButton)},
+        {"first", area(view.goFirstButton)},
+        {"last", area(view.goLastButton)},
+    };
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const auto& [name, rect] = parts[i];
+        EXPECT_GE(rect.y, 0) << name << " on the screen";
+        EXPECT_LE(rect.y + rect.height, static_cast<float>(height)) << name << " on the screen";
+        for (std::size_t j = i + 1; j < parts.size(); ++j) {
+            if (i == 3 && j == 4) continue;   // first and last stand side by side
+            EXPECT_FALSE(overlap(rect, parts[j].second)) << name << " and " << parts[j].first;
+        }
+    }
+    const auto locked = area(view.lockedSetText);
+    EXPECT_FALSE(overlap(locked, parts[1].second) || overlap(locked, parts[3].second) || overlap(locked, parts[4].second))
+        << "the locked label, the dots and the footer";
+}
+
+TEST_F(ExploreGalleryTest, ThePartsKeepApartOnAPhone) {
+    Platform::Engine::Screen::SetResolution(390, 844);
+    Open(12);
+    StepFor(1);
+    ExpectThePartsApart(*View(), 844);
+}
+
+TEST_F(ExploreGalleryTest, ThePartsKeepApartOnAWideWindow) {
+    Platform::Engine::Screen::SetResolution(1280, 800);
+    Open(12);
+    StepFor(1);
+    ExpectThePartsApart(*View(), 800);
+}
+
 TEST_F(ExploreGalleryTest, TheGalleryIsSeenWithItsPortalDotsAndLockedLabel) {
     using Platform::Engine::Color32;
     Open(12);
