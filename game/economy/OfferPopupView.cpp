@@ -62,6 +62,8 @@ std::shared_ptr<Platform::Engine::Sprite> Rounded(int width, int height, float r
     return Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::RoundedRectangle(width, height, radius));
 }
 
+constexpr float PILL_LABEL_INSET = 8;
+
 // A price pill at the card's right: a rounded fill, the framework button and its label.
 RoundedButtonView& ShopPill(GameObject& card, Vector2 size) {
     auto& rect = ShopChild(card, "PriceButton", {-12 - size.x / 2, 0}, size, {1, 0.5f});
@@ -70,7 +72,14 @@ RoundedButtonView& ShopPill(GameObject& card, Vector2 size) {
     fill.SetSprite(Rounded(static_cast<int>(size.x), static_cast<int>(size.y), size.y / 2));
     auto& frameworkButton = object.AddComponent<Lanmere::Tandrel::View::Button>();
     Platform::Engine::Text& label = TemplateLayout::CentredText(object, "Label", {0, 0}, size, 18);
-    TemplateLayout::Stretch(*label.GetGameObject().GetComponent<RectTransform>());
+    RectTransform& labelRect = TemplateLayout::Stretch(*label.GetGameObject().GetComponent<RectTransform>());
+    // The price on one line inside the pill's round ends, smaller for a long one ("Not Available").
+    labelRect.SetOffsetMin({PILL_LABEL_INSET, 0});
+    labelRect.SetOffsetMax({-PILL_LABEL_INSET, 0});
+    label.SetHorizontalOverflow(Platform::Engine::HorizontalWrapMode::Overflow);
+    label.SetResizeTextForBestFit(true);
+    label.SetResizeTextMinSize(10);
+    label.SetResizeTextMaxSize(18);
     auto& pill = object.AddComponent<RoundedButtonView>();
     pill.selfRectTransform = &rect;
     pill.backGroundRectTransform = &rect;

@@ -158,6 +158,15 @@ TEST_F(ShopPictureTest, TheOpenShopShowsATradeInThreePacksAndTheCloseButton) {
     EXPECT_TRUE(Near(Pixel(*open, {close.x + 6, close.y + close.height / 2}), view->closeButton->backgroundColorImage->GetColor(), 30))
         << "the close button";
     EXPECT_FALSE(view->RewardedView()->GetGameObject().ActiveSelf()) << "the free coins wait for the second stage";
+
+    // A price the store cannot give ("Not Available") stays on one line inside its pill.
+    Platform::Engine::Text* price = view->OfferViews()[1]->priceButton->buttonText;
+    price->SetText("Not Available");
+    const Rect label = AreaOf(price);
+    const float scale = label.width / price->GetRectTransform()->GetRect().width;
+    EXPECT_LE(price->PreferredWidth() * scale, label.width) << "within the pill";
+    EXPECT_LE(price->PreferredHeight(), price->CachedFontSize() * 1.6f) << "one line";
+    EXPECT_LE(label.x + label.width, AreaOf(view->OfferViews()[1]->priceButton).x + AreaOf(view->OfferViews()[1]->priceButton).width);
 }
 
 TEST_F(ShopPictureTest, APromptedShopShowsTheFreeCoinsOnTheFirstCloseAndClosesOnTheSecond) {
