@@ -206,7 +206,9 @@ TEST_F(PreferenceStoreTest, ABatchIsCommittedWholeOrNotAtAll) {
         EXPECT_EQ(store.GetInt("before"), 1);
         const int present = store.HasKey("coins") + store.HasKey("granted") + store.HasKey("count");
         EXPECT_TRUE(present == 0 || present == 3) << present << " of the batch's 3 values";
-        if (whole) EXPECT_EQ(present, 3);
+        if (whole) {
+            EXPECT_EQ(present, 3);
+        }
         for (const char* key : {"coins", "granted", "count"}) store.DeleteKey(key);
         store_.reset();
     }

@@ -201,7 +201,9 @@ TEST_F(LevelButtonsTest, TheHintButtonsShowFromTheirUnlockLevels) {
         auto* multiple = Find<MultipleHintButtonController>(Wide());
         EXPECT_EQ(hint->GetView()->GetGameObject().ActiveInHierarchy(), c.hint);
         EXPECT_EQ(multiple->GetView()->GetGameObject().ActiveInHierarchy(), c.multiple);
-        if (c.hint) EXPECT_TRUE(hint->IsInteractable()) << "takes taps once the level began";
+        if (c.hint) {
+            EXPECT_TRUE(hint->IsInteractable()) << "takes taps once the level began";
+        }
         EXPECT_EQ(TutorialInfo::GetTutorialDone(HintTutorialItem{}), c.hint);
         EXPECT_EQ(TutorialInfo::GetTutorialDone(MultipleHintTutorialItem{}), c.multiple);
         App().Scenes().LoadScene("Menu");

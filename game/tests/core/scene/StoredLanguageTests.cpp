@@ -112,7 +112,9 @@ TEST_P(StoredLanguageTest, StartsInTheStoredLanguageAndPlaysItsTutorialLevelThro
         for (char32_t c : Platform::Utf::ToUtf32(word.V)) ownLetters = ownLetters || c > 0x7F;
         EXPECT_FALSE(Tests::WordPath(*Wheel(), word.V).empty()) << word.V << " cannot be spelled on the wheel";
     }
-    if (stored.language != SoviLanguage::German) EXPECT_TRUE(ownLetters) << "the level's words are English letters only";
+    if (stored.language != SoviLanguage::German) {
+        EXPECT_TRUE(ownLetters) << "the level's words are English letters only";
+    }
 
     if (stored.probeFrame) {
         std::vector<std::pair<std::string, Rect>> wheelLetters;

@@ -393,7 +393,9 @@ TEST_F(PurchaseDeliveryTest, AKillAtAnyWriteBetweenPaymentAndCompleteEndsGranted
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         survived = WIFEXITED(status);
-        if (survived) EXPECT_EQ(WEXITSTATUS(status), 0) << "the purchase was completed";
+        if (survived) {
+            EXPECT_EQ(WEXITSTATUS(status), 0) << "the purchase was completed";
+        }
         else EXPECT_EQ(WTERMSIG(status), SIGKILL);
 
         RestartProcess({StoredCoinPack("coins_1")});
