@@ -1,5 +1,9 @@
 #include "game/economy/BaseClaimPopupViewController.h"
 
+// The claim popups' headers declare the two instantiations below extern; a batch that compiles
+// them after this file must have seen those declarations before the definitions.
+#include "game/economy/ClaimPopupViewController.h"
+#include "game/economy/GiftBoxClaimPopupViewController.h"
 #include "framework/context/ContextExtensions.h"
 #include "framework/listeners/Listener.h"
 #include "framework/streams/Stream.h"
