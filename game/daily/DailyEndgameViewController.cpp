@@ -1,6 +1,7 @@
 #include "game/daily/DailyEndgameViewController.h"
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/CompleteLevelEvent.h"

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "framework/injection/Injector.h"
 #include "game/core/loading/BaseLevelService.h"
 #include "game/daily/DailyGameService.h"
 

@@ -1,5 +1,6 @@
 #include "game/economy/CorvaneIAPInit.h"
 
+#include "framework/injection/Injector.h"
 #include "game/economy/StoreItemService.h"
 #include "sdk/monetization/purchases/Purchaser.h"
 

@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/economy/StoreProduct.h"
 #include "sdk/monetization/purchases/PurchaseTypes.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/core/constants/GameConstants.h"
 #include "game/economy/ads/AdController.h"

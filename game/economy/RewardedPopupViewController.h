@@ -4,12 +4,13 @@
 #include <memory>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/ui/buttons/BaseTextButtonModel.h"
 #include "game/ui/buttons/ButtonVFXData.h"
 #include "game/ui/sheets/SlidePopupView.h"
 #include "platform/engine/ObjectRef.h"
 #include "sdk/monetization/ads/RewardedAttemptResult.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Platform::Engine { class Camera; }
 

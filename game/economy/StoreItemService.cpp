@@ -1,6 +1,7 @@
 #include "game/economy/StoreItemService.h"
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/core/constants/GameConstants.h"
 #include "game/daily/DailyGameService.h"
 #include "game/economy/TimedOfferService.h"

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/economy/RewardedProduct.h"
 #include "game/economy/StoreProduct.h"
 #include "game/shell/events/ConsumableSource.h"
 #include "game/shell/events/ItemType.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

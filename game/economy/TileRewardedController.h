@@ -3,12 +3,13 @@
 #include <cstdint>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/ui/buttons/BaseIconButtonModel.h"
 #include "game/ui/buttons/ButtonVFXData.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
 #include "sdk/monetization/ads/RewardedAttemptResult.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Platform::Engine { class Camera; }
 

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/core/constants/GameConstants.h"
 #include "game/core/save/ISaveData.h"
 #include "game/economy/inventory/PlayerInventory.h"

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/economy/StoreProduct.h"
 #include "game/economy/TimedOfferRuntimeData.h"
 #include "game/shell/events/ItemType.h"
 #include "game/shell/parameters/TimedOfferConfigParameters.h"
 #include "platform/runtime/DateTime.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

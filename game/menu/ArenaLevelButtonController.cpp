@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"

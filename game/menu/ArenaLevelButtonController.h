@@ -1,8 +1,9 @@
 #pragma once
 
-#include "framework/injection/Injector.h"
 #include "game/ui/buttons/BaseRoundedButtonController.h"
 #include "game/ui/buttons/RoundedButtonView.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Platform::Engine {
 class Camera;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/shell/MonoActionService.h"
 #include "platform/engine/Application.h"

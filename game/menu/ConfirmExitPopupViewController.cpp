@@ -1,6 +1,7 @@
 #include "game/menu/ConfirmExitPopupViewController.h"
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/daily/DailyPopupViewController.h"
 #include "game/presentation/BasePlatformHapticProvider.h"

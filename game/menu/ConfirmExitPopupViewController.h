@@ -3,7 +3,6 @@
 #include <string>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "framework/listeners/ListenerList.h"
 #include "game/ui/buttons/BaseTextButtonModel.h"
 #include "game/ui/buttons/ButtonVFXData.h"
@@ -11,6 +10,8 @@
 #include "game/ui/sheets/SlidePopupView.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/math/Color.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Platform::Engine { class Camera; }
 

@@ -1,5 +1,6 @@
 #include "game/menu/DailyExerciseNotificationManager.h"
 
+#include "framework/injection/Injector.h"
 #include "game/quest/DailyQuestService.h"
 #include "game/shell/time/DateExtension.h"
 

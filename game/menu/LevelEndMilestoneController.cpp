@@ -4,6 +4,7 @@
 #include <limits>
 #include <string_view>
 
+#include "framework/injection/Injector.h"
 #include "game/shell/parameters/MilestoneReachParameters.h"
 #include "game/shell/remote/RemoteConfigController.h"
 #include "game/shell/storage/LegacyTextFiles.h"

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/shell/types/MilestoneType.h"
 #include "sdk/core/json/TextMap.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

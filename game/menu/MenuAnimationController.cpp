@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/menu/IMenuButtonHub.h"
 #include "game/menu/MenuUIAnimationView.h"
 #include "game/presentation/VFXController.h"

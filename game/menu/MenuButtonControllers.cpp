@@ -1,5 +1,6 @@
 #include "game/menu/MenuButtonControllers.h"
 
+#include "framework/injection/Injector.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/DailyPlayButtonTutorialItem.h"
 #include "platform/engine/GameObject.h"

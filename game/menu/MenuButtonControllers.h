@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "framework/injection/Injector.h"
 #include "game/ui/buttons/BaseEventButtonController.h"
 #include "game/ui/buttons/BaseIconButtonController.h"
 #include "game/ui/buttons/BaseRoundedButtonController.h"
@@ -11,6 +10,8 @@
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/RoundedButtonController.h"
 #include "game/ui/buttons/RoundedButtonView.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Platform::Engine {
 class RectTransform;

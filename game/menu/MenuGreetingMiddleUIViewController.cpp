@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/animations/MilestoneAnimation.h"
 #include "game/menu/PublicRelationsService.h"
 #include "game/presentation/AnimationConfig.h"

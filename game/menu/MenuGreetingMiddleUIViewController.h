@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/presentation/TextAnimation.h"
 #include "game/shell/localization/BaseMenuMiddleUIController.h"
 #include "game/shell/types/CommunicationType.h"
 #include "platform/engine/Cloneable.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Platform::Engine {
 class CanvasGroup;

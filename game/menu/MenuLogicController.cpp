@@ -1,5 +1,6 @@
 #include "game/menu/MenuLogicController.h"
 
+#include "framework/injection/Injector.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/ui/Canvas.h"

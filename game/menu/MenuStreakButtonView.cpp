@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/injection/Injector.h"
 #include "framework/ui/Button.h"
 #include "game/daily/StreakService.h"
 #include "game/shell/session/UpperFontSizeConfig.h"

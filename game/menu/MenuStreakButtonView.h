@@ -2,10 +2,11 @@
 
 #include <memory>
 
-#include "framework/injection/Injector.h"
 #include "framework/listeners/ListenerList.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Lanmere::Tandrel::View {
 class Button;

@@ -1,6 +1,7 @@
 #include "game/menu/MenuUIController.h"
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/daily/DailyGameService.h"
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/menu/MenuAnimationController.h"

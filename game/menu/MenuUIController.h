@@ -1,9 +1,10 @@
 #pragma once
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Platform::Engine {
 class CloneMap;

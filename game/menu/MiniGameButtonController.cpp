@@ -1,5 +1,6 @@
 #include "game/menu/MiniGameButtonController.h"
 
+#include "framework/injection/Injector.h"
 #include "game/minigame/MiniGameService.h"
 #include "game/ui/buttons/BaseSoviButtonView.h"
 #include "game/ui/buttons/IMiniGameButtonView.h"

@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
-#include "framework/injection/Injector.h"
 #include "game/ui/buttons/BaseEventButtonController.h"
 #include "platform/tween/Tween.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

@@ -1,5 +1,6 @@
 #include "game/menu/PlayButtonController.h"
 
+#include "framework/injection/Injector.h"
 #include "game/core/levels/LevelDifficultyBadgeModel.h"
 #include "game/core/sets/SetService.h"
 #include "game/presentation/AnimationConfig.h"

@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "framework/injection/Injector.h"
 #include "game/core/levels/DifficultyType.h"
 #include "game/ui/buttons/BaseRoundedButtonController.h"
 #include "game/ui/buttons/PlayButtonView.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

@@ -1,6 +1,7 @@
 #include "game/menu/ProfileButtonController.h"
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/menu/ProfileColorConfigProvider.h"
 #include "game/shell/events/AvatarUpdatedEvent.h"

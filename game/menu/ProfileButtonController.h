@@ -1,8 +1,9 @@
 #pragma once
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/ui/buttons/BaseDoubleIconButtonController.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

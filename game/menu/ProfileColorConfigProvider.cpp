@@ -1,5 +1,6 @@
 #include "game/menu/ProfileColorConfigProvider.h"
 
+#include "framework/injection/Injector.h"
 #include "game/profile/ProfileService.h"
 #include "platform/engine/Sprite.h"
 #include "sdk/core/logging/Log.h"

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/core/sets/SetService.h"
 #include "game/core/sets/SetStatus.h"
 #include "game/economy/inventory/PlayerInventory.h"

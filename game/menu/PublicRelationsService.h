@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/presentation/EndGameAuxiliaryElementAnimation.h"
 #include "game/shell/types/CommunicationType.h"
 #include "game/shell/types/MilestoneType.h"
@@ -14,6 +13,8 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/TimeSpan.h"
 #include "sdk/core/json/JsonMarkers.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Platform::Engine {
 class Text;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/SetNumberItem.h"
 #include "game/seasonal/arena/ArenaService.h"

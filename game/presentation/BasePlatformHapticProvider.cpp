@@ -1,5 +1,6 @@
 #include "game/presentation/BasePlatformHapticProvider.h"
 
+#include "framework/injection/Injector.h"
 #include "game/shell/settings/SettingsService.h"
 
 namespace Game {

@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/presentation/VibrationType.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

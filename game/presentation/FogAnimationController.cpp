@@ -1,6 +1,7 @@
 #include "game/presentation/FogAnimationController.h"
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/shell/events/EarlyTutorialIntroAnimationFinishedEvent.h"
 #include "game/shell/fidelity/FidelityService.h"
 #include "platform/engine/CloneMap.h"

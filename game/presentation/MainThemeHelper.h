@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "framework/injection/Injector.h"
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

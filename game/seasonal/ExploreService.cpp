@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "framework/injection/Injector.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "platform/engine/Application.h"

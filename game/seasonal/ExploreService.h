@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/injection/Injector.h"
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

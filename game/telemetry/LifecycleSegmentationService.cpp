@@ -1,5 +1,6 @@
 #include "game/telemetry/LifecycleSegmentationService.h"
 
+#include "framework/injection/Injector.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "framework/injection/Injector.h"
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

@@ -1,6 +1,7 @@
 #include "game/telemetry/UserDataTrackingService.h"
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/economy/items/SetNumberItem.h"

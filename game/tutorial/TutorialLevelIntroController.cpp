@@ -1,6 +1,7 @@
 #include "game/tutorial/TutorialLevelIntroController.h"
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/TutorialIntroAnimationFinishedEvent.h"
 #include "game/shell/events/TutorialSceneInitializedEvent.h"

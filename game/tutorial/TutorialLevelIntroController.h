@@ -2,9 +2,10 @@
 #pragma once
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

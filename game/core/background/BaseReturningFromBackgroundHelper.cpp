@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/scenes/SceneController.h"

@@ -3,8 +3,9 @@
 #include <optional>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/core/background/BackgroundTimeData.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

@@ -1,5 +1,6 @@
 #include "game/core/board/ArenaBoardCreator.h"
 
+#include "framework/injection/Injector.h"
 #include "game/seasonal/arena/ArenaService.h"
 
 namespace Game {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/core/board/BoardAnimationController.h"
 #include "game/core/board/BoardCellPool.h"
 #include "game/core/board/BoardView.h"

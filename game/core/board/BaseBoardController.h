@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/core/board/BoardGrid.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/core/board/BaseBoardController.h"
 #include "game/core/board/BoardCellPool.h"
 #include "game/core/board/BoardView.h"

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/core/board/BoardGrid.h"
 #include "game/shell/types/GameMode.h"
 #include "platform/engine/Subscription.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "sdk/core/random/PCGRandom.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/injection/Injector.h"
 #include "game/core/board/BoardView.h"
 #include "game/core/levels/Cell.h"
 #include "game/presentation/AnimationConfig.h"

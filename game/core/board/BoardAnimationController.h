@@ -4,12 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "framework/injection/Injector.h"
 #include "framework/listeners/ListenerList.h"
 #include "game/core/board/BoardGrid.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/tween/Sequence.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

@@ -1,6 +1,7 @@
 #include "game/core/board/BoardLevelBeginController.h"
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/core/board/BoardView.h"
 #include "game/shell/events/LevelBeginEvent.h"
 

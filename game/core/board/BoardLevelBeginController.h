@@ -1,7 +1,8 @@
 #pragma once
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

@@ -1,5 +1,6 @@
 #include "game/core/board/BoardView.h"
 
+#include "framework/injection/Injector.h"
 #include "game/core/board/BoardAnimationController.h"
 #include "game/core/levels/Cell.h"
 #include "game/core/levels/Word.h"

@@ -5,12 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "framework/injection/Injector.h"
 #include "game/core/board/BoardGrid.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Platform::Engine {
 class CloneMap;

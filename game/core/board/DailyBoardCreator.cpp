@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/injection/Injector.h"
 #include "game/core/levels/Cell.h"
 #include "game/core/levels/Word.h"
 #include "game/core/loading/BaseLevelService.h"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/core/effects/ExtraWordOrbFlight.h"
 #include "game/economy/CoinHolderViewController.h"
 #include "game/presentation/AnimationConfig.h"

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "framework/injection/Injector.h"
 #include "game/presentation/BaseContextVFXService.h"
 #include "game/shell/utilities/HintOrbConstants.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/animations/HintButtonShineAnimationModel.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/HintAnimation.h"

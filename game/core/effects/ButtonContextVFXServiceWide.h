@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "framework/injection/Injector.h"
 #include "game/animations/ButtonAnimationModel.h"
 #include "game/presentation/BaseContextVFXService.h"
 #include "game/shell/utilities/HintOrbConstants.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

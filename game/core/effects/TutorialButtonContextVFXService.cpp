@@ -1,6 +1,7 @@
 #include "game/core/effects/TutorialButtonContextVFXService.h"
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/core/effects/ExtraWordOrbFlight.h"
 #include "game/presentation/SoundManager.h"
 #include "game/shell/events/ExtraWordFoundAgainEvent.h"

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "framework/injection/Injector.h"
 #include "game/presentation/BaseContextVFXService.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

@@ -1,5 +1,6 @@
 #include "game/core/effects/WheelContextVFXService.h"
 
+#include "framework/injection/Injector.h"
 #include "game/core/wheel/PreviewController.h"
 #include "game/core/wheel/WheelView.h"
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/injection/Injector.h"
 #include "framework/listeners/ListenerList.h"
 #include "framework/tools/SafeListenerExtensions.h"
 #include "framework/ui/Button.h"

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "framework/injection/Injector.h"
 #include "game/core/endgame/IEndGameView.h"
 #include "game/presentation/EndgameAnimationModel.h"
 #include "game/presentation/PortalAnimationModel.h"
@@ -12,6 +11,8 @@
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/RoutineHandle.h"
 #include "platform/tween/Sequence.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Lanmere::Tandrel::View { class Button; }
 namespace Platform::Engine {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/core/endgame/EndGameViewController.h"
 #include "game/presentation/BackgroundService.h"
 #include "game/presentation/OrbVFXController.h"

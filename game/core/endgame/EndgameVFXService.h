@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
-#include "framework/injection/Injector.h"
 #include "game/presentation/BaseContextVFXService.h"
 #include "platform/tween/Sequence.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

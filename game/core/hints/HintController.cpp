@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/core/hints/HintPayment.h"
 #include "game/core/save/ISaveData.h"
 #include "game/core/save/ISaveDataController.h"

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/shell/events/BaseHintUsageConsumableData.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/core/hints/HintPayment.h"
 #include "game/daily/DailyGameService.h"
 #include "game/economy/inventory/PlayerInventory.h"

@@ -3,8 +3,9 @@
 #include <cstdint>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/shell/events/BaseHintUsageConsumableData.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

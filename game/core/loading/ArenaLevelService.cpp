@@ -1,5 +1,6 @@
 #include "game/core/loading/ArenaLevelService.h"
 
+#include "framework/injection/Injector.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/profile/language/LanguageService.h"

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "framework/injection/Injector.h"
 #include "game/core/levels/LevelAsset.h"
 #include "game/core/levels/SegmentedLevelAsset.h"
 #include "game/economy/inventory/PlayerInventory.h"

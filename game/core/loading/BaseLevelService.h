@@ -5,9 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "framework/injection/Injector.h"
 #include "game/core/levels/BaseLevelAsset.h"
 #include "game/core/levels/LevelCache.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

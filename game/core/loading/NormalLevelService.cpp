@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "framework/injection/Injector.h"
 #include "game/core/levels/SegmentedLevelAsset.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"

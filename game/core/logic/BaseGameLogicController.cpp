@@ -5,6 +5,7 @@
 
 #include "framework/context/ContextExtensions.h"
 #include "framework/facades/SuperUser.h"
+#include "framework/injection/Injector.h"
 #include "framework/streams/Stream.h"
 #include "game/core/levels/Level.h"
 #include "game/core/loading/BaseLevelService.h"

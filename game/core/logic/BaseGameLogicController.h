@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/core/sets/SetStatus.h"
 #include "game/shell/types/GameMode.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Lanmere::Tandrel {
 class Stream;

@@ -1,5 +1,6 @@
 #include "game/core/save/DailyInGameSaveDataController.h"
 
+#include "framework/injection/Injector.h"
 #include "game/core/loading/BaseLevelService.h"
 
 namespace Game {

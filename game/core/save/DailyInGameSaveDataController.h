@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "framework/injection/Injector.h"
 #include "game/core/save/BaseInGameSaveDataController.h"
 #include "game/core/save/DailySaveData.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

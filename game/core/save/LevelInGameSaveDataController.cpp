@@ -1,5 +1,6 @@
 #include "game/core/save/LevelInGameSaveDataController.h"
 
+#include "framework/injection/Injector.h"
 #include "game/core/levels/Level.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/shell/events/NewGameEvent.h"

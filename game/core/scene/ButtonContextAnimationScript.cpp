@@ -1,6 +1,7 @@
 #include "game/core/scene/ButtonContextAnimationScript.h"
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/shell/events/BoardCreatedEvent.h"

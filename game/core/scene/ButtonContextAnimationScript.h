@@ -1,10 +1,11 @@
 #pragma once
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/tween/Ease.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Platform::Engine {
 class CanvasGroup;

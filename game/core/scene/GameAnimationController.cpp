@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/injection/Injector.h"
 #include "game/core/scene/GameUIAlphaHelper.h"
 #include "game/shell/events/FadeUIEvent.h"
 

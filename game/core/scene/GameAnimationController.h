@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "framework/injection/Injector.h"
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/core/levels/Level.h"
 #include "game/presentation/BasePlatformHapticProvider.h"

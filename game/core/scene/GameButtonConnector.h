@@ -1,10 +1,11 @@
 #pragma once
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/ui/buttons/BaseButtonConnector.h"
 #include "game/ui/buttons/BaseIconButtonModel.h"
 #include "game/ui/buttons/ButtonVFXData.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Platform::Engine {
 class Camera;

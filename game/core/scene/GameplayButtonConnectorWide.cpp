@@ -1,5 +1,6 @@
 #include "game/core/scene/GameplayButtonConnectorWide.h"
 
+#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/core/hints/HintController.h"
 #include "game/core/hints/MultipleHintController.h"

@@ -4,12 +4,13 @@
 #include <cstdint>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/shell/parameters/InGameRewardedParameters.h"
 #include "game/shell/types/GameMode.h"
 #include "game/ui/buttons/BaseDoubleIconButtonController.h"
 #include "game/ui/buttons/ButtonVFXData.h"
 #include "sdk/monetization/ads/RewardedAttemptResult.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Platform::Engine {
 class Camera;

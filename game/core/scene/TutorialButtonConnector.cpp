@@ -1,6 +1,7 @@
 #include "game/core/scene/TutorialButtonConnector.h"
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/shell/events/ExtraWordFoundEvent.h"

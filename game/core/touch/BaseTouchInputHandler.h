@@ -1,9 +1,10 @@
 #pragma once
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "framework/listeners/ListenerList.h"
 #include "game/core/touch/TouchModel.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

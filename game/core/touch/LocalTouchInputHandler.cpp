@@ -1,5 +1,6 @@
 #include "game/core/touch/LocalTouchInputHandler.h"
 
+#include "framework/injection/Injector.h"
 #include "game/core/touch/RectTapArea.h"
 
 namespace Game {

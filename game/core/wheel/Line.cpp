@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "framework/injection/Injector.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "framework/injection/Injector.h"
 #include "framework/pools/ISpawnable.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Platform::Engine {
 class Image;

@@ -1,6 +1,7 @@
 #include "game/core/wheel/LineController.h"
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/core/levels/Level.h"
 #include "game/core/wheel/Letter.h"
 #include "game/core/wheel/Line.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/core/levels/Cell.h"
 #include "game/core/levels/Word.h"
 #include "game/core/wheel/Letter.h"

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/ui/colors/ColorType.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Platform::Engine {
 class CanvasGroup;

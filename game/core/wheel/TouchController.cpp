@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/core/touch/BaseTouchInputHandler.h"
 #include "game/core/wheel/Letter.h"
 #include "game/core/wheel/LineController.h"

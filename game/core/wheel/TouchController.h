@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "platform/engine/math/Vector2.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

@@ -1,6 +1,7 @@
 #include "game/core/wheel/WheelController.h"
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/core/touch/BaseTouchInputHandler.h"
 #include "game/core/wheel/WheelView.h"
 #include "game/economy/inventory/PlayerInventory.h"

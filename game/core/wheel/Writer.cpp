@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/core/words/BaseWordController.h"
 #include "game/core/wheel/Letter.h"
 #include "game/core/wheel/LineController.h"

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

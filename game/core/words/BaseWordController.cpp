@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/injection/Injector.h"
 #include "game/core/levels/Cell.h"
 #include "game/core/levels/Level.h"
 #include "game/economy/inventory/PlayerInventory.h"

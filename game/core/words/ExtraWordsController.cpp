@@ -1,6 +1,7 @@
 #include "game/core/words/ExtraWordsController.h"
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/FoundExtraWordsNumberItem.h"
 #include "game/economy/items/TotalFoundExtraWordsNumberItem.h"

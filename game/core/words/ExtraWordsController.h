@@ -4,8 +4,9 @@
 #include <memory>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/ui/buttons/IExtraWordsProgress.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/economy/CoinHolderControllerModel.h"
 #include "game/economy/CoinHolderViewController.h"

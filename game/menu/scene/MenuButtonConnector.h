@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/shell/parameters/ButtonLockParameters.h"
 #include "game/menu/IMenuButtonHub.h"
 #include "game/ui/buttons/BaseButtonConnector.h"
@@ -13,6 +12,8 @@
 #include "game/ui/buttons/ButtonVFXData.h"
 #include "game/ui/buttons/IMenuButtonKit.h"
 #include "platform/tween/Tween.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Platform::Engine {
 class Camera;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/animations/DailyQuestHolderAnimation.h"
 #include "game/daily/DailyGameService.h"

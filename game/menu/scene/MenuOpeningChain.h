@@ -2,8 +2,9 @@
 
 #include <functional>
 
-#include "framework/injection/Injector.h"
 #include "platform/tween/Tween.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

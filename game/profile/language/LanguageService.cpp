@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "framework/injection/Injector.h"
 #include "game/core/levels/LevelCache.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/profile/language/LanguageItem.h"

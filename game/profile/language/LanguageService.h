@@ -8,8 +8,9 @@
 #include <utility>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/profile/language/SoviLanguage.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

@@ -1,6 +1,7 @@
 #include "game/shell/ambiance/VirtualAmbianceService.h"
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/core/sets/SetService.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/SetNumberItem.h"

@@ -3,7 +3,8 @@
 #include <cstdint>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/injection/Injector.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BackgroundViewHandler.h"
 #include "game/presentation/CameraMovementPreset.h"

@@ -3,9 +3,10 @@
 #include <functional>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/tween/Sequence.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Platform::Engine {
 class Camera;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/injection/Injector.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/scenes/SceneController.h"
 #include "platform/engine/ui/EventSystem.h"

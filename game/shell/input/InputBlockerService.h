@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/shell/input/InputBlockerState.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/ui/EventSystem.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

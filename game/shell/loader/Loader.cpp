@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/profile/CloudSaveHelper.h"
 #include "game/shell/events/EventOrder.h"
 #include "game/shell/events/FallbackStatusUpdatedEvent.h"

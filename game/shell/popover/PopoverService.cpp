@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "framework/listeners/ListenerList.h"
 #include "framework/tools/SafeListenerExtensions.h"
 #include "framework/views/Viewer.h"

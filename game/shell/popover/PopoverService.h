@@ -3,11 +3,12 @@
 #include <functional>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/ui/popups/PopoverPopupModel.h"
 #include "game/ui/popups/PopoverPopupView.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/Canvas.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Lanmere::Tandrel::View { class Viewer; }
 

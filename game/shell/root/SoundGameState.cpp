@@ -1,5 +1,6 @@
 #include "game/shell/root/SoundGameState.h"
 
+#include "framework/injection/Injector.h"
 #include "game/core/sets/SetService.h"
 #include "game/daily/DailyGameService.h"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/injection/Injector.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/CoinItem.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "framework/injection/Injector.h"
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

@@ -1,5 +1,6 @@
 #include "game/shell/settings/LevelInfo.h"
 
+#include "framework/injection/Injector.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/seasonal/arena/ArenaService.h"

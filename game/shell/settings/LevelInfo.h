@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-#include "framework/injection/Injector.h"
 #include "game/shell/types/GameMode.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

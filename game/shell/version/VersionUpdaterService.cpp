@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "framework/injection/Injector.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/economy/items/SetNumberItem.h"

@@ -4,8 +4,9 @@
 #include <string_view>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/shell/version/VersionLog.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

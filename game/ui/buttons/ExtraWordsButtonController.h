@@ -3,8 +3,9 @@
 #include <memory>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/ui/buttons/BaseIconButtonController.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Platform::Engine {
 class Image;

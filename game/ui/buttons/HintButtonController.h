@@ -4,12 +4,13 @@
 #include <memory>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/animations/ButtonAnimationModel.h"
 #include "game/animations/HintButtonShineAnimationModel.h"
 #include "game/ui/buttons/BaseCircleButtonController.h"
 #include "game/ui/buttons/BaseHintButtonView.h"
 #include "game/ui/buttons/HintButtonState.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Platform::Engine {
 class Image;

@@ -3,9 +3,10 @@
 #include <cstdint>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/injection/Injector.h"
 #include "framework/tools/SafeListenerExtensions.h"
 #include "framework/ui/Button.h"
 #include "game/animations/NewSetAnimation.h"

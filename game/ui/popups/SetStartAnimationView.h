@@ -3,12 +3,13 @@
 #include <functional>
 #include <memory>
 
-#include "framework/injection/Injector.h"
 #include "game/animations/NewSetAnimationModel.h"
 #include "game/ui/popups/ISetStartAnimationView.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Routine.h"
 #include "platform/tween/Sequence.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Lanmere::Tandrel::View {
 class Button;

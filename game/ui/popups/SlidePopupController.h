@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/ui/sheets/SlidePopupColorData.h"
 #include "game/ui/sheets/SlidePopupContentData.h"
 #include "game/ui/sheets/SlidePopupView.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/math/Color.h"
 #include "platform/tween/Tween.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Lanmere::Tandrel::View { class Viewer; }
 

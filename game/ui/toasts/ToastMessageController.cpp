@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/ui/toasts/TextToastMessageModel.h"
 #include "game/ui/toasts/TextToastMessageViewController.h"

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/shell/events/TextToastMessageEvent.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 
