@@ -1,45 +1,32 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
-#include "framework/injection/Injector.h"
-#include "framework/tools/SafeListenerExtensions.h"
-#include "framework/ui/Button.h"
-#include "game/animations/ClaimAnimation.h"
-#include "game/animations/ClaimAnimationModel.h"
-#include "game/animations/PopupAnimationType.h"
 #include "game/economy/ClaimPopupModel.h"
-#include "game/presentation/AnimationConfig.h"
-#include "game/presentation/BackgroundAnimationService.h"
-#include "game/presentation/SoundManager.h"
-#include "game/profile/language/LanguageService.h"
-#include "game/ui/RewardPrefabConfig.h"
-#include "game/ui/colors/ColorProvider.h"
-#include "game/ui/layout/CustomGridLayout.h"
 #include "game/ui/popups/BasePopupView.h"
-#include "game/ui/rewards/BaseRewardModel.h"
-#include "game/ui/rewards/BaseRewardView.h"
-#include "platform/engine/CloneMap.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/LogConsole.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/Texture2D.h"
-#include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/ui/Text.h"
 #include "platform/tween/Sequence.h"
-#include "platform/tween/Tweens.h"
-#include "sdk/core/localization/Localization.h"
+#include "platform/tween/Tween.h"
+
+namespace Lanmere::Tandrel { class Injector; }
+namespace Lanmere::Tandrel::View { class Button; }
+
+namespace Platform::Engine {
+class CloneMap;
+class Image;
+class Text;
+}  // namespace Platform::Engine
 
 namespace Game {
+
+class BackgroundAnimationService;
+class BaseRewardView;
+class CustomGridLayout;
+class LanguageService;
+class RewardPrefabConfig;
+class SoundManager;
 
 // The view of the claim popups (the claim popup and the gift-box claim popup share it; TInterface is
 // the view interface its controller sees, TModel the model it is initialised with). It shows the
@@ -53,7 +40,8 @@ namespace Game {
 // the log for the claim popup, a warning for the gift box. Its opening runs the popup opening and
 // then the claim animation with the coin or the plain opening sound; when it starts closing it
 // speeds the background's particles up again and completes the claim sequence, and once more at
-// the end of its closing animation. Spawned at each opening, destroyed after it closes.
+// the end of its closing animation. Spawned at each opening, destroyed after it closes. The members'
+// bodies and the template builder are in BaseClaimPopupView.cpp, instantiated there for the two views.
 template <class TInterface, class TModel>
 class BaseClaimPopupView : public TInterface {
 public:
@@ -62,119 +50,24 @@ public:
     static constexpr float CROWDED_SCALE = 0.85f;
     static constexpr const char* TAP_TO_CLAIM_KEY = "TapToClaim";
 
-    void Inject(Lanmere::Tandrel::Injector& in) {
-        BasePopupView::Inject(in);
-        in(_soundManager, false);
-        in(_backgroundAnimationService, false);
-        in(_languageService, false);
-        in(_rewardPrefabConfig, false);
-    }
+    void Inject(Lanmere::Tandrel::Injector& in);
 
-    void InitializeView(const TModel& model) override {
-        _overridePulseSortingOrder = model.OverridePulseSortingOrder;
-        _pulseSortingOrder = model.PulseSortingOrder;
-        if (closeButtonPanel != nullptr) {
-            closeButtonPanel->SetInteractable(false);
-            const Platform::Engine::ObjectRef<Lanmere::Tandrel::View::Button> panel(closeButtonPanel);
-            const Lanmere::Tandrel::ListenerList<void()> onClick = model.CloseButtonOnClick;
-            // One tap closes: the panel stops taking taps before the close runs.
-            closeButtonPanel->ButtonClickEvent += Lanmere::Tandrel::Listener<void()>::FromCallable(
-                [panel, onClick] {
-                    if (panel) panel->SetInteractable(false);
-                    Lanmere::Tandrel::Tools::SafeInvoke(onClick);
-                },
-                "CloseButtonOnClick");
-            _activation = Platform::Tween::DelayedCall(
-                model.CloseButtonActivationDelay,
-                [panel] {
-                    if (panel) panel->SetInteractable(true);
-                },
-                true);
-        }
-        _hasCoin = false;
-        for (const auto& item : model.ItemList) _hasCoin |= std::get<0>(item) == ItemType::Coin;
-        SetHeaderText(model.Title);
-        if (tapToClaimText != nullptr) tapToClaimText->SetText(Lanmere::Corvane::Tools::Localization::GetText(TAP_TO_CLAIM_KEY));
-        if constexpr (HAS_DESCRIPTION) {
-            if (descriptionText != nullptr) {
-                descriptionText->SetText(model.Description);
-                descriptionText->SetColor(model.DescriptionColor);
-            }
-        }
-        SetRewards(model.ItemList);
-        if (this->colorProvider != nullptr) {
-            if (bottomShadowImage != nullptr) {
-                bottomShadowImage->SetColor(this->colorProvider->GetColor(ColorType::TutorialFadePanel, Alpha::Alpha70));
-            }
-            if (!_overridePulseSortingOrder) {
-                // Light texts: they stand on the dark tutorial fade over the level.
-                if (headerText != nullptr) {
-                    headerText->SetColor(this->colorProvider->GetColor(ColorType::DarkOnPrimary, Alpha::Alpha100));
-                }
-                if (tapToClaimText != nullptr) {
-                    tapToClaimText->SetColor(this->colorProvider->GetColor(ColorType::DarkOnPrimaryContainer, Alpha::Alpha100));
-                }
-            }
-        }
-    }
+    void InitializeView(const TModel& model) override;
 
-    void SetHeaderText(const std::string& text) override {
-        if (headerText != nullptr) headerText->SetText(text);
-    }
+    void SetHeaderText(const std::string& text) override;
 
-    void AnimatePopupOpening(float existingPanelFadeOutDuration) override {
-        TInterface::AnimatePopupOpening(existingPanelFadeOutDuration);
-        ClaimAnimationModel model;
-        model.claimTitleText = headerText;
-        model.tapToClaimText = tapToClaimText;
-        model.descriptionText = descriptionText;
-        model.overlayGlowImage = overlayGlowImage;
-        SoundManager* sound = _soundManager;
-        const bool coin = _hasCoin;
-        model.popupOpenSound = [sound, coin] {
-            if (sound == nullptr) return;
-            if (coin) {
-                sound->PlayCoinClaimPageOpening();
-            } else {
-                sound->PlayClaimPageOpening();
-            }
-        };
-        model.backgroundAnimationService = _backgroundAnimationService;
-        model.claimPopupRt = this->animatedBgRect;
-        model.parentRectTransform = this->panel;
-        if (this->animationConfig != nullptr) model.overlayGlowScaleInPreset = this->animationConfig->emphasizedAppearAnimation;
-        model.overridePulseSortingOrder = _overridePulseSortingOrder;
-        model.pulseSortingOrder = _pulseSortingOrder;
-        model.fadePanel = this->fadeView;
-        model.sortData = this->GetVFXSortData();
-        _claimSequence = ClaimAnimation().AnimateClaim(model);
-    }
+    void AnimatePopupOpening(float existingPanelFadeOutDuration) override;
 
-    void OnStartedClosing() override {
-        if (_backgroundAnimationService != nullptr) _backgroundAnimationService->SpeedUpBackgroundParticles();
-        _claimSequence.Complete();
-    }
+    void OnStartedClosing() override;
 
-    void AnimatePopupClosing(Lanmere::Tandrel::ListenerList<void()> onComplete) override {
-        TInterface::AnimatePopupClosing(std::move(onComplete));
-        if (_backgroundAnimationService != nullptr) _backgroundAnimationService->SpeedUpBackgroundParticles();
-    }
+    void AnimatePopupClosing(Lanmere::Tandrel::ListenerList<void()> onComplete) override;
 
     // The count scale of `count` rewards.
     static float RewardCountScale(std::size_t count) { return count == 3 || count == 4 ? CROWDED_SCALE : 1.0f; }
     // The type scale of a reward.
     static float RewardTypeScale(ItemType type) { return type == ItemType::MultipleHint ? MULTIPLE_HINT_SCALE : 1.0f; }
 
-    void RemapReferences(const Platform::Engine::CloneMap& map) override {
-        TInterface::RemapReferences(map);
-        map.Remap(headerText);
-        map.Remap(tapToClaimText);
-        map.Remap(descriptionText);
-        map.Remap(bottomShadowImage);
-        map.Remap(overlayGlowImage);
-        map.Remap(closeButtonPanel);
-        map.Remap(rewardContainer);
-    }
+    void RemapReferences(const Platform::Engine::CloneMap& map) override;
 
     // The view's template, built in code: over the whole screen a transparent button that takes
     // the tap, the overlay glow (300 x 300) in the middle, the title 170 above the middle, the
@@ -201,64 +94,17 @@ protected:
     BaseClaimPopupView() = default;
     BaseClaimPopupView(const BaseClaimPopupView& other) = default;
 
-    void OnDestroy() override {
-        _activation.Kill();
-        _claimSequence.Kill();
-        TInterface::OnDestroy();
-    }
+    void OnDestroy() override;
 
     // The amount line of a card: "x" and the amount for temple stones in the claim popup, the bare
     // amount otherwise. Koi token cards (like hint cards) write their "x" themselves when they
     // animate, so the claim popup leaves it to them and three koi tokens show "x3", not "xx3".
-    static std::string AmountText(ItemType type, std::int32_t amount) {
-        if (HAS_DESCRIPTION && type == ItemType::TempleStone) return "x" + std::to_string(amount);
-        return std::to_string(amount);
-    }
+    static std::string AmountText(ItemType type, std::int32_t amount);
 
     // The card template of the type; none, logged, when the configuration has none.
-    const BaseRewardView* RewardTemplate(ItemType type) const {
-        if (_rewardPrefabConfig == nullptr) return nullptr;
-        if constexpr (HAS_DESCRIPTION) {
-            return _rewardPrefabConfig->GetRewardPrefab(type);
-        } else {
-            if (!_rewardPrefabConfig->HasRewardPrefab(type)) {
-                std::string name = std::to_string(static_cast<int>(type));
-                for (const auto& [value, text] : EnumMembers(type)) {
-                    if (value == type) name = std::string(text);
-                }
-                Platform::Engine::LogConsole::Warning("No reward prefab found for ItemType: " + name + " in RewardPrefabConfig.");
-                return nullptr;
-            }
-            return _rewardPrefabConfig->GetRewardPrefab(type);
-        }
-    }
+    const BaseRewardView* RewardTemplate(ItemType type) const;
 
-    void SetRewards(const std::vector<ClaimRewardItem>& items) {
-        const float countScale = RewardCountScale(items.size());
-        Platform::Engine::GameObject* parent = rewardContainer != nullptr ? &rewardContainer->GetGameObject() : nullptr;
-        const bool universal = _languageService != nullptr && _languageService->Language() != SoviLanguage::English;
-        for (const auto& [type, icon, amount] : items) {
-            const BaseRewardView* prefab = RewardTemplate(type);
-            if (prefab == nullptr) continue;
-            BaseRewardView& card = Platform::Engine::GameObject::Instantiate(*prefab, parent);
-            // The grid places its children by their upper left corner, from the middle of the container.
-            if (Platform::Engine::RectTransform* rect = card.SelfRectTransform()) {
-                rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-                rect->SetPivot({0, 1});
-            }
-            card.UpdateRewardScale(countScale * RewardTypeScale(type));
-            BaseRewardModel model;
-            model.RewardAmountText = AmountText(type, amount);
-            model.ColorProvider = this->colorProvider;
-            model.RewardSprite = icon;
-            model.RewardItemType = type;
-            model.IsUniversal = universal;
-            card.SetReward(model);
-            card.AnimateReward();
-            _rewardViews.push_back(&card);
-        }
-        if (rewardContainer != nullptr) rewardContainer->Arrange();
-    }
+    void SetRewards(const std::vector<ClaimRewardItem>& items);
 
     SoundManager* _soundManager = nullptr;
     BackgroundAnimationService* _backgroundAnimationService = nullptr;
@@ -271,105 +117,5 @@ protected:
     bool _overridePulseSortingOrder = false;
     std::int32_t _pulseSortingOrder = 0;
 };
-
-namespace ClaimPopupTemplate {
-
-inline Platform::Engine::RectTransform& Child(Platform::Engine::GameObject& parent, const char* name,
-                                              Platform::Engine::Vector2 position, Platform::Engine::Vector2 size) {
-    Platform::Engine::GameObject& child = Platform::Engine::GameObject::CreateTemplate(name);
-    child.SetParent(&parent);
-    auto& rect = child.AddComponent<Platform::Engine::RectTransform>();
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-// A soft white disc of `diameter` pixels: opaque in the middle, fading to nothing at its rim along
-// (1 - d²)², d the distance from the middle with the rim at 1, sampled bilinearly. The overlay glow
-// is a light behind the rewards, not a panel.
-inline std::shared_ptr<Platform::Engine::Sprite> SoftGlow(int diameter) {
-    return Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::SoftOval(diameter, diameter));
-}
-
-inline Platform::Engine::Text& Label(Platform::Engine::GameObject& parent, const char* name, Platform::Engine::Vector2 position,
-                                     Platform::Engine::Vector2 size, int fontSize) {
-    auto& rect = Child(parent, name, position, size);
-    auto& text = rect.GetGameObject().AddComponent<Platform::Engine::Text>();
-    text.SetFontSize(fontSize);
-    text.SetAlignment(Platform::Engine::TextAnchor::MiddleCenter);
-    text.SetColor({1, 1, 1, 1});
-    text.SetRaycastTarget(false);
-    return text;
-}
-
-}  // namespace ClaimPopupTemplate
-
-template <class TInterface, class TModel>
-template <class TView>
-TView& BaseClaimPopupView<TInterface, TModel>::MakeTemplateOf(const char* name) {
-    using namespace Platform::Engine;
-    using Game::PopupAnimationType;
-    using ClaimPopupTemplate::Child;
-    using ClaimPopupTemplate::Label;
-    GameObject& root = GameObject::CreateTemplate(name);
-    auto& rootRect = root.AddComponent<RectTransform>();
-    rootRect.SetAnchors({0, 0}, {1, 1});
-    rootRect.SetSizeDelta({0, 0});
-
-    GameObject& panelObject = GameObject::CreateTemplate("Panel");
-    panelObject.SetParent(&root);
-    auto& panel = panelObject.AddComponent<RectTransform>();
-    panel.SetAnchors({0, 0}, {1, 1});
-    panel.SetSizeDelta({0, 0});
-
-    GameObject& tapObject = GameObject::CreateTemplate("CloseButtonPanel");
-    tapObject.SetParent(&panelObject);
-    auto& tapRect = tapObject.AddComponent<RectTransform>();
-    tapRect.SetAnchors({0, 0}, {1, 1});
-    tapRect.SetSizeDelta({0, 0});
-    auto& tapImage = tapObject.AddComponent<Image>();
-    tapImage.SetColor({0, 0, 0, 0});
-    tapImage.SetRaycastTarget(true);
-    auto& tap = tapObject.AddComponent<Lanmere::Tandrel::View::Button>();
-
-    auto& shadowRect = Child(panelObject, "BottomShadow", {0, 0}, {0, 160});
-    shadowRect.SetAnchors({0, 0}, {1, 0});
-    shadowRect.SetPivot({0.5f, 0});
-    shadowRect.SetAnchoredPosition({0, 0});
-    auto& shadow = shadowRect.GetGameObject().template AddComponent<Image>();
-    shadow.SetRaycastTarget(false);
-
-    auto& glowRect = Child(panelObject, "OverlayGlow", {0, 0}, {300, 300});
-    auto& glow = glowRect.GetGameObject().template AddComponent<Image>();
-    glow.SetSprite(ClaimPopupTemplate::SoftGlow(128));
-    glow.SetColor({1, 1, 1, 0.08f});
-    glow.SetRaycastTarget(false);
-
-    Text& header = Label(panelObject, "Header", {0, 170}, {360, 56}, 24);
-    Text* description = nullptr;
-    if constexpr (HAS_DESCRIPTION) description = &Label(panelObject, "Description", {0, 120}, {340, 40}, 18);
-    auto& rewardsRect = Child(panelObject, "Rewards", {0, 0}, {340, 180});
-    auto& grid = rewardsRect.GetGameObject().template AddComponent<CustomGridLayout>();
-    grid._holderRect = &rewardsRect;
-    grid.maxItemsPerRow = 3;
-    grid.horizontalSpacing = 24;
-    grid.verticalSpacing = 24;
-    Text& tapText = Label(panelObject, "TapToClaim", {0, -300}, {340, 40}, 18);
-
-    auto& view = root.AddComponent<TView>();
-    view.panel = &panel;
-    view.animatedBgRect = &panel;
-    view.headerText = &header;
-    view.descriptionText = description;
-    view.tapToClaimText = &tapText;
-    view.bottomShadowImage = &shadow;
-    view.overlayGlowImage = &glow;
-    view.closeButtonPanel = &tap;
-    view.rewardContainer = &grid;
-    view.popupOpeningAnimationType = PopupAnimationType::Scaled;
-    view.popupClosingAnimationType = PopupAnimationType::Scaled;
-    return view;
-}
 
 }  // namespace Game

@@ -7,6 +7,8 @@
 
 namespace Game {
 
+extern template class BaseClaimPopupView<IClaimPopupView, ClaimPopupModel>;
+
 // The claim popup's view (BaseClaimPopupView): title, description line in the model's colour,
 // reward cards and the tap-to-claim line. Its template is built in code.
 class ClaimPopupView final

@@ -7,6 +7,8 @@
 
 namespace Game {
 
+extern template class BaseClaimPopupView<IGiftBoxClaimPopupView, GiftClaimPopupViewModel>;
+
 // The gift-box claim popup's view (BaseClaimPopupView): the claim popup's view without the
 // description line, amounts shown bare, a missing card template only warned about. Its template is
 // built in code.
