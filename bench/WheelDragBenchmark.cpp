@@ -134,12 +134,6 @@ struct WheelBench {
         const Vector2 from = finger;
         for (int i = 1; i <= 8; ++i) Move({from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8});
     }
-    // Keeps the recording stand-ins from growing without end.
-    void Forget() {
-        wheel->Resolve<Game::SoundManager>()->played.clear();
-        wheel->Resolve<Game::BasePlatformHapticProvider>()->played.clear();
-    }
-
     bool registered;
     GameBench bench;
     Context* wheel = nullptr;
@@ -190,11 +184,9 @@ void BM_DragFramePickAndTakeBack(benchmark::State& state) {
     WheelBench wheel;
     const Vector2 second = wheel.LetterAt(1);
     const Vector2 third = wheel.LetterAt(2);
-    std::size_t iterations = 0;
     for (auto _ : state) {
         wheel.Move(third);
         wheel.Move(second);
-        if (++iterations % 1024 == 0) wheel.Forget();
     }
     if (wheel.wheel->Resolve<Game::Writer>()->word.size() != 2) state.SkipWithError("the pick and take-back drifted");
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 2);   // frames

@@ -61,33 +61,20 @@ struct WordBench {
         level.Initialize();
         bench.Scene().SendEvent(Game::NewGameEvent{{}, &level, nullptr}, nullptr);
         words = &bench.Resolve<GameWordController>();
-        sounds = &bench.Resolve<Game::SoundManager>();
-        haptics = &bench.Resolve<Game::BasePlatformHapticProvider>();
-    }
-    // The stand-ins record every call: keep their lists short.
-    void Trim(std::size_t i) {
-        if ((i & 1023) == 0) {
-            sounds->played.clear();
-            haptics->played.clear();
-        }
     }
 
     Game::Level level = MakeLevel();
     GameBench bench;
     GameWordController* words = nullptr;
-    Game::SoundManager* sounds = nullptr;
-    Game::BasePlatformHapticProvider* haptics = nullptr;
 };
 
 void BM_SwipeFindsABoardWord(benchmark::State& state) {
     WordBench b;
     Game::Word& last = b.level.Words.back();
-    std::size_t i = 0;
     for (auto _ : state) {
         last.Found = false;
         last.SettledOn = 0;
         b.words->CheckWord("SMART", false);
-        b.Trim(++i);
     }
 }
 BENCHMARK(BM_SwipeFindsABoardWord)->Unit(benchmark::kMicrosecond);
@@ -95,10 +82,8 @@ BENCHMARK(BM_SwipeFindsABoardWord)->Unit(benchmark::kMicrosecond);
 void BM_SwipeFindsAFoundWordAgain(benchmark::State& state) {
     WordBench b;
     b.words->CheckWord("SMART", false);
-    std::size_t i = 0;
     for (auto _ : state) {
         b.words->CheckWord("SMART", false);
-        b.Trim(++i);
     }
 }
 BENCHMARK(BM_SwipeFindsAFoundWordAgain)->Unit(benchmark::kMicrosecond);
@@ -106,11 +91,9 @@ BENCHMARK(BM_SwipeFindsAFoundWordAgain)->Unit(benchmark::kMicrosecond);
 void BM_SwipeFindsANewExtraWord(benchmark::State& state) {
     WordBench b;
     const std::string last = b.level.OtherWords().back();
-    std::size_t i = 0;
     for (auto _ : state) {
         b.level.FoundExtras.clear();
         b.words->CheckWord(last, false);
-        b.Trim(++i);
     }
 }
 BENCHMARK(BM_SwipeFindsANewExtraWord)->Unit(benchmark::kMicrosecond);
@@ -119,20 +102,16 @@ void BM_SwipeFindsAnExtraWordAgain(benchmark::State& state) {
     WordBench b;
     const std::string last = b.level.OtherWords().back();
     b.words->CheckWord(last, false);
-    std::size_t i = 0;
     for (auto _ : state) {
         b.words->CheckWord(last, false);
-        b.Trim(++i);
     }
 }
 BENCHMARK(BM_SwipeFindsAnExtraWordAgain)->Unit(benchmark::kMicrosecond);
 
 void BM_SwipeIsNoWord(benchmark::State& state) {
     WordBench b;
-    std::size_t i = 0;
     for (auto _ : state) {
         b.words->CheckWord("MASTERS", false);
-        b.Trim(++i);
     }
 }
 BENCHMARK(BM_SwipeIsNoWord)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "game/presentation/AndroidHapticProvider.h"
 
 #include "game/haptics/VibrationManager.h"
+#include "game/presentation/FeedbackRecorder.h"
 #include "platform/engine/LogConsole.h"
 
 namespace Game {
@@ -16,7 +17,7 @@ AndroidHapticProvider::AndroidHapticProvider() {
 void AndroidHapticProvider::Initialize() { Lanmere::Thrumlet::VibrationManager::Init(); }
 
 void AndroidHapticProvider::PlayHaptic(VibrationType type) {
-    played.push_back(type);
+    FeedbackRecorder::RecordHaptic(type);
     if (!HapticsOn()) return;
     const auto found = _hapticDictionary.find(type);
     if (found == _hapticDictionary.end()) {

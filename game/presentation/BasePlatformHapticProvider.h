@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "framework/context/Hooks.h"
 #include "game/presentation/VibrationType.h"
 
@@ -16,8 +14,8 @@ class SettingsService;
 // while the player's haptics setting is on (read on every call, so a toggle counts at once).
 // PlayTransient, a short emphasis haptic of free amplitude and frequency (0..1), does nothing unless
 // the platform has one. Initialize prepares the platform layer once, from the project context.
-// `played` and `transients` keep what was asked, in call order, whether it vibrated or not (the
-// admin panel and the tests read them).
+// Each haptic and transient asked for is told to the test seam FeedbackRecorder, whether it vibrated
+// or not (nothing is kept here).
 class BasePlatformHapticProvider : public Lanmere::Tandrel::IInitializable {
 public:
     ~BasePlatformHapticProvider() override = default;
@@ -28,8 +26,6 @@ public:
     virtual void PlayHaptic(VibrationType type) = 0;
     virtual void PlayTransient(float amplitude, float frequency);
 
-    std::vector<VibrationType> played;
-    int transients = 0;
 
 protected:
     // Whether the player's haptics setting is on (on without a settings service).

@@ -1,5 +1,7 @@
 #include "game/presentation/IOSHapticProvider.h"
 
+#include "game/presentation/FeedbackRecorder.h"
+
 namespace Game {
 namespace {
 
@@ -15,14 +17,14 @@ IOSHapticProvider::IOSHapticProvider()
                         {VibrationType::Heavy, IOSPreset::HeavyImpact}} {}
 
 void IOSHapticProvider::PlayHaptic(VibrationType type) {
-    played.push_back(type);
+    FeedbackRecorder::RecordHaptic(type);
     if (!HapticsOn()) return;
     const auto found = _hapticDictionary.find(type);
     if (found != _hapticDictionary.end()) Platform::Services::HapticsLibrary::PlayPreset(found->second);
 }
 
 void IOSHapticProvider::PlayTransient(float amplitude, float frequency) {
-    ++transients;
+    FeedbackRecorder::RecordTransient();
     if (HapticsOn()) Platform::Services::HapticsLibrary::PlayEmphasis(amplitude, frequency);
 }
 

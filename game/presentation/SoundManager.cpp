@@ -12,6 +12,7 @@
 #include "game/economy/items/MusicThemeItem.h"
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/presentation/AudioSourcePool.h"
+#include "game/presentation/FeedbackRecorder.h"
 #include "game/presentation/ISoundGameState.h"
 #include "game/presentation/MainThemeHelper.h"
 #include "game/presentation/PersistentAmbientAudioSourcePool.h"
@@ -136,7 +137,7 @@ Platform::Engine::RoutineHandle SoundManager::StartManagerRoutine(Platform::Engi
 // ---- Effects ----
 
 void SoundManager::PlayEffect(std::string_view operation, std::string_view slot, int clipIndex) {
-    played.push_back(operation);
+    FeedbackRecorder::RecordSound(operation);
     PlaySfxClip(Slot(slot), clipIndex);
 }
 
@@ -166,12 +167,12 @@ void SoundManager::PlayRandomSfxClip(const Sound* sound) {
 void SoundManager::PlayAvatar(int index) { PlayEffect("PlayAvatar", "avatarSounds", index); }
 
 void SoundManager::PlayKoiRipple() {
-    played.push_back("PlayKoiRipple");
+    FeedbackRecorder::RecordSound("PlayKoiRipple");
     PlayRandomSfxClip(Slot("koiRippleSounds"));
 }
 
 void SoundManager::PlayTutorialPopupOpenedSound() {
-    played.push_back("PlayTutorialPopupOpenedSound");
+    FeedbackRecorder::RecordSound("PlayTutorialPopupOpenedSound");
     const Sound* sound = Slot("tutorialPopupOpenedSound");
     if (sound == nullptr || _activeSounds.contains(sound) || sound->ClipCount() == 0) return;
     PlaySfxClip(sound, PCGRandom::Default().NextInt(0, static_cast<std::int32_t>(sound->ClipCount())));
@@ -185,7 +186,7 @@ Platform::Engine::Routine SoundManager::ClearActiveSound(const Sound* sound) {
 }
 
 void SoundManager::PlayLetterSelect() {
-    played.push_back("PlayLetterSelect");
+    FeedbackRecorder::RecordSound("PlayLetterSelect");
     const Sound* sound = Slot("letterSelectSounds");
     const int count = sound != nullptr ? static_cast<int>(sound->ClipCount()) : 0;
     PlaySfxClip(sound, Wrap(_letterSelectIndex, count));
@@ -193,7 +194,7 @@ void SoundManager::PlayLetterSelect() {
 }
 
 void SoundManager::PlayLetterDeselect() {
-    played.push_back("PlayLetterDeselect");
+    FeedbackRecorder::RecordSound("PlayLetterDeselect");
     const Sound* sound = Slot("letterSelectSounds");
     const int count = sound != nullptr ? static_cast<int>(sound->ClipCount()) : 0;
     const int index = _letterSelectIndex;
@@ -202,7 +203,7 @@ void SoundManager::PlayLetterDeselect() {
 }
 
 void SoundManager::LetterRelease() {
-    played.push_back("LetterReleased");
+    FeedbackRecorder::RecordSound("LetterReleased");
     _letterSelectIndex = 0;
 }
 
@@ -212,13 +213,13 @@ void SoundManager::PlayLevelStartButton() {
 }
 
 AudioSource* SoundManager::PlayKoiClaimHold() {
-    played.push_back("PlayKoiClaimHold");
+    FeedbackRecorder::RecordSound("PlayKoiClaimHold");
     const Sound* sound = Slot("koiClaimHoldSound");
     return sound != nullptr ? PlayClipClassic(sound, SoundType::Sfx, 0, false) : nullptr;
 }
 
 AudioSource* SoundManager::PlayBotanicWaterLoop() {
-    played.push_back("PlayBotanicWaterLoop");
+    FeedbackRecorder::RecordSound("PlayBotanicWaterLoop");
     const Sound* sound = Slot("botanicWaterLoopSound");
     AudioSource* source = sound != nullptr ? PlayClipClassic(sound, SoundType::Sfx, 0, true) : nullptr;
     if (source == nullptr) return nullptr;

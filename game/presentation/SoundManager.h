@@ -65,8 +65,8 @@ class SoundManagerObject final : public Platform::Engine::Cloneable<SoundManager
 //   (0.5 of the ambient volume in 2 s, the layers to 0 in 1.5 s) while some popups are open.
 // The volumes are the player's settings. RestoreAmbientTrack clears the disposed flag when it
 // starts the set's track again, so the next scene set-up does not start it a second time.
-// `played` keeps the name of every effect operation called (the admin panel and tests read it);
-// ambientOverride and ambientOverrides the last ambient-track override asked for by name and their
+// Every effect operation called is told by name to the test seam FeedbackRecorder (nothing is kept
+// here); ambientOverride and ambientOverrides the last ambient-track override asked for by name and their
 // count. Main thread only.
 class SoundManager final : public Lanmere::Tandrel::IInitializable, public Lanmere::Tandrel::IDismissible {
 public:
@@ -247,7 +247,6 @@ public:
     float MusicVolume() const { return _musicVolume; }
     float AmbientVolume() const { return _ambientVolume; }
 
-    std::vector<std::string_view> played;
     std::string ambientOverride;
     int ambientOverrides = 0;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/shell/settings/SettingsService.h"
+#include "game/telemetry/AnalyticsRecorder.h"
 #include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/telemetry/types/AnalyticsScreenType.h"
 #include "platform/engine/Application.h"
@@ -27,30 +28,16 @@ namespace Game {
 // ("back_button_use", without its screen and level), sent and counted, and screen views,
 // recorded, and the explore gallery's, favourites' and calm view's events, sent and recorded as
 // "name key=value …" lines. The SDK event of the level start, its mode parameters and the lifecycle parameters come
-// with the telemetry features. App-wide, eager.
+// with the telemetry features. What is "recorded" is told to the test seam AnalyticsRecorder and kept
+// nowhere here, so that nothing grows over a long session; the counts stay here. App-wide, eager.
 class AnalyticsEventDispatcher {
 public:
-    struct LevelStart {
-        std::int32_t levelIndex;
-        std::string levelSuffix;
-    };
-    struct LanguageChange {
-        std::string previousLanguage;
-        std::string newLanguage;
-        std::string screen;
-    };
-    struct LevelStucked {
-        std::int32_t cellX;
-        std::int32_t cellY;
-        std::int32_t wordsCount;
-    };
-
     void LogLevelStart(std::int32_t levelIndex, const std::string& levelSuffix) {
-        levelStarts.push_back({levelIndex, levelSuffix});
+        if (auto* recorder = AnalyticsRecorder::Current()) recorder->LevelStarted(levelIndex, levelSuffix);
     }
 
     void OnLevelStucked(std::int32_t cellX, std::int32_t cellY, std::int32_t wordsCount) {
-        levelStuckeds.push_back({cellX, cellY, wordsCount});
+        if (auto* recorder = AnalyticsRecorder::Current()) recorder->LevelStuck(cellX, cellY, wordsCount);
         Lanmere::Corvane::GameData::Analytics::LogEvent(
             "level_stucked", {{"cell_x", cellX}, {"cell_y", cellY}, {"words_count", wordsCount}});
     }
@@ -58,10 +45,12 @@ public:
     // The game's language-change event: recorded here, not sent.
     void LanguageChangedEvent(const std::string& previousLanguage, const std::string& newLanguage,
                               const std::string& screen) {
-        languageChanges.push_back({previousLanguage, newLanguage, screen});
+        if (auto* recorder = AnalyticsRecorder::Current()) recorder->LanguageChanged(previousLanguage, newLanguage, screen);
     }
 
-    void ArenaStartedEvent(std::int32_t arenaMode) { arenaStarts.push_back(arenaMode); }
+    void ArenaStartedEvent(std::int32_t arenaMode) {
+        if (auto* recorder = AnalyticsRecorder::Current()) recorder->ArenaStarted(arenaMode);
+    }
 
     // The tutorial level's game has started: "tutorial_level_start", without parameters.
     void TutorialLevelStartEvent() {
@@ -71,7 +60,7 @@ public:
 
     // "popup_open": the current screen and the popup kind.
     void PopupOpenEvent(AnalyticsPopupType popupType) {
-        popupOpens.push_back(popupType);
+        if (auto* recorder = AnalyticsRecorder::Current()) recorder->PopupOpened(popupType);
         Lanmere::Corvane::GameData::Analytics::LogEvent(
             "popup_open", {{"screen", Platform::Engine::Application::Current().Scenes().ActiveSceneName()},
                            {"reason", std::string(AnalyticsPopupTypeName(popupType))}});
@@ -79,7 +68,7 @@ public:
 
     // A press of the phone's back key on a screen: "android_back_button_use" with its "scene".
     void SendAndroidBackButtonEvent(const std::string& scene) {
-        backButtonUses.push_back(scene);
+        if (auto* recorder = AnalyticsRecorder::Current()) recorder->BackButtonUsed(scene);
         Lanmere::Corvane::GameData::Analytics::LogEvent("android_back_button_use", {{"scene", scene}});
     }
     // The game left through the back key's exit confirmation: "android_back_button_exit".
@@ -89,7 +78,9 @@ public:
     }
 
     // A screen was shown ("screen_view"): recorded here, not sent.
-    void ScreenViewEvent(AnalyticsScreenType screen) { screenViews.push_back(screen); }
+    void ScreenViewEvent(AnalyticsScreenType screen) {
+        if (auto* recorder = AnalyticsRecorder::Current()) recorder->ScreenViewed(screen);
+    }
 
     // A gift box's claim popup tapped away: "koi_giftbox_tap", without parameters.
     // The level screen's back button: "back_button_use", counted.
@@ -146,20 +137,12 @@ public:
         LogExplore("serenity_music_player_opened", {{"set_id", setId}, {"selected_musics", musicId}});
     }
 
-    std::vector<LevelStart> levelStarts;       // LogLevelStart calls, in order
-    std::vector<LanguageChange> languageChanges;
-    std::vector<LevelStucked> levelStuckeds;   // OnLevelStucked calls, in order
-    std::vector<std::int32_t> arenaStarts;     // ArenaStartedEvent modes, in order
     int tutorialLevelStarts = 0;               // TutorialLevelStartEvent calls
     int koiGiftBoxTaps = 0;                    // OnKoiGiftBoxTap calls
     int tileRewardedTaps = 0;                  // TileRewardedTappedEvent calls
     int tapToSkips = 0;                        // TapToSkipEvent calls
     int backButtonUseEvents = 0;               // BackButtonUseEvent calls
-    std::vector<AnalyticsPopupType> popupOpens;   // PopupOpenEvent kinds, in order
-    std::vector<std::string> backButtonUses;      // SendAndroidBackButtonEvent scenes, in order
     int backButtonExits = 0;                      // SendAndroidBackButtonExitGameEvent calls
-    std::vector<AnalyticsScreenType> screenViews;   // ScreenViewEvent screens, in order
-    std::vector<std::string> exploreEvents;          // the explore and calm-view events, in order
 
 private:
     struct ExploreParameter {
@@ -183,7 +166,7 @@ private:
                 sent.emplace_back(parameter.key, parameter.value);
             }
         }
-        exploreEvents.push_back(line);
+        if (auto* recorder = AnalyticsRecorder::Current()) recorder->ExploreEventSent(line);
         Lanmere::Corvane::GameData::Analytics::LogEvent(name, sent);
     }
 };

@@ -285,7 +285,7 @@ TEST_F(ClaimPopupTest, CardsTakeTheirCountAndTypeScalesAndTheirAmountTexts) {
     EXPECT_NEAR(ClaimView()->RewardViews()[0]->rewardRectTransform->LocalScale().x, 1.0f, 1e-4);
     EXPECT_EQ(ClaimView()->RewardViews()[0]->RewardAmountText()->GetText(), "x4");
     EXPECT_EQ(ClaimView()->RewardViews()[1]->RewardAmountText()->GetText(), "250");
-    EXPECT_EQ(Resolve<SoundManager>().played.back(), "PlayCoinClaimPageOpening");
+    EXPECT_EQ(played_.sounds.back(), "PlayCoinClaimPageOpening");
     StepSeconds(1.2);
     Tap(ClaimView());
 
@@ -293,7 +293,7 @@ TEST_F(ClaimPopupTest, CardsTakeTheirCountAndTypeScalesAndTheirAmountTexts) {
     StepFrames(3);
     ASSERT_EQ(BoxView()->RewardViews().size(), 1u);
     EXPECT_EQ(BoxView()->RewardViews()[0]->RewardAmountText()->GetText(), "x3") << "the card's own mark, no other";
-    EXPECT_EQ(Resolve<SoundManager>().played.back(), "PlayClaimPageOpening");
+    EXPECT_EQ(played_.sounds.back(), "PlayClaimPageOpening");
 }
 
 // Mended: each request keeps its own payload, so a second claim that arrives while the first waits

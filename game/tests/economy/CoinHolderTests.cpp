@@ -26,6 +26,7 @@
 #include "game/shell/input/InputBlockerService.h"
 #include "game/shell/session/UpperFontSizeConfig.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/PlayedFeedback.h"
 #include "game/tests/support/RecordingHapticProvider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -54,6 +55,8 @@ constexpr const char* THIN_SPACE = "\u2009";
 // service (it follows the bus), PopupHolder one of a popup's own.
 class CoinHolderTest : public Tests::GameFixture {
 protected:
+    Tests::PlayedFeedback played_;          // every sound and haptic asked for, from the start
+
     CoinHolderTest() {
         CoinHolderAnimation::Reset();
         Platform::Engine::Screen::SetResolution(390, 844);
@@ -282,9 +285,9 @@ TEST_F(CoinHolderTest, ATapOpensTheShopUnlessThePopupGaveItsOwnAction) {
     Click();
     ASSERT_EQ(shop.size(), 1u);
     EXPECT_TRUE(shop[0].IsUserPrompted);
-    EXPECT_EQ(Resolve<SoundManager>().played,
+    EXPECT_EQ(played_.sounds,
               (std::vector<std::string_view>{"PlayButtonPressed", "PlayButtonReleased"}));
-    EXPECT_EQ(Resolve<BasePlatformHapticProvider>().played, std::vector<VibrationType>{VibrationType::Light});
+    EXPECT_EQ(played_.haptics, std::vector<VibrationType>{VibrationType::Light});
 
     int own = 0;
     PopupHolder([&own] { ++own; });

@@ -32,8 +32,8 @@ protected:
         exit_ = &Resolve<ConfirmExitPopupViewController>();
     }
 
-    const Strings& Reports() { return Resolve<AnalyticsEventDispatcher>().backButtonUses; }
-    std::size_t Haptics() { return Resolve<BasePlatformHapticProvider>().played.size(); }
+    const Strings& Reports() { return analytics_.backButtonUses; }
+    std::size_t Haptics() { return played_.haptics.size(); }
     ExitSlidePopupContentView& Content() {
         auto& container = exit_->OpenSheet()->contentContainer->GetGameObject();
         return *container.Children().at(0)->GetComponent<ExitSlidePopupContentView>();
@@ -50,7 +50,7 @@ TEST_F(ConfirmExitTest, TheBackKeyOpensTheExitSheetAndASecondPressClosesIt) {
     EXPECT_EQ(exit_->OpenSheet()->holderPanel->SizeDelta().y, 306);
     EXPECT_TRUE(exit_->OpenSheet()->HasFade());
     EXPECT_EQ(Content().title->GetText(), "Leaving already?");
-    EXPECT_EQ(Resolve<BasePlatformHapticProvider>().played, std::vector<VibrationType>{VibrationType::Medium});
+    EXPECT_EQ(played_.haptics, std::vector<VibrationType>{VibrationType::Medium});
     StepFor(0.6);
     PressBack();
     EXPECT_EQ(Reports(), (Strings{"Menu", "Menu"}));

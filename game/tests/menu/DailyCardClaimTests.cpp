@@ -66,7 +66,7 @@ protected:
     DailyCardDataLoader& Loader() { return Resolve<DailyCardDataLoader>(); }
     DailyCardClaimViewController& Controller() { return Resolve<DailyCardClaimViewController>(); }
     DailyCardClaimView* View() { return dynamic_cast<DailyCardClaimView*>(Controller().view()); }
-    const std::vector<VibrationType>& Haptics() { return Resolve<BasePlatformHapticProvider>().played; }
+    const std::vector<VibrationType>& Haptics() { return played_.haptics; }
 
     std::shared_ptr<Sprite> cardArt_ = Sprite::Create(Texture2D::Solid(8, 8, {0.2f, 0.4f, 0.8f, 1}));
     std::shared_ptr<Sprite> fallbackArt_ = Sprite::Create(Texture2D::Solid(8, 8, {0.5f, 0.5f, 0.5f, 1}));

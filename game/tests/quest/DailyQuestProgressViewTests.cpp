@@ -9,6 +9,7 @@
 #include "game/quest/DailyQuestProgressView.h"
 #include "game/quest/KoiRewardHolderView.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/PlayedFeedback.h"
 #include "game/tests/support/RecordingHapticProvider.h"
 #include "game/ui/progress/RectProgressBarView.h"
 #include "platform/engine/GameObject.h"
@@ -30,6 +31,8 @@ using L = Lanmere::Tandrel::Listener<S>;
 // note what they are asked and sounds that note their names.
 class DailyQuestProgressViewTest : public Tests::GameFixture {
 protected:
+    Tests::PlayedFeedback played_;          // every sound and haptic asked for, from the start
+
     DailyQuestProgressViewTest() {
         GameObject& canvas = GameObject::Create("Canvas");
         canvas.AddComponent<Platform::Engine::RectTransform>();
@@ -230,9 +233,9 @@ TEST_F(DailyQuestProgressViewTest, TheRewardCheckPopsWithAHapticAndTheTick) {
     Initialize(Quest(4, 5, 5));
     row_->AnimateRewardCheckIcon(1.35f);
     StepFor(1.3);
-    EXPECT_TRUE(haptics_.played.empty());
+    EXPECT_TRUE(played_.haptics.empty());
     StepFor(0.1);
-    EXPECT_EQ(haptics_.played, std::vector<VibrationType>{VibrationType::Light});
+    EXPECT_EQ(played_.haptics, std::vector<VibrationType>{VibrationType::Light});
     EXPECT_TRUE(sounds_.empty());
     StepFor(0.1);
     EXPECT_EQ(sounds_, std::vector<std::string>{"tick"});

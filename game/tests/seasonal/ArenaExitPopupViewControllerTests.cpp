@@ -91,11 +91,11 @@ TEST_F(ArenaExitPopupTest, TheButtonNamesTheArenaLevelAndAnswersPressAndRelease)
 
     Controller().OnPlayButtonPressed();
     Controller().OnButtonReleased();
-    const auto& sounds = Resolve<SoundManager>().played;
+    const auto& sounds = played_.sounds;
     ASSERT_EQ(sounds.size(), 2u);
     EXPECT_EQ(sounds[0], "PlayButtonPressed");
     EXPECT_EQ(sounds[1], "PlayButtonReleased");
-    EXPECT_EQ(Resolve<BasePlatformHapticProvider>().played, std::vector<VibrationType>{VibrationType::Medium});
+    EXPECT_EQ(played_.haptics, std::vector<VibrationType>{VibrationType::Medium});
 }
 
 TEST_F(ArenaExitPopupTest, ATitleWiderThanItsLineShrinksByTheRatioOfTheWidths) {
@@ -143,7 +143,7 @@ TEST_F(ArenaExitPopupTest, TheSetSwitchesWhileWhiteAndTheMenuLoadsAfterOnlyOnceH
     Click();   // a second tap while the exit runs
     EXPECT_EQ(LevelInfo::GetGameMode(), GameMode::Game);
     EXPECT_EQ(Resolve<ArenaService>().arenaExits, 1);
-    const auto& sounds = Resolve<SoundManager>().played;
+    const auto& sounds = played_.sounds;
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "PlayLevelStartButton"), 1);
     EXPECT_EQ(Shown()->PhoenixView()->PhoenixSkeletonAnimation->CurrentAnimation(), ArenaEntrancePhoenixView::WINGS_OPEN);
     EXPECT_TRUE(Shown()->PhoenixView()->PhoenixSkeletonAnimation->IsReversed());

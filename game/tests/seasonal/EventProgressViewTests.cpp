@@ -7,6 +7,7 @@
 #include "game/seasonal/KintsugiProgressView.h"
 #include "game/seasonal/ui/UIAlphaAdjuster.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/PlayedFeedback.h"
 #include "game/tests/support/RecordingHapticProvider.h"
 #include "game/ui/progress/RectProgressBarView.h"
 #include "platform/engine/GameObject.h"
@@ -25,6 +26,8 @@ using Platform::Engine::GameObject;
 template <class View>
 class EventProgressViewTest : public Tests::GameFixture {
 protected:
+    Tests::PlayedFeedback played_;          // every sound and haptic asked for, from the start
+
     EventProgressViewTest() {
         GameObject& canvas = GameObject::Create("Canvas");
         canvas.AddComponent<Platform::Engine::RectTransform>();
@@ -87,11 +90,11 @@ TYPED_TEST(EventProgressViewTest, ACompletionCountsFillsFadesTheRewardPopsTheChe
     EXPECT_EQ(this->Counter(), EventProgressView::ProgressText(5, 5));
     EXPECT_NEAR(this->Fill(), 1.0f, 1e-3f);
     EXPECT_EQ(this->sounds_, (std::vector<std::string>{"progress", "reward"}));
-    EXPECT_TRUE(this->haptics_.played.empty());
+    EXPECT_TRUE(this->played_.haptics.empty());
     this->StepFor(0.55);   // the reward lifted and faded
     EXPECT_NEAR(this->view_->rewardImage->GetRectTransform()->AnchoredPosition().y, rewardY + 14, 0.5f);
     EXPECT_LT(this->view_->rewardImage->GetColor().a, 0.02f);
-    EXPECT_EQ(this->haptics_.played, std::vector<VibrationType>{VibrationType::Light});
+    EXPECT_EQ(this->played_.haptics, std::vector<VibrationType>{VibrationType::Light});
     EXPECT_EQ(calls, 0) << "the check pops first";
     this->StepFor(0.7);
     EXPECT_EQ(calls, 1);

@@ -33,6 +33,8 @@
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BackgroundAnimationService.h"
+#include "game/tests/support/PlayedFeedback.h"
+#include "game/tests/support/RecordedAnalytics.h"
 #include "game/tests/support/RecordingBackgroundAnimationService.h"
 #include "game/presentation/BackgroundTemplates.h"
 #include "game/presentation/BackgroundViewHandler.h"
@@ -186,6 +188,8 @@ protected:
     BoardView& View() { return *view_; }
     static Platform::Engine::Vector2 Position(const Cell& cell) { return cell.rect().AnchoredPosition(); }
 
+    PlayedFeedback played_;          // every sound and haptic asked for, from the start
+    RecordedAnalytics analytics_;    // every analytics report kept for the tests, from the start
     BoardView* view_ = nullptr;
     Platform::Engine::GameObject* canvas_ = nullptr;
     std::function<void(Context&)> boardServices_;   // more services of the board scene, installed last

@@ -33,6 +33,8 @@
 #include "game/telemetry/UserActionLogger.h"
 #include "game/tests/support/AdsProbe.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/PlayedFeedback.h"
+#include "game/tests/support/RecordedAnalytics.h"
 #include "game/ui/popups/BaseStreamer.h"
 #include "platform/runtime/TypeInfo.h"
 #include "sdk/analytics/BaseRemoteConfigManager.h"
@@ -168,6 +170,8 @@ protected:
                                                                                             std::move(value));
     }
 
+    PlayedFeedback played_;          // every sound and haptic asked for, from the start
+    RecordedAnalytics analytics_;    // every analytics report kept for the tests, from the start
     AdsProbe ads_;
     double start_ = 0;
     std::vector<Arrival> times_;

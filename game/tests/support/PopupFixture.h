@@ -15,6 +15,8 @@
 #include "game/economy/ads/BannerController.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/tests/support/PlayedFeedback.h"
+#include "game/tests/support/RecordedAnalytics.h"
 #include "game/tests/support/RecordingHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
@@ -200,6 +202,8 @@ protected:
         fade->FadeView()->FadeButton()->Press();
     }
 
+    PlayedFeedback played_;          // every sound and haptic asked for, from the start
+    RecordedAnalytics analytics_;    // every analytics report kept for the tests, from the start
     AdsProbe ads;
     const TestPopupView* template_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "game/core/levels/Level.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/tests/support/PlayedFeedback.h"
 #include "game/tests/support/RecordingHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/shell/MonoActionService.h"
@@ -63,11 +64,13 @@ protected:
         return word.Cells;
     }
 
-    std::vector<std::string_view>& Sounds() { return Resolve<SoundManager>().played; }
-    std::vector<VibrationType>& Haptics() { return Resolve<BasePlatformHapticProvider>().played; }
+    std::vector<std::string_view>& Sounds() { return played_.sounds; }
+    std::vector<VibrationType>& Haptics() { return played_.haptics; }
     // The texts of the toasts shown so far, and the localised text of a key.
     std::vector<std::string>& Toasts() { return Resolve<RecordingTextToasts>().shown; }
     static std::string Text(const char* key) { return Lanmere::Corvane::Tools::Localization::GetText(key); }
+
+    PlayedFeedback played_;   // every sound and haptic asked for, from the start
 };
 
 }  // namespace Game::Tests

@@ -31,7 +31,7 @@ TEST_F(BoardAnimationControllerTest, AnEmptyBoardEndsWithoutCallbacksAndTheDefau
 TEST_F(BoardAnimationControllerTest, NoCellsMakeNoHighlight) {
     MakeBoardScene<NormalBoardCreator>();
     EXPECT_TRUE(Resolve<BoardAnimationController>().CellStrokeAnimation({}, 1.5f).IsEmpty());
-    EXPECT_TRUE(Resolve<SoundManager>().played.empty());
+    EXPECT_TRUE(played_.sounds.empty());
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ TEST_F(BoardViewTest, APackagedLevelsBoardIsDrawnCellByCell) {
     auto& creator = StartBoard<NormalBoardCreator>(level, &save, {900, 700});
     Current().SendEvent(LevelBeginEvent{}, nullptr);
     StepFrames(90, 1.0 / 60.0);   // every tile has faded in
-    ASSERT_FALSE(Resolve<SoundManager>().played.empty());
-    EXPECT_EQ(Resolve<SoundManager>().played.back(), "PlayLevelStart");
+    ASSERT_FALSE(played_.sounds.empty());
+    EXPECT_EQ(played_.sounds.back(), "PlayLevelStart");
 
     auto frame = Platform::Engine::Tests::RenderOffscreen();
     if (const char* picture = std::getenv("SOVI_BOARD_PICTURE")) frame->SavePng(picture);
@@ -112,7 +112,7 @@ TEST_F(BoardViewTest, AFoundWordsLettersPopOneAfterAnotherAndSettleTheirFlags) {
     level.W = 5;
     level.H = 1;
     StartBoard<NormalBoardCreator>(level);
-    auto& sounds = Resolve<SoundManager>().played;
+    auto& sounds = played_.sounds;
     auto pops = [&sounds] { return std::count(sounds.begin(), sounds.end(), "PlayLetterFit"); };
     const std::vector<Cell*> cells = level.Words[0].Cells;
     level.Words[0].SetFound("");

@@ -275,7 +275,7 @@ TEST_F(GameBoardControllerTest, TheLastWordIsHighlightedAtOnceCellAfterCellUntil
     GameBoardController& controller = Start(level);
     Spell("CAT");
     Step(0);
-    EXPECT_EQ(Resolve<SoundManager>().played.back(), "PlayLastWordHighlight");
+    EXPECT_EQ(played_.sounds.back(), "PlayLastWordHighlight");
     ASSERT_TRUE(controller.LastWordTween().IsActive());
     ASSERT_TRUE(controller.LastBonusWordTween().IsActive());
     EXPECT_GE(controller.LastWordTween().Duration(), GameBoardController::LAST_WORD_HIGHLIGHT_DELAY);
@@ -301,7 +301,7 @@ TEST_F(GameBoardControllerTest, RestoredHintsAreReportedShownAndCompleteTheirWor
     const auto& found = RecordEvents<WordFoundEvent>();
     SendNewGame(level, &save);
     GameBoardController& controller = Controller();
-    const auto& stuck = Resolve<AnalyticsEventDispatcher>().levelStuckeds;
+    const auto& stuck = analytics_.levelStuckeds;
     ASSERT_EQ(stuck.size(), 4u);
     EXPECT_EQ((Place{stuck[0].cellX, stuck[0].cellY}), (Place{0, 0}));
     EXPECT_EQ((Place{stuck[3].cellX, stuck[3].cellY}), (Place{1, 2}));

@@ -26,6 +26,7 @@
 #include "game/shell/events/MultipleHintUsedEvent.h"
 #include "game/shell/scenes/SceneController.h"
 #include "game/tests/support/PlayFixture.h"
+#include "game/tests/support/PlayedFeedback.h"
 #include "game/tutorial/MultipleHintTutorialAnimation.h"
 #include "game/ui/buttons/ExtraWordsButtonController.h"
 #include "game/ui/buttons/HintButtonController.h"
@@ -51,6 +52,8 @@ using Platform::Engine::RectTransform;
 // play would send, on the buses the senders use.
 class ContextEffectsSceneTest : public Tests::PlayFixture {
 protected:
+    Tests::PlayedFeedback played_;          // every sound and haptic asked for, from the start
+
     static constexpr double FRAME = 1.0 / 60.0;
 
     // The tutorial level played, the game scene plays the next level, whose letters can be picked
@@ -92,8 +95,8 @@ protected:
     }
 
     static void Send(const auto& event) { GameUI()->SendEvent(event, nullptr); }
-    static int Played(std::string_view sound) {
-        const auto& played = Service<SoundManager>().played;
+    int Played(std::string_view sound) const {
+        const auto& played = played_.sounds;
         return static_cast<int>(std::count(played.begin(), played.end(), sound));
     }
     // The cells of the level that show no letter yet, in board-word order.

@@ -27,6 +27,8 @@
 #include "game/presentation/BackgroundTemplates.h"
 #include "game/presentation/BackgroundViewHandler.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/tests/support/PlayedFeedback.h"
+#include "game/tests/support/RecordedAnalytics.h"
 #include "game/tests/support/RecordingHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
@@ -73,6 +75,9 @@ using Lanmere::Tandrel::View::Button;
 // title shown.
 class EndGameViewControllerTest : public Tests::GameFixture {
 protected:
+    Tests::PlayedFeedback played_;          // every sound and haptic asked for, from the start
+    Tests::RecordedAnalytics analytics_;    // every analytics report kept for the tests, from the start
+
     EndGameViewControllerTest() {
         Platform::Engine::Screen::SetResolution(1080, 1920);
         Remote("skip_main_menu_for_first_levels", "5");
@@ -293,7 +298,7 @@ TEST_P(EndgamePlayButtonTest, TextAndColoursFollowTheWayOn) {
     EXPECT_EQ(button.nirvanaPattern->GetGameObject().ActiveSelf(), c.nirvana);
     EXPECT_FALSE(button.button->Interactable());
     if (c.setNumber == 373) {
-        EXPECT_EQ(Resolve<AnalyticsEventDispatcher>().arenaStarts, std::vector<std::int32_t>{2});
+        EXPECT_EQ(analytics_.arenaStarts, std::vector<std::int32_t>{2});
         EXPECT_TRUE(Resolve<ArenaService>()._canSaveArenaDataOnQuit);
     }
 }
@@ -539,7 +544,7 @@ TEST_F(EndGameViewControllerTest, LaterLevelsFadeToTheMenu) {
     StepFor(0.5);
     EXPECT_FALSE(handler_->PortalIdleVFXObject()->ActiveSelf());
     EXPECT_EQ(loads, std::vector<std::string>{"Menu"});
-    EXPECT_EQ(Resolve<SoundManager>().played.back(), "PlayLevelStartButton");
+    EXPECT_EQ(played_.sounds.back(), "PlayLevelStartButton");
 }
 
 class EndgamePortalTest : public EndGameViewControllerTest, public testing::WithParamInterface<bool> {};
@@ -558,7 +563,7 @@ TEST_P(EndgamePortalTest, ANewSetOrTheArenaGoesThroughThePortal) {
     EXPECT_EQ(LevelInfo::GetGameMode(), arena ? GameMode::Arena : GameMode::Game);
     EXPECT_FLOAT_EQ(View().canvasGroup->Alpha(), 0.0f);
     if (arena) {
-        EXPECT_EQ(Resolve<AnalyticsEventDispatcher>().arenaStarts, std::vector<std::int32_t>{20});
+        EXPECT_EQ(analytics_.arenaStarts, std::vector<std::int32_t>{20});
     }
 }
 
@@ -586,7 +591,7 @@ TEST_F(EndGameViewControllerTest, AFinishedSetWaitsForThePortalAndItsPlayActionR
     controller.view()->playButtonView->button->ButtonClickEvent.Listeners()[0]();
     EXPECT_EQ(pressed.size(), 1u);
     int starts = 0;
-    for (auto sound : Resolve<SoundManager>().played) starts += sound == "PlayLevelStartButton";
+    for (auto sound : played_.sounds) starts += sound == "PlayLevelStartButton";
     EXPECT_EQ(starts, 1);
 }
 

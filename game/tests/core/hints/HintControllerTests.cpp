@@ -29,6 +29,7 @@
 #include "game/shell/settings/LevelInfo.h"
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/PlayedFeedback.h"
 #include "game/core/scene/GameplayButtonConnectorWide.h"
 #include "game/shell/events/SetGameButtonStatusEvent.h"
 #include "game/shell/events/WheelCreatedEvent.h"
@@ -67,6 +68,8 @@ public:
 // press (its used event carries the press's price) unless told not to.
 class HintControllerTest : public Tests::GameFixture {
 protected:
+    Tests::PlayedFeedback played_;          // every sound and haptic asked for, from the start
+
     void InstallProject(Context& context) override {
         context.Register<PlayerInventory>().FromNew();
         context.Register<SoundManager>().FromNew();
@@ -129,7 +132,7 @@ protected:
     RecordingSaveController& Save() { return Resolve<RecordingSaveController>(); }
     HintController& Hints() { return Resolve<HintController>(); }
     MultipleHintController& MultipleHints() { return Resolve<MultipleHintController>(); }
-    std::vector<std::string_view>& Sounds() { return Resolve<SoundManager>().played; }
+    std::vector<std::string_view>& Sounds() { return played_.sounds; }
 
     bool serves = true;
     const std::vector<ConsumableItemChangedEvent>* changes = nullptr;

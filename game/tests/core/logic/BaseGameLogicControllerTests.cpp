@@ -62,8 +62,8 @@ TEST_F(LevelLogicTest, LevelStartsAfterEveryQueuedOpeningStepAndReportsItsStartO
     EXPECT_EQ(Times()[0].name, "NewGameEvent");
     EXPECT_EQ(Times()[1].name, "LevelBeginEvent");
     EXPECT_EQ(Times()[2].name, "FadeUIEvent");
-    ASSERT_EQ(Resolve<AnalyticsEventDispatcher>().levelStarts.size(), 1u);
-    EXPECT_EQ(Resolve<AnalyticsEventDispatcher>().levelStarts[0].levelIndex, LEVEL);
+    ASSERT_EQ(analytics_.levelStarts.size(), 1u);
+    EXPECT_EQ(analytics_.levelStarts[0].levelIndex, LEVEL);
     EXPECT_GT(Resolve<AdController>().LevelStartTime(), Platform::DateTime{}) << "the ad gate's level start";
 }
 
@@ -74,13 +74,14 @@ TEST_F(LevelLogicTest, AResumedLevelNeverReportsItsStartAndEndsWhenItsWheelExist
     for (Word& word : first.CurrentLevel()->Words) save.OnFordWord(word.V);   // found and saved, no end yet
     Resolve<ISaveDataController>().SaveGameData();
     Restart();
+    analytics_.levelStarts.clear();   // the first run's start: the recorder outlives the restart
 
     auto& resumed = MakeLogicScene<NormalLogicController>();
     Time<NewGameEvent>();
     Time<LevelBeginEvent>();
     Time<LastWordFoundEvent>();
     FinishSetStart();
-    EXPECT_TRUE(Resolve<AnalyticsEventDispatcher>().levelStarts.empty());
+    EXPECT_TRUE(analytics_.levelStarts.empty());
     EXPECT_EQ(CountOf<NewGameEvent>(), 1);
     EXPECT_EQ(CountOf<LevelBeginEvent>(), 1);
     EXPECT_EQ(CountOf<LastWordFoundEvent>(), 0);
@@ -310,7 +311,7 @@ TEST_F(LevelLogicTest, PreloadStillRunningBeginsTheLevelOnceAfterItsNewGame) {
     std::vector<std::string> names;
     for (const auto& arrival : Times()) names.push_back(arrival.name);
     EXPECT_THAT(names, testing::ElementsAre("NewGameEvent", "LevelBeginEvent"));
-    EXPECT_EQ(Resolve<AnalyticsEventDispatcher>().levelStarts.size(), 1u);
+    EXPECT_EQ(analytics_.levelStarts.size(), 1u);
     EXPECT_EQ(Resolve<AdController>().LevelStartTime(), started) << "not started again";
 }
 
@@ -371,7 +372,7 @@ TEST_F(LevelLogicTest, DailyStreakHalvesTheAdWaitAndTheFirstDailyStageShowsNoAd)
     EXPECT_NEAR(TimeOf<StreakPopupOpenedEvent>(), 0.7, 0.08);
     EXPECT_NEAR(TimeOf<AdBreakEvent>(), 1.4, 0.08);   // 0.7 s after the popup, not 1.4 s
     logic.PlayLevelEndSound();
-    EXPECT_THAT(Resolve<SoundManager>().played, testing::ElementsAre("PlayDailyEndGameStage1Win"));
+    EXPECT_THAT(played_.sounds, testing::ElementsAre("PlayDailyEndGameStage1Win"));
 }
 
 TEST_F(LevelLogicTest, FirstStageOfTheFirstDailyPuzzleEverShowsNoAdBreak) {

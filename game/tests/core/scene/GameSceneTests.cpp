@@ -364,7 +364,7 @@ TEST_F(GameSceneTest, EachModePlaysItsOwnLevelEndSoundWhenTheBoardGoes) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << " stage " << c.stage);
         LevelInfo::SetGameMode(c.mode);
         Resolve<DailyGameService>().CurrentStage = c.stage;
-        Resolve<SoundManager>().played.clear();
+        played_.sounds.clear();
         const auto& newGames = RecordEvents<NewGameEvent>();
         const auto& completed = RecordEvents<CompleteLevelEvent>();
         Context& scene = LoadGame();
@@ -381,7 +381,7 @@ TEST_F(GameSceneTest, EachModePlaysItsOwnLevelEndSoundWhenTheBoardGoes) {
         }
         for (int i = 0; i < 200 && completed.empty(); ++i) Step(0.05);
         ASSERT_EQ(completed.size(), 1u);
-        const auto& played = Resolve<SoundManager>().played;
+        const auto& played = played_.sounds;
         std::vector<std::string_view> wins;
         std::copy_if(played.begin(), played.end(), std::back_inserter(wins),
                      [](std::string_view sound) { return sound.starts_with("PlayDailyEndGame"); });

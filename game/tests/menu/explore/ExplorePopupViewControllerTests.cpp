@@ -101,7 +101,7 @@ protected:
     ExplorePopupViewController& Controller() { return Resolve<ExplorePopupViewController>(); }
     ExplorePopupView* View() { return dynamic_cast<ExplorePopupView*>(Controller().view()); }
     ExploreVirtualScroll& Strip() { return *View()->horizontalSnapScroll; }
-    const Strings& Analytics() { return Resolve<AnalyticsEventDispatcher>().exploreEvents; }
+    const Strings& Analytics() { return analytics_.exploreEvents; }
     Tests::RecordingBackgroundService& Backgrounds() { return Resolve<Tests::RecordingBackgroundService>(); }
 
     // An animated snap to the scroll index, as a swipe ends it, and its glide.

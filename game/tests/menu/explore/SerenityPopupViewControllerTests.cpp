@@ -88,8 +88,8 @@ protected:
     SerenityPopupViewController& Controller() { return Resolve<SerenityPopupViewController>(); }
     SerenityPopupView* View() { return Controller().view(); }
     SettingsService& Settings() { return Resolve<SettingsService>(); }
-    const std::vector<VibrationType>& Haptics() { return Resolve<BasePlatformHapticProvider>().played; }
-    const Strings& Analytics() { return Resolve<AnalyticsEventDispatcher>().exploreEvents; }
+    const std::vector<VibrationType>& Haptics() { return played_.haptics; }
+    const Strings& Analytics() { return analytics_.exploreEvents; }
     float ControlsAlpha() { return View()->controlsCanvasGroup->Alpha(); }
 
     int closes = 0;

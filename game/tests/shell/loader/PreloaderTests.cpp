@@ -24,6 +24,8 @@
 #include "game/shell/settings/GameInfo.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/PlayedFeedback.h"
+#include "game/tests/support/RecordedAnalytics.h"
 #include "game/tutorial/scene/TutorialLevelScene.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -54,6 +56,9 @@ constexpr double kFrame = 1.0 / 60.0;
 // The game's project context and scenes, as the program has them; the loader is loaded by hand.
 class PreloaderTest : public Tests::GameFixture {
 protected:
+    Tests::PlayedFeedback played_;          // every sound and haptic asked for, from the start
+    Tests::RecordedAnalytics analytics_;    // every analytics report kept for the tests, from the start
+
     PreloaderTest() {
         ProjectContextTemplate::Register();
         LoaderScene::Register(App().Scenes());
@@ -232,14 +237,14 @@ TEST_F(PreloaderTest, AFirstLaunchWithSeveralLanguagesWaitsForTheLanguageChoice)
     auto& continueButton = view.model->ContinueButtonModel;
     continueButton.OnPress();
     continueButton.OnRelease();
-    EXPECT_EQ(Resolve<SoundManager>().played, (std::vector<std::string_view>{"PlayButtonPressed", "PlayButtonReleased"}));
-    EXPECT_EQ(Resolve<BasePlatformHapticProvider>().played, std::vector<VibrationType>{VibrationType::Light});
+    EXPECT_EQ(played_.sounds, (std::vector<std::string_view>{"PlayButtonPressed", "PlayButtonReleased"}));
+    EXPECT_EQ(played_.haptics, std::vector<VibrationType>{VibrationType::Light});
     LevelInfo::SetGameMode(GameMode::DailyMeta);
     continueButton.OnClick();
     Step(kFrame);
     EXPECT_EQ(App().Scenes().ActiveSceneName(), "TutorialLevel");
     EXPECT_EQ(LevelInfo::GetGameMode(), GameMode::Game);
-    const auto& changes = Resolve<AnalyticsEventDispatcher>().languageChanges;
+    const auto& changes = analytics_.languageChanges;
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].previousLanguage, "");
     EXPECT_EQ(changes[0].newLanguage, "French");

@@ -14,6 +14,7 @@
 #include "framework/views/ViewerProperties.h"
 #include "framework/views/ViewerSetup.h"
 #include "game/presentation/BackgroundAnimationService.h"
+#include "game/tests/support/PlayedFeedback.h"
 #include "game/tests/support/RecordingBackgroundAnimationService.h"
 #include "game/presentation/SoundManager.h"
 #include "game/shell/events/CompleteLevelEvent.h"
@@ -41,6 +42,8 @@ using Platform::Engine::GameObject;
 // 1 / 2.5 (without).
 class PopoverServiceTest : public Tests::GameFixture {
 protected:
+    Tests::PlayedFeedback played_;          // every sound and haptic asked for, from the start
+
     PopoverServiceTest() {
         Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests(
             "popover_parameters",
@@ -99,7 +102,7 @@ TEST_F(PopoverServiceTest, ANewRequestClosesTheOpenPopoverFirst) {
     StepFor(0.5);
     EXPECT_EQ(closed, std::vector<std::string>{"first"});
     // The opening sound comes with the show, a frame later: the replaced one never showed.
-    EXPECT_EQ(Resolve<SoundManager>().played, std::vector<std::string_view>{"PlayTutorialPopover"});
+    EXPECT_EQ(played_.sounds, std::vector<std::string_view>{"PlayTutorialPopover"});
 }
 
 TEST_F(PopoverServiceTest, ZeroColoursTakeTheThemeAndOthersStay) {

@@ -176,7 +176,7 @@ TEST_F(GameplayFeedbackMessageTest, TheMessageIsOneOfTheSevenRibbonTexts) {
 TEST_F(GameplayFeedbackMessageTest, ARibbonRisesFromBelowThePreviewPlaysItsSoundAndClosesAfterItsDuration) {
     Scene(kConfig);
     NewGame();
-    auto& sounds = Resolve<SoundManager>().played;
+    auto& sounds = played_.sounds;
     Word(6, true, false);
     GameplayFeedbackMessageView* shown = Shown();
     ASSERT_NE(shown, nullptr);

@@ -184,7 +184,7 @@ TEST_F(BaseViewControllerTest, EveryBuildReportsThePopupsOpening) {
     Popup<1>().Close();
     Settle();
     Popup<1>().OpenView(true, 0);
-    const auto& opens = Resolve<AnalyticsEventDispatcher>().popupOpens;
+    const auto& opens = analytics_.popupOpens;
     ASSERT_EQ(opens.size(), 2u);
     EXPECT_EQ(opens[0], AnalyticsPopupType::Info);
     EXPECT_EQ(AnalyticsPopupTypeName(opens[0]), "Info");

@@ -51,7 +51,7 @@ TEST_F(BaseViewTest, TappingTheCloseButtonTwiceAnimatesAndClosesOnce) {
     button.Press();
     button.Press();
     EXPECT_EQ(view.closingAnimations, 1);
-    EXPECT_EQ(Resolve<SoundManager>().played, (std::vector<std::string_view>{"PlayButtonPressed"}));
+    EXPECT_EQ(played_.sounds, (std::vector<std::string_view>{"PlayButtonPressed"}));
     StepFrames(60);
     EXPECT_FALSE(Popup<1>().isOpen());
     EXPECT_EQ(Popup<1>().closes, 1);

@@ -108,10 +108,10 @@ TEST_F(InfoPopupTest, TheGotItButtonGivesFeedbackAndClosesAndTheFadeDoesNot) {
     EXPECT_TRUE(LastLevel().isOpen());
     Platform::Engine::PointerEventData press;
     button.Button()->OnPointerDown(press);
-    EXPECT_EQ(Resolve<SoundManager>().played, std::vector<std::string_view>{"PlayButtonPressed"});
-    EXPECT_EQ(Resolve<BasePlatformHapticProvider>().played, std::vector<VibrationType>{VibrationType::Light});
+    EXPECT_EQ(played_.sounds, std::vector<std::string_view>{"PlayButtonPressed"});
+    EXPECT_EQ(played_.haptics, std::vector<VibrationType>{VibrationType::Light});
     button.Button()->OnPointerUp(press);
-    EXPECT_EQ(Resolve<SoundManager>().played.back(), "PlayButtonReleased");
+    EXPECT_EQ(played_.sounds.back(), "PlayButtonReleased");
     EXPECT_TRUE(LastLevel().isOpen());
     button.Button()->Press();
     StepFor(1.0);

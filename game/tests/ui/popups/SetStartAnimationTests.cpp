@@ -151,7 +151,7 @@ TEST_F(SetStartTest, TheFirstLevelPlaysTheAnimationGrantsNothingAndThenStartsThe
     EXPECT_EQ(view->descriptionText->GetText(), Lanmere::Corvane::Tools::Localization::GetText("SetSlogan_1"));
     EXPECT_TRUE(view->logoImage->GetGameObject().ActiveSelf()) << "the logo on the first set";
     EXPECT_FALSE(LevelStarted());
-    EXPECT_EQ(Resolve<AnalyticsEventDispatcher>().screenViews,
+    EXPECT_EQ(analytics_.screenViews,
               std::vector<AnalyticsScreenType>{AnalyticsScreenType::SetStartView});
 
     StepFrames(60 * 4);   // the animation ends, the view closes

@@ -136,7 +136,7 @@ TEST_F(ToastMessageTest, AToastAskedWhileThePreviousOneIsStillClosingIsDroppedAn
 }
 
 TEST_F(ToastMessageTest, ACompleteProgressToastCountsUpFillsItsBarFadesItsCountAndPopsItsCheck) {
-    auto& sounds = Resolve<SoundManager>().played;
+    auto& sounds = played_.sounds;
     sounds.clear();
     Current().SendEvent(ProgressToastMessageEvent{{}, "Quest", "Find five words", 3, 0.5f, true}, nullptr);
     auto* view = ProgressToasts().view();

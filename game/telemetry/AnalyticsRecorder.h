@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/telemetry/types/AnalyticsPopupType.h"
+#include "game/telemetry/types/AnalyticsScreenType.h"
+
+namespace Game {
+
+// The test seam of the analytics event dispatcher: while a recorder is set (a test's,
+// game/tests/support/RecordedAnalytics.h), the dispatcher tells it the reports it keeps no trace of
+// otherwise, in call order: level starts, language changes, stuck levels, arena starts, popup
+// openings, back-key uses, screen views and the explore gallery's and calm view's events (as
+// "name key=value …" lines). The game sets none, so that a long session keeps nothing of what it
+// reported. Process-wide; main thread only.
+class AnalyticsRecorder {
+public:
+    virtual void LevelStarted(std::int32_t levelIndex, const std::string& levelSuffix) = 0;
+    virtual void LanguageChanged(const std::string& previousLanguage, const std::string& newLanguage,
+                                 const std::string& screen) = 0;
+    virtual void LevelStuck(std::int32_t cellX, std::int32_t cellY, std::int32_t wordsCount) = 0;
+    virtual void ArenaStarted(std::int32_t arenaMode) = 0;
+    virtual void PopupOpened(AnalyticsPopupType popupType) = 0;
+    virtual void BackButtonUsed(const std::string& scene) = 0;
+    virtual void ScreenViewed(AnalyticsScreenType screen) = 0;
+    virtual void ExploreEventSent(const std::string& line) = 0;
+
+    // The recorder set, else null; Set(nullptr) takes it away.
+    static AnalyticsRecorder* Current();
+    static void Set(AnalyticsRecorder* recorder);
+
+protected:
+    ~AnalyticsRecorder() = default;
+};
+
+}  // namespace Game
