@@ -27,21 +27,13 @@ public:
     void ShowPendingReward(std::function<void()> onClosed) {
         ++shownRewards;
         _onClosed = std::move(onClosed);
-        FadeUIEvent hide;
-        hide.fade = 0;
-        hide.duration = FADE_SECONDS;
-        hide.from = 1;
-        ::SendEvent(this, hide);
+        ::SendEvent(this, FadeUIOut(FADE_SECONDS));
     }
     // The reward's claim popup closes.
     void CloseRewardPopup() {
         HasPendingReward = false;
         rewardDue = false;
-        FadeUIEvent show;
-        show.fade = 1;
-        show.duration = FADE_SECONDS;
-        show.from = 0;
-        ::SendEvent(this, show);
+        ::SendEvent(this, FadeUIIn(FADE_SECONDS));
         auto onClosed = std::move(_onClosed);
         _onClosed = nullptr;
         if (onClosed) onClosed();

@@ -204,7 +204,7 @@ void AdBreakViewController::OnInterstitialResult(AdAttemptResult result) {
             };
         }
         SendEvent(this, claim);
-        SendEvent(this, FadeUIEvent{{}, 0.0f, FADE_OUT_DURATION, 1.0f, {}, false});
+        SendEvent(this, FadeUIOut(FADE_OUT_DURATION));
         return;
     }
 

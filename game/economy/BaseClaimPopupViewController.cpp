@@ -201,7 +201,7 @@ void BaseClaimPopupViewController<TView, TEvent>::HandOver(const Request& reques
     }
     if (_backgroundAnimationService != nullptr) _backgroundAnimationService->ResumeCurrentAnimation();
     if (payload.FadeGame) {
-        ::SendEvent(this, FadeUIEvent{{}, 1.0f, FADE_BACK_DURATION, 0.0f, [] {}, false});
+        ::SendEvent(this, FadeUIIn(FADE_BACK_DURATION, [] {}));
     }
     if (payload.OnClose) {
         Lanmere::Tandrel::Tools::SafeInvoke(Lanmere::Tandrel::ListenerList<void()>(

@@ -147,7 +147,7 @@ protected:
     void BuildOpening() {
         this->SendPopupOpenEvent();
         _purchased = false;
-        SendEvent(this, FadeUIEvent{{}, 0.0f, FADE_DURATION, 1.0f, [] {}, false});
+        SendEvent(this, FadeUIOut(FADE_DURATION, [] {}));
     }
     void RaiseClaim(ItemType item, std::int32_t amount, const char* title) {
         ClaimPopupOpenEvent claim;
@@ -173,7 +173,7 @@ protected:
         }
         if (_isGameScene && _backgroundAnimationService != nullptr) _backgroundAnimationService->ResumeCurrentAnimation();
         Call(std::exchange(_onCloseCallback, nullptr), "OnCloseCallback");
-        SendEvent(this, FadeUIEvent{{}, 1.0f, FADE_DURATION, 0.0f, [] {}, false});
+        SendEvent(this, FadeUIIn(FADE_DURATION, [] {}));
     }
 
     Platform::Engine::Color Colour(ColorType type, Alpha alpha) const {

@@ -62,13 +62,13 @@ void ExtraWordPopupViewController::OnBuild() {
 
 void ExtraWordPopupViewController::OnOpen() {
     Base::OnOpen();
-    SendEvent(this, FadeUIEvent{{}, 0.0f, FADE_OUT_DURATION, 1.0f, [] {}, false});
+    SendEvent(this, FadeUIOut(FADE_OUT_DURATION, [] {}));
     if (_backgroundAnimationService != nullptr) _backgroundAnimationService->SlowDownBackgroundParticles();
 }
 
 void ExtraWordPopupViewController::OnClose() {
     if (_backgroundAnimationService != nullptr) _backgroundAnimationService->ResumeCurrentAnimation();
-    SendEvent(this, FadeUIEvent{{}, 1.0f, FADE_BACK_DURATION, 0.0f, [] {}, false});
+    SendEvent(this, FadeUIIn(FADE_BACK_DURATION, [] {}));
     if (_backgroundAnimationService != nullptr) _backgroundAnimationService->SpeedUpBackgroundParticles();
     Base::OnClose();
 }

@@ -349,7 +349,7 @@ void OfferPopupViewController::HandleCloseButton() { Base::HandleCloseButton(); 
 
 void OfferPopupViewController::OnOpen() {
     Base::OnOpen();
-    SendEvent(this, FadeUIEvent{{}, 0.0f, FADE_OUT_DURATION, 1.0f, [] {}, false});
+    SendEvent(this, FadeUIOut(FADE_OUT_DURATION, [] {}));
 }
 
 void OfferPopupViewController::OnPurchase(IAPAttemptResult result) {
@@ -401,7 +401,7 @@ void OfferPopupViewController::OnClose() {
         SendEvent(this, UpdateConsumableItemVisuallyEvent{{}, "Shop", "MainCurrency", ConsumableSource::IAP, _coinAmount, coins});
     }
     if (_closeWithFadeIn) {
-        SendEvent(this, FadeUIEvent{{}, 1.0f, FADE_BACK_DURATION, 0.0f, [] {}, false});
+        SendEvent(this, FadeUIIn(FADE_BACK_DURATION, [] {}));
         if (_backgroundAnimationService != nullptr) _backgroundAnimationService->ResumeCurrentAnimation();
     }
     if (_backgroundAnimationService != nullptr) _backgroundAnimationService->SpeedUpBackgroundParticles();

@@ -144,7 +144,7 @@ int RewardedPopupViewController::DrawIndex(const std::vector<InGameRewardedRewar
 }
 
 void RewardedPopupViewController::OnInGameRewardedSuccess() {
-    SendEvent(this, FadeUIEvent{{}, 0.0f, FADE_OUT_DURATION, 1.0f, {}, false});
+    SendEvent(this, FadeUIOut(FADE_OUT_DURATION));
     InGameRewardedRewards reward;
     // An empty list grants nothing but still shows the claim: the ad has been watched.
     const bool hasList = _parameters != nullptr && !_parameters->rewardList.empty();

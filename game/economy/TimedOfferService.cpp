@@ -275,11 +275,7 @@ void TimedOfferService::OnTimedOfferPurchased() {
     claim.IsAfterIntro = false;
     SendEvent(this, claim);
 
-    FadeUIEvent fade;
-    fade.fade = 0;
-    fade.duration = FADE_OUT_DURATION;
-    fade.from = 1;
-    SendEvent(this, fade);
+    SendEvent(this, FadeUIOut(FADE_OUT_DURATION));
 }
 
 }  // namespace Game

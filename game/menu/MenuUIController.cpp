@@ -50,12 +50,7 @@ void MenuUIController::Initialize() {
 
 void MenuUIController::HandleMenuIn() {
     if (LevelInfo::GetGameMode() == GameMode::DailyMeta) {
-        FadeUIEvent hide;
-        hide.fade = 0;
-        hide.duration = 0;
-        hide.from = 1;
-        hide.onComplete = [] {};
-        SendEvent(this, hide);
+        SendEvent(this, FadeUIOut(0, [] {}));
         DailyButtonPressedEvent daily;
         daily.WithTransition = false;
         SendEvent(this, daily);

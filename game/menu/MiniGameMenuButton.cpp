@@ -98,11 +98,7 @@ void MiniGameMenuButton::OnPopupClosed() {
         _controller->UpdateStoneDisplay();
         _controller->RefreshBell();
     }
-    FadeUIEvent show;
-    show.fade = 1;
-    show.duration = 0.5f;
-    show.from = 0;
-    SendEvent(this, show);
+    SendEvent(this, FadeUIIn(0.5f));
 }
 
 }  // namespace Game

@@ -89,11 +89,7 @@ void StreakMenuButton::OnClick() {
     if (_kit != nullptr) _kit->HideMenu();
     StreakPopupOpenedEvent open;
     open.OnCloseCallback = [this] {
-        FadeUIEvent show;
-        show.fade = 1;
-        show.duration = 0.5f;
-        show.from = 0;
-        SendEvent(this, show);
+        SendEvent(this, FadeUIIn(0.5f));
     };
     SendEvent(this, open);
 }

@@ -172,7 +172,7 @@ void BaseGameLogicController::OnSetStartAnimationFinished(const SetStartAnimatio
     StartGame();
     if (_boardPreloaded) {
         OnGameStartStreamEnded();
-        SendEvent(this, FadeUIEvent{{}, 1.0f, GAME_UI_FADE_IN_DURATION, 0.0f, {}, false});
+        SendEvent(this, FadeUIIn(GAME_UI_FADE_IN_DURATION));
         return;
     }
     _streamer->AddToStream([this](Lanmere::Tandrel::Stream& stream) { GameStartStep(stream); }, EventOrder::Last);
@@ -186,7 +186,7 @@ Platform::Engine::Routine BaseGameLogicController::DeferredGameStart(Lanmere::Ta
     co_await Platform::Engine::NextFrame{};
     OnGameStartStreamEnded();
     stream->End();
-    SendEvent(this, FadeUIEvent{{}, 1.0f, GAME_UI_FADE_IN_DURATION, 0.0f, {}, false});
+    SendEvent(this, FadeUIIn(GAME_UI_FADE_IN_DURATION));
 }
 
 void BaseGameLogicController::StartGame() {
@@ -338,7 +338,7 @@ void BaseGameLogicController::OnLevelComplete(float delay) {
 void BaseGameLogicController::HandleStreakPopup(float delay, std::function<void()> onComplete) {
     auto fadeOut = [this, onComplete = WhileAlive(std::move(onComplete))] {
         auto openPopup = [this, onComplete] { SendEvent(this, StreakPopupOpenedEvent{{}, onComplete}); };
-        SendEvent(this, FadeUIEvent{{}, 0.0f, STREAK_FADE_DURATION, 1.0f, WhileAlive(openPopup), false});
+        SendEvent(this, FadeUIOut(STREAK_FADE_DURATION, WhileAlive(openPopup)));
     };
     StartRoutine(AfterSeconds(delay * 0.5f, fadeOut));
 }

@@ -189,12 +189,7 @@ void InGameRewardedButtonController::RewardedResult(Lanmere::Corvane::Monetizati
 }
 
 void InGameRewardedButtonController::Grant() {
-    FadeUIEvent fade;
-    fade.fade = 0.0f;
-    fade.duration = 0.5f;
-    fade.from = 1.0f;
-    fade.withBg = false;
-    SendEvent(this, fade);
+    SendEvent(this, FadeUIOut(0.5f));
 
     std::vector<std::int32_t> weights;
     weights.reserve(_inGameRewardedParameters.rewardList.size());

@@ -72,12 +72,7 @@ void ExploreMenuButton::OnPress() {
 
 void ExploreMenuButton::OnClick() {
     MenuButtonViews::SetBadge(_controller, false);
-    FadeUIEvent hide;
-    hide.fade = 0;
-    hide.duration = 0;
-    hide.from = 1;
-    hide.withBg = true;
-    SendEvent(this, hide);
+    SendEvent(this, FadeUIOut(0, {}, true));
     VFXController::StopAllBackgroundVFX();
     ShowExploreScreenEvent open;
     open.isOpening = true;

@@ -223,7 +223,7 @@ void ExplorePopupViewController::OnCloseExplore() {
     if (_hapticProvider != nullptr) _hapticProvider->PlayHaptic(VibrationType::Light);
     if (_popoverService != nullptr) _popoverService->ForceCloseAll();
     VFXController::StartAllBackgroundVFX();
-    SendEvent(this, FadeUIEvent{{}, 1, CLOSE_FADE_SECONDS, 0, nullptr, true});
+    SendEvent(this, FadeUIIn(CLOSE_FADE_SECONDS, {}, true));
     SendEvent(this, ShowExploreScreenEvent{{}, false});
     if (_virtualAmbianceService != nullptr) _virtualAmbianceService->OnExploreClosed();
     Close();

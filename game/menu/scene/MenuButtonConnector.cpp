@@ -333,11 +333,7 @@ void MenuButtonConnector::DisableGameUI() {
 }
 
 void MenuButtonConnector::HideMenu() {
-    FadeUIEvent hide;
-    hide.fade = 0;
-    hide.duration = 0;
-    hide.from = 1;
-    SendEvent(this, hide);
+    SendEvent(this, FadeUIOut(0));
 }
 
 void MenuButtonConnector::StopWaitingForTutorial() { _openingChain->StopWaitingForTutorial(); }
@@ -369,12 +365,7 @@ void MenuButtonConnector::PlayButtonClicked() {
     _soundManager->PlayLevelStartButton();
     const bool arena = _arenaService != nullptr && _arenaService->ArenaState == ArenaState::Ongoing;
     LevelInfo::SetGameMode(arena ? GameMode::Arena : GameMode::Game);
-    FadeUIEvent fade;
-    fade.fade = 0;
-    fade.duration = 0.5f;
-    fade.from = 1;
-    fade.onComplete = [this] { LoadGameScene(); };
-    SendEvent(this, fade);
+    SendEvent(this, FadeUIOut(0.5f, [this] { LoadGameScene(); }));
 }
 
 // ---------------------------------------------------------------------------------------------

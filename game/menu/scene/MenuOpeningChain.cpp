@@ -103,12 +103,7 @@ void MenuOpeningChain::OnForceOpenBeforeFade(const ForceOpenBeforeFadeEvent& /*e
         ShowForceOpenImmediate();
         return;
     }
-    FadeUIEvent show;
-    show.fade = 1;
-    show.duration = 0.5f;
-    show.from = 0;
-    show.onComplete = [] {};
-    SendEvent(this, show);
+    SendEvent(this, FadeUIIn(0.5f, [] {}));
     VFXController::SetGlobalAlpha(1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "framework/events/Event.h"
 
@@ -15,5 +16,15 @@ struct FadeUIEvent : Lanmere::Tandrel::Event {
     std::function<void()> onComplete;   // called when the fade has ended
     bool withBg = false;                // with the background's effects when fading out
 };
+
+// The UI faded out, from alpha 1 to 0, over `duration` seconds.
+inline FadeUIEvent FadeUIOut(float duration, std::function<void()> onComplete = {}, bool withBg = false) {
+    return FadeUIEvent{{}, 0.0f, duration, 1.0f, std::move(onComplete), withBg};
+}
+
+// The UI faded back in, from alpha 0 to 1, over `duration` seconds.
+inline FadeUIEvent FadeUIIn(float duration, std::function<void()> onComplete = {}, bool withBg = false) {
+    return FadeUIEvent{{}, 1.0f, duration, 0.0f, std::move(onComplete), withBg};
+}
 
 }  // namespace Game

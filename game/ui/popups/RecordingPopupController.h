@@ -30,11 +30,7 @@ public:
     void Close() {
         if (!isOpen) return;
         isOpen = false;
-        FadeUIEvent show;
-        show.fade = 1;
-        show.duration = CLOSE_FADE_SECONDS;
-        show.from = 0;
-        ::SendEvent(this, show);
+        ::SendEvent(this, FadeUIIn(CLOSE_FADE_SECONDS));
         if constexpr (!std::is_void_v<TClosed>) ::SendEvent(this, TClosed{});
     }
 
