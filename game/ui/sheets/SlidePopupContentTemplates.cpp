@@ -48,10 +48,17 @@ Text& AddLabel(GameObject& parent, const char* name, float top, float height, in
     return text;
 }
 
-// A rounded button on a row, with a 20 x 20 icon beside its label when asked.
+// A rounded button centred on a row, with a 20 x 20 icon beside its label when asked. The button
+// sizes itself to its label (between the text buttons' least and greatest widths, which fit every
+// screen), so its rectangle is anchored at the row's top centre: on anchors spanning the panel that
+// width would be added to the panel's own.
 RoundedButtonView& AddRoundedButton(GameObject& parent, const char* name, float top, bool withIcon = false) {
-    RectTransform& rect = Row(parent, name, top, SHEET_BUTTON_HEIGHT);
-    GameObject& object = rect.GetGameObject();
+    GameObject& object = TemplateLayout::TemplateChild(parent, name);
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({BaseTextButtonView::MIN_WIDTH, SHEET_BUTTON_HEIGHT});
+    rect.SetAnchoredPosition({0, -top});
     auto& fill = object.AddComponent<Platform::Engine::Image>();
     auto& frameworkButton = object.AddComponent<Lanmere::Tandrel::View::Button>();
     GameObject& labelObject = TemplateLayout::TemplateChild(object, "Label");

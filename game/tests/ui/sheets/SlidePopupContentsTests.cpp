@@ -13,6 +13,7 @@
 #include "game/ui/buttons/PointerEnterTrigger.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/buttons/TextButtonView.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/TouchScreenKeyboard.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Image.h"
@@ -110,6 +111,37 @@ TEST_F(SlidePopupContentsTest, TheCloudPromptsShowTheProvidersIconBesideTheLabel
     auto& view = Open<CloudAccountSlideContentView>("CloudAccount", account);
     EXPECT_EQ(view.signOutButton->iconImage->GetSprite(), view.googleIcon);
     EXPECT_EQ(view.deleteAccountButton->buttonText->GetColor(), account->LightMediumContrastPrimary);
+}
+
+// The exit sheet's buttons size themselves to their labels and stay inside the screen, centred,
+// one below the other, for a short label and for one too long for the widest button.
+TEST_F(SlidePopupContentsTest, TheExitSheetsButtonsFitTheScreenWhateverTheirLabels) {
+    for (const char* label : {"Exit", "Keep playing a little longer before you go, please do"}) {
+        SCOPED_TRACE(label);
+        auto model = std::make_shared<ExitSlidePopupViewModel>();
+        model->Title = "Leave?";
+        model->ConfirmButtonModel = ButtonModel({});
+        model->ConfirmButtonModel.Text = label;
+        model->CancelButtonModel = ButtonModel({});
+        model->CancelButtonModel.Text = "Cancel";
+        auto& view = Open<ExitSlidePopupContentView>("ExitPopup", model);
+        StepFor(0.7);
+        const float screen = static_cast<float>(Platform::Engine::Screen::Width());
+        float bottomOfAbove = 1e9f;
+        for (RoundedButtonView* button : {view.exitGameButton, view.cancelButton}) {
+            const auto* transform = button->GetGameObject().GetComponent<Platform::Engine::RectTransform>();
+            const auto rect = transform->WorldRect();
+            EXPECT_GE(rect.x, 0);
+            EXPECT_LE(rect.x + rect.width, screen);
+            EXPECT_NEAR(rect.x + rect.width / 2, screen / 2, 1) << "centred";
+            EXPECT_GE(transform->SizeDelta().x, BaseTextButtonView::MIN_WIDTH);
+            EXPECT_LE(transform->SizeDelta().x, BaseTextButtonView::MAX_WIDTH);
+            EXPECT_LE(rect.y + rect.height, bottomOfAbove) << "below the button above";
+            bottomOfAbove = rect.y;
+        }
+        Sheets().CloseCurrentInstance();
+        StepFor(0.3);
+    }
 }
 
 class RedeemTest : public SlidePopupContentsTest {
