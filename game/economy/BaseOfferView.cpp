@@ -29,6 +29,7 @@ void BaseOfferView::InitializeOffer(const OfferViewModel& model) {
     }
     _offerButtonController = std::make_shared<OfferButtonController>(priceButton);
     _offerButtonController->InitializeButton(model.offerButtonModel);
+    if (!model.available && priceButton != nullptr) priceButton->DisableButton();
     SetColorData(model.offerViewColorModel, model.offerType);
 }
 

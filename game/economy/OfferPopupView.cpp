@@ -228,6 +228,9 @@ void OfferPopupView::SetCoinHolder(const CoinHolderControllerModel& model) {
     if (coinHolderView == nullptr) return;
     _coinHolderController = std::make_shared<CoinHolderViewController>(coinHolderView);
     _coinHolderController->InitializeView(model);
+    // The shop's own counter shows the coins; a tap on it would ask for the shop already open, so it
+    // takes none (no press sound, no haptic, no ripple for a tap that leads nowhere).
+    _coinHolderController->DisableButton();
 }
 
 void OfferPopupView::SetStage(OfferStage stage) {

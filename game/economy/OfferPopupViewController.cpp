@@ -209,6 +209,7 @@ std::shared_ptr<OfferViewModel> OfferPopupViewController::SetStoreProducts(std::
     SetOfferButtonColors(offer->offerButtonModel);
     offer->offerButtonModel.Text = Purchaser::GetProductPriceString(product.ProductId);
     offer->offerButtonModel.MinWidthDecreaseDifference = 56;
+    offer->available = Purchaser::IsProductAvailable(product.ProductId);
     const std::string id = product.ProductId;
     offer->offerButtonModel.OnClick = Lanmere::Tandrel::Listener<void()>::FromCallable(
         [this, id] {

@@ -31,7 +31,9 @@ struct OfferViewColorModel {
 
 // What one offer card shows: the first-time label ("" for none), the amount, the item image (none:
 // the template's stays), the price pill, the colours, the animation presets, its place in its group
-// (its appearance waits for it), what it is sold for and the kind of item (sizes the image).
+// (its appearance waits for it), what it is sold for and the kind of item (sizes the image), and
+// whether it can be bought now: a store product the store does not offer (its price reads "Not
+// Available") cannot, and its price pill then takes no taps.
 struct OfferViewModel {
     virtual ~OfferViewModel() = default;
 
@@ -44,6 +46,7 @@ struct OfferViewModel {
     std::int32_t offerIndex = 0;
     OfferType offerType = OfferType::IAP;
     ItemType itemType = ItemType::Coin;
+    bool available = true;
 };
 
 // A coin trade-in card: the price in coins beside the coin image.

@@ -27,6 +27,7 @@
 #include "game/economy/NoAdPopupViewController.h"
 #include "game/economy/NoAdV2PopupView.h"
 #include "game/economy/NoAdV2PopupViewController.h"
+#include "game/economy/CoinHolderView.h"
 #include "game/economy/OfferPopupView.h"
 #include "game/economy/OfferPopupViewController.h"
 #include "game/economy/StoreItemService.h"
@@ -191,6 +192,27 @@ TEST_F(ShopPictureTest, APromptedShopShowsTheFreeCoinsOnTheFirstCloseAndClosesOn
     TapClose();
     StepFrames(90);
     EXPECT_EQ(View(), nullptr) << "an unasked shop closes at once";
+}
+
+// Taps in the shop do what they show. Its own coin counter takes none (it would ask for the shop
+// already open); a pack the store does not offer (the store not started: its price reads "Not
+// Available") takes none either, and the trade-in still does. (A pack the store offers is bought
+// by a tap below.)
+TEST_F(ShopPictureTest, TheShopsOwnCounterAndPacksTheStoreDoesNotOfferTakeNoTaps) {
+    Begin();
+    Ask(true);
+    StepFrames(120);
+    OfferPopupView* view = View();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->coinHolderView, nullptr);
+    EXPECT_FALSE(view->coinHolderView->ButtonInteractable()) << "the shop's own coin counter";
+    ASSERT_EQ(view->OfferViews().size(), 4u);
+    EXPECT_TRUE(view->OfferViews()[0]->priceButton->ButtonInteractable()) << "the trade-in";
+    for (std::size_t i = 1; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(view->OfferViews()[i]->priceButton->buttonText->GetText(), "Not Available");
+        EXPECT_FALSE(view->OfferViews()[i]->priceButton->ButtonInteractable());
+    }
 }
 
 TEST_F(ShopPictureTest, BuyingAPackOnTheStoreEndsWithTheClaimPopupAndTheFirstTimePackGoesForNinetyDays) {
