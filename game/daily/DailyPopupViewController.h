@@ -1,6 +1,8 @@
 // Stand-in: opens the daily puzzle popup and answers the back key while it is open (comes with the daily puzzle)
 #pragma once
 
+#include "game/ui/popups/StandInPopups.h"
+
 namespace Game {
 
 // Stand-in of the daily puzzle popup's controller, as far as the menu's exit confirmation asks it:
@@ -9,6 +11,8 @@ namespace Game {
 // `collectionOpen` and `claimRunning` are set by whoever opens it (tests for now).
 class DailyPopupViewController {
 public:
+    // Whether the popup opens when asked (StandInPopups: not while it is a stand-in).
+    bool CanOpen() const { return StandInPopups::Open(); }
     bool IsOpen() const { return isOpen; }
     void OnAndroidBackButton() {
         ++backPresses;

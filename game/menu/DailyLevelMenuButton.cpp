@@ -3,6 +3,7 @@
 #include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/daily/DailyGameService.h"
+#include "game/daily/DailyPopupViewController.h"
 #include "game/daily/DailyTransitionHelper.h"
 #include "game/economy/items/DailyPlayButtonTutorialItem.h"
 #include "game/menu/MenuButtonControllers.h"
@@ -36,6 +37,7 @@ void DailyLevelMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
     in(_controller, false);
     in(_dailyGameService);
     in(_dailyTransitionHelper, false);
+    in(_dailyPopupViewController, false);
 }
 
 void DailyLevelMenuButton::Prepare(IMenuButtonKit& kit) {
@@ -91,9 +93,10 @@ void DailyLevelMenuButton::OnClick() {
     MenuButtonViews::SetBadge(_controller, false);
     LevelInfo::SetGameMode(GameMode::DailyMeta);
     if (_kit != nullptr) _kit->HideMenu();
-    const bool startedToday = _dailyGameService->dailyStartedToday;
-    const auto onEnd = [this, startedToday] {
-        if (!startedToday && _kit != nullptr) _kit->LoadGameScene();
+    const bool popupOpens = _dailyPopupViewController != nullptr && _dailyPopupViewController->CanOpen();
+    const bool toGame = !_dailyGameService->dailyStartedToday || !popupOpens;
+    const auto onEnd = [this, toGame] {
+        if (toGame && _kit != nullptr) _kit->LoadGameScene();
     };
     if (_dailyTransitionHelper != nullptr) {
         _dailyTransitionHelper->DailySetIn(onEnd);

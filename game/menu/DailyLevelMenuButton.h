@@ -12,6 +12,7 @@ namespace Game {
 class DailyGameService;
 class DailyLevelButtonController;
 class DailyLevelButtonView;
+class DailyPopupViewController;
 class DailyTransitionHelper;
 struct DailyLevelButtonModel;
 
@@ -20,7 +21,9 @@ struct DailyLevelButtonModel;
 // the lock flag on or its play-button tutorial done it shows; it keeps its slot while the puzzle is
 // on and the tutorial pending. Once the tutorial is done (lock off, not in the daily mode) its
 // progress animates after the kit's delay and the shown stage is stored. A tap hides the menu and
-// goes to the daily screen, and on to the game scene when today's puzzle was not started.
+// goes to the daily screen, and on to the game scene when today's puzzle was not started, or when
+// it was and the daily popup (where a started puzzle goes on) cannot open: the stage is played
+// again rather than the menu left hidden with nothing over it.
 class DailyLevelMenuButton final : public IMenuFeatureButton {
 public:
     // The button's view under the parent at the anchor and position: a round button with its ring and holder,
@@ -42,6 +45,7 @@ private:
     DailyLevelButtonController* _controller = nullptr;
     DailyGameService* _dailyGameService = nullptr;
     DailyTransitionHelper* _dailyTransitionHelper = nullptr;
+    DailyPopupViewController* _dailyPopupViewController = nullptr;
     IMenuButtonKit* _kit = nullptr;
 };
 

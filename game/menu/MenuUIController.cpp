@@ -3,6 +3,7 @@
 #include "framework/context/ContextExtensions.h"
 #include "framework/injection/Injector.h"
 #include "game/daily/DailyGameService.h"
+#include "game/daily/DailyPopupViewController.h"
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/menu/MenuAnimationController.h"
 #include "game/menu/MenuGreetingMiddleUIViewController.h"
@@ -23,6 +24,7 @@ namespace Game {
 void MenuUIController::Inject(Lanmere::Tandrel::Injector& in) {
     in(_menuAnimationController, false);   // made (and following the fades) before this controller starts
     in(_dailyGameService, false);
+    in(_dailyPopupViewController, false);
     in(_dailyQuestService, false);
     in(_colorProvider);
     in(_arenaService, false);
@@ -49,6 +51,10 @@ void MenuUIController::Initialize() {
 }
 
 void MenuUIController::HandleMenuIn() {
+    if (LevelInfo::GetGameMode() == GameMode::DailyMeta &&
+        (_dailyPopupViewController == nullptr || !_dailyPopupViewController->CanOpen())) {
+        LevelInfo::SetGameMode(GameMode::Game);
+    }
     if (LevelInfo::GetGameMode() == GameMode::DailyMeta) {
         SendEvent(this, FadeUIOut(0, [] {}));
         DailyButtonPressedEvent daily;

@@ -17,6 +17,7 @@ namespace Game {
 class ArenaService;
 class ColorProvider;
 class DailyGameService;
+class DailyPopupViewController;
 class DailyQuestService;
 class MenuAnimationController;
 class MenuGreetingMiddleUIViewController;
@@ -24,8 +25,10 @@ class MenuGreetingMiddleUIViewController;
 // The first step of every visit to the menu: rolls the daily data over, fills the greeting, hides
 // the menu and opens the arena's exit popup when an arena ended while the player was away, and
 // then (the first time) colours the bottom shadow and either opens the daily popup over a hidden
-// menu (back from a daily level) or hands on to the force-open chain (ForceOpenBeforeFadeEvent),
-// and announces MenuSceneInitializedEvent. The events wait for the menu's contexts under the bus's
+// menu (back from a daily level, when that popup can open) or hands on to the force-open chain
+// (ForceOpenBeforeFadeEvent), and announces MenuSceneInitializedEvent. Back from a daily level
+// while the daily popup cannot open, the game mode goes back to the levels' and the menu comes in
+// whole, as after a level: a hidden menu with nothing over it would leave the player no way on. The events wait for the menu's contexts under the bus's
 // pause and arrive in that order. Scene component of the menu UI context, registered from its
 // instance (eager).
 class MenuUIController final : public Platform::Engine::Cloneable<MenuUIController>, public Lanmere::Tandrel::IInitializable {
@@ -47,6 +50,7 @@ public:
 private:
     MenuAnimationController* _menuAnimationController = nullptr;
     DailyGameService* _dailyGameService = nullptr;
+    DailyPopupViewController* _dailyPopupViewController = nullptr;
     DailyQuestService* _dailyQuestService = nullptr;
     ColorProvider* _colorProvider = nullptr;
     ArenaService* _arenaService = nullptr;

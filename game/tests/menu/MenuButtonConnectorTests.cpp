@@ -82,6 +82,7 @@
 #include "game/shell/events/ReinitializeMenuEvent.h"
 #include "game/shell/events/ShowPopoverPopupEvent.h"
 #include "game/shell/settings/GameInfo.h"
+#include "game/shell/scenes/SceneController.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/tests/support/Finger.h"
 #include "game/tests/support/GameFixture.h"
@@ -647,6 +648,42 @@ TEST_F(MenuHubWithStandInPopupsTest, ButtonsOfPopupsStillToComeStayHiddenAndTheM
     EXPECT_TRUE(Shown(Button<DailyGiftButtonController>()));
     EXPECT_TRUE(Shown(Button<SettingsButtonController>()));
     EXPECT_EQ(hub.LeftColumn().size(), 3u);
+}
+
+// A tap on the daily puzzle button goes on to today's stage in the game scene when the puzzle was
+// not started today; once it was, the daily popup is where it goes on, and while that popup is a
+// stand-in the stage is played again instead of the menu staying hidden with nothing over it.
+TEST_F(MenuHubWithStandInPopupsTest, TheDailyButtonLeadsToTheGameUnlessTheDailyPopupTakesOver) {
+    struct Case {
+        bool startedToday;
+        bool popupOpens;
+        bool toGame;
+    };
+    Done<DailyPlayButtonTutorialItem>();
+    WaitForHub();
+    for (const Case c : {Case{false, false, true}, Case{true, false, true}, Case{false, true, true}, Case{true, true, false}}) {
+        SCOPED_TRACE(std::string("started today ") + (c.startedToday ? "yes" : "no") + ", popup " + (c.popupOpens ? "opens" : "a stand-in"));
+        StandInPopups::Open() = c.popupOpens;
+        Resolve<DailyGameService>().dailyStartedToday = c.startedToday;
+        const auto& fades = RecordEvents<FadeUIEvent>();
+        auto& daily = Button<DailyLevelButtonController>();
+        ASSERT_TRUE(Shown(daily));
+        StepFrames(200);   // past every introduction's input block
+        const auto area = Area(daily);
+        finger.Press({area.x + area.width / 2, area.y + area.height / 2});
+        finger.Release();
+        ASSERT_FALSE(fades.empty()) << "the menu hides";
+        for (int i = 0; i < 600 && App().Scenes().ActiveSceneName() != "Game"; ++i) Step();
+        EXPECT_EQ(App().Scenes().ActiveSceneName() == "Game", c.toGame);
+        EXPECT_EQ(LevelInfo::GetGameMode(), GameMode::DailyMeta);
+        if (App().Scenes().ActiveSceneName() == "Game") {
+            LevelInfo::SetGameMode(GameMode::Game);
+            SceneController::LoadMenu();
+        } else {
+            Rebuild();
+        }
+        WaitForHub();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "game/tests/support/Finger.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/ui/buttons/PlayButtonView.h"
+#include "game/ui/popups/StandInPopups.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -260,7 +261,12 @@ TEST_F(MenuGreetingSceneTest, TheMenuGreetsAboveThePlayButtonAndTheCoinCounter) 
     }
 }
 
+// With the daily popup built (the stand-ins switched on to play its part).
 TEST_F(MenuSceneTest, ComingBackFromADailyLevelOpensTheDailyPopupOverAHiddenMenu) {
+    StandInPopups::Open() = true;
+    struct Restore {
+        ~Restore() { StandInPopups::Open() = false; }
+    } restore;
     LevelInfo::SetGameMode(GameMode::DailyMeta);
     const auto& daily = RecordEvents<DailyButtonPressedEvent>();
     const auto& forceOpen = RecordEvents<ForceOpenBeforeFadeEvent>();
@@ -282,6 +288,25 @@ TEST_F(MenuSceneTest, ComingBackFromADailyLevelOpensTheDailyPopupOverAHiddenMenu
     const auto at = [&order](const std::string& name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
     EXPECT_LT(at("FadeUIEvent"), at("DailyButtonPressedEvent"));
     EXPECT_LT(at("DailyButtonPressedEvent"), at("MenuSceneInitializedEvent"));
+}
+
+// While the daily popup cannot open, coming back from a daily level (its back button) brings the
+// menu in whole, as after a level: the force-open chain, no request for the daily popup, the
+// levels' game mode, and the menu shown with its buttons taking taps.
+TEST_F(MenuSceneTest, ComingBackFromADailyLevelWithoutItsPopupBringsTheWholeMenuBack) {
+    LevelInfo::SetGameMode(GameMode::DailyMeta);
+    const auto& daily = RecordEvents<DailyButtonPressedEvent>();
+    const auto& forceOpen = RecordEvents<ForceOpenBeforeFadeEvent>();
+    PlayButtonView* play = WaitForMenu();
+    ASSERT_NE(play, nullptr);
+    StepFrames(60);   // the menu fades in
+    EXPECT_TRUE(daily.empty()) << "no daily popup asked for";
+    EXPECT_EQ(forceOpen.size(), 1u);
+    EXPECT_EQ(LevelInfo::GetGameMode(), GameMode::Game);
+    auto* group = SceneContextCreator::SceneContext().ChildContexts().at(0)->GetGameObject().GetComponent<Platform::Engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->Alpha(), 1.0f) << "the menu is shown";
+    EXPECT_TRUE(play->ButtonInteractable()) << "the play button takes taps";
 }
 
 // An arena that ended while the player was away: the menu hides at once and the exit popup's event
