@@ -13,6 +13,8 @@ class PlayerInventory;
 class SessionTrackingService;
 struct NoAdConfig;
 
+extern template class BaseNoAdPopupViewController<INoAdPopupView>;
+
 // The lifetime no-ads popup. At scene start it decides, once, whether it answers NoAdPopupOpenedEvent:
 // only while recurring_no_ads_popup_config is present and on, and not while the timed no-ads offer
 // runs unless OverrideTimedOffer. The first showing ever and every request in the menu only need that

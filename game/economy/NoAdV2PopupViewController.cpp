@@ -4,6 +4,7 @@
 
 #include "framework/context/ContextExtensions.h"
 #include "framework/listeners/Listener.h"
+#include "game/economy/StoreItemService.h"
 #include "game/shell/events/MenuSceneInitializedEvent.h"
 #include "game/shell/events/NoAdPopupOpenedEvent.h"
 #include "game/shell/remote/RemoteConfigController.h"

@@ -10,6 +10,8 @@ namespace Game {
 
 struct MenuSceneInitializedEvent;
 
+extern template class BaseNoAdPopupViewController<INoAdV2PopupView>;
+
 // The second no-ads popup, monthly (30 days) and lifetime side by side. It answers every
 // NoAdPopupOpenedEvent, and nothing else, while the timed no-ads offer was on at the scene's start.
 // Leaving the menu stores "NoAdsLastStatus" (1 with no-ads, else 0); a menu start with it at 1 and
