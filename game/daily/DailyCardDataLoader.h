@@ -1,4 +1,4 @@
-// Stand-in: loads the daily puzzle's collectable card content (comes with the daily puzzle)
+// Stand-in: loads the daily puzzle's collectable card content; a card asked for by id is still the stand-in's (comes with the daily puzzle)
 #pragma once
 
 #include <cstdint>
@@ -9,26 +9,77 @@
 #include <string>
 #include <vector>
 
+#include "framework/context/Hooks.h"
+#include "game/daily/DailyCardLocalizationScriptableObject.h"
 #include "game/daily/DailyCardProgressData.h"
+#include "game/daily/DailyCardRouteMapScriptableObject.h"
+#include "game/daily/DailyCardSOLoader.h"
+#include "game/daily/DailyCardSpriteLoader.h"
+#include "game/profile/language/SoviLanguage.h"
 
 namespace Platform::Engine {
 class Sprite;
 }  // namespace Platform::Engine
 
+namespace Lanmere::Tandrel {
+class Injector;
+}  // namespace Lanmere::Tandrel
+
 namespace Game {
 
 struct AsyncRequestKey;
+class LanguageService;
 
-// Stand-in of the loader of the daily puzzle's collectable card content, as far as the card claim
-// popup uses it. The cards are what `cards` holds while `contentLoaded` is on (the card texts and
-// route map would be loaded); LoadDailyCardData gives a card's record and keeps its art request
-// pending under the caller's key, or, without content or without that card, hands `fallbackArt` to
-// the callback at once and gives nothing. DeliverPendingArt answers the pending requests with their
-// cards' art (the download would), CancelRequest drops a key's request. Each call is recorded in
-// `calls` ("load 7", "cancel", "deliver"). The card content comes with the daily puzzle.
-class DailyCardDataLoader final {
+// The loader of the daily puzzle's collectable card content. Still a stand-in where the card claim
+// popup asks for one card by id: the cards are what `cards` holds while `contentLoaded` is on;
+// LoadDailyCardData(cardId, …) gives a card's record and keeps its art request pending under the
+// caller's key, or, without content or without that card, hands `fallbackArt` to the callback at
+// once and gives nothing. DeliverPendingArt answers the pending requests with their cards' art,
+// CancelRequest drops a key's request. Each such call is recorded in `calls` ("load 7", "cancel",
+// "deliver").
+//
+// The current card and the card collected last come from the route and the texts (`route`,
+// `texts`): the current card is the first route entry not collected yet (the last entry once every
+// card is collected), the previous card the route entry of the last collected id (none when that id
+// is not in the route), their texts in `language` ("%@" when the card lacks them).
+//
+// Initialize loads the packaged content (the route "MetaRoute", the texts "MetaLocalization" and the
+// fallback picture "DailyCards/dailycardfallback") and asks for the downloadable texts and route,
+// which replace the packaged ones when they arrive; a downloaded route without an entry, or with an
+// entry needing less than 1, is refused and the route in use kept. Pictures come from the picture
+// loader.
+class DailyCardDataLoader final : public Lanmere::Tandrel::IInitializable {
 public:
     using SpriteCallback = std::function<void(std::shared_ptr<Platform::Engine::Sprite>)>;
+    static constexpr const char* LOCALIZATION_FALLBACK_NAME = "MetaLocalization";
+    static constexpr const char* ROUTE_MAP_FALLBACK_NAME = "MetaRoute";
+    static constexpr const char* DAILY_CARD_FALLBACK_NAME = "DailyCards/dailycardfallback";
+
+    void Inject(Lanmere::Tandrel::Injector& in);
+    void Initialize() override;
+    void OnLocalizationLoaded(std::shared_ptr<DailyCardLocalizationScriptableObject> asset);
+    void OnRouteMapLoaded(std::shared_ptr<DailyCardRouteMapScriptableObject> asset);
+    // Whether a route can be used: at least one entry, every entry needing 1 or more.
+    static bool IsUsableRoute(const DailyCardRouteMapScriptableObject& candidate);
+    // Asks for the card's picture: the answer may come at once and again later.
+    std::shared_ptr<Platform::Engine::Sprite> GetDailyCardSpriteFromId(std::int32_t cardId, SpriteCallback onSpriteLoaded,
+                                                                       const AsyncRequestKey* key);
+    std::shared_ptr<Platform::Engine::Sprite> GetFallbackSprite() const { return fallbackArt; }
+    DailyCardSpriteLoader& SpriteLoader() { return spriteLoader_; }
+
+    // Sets the current and the previous card from the collected ids (in collection order) and
+    // answers onSpriteLoaded with the current card's picture; without a route or texts only the
+    // fallback picture is given and the cards stay as they were.
+    void LoadDailyCardData(const std::vector<std::int32_t>& collectedCardIds, SpriteCallback onSpriteLoaded);
+    const std::optional<DailyCardProgressData>& CurrentDailyCardProgressData() const { return current_; }
+    const std::optional<DailyCardProgressData>& PreviousDailyCardProgressData() const { return previous_; }
+    // The card's subtitle in the current language; empty without texts (or without a current card).
+    std::string GetSubtitle(std::int32_t cardId) const;
+    std::string GetSubtitle() const;
+
+    std::shared_ptr<DailyCardRouteMapScriptableObject> route;
+    std::shared_ptr<DailyCardLocalizationScriptableObject> texts;
+    SoviLanguage language = SoviLanguage::English;
 
     std::optional<DailyCardProgressData> LoadDailyCardData(std::int32_t cardId, SpriteCallback onSpriteLoaded, const AsyncRequestKey* key);
     void CancelRequest(const AsyncRequestKey* key);
@@ -42,6 +93,15 @@ public:
     std::vector<std::string> calls;
 
 private:
+    SoviLanguage CurrentLanguage() const;
+
+    LanguageService* _languageService = nullptr;
+    DailyCardSpriteLoader spriteLoader_;
+    DailyCardSOLoader soLoader_;
+    DailyCardProgressData MakeCard(const CardProgressData& entry) const;
+
+    std::optional<DailyCardProgressData> current_;
+    std::optional<DailyCardProgressData> previous_;
     struct Pending {
         const AsyncRequestKey* key = nullptr;
         SpriteCallback callback;

@@ -21,7 +21,7 @@ public:
     }
 
     std::string LevelsPath() const override { return "DailyLevels/"; }
-    std::string GetUniqueName() override { return "0_0_" + std::to_string(_dailyGameService->CurrentStage); }
+    std::string GetUniqueName() override { return "0_0_" + std::to_string(_dailyGameService->CurrentStage()); }
     std::string LevelCacheKey() const override { return DAILY_LEVEL_CACHE_KEY; }
 
 private:

@@ -123,7 +123,7 @@ std::string StoreItemService::GetReasonId() const {
     const SpecificGameMode mode = _levelInfo != nullptr ? _levelInfo->GetSpecificGameMode() : SpecificGameMode::Game;
     switch (mode) {
         case SpecificGameMode::DailyMeta:
-            return std::to_string(_dailyGameService != nullptr ? _dailyGameService->CurrentStage : 1);
+            return std::to_string(_dailyGameService != nullptr ? _dailyGameService->CurrentStage() : 1);
         case SpecificGameMode::Arena:
             return "1";
         case SpecificGameMode::TimedArena:

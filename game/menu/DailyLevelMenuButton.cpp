@@ -49,14 +49,14 @@ DailyLevelButtonModel DailyLevelMenuButton::GetModel(IMenuButtonKit& kit) {
     DailyLevelButtonModel model;
     kit.FillFeatureModel(model);
     model.OnClick = TANDREL_LISTENER(this, &DailyLevelMenuButton::OnClick);
-    model.TotalStageCount = _dailyGameService->totalStageCount;
+    model.TotalStageCount = _dailyGameService->GetTotalStageCount();
     model.ShowedProgressStage = _dailyGameService->GetShowedProgressStage();
     model.ProgressStage = _dailyGameService->CompletedStageCount();
     model.OnAnimationPlay = TANDREL_LISTENER(this, &DailyLevelMenuButton::OnProgressAnimationPlay);
     const ButtonLockType lockType = _dailyGameService->ButtonUnlockStatus(kit.PlayerLevel());
-    model.IsBadgeActive = !_dailyGameService->dailyStartedToday && lockType == ButtonLockType::Unlocked;
+    model.IsBadgeActive = !_dailyGameService->isDailyStartedToday() && lockType == ButtonLockType::Unlocked;
     model.ButtonLockViewModel =
-        kit.LockViewModel(lockType, _dailyGameService->MinLevelRequirement, MenuButtonViews::RectOf(_controller));
+        kit.LockViewModel(lockType, _dailyGameService->MinLevelRequirement(), MenuButtonViews::RectOf(_controller));
     model.IsButtonLockActive = kit.LockParameters().IsDailyLevelLockActive;
     return model;
 }
@@ -73,7 +73,7 @@ void DailyLevelMenuButton::SetUp(IMenuButtonKit& kit) {
         view->SetColors(kit.ButtonColorData());
         if (!lockActive && tutorialDone && LevelInfo::GetGameMode() != GameMode::DailyMeta) {
             view->AnimateProgress(_dailyGameService->GetShowedProgressStage(), _dailyGameService->CompletedStageCount(),
-                                  _dailyGameService->totalStageCount, kit.ProgressAnimationDelay(),
+                                  _dailyGameService->GetTotalStageCount(), kit.ProgressAnimationDelay(),
                                   TANDREL_LISTENER(this, &DailyLevelMenuButton::OnProgressAnimationPlay));
         }
     }
@@ -94,7 +94,7 @@ void DailyLevelMenuButton::OnClick() {
     LevelInfo::SetGameMode(GameMode::DailyMeta);
     if (_kit != nullptr) _kit->HideMenu();
     const bool popupOpens = _dailyPopupViewController != nullptr && _dailyPopupViewController->CanOpen();
-    const bool toGame = !_dailyGameService->dailyStartedToday || !popupOpens;
+    const bool toGame = !_dailyGameService->isDailyStartedToday() || !popupOpens;
     const auto onEnd = [this, toGame] {
         if (toGame && _kit != nullptr) _kit->LoadGameScene();
     };

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/shell/events/ConsumableItemChangedEvent.h"
 #include "game/shell/settings/SettingsService.h"
 #include "game/telemetry/AnalyticsRecorder.h"
 #include "game/telemetry/types/AnalyticsPopupType.h"
@@ -101,6 +102,21 @@ public:
         ++tapToSkips;
         Lanmere::Corvane::GameData::Analytics::LogEvent(
             "tap_to_skip", {{"level", levelNumber}, {"reason", std::string("set_text")}});
+    }
+
+    // A currency change reported straight to analytics rather than on the bus: recorded here (the
+    // currency-change event itself comes with the telemetry).
+    void OnConsumableChanged(const ConsumableItemChangedEvent& changed) {
+        if (auto* recorder = AnalyticsRecorder::Current()) recorder->ConsumableChanged(changed);
+    }
+
+    // A new daily card to fill: "new_card_appeared" with its id, the progress it needs and the
+    // number of cards collected, sent and recorded.
+    void OnDailyCardAppear(std::int32_t cardId, std::int32_t targetProgress, std::int32_t totalCardClaimed) {
+        if (auto* recorder = AnalyticsRecorder::Current()) recorder->DailyCardAppeared(cardId, targetProgress, totalCardClaimed);
+        Lanmere::Corvane::GameData::Analytics::LogEvent(
+            "new_card_appeared",
+            {{"card_id", cardId}, {"target_progress", targetProgress}, {"total_card_claimed", totalCardClaimed}});
     }
 
     void OnKoiGiftBoxTap() {

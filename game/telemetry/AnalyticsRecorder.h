@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/shell/events/ConsumableItemChangedEvent.h"
 #include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/telemetry/types/AnalyticsScreenType.h"
 
@@ -25,6 +26,9 @@ public:
     virtual void BackButtonUsed(const std::string& scene) = 0;
     virtual void ScreenViewed(AnalyticsScreenType screen) = 0;
     virtual void ExploreEventSent(const std::string& line) = 0;
+    // A currency change reported straight to analytics, and a new daily card to fill.
+    virtual void ConsumableChanged(const ConsumableItemChangedEvent& /*changed*/) {}
+    virtual void DailyCardAppeared(std::int32_t /*cardId*/, std::int32_t /*targetProgress*/, std::int32_t /*totalCardClaimed*/) {}
 
     // The recorder set, else null; Set(nullptr) takes it away.
     static AnalyticsRecorder* Current();

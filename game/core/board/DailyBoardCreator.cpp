@@ -33,8 +33,8 @@ void DailyBoardCreator::HandleHintData(ISaveData* saveData) {
     if (parameters == nullptr || parameters->isActive < 1) return;
     // A difficulty or stage the record has no entry for starts with no hints.
     std::int32_t count = 0;
-    const std::int32_t difficulty = _dailyGameService->CurrentDailyLevelDifficulty;
-    const std::int32_t stage = _dailyGameService->CurrentStage - 1;
+    const std::int32_t difficulty = static_cast<std::int32_t>(_dailyGameService->CurrentDailyLevelDifficulty());
+    const std::int32_t stage = _dailyGameService->CurrentStage() - 1;
     if (difficulty >= 0 && static_cast<std::size_t>(difficulty) < parameters->hintCountArrays.size()) {
         const auto& counts = parameters->hintCountArrays[static_cast<std::size_t>(difficulty)];
         if (stage >= 0 && static_cast<std::size_t>(stage) < counts.size()) count = counts[static_cast<std::size_t>(stage)];

@@ -21,7 +21,7 @@ std::string ScreenName() {
 
 std::string ReasonId(const LevelInfo& levelInfo, const DailyGameService& daily, std::string_view kind) {
     switch (levelInfo.GetSpecificGameMode()) {
-        case SpecificGameMode::DailyMeta: return std::to_string(daily.CurrentStage) + "," + std::string(kind);
+        case SpecificGameMode::DailyMeta: return std::to_string(daily.CurrentStage()) + "," + std::string(kind);
         case SpecificGameMode::TimedArena: return "2," + std::string(kind);
         case SpecificGameMode::Arena: return "1," + std::string(kind);
         default: return std::string(kind);

@@ -28,7 +28,7 @@ void DailyLogicController::LastWordFound(bool admin) {
 void DailyLogicController::OnLevelComplete(float delay) {
     const bool streakAchieved = playerInventory->Get<ShowStreakPopupItem>() >= 1;
     // The player has just finished the first stage of the first daily puzzle ever.
-    const bool isFirstStage = dailyGameService->CurrentStage == 2 && dailyGameService->isFirstEntryEver;
+    const bool isFirstStage = dailyGameService->CurrentStage() == 2 && dailyGameService->isFirstEntryEver();
     const float adDelay = delay * (streakAchieved ? 0.5f : 1.0f);
     auto onComplete = [this, adDelay, isFirstStage] { HandleAdBreak(adDelay, isFirstStage); };
     if (streakAchieved) {
@@ -39,7 +39,7 @@ void DailyLogicController::OnLevelComplete(float delay) {
 }
 
 void DailyLogicController::PlayLevelEndSound() {
-    switch (dailyGameService->CurrentStage) {
+    switch (dailyGameService->CurrentStage()) {
         case 2: soundManager->PlayDailyEndGameStage1Win(); break;
         case 3: soundManager->PlayDailyEndGameStage2Win(); break;
         case 4: soundManager->PlayDailyEndGameStage3Win(); break;

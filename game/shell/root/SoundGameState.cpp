@@ -18,7 +18,7 @@ std::string SoundGameState::CurrentAmbientTrack() {
 bool SoundGameState::IsFirstLevelOfSet() { return _setService != nullptr && _setService->IsFirstLevelOfSet(); }
 
 std::int32_t SoundGameState::DailyStage() {
-    return _dailyGameService != nullptr ? _dailyGameService->CurrentStage : 0;
+    return _dailyGameService != nullptr ? _dailyGameService->CurrentStage() : 0;
 }
 
 }  // namespace Game

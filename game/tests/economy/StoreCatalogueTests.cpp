@@ -176,7 +176,7 @@ TEST_F(StoreCatalogueTest, TheClaimReasonNamesTheModeAndTheDailyStage) {
         std::string reason;
         std::string screen;
     };
-    Resolve<DailyGameService>().CurrentStage = 2;
+    Resolve<DailyGameService>().Data().CompletedStageCount = 2 - 1;
     for (const Case& c : {Case{GameMode::DailyMeta, false, "2", "DailyMeta"}, Case{GameMode::Arena, true, "2", "Arena"},
                           Case{GameMode::Arena, false, "1", "Arena"}, Case{GameMode::Game, true, "", "Game"}}) {
         LevelInfo::SetGameMode(c.mode);

@@ -134,6 +134,8 @@ protected:
         Platform::Engine::Screen::SetResolution(1080, 1920);
         for (int i = 0; i < 600 && Lanmere::Tandrel::RootContextCreator::FindProjectContext() == nullptr; ++i) Step();
         SetLocks(false, false);
+        // The daily puzzle is off unless a test turns it on.
+        Resolve<DailyGameService>().dailyParameters = std::make_shared<DailyParameters>();
     }
 
     ~MenuHubTest() override { StandInPopups::Open() = false; }
@@ -200,7 +202,7 @@ TEST_F(MenuHubTest, ColumnsPlaceTheirButtonsInPriorityOrderAndHiddenButtonsKeepT
     auto& dash = Resolve<MatchaDashService>();
     auto& gift = Resolve<DailyGiftService>();
     quests.QuestsActive = true;
-    daily.isActiveAndConditionsMet = true;   // its button tutorial is still to come: hidden, placed
+    daily.dailyParameters->isActive = 1;   // its button tutorial is still to come: hidden, placed
     kintsugi.isActiveAndConditionsMet = kintsugi.isInEventPeriod = true;
     botanic.isActiveAndConditionsMet = botanic.isInEventPeriod = true;
     dash.IsActiveToday = true;
@@ -232,7 +234,7 @@ TEST_F(MenuHubTest, ColumnsPlaceTheirButtonsInPriorityOrderAndHiddenButtonsKeepT
 
     // Two in the right column, one on the left: the extended height.
     quests.QuestsActive = false;
-    daily.isActiveAndConditionsMet = false;
+    daily.dailyParameters->isActive = 0;
     botanic.isActiveAndConditionsMet = false;
     Rebuild();
     EXPECT_EQ(hub.LeftColumn().size(), 1u);
@@ -307,16 +309,15 @@ TEST_F(MenuHubTest, ARebuildFromTheDailyScreenReplaysTheProgressLaterAndFollowsO
     Done<DailyPlayButtonTutorialItem>();
     MenuButtonConnector& hub = WaitForHub();
     EXPECT_EQ(hub.DailyLevelAnimationDelay(), 0);
-    daily.CurrentStage = 3;   // two stages completed, none shown yet
-    daily.showedStage = 0;
-    const int shownBefore = daily.setShowedStageCalls;
+    daily.Data().CompletedStageCount = 2;   // two stages completed, none shown yet
+    daily.Data().ProgressShowedOnMenu = 0;
+    daily.Save();
     Rebuild();
     Rebuild();
     EXPECT_EQ(hub.DailyLevelAnimationDelay(), MenuButtonConnector::REINITIALIZE_ANIMATION_DELAY);
     StepFrames(120);   // 2 s
-    EXPECT_EQ(daily.setShowedStageCalls, shownBefore) << "not before the delay";
+    EXPECT_EQ(daily.GetShowedProgressStage(), 0) << "not before the delay";
     StepFrames(120);
-    EXPECT_GT(daily.setShowedStageCalls, shownBefore);
     EXPECT_EQ(daily.GetShowedProgressStage(), 2);
 
     const auto& fades = RecordEvents<FadeUIEvent>();
@@ -544,7 +545,7 @@ TEST_F(MenuHubTest, AVaseRepairPopupWhoseEventEndsDuringItsDelayStaysShutAndGive
 // follows after its delay.
 TEST_F(MenuHubTest, ADueButtonTutorialHoldsTheChainUntilItCompletes) {
     auto& daily = Resolve<DailyGameService>();
-    daily.isActiveAndConditionsMet = true;   // the daily play button's tutorial is due
+    daily.dailyParameters->isActive = 1;   // the daily play button's tutorial is due
     MenuButtonConnector& hub = WaitForHub();
     EXPECT_TRUE(hub.WaitingForTutorialCompletion());
     auto* tutorial = ButtonContext().Resolve<DailyPlayButtonTutorialController>();

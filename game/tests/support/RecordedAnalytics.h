@@ -29,11 +29,24 @@ public:
         std::int32_t wordsCount;
     };
 
+    struct DailyCardAppear {
+        std::int32_t cardId;
+        std::int32_t targetProgress;
+        std::int32_t totalCardClaimed;
+    };
     RecordedAnalytics() : previous_(AnalyticsRecorder::Current()) { AnalyticsRecorder::Set(this); }
     ~RecordedAnalytics() { AnalyticsRecorder::Set(previous_); }
     RecordedAnalytics(const RecordedAnalytics&) = delete;
     RecordedAnalytics& operator=(const RecordedAnalytics&) = delete;
 
+    void ConsumableChanged(const ConsumableItemChangedEvent& changed) override {
+        consumableChanges.push_back(changed);
+        if (previous_ != nullptr) previous_->ConsumableChanged(changed);
+    }
+    void DailyCardAppeared(std::int32_t cardId, std::int32_t targetProgress, std::int32_t totalCardClaimed) override {
+        dailyCardAppears.push_back({cardId, targetProgress, totalCardClaimed});
+        if (previous_ != nullptr) previous_->DailyCardAppeared(cardId, targetProgress, totalCardClaimed);
+    }
     void LevelStarted(std::int32_t levelIndex, const std::string& levelSuffix) override {
         levelStarts.push_back({levelIndex, levelSuffix});
         if (previous_ != nullptr) previous_->LevelStarted(levelIndex, levelSuffix);
@@ -68,6 +81,8 @@ public:
         if (previous_ != nullptr) previous_->ExploreEventSent(line);
     }
 
+    std::vector<ConsumableItemChangedEvent> consumableChanges;
+    std::vector<DailyCardAppear> dailyCardAppears;
     std::vector<LevelStart> levelStarts;
     std::vector<LanguageChange> languageChanges;
     std::vector<LevelStucked> levelStuckeds;

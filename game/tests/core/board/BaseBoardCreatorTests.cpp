@@ -334,7 +334,7 @@ TEST_F(BoardCreatorTest, DailyStartingHintsRevealTheLastWordsFirstCells) {
     Remote("daily_starting_hint_parameters_v2", R"({"isActive":1,"hintCountArrays":[[0,2],[5,5]]})");
     Remote("cell_found_hint_parameters_v2", R"({"isActiveDaily":1,"minLevel":0})");
     auto& daily = Resolve<DailyGameService>();
-    daily.CurrentStage = 2;
+    daily.Data().CompletedStageCount = 1;
     Level level = Daily({"ABLE", "BAKE", "CAKE"});
     auto& creator = StartBoard<DailyBoardCreator>(level, nullptr, {900, 1200});
     const auto& words = creator.Words();

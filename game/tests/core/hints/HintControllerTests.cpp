@@ -284,7 +284,7 @@ TEST_P(HintReasonTest, PaidHintsNameTheirModeAndStage) {
     LevelInfo::SetGameMode(GetParam().mode);
     Start();
     Resolve<ArenaService>().timedArenaAccess = GetParam().timedArena;
-    Resolve<DailyGameService>().CurrentStage = GetParam().stage;
+    Resolve<DailyGameService>().Data().CompletedStageCount = GetParam().stage - 1;
     Inventory().Add<HintItem>(1, "test");
     Inventory().Add<MultipleHintItem>(1, "test");
     Hints().UseHint();

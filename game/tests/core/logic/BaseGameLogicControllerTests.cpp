@@ -357,8 +357,8 @@ TEST_F(LevelLogicTest, DailyStreakHalvesTheAdWaitAndTheFirstDailyStageShowsNoAd)
     AllowInterstitials();
     Resolve<PlayerInventory>().Add<AdsSeenItem>(1, "test");
     auto& daily = Resolve<DailyGameService>();
-    daily.CurrentStage = 1;
-    daily.isFirstEntryEver = false;
+    daily.Data().CompletedStageCount = 0;
+    daily.Data().DailySeen = true;
     auto& logic = MakeLogicScene<DailyLogicController>();
     FinishSetStart();
     Time<FadeUIEvent>([](const FadeUIEvent& fade) {
@@ -368,7 +368,7 @@ TEST_F(LevelLogicTest, DailyStreakHalvesTheAdWaitAndTheFirstDailyStageShowsNoAd)
     Time<AdBreakEvent>([](const AdBreakEvent& ad) { ad.OnInterResult({}); });
     FindAllWords(*logic.CurrentLevel());
     StepFrames(60, 0.05);
-    EXPECT_EQ(daily.completedStages, 1);
+    EXPECT_EQ(daily.TotalCompletedStageCount(), 1);
     EXPECT_NEAR(TimeOf<StreakPopupOpenedEvent>(), 0.7, 0.08);
     EXPECT_NEAR(TimeOf<AdBreakEvent>(), 1.4, 0.08);   // 0.7 s after the popup, not 1.4 s
     logic.PlayLevelEndSound();
@@ -380,8 +380,8 @@ TEST_F(LevelLogicTest, FirstStageOfTheFirstDailyPuzzleEverShowsNoAdBreak) {
     AllowInterstitials();
     Resolve<PlayerInventory>().Add<AdsSeenItem>(1, "test");
     auto& daily = Resolve<DailyGameService>();
-    daily.CurrentStage = 1;
-    daily.isFirstEntryEver = true;
+    daily.Data().CompletedStageCount = 0;
+    daily.Data().DailySeen = false;
     auto& logic = MakeLogicScene<DailyLogicController>();
     FinishSetStart();
     Time<AdBreakEvent>();

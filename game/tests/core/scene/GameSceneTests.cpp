@@ -363,7 +363,7 @@ TEST_F(GameSceneTest, EachModePlaysItsOwnLevelEndSoundWhenTheBoardGoes) {
     for (const SoundCase& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << " stage " << c.stage);
         LevelInfo::SetGameMode(c.mode);
-        Resolve<DailyGameService>().CurrentStage = c.stage;
+        Resolve<DailyGameService>().Data().CompletedStageCount = c.stage - 1;
         played_.sounds.clear();
         const auto& newGames = RecordEvents<NewGameEvent>();
         const auto& completed = RecordEvents<CompleteLevelEvent>();
@@ -414,19 +414,18 @@ TEST_F(GameSceneTest, AFinishedDailyStageLeadsToTheMenuAndStaysSolvedAfterAResta
     for (int i = 0; i < 60 && App().Scenes().ActiveSceneName() != "Menu"; ++i) Step(0.05);
     EXPECT_EQ(App().Scenes().ActiveSceneName(), "Menu");
     EXPECT_EQ(LevelInfo::GetGameMode(), GameMode::Game);
-    EXPECT_EQ(Resolve<DailyGameService>().CurrentStage, 2);
+    EXPECT_EQ(Resolve<DailyGameService>().CurrentStage(), 2);
 
     Restart();
     auto& daily = Resolve<DailyGameService>();
-    EXPECT_EQ(daily.CurrentStage, 1);
     daily.DataControl();
-    EXPECT_EQ(daily.CurrentStage, 2);
+    EXPECT_EQ(daily.CurrentStage(), 2);
     EXPECT_FALSE(daily.IsDailyFinishedToday());
 
-    App().Preferences().SetInt(DailyGameService::STAGE_RECORD_DAY_KEY,
-                               App().Preferences().GetInt(DailyGameService::STAGE_RECORD_DAY_KEY) - 1);
+    daily.Data().LastSavedDayOfYear -= 1;   // the record was last saved the day before
+    daily.Save();
     daily.DataControl();
-    EXPECT_EQ(daily.CurrentStage, 1);
+    EXPECT_EQ(daily.CurrentStage(), 1);
 }
 
 // What the player sees of a level, drawn off-screen and probed pixel by pixel on a phone (390 x 844),
