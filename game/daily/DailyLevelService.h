@@ -1,4 +1,3 @@
-// Stand-in: picks the daily level from the daily calendar's day and stage (comes with the daily puzzle)
 #pragma once
 
 #include <string>
@@ -9,10 +8,12 @@
 
 namespace Game {
 
-// Stand-in of the daily puzzle's level source: the packaged daily levels under "DailyLevels/",
-// cached under "DailyLevelCache", through the base GetLevel. The daily calendar does not exist
-// yet, so the level is that of the first week's first day at the daily service's current stage
-// ("0_0_<stage>").
+// The daily puzzle's level source: every player gets the same packaged level for a calendar week,
+// weekday and stage. The level's unique name is week index (0-based, the week holding 1 January is
+// week 0) + "_" + weekday (Monday 0) + "_" + the stage to play, read from the daily service and the
+// game clock, so it changes at the game clock's midnight and after every completed stage. The base
+// looks it up as "DailyLevels/<language>/<name>_<suffix>", then without the suffix, then in the
+// English folder, and caches it under "DailyLevelCache" in the "LevelData" domain.
 class DailyLevelService final : public BaseLevelService {
 public:
     void Inject(Lanmere::Tandrel::Injector& in) {
@@ -21,7 +22,11 @@ public:
     }
 
     std::string LevelsPath() const override { return "DailyLevels/"; }
-    std::string GetUniqueName() override { return "0_0_" + std::to_string(_dailyGameService->CurrentStage()); }
+    std::string GetUniqueName() override {
+        return std::to_string(_dailyGameService->CurrentWeekIndex()) + "_" +
+               std::to_string(_dailyGameService->TodayDayOfWeekIndex()) + "_" +
+               std::to_string(_dailyGameService->CompletedStageCount() + 1);
+    }
     std::string LevelCacheKey() const override { return DAILY_LEVEL_CACHE_KEY; }
 
 private:
