@@ -665,7 +665,7 @@ TEST_F(MenuHubWithStandInPopupsTest, TheDailyButtonLeadsToTheGameUnlessTheDailyP
     for (const Case c : {Case{false, false, true}, Case{true, false, true}, Case{false, true, true}, Case{true, true, false}}) {
         SCOPED_TRACE(std::string("started today ") + (c.startedToday ? "yes" : "no") + ", popup " + (c.popupOpens ? "opens" : "a stand-in"));
         StandInPopups::Open() = c.popupOpens;
-        Resolve<DailyGameService>().dailyStartedToday = c.startedToday;
+        Resolve<DailyGameService>().SetDailyStartedToday(c.startedToday);
         const auto& fades = RecordEvents<FadeUIEvent>();
         auto& daily = Button<DailyLevelButtonController>();
         ASSERT_TRUE(Shown(daily));
