@@ -25,7 +25,7 @@ class BackgroundAnimationService;
 class BaseRewardView;
 class CustomGridLayout;
 class LanguageService;
-class RewardPrefabConfig;
+struct RewardPrefabConfig;
 class SoundManager;
 
 // The view of the claim popups (the claim popup and the gift-box claim popup share it; TInterface is
