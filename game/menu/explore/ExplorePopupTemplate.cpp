@@ -1,6 +1,7 @@
 #include "game/menu/explore/ExplorePopupView.h"
 
 #include "framework/ui/Button.h"
+#include "game/menu/explore/ExploreFavoritesPanel.h"
 #include "game/menu/explore/ExplorePagination.h"
 #include "game/menu/explore/ExplorePortalGeometry.h"
 #include "game/menu/explore/ExploreVirtualScroll.h"
@@ -188,6 +189,11 @@ ExplorePopupView& ExplorePopupView::MakeTemplate() {
     noFavouritesGroup.SetAlpha(0);
     Text& noFavouritesTitle = ExploreLabel(noFavouritesObject, "Title", {0, 40}, {300, 40}, 24);
     Text& noFavouritesDescription = ExploreLabel(noFavouritesObject, "Description", {0, -20}, {300, 80}, 16);
+    auto& favouritesPanel = noFavouritesObject.AddComponent<ExploreFavoritesPanel>();
+    favouritesPanel.panel = &noFavourites;
+    favouritesPanel.canvasGroup = &noFavouritesGroup;
+    favouritesPanel.titleText = &noFavouritesTitle;
+    favouritesPanel.descriptionText = &noFavouritesDescription;
     noFavouritesObject.SetActive(false);
 
     RectTransform& overlay = TemplateLayout::Stretch(TemplateLayout::Centred(root, "PortalOverlayGlow", {0, 0}, {0, 0}));
@@ -200,7 +206,6 @@ ExplorePopupView& ExplorePopupView::MakeTemplate() {
     view.selfCanvasGroup = &self;
     view.panelCanvasGroup = &panelGroup;
     view.footerCanvasGroup = &footerGroup;
-    view.noFavoritesPanelCanvasGroup = &noFavouritesGroup;
     view.bodyCanvasGroup = &bodyGroup;
     view.bgImage = &background;
     view.portalOverlayGlow = &overlayGlow;
@@ -220,9 +225,7 @@ ExplorePopupView& ExplorePopupView::MakeTemplate() {
     view.explorePagination = &pagination;
     view.goFirstButton = &first;
     view.goLastButton = &last;
-    view.noFavoritesPanel = &noFavourites;
-    view.userHasNoFavoritesText = &noFavouritesTitle;
-    view.userHasNoFavoritesDescription = &noFavouritesDescription;
+    view.favoritesPanel = &favouritesPanel;
     return view;
 }
 

@@ -10,6 +10,7 @@
 #include "game/seasonal/ExploreConfig.h"
 #include "game/seasonal/ExploreScrollItemView.h"
 #include "game/seasonal/ExploreService.h"
+#include "game/menu/explore/ExploreFavoritesPanel.h"
 #include "game/menu/explore/ExplorePagination.h"
 #include "game/menu/explore/ExplorePortalGeometry.h"
 #include "game/menu/explore/ExploreVirtualScroll.h"
@@ -358,8 +359,7 @@ void ExplorePopupView::TextChange() {
     SetTextColor(lockedSetText, item->darkHighContrastPrimary);
     SetText(subTitleText, Replace(Replace(Localization::GetText("ChapterText"), "%", ""), "@", std::to_string(_textIndex)));
     SetTextColor(subTitleText, ColorHelper::SetAlpha01(CHAPTER_TEXT_COLOR, 0));
-    SetTextColor(userHasNoFavoritesDescription, item->darkPrimary);
-    SetTextColor(userHasNoFavoritesText, item->darkHighContrastPrimary);
+    if (favoritesPanel != nullptr) favoritesPanel->SetColors(item->darkHighContrastPrimary, item->darkPrimary);
     if (_textIndex == 0) {
         SetText(headerText, loc);
         SetText(titleText, "");
@@ -557,6 +557,14 @@ void ExplorePopupView::GoLastItem() {
     if (_animation != nullptr) _animation->AnimatePortalOverlayFade(portalOverlayGlow, 0, OVERLAY_FADE_SECONDS);
 }
 
+CanvasGroup* ExplorePopupView::FavoritesPanelGroup() const {
+    return favoritesPanel != nullptr ? favoritesPanel->canvasGroup : nullptr;
+}
+
+RectTransform* ExplorePopupView::FavoritesPanelRect() const {
+    return favoritesPanel != nullptr ? favoritesPanel->panel : nullptr;
+}
+
 void ExplorePopupView::SetNoFavoritesElementsActive(bool active) {
     SetObjectActive(goFirstButton, active);
     SetObjectActive(goLastButton, active);
@@ -609,13 +617,10 @@ void ExplorePopupView::OnFavoritesButtonClicked() {
         return;
     }
     if (showAllButton != nullptr) showAllButton->SetInteractable(false);
-    SetObjectActive(noFavoritesPanel, true);
-    _noFavoritesPanelShown = true;
-    SetText(userHasNoFavoritesText, Localization::GetText("YourFavoritesText"));
-    SetText(userHasNoFavoritesDescription, Localization::GetText("NoFavoriesDescText"));
+    if (favoritesPanel != nullptr) favoritesPanel->Show();
     _panelTransitionSequence.Kill();
     _panelTransitionSequence = _animation->AnimateNoFavoritesPanelTransition(
-        bodyCanvasGroup, noFavoritesPanelCanvasGroup, footerCanvasGroup, noFavoritesPanel, [this] {
+        bodyCanvasGroup, FavoritesPanelGroup(), footerCanvasGroup, FavoritesPanelRect(), [this] {
             if (showAllButton != nullptr) showAllButton->SetInteractable(true);
         });
     _snapEndTween.Kill();
@@ -652,13 +657,13 @@ void ExplorePopupView::OnShowAllClicked() {
     _animation->PlaySelectedTopButtonAnimation(tabHighlight, showAllButton != nullptr ? showAllButton->selfRectTransform : nullptr,
                                                showAllButton != nullptr ? showAllButton->buttonText : nullptr, true, TAB_SECONDS);
     UpdateBottomButtons();
-    if (_noFavoritesPanelShown) {
-        _noFavoritesPanelShown = false;
+    if (favoritesPanel != nullptr && favoritesPanel->IsShown()) {
+        favoritesPanel->MarkHidden();
         if (showFavoritesButton != nullptr) showFavoritesButton->SetInteractable(false);
         SetNoFavoritesElementsActive(true);
         HandleLockItem();
-        _animation->AnimateNoFavoritesPanelHide(bodyCanvasGroup, noFavoritesPanelCanvasGroup, noFavoritesPanel, [this] {
-            SetObjectActive(noFavoritesPanel, false);
+        _animation->AnimateNoFavoritesPanelHide(bodyCanvasGroup, FavoritesPanelGroup(), FavoritesPanelRect(), [this] {
+            if (favoritesPanel != nullptr) favoritesPanel->Hide();
             if (showFavoritesButton != nullptr) showFavoritesButton->SetInteractable(true);
         });
     }
@@ -845,7 +850,6 @@ void ExplorePopupView::RemapReferences(const Platform::Engine::CloneMap& map) {
     map.Remap(selfCanvasGroup);
     map.Remap(panelCanvasGroup);
     map.Remap(footerCanvasGroup);
-    map.Remap(noFavoritesPanelCanvasGroup);
     map.Remap(bodyCanvasGroup);
     map.Remap(bgImage);
     map.Remap(portalOverlayGlow);
@@ -865,9 +869,7 @@ void ExplorePopupView::RemapReferences(const Platform::Engine::CloneMap& map) {
     map.Remap(explorePagination);
     map.Remap(goFirstButton);
     map.Remap(goLastButton);
-    map.Remap(noFavoritesPanel);
-    map.Remap(userHasNoFavoritesText);
-    map.Remap(userHasNoFavoritesDescription);
+    map.Remap(favoritesPanel);
 }
 
 }  // namespace Game

@@ -32,6 +32,7 @@ namespace Game {
 class AnimatedCircleButtonView;
 class BackgroundService;
 class BasePlatformHapticProvider;
+class ExploreFavoritesPanel;
 class ExplorePagination;
 class ExploreScrollItemView;
 class ExploreService;
@@ -43,7 +44,8 @@ struct ExploreContentItem;
 
 // The explore gallery's screen: a header (back, the all tab and the favourites tab), a body (title,
 // header and subtitle texts, the locked text, the enter button, the heart, the portal strip and its
-// dots), a footer (first and last buttons) and the panel shown when the favourites filter is empty.
+// dots), a footer (first and last buttons) and the panel shown when the favourites filter is empty
+// (ExploreFavoritesPanel).
 // Item 0 of the explore configuration is the intro portal, the last one the nirvana portal (opened
 // once the player has entered the arena), item i between them set i, locked while the player's set
 // is below i. The screen takes the shown item's colours, texts and lock state at every snap; the
@@ -124,7 +126,6 @@ public:
     Platform::Engine::CanvasGroup* selfCanvasGroup = nullptr;
     Platform::Engine::CanvasGroup* panelCanvasGroup = nullptr;
     Platform::Engine::CanvasGroup* footerCanvasGroup = nullptr;
-    Platform::Engine::CanvasGroup* noFavoritesPanelCanvasGroup = nullptr;
     Platform::Engine::CanvasGroup* bodyCanvasGroup = nullptr;
     Platform::Engine::Image* bgImage = nullptr;
     Platform::Engine::Image* portalOverlayGlow = nullptr;
@@ -144,9 +145,7 @@ public:
     ExplorePagination* explorePagination = nullptr;
     RoundedButtonView* goFirstButton = nullptr;
     RoundedButtonView* goLastButton = nullptr;
-    Platform::Engine::RectTransform* noFavoritesPanel = nullptr;
-    Platform::Engine::Text* userHasNoFavoritesText = nullptr;
-    Platform::Engine::Text* userHasNoFavoritesDescription = nullptr;
+    ExploreFavoritesPanel* favoritesPanel = nullptr;
     std::shared_ptr<Platform::Engine::Sprite> introBackgroundImage;
     std::shared_ptr<Platform::Engine::Sprite> nirvanaBackgroundImage;
 
@@ -177,6 +176,8 @@ private:
     void SetPortalDragEndAlpha(ExploreScrollItemView& portal, bool initial);
     void AnimatePanelTransition();
     void SetNoFavoritesElementsActive(bool active);
+    Platform::Engine::CanvasGroup* FavoritesPanelGroup() const;
+    Platform::Engine::RectTransform* FavoritesPanelRect() const;
     void SetNavigationInteractable(bool interactable);
     ExplorePopupAnimationModel& AnimationModel();
     static ExplorePortalAnimationParts PartsOf(const ExploreScrollItemView& portal);
@@ -200,7 +201,6 @@ private:
     float _goLastButtonAlpha = 1;
     bool _hasEnteredArenaBefore = false;
     bool _colorsInitiallySet = false;
-    bool _noFavoritesPanelShown = false;
     IndexCallback _onIndexChange;
     Callback _enterCalmAction;
     Callback _animationEndAction;

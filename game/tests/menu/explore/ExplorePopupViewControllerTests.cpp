@@ -15,6 +15,7 @@
 #include "game/seasonal/ExploreService.h"
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/menu/explore/ExplorePagination.h"
+#include "game/menu/explore/ExploreFavoritesPanel.h"
 #include "game/menu/explore/ExplorePopupView.h"
 #include "game/menu/explore/ExploreVirtualScroll.h"
 #include "game/presentation/BackgroundService.h"
@@ -209,13 +210,13 @@ TEST_F(ExploreGalleryTest, AnEmptyFilterShowsThePanelAndTheAllTabReturns) {
     Open(12);
     SnapTo(11);
     View()->OnFavoritesButtonClicked();
-    ASSERT_TRUE(Shown(View()->noFavoritesPanel));
-    EXPECT_EQ(View()->userHasNoFavoritesText->GetText(), Localization::GetText("YourFavoritesText"));
+    ASSERT_TRUE(Shown(View()->favoritesPanel->panel));
+    EXPECT_EQ(View()->favoritesPanel->titleText->GetText(), Localization::GetText("YourFavoritesText"));
     StepFor(1);
     EXPECT_FALSE(Shown(&Strip()));
     View()->OnShowAllClicked();
     StepFor(1);
-    EXPECT_FALSE(Shown(View()->noFavoritesPanel));
+    EXPECT_FALSE(Shown(View()->favoritesPanel->panel));
     EXPECT_TRUE(Shown(&Strip()));
     EXPECT_EQ(View()->TextIndex(), 11);
 }
