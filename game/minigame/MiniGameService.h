@@ -1,83 +1,134 @@
-// Stand-in: runs the memory-match mini-game: its stages, temple stones and gift boxes (comes with the mini-game)
 #pragma once
 
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <tuple>
 #include <vector>
 
-#include "framework/injection/Injector.h"
-#include "game/economy/inventory/PlayerInventory.h"
-#include "game/economy/items/TempleStoneItem.h"
-#include "game/shell/session/SessionBoundService.h"
+#include "framework/context/Hooks.h"
+#include "framework/listeners/ListenerList.h"
+#include "game/core/levels/DifficultyType.h"
+#include "game/minigame/MiniGameBoardState.h"
+#include "game/minigame/MiniGamePersistenceService.h"
+#include "game/minigame/MiniGamePopupSnapshot.h"
+#include "game/minigame/MiniGameRuntimeData.h"
+#include "game/shell/session/SessionRefreshService.h"
+#include "platform/tween/Tween.h"
+
+namespace Lanmere::Tandrel {
+class Injector;
+}  // namespace Lanmere::Tandrel
 
 namespace Game {
 
-// Stand-in of the memory-match mini-game's service (its stages, temple stones and gift boxes). It
-// runs no game here; its session registration is kept, and it answers what the menu's mini-game
-// button asks: the temple stones of the player's inventory, the stones gained since the count was
-// last shown (0 before any was shown), the active stage (0) with `boardInProgress` and
-// `canPlayStage` as the tests set them, and the bell, due while the stage can be played without a
-// board and the stones differ from the count last shown. Each call that changes something is
-// recorded in `calls` ("shown", "bell appeared"). The mini-game comes with its own screens.
-class MiniGameService final : public SessionBoundService {
+class PlayerInventory;
+class SetService;
+struct LastWordFoundEvent;
+struct NewGameEvent;
+
+// The memory-match mini-game's lasting rules and state: whether it runs today, the stage on offer
+// and its entry fee in temple stones (the player's TempleStoneItem), the board of the paid stage
+// and its outcome, the loop through the nine stages, the gift-box flags of the loop, the stones
+// earned by levels of the normal and the arena mode, the week number and remaining time of the
+// period, and the menu button's displayed stones and bell. It owns the one live MiniGameRuntimeData
+// and saves it after every change; callers get copies of the board. Notifications are raised in the
+// caller's frame, except OnStageCompleted, 0.25 s after the completed board was stored.
+// App-wide and eager; a session refresh dismisses and initialises it again, reloading the record.
+class MiniGameService final : public ISessionRefreshable,
+                              public Lanmere::Tandrel::IInitializable,
+                              public Lanmere::Tandrel::IDismissible {
 public:
-    void Inject(Lanmere::Tandrel::Injector& in) {
-        SessionBoundService::Inject(in);
-        in(_playerInventory, false);
-    }
+    static constexpr float STAGE_COMPLETED_DELAY = 0.25f;
+    static constexpr std::int64_t SECONDS_PER_WEEK = 604800;
 
-    std::int32_t GetTempleStoneCount() { return _playerInventory != nullptr ? _playerInventory->Get<TempleStoneItem>() : 0; }
-    std::int32_t GetStoneDelta() {
-        if (!displayedStoneCount.has_value()) return 0;
-        const std::int32_t delta = GetTempleStoneCount() - *displayedStoneCount;
-        return delta > 0 ? delta : 0;
-    }
-    void UpdateDisplayedStoneCount() {
-        displayedStoneCount = GetTempleStoneCount();
-        calls.push_back("shown");
-    }
-    std::int32_t GetActiveStageIndex() const { return 0; }
-    bool HasActiveBoardForStage(std::int32_t /*index*/) const { return boardInProgress; }
-    bool CanPlayStage(std::int32_t /*index*/) const { return boardInProgress || canPlayStage; }
-    bool ShouldShowBellNotification() {
-        return !boardInProgress && canPlayStage && bellAcknowledgedCount != GetTempleStoneCount();
-    }
-    bool HasBellAppeared() const { return bellAppeared; }
-    void MarkBellAppeared() {
-        bellAppeared = true;
-        calls.push_back("bell appeared");
-    }
+    using StonesListener = Lanmere::Tandrel::ListenerList<void(int)>;
+    using BoardListener = Lanmere::Tandrel::ListenerList<void(const std::optional<MiniGameBoardState>&)>;
+    using StageListener = Lanmere::Tandrel::ListenerList<void(int)>;
 
-    // What the menu's set-up asks: the remote record re-read (counted), whether the mini-game runs
-    // today for the player (settable), a new event's reset (recorded "reset", also clearing the bell
-    // and the shown count), the stone change announced (recorded "stones refreshed") and the bell
-    // acknowledged at the current count (recorded "bell acknowledged").
-    void Refresh() { ++refreshCalls; }
-    bool IsMinigameActive() const { return minigameActive; }
-    void ResetForNewEvent() {
-        bellAppeared = false;
-        bellAcknowledgedCount.reset();
-        displayedStoneCount.reset();
-        calls.push_back("reset");
-    }
-    void RefreshTempleStoneCount() { calls.push_back("stones refreshed"); }
-    void AcknowledgeBell() {
-        bellAcknowledgedCount = GetTempleStoneCount();
-        calls.push_back("bell acknowledged");
-    }
-    bool minigameActive = false;
-    int refreshCalls = 0;
+    ~MiniGameService() override;
 
-    std::optional<std::int32_t> displayedStoneCount;
-    std::optional<std::int32_t> bellAcknowledgedCount;   // the mini-game's screens set it
-    bool boardInProgress = false;
-    bool canPlayStage = false;
-    bool bellAppeared = false;
-    std::vector<std::string> calls;
+    void Inject(Lanmere::Tandrel::Injector& in);
+    void Initialize() override;
+    void Dismiss() override;
+    void RefreshSession() override;
+
+    // Queries.
+    bool IsMinigameActive() const;
+    std::int32_t GetTempleStoneCount() const;
+    std::int32_t GetActiveStageIndex() const { return _runtimeData.activeStageIndex; }
+    std::int32_t GetLoopCount() const { return _runtimeData.loopCount; }
+    std::optional<MiniGameBoardState> GetBoardState() const { return _runtimeData.boardState; }
+    bool HasActiveBoardForStage(std::int32_t stageIndex) const;
+    bool CanPlayStage(std::int32_t stageIndex) const;
+    bool HasMovesRemaining() const;
+    std::int32_t GetStageAttemptCount(std::int32_t stageIndex);
+    MiniGamePopupSnapshot GetSnapshot();
+    bool IsGiftBoxClaimed(std::int32_t index) const;
+    std::vector<bool> GetGiftBoxClaimedStates();
+    bool ShouldShowFirstCompletionPopover() const { return !_runtimeData.hasShownFirstCompletionPopover; }
+    bool HasBellAppeared() const { return _runtimeData.bellAppeared; }
+    std::tuple<std::int32_t, std::int32_t, std::int32_t> GetCumulativeLoopStats() const;
+    bool ShouldShowBellNotification() const;
+    std::int32_t GetStoneDelta() const;
+    std::int32_t GetWeekNumber() const;
+    std::int64_t GetRemainingTimeSeconds() const;
+
+    // Changes; each saves the record unless said otherwise.
+    // True when a board is active for the stage (nothing charged) or its fee was paid (a fresh board
+    // stored); false, changing nothing, when the stones do not cover it.
+    bool TrySpendTempleStonesForStageEntry(std::int32_t stageIndex);
+    void UpdateBoardState(const std::optional<MiniGameBoardState>& boardState);
+    void ClearBoardState();
+    void AdvanceStageIfNeeded();
+    void ResetForNewEvent();
+    void SetActiveStage(std::int32_t stageIndex);
+    void MarkGiftBoxClaimed(std::int32_t index);
+    void ResetGiftBoxClaimedStates();   // not saved
+    void MarkFirstCompletionPopoverShown();
+    void MarkBellAppeared();
+    void AcknowledgeBell();
+    void UpdateDisplayedStoneCount();
+    void RecordStageStart(std::int32_t stoneCost);
+    void RecordStageComplete(std::int32_t movesUsed, std::int32_t durationSeconds);
+    void RefreshTempleStoneCount();   // announces the stones; not saved
+    void Refresh();                   // re-reads the remote record into the stage table; not saved
+    void ClearData();                 // deletes the stored record; the one in memory stays
+    void Save();
+
+    // Notifications.
+    void AddTempleStoneChangedListener(const StonesListener::Entry& listener) { _onTempleStoneChanged += listener; }
+    void RemoveTempleStoneChangedListener(const StonesListener::Entry& listener) { _onTempleStoneChanged -= listener; }
+    void AddBoardStateChangedListener(const BoardListener::Entry& listener) { _onBoardStateChanged += listener; }
+    void RemoveBoardStateChangedListener(const BoardListener::Entry& listener) { _onBoardStateChanged -= listener; }
+    void AddStageCompletedListener(const StageListener::Entry& listener) { _onStageCompleted += listener; }
+    void RemoveStageCompletedListener(const StageListener::Entry& listener) { _onStageCompleted -= listener; }
+    void AddGameFailedListener(const StageListener::Entry& listener) { _onGameFailed += listener; }
+    void RemoveGameFailedListener(const StageListener::Entry& listener) { _onGameFailed -= listener; }
+
+    // The live record (the admin panel reads it; tests look into it).
+    const MiniGameRuntimeData& RuntimeData() const { return _runtimeData; }
 
 private:
+    void OnNewGame(const NewGameEvent& event);
+    void OnLastWordFound(const LastWordFoundEvent& event);
+    void MigrateDisplayedStoneCount();
+    void RaiseTempleStoneChanged();
+
+    SessionRefreshService* _sessionRefreshService = nullptr;
     PlayerInventory* _playerInventory = nullptr;
+    SetService* _setService = nullptr;
+
+    MiniGamePersistenceService _persistenceService;
+    MiniGameRuntimeData _runtimeData = MiniGamePersistenceService::CreateDefault();
+    bool _cleared = false;
+    bool _following = false;
+    DifficultyType _cachedDifficulty = DifficultyType::Easy;
+
+    StonesListener _onTempleStoneChanged;
+    BoardListener _onBoardStateChanged;
+    StageListener _onStageCompleted;
+    StageListener _onGameFailed;
+    std::vector<Platform::Tween::Tween> _pendingCompletions;
 };
 
 }  // namespace Game

@@ -573,9 +573,8 @@ TEST_F(MenuHubTest, TempleStonesAreGrantedOncePerRunOfActiveDays) {
     Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests(
         "mini_game_parameters_v2", R"({"IsActive":true,"MinLevel":1,"ActiveDays":[4,5,6],"RequiredStoneArray":[3,4]})");
     RemoteConfigController::ResetMiniGameParametersCache();
-    auto& minigame = Resolve<MiniGameService>();
     auto& inventory = Resolve<PlayerInventory>();
-    minigame.minigameActive = true;
+    ASSERT_TRUE(Resolve<MiniGameService>().IsMinigameActive()) << "a Friday";
     WaitForHub();
     auto& preferences = App().Preferences();
     EXPECT_EQ(preferences.GetString(TempleStoneGrant::MINIGAME_PERIOD_KEY), "20260104");
@@ -585,14 +584,12 @@ TEST_F(MenuHubTest, TempleStonesAreGrantedOncePerRunOfActiveDays) {
     Rebuild();
     EXPECT_EQ(inventory.Get<TempleStoneItem>(), 1) << "no second grant within the run";
     now = Platform::DateTime(2026, 1, 5, 10, 0, 0, Platform::DateTimeKind::Local);   // Monday
-    minigame.minigameActive = false;
     Rebuild();
     EXPECT_EQ(inventory.Get<TempleStoneItem>(), 0) << "cleared outside the run";
 
     Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests(
         "mini_game_parameters_v2", R"({"IsActive":true,"MinLevel":1,"ActiveDays":[0,1,2,3,4,5,6],"RequiredStoneArray":[3]})");
     RemoteConfigController::ResetMiniGameParametersCache();
-    minigame.minigameActive = true;
     std::vector<std::string> keys;
     for (int day = 5; day <= 7; ++day) {
         now = Platform::DateTime(2026, 1, day, 10, 0, 0, Platform::DateTimeKind::Local);

@@ -97,8 +97,7 @@ TEST_F(MenuButtonControllersTest, NewTempleStonesShowTheOldCountThenTheTokenAfte
     auto& player = Resolve<PlayerInventory>();
     player.Add<TempleStoneItem>(5, "test");
     service.UpdateDisplayedStoneCount();
-    player.Add<TempleStoneItem>(3, "test");
-    service.canPlayStage = true;
+    player.Add<TempleStoneItem>(3, "test");   // 8 stones: the first stage (6) can be played
     auto& button = EnterMenu();
     EXPECT_EQ(button.Priority(), 4);
     button.OnMenuFadeIn();
@@ -111,18 +110,18 @@ TEST_F(MenuButtonControllersTest, NewTempleStonesShowTheOldCountThenTheTokenAfte
     view_->tokenEnd();
     EXPECT_EQ(view_->calls, (std::vector<std::string>{"count 5", "token +3", "count 8", "bell appear"}))
         << "the new count, then the bell's first appearance";
-    EXPECT_EQ(service.displayedStoneCount, 8);
+    EXPECT_EQ(service.RuntimeData().lastDisplayedStoneCount, 8);
 
     // Back again without new stones: no token; the count is marked shown and, 0.6 s later, the bell
     // that appeared before swings while it is still due.
     view_->calls.clear();
-    service.calls.clear();
+    player.Add<TempleStoneItem>(-1, "test");   // spent while away: no delta, shown as it is
     button.OnMenuFadeIn();
-    EXPECT_EQ(service.calls, (std::vector<std::string>{"shown"}));
+    EXPECT_EQ(service.RuntimeData().lastDisplayedStoneCount, 7);
     EXPECT_TRUE(view_->calls.empty());
     StepFrames(35, 0.019);
     EXPECT_EQ(view_->calls, (std::vector<std::string>{"badge on", "bell idle"}));
-    service.bellAcknowledgedCount = 8;
+    service.AcknowledgeBell();
     view_->calls.clear();
     button.OnMenuFadeIn();
     StepFrames(35, 0.019);
@@ -131,8 +130,7 @@ TEST_F(MenuButtonControllersTest, NewTempleStonesShowTheOldCountThenTheTokenAfte
 
 TEST_F(MenuButtonControllersTest, TheBellAppearsOnceAndSwingsAfterwardsAndThePopupsCloseRefreshesItsBadge) {
     auto& service = Resolve<MiniGameService>();
-    Resolve<PlayerInventory>().Add<TempleStoneItem>(4, "test");
-    service.canPlayStage = true;
+    Resolve<PlayerInventory>().Add<TempleStoneItem>(6, "test");   // the first stage's cost
     auto& button = EnterMenu();
     button.CheckBellAnimation();
     EXPECT_EQ(view_->calls, (std::vector<std::string>{"bell appear"}));
@@ -143,14 +141,16 @@ TEST_F(MenuButtonControllersTest, TheBellAppearsOnceAndSwingsAfterwardsAndThePop
     view_->calls.clear();
     button.RefreshBell();
     EXPECT_EQ(view_->calls, (std::vector<std::string>{"badge on", "bell idle"}));
-    service.boardInProgress = true;
+    MiniGameBoardState board;   // a paid board of the first stage, not played out
+    board.movesRemaining = 3;
+    service.UpdateBoardState(board);
     view_->calls.clear();
     button.RefreshBell();
     EXPECT_EQ(view_->calls, (std::vector<std::string>{"badge off"})) << "a board in progress needs no bell";
     view_->calls.clear();
     button.UpdateStoneDisplay();
-    EXPECT_EQ(view_->calls, (std::vector<std::string>{"count 4"}));
-    EXPECT_EQ(service.displayedStoneCount, 4);
+    EXPECT_EQ(view_->calls, (std::vector<std::string>{"count 6"}));
+    EXPECT_EQ(service.RuntimeData().lastDisplayedStoneCount, 6);
 
     EXPECT_FALSE(button.ShouldConsiderForPlacement()) << "a shown button has its slot anyway";
     view_->GetGameObject().SetActive(false);

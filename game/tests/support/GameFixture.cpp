@@ -16,6 +16,7 @@
 #include "framework/facades/SuperUser.h"
 #include "game/haptics/VibrationManager.h"
 #include "game/haptics/pulsk/VibrationManager.h"
+#include "game/minigame/MiniGameStageLayoutConfig.h"
 #include "game/presentation/AlternativeAssetBundleLoader.h"
 #include "game/shell/remote/RemoteConfigController.h"
 #include "game/shell/scenes/SceneController.h"
@@ -81,6 +82,7 @@ void GameFixture::ResetAll() {
     DateExtension::ResetForTests();
     RemoteConfigController::ResetForTests();
     AlternativeAssetBundleLoader::ResetForTests();
+    MiniGameStageLayoutConfig::ResetForTests();
     // The haptics: the vibration bridge and the plug-in's state, and the plug-in made present again.
     Lanmere::Thrumlet::VibrationManager::ResetForTests();
     Lanmere::Vibrations::VibrationManager::SetInstanceForTests(nullptr);
