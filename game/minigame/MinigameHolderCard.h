@@ -1,4 +1,3 @@
-// Stand-in: the mini-game's token card template, its rectangle, text, glow and card image (comes with the mini-game)
 #pragma once
 
 #include "game/animations/IMinigameHolderCard.h"
@@ -6,9 +5,10 @@
 
 namespace Game {
 
-// Stand-in of the mini-game's token card: the parts the menu's mini-game button and the token-earn
-// animation use. The button copies the template under itself and writes "+N" on cardText. The
-// parts are set by the template and point into its own hierarchy (copies remap them).
+// The mini-game's small token card: the widget the menu's mini-game button copies under itself,
+// writes "+" and the earned stones on (cardText) and flies to its icon with the token-earn
+// animation, which also reads its rectangle, glow and card image. The parts are set by the
+// template and point into its own hierarchy (copies remap them).
 class MinigameHolderCard final : public Platform::Engine::Cloneable<MinigameHolderCard>, public IMinigameHolderCard {
 public:
     Platform::Engine::RectTransform* GetRectTransform() const override { return parentRt; }

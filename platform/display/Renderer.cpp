@@ -587,11 +587,35 @@ struct Renderer::Impl final : TriangleList, Services::OverlayPainter {
         out->SetClip(Clip{});
     }
 
+    // The square foreshortened by the object's turns about y and x, showing the side that faces
+    // the camera: with two materials, material 1 at rest and material 0 once turned over.
     void DrawMesh(MeshRenderer& mesh) {
-        const Color32 color = ToColour(TintOf(mesh, false), 1);
+        const Vector3 turns = mesh.GetGameObject().EulerAngles();
+        constexpr float kRadians = 3.14159265358979323846f / 180.0f;
+        const float across = std::cos(turns.y * kRadians), along = std::cos(turns.x * kRadians);
+        const bool turnedOver = across * along < 0;
+        std::shared_ptr<Material> material = mesh.SharedMaterialAt(mesh.MaterialCount() >= 2 && !turnedOver ? 1 : 0);
+        const Color tint = material != nullptr ? material->Tint(false) : Color{1, 1, 1, 1};
+        const Color32 color = ToColour(tint, 1);
         if (color.a == 0) return;
-        AddQuad(PlaceLocal(mesh.GetGameObject().WorldPlacement(), -0.5f, -0.5f, 0.5f, 0.5f), 0, 0, 1, 1, 0, 1, 1, 0, color);
-        Flush(TextureOr(mesh, SoftTextures::Disc()));
+        const float hx = 0.5f * std::abs(across), hy = 0.5f * std::abs(along);
+        if (hx <= 0 || hy <= 0) return;
+        // Seen from behind, the picture is mirrored across the turn's axis; undo it.
+        const bool mirrorX = across < 0, mirrorY = along < 0;
+        AddQuad(PlaceLocal(mesh.GetGameObject().WorldPlacement(), -hx, -hy, hx, hy), 0, 0, 1, 1, mirrorX ? 1.0f : 0.0f,
+                mirrorY ? 0.0f : 1.0f, mirrorX ? 0.0f : 1.0f, mirrorY ? 1.0f : 0.0f, color);
+        const auto& fallback = SoftTextures::Disc();
+        const auto& texture = material != nullptr && material->MainTexture() != nullptr ? material->MainTexture() : fallback;
+        const Quad quad = PlaceLocal(mesh.GetGameObject().WorldPlacement(), -hx, -hy, hx, hy);
+        Flush(texture);
+        // A tint above 1 (a flash, a glow) adds the excess once more over the drawn picture.
+        const Color excess{std::max(0.0f, tint.r - 1), std::max(0.0f, tint.g - 1), std::max(0.0f, tint.b - 1), tint.a};
+        if (excess.r <= 0 && excess.g <= 0 && excess.b <= 0) return;
+        out->SetBlend(BlendMode::Additive);
+        AddQuad(quad, 0, 0, 1, 1, mirrorX ? 1.0f : 0.0f, mirrorY ? 0.0f : 1.0f, mirrorX ? 0.0f : 1.0f, mirrorY ? 1.0f : 0.0f,
+                ToColour(excess, 1));
+        Flush(texture);
+        out->SetBlend(BlendOf(mesh));
     }
 
     void DrawParticles(ParticleSystemRenderer& renderer) {

@@ -18,6 +18,34 @@ const std::shared_ptr<Material>& BaseRenderer::GetMaterial() {
     return material_;
 }
 
+MeshRenderer::MeshRenderer(const MeshRenderer& other) : Cloneable(other) {
+    for (const Extra& extra : other.extra_) extra_.push_back({extra.material, false});
+}
+
+std::shared_ptr<Material> MeshRenderer::SharedMaterialAt(std::size_t index) const {
+    if (index == 0) return SharedMaterial();
+    return index - 1 < extra_.size() ? extra_[index - 1].material : nullptr;
+}
+
+void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    extra_.clear();
+    SetSharedMaterial(materials.empty() ? nullptr : materials.front());
+    for (std::size_t i = 1; i < materials.size(); ++i) extra_.push_back({std::move(materials[i]), false});
+}
+
+std::vector<std::shared_ptr<Material>> MeshRenderer::GetMaterials() {
+    std::vector<std::shared_ptr<Material>> materials;
+    materials.push_back(GetMaterial());
+    for (Extra& extra : extra_) {
+        if (!extra.instanced) {
+            extra.material = extra.material != nullptr ? Material::Instance(*extra.material) : std::make_shared<Material>();
+            extra.instanced = true;
+        }
+        materials.push_back(extra.material);
+    }
+    return materials;
+}
+
 std::string BaseRenderer::SortingLayerName() const {
     std::string name = SortingLayer::IdToName(sortingLayerId_);
     return name.empty() ? std::string("Default") : name;

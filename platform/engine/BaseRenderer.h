@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
@@ -56,6 +57,30 @@ private:
 
 // A renderer that draws a mesh: a square of one world unit centred on its object, turned and scaled
 // with it, showing the material's texture (a soft disc when it has none) tinted by the material.
-class MeshRenderer final : public Cloneable<MeshRenderer, BaseRenderer> {};
+// The square has two sides. With one material both show it; with two it is a card: material 0
+// covers the side that faces away from the camera at rest, material 1 the side that faces it. The
+// object's turns about y and x (GameObject::EulerAngles) foreshorten the square by |cos| across and
+// along, and the side facing the camera is the one drawn (a turn of 180° about y shows material 0).
+// Materials beyond the first are the renderer's own once asked for (GetMaterials), as the first is.
+class MeshRenderer final : public Cloneable<MeshRenderer, BaseRenderer> {
+public:
+    MeshRenderer() = default;
+    // A copy shares the original's current materials and makes its own instances again when asked.
+    MeshRenderer(const MeshRenderer& other);
+
+    std::size_t MaterialCount() const { return SharedMaterial() != nullptr ? 1 + extra_.size() : extra_.size(); }
+    // Material `index` as assigned (nullptr when there is none).
+    std::shared_ptr<Material> SharedMaterialAt(std::size_t index) const;
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    // The renderer's own instances of every material, made the first time each is asked for.
+    std::vector<std::shared_ptr<Material>> GetMaterials();
+
+private:
+    struct Extra {
+        std::shared_ptr<Material> material;
+        bool instanced = false;
+    };
+    std::vector<Extra> extra_;
+};
 
 }  // namespace Platform::Engine

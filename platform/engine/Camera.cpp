@@ -60,6 +60,8 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return {at.x, at.y, GetGameObject().Position().z + screen.z};
 }
 
+Ray Camera::ScreenPointToRay(Vector3 screen) const { return {ScreenToWorldPoint({screen.x, screen.y, 0}), {0, 0, 1}}; }
+
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
     return {screen.x / static_cast<float>(PixelWidth()), screen.y / static_cast<float>(PixelHeight()), screen.z};
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/Physics.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
@@ -45,6 +46,8 @@ public:
     int PixelHeight() const;
     float Aspect() const;
 
+    // The ray from the camera's plane through the screen point, along the camera's view (+z).
+    Ray ScreenPointToRay(Vector3 screen) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToViewportPoint(Vector3 world) const;

@@ -123,6 +123,23 @@ void GameObject::SetLocalRotationZ(float degrees) {
 Quaternion GameObject::LocalRotation() const { return Quaternion::Euler(0, 0, LocalRotationZ()); }
 void GameObject::SetLocalRotation(Quaternion rotation) { SetLocalRotationZ(ZDegrees(rotation)); }
 
+Vector3 GameObject::LocalEulerAngles() const { return {placement_.rotationX, placement_.rotationY, LocalRotationZ()}; }
+
+void GameObject::SetLocalEulerAngles(Vector3 degrees) {
+    placement_.rotationX = degrees.x;
+    placement_.rotationY = degrees.y;
+    SetLocalRotationZ(degrees.z);
+}
+
+Vector3 GameObject::EulerAngles() const {
+    Vector3 sum;
+    for (const GameObject* object = this; object != nullptr; object = object->parent_) {
+        const Vector3 own = object->LocalEulerAngles();
+        sum = {sum.x + own.x, sum.y + own.y, sum.z + own.z};
+    }
+    return sum;
+}
+
 Vector3 GameObject::LocalScale() const {
     if (const RectTransform* rect = RectOf(*this)) return rect->LocalScale();
     return placement_.scale;

@@ -31,7 +31,10 @@ class RectTransform;
 // Every object has a placement relative to its parent: a local position, a rotation about z (degrees,
 // counter-clockwise) and a scale; the world placement composes the parents' (rotations add, scales
 // multiply). On a UI object these are its RectTransform's (the anchors and pivot decide its local
-// position). Rotations given as quaternions keep only their part about z.
+// position). Rotations given as quaternions keep only their part about z. An object drawn in the
+// world (a card that turns over) may also be turned about x and y (LocalEulerAngles); those turns
+// add along the parents as z does, and only the display (MeshRenderer) and the ray casts (Physics)
+// read them. An object lies on one of 32 layers (0 unless set), which ray casts filter by.
 // Main thread only; every call needs a live Application.
 class GameObject final : public Object {
 public:
@@ -80,6 +83,11 @@ public:
     void SetLocalRotationZ(float degrees);
     Quaternion LocalRotation() const;
     void SetLocalRotation(Quaternion rotation);
+    // The turns about x, y and z in degrees (z is LocalRotationZ).
+    Vector3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(Vector3 degrees);
+    // The turns summed from the root down.
+    Vector3 EulerAngles() const;
     Vector3 LocalScale() const;
     void SetLocalScale(Vector3 scale);
     Vector3 Position() const;
@@ -97,6 +105,9 @@ public:
     Affine2D WorldPlacement() const;
     Vector2 TransformPoint(Vector2 local) const { return WorldPlacement().Apply(local); }
     Vector2 InverseTransformPoint(Vector2 world) const { return WorldPlacement().Invert(world); }
+
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
 
     bool ActiveSelf() const { return activeSelf_; }
     // Active itself and every parent active.
@@ -163,10 +174,13 @@ private:
         Vector3 position;
         float rotationZ = 0;
         Vector3 scale{1, 1, 1};
+        float rotationX = 0;   // kept for RectTransform objects too
+        float rotationY = 0;
     };
     void MoveUnder(GameObject* parent);
 
     bool activeSelf_ = true;
+    int layer_ = 0;
     LocalPlacement placement_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

@@ -1,5 +1,6 @@
 #include "platform/engine/Material.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace Platform::Engine {
@@ -60,6 +61,25 @@ Color Material::GetColor(int id) const {
     return id == ColorId() ? Color{1, 1, 1, 1} : Color{};
 }
 
+Vector4 Material::GetVector(std::string_view name) const {
+    const auto found = vectors_.find(PropertyToId(name));
+    return found != vectors_.end() ? found->second : Vector4{};
+}
+
+std::shared_ptr<Texture2D> Material::GetTexture(std::string_view name) const {
+    if (name == "_MainTex") return texture_;
+    const auto found = textures_.find(PropertyToId(name));
+    return found != textures_.end() ? found->second : nullptr;
+}
+
+void Material::SetTexture(std::string_view name, std::shared_ptr<Texture2D> texture) {
+    if (name == "_MainTex") {
+        texture_ = std::move(texture);
+        return;
+    }
+    textures_[PropertyToId(name)] = std::move(texture);
+}
+
 Color Material::Tint(bool particle) const {
     static const int visibility = PropertyToId("_Visibility");
     static const int alphaMultiplier = PropertyToId("_alphaMultiplier");
@@ -75,7 +95,13 @@ Color Material::Tint(bool particle) const {
     if (auto f = floats_.find(emissionPower); f != floats_.end()) brightness *= f->second;
     if (auto f = floats_.find(emissionMultiplier); f != floats_.end()) brightness *= f->second;
     if (particle && readsParticleAlpha_) alpha *= GetGlobalFloat("_ParticleAlpha");
-    return {tint.r * brightness, tint.g * brightness, tint.b * brightness, tint.a * alpha};
+    static const int colorLerp = PropertyToId("_ColorLerp");
+    static const int glowColor = PropertyToId("_GlowColor");
+    if (auto f = floats_.find(colorLerp); f != floats_.end()) brightness *= 1 + 0.5f * std::clamp(f->second, 0.0f, 1.0f);
+    Color glow{0, 0, 0, 0};
+    if (auto c = colors_.find(glowColor); c != colors_.end()) glow = c->second;
+    return {tint.r * brightness * (1 + 0.6f * glow.r), tint.g * brightness * (1 + 0.6f * glow.g),
+            tint.b * brightness * (1 + 0.6f * glow.b), tint.a * alpha};
 }
 
 float Material::GetGlobalFloat(std::string_view name) {

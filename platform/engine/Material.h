@@ -8,6 +8,7 @@
 
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector4.h"
 
 namespace Platform::Engine {
 
@@ -27,6 +28,9 @@ enum class BlendMode {
 // - "_Color": the main colour (white unless set), multiplied with the renderer's own colour;
 // - "_Visibility", "_alphaMultiplier", "_portalAlpha": multipliers of the alpha, when set;
 // - "_EmissionPower", "_EmissionMultiplier": multipliers of the brightness (red, green, blue), when set;
+// - "_ColorLerp" (0 to 1, a flash) brightens the colour by up to half, "_GlowColor" brightens each
+//   channel by up to 60 % of the glow's own (opaque black: no glow);
+// - the texture "_MainTex" is the main texture; other textures and vectors are kept for the shader;
 // - the wheel glow's, the ripple's and the trail's values, which the display draws as looks of their
 //   own (platform/display/MaterialLooks.h);
 // - the global float "_ParticleAlpha" (SetGlobalFloat, 1 unless set) multiplies the alpha of particle
@@ -63,6 +67,16 @@ public:
     void SetColor(int id, Color value) { colors_[id] = value; }
     void SetColor(std::string_view name, Color value) { SetColor(PropertyToId(name), value); }
 
+    bool HasVector(std::string_view name) const { return vectors_.contains(PropertyToId(name)); }
+    // Zero for a vector never set.
+    Vector4 GetVector(std::string_view name) const;
+    void SetVector(std::string_view name, Vector4 value) { vectors_[PropertyToId(name)] = value; }
+
+    // The texture of that name ("_MainTex" is the main texture); nullptr for one never set.
+    std::shared_ptr<Texture2D> GetTexture(std::string_view name) const;
+    void SetTexture(std::string_view name, std::shared_ptr<Texture2D> texture);
+    bool HasTexture(std::string_view name) const { return GetTexture(name) != nullptr; }
+
     // The main colour ("_Color").
     Color MainColor() const { return GetColor(ColorId()); }
     void SetMainColor(Color value) { SetColor(ColorId(), value); }
@@ -94,6 +108,8 @@ private:
     std::string name_;
     std::unordered_map<int, float> floats_;
     std::unordered_map<int, Color> colors_;
+    std::unordered_map<int, Vector4> vectors_;
+    std::unordered_map<int, std::shared_ptr<Texture2D>> textures_;
     std::shared_ptr<Texture2D> texture_;
     BlendMode blend_ = BlendMode::Alpha;
     int renderQueue_ = 3000;

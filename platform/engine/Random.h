@@ -13,6 +13,8 @@ public:
 
     // A whole number in [minInclusive, maxExclusive); minInclusive when the range is empty.
     static std::int32_t Range(std::int32_t minInclusive, std::int32_t maxExclusive);
+    // A number in [minInclusive, maxInclusive] (the bounds in either order).
+    static float Range(float minInclusive, float maxInclusive);
     // Restarts the shared sequence from a seed.
     static void InitState(std::int32_t seed);
 };

@@ -194,6 +194,7 @@ GameObject& World::CopyTree(const GameObject& source, GameObject& copy, CloneMap
     map.Add(source, copy);
     copy.activeSelf_ = source.activeSelf_;
     copy.placement_ = source.placement_;
+    copy.layer_ = source.layer_;
     for (const auto& part : source.components_) {
         if (part->IsDestroyed()) continue;
         auto clone = part->Clone();

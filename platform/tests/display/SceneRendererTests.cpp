@@ -80,6 +80,47 @@ TEST_F(SceneRendererTest, SpritesSortAndMeetSpriteMasks) {
     EXPECT_EQ(ScreenPixel(*frame, 110, 100).r, 255);
 }
 
+// A mesh with two materials is a card: the second shows at rest, the first once turned over about
+// y or x; a turn narrows the square by |cos| across (y) or along (x); the flash and glow values
+// brighten the tint.
+TEST_F(SceneRendererTest, ACardMeshShowsTheSideFacingTheCameraForeshortened) {
+    GameObject& card = GameObject::Create("Card");
+    card.SetLocalScale({4, 4, 1});
+    auto& mesh = card.AddComponent<MeshRenderer>();
+    auto face = std::make_shared<Material>("Face");
+    face->SetTexture("_MainTex", Texture2D::Solid(4, 4, {1, 0, 0, 1}));
+    auto back = std::make_shared<Material>("Back");
+    back->SetTexture("_MainTex", Texture2D::Solid(4, 4, {0, 0.5f, 0, 1}));
+    mesh.SetSharedMaterials({face, back});
+    ASSERT_EQ(mesh.MaterialCount(), 2u);
+    auto at = [](float x, float y) {
+        const auto frame = RenderOffscreen();
+        return ScreenPixel(*frame, static_cast<int>(100 + x * 20), static_cast<int>(100 + y * 20));
+    };
+    EXPECT_EQ(at(1.5f, 0).r, 0) << "the back at rest";
+    EXPECT_NEAR(at(1.5f, 0).g, 128, 1);
+    card.SetLocalEulerAngles({0, 180, 0});
+    EXPECT_EQ(at(1.5f, 0), (Color32{255, 0, 0, 255})) << "the face turned over";
+    card.SetLocalEulerAngles({0, 60, 0});
+    EXPECT_NEAR(at(0.5f, 0).g, 128, 1);
+    EXPECT_EQ(at(1.5f, 0), (Color32{0, 0, 0, 255})) << "half as wide";
+    card.SetLocalEulerAngles({120, 0, 0});
+    EXPECT_EQ(at(0, 0.5f).r, 255) << "turned over about x";
+    EXPECT_EQ(at(0, 1.5f).r, 0) << "half as high";
+    card.SetLocalEulerAngles({0, 0, 0});
+    const auto instances = mesh.GetMaterials();
+    ASSERT_EQ(instances.size(), 2u);
+    EXPECT_NE(instances[1], back) << "the renderer's own instances";
+    instances[1]->SetFloat("_ColorLerp", 1);
+    EXPECT_NEAR(at(0, 0).g, 191, 2) << "a full flash: half as bright again";
+    instances[1]->SetFloat("_ColorLerp", 0);
+    instances[1]->SetColor("_GlowColor", {0, 1, 0, 1});
+    EXPECT_GT(at(0, 0).g, 200);
+    EXPECT_EQ(face->GetTexture("_MainTex"), face->MainTexture());
+    face->SetVector("_Offset", {1, 2, 3, 4});
+    EXPECT_EQ(face->GetVector("_Offset"), (Vector4{1, 2, 3, 4}));
+}
+
 // The display reads the material's look: its colour, "_Visibility" and emission power on a mesh,
 // additive blending over a grey background, and the global "_ParticleAlpha" on particles.
 TEST_F(SceneRendererTest, MaterialsChangeTheLookOfMeshesAndParticles) {
