@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "game/minigame/CardMiniGameTemplate.h"
 #include "game/minigame/CardShattered.h"
+#include "game/minigame/CardUI.h"
 #include "game/minigame/MiniGameGameController.h"
 #include "game/minigame/MinigameCardData.h"
 #include "game/tests/support/GameFixture.h"
@@ -94,6 +96,41 @@ TEST_F(CardTest, FadingWithoutMaterialsIsAnEmptySequenceThatEndsAtOnce) {
     EXPECT_FLOAT_EQ(empty.Duration(), 0);
     Step();
     EXPECT_TRUE(ended);
+}
+
+TEST_F(CardTest, ABasketTileSettlesBackIntoPlaceAndKeepsItsOwnMaterials) {
+    GameObject& object = GameObject::Create("Tile");
+    object.SetLocalPosition({2, 3, 0});
+    auto& mesh = object.AddComponent<Platform::Engine::MeshRenderer>();
+    auto shared = std::make_shared<Platform::Engine::Material>("Tile");
+    mesh.SetSharedMaterial(shared);
+    auto& tile = object.AddComponent<CardUI>();
+    tile.cardMeshRenderer = &mesh;
+    object.SetActive(false);
+    tile.SetInBasket(true);
+    object.SetActive(true);
+    const Platform::Engine::Vector3 moved = object.LocalPosition();
+    EXPECT_GE(moved.y, 3 + 5 * 0.8f - 1e-4f);
+    EXPECT_LE(moved.y, 3 + 5 * 1.2f + 1e-4f);
+    EXPECT_LE(std::abs(moved.x - 2), 1.5f + 1e-4f);
+    EXPECT_GE(object.LocalScale().x, 1.03f - 1e-4f);
+    StepFrames(30);
+    EXPECT_EQ(object.LocalPosition(), (Platform::Engine::Vector3{2, 3, 0}));
+    EXPECT_EQ(object.LocalScale(), (Platform::Engine::Vector3{1, 1, 1}));
+
+    MinigameCardData data;
+    data.frontTexture = Platform::Engine::Texture2D::Solid(2, 2);
+    tile.ApplyCardData(data);
+    const auto& copies = tile.GetCardMeshMaterialInstances();
+    ASSERT_TRUE(copies.has_value());
+    ASSERT_EQ(copies->size(), 1u);
+    EXPECT_NE(copies->front(), shared);
+    EXPECT_EQ(copies->front()->MainTexture(), data.frontTexture);
+    EXPECT_EQ(shared->MainTexture(), nullptr) << "the shared material is untouched";
+    EXPECT_EQ(&tile.GetCardMeshMaterialInstances(), &copies) << "made once";
+
+    GameObject& plain = GameObject::Create("PlainTile");
+    EXPECT_FALSE(plain.AddComponent<CardUI>().GetCardMeshMaterialInstances().has_value()) << "no renderer: none";
 }
 
 }  // namespace
