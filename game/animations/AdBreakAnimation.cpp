@@ -1,5 +1,6 @@
 #include "game/animations/AdBreakAnimation.h"
 
+#include "game/animations/AnimationRecording.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/ui/fade/FadeViewController.h"
 #include "platform/engine/GameObject.h"
@@ -12,14 +13,14 @@
 namespace Game {
 
 Platform::Tween::Sequence AdBreakAnimation::AnimateFadeIn(const AdBreakAnimationModel& model) {
-    Calls().emplace_back("fade in");
+    if (AnimationRecording::IsOn()) Calls().emplace_back("fade in");
     Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
     if (model.fadePanel != nullptr) sequence.Append(model.fadePanel->AnimatePanelFadeIn(FADE_IN_SECONDS, Platform::Tween::Ease::OutQuad));
     return sequence;
 }
 
 Platform::Tween::Sequence AdBreakAnimation::AnimateAdBreakLoading(const AdBreakAnimationModel& model) {
-    Calls().emplace_back("loading");
+    if (AnimationRecording::IsOn()) Calls().emplace_back("loading");
     Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
     if (model.loadingOrb == nullptr) return sequence;
     Platform::Engine::GameObject& orb = model.loadingOrb->GetGameObject();
@@ -35,7 +36,7 @@ Platform::Tween::Sequence AdBreakAnimation::AnimateAdBreakLoading(const AdBreakA
 }
 
 void AdBreakAnimation::CloseOrbVFX(const AdBreakAnimationModel& model, Platform::Tween::Sequence& loading) {
-    Calls().emplace_back("close orb");
+    if (AnimationRecording::IsOn()) Calls().emplace_back("close orb");
     loading.Kill();
     loading = {};
     if (model.loadingOrb != nullptr) model.loadingOrb->GetGameObject().SetActive(false);

@@ -30,9 +30,9 @@ struct AdBreakAnimationModel {
 
 // Stand-in of the ad break's animations. AnimateFadeIn fades the lent fade panel in (0.25 s);
 // AnimateAdBreakLoading shows the view's loading orb and pulses it (scale 1 to 1.2 and back,
-// 0.5 s each way, endless) after the delay; CloseOrbVFX stops the pulse and hides the orb. Each
-// call is recorded by name ("fade in", "loading", "close orb") for callers and tests; the effect
-// templates are kept in the model, not spawned.
+// 0.5 s each way, endless) after the delay; CloseOrbVFX stops the pulse and hides the orb. While
+// AnimationRecording is on each call is recorded by name ("fade in", "loading", "close orb"), for
+// tests; the effect templates are kept in the model, not spawned.
 class AdBreakAnimation {
 public:
     AdBreakAnimation() = delete;

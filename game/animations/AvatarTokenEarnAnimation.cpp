@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/tools/SafeListenerExtensions.h"
+#include "game/animations/AnimationRecording.h"
 #include "game/animations/IMinigameHolderCard.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "game/ui/colors/GraphicFade.h"
@@ -97,7 +98,7 @@ void Arrive(const AvatarTokenEarnAnimationModel& model) {
 }  // namespace
 
 Tween::Sequence AvatarTokenEarnAnimation::AnimateAvatarTokenEarn(const AvatarTokenEarnAnimationModel& model) {
-    Requests().push_back(model);
+    if (AnimationRecording::IsOn()) Requests().push_back(model);
     Tween::Sequence sequence = Tween::NewSequence();
     IMinigameHolderCard* card = model.minigameHolderCard;
     const ObjectRef<RectTransform> cardRect(card != nullptr ? card->GetRectTransform() : nullptr);

@@ -16,7 +16,7 @@ namespace Game {
 // target over 0.25 s along the flight curve; at 0.85 s it fades out; at 1 s the target swells to
 // 1.1 and back while icon and border flash white and back; at 1.15 s the callback runs and the card
 // and the halo are destroyed (the halo, and the card, go too when the animation is killed).
-// Every request is recorded, for tests.
+// Every request is recorded while AnimationRecording is on, for tests.
 class AvatarTokenEarnAnimation {
 public:
     AvatarTokenEarnAnimation() = delete;

@@ -1,5 +1,6 @@
 #include "game/animations/BadgeAnimation.h"
 
+#include "game/animations/AnimationRecording.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Image.h"
@@ -25,7 +26,7 @@ void SetAlpha(const ObjectRef<Graphic>& graphic, float alpha) {
 
 Platform::Tween::Sequence BadgeAnimation::AnimateButtonBadge(const BadgeAnimationModel& model) {
     using namespace Platform::Engine;
-    Pops().push_back(model);
+    if (AnimationRecording::IsOn()) Pops().push_back(model);
 
     const ObjectRef<RectTransform> rect(model.badgeRt);
     const ObjectRef<Graphic> background(model.badgeBg);

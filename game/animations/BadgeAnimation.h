@@ -12,7 +12,7 @@ namespace Game {
 // the badge transparent and, after the model's delay, fades its background and text in over 0.2 s
 // while the badge scales from 0 to 1 over 0.4 s along the model's curve (linear without one); the
 // stroke settles at alpha 0.2; a mirrored badge stays mirrored. Every pop asked for is recorded in
-// call order, for callers and tests.
+// call order while AnimationRecording is on, for tests.
 class BadgeAnimation {
 public:
     BadgeAnimation() = delete;

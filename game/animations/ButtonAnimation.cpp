@@ -1,5 +1,6 @@
 #include "game/animations/ButtonAnimation.h"
 
+#include "game/animations/AnimationRecording.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Sprite.h"
@@ -23,7 +24,7 @@ Platform::Engine::GameObject& ButtonAnimation::MakeRippleTemplate() {
 
 Platform::Tween::Sequence ButtonAnimation::AnimateButtonRipple(const ButtonAnimationModel& model) {
     using namespace Platform::Engine;
-    Ripples().push_back(model);
+    if (AnimationRecording::IsOn()) Ripples().push_back(model);
 
     GameObject* effect = nullptr;
     RectTransform* rect = nullptr;
@@ -63,7 +64,7 @@ Platform::Tween::Sequence ButtonAnimation::AnimateButtonRipple(const ButtonAnima
 Platform::Tween::Sequence ButtonAnimation::AnimateInvalidButtonPulse(const ButtonAnimationModel& model) {
     using namespace Platform::Engine;
     namespace Tween = Platform::Tween;
-    Pulses().push_back(model);
+    if (AnimationRecording::IsOn()) Pulses().push_back(model);
 
     GameObject* effect = nullptr;
     if (model.buttonPulseParticle != nullptr && model.buttonRt != nullptr)
@@ -97,6 +98,23 @@ Platform::Tween::Sequence ButtonAnimation::AnimateInvalidButtonPulse(const Butto
     sequence.Append(moveX(-2.5f, 0.18f)).Join(tilt(-1.5f, 0.18f));
     sequence.Append(moveX(0, 0.16f)).Join(tilt(0, 0.48f));
     return sequence;
+}
+
+void ButtonAnimation::AnimateHintButtonShine(const HintButtonShineAnimationModel& model) {
+    if (AnimationRecording::IsOn()) Shines().push_back(model);
+}
+
+void ButtonAnimation::AnimateButtonBadgeCount(const ButtonAnimationModel& model, int /*source*/,
+                                              const HintButtonShineAnimationModel& /*shine*/) {
+    if (AnimationRecording::IsOn()) BadgeCounts().push_back(model);
+}
+
+void ButtonAnimation::AnimateButtonBadgeChange(const ButtonAnimationModel& model) {
+    if (AnimationRecording::IsOn()) BadgeChanges().push_back(model);
+}
+
+void ButtonAnimation::AnimateHintCostIntro(const HintCostIntroAnimationModel& model) {
+    if (AnimationRecording::IsOn()) CostIntros().push_back(model);
 }
 
 }  // namespace Game

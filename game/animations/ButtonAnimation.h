@@ -25,8 +25,8 @@ namespace Game {
 // with a tilt of 6 degrees over 0.05 s, to -2.5 with -1.5 degrees over 0.18 s, back to 0 over 0.16 s
 // and upright over 0.48 s, in-out sine) and removes the copy 1.5 s later. The effect's border-width
 // material and the other button animations (the hint shine, the badge count and badge change, the
-// hint's cost intro) come with the feature animations: meanwhile they are only recorded. Every
-// animation asked for is recorded in call order, for callers and tests.
+// hint's cost intro) come with the feature animations: meanwhile they do nothing. While
+// AnimationRecording is on, every animation asked for is recorded in call order, for tests.
 class ButtonAnimation {
 public:
     ButtonAnimation() = delete;
@@ -40,13 +40,11 @@ public:
 
     static Platform::Tween::Sequence AnimateButtonRipple(const ButtonAnimationModel& model);
     static Platform::Tween::Sequence AnimateInvalidButtonPulse(const ButtonAnimationModel& model);
-    static void AnimateHintButtonShine(const HintButtonShineAnimationModel& model) { Shines().push_back(model); }
-    static void AnimateButtonBadgeCount(const ButtonAnimationModel& model, int /*source*/,
-                                        const HintButtonShineAnimationModel& /*shine*/) {
-        BadgeCounts().push_back(model);
-    }
-    static void AnimateButtonBadgeChange(const ButtonAnimationModel& model) { BadgeChanges().push_back(model); }
-    static void AnimateHintCostIntro(const HintCostIntroAnimationModel& model) { CostIntros().push_back(model); }
+    static void AnimateHintButtonShine(const HintButtonShineAnimationModel& model);
+    static void AnimateButtonBadgeCount(const ButtonAnimationModel& model, int source,
+                                        const HintButtonShineAnimationModel& shine);
+    static void AnimateButtonBadgeChange(const ButtonAnimationModel& model);
+    static void AnimateHintCostIntro(const HintCostIntroAnimationModel& model);
     // The ripple effect's template that the effect catalogue holds meanwhile: a white disc 20 units
     // across, centred on its position, that takes no touches.
     static Platform::Engine::GameObject& MakeRippleTemplate();

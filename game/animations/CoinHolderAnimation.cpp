@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "game/animations/AnimationRecording.h"
 #include "game/shell/utilities/Extensions.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/Image.h"
@@ -19,7 +20,7 @@ std::string CoinHolderAnimation::CoinText(std::int32_t amount) {
 Platform::Tween::Sequence CoinHolderAnimation::AnimateCoinIncrease(const CoinHolderAnimationModel& model) {
     namespace Tween = Platform::Tween;
     using Platform::Engine::ObjectRef;
-    Counts().push_back(model);
+    if (AnimationRecording::IsOn()) Counts().push_back(model);
 
     const ObjectRef<Platform::Engine::Text> text(model.coinAmountText);
     const ObjectRef<Platform::Engine::Image> icon(model.coinIcon);

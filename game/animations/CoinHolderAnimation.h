@@ -16,7 +16,7 @@ namespace Game {
 // below 1) and calling onTextSizeChange whenever the written text changes; on a gain the coin icon
 // flashes white and settles on its original colour. The returned sequence belongs to the caller,
 // who attaches its completion; it writes nothing once the label or the icon is gone. Every count
-// asked for is recorded in call order, for callers and tests.
+// asked for is recorded in call order while AnimationRecording is on, for tests.
 class CoinHolderAnimation {
 public:
     CoinHolderAnimation() = delete;

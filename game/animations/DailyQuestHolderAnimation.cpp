@@ -1,5 +1,6 @@
 #include "game/animations/DailyQuestHolderAnimation.h"
 
+#include "game/animations/AnimationRecording.h"
 #include "game/presentation/PresentationTweens.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"
@@ -9,7 +10,7 @@
 namespace Game {
 
 Platform::Tween::Sequence DailyQuestHolderAnimation::AnimateDailyQuestHolderProgress(const DailyQuestHolderAnimationModel& model) {
-    Progresses().push_back(model);
+    if (AnimationRecording::IsOn()) Progresses().push_back(model);
     Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
     auto* icon = model.frontIcon != nullptr ? model.frontIcon->GetGameObject().GetComponent<Platform::Engine::RectTransform>() : nullptr;
     if (icon != nullptr) {

@@ -32,7 +32,8 @@ struct DailyQuestHolderAnimationModel {
 };
 
 // Stand-in of the daily quest button's holder highlight: the front icon pulses (to PULSE_SCALE and
-// back, PULSE_SECONDS each way) and every model asked for is recorded in Progresses(), for tests.
+// back, PULSE_SECONDS each way); while AnimationRecording is on every model asked for is recorded
+// in Progresses(), for tests.
 // The spin, the halo and the stars come with the feature animations.
 class DailyQuestHolderAnimation {
 public:

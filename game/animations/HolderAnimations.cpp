@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/tools/SafeListenerExtensions.h"
+#include "game/animations/AnimationRecording.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/math/Color.h"
@@ -60,7 +61,7 @@ int Number(const std::string& text) {
 }  // namespace
 
 Tween::Sequence HolderAnimations::AnimateProgress(const HolderProgressAnimationModel& model) {
-    Progresses().push_back(model);
+    if (AnimationRecording::IsOn()) Progresses().push_back(model);
     const ObjectRef<Image> ring(model.progressImage);
     const ObjectRef<Image> icon(model.iconImage);
     const ObjectRef<Platform::Engine::CanvasGroup> group(model.checkmarkCanvasGroup);
@@ -109,7 +110,7 @@ Tween::Sequence HolderAnimations::AnimateProgress(const HolderProgressAnimationM
 }
 
 Tween::Sequence HolderAnimations::AnimateProgressCount(const HolderProgressCountAnimationModel& model) {
-    Counts().push_back(model);
+    if (AnimationRecording::IsOn()) Counts().push_back(model);
     const ObjectRef<Platform::Engine::Text> text(model.stageText);
     const std::string target = model.targetProgressString;
     const int from = Number(model.previousProgressString);

@@ -16,7 +16,8 @@ namespace Game {
 // the check on, plays the check on the holder's group (alpha 0 and scale 1.3, then after 0.1 s scale
 // 1 over 0.42 s out-back with alpha 1 over 0.22 s). A killed animation removes its effects too. The
 // count roll writes the numbers from the previous to the current one over 0.5 s and leaves
-// "current/target". Every animation asked for is recorded, for tests.
+// "current/target". Every animation asked for is recorded while AnimationRecording is on, for
+// tests.
 class HolderAnimations {
 public:
     HolderAnimations() = delete;

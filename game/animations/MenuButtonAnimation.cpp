@@ -1,5 +1,6 @@
 #include "game/animations/MenuButtonAnimation.h"
 
+#include "game/animations/AnimationRecording.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/Image.h"
@@ -28,7 +29,7 @@ Tween::Tweener PulseAlpha(const ObjectRef<Image>& image, float to, float seconds
 
 Tween::Sequence MenuButtonAnimation::AnimateButtonAppear(const PlayButtonAnimationModel& model, bool customColor,
                                                          float delay, bool setInitialSize) {
-    Requests().push_back({model, customColor, delay, setInitialSize});
+    if (AnimationRecording::IsOn()) Requests().push_back({model, customColor, delay, setInitialSize});
     Tween::Sequence sequence = Tween::NewSequence();
     sequence.AppendInterval(delay);
     sequence.Append(AnimateButtonPulse(model, customColor, setInitialSize));

@@ -13,7 +13,8 @@ namespace Game {
 // scale, shows at once, swells by 40 on each axis and its corner scale goes to 1.1 over 1.25 s
 // along the scale-in preset's ease, and fades out over 1 s from 0.25 s on; the pulse ends 1.26 s
 // after the delay, transparent, at its end size. With `setInitialSize` the pulse rectangle first
-// stretches over its parent. The size is read when the pulse is built. Every request is recorded.
+// stretches over its parent. The size is read when the pulse is built. Every request is recorded
+// while AnimationRecording is on, for tests.
 class MenuButtonAnimation {
 public:
     MenuButtonAnimation() = delete;

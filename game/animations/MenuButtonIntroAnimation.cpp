@@ -1,6 +1,7 @@
 #include "game/animations/MenuButtonIntroAnimation.h"
 
 #include "framework/tools/SafeListenerExtensions.h"
+#include "game/animations/AnimationRecording.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -48,7 +49,7 @@ float AlphaOf(const Image* image, bool current) { return current && image != nul
 
 Tween::Sequence MenuButtonIntroAnimation::AnimateMenuButtonIntro(const MenuButtonIntroAnimationModel& model,
                                                                  bool useCurrentAlpha) {
-    Intros().push_back({model, useCurrentAlpha});
+    if (AnimationRecording::IsOn()) Intros().push_back({model, useCurrentAlpha});
     const float buttonAlpha = AlphaOf(model.tutorialButtonImage, useCurrentAlpha);
     const float iconAlpha = AlphaOf(model.tutorialIconImage, useCurrentAlpha);
     const float presetSeconds = model.primaryAnimationPreset.duration;

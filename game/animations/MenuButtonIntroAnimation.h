@@ -17,7 +17,8 @@ namespace Game {
 // (out-sine) and fades in over 0.75 s (in-sine); the two images fade in to the alphas they had
 // (useCurrentAlpha) or to 1. At the end the completion callback runs. The pulse stays until
 // ClearActivePulse. It lives with the tutorials' feature animations, which this stands in for, on
-// the UI kit's floor so that the button views reach it. Every intro is recorded, for tests.
+// the UI kit's floor so that the button views reach it. Every intro is recorded while
+// AnimationRecording is on, for tests.
 class MenuButtonIntroAnimation {
 public:
     static constexpr float START_DELAY = 0.4f;

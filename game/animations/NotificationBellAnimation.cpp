@@ -1,5 +1,6 @@
 #include "game/animations/NotificationBellAnimation.h"
 
+#include "game/animations/AnimationRecording.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "game/ui/colors/GraphicFade.h"
 #include "platform/engine/GameObject.h"
@@ -40,7 +41,7 @@ Tween::Tweener BellSwing(const NotificationBellAnimationModel& model) {
 }  // namespace
 
 Tween::Sequence NotificationBellAnimation::AnimateBellBadgeAppear(const NotificationBellAnimationModel& model) {
-    Requests().push_back(Kind::Appear);
+    if (AnimationRecording::IsOn()) Requests().push_back(Kind::Appear);
     Tween::Sequence sequence = Tween::NewSequence();
     const ObjectRef<RectTransform> badge(model.badgeRt);
     if (badge) {
@@ -81,7 +82,7 @@ Tween::Sequence NotificationBellAnimation::BellAppearSequence(const Notification
 }
 
 Tween::Tweener NotificationBellAnimation::AnimateBellBadgeIdle(const NotificationBellAnimationModel& model) {
-    Requests().push_back(Kind::Idle);
+    if (AnimationRecording::IsOn()) Requests().push_back(Kind::Idle);
     return BellSwing(model);
 }
 

@@ -14,7 +14,7 @@ namespace Game {
 // image goes to alpha 1 and the stroke to 0.2 over 0.15 s (the text stays clear: the bell takes
 // its place), and 0.12 s in drops the bell from 1 below into place over 0.5 s, fades it in over
 // 0.15 s and swings it towards 15 degrees over 1 s along its curve. The idle is one such swing.
-// Every request is recorded, for tests.
+// Every request is recorded while AnimationRecording is on, for tests.
 class NotificationBellAnimation {
 public:
     NotificationBellAnimation() = delete;

@@ -1,5 +1,6 @@
 #include "game/animations/OfferPanelAnimation.h"
 
+#include "game/animations/AnimationRecording.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/ui/fade/FadeViewController.h"
 #include "platform/engine/GameObject.h"
@@ -41,7 +42,7 @@ void FadeTextIn(Platform::Tween::Sequence& sequence, Platform::Engine::Text* tex
 }  // namespace
 
 Platform::Tween::Sequence OfferPanelAnimation::AnimateOfferPanelIn(const OfferPanelAnimationModel& model) {
-    PanelCalls().emplace_back("in");
+    if (AnimationRecording::IsOn()) PanelCalls().emplace_back("in");
     Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
     if (model.coinHolderCanvasGroup != nullptr) model.coinHolderCanvasGroup->SetAlpha(0);
     if (model.fadePanel != nullptr) {
@@ -65,7 +66,7 @@ Platform::Tween::Sequence OfferPanelAnimation::AnimateOfferPanelIn(const OfferPa
 }
 
 Platform::Tween::Sequence OfferPanelAnimation::AnimateOfferPanelNewState(const OfferPanelAnimationModel& model) {
-    PanelCalls().emplace_back("new state");
+    if (AnimationRecording::IsOn()) PanelCalls().emplace_back("new state");
     Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
     for (Platform::Engine::Text* text : {model.titleText, model.subTitleText}) {
         if (text != nullptr) sequence.Join(PresentationTweens::GraphicAlpha(text, 0, NEW_STATE_FADE_SECONDS));
@@ -96,7 +97,7 @@ Platform::Tween::Sequence OfferPanelAnimation::AnimateOfferPanelNewState(const O
 
 Platform::Tween::Sequence OfferPanelAnimation::AnimateOfferBubble(const OfferPanelBubbleAnimationModel& model) {
     const float delay = BubbleDelay(model.offerIndex);
-    Bubbles().push_back({model, delay});
+    if (AnimationRecording::IsOn()) Bubbles().push_back({model, delay});
     Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
     if (model.bubbleRect != nullptr) {
         const ObjectRef<Platform::Engine::RectTransform> rect(model.bubbleRect);

@@ -13,13 +13,14 @@ namespace Game {
 // Stand-in of the offer panels' animations, as far as the offer cards use them. AnimateOfferBubble
 // waits 0.1 + 0.1 x the card's index, then slides the card up into place from 15 units below with
 // its preset (ease and duration) while its images fade in from 0 to their own alpha over 0.25 s and
-// its texts over 0.5 s. Every appearance asked for is recorded in call order, with its delay, for
-// callers and tests. AnimateOfferPanelIn hides the coin holder, fades the fade panel in (0.25 s),
-// the title and subtitle from 0 (0.3 s after 0.2 s), shows the close button after 0.3 s (its
-// disable callback first, its enable callback then), fades the footer in after 0.5 s and the coin
-// holder's group to 1 in 0.3 s after 0.6 s. AnimateOfferPanelNewState fades the title and subtitle
-// out in 0.15 s, runs the enable callback, writes the rewarded texts and fades them back in over
-// 0.15 s. Both are counted in PanelCalls ("in", "new state"). The effects are not spawned here.
+// its texts over 0.5 s. AnimateOfferPanelIn hides the coin holder, fades the fade panel in
+// (0.25 s), the title and subtitle from 0 (0.3 s after 0.2 s), shows the close button after 0.3 s
+// (its disable callback first, its enable callback then), fades the footer in after 0.5 s and the
+// coin holder's group to 1 in 0.3 s after 0.6 s. AnimateOfferPanelNewState fades the title and
+// subtitle out in 0.15 s, runs the enable callback, writes the rewarded texts and fades them back
+// in over 0.15 s. While AnimationRecording is on, every appearance asked for is recorded in call
+// order, with its delay, and both panel animations in PanelCalls ("in", "new state"), for tests.
+// The effects are not spawned here.
 class OfferPanelAnimation {
 public:
     OfferPanelAnimation() = delete;

@@ -25,6 +25,7 @@
 #include "game/shell/session/SessionTrackingService.h"
 #include "game/shell/time/DateExtension.h"
 #include "game/tests/support/PopupFixture.h"
+#include "game/tests/support/RecordedAnimations.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AudioListener.h"
 #include "platform/engine/PreferenceStore.h"
@@ -45,6 +46,8 @@ constexpr const char* FIRST_AD_REWARD = R"({"IsActive":true,"Rewards":[{"RewardT
 // session services; the first-ad reward grants 50 coins and 2 hints (a zero amount and a kind
 // without an item are in the record too), the no-ads popup follows interstitials up to 3 ads seen.
 class AdBreakTest : public PopupFixture {
+    Tests::RecordedAnimations recordedAnimations_;  // the animation stand-ins' lists fill from here on
+
 protected:
     AdBreakTest() {
         AdsProbe::Remote("first_ad_reward_parameters", FIRST_AD_REWARD);

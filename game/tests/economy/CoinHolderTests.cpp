@@ -27,6 +27,7 @@
 #include "game/shell/session/UpperFontSizeConfig.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/tests/support/PlayedFeedback.h"
+#include "game/tests/support/RecordedAnimations.h"
 #include "game/tests/support/RecordingHapticProvider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -54,6 +55,8 @@ constexpr const char* THIN_SPACE = "\u2009";
 // recording haptic provider in the project context. SceneHolder makes the controller a scene
 // service (it follows the bus), PopupHolder one of a popup's own.
 class CoinHolderTest : public Tests::GameFixture {
+    Tests::RecordedAnimations recordedAnimations_;  // the animation stand-ins' lists fill from here on
+
 protected:
     Tests::PlayedFeedback played_;          // every sound and haptic asked for, from the start
 

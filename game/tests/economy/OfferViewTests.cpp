@@ -12,6 +12,7 @@
 #include "game/presentation/AnimationConfig.h"
 #include "game/tests/support/AdsProbe.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/RecordedAnimations.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Sprite.h"
@@ -82,6 +83,8 @@ OfferViewModel Model(std::string firstTime, std::string amount, int index, Anima
 // Offer cards built in code over the ads' placeholders (no rewarded ad is ready unless the probe
 // is installed); the appearances are recorded afresh for each test.
 class OfferViewTest : public GameFixture {
+    Tests::RecordedAnimations recordedAnimations_;  // the animation stand-ins' lists fill from here on
+
 protected:
     OfferViewTest() {
         OfferPanelAnimation::Reset();

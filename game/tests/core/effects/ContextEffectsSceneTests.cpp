@@ -27,6 +27,7 @@
 #include "game/shell/scenes/SceneController.h"
 #include "game/tests/support/PlayFixture.h"
 #include "game/tests/support/PlayedFeedback.h"
+#include "game/tests/support/RecordedAnimations.h"
 #include "game/tutorial/MultipleHintTutorialAnimation.h"
 #include "game/ui/buttons/ExtraWordsButtonController.h"
 #include "game/ui/buttons/HintButtonController.h"
@@ -51,6 +52,8 @@ using Platform::Engine::RectTransform;
 // are the scenes' own, registered by their installers, and the tests only send the events that
 // play would send, on the buses the senders use.
 class ContextEffectsSceneTest : public Tests::PlayFixture {
+    Tests::RecordedAnimations recordedAnimations_;  // the animation stand-ins' lists fill from here on
+
 protected:
     Tests::PlayedFeedback played_;          // every sound and haptic asked for, from the start
 

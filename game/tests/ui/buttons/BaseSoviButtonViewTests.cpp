@@ -10,6 +10,7 @@
 #include "game/animations/ButtonAnimation.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/RecordedAnimations.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
@@ -43,6 +44,8 @@ public:
 // One button of 200 x 80 in the middle of a 400 x 400 screen-space canvas, tapped through the event
 // system; the model counts its press, release and click listeners.
 class BaseSoviButtonViewTest : public Tests::GameFixture {
+    Tests::RecordedAnimations recordedAnimations_;  // the animation stand-ins' lists fill from here on
+
 protected:
     static constexpr Vector2 CENTRE{200, 200};
 

@@ -7,6 +7,7 @@
 #include "game/animations/ButtonAnimation.h"
 #include "game/tests/support/ButtonViewParts.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/RecordedAnimations.h"
 #include "game/ui/buttons/BackButtonController.h"
 #include "game/ui/buttons/BaseCircleButtonController.h"
 #include "game/ui/buttons/BaseDoubleIconButtonController.h"
@@ -68,6 +69,8 @@ public:
 // Button views built in code: a 111 x 33 rectangle with a background image, a fill, an icon and a
 // label child and the framework button.
 class ButtonControllerTest : public Tests::GameFixture {
+    Tests::RecordedAnimations recordedAnimations_;  // the animation stand-ins' lists fill from here on
+
 protected:
     ButtonControllerTest() { ButtonAnimation::Reset(); }
 

@@ -7,6 +7,7 @@
 
 #include "game/animations/BadgeAnimation.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/RecordedAnimations.h"
 #include "game/ui/buttons/ButtonBadgeView.h"
 #include "game/ui/buttons/ButtonLockView.h"
 #include "game/ui/buttons/DifficultyIndicatorView.h"
@@ -30,6 +31,8 @@ using Platform::Engine::Text;
 using Listener = Lanmere::Tandrel::Listener<void()>;
 
 class ButtonDecorationTest : public Tests::GameFixture {
+    Tests::RecordedAnimations recordedAnimations_;  // the animation stand-ins' lists fill from here on
+
 protected:
     ButtonDecorationTest() { BadgeAnimation::Reset(); }
 

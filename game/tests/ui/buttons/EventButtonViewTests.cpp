@@ -9,6 +9,7 @@
 #include "game/animations/HolderAnimations.h"
 #include "game/tests/support/ButtonViewParts.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/RecordedAnimations.h"
 #include "game/ui/buttons/BotanicButtonView.h"
 #include "game/ui/buttons/ButtonBadgeView.h"
 #include "game/ui/buttons/KintsugiButtonView.h"
@@ -33,6 +34,8 @@ using Listener = Lanmere::Tandrel::Listener<void()>;
 // Event buttons built in code: a round button with its icons, a ring, a holder (group, circle, check
 // icon, counter) and a hidden badge.
 class EventButtonViewsTest : public Tests::GameFixture {
+    Tests::RecordedAnimations recordedAnimations_;  // the animation stand-ins' lists fill from here on
+
 protected:
     EventButtonViewsTest() {
         HolderAnimations::Reset();

@@ -14,6 +14,7 @@
 #include "game/shell/events/WheelCreatedEvent.h"
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/RecordedAnimations.h"
 #include "game/ui/buttons/BaseButtonModel.h"
 #include "game/ui/buttons/BaseHintButtonView.h"
 #include "game/ui/buttons/HintButtonController.h"
@@ -31,6 +32,8 @@ using Platform::Engine::GameObject;
 // The two booster buttons in a level scene over the player's inventory and tutorials; Start gives
 // the player `hints` hints and initialises both buttons with a model whose tap is counted.
 class HintButtonControllerTest : public GameFixture {
+    Tests::RecordedAnimations recordedAnimations_;  // the animation stand-ins' lists fill from here on
+
 protected:
     HintButtonControllerTest() { ButtonAnimation::Reset(); }
 

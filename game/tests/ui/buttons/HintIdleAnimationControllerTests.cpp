@@ -16,6 +16,7 @@
 #include "game/shell/events/NewGameEvent.h"
 #include "game/shell/events/WordNotFoundEvent.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/RecordedAnimations.h"
 #include "game/animations/ButtonAnimation.h"
 #include "game/ui/buttons/BaseHintButtonView.h"
 #include "game/ui/buttons/HintButtonController.h"
@@ -31,6 +32,8 @@ using Lanmere::Corvane::Core::SessionTracker;
 // A level screen with the hint button's controller and the idle shine; Enter(level) makes a fresh
 // scene (as every level does) on that level number and starts it. Time moves in frames of 0.5 s.
 class HintIdleAnimationControllerTest : public GameFixture {
+    Tests::RecordedAnimations recordedAnimations_;  // the animation stand-ins' lists fill from here on
+
 protected:
     HintIdleAnimationControllerTest() { ButtonAnimation::Reset(); }
 

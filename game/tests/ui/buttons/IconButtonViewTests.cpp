@@ -8,6 +8,7 @@
 #include "game/animations/ButtonAnimation.h"
 #include "game/tests/support/ButtonViewParts.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/RecordedAnimations.h"
 #include "game/ui/buttons/AnimatedCircleButtonView.h"
 #include "game/ui/buttons/BaseIconButtonModel.h"
 #include "game/ui/buttons/CircleButtonView.h"
@@ -37,6 +38,8 @@ using Tests::ButtonViewParts::Child;
 // Icon button views built in code: a 50 x 50 rectangle with a background image, a fill child, an
 // icon child of 20 x 20 and the framework button.
 class IconButtonViewsTest : public Tests::GameFixture {
+    Tests::RecordedAnimations recordedAnimations_;  // the animation stand-ins' lists fill from here on
+
 protected:
     IconButtonViewsTest() { ButtonAnimation::Reset(); }
 

@@ -10,6 +10,7 @@
 #include "game/presentation/VFXConfig.h"
 #include "game/tests/support/ButtonViewParts.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/RecordedAnimations.h"
 #include "game/ui/buttons/ExtraWordsButtonView.h"
 #include "game/ui/buttons/InGameRewardedButtonView.h"
 #include "game/ui/buttons/RewardedButtonView.h"
@@ -44,6 +45,8 @@ protected:
 // In-game and rewarded button views built in code: a 100 x 100 rectangle with a canvas group, a
 // background image, the framework button and children as each view needs them.
 class InGameButtonViewsTest : public Tests::GameFixture {
+    Tests::RecordedAnimations recordedAnimations_;  // the animation stand-ins' lists fill from here on
+
 protected:
     InGameButtonViewsTest() { ButtonAnimation::Reset(); }
 

@@ -20,6 +20,7 @@
 #include "game/presentation/VFXConfig.h"
 #include "game/tests/support/ButtonViewParts.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/RecordedAnimations.h"
 #include "game/ui/buttons/ArenaLevelButtonView.h"
 #include "game/ui/buttons/ButtonBadgeView.h"
 #include "game/ui/buttons/ButtonLockView.h"
@@ -77,6 +78,8 @@ protected:
 // Menu and level buttons built in code: a 72 x 72 rectangle with a background image (the circle),
 // back and front icons, the framework button, and the parts each view needs.
 class MenuButtonViewsTest : public Tests::GameFixture {
+    Tests::RecordedAnimations recordedAnimations_;  // the animation stand-ins' lists fill from here on
+
 protected:
     MenuButtonViewsTest() {
         ButtonAnimation::Reset();

@@ -12,6 +12,7 @@
 #include "game/tests/support/ColorContent.h"
 #include "game/tests/support/ButtonViewParts.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/RecordedAnimations.h"
 #include "game/ui/buttons/DefaultButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/buttons/RoundedTextIconButtonView.h"
@@ -51,6 +52,8 @@ protected:
 // Text button views built in code: a rectangle with a background image, a background-colour image
 // child, a label child and the framework button, under the fixture's colours.
 class TextButtonViewsTest : public Tests::GameFixture {
+    Tests::RecordedAnimations recordedAnimations_;  // the animation stand-ins' lists fill from here on
+
 protected:
     void InstallProject(Context& context) override {
         EventRegistration::Register(context, EventScope::App);
