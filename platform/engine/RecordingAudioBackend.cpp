@@ -1,8 +1,10 @@
 #include "platform/engine/RecordingAudioBackend.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/Application.h"
+#include "platform/runtime/CallRecording.h"
 
 namespace Platform::Engine {
 namespace {
@@ -16,7 +18,10 @@ double RecordingClock() {
 
 RecordingAudioBackend::Voice* RecordingAudioBackend::Find(int voice) {
     if (voice <= 0 || voice >= nextId_) return nullptr;
-    return &voices_[static_cast<std::size_t>(voice - 1)];
+    // The voices are in id order; ended ones may have been forgotten.
+    const auto found = std::lower_bound(voices_.begin(), voices_.end(), voice,
+                                        [](const Voice& kept, int id) { return kept.Id < id; });
+    return found != voices_.end() && found->Id == voice ? &*found : nullptr;
 }
 
 void RecordingAudioBackend::Advance(Voice& voice) {
@@ -34,6 +39,8 @@ void RecordingAudioBackend::Advance(Voice& voice) {
 
 int RecordingAudioBackend::Start(const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& settings) {
     if (!clip) return 0;
+    // Unless a test records, a voice known to have ended is forgotten: it is never heard again.
+    if (!CallRecording::IsOn()) std::erase_if(voices_, [](const Voice& kept) { return kept.Stopped; });
     Voice voice;
     voice.Id = nextId_++;
     voice.Clip = clip->Name();

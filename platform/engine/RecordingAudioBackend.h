@@ -12,7 +12,9 @@ namespace Platform::Engine {
 // The audio back end without a device, the default of tests and of runs without sound: voices run
 // on the engine's unscaled clock (the manual clock in tests), advancing by their pitch while neither
 // they nor the listener are paused, and end at the clip's length unless they loop. Nothing is heard;
-// every voice is kept with its clip name and its settings as they are now, so tests read what plays.
+// every voice is kept with its clip name and its settings as they are now, so tests read what plays:
+// the ended voices too while CallRecording is on (in tests); else a voice known to have ended is
+// forgotten when the next one starts, so that a long run keeps only what sounds.
 class RecordingAudioBackend final : public AudioBackend {
 public:
     struct Voice {
@@ -39,7 +41,8 @@ public:
     double Position(int voice) override;
     void SetAllPaused(bool paused) override;
 
-    // Every voice started so far, in start order, brought up to the clock.
+    // Every voice started so far (while CallRecording is on; else those not known to have ended), in
+    // start order, brought up to the clock.
     const std::vector<Voice>& Voices();
     // The voices sounding now (active, not paused).
     std::vector<Voice> Sounding();

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "platform/runtime/CallRecording.h"
+
 namespace Platform::Services {
 namespace {
 
@@ -25,7 +27,9 @@ std::string HapticNumber(float value) {
     return error == std::errc{} ? std::string(text.data(), end) : std::string("?");
 }
 
-void RecordHaptic(std::string line) { TheLibrary().calls.push_back(std::move(line)); }
+void RecordHaptic(std::string line) {
+    if (CallRecording::IsOn()) TheLibrary().calls.push_back(std::move(line));
+}
 
 }  // namespace
 

@@ -3,10 +3,11 @@
 // Stand-in for the platform haptics library of the phones (the system's haptic engine on iOS, its
 // Android counterpart): presets, the emphasis (transient) haptic, constant haptics of a duration,
 // a clip player (load, seek, play, level, frequency shift) and the device's capability flags.
-// Nothing is felt here: every call is recorded as one line ("Preset(LightImpact)",
-// "Emphasis(0.15,0.5)", "Constant(0.5,0.5,0.2)", "ClipLoad(name)", "ClipSeek(0.5)", "ClipPlay",
-// "ClipLevel(0.3)", "ClipFrequencyShift(0.1)"), numbers in their shortest form. Tests set the
-// capability flags (all true unless set) and read the lines. Main thread.
+// Nothing is felt here: while CallRecording is on (in tests), every call is recorded as one
+// line ("Preset(LightImpact)", "Emphasis(0.15,0.5)", "Constant(0.5,0.5,0.2)", "ClipLoad(name)",
+// "ClipSeek(0.5)", "ClipPlay", "ClipLevel(0.3)", "ClipFrequencyShift(0.1)"), numbers in their
+// shortest form. Tests set the capability flags (all true unless set) and read the lines. Main
+// thread.
 
 #include <string>
 #include <string_view>

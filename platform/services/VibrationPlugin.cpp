@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/engine/Application.h"
+#include "platform/runtime/CallRecording.h"
 #include "platform/services/AndroidJava.h"
 
 namespace Platform::Services {
@@ -25,6 +26,7 @@ double PluginClock() {
 }
 
 void RecordPluginCall(VibrationPlugin::Call call) {
+    if (!CallRecording::IsOn()) return;
     call.RealTime = PluginClock();
     ThePlugin().calls.push_back(std::move(call));
 }

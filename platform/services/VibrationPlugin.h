@@ -4,9 +4,9 @@
 // device's SDK level (android.os.Build$VERSION.SDK_INT), answered through the Java bridge
 // (AndroidJava) once Install has registered them. The plug-in's static methods Init(context),
 // InitWithAmplitude(context), Vibrate(timings, amplitudes, repeat), Vibrate(timings, repeat) and
-// Stop() return at once, as on a phone; nothing shakes here: each call is recorded with the real
-// time of the engine's clock (0 without an application). Tests set the SDK level (33 unless set)
-// and read the calls. Main thread.
+// Stop() return at once, as on a phone; nothing shakes here: while CallRecording is on (in
+// tests), each call is recorded with the real time of the engine's clock (0 without an
+// application). Tests set the SDK level (33 unless set) and read the calls. Main thread.
 
 #include <cstdint>
 #include <string>

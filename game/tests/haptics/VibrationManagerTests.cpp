@@ -12,6 +12,7 @@
 #include "platform/services/AndroidJava.h"
 #include "platform/services/HapticsLibrary.h"
 #include "platform/services/VibrationPlugin.h"
+#include "platform/tests/support/RecordedCalls.h"
 
 namespace Lanmere::Thrumlet {
 namespace {
@@ -22,6 +23,8 @@ using Timings = std::vector<std::int64_t>;
 using Amplitudes = std::vector<std::int32_t>;
 
 class VibrationBridgeTest : public Game::Tests::GameFixture {
+    Platform::Tests::RecordedCalls recordedCalls_;  // the plug-ins' calls fill from here on
+
 protected:
     void InitAt(std::int32_t sdkLevel) {
         VibrationPlugin::SetSdkLevel(sdkLevel);
@@ -141,7 +144,9 @@ namespace Lanmere::Vibrations {
 namespace {
 
 using Platform::Services::HapticsLibrary;
-using HapticsFacadeTest = Game::Tests::GameFixture;
+class HapticsFacadeTest : public Game::Tests::GameFixture {
+    Platform::Tests::RecordedCalls recordedCalls_;  // the plug-ins' calls fill from here on
+};
 
 TEST_F(HapticsFacadeTest, NamedVibrationsStoreOnFirstUseAndObeyTheSwitch) {
     VibrationManager::VibrateCustom("7", 0.5f, 0.25f, 0.2f);   // first call defines "7"

@@ -12,6 +12,7 @@
 #include "game/tests/support/GameFixture.h"
 #include "platform/services/HapticsLibrary.h"
 #include "platform/services/VibrationPlugin.h"
+#include "platform/tests/support/RecordedCalls.h"
 
 namespace Game {
 namespace {
@@ -20,6 +21,8 @@ using Platform::Services::HapticsLibrary;
 using Platform::Services::VibrationPlugin;
 
 class HapticProviderTest : public Tests::GameFixture {
+    Platform::Tests::RecordedCalls recordedCalls_;  // the plug-ins' calls fill from here on
+
 protected:
     void InstallProject(Context& context) override {
         context.Register<SettingsService>().FromNew();

@@ -31,6 +31,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/RecordingAudioBackend.h"
+#include "platform/tests/support/RecordedCalls.h"
 
 namespace Game {
 namespace {
@@ -52,6 +53,8 @@ public:
 };
 
 class SoundManagerTest : public Tests::GameFixture {
+    Platform::Tests::RecordedCalls recordedCalls_;  // the ended voices are kept from here on
+
 protected:
     void InstallProject(Context& context) override {
         context.RegisterEvent<GameSceneInitializedEvent>();

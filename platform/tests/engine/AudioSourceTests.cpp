@@ -13,11 +13,14 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RecordingAudioBackend.h"
 #include "platform/tests/support/EngineFixture.h"
+#include "platform/tests/support/RecordedCalls.h"
 
 namespace Platform::Engine {
 namespace {
 
 class AudioSourceTest : public Tests::EngineFixture {
+    Platform::Tests::RecordedCalls recordedCalls_;  // the ended voices are kept from here on
+
 protected:
     AudioSourceTest() {
         AudioEngine::ResetForTests();
