@@ -71,6 +71,7 @@ void AdBreakViewController::OnInitialize() {
 }
 
 void AdBreakViewController::OnDismiss() {
+    RemoteConfigController::UnregisterCallback(TANDREL_LISTENER(this, &AdBreakViewController::OnNoAdConfigFetched));
     if (_monoActionService != nullptr) {
         _monoActionService->RemoveApplicationPauseListener(
             TANDREL_LISTENER(this, &AdBreakViewController::OnApplicationPause));

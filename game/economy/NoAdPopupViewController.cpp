@@ -40,6 +40,10 @@ void NoAdPopupViewController::FetchRemoteConfig() {
     _remoteConfig = RemoteConfigController::GetNoAdConfig(TANDREL_LISTENER(this, &NoAdPopupViewController::OnFetchCompleted));
 }
 
+void NoAdPopupViewController::OnDismiss() {
+    RemoteConfigController::UnregisterCallback(TANDREL_LISTENER(this, &NoAdPopupViewController::OnFetchCompleted));
+}
+
 void NoAdPopupViewController::OnFetchCompleted() { _remoteConfig = RemoteConfigController::GetNoAdConfig(); }
 
 void NoAdPopupViewController::FollowEvents() {

@@ -47,7 +47,7 @@ protected:
     void FollowEvents() override;
     void UnfollowEvents() override;
     void OnInitialize() override;
-    void OnDismiss() override {}
+    void OnDismiss() override;
     void OnBuild() override;
     void OpenClaimPopup() override;
 

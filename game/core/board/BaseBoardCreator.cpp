@@ -77,6 +77,7 @@ void BaseBoardCreator::Dismiss() {
     UnfollowEvent<NewGameEvent>(this, TANDREL_LISTENER(this, &BaseBoardCreator::InitializeVariables));
     UnfollowEvent<CompleteLevelEvent>(this, TANDREL_LISTENER(this, &BaseBoardCreator::OnCompleteLevel));
     UnfollowEvents();
+    RemoteConfigController::UnregisterCallback(TANDREL_LISTENER(this, &BaseBoardCreator::OnRemoteUpdated));
 }
 
 void BaseBoardCreator::OnCompleteLevel(const CompleteLevelEvent& /*event*/) { OnLevelEnd(); }

@@ -171,6 +171,12 @@ void RemoteConfigController::RegisterCallback(const Callback& callback) {
     list = list.Remove(callback).Add(callback);
 }
 
+void RemoteConfigController::UnregisterCallback(const Callback& callback) {
+    if (callback.IsEmpty()) return;
+    auto& list = TheRemoteConfigControllerState().onRemoteConfigUpdated;
+    list = list.Remove(callback);
+}
+
 void RemoteConfigController::SetUserAccuracy(AccuracySegmentation segmentation) {
     TheRemoteConfigControllerState().accuracy = segmentation;
     SetInaccurateUserParameters();

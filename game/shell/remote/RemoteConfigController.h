@@ -75,8 +75,9 @@ struct WheelComboAnimationParameters;
 // none is repeated on the next call). The others read on every call. Getters that take a callback
 // also put it into the fetch-callback list, run by OnFetchUpdated after every completed fetch: a
 // callback is identified by its receiver and method, and registering it again moves it to the end,
-// so it runs once per fetch; callbacks are never removed. One failing callback is reported and the
-// others still run.
+// so it runs once per fetch. A receiver that goes before the process (a scene's service) takes its
+// callback out with UnregisterCallback when its scene dismisses it. One failing callback is
+// reported and the others still run.
 //
 // While the player's accuracy segment is Inaccurate and the "inaccurate_user_parameter" record has a
 // switch on, four getters serve built-in easy parameters instead of their keys. Records are shared:
@@ -207,6 +208,9 @@ public:
     static Record<DailyQuestMainRewardConfig> dailyQuestMainRewardConfig() { return GetDailyQuestMainRewardConfig(); }
     static Record<DailyQuestCollectionConfig> dailyQuestCollectionConfig() { return GetDailyQuestCollectionConfig(); }
     static std::int32_t upcomingChapterTextMode() { return GetUpcomingChapterTextMode(); }
+
+    // Takes the callback out of the fetch-callback list (nothing when it is not in it).
+    static void UnregisterCallback(const Callback& callback);
 
     // What tests and the admin panel look at.
     static AccuracySegmentation UserAccuracy();

@@ -65,6 +65,7 @@ void ExtraWordsButtonController::Initialize() {
 }
 
 void ExtraWordsButtonController::Dismiss() {
+    RemoteConfigController::UnregisterCallback(TANDREL_LISTENER(this, &ExtraWordsButtonController::OnConfigUpdated));
     if (!_followsProgress) return;
     _followsProgress = false;
     UnfollowEvent<ExtraWordProgressUpdatedEvent>(this,

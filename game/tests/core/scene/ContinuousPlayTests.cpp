@@ -12,6 +12,7 @@
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/economy/items/SetNumberItem.h"
+#include "game/shell/remote/RemoteConfigController.h"
 #include "game/tests/support/PlayFixture.h"
 
 namespace Game {
@@ -57,10 +58,22 @@ TEST_F(ContinuousPlayTest, PlaysLevelAfterLevelAcrossSetEndsInOneSession) {
         std::printf("played %d levels in %lld frames, %.0f s of game time; memory %.1f MiB, peak %.1f MiB\n", played,
                     frames, App().Time(), MemoryMiB("VmRSS"), MemoryMiB("VmHWM"));
         ASSERT_EQ(chunk.stall, "") << "nothing moved on after " << played << " levels";
+        ClearLog();   // the fixture's copy of the log, which the game does not keep, stays out of the figures
     }
     EXPECT_EQ(Resolve<PlayerInventory>().Get<LevelNumberItem>(), levels);
     // Set 3 after level 40.
     EXPECT_EQ(Resolve<PlayerInventory>().Get<SetNumberItem>(), Resolve<SetService>().GetSetNumber(levels));
+}
+
+// The scenes of each level leave nothing behind in the remote configuration's fetch-callback list:
+// the scene services that follow fetches take their callbacks with them when their scene goes, so
+// the list holds as many after 20 levels as after 10, and no callback of a service that is gone.
+TEST_F(ContinuousPlayTest, TheFetchCallbacksStayAsManyLevelAfterLevel) {
+    StartGame();
+    ASSERT_EQ(PlayLevels(10, 0.05).stall, "");
+    const std::size_t afterTen = RemoteConfigController::FetchCallbackCount();
+    ASSERT_EQ(PlayLevels(10, 0.05).stall, "");
+    EXPECT_EQ(RemoteConfigController::FetchCallbackCount(), afterTen);
 }
 
 }  // namespace
