@@ -15,6 +15,7 @@
 #include "game/shell/events/LastWordFoundEvent.h"
 #include "game/shell/remote/RemoteConfigController.h"
 #include "game/shell/session/SessionRefreshService.h"
+#include "game/shell/time/DateExtension.h"
 #include "game/tests/support/GameFixture.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/runtime/DateTime.h"
@@ -219,6 +220,16 @@ TEST_F(MiniGameServiceTest, TheWeekCountsFromTheFirstPaidStage) {
     EXPECT_EQ(Service().GetWeekNumber(), 2);
     Service().RecordStageStart(8);
     EXPECT_EQ(Service().GetWeekNumber(), 2) << "the first stage's time stays";
+}
+
+// The period's end comes from the game clock, the time left from the device's clock: a debug day
+// offset lengthens what is left by that day.
+TEST_F(MiniGameServiceTest, TheTimeLeftRunsToTheEndOfThePeriodInWholeSeconds) {
+    now_ = DateTime(2026, 3, 4, 12, 0, 0, Platform::DateTimeKind::Local).AddTicks(5'000'000);   // half a second in
+    const std::int64_t halfADay = 12 * 3600;
+    EXPECT_EQ(Service().GetRemainingTimeSeconds(), halfADay - 1) << "no day listed: the period ends tonight";
+    DateExtension::TimeTravel(1, 0, 0, 0);
+    EXPECT_EQ(Service().GetRemainingTimeSeconds(), halfADay + 86400 - 1) << "tomorrow night on the game clock";
 }
 
 TEST_F(MiniGameServiceTest, GiftBoxesOutsideTheThreeAreIgnoredWithoutASave) {
