@@ -6,12 +6,18 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/minigame/Card.h"
 #include "game/minigame/CardMiniGameTemplate.h"
 #include "game/minigame/MiniGameStageLayoutConfig.h"
+#include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/VibrationType.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/PlayedFeedback.h"
+#include "game/tests/support/RecordingHapticProvider.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -276,6 +282,59 @@ TEST_F(MiniGameBoardTest, NoCardFacesLogsAndDealsNoCards) {
     for (const auto& entry : CaptureLog())
         logged = logged || entry.Message == "MiniGameGameController: availableCardData is empty! Assign MinigameCardData assets in the Inspector.";
     EXPECT_TRUE(logged);
+}
+
+// The board's sounds and haptics, through the sound manager and the haptic provider the view hands
+// it.
+class MiniGameBoardFeedbackTest : public MiniGameBoardTest {
+protected:
+    MiniGameBoardFeedbackTest() {
+        AddToProject([](Context& context) {
+            context.Register<SoundManager>().FromNew();
+            context.Register<RecordingHapticProvider>().FromNew().To<BasePlatformHapticProvider>();
+        });
+    }
+    PlayedFeedback played_;
+};
+
+TEST_F(MiniGameBoardFeedbackTest, TurnsMatchesWinsAndFailuresAreHeardAndFelt) {
+    MiniGameBoardState stored;
+    stored.stageIndex = 0;
+    stored.cardSlotToInstanceIndex = {0, 1, 0, 1};
+    stored.movesRemaining = 3;
+    Start(0, stored);
+    controller_->SetSoundManager(&Resolve<SoundManager>());
+    controller_->SetHapticProvider(&Resolve<BasePlatformHapticProvider>());
+    Settle(1.5);
+    played_.sounds.clear();
+    played_.haptics.clear();
+    Tap(0);
+    Tap(1);
+    Settle(2.5);   // a mismatch, turned back
+    Tap(0);
+    Tap(2);
+    Settle(2.5);   // a match
+    Tap(1);
+    Tap(3);
+    Settle(2.5);   // the last pair with the last move
+    const std::vector<std::string_view> sounds = {"PlayMemoryGameFlip", "PlayMemoryGameFlip", "PlayMemoryGameFlip",
+                                                  "PlayMemoryGameFlip", "PlayMemoryGameMatch", "PlayMemoryGameFlip",
+                                                  "PlayMemoryGameFlip", "PlayMemoryGameMatch", "PlayMemoryGameWin"};
+    EXPECT_EQ(played_.sounds, sounds);
+    const std::vector<VibrationType> haptics = {VibrationType::Selection, VibrationType::Selection, VibrationType::Failure,
+                                                VibrationType::Selection, VibrationType::Selection, VibrationType::Success,
+                                                VibrationType::Selection, VibrationType::Selection, VibrationType::Success};
+    EXPECT_EQ(played_.haptics, haptics);
+
+    played_.sounds.clear();
+    stored.movesRemaining = 1;
+    Start(0, stored);
+    controller_->SetSoundManager(&Resolve<SoundManager>());
+    Settle(1.5);
+    Tap(0);
+    Tap(1);
+    Settle(2.5);
+    EXPECT_EQ(played_.sounds.back(), "PlayMemoryGameFail") << "the last move spent on a mismatch";
 }
 
 // What the screen shows: pixel probes of an off-screen frame.
