@@ -32,6 +32,7 @@
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/runtime/Utf.h"
+#include "platform/services/ConsentFormService.h"
 #include "platform/tween/TweenManager.h"
 
 namespace Sovi {
@@ -154,9 +155,9 @@ public:
         } else if (command == "back") {
             const std::string before = ScreenDigest();
             Input::PressKey(KeyCode::Escape);
-            app_.Step(FRAME);
+            Frame();
             Input::ReleaseKey(KeyCode::Escape);
-            app_.Step(FRAME);
+            Frame();
             bool changed = false;
             const bool settled = Idle(IDLE_AT_MOST, before, changed);
             Answer("{\"settled\":" + Bool(settled) + ",\"changed\":" + Bool(changed) + ",\"quit\":" + Bool(app_.HasQuit()) + "}");
@@ -197,8 +198,16 @@ private:
     }
     void Error(const std::string& message) { Answer("{\"error\":" + Quote(message) + "}"); }
 
+    // One frame of the manual clock, once the outside services' answers under way have come: a
+    // client that answers a device in milliseconds answers here in the next frame, however fast the
+    // frames run (the consent form is not timed out by frames run faster than the clock says).
+    void Frame() {
+        Platform::Services::ConsentFormService::WaitIdle();
+        app_.Step(FRAME);
+    }
+
     void Run(double seconds) {
-        for (double done = 0; done + 1e-9 < seconds && !app_.HasQuit(); done += FRAME) app_.Step(FRAME);
+        for (double done = 0; done + 1e-9 < seconds && !app_.HasQuit(); done += FRAME) Frame();
     }
 
     // Frames until the screen has stopped changing, the input is taken and no scene is on its way.
@@ -231,7 +240,7 @@ private:
         double elapsed = 0, stableSince = 0;
         int frames = 0;
         while (elapsed < most && !app_.HasQuit()) {
-            app_.Step(FRAME);
+            Frame();
             elapsed += FRAME;
             if (++frames % 3 != 0) continue;
             std::string digest = ScreenDigest();
@@ -259,10 +268,10 @@ private:
         const std::string scene = app_.Scenes().ActiveSceneName();
         Input::PointerPressed(at);
         if (events != nullptr) events->PointerDown(at);
-        app_.Step(FRAME);
+        Frame();
         Input::PointerReleased(at);
         if (EventSystem* now = EventSystem::Current()) now->PointerUp(at);
-        app_.Step(FRAME);
+        Frame();
         bool changed = app_.HasQuit() || app_.Scenes().ActiveSceneName() != scene;
         const bool settled = Idle(IDLE_AT_MOST, before, changed);
         Answer("{\"settled\":" + Bool(settled) + ",\"changed\":" + Bool(changed) + ",\"quit\":" + Bool(app_.HasQuit()) + "}");
@@ -309,7 +318,18 @@ private:
         for (const Game::Word& word : level->Words) {
             if (!word.Found) words += (words.empty() ? "" : ",") + Quote(word.V);
         }
-        Answer("{\"level\":" + Quote(level->Id) + ",\"words\":[" + words + "],\"ended\":" + Bool(logic->IsLevelEnded()) +
+        // A few of the words the level takes beside its board (extra words) not found yet.
+        std::string extras;
+        int offered = 0;
+        for (const std::string& other : level->OtherWords()) {
+            if (offered == 3) break;
+            if (std::find(level->FoundExtras.begin(), level->FoundExtras.end(), other) != level->FoundExtras.end()) continue;
+            if (std::any_of(level->Words.begin(), level->Words.end(), [&other](const Game::Word& w) { return w.V == other; })) continue;
+            extras += (extras.empty() ? "" : ",") + Quote(other);
+            ++offered;
+        }
+        Answer("{\"level\":" + Quote(level->Id) + ",\"words\":[" + words + "],\"extras\":[" + extras +
+               "],\"ended\":" + Bool(logic->IsLevelEnded()) +
                ",\"wheel\":" + Bool(wheel != nullptr && wheel->letterClickEnabled) + "}");
     }
 
@@ -330,18 +350,18 @@ private:
         Vector2 at = points.front();
         Input::PointerPressed(at);
         events->PointerDown(at);
-        app_.Step(FRAME);
+        Frame();
         for (std::size_t i = 1; i < points.size(); ++i) {
             for (int k = 1; k <= 2; ++k) {
                 at = {points[i - 1].x + (points[i].x - points[i - 1].x) * k / 2, points[i - 1].y + (points[i].y - points[i - 1].y) * k / 2};
                 Input::PointerMoved(at);
                 if (EventSystem* now = EventSystem::Current()) now->PointerMove(at);
-                app_.Step(FRAME);
+                Frame();
             }
         }
         Input::PointerReleased(at);
         if (EventSystem* now = EventSystem::Current()) now->PointerUp(at);
-        app_.Step(FRAME);
+        Frame();
         Run(0.5);
         Answer("{\"spelled\":" + Quote(word) + "}");
     }

@@ -25,8 +25,8 @@ namespace Sovi {
 //                      object on the way that it did not draw before (a toast)
 //   tapat X Y          the same at a screen point (y up)
 //   back               the back key (Escape) pressed and released, then idle
-//   level              the level being played: its id, the words still to find, whether it ended and
-//                      whether the wheel takes a swipe
+//   level              the level being played: its id, the words still to find, a few of its extra
+//                      words not found yet, whether it ended and whether the wheel takes a swipe
 //   spell WORD         a swipe over the wheel's letters of the word, then half a second
 //   shot FILE          the frame saved as a PNG file
 //   probe FILE         the frame saved as a PNG file and the screen's checks (ScreenFinding)

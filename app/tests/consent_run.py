@@ -3,7 +3,9 @@
 --country DE` and `--country US-CA`) until its log says the consent form or the own popup is shown,
 and looks at that frame: the consent form (a light sheet with a blue "Consent" button) or the own
 popup (a light sheet with a green "Play" button) lies over the dimmed loader. A run without
---country asks nothing over the loader: it goes on to the tutorial level, with no such sheet. A slow
+--country asks nothing over the loader: it goes on to the tutorial level, with no such sheet. On the
+automation channel (the walk's manual clock) the German form holds the loader too, fits the screen
+and lets the tutorial level in once consented. A slow
 machine only makes the runs longer: the game is waited for, up to a generous deadline."""
 import os
 import sys
@@ -73,10 +75,68 @@ def main():
             failures.append(failure)
         elif light(pixel(*picture, 0.5, 0.3)) and light(pixel(*picture, 0.5, 0.7)):
             failures.append("without a location the loader shows a consent sheet")
+        failures += automated_first_start(sovi, env, folder)
     if failures:
         print("\n".join(failures))
         return 1
     return 0
+
+
+def automated_first_start(sovi, env, folder):
+    """The first start in Germany on the automation channel's manual clock, as the walk drives it:
+    the form is up over the loader before the first level (its answers do not time out however fast
+    the frames run), its texts fit and read (the screen's checks find nothing on it), and its
+    consent button lets the tutorial level in."""
+    import json
+    import subprocess
+    data = Path(folder) / "automated" / "data"
+    shot = Path(folder) / "automated.png"
+    commands = ["idle 12", "state", "elements", f"probe {shot}"]
+    process = subprocess.Popen([sovi, "--headless", "--automate", "--seed", "1", "--window", "390x844", "--data-dir", str(data),
+                                "--country", "DE"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL, text=True, env=env)
+    answers = []
+
+    def ask(command):
+        process.stdin.write(command + "\n")
+        process.stdin.flush()
+        while True:
+            line = process.stdout.readline()
+            if not line:
+                raise RuntimeError(f"the program ended during '{command}'")
+            if line.startswith("{"):
+                answers.append(json.loads(line))
+                return answers[-1]
+
+    failures = []
+    try:
+        for command in commands:
+            ask(command)
+        state, elements, probe = answers[1], answers[2]["elements"], answers[3]
+        if state["scene"] == "TutorialLevel":
+            failures.append("automated DE: the tutorial level came before the consent form")
+        consent = [e for e in elements if e["path"].endswith("/ConsentButton")]
+        if not consent or not any(e["path"].endswith("/DoNotConsentButton") for e in elements):
+            failures.append(f"automated DE: no consent form's buttons among {[e['path'] for e in elements]}")
+        for finding in probe.get("findings", []):
+            if "ConsentForm" in finding["element"]:
+                failures.append(f"automated DE: {finding['fault']} on the form: {finding['element']}: {finding['detail']}")
+        if consent:
+            ask(f"tap {consent[0]['id']}")
+            ask("idle 12")
+            if ask("state")["scene"] != "TutorialLevel":
+                failures.append(f"automated DE: after the consent the scene is {answers[-1]['scene']}, not the tutorial level")
+        ask("quit")
+    except (RuntimeError, OSError, json.JSONDecodeError) as error:
+        failures.append(f"automated DE: {error}")
+    finally:
+        try:
+            process.stdin.close()
+        except OSError:
+            pass
+        if process.wait(timeout=120) != 0:
+            failures.append(f"automated DE: exit code {process.returncode}")
+    return failures
 
 
 if __name__ == "__main__":

@@ -264,13 +264,18 @@ void ConsentFormService::Configure(const Settings& settings) {
 }
 
 void ConsentFormService::WaitIdle() {
-    std::vector<std::thread> workers;
-    {
-        std::lock_guard lock(TheConsentFormServiceState().mutex);
-        workers = std::move(TheConsentFormServiceState().workers);
-        TheConsentFormServiceState().workers.clear();
+    // An answer may ask for the next step (the update's answer loads the form): those are waited
+    // for too.
+    for (;;) {
+        std::vector<std::thread> workers;
+        {
+            std::lock_guard lock(TheConsentFormServiceState().mutex);
+            workers = std::move(TheConsentFormServiceState().workers);
+            TheConsentFormServiceState().workers.clear();
+        }
+        if (workers.empty()) return;
+        for (auto& worker : workers) worker.join();
     }
-    for (auto& worker : workers) worker.join();
 }
 
 void ConsentFormService::Reset() {

@@ -10,9 +10,12 @@
 // the preference store, on the main thread, removes the form and then reports its dismissal.
 //
 // What tests can set (Configure): the consent status the update finds, an error for the update,
-// the load or the show, and the delay of the answers. WaitIdle waits for the answers under way;
-// Reset waits for them and goes back to the defaults. Requests are counted. Guarded by a lock: the
-// requests and the answer on the main thread, the callbacks on the worker threads.
+// the load or the show, and the delay of the answers. WaitIdle waits for the answers under way and
+// for those they ask for in turn (the update's answer loads the form); the program's automation
+// channel waits so before every frame, so that on its manual clock an answer comes in the next frame
+// as on a device it comes long before any time-out. Reset waits for them and goes back to the
+// defaults. Requests are counted. Guarded by a lock: the requests and the answer on the main
+// thread, the callbacks on the worker threads.
 
 #include <functional>
 #include <optional>
