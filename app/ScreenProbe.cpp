@@ -17,12 +17,14 @@
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/DrawnShape.h"
 #include "platform/engine/ui/EventHandlers.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Selectable.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/runtime/Utf.h"
@@ -183,6 +185,14 @@ const GameObject* ViewOf(const GameObject* object, const std::set<const GameObje
     return nullptr;
 }
 
+// Whether the object lies in the content of a view the player scrolls.
+bool InScrollContent(const GameObject& object) {
+    for (const GameObject* parent = object.Parent(); parent != nullptr; parent = parent->Parent()) {
+        if (parent->GetComponent<ScrollRect>() != nullptr) return true;
+    }
+    return false;
+}
+
 struct Drawn {
     Rect up;           // screen box, y up
     bool picture;      // a picture or a text with letters
@@ -316,6 +326,7 @@ std::vector<ScreenFinding> ProbeScreen(const RenderTexture& frame, const std::ve
 
     for (Image* image : images) {
         if (HasPicture(*image) || Alpha(*image) < 0.5f) continue;
+        if (DrawnShape::Marked(image->GetGameObject())) continue;   // a disc, a panel, a glow drawn on purpose
         // A plain shape turned on the screen (a diamond, a popover's arrow) is drawn so on purpose.
         Vector2 turned[4];
         ScreenCorners(*image->GetRectTransform(), turned);
@@ -459,6 +470,8 @@ std::vector<ScreenFinding> ProbeScreen(const RenderTexture& frame, const std::ve
         const float h = std::min(r.y + r.height, static_cast<float>(Screen::Height())) - std::max(r.y, 0.0f);
         const float shown = w > 0 && h > 0 ? w * h / std::max(1.0f, r.width * r.height) : 0;
         if (element.object == nullptr) continue;   // the platform's own views
+        // A strip's items scrolled out of view are reached by scrolling, not lost off the screen.
+        if (InScrollContent(*element.object)) continue;
         if (!element.onScreen) {
             findings.push_back({"offscreen", element.path, element.rect, "its tap point lies off the screen"});
         } else if (shown < 0.9f && !element.behindModal && element.coveredBy.empty()) {

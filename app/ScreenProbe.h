@@ -50,14 +50,15 @@ std::vector<ScreenElement> ListElements();
 // The checks a player's eye makes on a frame (rows from the top) and the screen's elements:
 // - placeholder: a visible image without a picture of its own (none, or a plain shape of one
 //   colour: a square, a disc, a rounded panel) of about square shape and an icon's size that nothing
-//   is drawn on;
+//   is drawn on, unless its object is marked as a shape drawn on purpose (DrawnShape);
 // - markup: drawn characters that hold a tag the text layout did not read ("<…");
 // - overflow: glyphs beyond their text's rectangle where its overflow settings keep them inside,
 //   beyond the screen, or lines cut by the rectangle's height;
 // - contrast: a text whose colour, over what is drawn behind it, is below 3:1 (and whose drawn ink
 //   is too);
 // - offscreen and covered: an element whose tap point is off the screen or a tenth of which runs
-//   off it, or where another element of its own view that is not a full-screen cover takes its taps.
+//   off it (but for the items of a scrolled strip), or where another element of its own view that
+//   is not a full-screen cover takes its taps.
 // What lies behind another view (a popup), another root canvas (a layer over the screen) or a
 // full-screen cover of the scene is left out of the checks; a view's own full-screen tap catcher
 // hides nothing of it.

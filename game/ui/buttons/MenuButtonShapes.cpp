@@ -12,6 +12,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/DrawnShape.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -32,6 +33,7 @@ std::shared_ptr<Platform::Engine::Sprite> RoundSprite(int diameter) {
 Image& RoundIconImage(GameObject& parent, const char* name, Vector2 min, Vector2 max, RectTransform*& rect) {
     Image& image = TemplateLayout::AddImage(parent, name, min, max, {1, 1, 1, 1});
     image.SetSprite(RoundSprite(24));
+    Platform::Engine::DrawnShape::Mark(image);   // the disc under the pictogram
     rect = image.GetGameObject().GetComponent<RectTransform>();
     return image;
 }
@@ -57,6 +59,7 @@ ButtonBadgeView& CountBadge(GameObject& button) {
     view.badgeRectTransform = &rect;
     view.bgImage = &badge.AddComponent<Image>();
     view.bgImage->SetSprite(RoundSprite(22));
+    Platform::Engine::DrawnShape::Mark(*view.bgImage);
     view.bgImage->SetRaycastTarget(false);
     view.text = &TemplateLayout::AddText(badge, "Text", {0, 0}, {1, 1}, "!", 13);
     badge.SetActive(false);
@@ -69,8 +72,10 @@ ButtonLockView& LockOver(GameObject& button) {
     auto& view = lock.AddComponent<ButtonLockView>();
     view.backgroundHaloImage = &TemplateLayout::AddImage(lock, "Halo", {-0.1f, -0.1f}, {1.1f, 1.1f}, {1, 1, 1, 0});
     view.backgroundHaloImage->SetSprite(RoundSprite(64));
+    Platform::Engine::DrawnShape::Mark(*view.backgroundHaloImage);
     view.backgroundImage = &TemplateLayout::AddImage(lock, "Background", {0, 0}, {1, 1}, {1, 1, 1, 1});
     view.backgroundImage->SetSprite(RoundSprite(56));
+    Platform::Engine::DrawnShape::Mark(*view.backgroundImage);
     view.lockImage = &TemplateLayout::AddImage(lock, "LockIcon", {0.3f, 0.3f}, {0.7f, 0.7f}, {1, 1, 1, 1});
     view.lockImage->SetSprite(TemplateIcons::Icon("lock"));
     return view;
@@ -79,7 +84,8 @@ ButtonLockView& LockOver(GameObject& button) {
 Holder RingAndHolder(GameObject& button) {
     Holder holder;
     holder.ring = &TemplateLayout::AddImage(button, "Ring", {0, 0}, {1, 1}, {1, 1, 1, 0});
-    holder.ring->SetSprite(RoundSprite(56));
+    holder.ring->SetSprite(TemplateIcons::Icon("ring"));   // a ring at the rim, not a disc over the icon
+    Platform::Engine::DrawnShape::Mark(*holder.ring);
     holder.ring->SetType(Platform::Engine::ImageType::Filled);
     GameObject& group = TemplateChild(button, "Holder");
     auto& rect = group.AddComponent<RectTransform>();
@@ -88,7 +94,7 @@ Holder RingAndHolder(GameObject& button) {
     rect.SetAnchoredPosition({0, 0});
     holder.group = &group.AddComponent<Platform::Engine::CanvasGroup>();
     holder.group->SetAlpha(0);
-    holder.circle = &TemplateLayout::AddImage(group, "Circle", {0, 0}, {1, 1}, {1, 1, 1, 1});
+    holder.circle = &Platform::Engine::DrawnShape::Mark(TemplateLayout::AddImage(group, "Circle", {0, 0}, {1, 1}, {1, 1, 1, 1}));
     holder.check = &TemplateLayout::AddImage(group, "Check", {0.3f, 0}, {0.7f, 1}, {1, 1, 1, 1});
     holder.check->SetSprite(TemplateIcons::Icon("check"));
     holder.check->GetGameObject().SetActive(false);
@@ -119,6 +125,7 @@ void FillRoundButton(BaseDoubleIconButtonView& view, const char* icon) {
     view.backGroundRectTransform = rect;
     view.backgroundImage = &object.AddComponent<Image>();
     view.backgroundImage->SetSprite(RoundSprite(static_cast<int>(ROUND_BUTTON_SIZE)));
+    Platform::Engine::DrawnShape::Mark(*view.backgroundImage);
     view.backgroundImage->SetRaycastTarget(true);
     view.button = &object.AddComponent<Lanmere::Tandrel::View::Button>();
     view.selfCanvasGroup = &object.AddComponent<Platform::Engine::CanvasGroup>();
