@@ -14,6 +14,7 @@
 #include "game/ui/buttons/MenuButtonShapes.h"
 #include "game/ui/buttons/NoAdsButtonController.h"
 #include "game/ui/buttons/NoAdsButtonView.h"
+#include "game/ui/layout/TemplateIcons.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/math/Vector2.h"
 
@@ -21,7 +22,11 @@ namespace Game {
 
 NoAdsButtonView& NoAdsMenuButton::BuildView(Platform::Engine::GameObject& parent, Platform::Engine::Vector2 anchor,
                                             Platform::Engine::Vector2 position) {
-    return MenuButtonShapes::RoundButton<NoAdsButtonView>(parent, "NoAdsButton", "noads", anchor, position);
+    auto& view = MenuButtonShapes::RoundButton<NoAdsButtonView>(parent, "NoAdsButton", "noads", anchor, position);
+    // One pictogram for every language: the crossed-out ad frame carries no words.
+    view.noAdsSprite = TemplateIcons::Icon("noads");
+    view.noAdsENSprite = view.noAdsSprite;
+    return view;
 }
 
 void NoAdsMenuButton::Inject(Lanmere::Tandrel::Injector& in) {

@@ -109,7 +109,7 @@ void MenuGreetingMiddleUIViewController::SetColors() {
     // White and pale yellow on a night or dusk sky; on a pale day sky they would not read, so the
     // texts take the set's darkest colours there.
     if (StandsOnLightSky()) {
-        if (menuText != nullptr) menuText->SetColor(_colorProvider->GetColor(ColorType::DarkMediumContrastPrimary));
+        if (menuText != nullptr) menuText->SetColor(_colorProvider->GetColor(ColorType::DarkHighContrastPrimary));
         if (titleText != nullptr) titleText->SetColor(_colorProvider->GetColor(ColorType::DarkHighContrastPrimary));
         if (descriptionText != nullptr) {
             descriptionText->SetColor(_colorProvider->GetColor(ColorType::DarkHighContrastPrimary, Alpha::Alpha90));

@@ -2,7 +2,8 @@
 "Icons/" (settings gear, back arrow, hint bulb and its rays, multiple hint, coin, extra-words book, rewarded play frame, lock,
 check mark, daily calendar, explore compass, profile, streak flame, close cross, the events' plant
 and vase, and the menu's quest flag, gift box, mini-game stones, dash tea bowl, crossed-out ad frame
-and timed offer's stopwatch, and the koi token's fish).
+and timed offer's stopwatch, the koi token's fish, the milestone's star, the music player's play
+mark and note, the gallery's heart, filled and outlined, and the round buttons' progress ring).
 
 Each icon is a union and difference of simple shapes given by their signed distance (negative
 inside) in a unit square, y down. A pixel far from every edge is wholly in or out; a pixel near an
@@ -250,6 +251,41 @@ def stopwatch():
     return union(face, hands, crown, box(0.78, 0.30, 0.04, 0.06, 0.02, math.radians(45)))
 
 
+def star():
+    """The milestone's star: five rounded points about the middle."""
+    points = []
+    for k in range(10):
+        a = math.radians(-90 + 36 * k)
+        r = 0.44 if k % 2 == 0 else 0.19
+        points.append((0.5 + r * math.cos(a), 0.53 + r * math.sin(a)))
+    return rounded(polygon(points), 0.02)
+
+
+def play():
+    """The music row's play mark: a rounded triangle pointing right."""
+    return rounded(polygon([(0.30, 0.20), (0.82, 0.5), (0.30, 0.80)]), 0.04)
+
+
+def note():
+    """The music player's note: two heads joined by a beam over their stems."""
+    heads = union(box(0.30, 0.76, 0.13, 0.09, 0.09, math.radians(-20)), box(0.72, 0.68, 0.13, 0.09, 0.09, math.radians(-20)))
+    stems = union(box(0.405, 0.48, 0.035, 0.28), box(0.825, 0.40, 0.035, 0.28))
+    beam = polygon([(0.37, 0.18), (0.86, 0.08), (0.86, 0.22), (0.37, 0.32)])
+    return union(heads, stems, beam)
+
+
+def heart(hollow=False):
+    """The gallery's like mark: a heart, filled or, for not liked yet, outlined."""
+    shape = union(circle(0.33, 0.38, 0.19), circle(0.67, 0.38, 0.19),
+                  polygon([(0.155, 0.45), (0.845, 0.45), (0.5, 0.86)]))
+    return minus(shape, rounded(shape, -0.07)) if hollow else shape
+
+
+def progress_ring():
+    """The progress ring round a round button's rim (the button fills it as a sweep)."""
+    return ring(0.5, 0.5, 0.46, 0.07)
+
+
 ICONS = {
     "settings": gear,
     "back": back,
@@ -275,6 +311,12 @@ ICONS = {
     "noads": no_ads,
     "offer": stopwatch,
     "koi": koi,
+    "star": star,
+    "play": play,
+    "music": note,
+    "heart": heart,
+    "hearthollow": lambda: heart(True),
+    "ring": progress_ring,
 }
 
 

@@ -216,11 +216,13 @@ void MenuButtonConnector::HandleButtonPlacement() {
 // Models
 
 DailyLevelButtonColorData MenuButtonConnector::ButtonColorData() const {
+    // The pictogram in the dark text colour made for the pale container it lies on, so that it reads
+    // on every set's sky.
     DailyLevelButtonColorData colors(_colorProvider->GetColor(ColorType::LightMediumContrastPrimary, Alpha::Alpha40),
                                      _colorProvider->GetColor(ColorType::LightPrimaryContainer, Alpha::Alpha80),
-                                     _colorProvider->GetColor(ColorType::LightPrimaryContainer));
+                                     _colorProvider->GetColor(ColorType::LightOnPrimaryContainer));
     colors.InnerCircleColor = _colorProvider->GetColor(ColorType::LightMediumContrastPrimary, Alpha::Alpha40);
-    colors.IconColor = _colorProvider->GetColor(ColorType::LightPrimaryContainer, Alpha::Alpha80);
+    colors.IconColor = _colorProvider->GetColor(ColorType::LightOnPrimaryContainer);
     colors.StrokeColor = _colorProvider->GetColor(ColorType::LightPrimaryContainer, Alpha::Alpha80);
     colors.ProgressStrokeColor = _colorProvider->GetColor(ColorType::LightPrimaryContainer);
     colors.CheckmarkIconColor = _colorProvider->GetColor(ColorType::LightMediumContrastPrimary, Alpha::Alpha80);
@@ -230,8 +232,10 @@ DailyLevelButtonColorData MenuButtonConnector::ButtonColorData() const {
 
 ButtonBadgeViewData MenuButtonConnector::DefaultBadgeViewData(const std::string& text) const {
     ButtonBadgeViewData data;
-    data.bgColor = _colorProvider->GetColor(ColorType::ShuffleIcon, Alpha::Alpha100);
-    data.textColor = Platform::Engine::Color{1, 1, 1, 1};
+    // A dark disc with its light text (a pair made legible by the palette), not white on the pale
+    // button it sits on.
+    data.bgColor = _colorProvider->GetColor(ColorType::DarkMediumContrastPrimary, Alpha::Alpha100);
+    data.textColor = _colorProvider->GetColor(ColorType::DarkMediumContrastOnPrimary, Alpha::Alpha100);
     data.badgeText = text.empty() ? "!" : text;
     data.showOnLeft = true;
     return data;
@@ -241,7 +245,8 @@ ButtonLockViewModel MenuButtonConnector::LockViewModel(ButtonLockType type, std:
                                                        Platform::Engine::RectTransform* rect) {
     ButtonLockViewModel lock;
     lock.LockType = type;
-    lock.PrimaryColor = _colorProvider->GetColor(ColorType::LightPrimary, Alpha::Alpha100);
+    // The lock in the dark text colour of the pale disc behind it.
+    lock.PrimaryColor = _colorProvider->GetColor(ColorType::LightOnPrimaryContainer, Alpha::Alpha100);
     lock.BackgroundColor = _colorProvider->GetColor(ColorType::DarkOnPrimaryContainer, Alpha::Alpha100);
     lock.BackgroundHaloColor = Platform::Engine::Color{1, 1, 1, 0};
     lock.LockedClickAction = Listener::FromCallable([this, rect, minLevel] {

@@ -451,7 +451,7 @@ MenuGreetingMiddleUIViewController& MakeGreeting(GameObject& parent) {
     greeting.leftPattern = &hidden(soft(TemplateLayout::AddImage(milestone, "LeftPattern", {0, 0.47f}, {0.1f, 0.53f}, {1, 1, 1, 0.5f}), flourish));
     greeting.rightPattern = &hidden(soft(TemplateLayout::AddImage(milestone, "RightPattern", {0.9f, 0.47f}, {1, 0.53f}, {1, 1, 1, 0.5f}), flourish));
     auto& icon = hidden(TemplateLayout::AddImage(milestone, "MilestoneIcon", {0.45f, 0.82f}, {0.55f, 1}, {1, 1, 1, 1}));
-    icon.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(36)));
+    icon.SetSprite(TemplateIcons::Icon("star"));
     greeting.milestoneIcon = &icon;
     // The game's name in its own letters, kept at the picture's proportions.
     auto& logo = TemplateLayout::AddImage(middle, "Logo", {0.1f, 0.25f}, {0.9f, 0.95f}, {1, 1, 1, 1});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 #include "framework/core/ServiceType.h"
 #include "game/daily/DailyQuestPopupViewController.h"
@@ -366,6 +367,33 @@ TEST_F(MenuHubPictureTest, TheFirstColumnShowsItsButtonsAtTheirSlots) {
     EXPECT_TRUE(lit(first.x + first.width / 2, first.y + first.height / 2)) << "the quest button is drawn";
     EXPECT_TRUE(lit(second.x + second.width / 2, second.y + second.height / 2)) << "the daily button is drawn";
     EXPECT_FALSE(lit(first.x + first.width + 10 * scale, first.y + first.height / 2)) << "nothing beside the column";
+}
+
+// A locked button's lock reads on its disc: in the middle of each locked button the darkest and
+// the lightest pixels differ by at least 3:1 in luminance, as a pictogram in one pale colour over a
+// pale disc would not.
+TEST_F(MenuHubPictureTest, TheLockedButtonsShowTheirLockDarkOnTheirDisc) {
+    WaitForHub();
+    auto& quest = Button<DailyQuestButtonController>();
+    auto& daily = Button<DailyLevelButtonController>();
+    ASSERT_TRUE(Shown(quest));
+    ASSERT_TRUE(Shown(daily));
+    const auto frame = Platform::Engine::Tests::RenderOffscreen();
+    const auto luminance = [](Platform::Engine::Color32 p) {
+        const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(p.r / 255.0) + 0.7152 * linear(p.g / 255.0) + 0.0722 * linear(p.b / 255.0);
+    };
+    for (const auto& area : {Area(quest), Area(daily)}) {
+        double darkest = 1, lightest = 0;
+        for (float y = area.y + area.height * 0.3f; y < area.y + area.height * 0.7f; y += 1) {
+            for (float x = area.x + area.width * 0.3f; x < area.x + area.width * 0.7f; x += 1) {
+                const double l = luminance(Platform::Engine::Tests::ScreenPixel(*frame, static_cast<int>(x), static_cast<int>(y)));
+                darkest = std::min(darkest, l);
+                lightest = std::max(lightest, l);
+            }
+        }
+        EXPECT_GE((lightest + 0.05) / (darkest + 0.05), 3.0) << "at " << area.x << "," << area.y;
+    }
 }
 
 // The explore button's first-show popover, 135 units to the button's right, lies inside the 390
