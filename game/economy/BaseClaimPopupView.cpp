@@ -18,6 +18,7 @@
 #include "game/ui/RewardPrefabConfig.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "game/ui/layout/CustomGridLayout.h"
+#include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/rewards/BaseRewardModel.h"
 #include "game/ui/rewards/BaseRewardView.h"
 #include "platform/engine/CloneMap.h"
@@ -199,7 +200,8 @@ void BaseClaimPopupView<TInterface, TModel>::SetRewards(const std::vector<ClaimR
         BaseRewardModel model;
         model.RewardAmountText = AmountText(type, amount);
         model.ColorProvider = this->colorProvider;
-        model.RewardSprite = icon;
+        // A reward handed over without a picture shows its item's own icon, not a plain square.
+        model.RewardSprite = icon != nullptr ? icon : TemplateIcons::ItemIcon(type);
         model.RewardItemType = type;
         model.IsUniversal = universal;
         card.SetReward(model);

@@ -86,7 +86,8 @@ CoinHolderView& CoinHolderView::Create(GameObject& parent, std::string name) {
     view.backGroundRectTransform = &pill;
     view.backgroundColorImage = &root.AddComponent<Image>();
     view.backgroundColorImage->SetSprite(Sprite::Create(Texture2D::RoundedRectangle(192, 72, 36)));
-    view.backgroundColorImage->SetColor({0, 0, 0, 0.25f});
+    // Dark enough under the light counter for it to read over a pale sky.
+    view.backgroundColorImage->SetColor({0, 0, 0, 0.45f});
     view.selfCanvasGroup = &root.AddComponent<Platform::Engine::CanvasGroup>();
     view.button = &root.AddComponent<Lanmere::Tandrel::View::Button>();
 
@@ -104,12 +105,12 @@ CoinHolderView& CoinHolderView::Create(GameObject& parent, std::string name) {
     view.iconImage->SetRaycastTarget(false);
     view.iconImageRectTransform = &coinRect;
 
-    // The text fills the pill to the right of the coin and the gap.
+    // The text fills the pill to the right of the coin and the gap, short of its round right end.
     GameObject& holder = TemplateLayout::TemplateChild(root, "TextHolder");
     auto& holderRect = holder.AddComponent<RectTransform>();
     holderRect.SetAnchors({0, 0}, {1, 1});
     holderRect.SetOffsetMin({PILL_HEIGHT * (1 - SPRITE_BLANK_SPACE_RATIO) + ICON_TEXT_GAP, 0});
-    holderRect.SetOffsetMax({0, 0});
+    holderRect.SetOffsetMax({-TEXT_END_PADDING, 0});
     view.textHolder = &holderRect;
     view.coinText = &TemplateLayout::AddText(holder, "CoinText", {0, 0}, {1, 1}, "0", 16);
     view.coinText->SetAlignment(TextAnchor::MiddleLeft);
@@ -150,7 +151,7 @@ void CoinHolderView::SetSize(const std::string& text, float duration) {
     if (shown != text) coinText->SetText(shown);
 
     const Vector2 coinSize = iconImageRectTransform != nullptr ? iconImageRectTransform->SizeDelta() : Vector2{};
-    const Vector2 size{textWidth + coinSize.x * (1 - SPRITE_BLANK_SPACE_RATIO) + ICON_TEXT_GAP, coinSize.y};
+    const Vector2 size{textWidth + coinSize.x * (1 - SPRITE_BLANK_SPACE_RATIO) + ICON_TEXT_GAP + TEXT_END_PADDING, coinSize.y};
     // While counting every new text asks again; a tween already heading for this size goes on
     // (digits are equally wide, so most steps of a count keep the target).
     if (duration > 0 && _sizeTween.IsActive() && _sizeTarget == size) return;

@@ -44,6 +44,9 @@ class UpperFontSizeConfig;
 class CoinHolderView final : public Platform::Engine::Cloneable<CoinHolderView, IconButtonView> {
 public:
     static constexpr float ICON_TEXT_GAP = 4;
+    // The room between the text's end and the pill's right edge, so that the last digit stays clear
+    // of the pill's round end.
+    static constexpr float TEXT_END_PADDING = 10;
     static constexpr float SPRITE_BLANK_SPACE_RATIO = 0.34f;
     static constexpr float RESIZE_SECONDS = 0.24f;
     static constexpr float ICON_ANIMATION_SECONDS = 1.0f;

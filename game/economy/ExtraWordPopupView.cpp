@@ -67,12 +67,13 @@ void ExtraWordPopupView::Inject(Lanmere::Tandrel::Injector& in) { IExtraWordPopu
 
 std::string ExtraWordPopupView::GetCoinPriceTextWithIcon(std::int32_t amount) const {
     const Platform::Engine::Color reward =
-        colorProvider != nullptr ? colorProvider->GetColor(ColorType::LightPrimaryContainer, Alpha::Alpha100)
+        // Strong on the popup's light panel.
+        colorProvider != nullptr ? colorProvider->GetColor(ColorType::DarkMediumContrastPrimary, Alpha::Alpha100)
                                  : Platform::Engine::Color{1, 1, 1, 1};
     const std::string colour = HexRGBA(reward);
     std::string icon = COIN_ICON_TEXT;
     ReplaceAll(icon, "#FFFFFFFF", colour);
-    return icon + "<b><color=" + colour + ">" + std::to_string(amount) + "</b></color>";
+    return "<b><color=" + colour + ">" + std::to_string(amount) + "</b></color> " + icon;
 }
 
 void ExtraWordPopupView::InitializeView(const ExtraWordPopupModel& model) {

@@ -34,15 +34,15 @@ public:
 // the template and the word display are built in code.
 class ExtraWordPopupView final : public Platform::Engine::Cloneable<ExtraWordPopupView, IExtraWordPopupView> {
 public:
-    // Nine spaces, the inline coin sprite in white pulled back by 4.1 em, the spacing restored.
-    static constexpr const char* COIN_ICON_TEXT =
-        "         <cspace=-4.1em><sprite name=\"CoinFlat\" color=#FFFFFFFF><cspace=0em>";
+    // The inline coin sprite in white, put after the amount and a space so that the line wraps and
+    // fits as plain words do.
+    static constexpr const char* COIN_ICON_TEXT = "<sprite name=\"CoinFlat\" color=#FFFFFFFF>";
     static constexpr float WORD_ROW_HEIGHT = 30;
 
     void Inject(Lanmere::Tandrel::Injector& in);
 
     void InitializeView(const ExtraWordPopupModel& model) override;
-    // The coin icon markup in the reward colour, then the bold amount in that colour.
+    // The bold amount in the reward colour, a space, then the coin icon markup in that colour.
     std::string GetCoinPriceTextWithIcon(std::int32_t amount) const;
     void AnimatePopupOpening(float existingPanelFadeOutDuration) override;
 

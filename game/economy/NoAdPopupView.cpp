@@ -10,12 +10,14 @@
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/buttons/TextButtonView.h"
+#include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MemoTemplate.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
+#include "platform/engine/ui/DrawnShape.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -78,7 +80,8 @@ VerticalOfferView& NoAdPopupView::MakeOfferCard(GameObject& parent, const char* 
     background.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::RoundedRectangle(280, 90, 18)));
     auto& card = object.AddComponent<VerticalOfferView>();
     card.backgroundImage = &background;
-    card.itemImage = &MakeImage(TemplateLayout::Centred(object, "Item", {-104, 0}, {44, 44}));
+    // The product the card sells: ads crossed out (an offer's own picture replaces it).
+    card.itemImage = &MakeImage(TemplateLayout::Centred(object, "Item", {-104, 0}, {44, 44}), TemplateIcons::Icon("noads"));
     card.amountText = &TemplateLayout::CentredText(object, "Amount", {-20, 0}, {110, 30}, 20);
     card.firstTimeText = &TemplateLayout::CentredText(object, "FirstTime", {-20, -22}, {110, 20}, 12);
     auto& pillRect = TemplateLayout::Centred(object, "PriceButton", {76, 0}, {112, 44});
@@ -146,9 +149,12 @@ NoAdPopupView& NoAdPopupView::MakeTemplate() {
     TemplateLayout::Stretch(root.AddComponent<RectTransform>());
     GameObject& panelObject = MakePanel(root, {320, 520});
 
-    auto& halo = MakeImage(TemplateLayout::Centred(panelObject, "Halo", {0, 150}, {150, 150}), NoAdCircle(150));
-    auto& background = MakeImage(TemplateLayout::Centred(panelObject, "IconBackground", {0, 150}, {110, 110}), NoAdCircle(110));
-    auto& icon = MakeImage(TemplateLayout::Centred(panelObject, "Icon", {0, 150}, {56, 56}));
+    // The glow and the disc behind the icon are shapes drawn so on purpose.
+    auto& halo = Platform::Engine::DrawnShape::Mark(
+        MakeImage(TemplateLayout::Centred(panelObject, "Halo", {0, 150}, {150, 150}), NoAdCircle(150)));
+    auto& background = Platform::Engine::DrawnShape::Mark(
+        MakeImage(TemplateLayout::Centred(panelObject, "IconBackground", {0, 150}, {110, 110}), NoAdCircle(110)));
+    auto& icon = MakeImage(TemplateLayout::Centred(panelObject, "Icon", {0, 150}, {56, 56}), TemplateIcons::Icon("noads"));
     Platform::Engine::Text& header = TemplateLayout::CentredText(panelObject, "Header", {0, 50}, {280, 40}, 24);
     Platform::Engine::Text& description = TemplateLayout::CentredText(panelObject, "Description", {0, 10}, {280, 40}, 15);
     header.SetColor({0.10f, 0.16f, 0.22f, 1});   // dark on the light panel, as the restore button's text
@@ -163,8 +169,9 @@ NoAdPopupView& NoAdPopupView::MakeTemplate() {
     view.headerText = &header;
     view.descriptionText = &description;
     view.offerView = &offer;
-    view.englishIcon = Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::RoundedRectangle(44, 44, 8));
-    view.universalIcon = NoAdCircle(44);
+    // The crossed-out ad frame in every language: it carries no words.
+    view.englishIcon = TemplateIcons::Icon("noads");
+    view.universalIcon = view.englishIcon;
     view.noAdsIcon = &icon;
     view.noAdsBackground = &background;
     view.noAdsHalo = &halo;

@@ -122,7 +122,8 @@ NoAdPopupModel NoAdPopupViewController::GetNoAdViewModel() {
     model.IsLanguageEnglish = IsLanguageEnglish();
     model.ColorModel = {_IconColor, _BackgroundColor, _HaloColor};
     model.RestorePurchaseButtonModel = RestoreButtonModel();
-    model.OfferViewModel = NoAdOffer(_noAdProduct, Localization::GetText("LifeTimeText"), "", 0, _IconColor);
+    // The row is named by what it sells, as the two-offer popup's rows are: no ads for good.
+    model.OfferViewModel = NoAdOffer(_noAdProduct, "", Localization::GetText("NoAdsLifetimeRowText"), 0, _IconColor);
     return model;
 }
 

@@ -18,6 +18,7 @@
 #include "game/presentation/VFXConfig.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
+#include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/MemoTemplate.h"
 #include "platform/tween/Tweens.h"
@@ -103,7 +104,8 @@ TCard& ShopCard(const char* name, Vector2 size) {
     background.SetRaycastTarget(true);
     auto& card = root.AddComponent<TCard>();
     card.backgroundImage = &background;
-    card.itemImage = &ShopImage(ShopChild(root, "Item", {36, 0}, {40, 40}, {0, 0.5f}), {1, 1, 1, 1});
+    // Coins unless the offer brings a picture of its item.
+    card.itemImage = &ShopImage(ShopChild(root, "Item", {36, 0}, {40, 40}, {0, 0.5f}), {1, 1, 1, 1}, TemplateIcons::Icon("coin"));
     card.amountText = &TemplateLayout::CentredText(root, "Amount", {-28, 0}, {120, 30}, 22, Platform::Engine::TextAnchor::MiddleLeft);
     return card;
 }
@@ -143,7 +145,8 @@ HorizontalOfferView& MakeHorizontalCard() {
     card.priceButton = &pill;
     card.loadingIcon = &ShopImage(ShopChild(pill.GetGameObject(), "Loading", {-40, 0}, {18, 18}), {1, 1, 1, 1},
                                   Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(18)));
-    card.adsIcon = &ShopImage(ShopChild(pill.GetGameObject(), "Ads", {-40, 0}, {18, 18}), {1, 1, 1, 1});
+    // The mark of a price paid by watching a video.
+    card.adsIcon = &ShopImage(ShopChild(pill.GetGameObject(), "Ads", {-40, 0}, {18, 18}), {1, 1, 1, 1}, TemplateIcons::Icon("rewarded"));
     pill.iconImage = card.adsIcon;
     return card;
 }

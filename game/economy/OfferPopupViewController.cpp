@@ -329,7 +329,8 @@ void OfferPopupViewController::OnBuild() {
         coins.playerInventory = _playerInventory;
         coins.soundManager = _soundManager;
         coins.hapticProvider = _hapticProvider;
-        if (_colorProvider != nullptr) coins.color = _colorProvider->GetColor(ColorType::DarkPrimary);
+        // Light on the dimmed screen the holder stands on above the panel.
+        if (_colorProvider != nullptr) coins.color = _colorProvider->GetColor(ColorType::DarkOnPrimary);
         coins.animationInventory = _animationInventory;
         coins.upperFontSizeConfig = _upperFontSizeConfig;
         coins.inputBlockerService = _inputBlockerService;

@@ -70,9 +70,11 @@ void PopoverService::OnShowPopoverPopup(const ShowPopoverPopupEvent& event) {
 
 PopoverPopupModel PopoverService::GetModel(const ShowPopoverPopupEvent& event) {
     PopoverPopupModel model;
-    model.TextColor = OrTheme(event.textColor, _colorProvider->GetColor(ColorType::DarkOnPrimaryContainer, Alpha::Alpha100));
-    model.TapToSkipTextColor = OrTheme(event.tapToSkipColor, _colorProvider->GetColor(ColorType::DarkPrimary, Alpha::Alpha80));
-    model.PanelColor = OrTheme(event.panelColor, _colorProvider->GetColor(ColorType::LightHighContrastPrimary, Alpha::Alpha90));
+    // The theme's dark panel with its light text, a pair the palette keeps legible, so that the
+    // message reads over any sky.
+    model.TextColor = OrTheme(event.textColor, _colorProvider->GetColor(ColorType::DarkOnPrimary, Alpha::Alpha100));
+    model.TapToSkipTextColor = OrTheme(event.tapToSkipColor, _colorProvider->GetColor(ColorType::DarkOnPrimary, Alpha::Alpha80));
+    model.PanelColor = OrTheme(event.panelColor, _colorProvider->GetColor(ColorType::DarkPrimary, Alpha::Alpha90));
     _onCloseCallback = event.onCloseAction;
     model.Message = event.message;
     model.TapToSkipText = event.hasTapToSkip ? Lanmere::Corvane::Tools::Localization::GetText("TapToSkipText") : std::string();

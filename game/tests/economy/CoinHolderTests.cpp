@@ -128,12 +128,14 @@ protected:
     void StepFor(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.01) Step(0.01);
     }
-    // The pill's width for a text: the label's width, the coin's visible part and the gap.
+    // The pill's width for a text: the label's width, the coin's visible part, the gap and the room
+    // before the round end.
     float PillWidthFor(const std::string& text) {
         Platform::Engine::Text& label = *view_->CoinText();
         const std::string shown = label.GetText();
         label.SetText(text);
-        const float width = label.PreferredWidth() + 36 * (1 - CoinHolderView::SPRITE_BLANK_SPACE_RATIO) + 4;
+        const float width = label.PreferredWidth() + 36 * (1 - CoinHolderView::SPRITE_BLANK_SPACE_RATIO) + 4 +
+                            CoinHolderView::TEXT_END_PADDING;
         label.SetText(shown);
         return width;
     }
@@ -336,6 +338,11 @@ TEST_F(CoinHolderTest, AnOffscreenFrameShowsThePillSizedToItsText) {
         if (p.r > 200 && p.b < 120) ++textPixels;
     }
     EXPECT_GT(textPixels, 3);
+    // The last digit stops short of the round right end: the pill's fill across the middle there.
+    for (float x = pill.x + pill.width - CoinHolderView::TEXT_END_PADDING + 3; x < pill.x + pill.width - 4; x += 1) {
+        SCOPED_TRACE(x);
+        EXPECT_LT(at(x, middle).r, 60) << "no text at the pill's end";
+    }
 }
 
 }  // namespace

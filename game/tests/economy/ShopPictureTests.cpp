@@ -349,11 +349,27 @@ TEST_F(NoAdsPopupTest, TheFirstRequestShowsAndARepeatTheSameDayIsRefusedAtOnce) 
     EXPECT_EQ(saved.OfferLastShownDate, DateExtension::Today());
     auto* view = dynamic_cast<NoAdPopupView*>(First().view());
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->offerView->firstTimeText->GetText(), "Forever");
+    EXPECT_EQ(view->offerView->amountText->GetText(), "Forever") << "the row is named by what it sells";
     StepFrames(60);
     const auto open = Render("no-ads");
     EXPECT_TRUE(DarkOnPanel(*open, view->headerText)) << "the header";
     EXPECT_TRUE(DarkOnPanel(*open, view->descriptionText)) << "the description";
+    // The row's item and the popup's icon are pictograms: light and dark pixels both inside them,
+    // not a plain square of one colour.
+    for (const Platform::Engine::Image* image : {view->offerView->itemImage, view->noAdsIcon}) {
+        const Rect area = AreaOf(image);
+        int light = 0, dark = 0;
+        for (float y = area.y + 1; y < area.y + area.height - 1; y += 1) {
+            for (float x = area.x + 1; x < area.x + area.width - 1; x += 1) {
+                const Color32 pixel = Pixel(*open, {x, y});
+                const int sum = pixel.r + pixel.g + pixel.b;
+                light += sum > 3 * 200;
+                dark += sum < 3 * 120;
+            }
+        }
+        EXPECT_GT(light, 0) << image->GetGameObject().Name();
+        EXPECT_GT(dark, 0) << image->GetGameObject().Name();
+    }
     First().Close();
     StepFrames(120);
     EXPECT_EQ(closes, 1);

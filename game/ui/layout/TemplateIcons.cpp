@@ -49,13 +49,26 @@ std::shared_ptr<Platform::Engine::Sprite> Icon(std::string_view name) {
     return sprite;
 }
 
+namespace {
+
+constexpr std::pair<ItemType, const char*> ITEM_ICONS[] = {
+    {ItemType::Hint, "hint"},       {ItemType::NoAd, "noads"},           {ItemType::DailyProgress, "daily"},
+    {ItemType::Coin, "coin"},       {ItemType::MultipleHint, "multiplehint"}, {ItemType::NoAdV2, "noads"},
+    {ItemType::KoiToken, "koi"},    {ItemType::TempleStone, "stones"}};
+constexpr const char* FALLBACK_ITEM_ICON = "gift";
+
+}  // namespace
+
+std::shared_ptr<Platform::Engine::Sprite> ItemIcon(ItemType type) {
+    for (const auto& [each, name] : ITEM_ICONS) {
+        if (each == type) return Icon(name);
+    }
+    return Icon(FALLBACK_ITEM_ICON);
+}
+
 void FillItemIcons(GameIconConfig& config) {
-    static constexpr std::pair<ItemType, const char*> ICONS[] = {
-        {ItemType::Hint, "hint"},       {ItemType::NoAd, "noads"},           {ItemType::DailyProgress, "daily"},
-        {ItemType::Coin, "coin"},       {ItemType::MultipleHint, "multiplehint"}, {ItemType::NoAdV2, "noads"},
-        {ItemType::KoiToken, "koi"},    {ItemType::TempleStone, "stones"}};
-    for (const auto& [type, name] : ICONS) config.gameIconSerializableDictionary[type].iconSprite = Icon(name);
-    config.fallbackIcon.iconSprite = Icon("gift");
+    for (const auto& [type, name] : ITEM_ICONS) config.gameIconSerializableDictionary[type].iconSprite = Icon(name);
+    config.fallbackIcon.iconSprite = Icon(FALLBACK_ITEM_ICON);
     config.flatCoinIcon = Icon("coin");
     config.flatHintIcon = Icon("hint");
     config.flatMultipleHintIcon = Icon("multiplehint");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -10,6 +11,7 @@ class Sprite;
 namespace Game {
 
 class GameIconConfig;
+enum class ItemType : std::int32_t;
 
 // The button icons templates show: white pictograms on a transparent square, packaged as
 // "Icons/<name>.png" (made by tools/levelgen/icons.py), which the views tint. Each is read once, on
@@ -26,6 +28,8 @@ std::shared_ptr<Platform::Engine::Sprite> Icon(std::string_view name);
 // The item icons the shop, the claim popups and the reward views show, one per item type (the gift
 // box for a type without one), and the flat coin, hint and multiple-hint icons.
 void FillItemIcons(GameIconConfig& config);
+// The item icon of one type, as FillItemIcons gives it (the gift box for a type without one).
+std::shared_ptr<Platform::Engine::Sprite> ItemIcon(ItemType type);
 
 }  // namespace TemplateIcons
 

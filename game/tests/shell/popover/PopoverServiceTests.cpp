@@ -109,9 +109,9 @@ TEST_F(PopoverServiceTest, ZeroColoursTakeTheThemeAndOthersStay) {
     auto& colors = Resolve<ColorProvider>();
     Show(Request("theme"));
     const PopoverPopupModel& themed = Service().OpenPopup()->Model();
-    EXPECT_EQ(themed.TextColor, colors.GetColor(ColorType::DarkOnPrimaryContainer, Alpha::Alpha100));
-    EXPECT_EQ(themed.TapToSkipTextColor, colors.GetColor(ColorType::DarkPrimary, Alpha::Alpha80));
-    EXPECT_EQ(themed.PanelColor, colors.GetColor(ColorType::LightHighContrastPrimary, Alpha::Alpha90));
+    EXPECT_EQ(themed.TextColor, colors.GetColor(ColorType::DarkOnPrimary, Alpha::Alpha100));
+    EXPECT_EQ(themed.TapToSkipTextColor, colors.GetColor(ColorType::DarkOnPrimary, Alpha::Alpha80));
+    EXPECT_EQ(themed.PanelColor, colors.GetColor(ColorType::DarkPrimary, Alpha::Alpha90));
     EXPECT_EQ(themed.TapToSkipText, "Tap to close");
 
     auto own = Request("own", false);
@@ -121,7 +121,7 @@ TEST_F(PopoverServiceTest, ZeroColoursTakeTheThemeAndOthersStay) {
     const PopoverPopupModel& model = Service().OpenPopup()->Model();
     EXPECT_EQ(model.TextColor, (Color{0, 0, 0, 1}));
     EXPECT_EQ(model.PanelColor, (Color{0.2f, 0.4f, 0.6f, 0.8f}));
-    EXPECT_EQ(model.TapToSkipTextColor, colors.GetColor(ColorType::DarkPrimary, Alpha::Alpha80));
+    EXPECT_EQ(model.TapToSkipTextColor, colors.GetColor(ColorType::DarkOnPrimary, Alpha::Alpha80));
     EXPECT_EQ(model.TapToSkipText, "");
 }
 
