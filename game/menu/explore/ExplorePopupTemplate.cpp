@@ -9,10 +9,14 @@
 #include "game/ui/buttons/AnimatedCircleButtonView.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
+#include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MemoTemplate.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/DrawnShape.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
@@ -108,6 +112,7 @@ ExplorePopupView& ExplorePopupView::MakeTemplate() {
     header.SetAnchors({0.5f, 1}, {0.5f, 1});
     GameObject& headerObject = header.GetGameObject();
     auto& back = ExploreIconButton<IconButtonView>(headerObject, "BackButton", {-150, 0}, {48, 48});
+    back.iconImage->SetSprite(TemplateIcons::Icon("back"));
     RectTransform& highlight = TemplateLayout::Centred(headerObject, "TabHighlight", {-40, 0}, {110, 40});
     ExploreFill(highlight, {1, 1, 1, 0.15f});
     RoundedButtonView& all = ExplorePill(headerObject, "ShowAllButton", {-40, 0}, {110, 40});
@@ -166,13 +171,17 @@ ExplorePopupView& ExplorePopupView::MakeTemplate() {
     auto& dotRect = dotObject.AddComponent<RectTransform>();
     dotRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     dotRect.SetSizeDelta({10, 10});
-    auto& dot = dotObject.AddComponent<Image>();
+    auto& dot = Platform::Engine::DrawnShape::Mark(dotObject.AddComponent<Image>());   // a round dot, drawn so on purpose
+    dot.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(20)));
     dot.SetRaycastTarget(false);
     pagination.dotTemplate = &dot;
 
     Text& locked = ExploreLabel(bodyObject, "LockedText", {0, -280}, {340, 40}, 18);
     RoundedButtonView& enter = ExplorePill(bodyObject, "EnterCalmButton", {-30, -290}, {200, 52});
     auto& heart = ExploreIconButton<AnimatedCircleButtonView>(bodyObject, "HeartButton", {110, -290}, {52, 52});
+    heart.activeSprite = TemplateIcons::Icon("heart");
+    heart.inactiveSprite = TemplateIcons::Icon("hearthollow");
+    heart.iconImage->SetSprite(heart.inactiveSprite);
 
     // Footer: the first and last buttons, at the bottom.
     RectTransform& footer = TemplateLayout::Centred(panelObject, "Footer", {0, 70}, {360, 60});

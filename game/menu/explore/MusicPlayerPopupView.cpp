@@ -10,6 +10,7 @@
 #include "game/menu/explore/MusicHolderView.h"
 #include "game/menu/explore/SeparatorView.h"
 #include "game/ui/colors/ColorHelper.h"
+#include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
@@ -165,6 +166,7 @@ MusicPlayerPopupView& MusicPlayerPopupView::MakeTemplate() {
     Image& border = PlayerFill(TemplateLayout::Stretch(TemplateLayout::Centred(panelObject, "Border", {0, 0}, {0, 0})), {1, 1, 1, 0.2f});
     Image& glow = PlayerFill(TemplateLayout::Centred(panelObject, "Glow", {0, 150}, {PANEL_WIDTH, 80}), {1, 1, 1, 0.25f});
     Image& headerIcon = PlayerFill(TemplateLayout::Centred(panelObject, "HeaderIcon", {-130, 180}, {24, 24}), {1, 1, 1, 1});
+    headerIcon.SetSprite(TemplateIcons::Icon("music"));
     // The title begins where the song names do, clear of the icon on its left.
     Text& header = PlayerLabel(panelObject, "Header", {30, 180}, {260, 32}, 20);
 
@@ -183,6 +185,7 @@ MusicPlayerPopupView& MusicPlayerPopupView::MakeTemplate() {
     row.songNameText = &PlayerLabel(rowObject, "SongName", {20, 0}, {240, 28}, 18);
     row.playingText = &PlayerLabel(rowObject, "Playing", {20, -14}, {240, 20}, 12);
     row.icon = &PlayerFill(TemplateLayout::Centred(rowObject, "PlayIcon", {-140, 0}, {20, 20}), {1, 1, 1, 1});
+    row.icon->SetSprite(TemplateIcons::Icon("play"));
     RectTransform& bars = TemplateLayout::Centred(rowObject, "Visualizer", {-140, 0}, {28, 24});
     auto& visualizer = bars.GetGameObject().AddComponent<AudioVisualizer>();
     for (int i = 0; i < 4; ++i) {
