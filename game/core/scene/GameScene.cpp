@@ -7,6 +7,7 @@
 #include "framework/context/ContextRegistration.h"
 #include "framework/context/ContextTemplates.h"
 #include "framework/context/SceneContextCreator.h"
+#include "framework/ui/SafeAreaAdjuster.h"
 #include "framework/views/ViewerProperties.h"
 #include "framework/views/ViewerSetup.h"
 #include "game/core/scene/BoardUIMonoInstaller.h"
@@ -108,6 +109,11 @@ Context& MakeGameUIContext() {
     installer.gameUIAlphaHelper = &alpha;
     installer.safeAreaWide = &Fill(TemplateChild(installer.canvasWide->GetGameObject(), "SafeAreaWide"));
     installer.safeAreaNarrow = &Fill(TemplateChild(installer.canvasNarrow->GetGameObject(), "SafeAreaNarrow"));
+    // The board, the wheel and the buttons keep to the device's safe area and, while a banner shows,
+    // above the banner's band at the bottom (the adjusters follow the band as it comes and goes).
+    for (RectTransform* area : {installer.safeAreaWide, installer.safeAreaNarrow}) {
+        area->GetGameObject().AddComponent<Lanmere::Tandrel::View::SafeAreaAdjuster>().isBannerAreaEnabled = true;
+    }
     GameObject& adjuster = TemplateChild(root, "SafeAreaAdjuster");
     auto& safeArea = adjuster.AddComponent<SafeAreaRect>();
     safeArea.rectTransform = &Fill(adjuster);

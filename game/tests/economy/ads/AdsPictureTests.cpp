@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/Button.h"
 #include "game/core/levels/Level.h"
 #include "game/core/levels/Word.h"
 #include "game/core/logic/BaseGameLogicController.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/services/AnalyticsClient.h"
 #include "platform/services/MediationSdk.h"
 #include "platform/services/OutsideServices.h"
@@ -173,6 +175,42 @@ TEST_F(AdsPictureTest, ALevelShowsTheBannerInItsAreaAndAnInterstitialCoversTheFr
     EXPECT_FALSE(Is(At(*back, 4, 4), MediationSdk::FULLSCREEN_AD_COLOUR)) << "the game frame again";
     EXPECT_FALSE(Is(At(*back, kWidth / 2.0f, kHeight / 2.0f), MediationSdk::FULLSCREEN_AD_CARD_COLOUR));
     EXPECT_EQ(CountRevenue("Fullscreen"), 1);
+}
+
+// With the banner across the bottom the level's wheel and every button that shows lie above its
+// band, where the banner (a view over the app) would otherwise hide them and take their taps.
+TEST_F(AdsPictureTest, ALevelKeepsItsWheelAndButtonsAboveTheBanner) {
+    {
+        using Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager;
+        Platform::Engine::PreferenceStore prefs(DataFolder() / Platform::Engine::PreferenceStore::FileName);
+        prefs.SetString(BaseRemoteConfigManager::LAST_FETCHED_KEY,
+                        BaseRemoteConfigManager::SerializeValues({{"CRV_banner_config", R"({"bannerMinLevel":1})"}}));
+        ASSERT_TRUE(prefs.Save());
+    }
+    Start();
+    ASSERT_EQ(PlayLevels(1, 1.0 / 30).stall, "");
+    ASSERT_NE(WaitForLevel(), nullptr);
+    ASSERT_TRUE(StepUntil([] { return !MediationSdk::BannersOnScreen(kWidth, kHeight).empty(); }));
+    StepFrames(30);
+    const Rect band = MediationSdk::BannersOnScreen(kWidth, kHeight).front().rect;
+    const float bandTop = static_cast<float>(kHeight) - band.y;   // y up, as the canvas counts
+    // The lowest point of an object's rectangle on the screen, y up.
+    auto bottom = [](const Platform::Engine::GameObject& object) {
+        Platform::Engine::Vector2 corners[4];
+        object.GetComponent<Platform::Engine::RectTransform>()->GetWorldCorners(corners);
+        return std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    };
+    ASSERT_NE(Wheel(), nullptr);
+    EXPECT_GE(bottom(Wheel()->GetGameObject()), bandTop - 0.5f) << "the wheel";
+    int buttons = 0;
+    for (auto* button : Platform::Engine::FindObjectsOfType<Lanmere::Tandrel::View::Button>()) {
+        const auto& object = button->GetGameObject();
+        if (!object.ActiveInHierarchy() || object.GetComponent<Platform::Engine::RectTransform>() == nullptr) continue;
+        ++buttons;
+        EXPECT_GE(bottom(object), bandTop - 0.5f) << object.Name();
+    }
+    EXPECT_GT(buttons, 0);
+    Render("banner-level");
 }
 
 }  // namespace
