@@ -28,6 +28,7 @@
 #include "game/ui/buttons/ExtraWordsButtonController.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "game/ui/colors/ColorProvider.h"
+#include "game/ui/popups/StandInPopups.h"
 #include "sdk/core/localization/Localization.h"
 
 namespace Game {
@@ -122,6 +123,9 @@ void GameplayButtonConnectorNarrow::OnBackClicked() {
     if (_analyticsEventDispatcher != nullptr) _analyticsEventDispatcher->BackButtonUseEvent();
     if (_userActionLogger != nullptr) _userActionLogger->BackButtonClicked();
     if (_backgroundAnimationService != nullptr) _backgroundAnimationService->PauseCurrentAnimation();
+    // Out of a daily level the menu would open the daily popup, where a started puzzle goes on;
+    // while that popup opens nothing, the way back leaves the daily mode as the stage's end does.
+    if (LevelInfo::GetGameMode() == GameMode::DailyMeta && !StandInPopups::Open()) LevelInfo::SetGameMode(GameMode::Game);
     if (_gameAnimationController != nullptr) {
         _gameAnimationController->GameOutAnimation([] { SceneController::LoadMenu(); });
     } else {

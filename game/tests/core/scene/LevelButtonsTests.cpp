@@ -33,6 +33,7 @@
 #include "game/shell/events/SetGameButtonStatusEvent.h"
 #include "game/shell/fidelity/FidelityService.h"
 #include "game/shell/scenes/SceneController.h"
+#include "game/shell/settings/LevelInfo.h"
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
@@ -45,6 +46,7 @@
 #include "game/ui/buttons/HintButtonController.h"
 #include "game/ui/buttons/InGameRewardedButtonView.h"
 #include "game/ui/layout/TemplateIcons.h"
+#include "game/ui/popups/StandInPopups.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/MultipleHintButtonController.h"
 #include "platform/engine/GameObject.h"
@@ -181,6 +183,26 @@ TEST_F(LevelButtonsTest, TheButtonsTakeTapsOnlyAfterTheFadeInAndBackSavesFadesOu
     EXPECT_NE(SceneController::lastLoadedScene(), SceneType::MENU);
     StepFrames(17);
     EXPECT_EQ(SceneController::lastLoadedScene(), SceneType::MENU);
+}
+
+// Back out of a daily level goes to the menu in the levels' mode while the daily popup it would
+// lead to opens nothing, as the daily stage's end does; with the popup built the daily mode stays
+// for it.
+TEST_F(LevelButtonsTest, BackFromADailyLevelLeavesTheDailyModeWhileItsPopupOpensNothing) {
+    for (const bool popupOpens : {false, true}) {
+        StandInPopups::Open() = popupOpens;
+        LoadLevel();
+        StepFrames(80);
+        auto* back = Find<BackButtonController>(Narrow());
+        ASSERT_NE(back, nullptr);
+        LevelInfo::SetGameMode(GameMode::DailyMeta);   // as a daily level is entered
+        Tap(*back->GetView());
+        EXPECT_EQ(LevelInfo::GetGameMode(), popupOpens ? GameMode::DailyMeta : GameMode::Game) << popupOpens;
+        StepFrames(32);
+        EXPECT_EQ(SceneController::lastLoadedScene(), SceneType::MENU) << popupOpens;
+        LevelInfo::SetGameMode(GameMode::Game);
+    }
+    StandInPopups::Open() = false;
 }
 
 // A player who never met the booster tutorials: each hint button shows from its unlock level on
