@@ -5,7 +5,9 @@ tutorial level by swiping its words; the data folder it leaves is the start of e
 the screen a later start shows, the walk takes every action breadth first: a tap on every
 interactable element on the screen (active, visible, taking taps, not behind a popup), the back key,
 and, where a level is being played, playing it through from its record (every word swiped) to reach
-its end, the set starts and what comes between levels. Each action is followed by the game going
+its end, the set starts and what comes between levels. While the levels are played one after the
+other, one extra word is found (so that the extra-words button shows), and each level or menu screen
+not seen before has its buttons tried, with the popups they open one step further. Each action is followed by the game going
 idle; the state reached (the scene and the views open) is recorded with a screenshot and the
 screen's checks. A state is reached again by going back to the first screen (the back key) and
 taking its actions again, or by a new run from the saved data folder; every run is ended by a quit,
@@ -242,11 +244,20 @@ class Walk:
         return None
 
     def play(self):
-        """Plays the level being played through: every word of its record swiped, then its end."""
+        """Plays the level being played through: every word of its record swiped, then its end. The
+        first level the levels are played through in also gets one of its extra words first, as a
+        player finds one, so that the extra-words button shows from the next level on."""
         for _ in range(4):
             level = self.run.ask("level")
             if level.get("level") is None or not level["words"] or level["ended"]:
                 break
+            if self.phase == "levels" and not getattr(self, "extra_found", False):
+                for extra in level.get("extras", []):
+                    if "error" not in self.run.ask(f"spell {extra}"):
+                        self.extra_found = True
+                        break
+                if self.run.quit:
+                    return {"changed": True, "quit": True}
             for word in level["words"]:
                 self.run.ask(f"spell {word}")
                 if self.run.quit:
@@ -260,6 +271,9 @@ class Walk:
             return self.states[(self.phase, signature)], False
         number = len(self.order)
         shot = self.shots / f"{number:03d}.png"
+        # A screen reached after a long way in (a scene loaded, a greeting revealed letter by letter)
+        # may still be fading in when the action's own wait ends: it is looked at once it has settled.
+        self.run.ask("idle 4")
         probe = self.run.ask(f"probe {shot}")
         playing = bool(level.get("level") is not None and level["words"] and level["wheel"] and
                        any(e["path"].endswith("/Wheel") and not e["coveredBy"] for e in elements))
@@ -397,9 +411,10 @@ class Walk:
             taps = [e for e in elements if e["onScreen"] and not e["coveredBy"] and not e["path"].endswith("/Wheel")]
             # What this screen was tried with and changed nothing: the next choice is another.
             tried = self.tried.setdefault(state["signature"], set())
-            if entry["playing"] and new:
+            if new and state["input"] and (entry["playing"] or state["scene"] == "Menu"):
                 self.try_level_buttons(entry, taps, path)
-                continue
+                if entry["playing"] or self.current != entry["signature"]:
+                    continue
             if entry["playing"]:
                 action = {"kind": "play"}
                 played += 1
@@ -443,27 +458,47 @@ class Walk:
         self.end()
         self.unquit = [s["id"] for s in self.order if s["phase"] == "walk" and s["id"] not in {q["state"] for q in self.quits}]
 
-    def try_level_buttons(self, entry, taps, path):
-        """A level screen not seen before (a button unlocked, another mode): each of its buttons is
-        tapped once, what it opens recorded, and the back key taken until the level is back."""
+    def try_level_buttons(self, entry, taps, path, depth=0):
+        """A level or menu screen not seen before (a button unlocked, another mode): each of its
+        buttons is tapped once, what it opens recorded (and a new popup's own buttons tried the same
+        way, one step further), and the back key, or the popup's close button, taken until the
+        screen is back. The menu's play button is left to the levels' loop."""
         for e in taps:
-            if e["path"].rsplit("/", 1)[-1].startswith(("BackButton", "Back")):
-                continue   # leaves the level, as the walk from the menu tries
+            if e["path"].rsplit("/", 1)[-1].startswith(("BackButton", "Back", "PlayButton")):
+                continue   # leaves the level or the menu, as the walk from the menu tries
             action = {"kind": "tap", "path": e["path"], "label": e["label"]}
             answer = self.act(action)
             if answer is None or self.run.quit:
                 return
             state, elements, level = self.observe()
             self.current = state["signature"]
-            target, _ = self.record(state, elements, level, path + [action], len(path) + 1)
+            target, new = self.record(state, elements, level, path + [action], len(path) + 1)
             if not answer.get("changed", True) and target is entry:
                 self.fault("dead button", entry, e["path"], f"a tap on '{e['label']}' changes nothing")
             path.append(action)
+            if new and depth == 0 and state["input"] and not target["playing"] and time.time() < self.deadline:
+                inner = [c for c in elements if c["onScreen"] and not c["coveredBy"] and not c["path"].endswith("/Wheel")]
+                self.try_level_buttons(target, inner, path, depth + 1)
+                if self.run is None or self.run.quit:
+                    return
             for _ in range(2):
                 if self.current == entry["signature"]:
                     break
                 self.run.ask("back")
                 path.append({"kind": "back"})
+                self.current = self.observe_signature()
+            for _ in range(2):
+                if self.current == entry["signature"]:
+                    break
+                # A popup the back key leaves open closes by its own close button, as a player closes
+                # it (a second tap when the first came while it was still opening).
+                closes = [c for c in self.run.ask("elements")["elements"] if c["onScreen"] and not c["coveredBy"] and
+                          c["path"].rsplit("/", 1)[-1].startswith("Close")]
+                if not closes:
+                    break
+                close = {"kind": "tap", "path": closes[0]["path"], "label": closes[0]["label"]}
+                self.act(close)
+                path.append(close)
                 self.current = self.observe_signature()
             if self.current != entry["signature"]:
                 return   # the loop goes on from wherever this led
