@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/ui/RewardPrefabConfig.h"
+#include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "game/ui/rewards/CoinRewardView.h"
 #include "game/ui/rewards/DailyProgressRewardView.h"
@@ -31,7 +32,7 @@ constexpr AnimationPreset MOVE_IN{Platform::Tween::Ease::OutBack, 0.5f};
 
 // The parts every kind has, under a root of that name with the view T on it.
 template <class T>
-T& MakeReward(const std::string& name) {
+T& MakeReward(const std::string& name, ItemType item) {
     GameObject& root = GameObject::CreateTemplate(name);
     auto& rect = root.AddComponent<RectTransform>();
     rect.SetSizeDelta({72, 72});
@@ -39,6 +40,8 @@ T& MakeReward(const std::string& name) {
     view.selfRectTransform = &rect;
     view.overlayGlow = &AddImage(root, "OverlayGlow", {-0.2f, -0.2f}, {1.2f, 1.2f}, {1, 1, 1, 0});
     view.rewardImage = &AddImage(root, "Icon", {0.1f, 0.25f}, {0.9f, 1}, {1, 1, 1, 1});
+    // The item's own icon until the reward brings a picture of its own.
+    view.rewardImage->SetSprite(TemplateIcons::ItemIcon(item));
     view.rewardRectTransform = view.rewardImage->GetGameObject().template GetComponent<RectTransform>();
     view.rewardAmountText = &AddText(root, "Amount", {0, 0}, {1, 0.25f}, "", 18);
     view.rewardAmountText->SetRaycastTarget(false);
@@ -54,35 +57,35 @@ Platform::Engine::CanvasGroup& AddGroup(BaseRewardView& view) {
 void Fill(RewardPrefabConfig& config) {
     static Platform::Engine::ObjectRef<BaseRewardView> made[8];
     if (made[0] == nullptr) {
-        auto& coin = MakeReward<CoinRewardView>("CoinReward");
+        auto& coin = MakeReward<CoinRewardView>("CoinReward", ItemType::Coin);
         coin.moveInAnimationPreset = MOVE_IN;
         coin.rewardCg = &AddGroup(coin);
         coin.animatedGlowImage = &AddImage(coin.GetGameObject(), "AnimatedGlow", {0, 0}, {1, 1}, {1, 1, 1, 0});
         coin.animatedGlowRt = coin.animatedGlowImage->GetGameObject().GetComponent<RectTransform>();
         made[0] = &coin;
 
-        made[1] = &MakeReward<DailyProgressRewardView>("DailyProgressReward");
+        made[1] = &MakeReward<DailyProgressRewardView>("DailyProgressReward", ItemType::DailyProgress);
 
-        auto& hint = MakeReward<HintRewardView>("HintReward");
+        auto& hint = MakeReward<HintRewardView>("HintReward", ItemType::Hint);
         hint.hintAnimationPreset = MOVE_IN;
         hint.animatedGlowImage = &AddImage(hint.GetGameObject(), "AnimatedGlow", {0, 0}, {1, 1}, {1, 1, 1, 0});
         made[2] = &hint;
 
-        made[3] = &MakeReward<KoiTokenRewardView>("KoiTokenReward");
+        made[3] = &MakeReward<KoiTokenRewardView>("KoiTokenReward", ItemType::KoiToken);
 
-        auto& multiple = MakeReward<MultipleHintRewardView>("MultipleHintReward");
+        auto& multiple = MakeReward<MultipleHintRewardView>("MultipleHintReward", ItemType::MultipleHint);
         multiple.hintAnimationPreset = MOVE_IN;
         multiple.rewardCanvasGroup = &AddGroup(multiple);
         made[4] = &multiple;
 
-        auto& noAd = MakeReward<NoAdRewardView>("NoAdReward");
+        auto& noAd = MakeReward<NoAdRewardView>("NoAdReward", ItemType::NoAd);
         noAd.moveInAnimationPreset = MOVE_IN;
         noAd.noAdBackgroundImage = &AddImage(noAd.GetGameObject(), "Background", {0, 0}, {1, 1}, {1, 1, 1, 1});
         noAd.noAdHaloImage = &AddImage(noAd.GetGameObject(), "Halo", {-0.1f, -0.1f}, {1.1f, 1.1f}, {1, 1, 1, 1});
         noAd.noAdIconImage = noAd.rewardImage;
         made[5] = &noAd;
 
-        auto& noAdV2 = MakeReward<NoAdV2RewardView>("NoAdV2Reward");
+        auto& noAdV2 = MakeReward<NoAdV2RewardView>("NoAdV2Reward", ItemType::NoAdV2);
         noAdV2.moveInAnimationPreset = MOVE_IN;
         noAdV2.canvasGroup = &AddGroup(noAdV2);
         noAdV2.iconBG = &AddImage(noAdV2.GetGameObject(), "IconBackground", {0, 0.25f}, {1, 1}, {1, 1, 1, 1});
@@ -95,7 +98,7 @@ void Fill(RewardPrefabConfig& config) {
         noAdV2.spriteConfig = std::make_shared<NoAdV2PopupSprites>();
         made[6] = &noAdV2;
 
-        auto& stone = MakeReward<TempleStoneRewardView>("TempleStoneReward");
+        auto& stone = MakeReward<TempleStoneRewardView>("TempleStoneReward", ItemType::TempleStone);
         stone.moveInAnimationPreset = MOVE_IN;
         stone.rewardCg = &AddGroup(stone);
         made[7] = &stone;
