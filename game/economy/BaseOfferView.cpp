@@ -111,7 +111,11 @@ void InGameCurrencyOfferView::InitializeOffer(const OfferViewModel& model) {
     VerticalOfferView::InitializeOffer(model);
     const auto* trade = dynamic_cast<const InGameCurrencyOfferViewModel*>(&model);
     if (trade != nullptr) {
-        if (priceAmountText != nullptr) priceAmountText->SetText(trade->priceAmountText);
+        if (priceAmountText != nullptr) {
+            // The coin price stands in for the pill's hidden label, in the label's colour.
+            priceAmountText->SetText(trade->priceAmountText);
+            priceAmountText->SetColor(model.offerButtonModel.ColorData.TextColor);
+        }
         if (currencyImage != nullptr) GameIconConfig::SetImageAndAdjustSize(*currencyImage, trade->currencyImage, ItemType::Coin);
     }
     if (patternImage != nullptr) patternImage->GetGameObject().SetActive(false);
