@@ -66,8 +66,8 @@ void MenuUIController::HandleMenuIn() {
 }
 
 bool MenuUIController::DailyQuestForceOpen() const {
-    if (_dailyQuestService == nullptr || !_dailyQuestService->QuestsActive) return false;
-    return (_dailyQuestService->ShouldForceOpen && LevelInfo::GetGameMode() != GameMode::DailyMeta) || _dailyQuestService->popupOpen;
+    if (_dailyQuestService == nullptr || !_dailyQuestService->QuestsActive()) return false;
+    return (_dailyQuestService->ShouldForceOpen() && LevelInfo::GetGameMode() != GameMode::DailyMeta) || _dailyQuestService->PopupOpen();
 }
 
 void MenuUIController::HandleMiddleUI() {

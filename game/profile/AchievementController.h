@@ -3,17 +3,22 @@
 
 namespace Game {
 
-// Stand-in of the platform achievements, as far as the set service and the daily puzzle use them: a completed
-// set and a collected daily card are counted here; reporting it to the platform's achievement service comes with the profile screens.
+// Stand-in of the platform achievements, as far as the set service, the daily puzzle and the daily quest use them: a completed
+// set, a collected daily card, a completed daily quest and a collected koi are counted here; reporting it to the platform's achievement service comes with the profile screens.
 // App-wide, eager.
 class AchievementController {
 public:
     void TrackSetCompletion() { ++trackedSetCompletions; }
     // A daily card was collected.
     void TrackOwlCardCollection() { ++trackedOwlCardCollections; }
+    // A daily quest was completed; a koi was collected.
+    void TrackDailyQuestCompletion() { ++trackedDailyQuestCompletions; }
+    void TrackKoiFishCollection() { ++trackedKoiFishCollections; }
 
     int trackedSetCompletions = 0;        // TrackSetCompletion calls so far
     int trackedOwlCardCollections = 0;    // TrackOwlCardCollection calls so far
+    int trackedDailyQuestCompletions = 0;
+    int trackedKoiFishCollections = 0;
 };
 
 }  // namespace Game

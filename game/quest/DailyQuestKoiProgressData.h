@@ -1,4 +1,4 @@
-// Stand-in: the daily quest's koi progress record that the quest popup hands its koi bar (comes with the quests)
+// The current koi's progress bar as the quest popup shows it
 #pragma once
 
 #include <cstdint>
@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/tooltips/TooltipRewardData.h"
+#include "game/shell/parameters/DailyQuestParameters.h"
 
 namespace Game {
 
-// Stand-in of the koi progress record, with the fields the koi bar and the quest popup name; only
-// Progress, MaxProgress and PreviousProgress are read by the bar.
+// The current koi's bar: its progress (from PreviousProgress to Progress when WillAnimate) over
+// its requirement, the gift boxes' places on the bar (fractions), which are claimed, which were
+// passed without being claimed and what each holds, and the coin multiplier shown on them;
+// RewardText and OnCompleted are the popup's to fill.
 struct DailyQuestKoiProgressData {
     std::string RewardText;
     std::int32_t Progress = 0;
@@ -22,7 +24,7 @@ struct DailyQuestKoiProgressData {
     std::vector<float> GiftBoxPositions;
     std::vector<bool> ClaimedGiftBoxSteps;
     std::vector<int> UnclaimedPassedSteps;
-    std::vector<std::vector<TooltipRewardData>> GiftBoxRewards;
+    std::vector<std::vector<QuestRewardConfig>> GiftBoxRewards;
     float CoinEconomyMultiplier = 1;
 };
 

@@ -5,7 +5,7 @@
 #include "framework/context/ContextExtensions.h"
 #include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
-#include "game/daily/DailyQuestPopupViewController.h"
+#include "game/quest/DailyQuestPopupViewController.h"
 #include "game/economy/items/DailyQuestButtonTutorialItem.h"
 #include "game/economy/items/DailyQuestTutorialItem.h"
 #include "game/quest/DailyQuestService.h"
@@ -61,13 +61,13 @@ void DailyQuestMenuButton::SetUp(IMenuButtonKit& kit) {
         kit.EnterColumn(MenuColumn::Left, _controller);
         return;
     }
-    if (!_dailyQuestService->QuestsActive) {
+    if (!_dailyQuestService->QuestsActive()) {
         MenuButtonViews::SetActive(_controller, false);
         return;
     }
     MenuButtonViews::SetActive(_controller, TutorialInfo::GetTutorialDone(DailyQuestButtonTutorialItem{}) ||
                                                 TutorialInfo::GetTutorialDone(DailyQuestTutorialItem{}));
-    InitializeButton(kit, _dailyQuestService->GetUpdatedQuestCount(), _dailyQuestService->HasPendingNewKoiIntro);
+    InitializeButton(kit, _dailyQuestService->GetUpdatedQuestCount(), _dailyQuestService->HasPendingNewKoiIntro());
     kit.EnterColumn(MenuColumn::Left, _controller);
 }
 
@@ -77,7 +77,7 @@ void DailyQuestMenuButton::InitializeButton(IMenuButtonKit& kit, std::int32_t qu
     model.OnClick = TANDREL_LISTENER(this, &DailyQuestMenuButton::OnClick);
     if (questCount > 0) model.BadgeViewData = kit.DefaultBadgeViewData(std::to_string(questCount));
     model.IsBadgeActive = questCount > 0 || hasPendingKoiIntro;
-    const std::int32_t minLevel = _dailyQuestService->DailyQuestUnlockLevel;
+    const std::int32_t minLevel = _dailyQuestService->DailyQuestUnlockLevel();
     model.ButtonLockViewModel =
         kit.LockViewModel(LockTypeAt(kit.PlayerLevel(), minLevel), minLevel, MenuButtonViews::RectOf(_controller));
     model.IsButtonLockActive = kit.LockParameters().IsDailyQuestLockActive;

@@ -1,4 +1,4 @@
-// Stand-in: one daily quest's progress record that the quest popup hands its rows (comes with the quests)
+// One quest's row data that the quest popup hands its rows
 #pragma once
 
 #include <cstdint>
@@ -9,14 +9,14 @@
 
 namespace Game {
 
-// One reward of a quest: its kind and amount.
-struct DailyQuestRewardData {
-    ::Game::ItemType ItemType{};
-    std::int32_t Amount = 0;
+// One reward of a quest as a row shows it: its kind and its amount as text (coins multiplied).
+struct DailyQuestProgressRewardModel {
+    ::Game::ItemType RewardType{};
+    std::string RewardText;
 };
 
-// Stand-in of a quest's progress record, with the fields the quest popup and its rows name; the
-// rows read DescriptionText, Progress, MaxProgress, PreviousProgress, Tokens and IsComplete.
+// A quest as the popup's row shows it: its description, progress (from PreviousProgress to Progress
+// when WillAnimate), target, koi tokens, the kind of its first reward and its rewards.
 struct DailyQuestProgressData {
     std::string DescriptionText;
     std::int32_t Progress = 0;
@@ -25,7 +25,7 @@ struct DailyQuestProgressData {
     ::Game::ItemType RewardType{};
     std::int32_t Tokens = 0;
     bool WillAnimate = false;
-    std::vector<DailyQuestRewardData> Rewards;
+    std::vector<DailyQuestProgressRewardModel> Rewards;
 
     bool IsComplete() const { return Progress == MaxProgress; }
 };

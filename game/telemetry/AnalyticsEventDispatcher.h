@@ -110,6 +110,23 @@ public:
         if (auto* recorder = AnalyticsRecorder::Current()) recorder->ConsumableChanged(changed);
     }
 
+    // The koi being earned moved: "koi_progress" with its id, tasks done and needed, the pond's koi
+    // ids (comma-separated), the koi collected and the remaining days, hours and minutes (-1 each
+    // for a koi without a deadline), sent and recorded.
+    void OnKoiProgressMade(std::int32_t fishId, std::int32_t currentProgress, std::int32_t targetProgress,
+                           const std::vector<std::int32_t>& selectedFishIds, std::int32_t totalKoiCount, std::int32_t remainingDays,
+                           std::int32_t remainingHours, std::int32_t remainingMinutes) {
+        if (auto* recorder = AnalyticsRecorder::Current()) {
+            recorder->KoiProgressMade(fishId, currentProgress, targetProgress, selectedFishIds, totalKoiCount);
+        }
+        std::string ids;
+        for (const std::int32_t id : selectedFishIds) ids += (ids.empty() ? "" : ",") + std::to_string(id);
+        Lanmere::Corvane::GameData::Analytics::LogEvent(
+            "koi_progress", {{"fishId", fishId}, {"tasks_completed", currentProgress}, {"tasks_target", targetProgress},
+                             {"selected_koi_ids", ids}, {"total_koi_count", totalKoiCount}, {"remaining_days", remainingDays},
+                             {"remaining_hours", remainingHours}, {"remaining_minutes", remainingMinutes}});
+    }
+
     // A new daily card to fill: "new_card_appeared" with its id, the progress it needs and the
     // number of cards collected, sent and recorded.
     void OnDailyCardAppear(std::int32_t cardId, std::int32_t targetProgress, std::int32_t totalCardClaimed) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/shell/events/ConsumableItemChangedEvent.h"
 #include "game/telemetry/types/AnalyticsPopupType.h"
@@ -29,6 +30,9 @@ public:
     // A currency change reported straight to analytics, and a new daily card to fill.
     virtual void ConsumableChanged(const ConsumableItemChangedEvent& /*changed*/) {}
     virtual void DailyCardAppeared(std::int32_t /*cardId*/, std::int32_t /*targetProgress*/, std::int32_t /*totalCardClaimed*/) {}
+    // The koi being earned moved: its id, progress and requirement, the pond and the koi collected.
+    virtual void KoiProgressMade(std::int32_t /*fishId*/, std::int32_t /*currentProgress*/, std::int32_t /*targetProgress*/,
+                                 const std::vector<std::int32_t>& /*selectedFishIds*/, std::int32_t /*totalKoiCount*/) {}
 
     // The recorder set, else null; Set(nullptr) takes it away.
     static AnalyticsRecorder* Current();

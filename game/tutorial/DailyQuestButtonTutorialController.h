@@ -30,7 +30,7 @@ public:
 
 protected:
     bool FeatureOn() override {
-        if (!_service->RemoteConfigActive() || !_service->QuestsActive) return false;
+        if (!_service->RemoteConfigActive() || !_service->QuestsActive()) return false;
         if (Inventory().Get<DailyQuestTutorialItem>() > 0) {
             MarkDone(Inventory(), "migration");
             return false;

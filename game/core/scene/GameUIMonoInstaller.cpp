@@ -30,7 +30,7 @@
 #include "game/daily/DailyGiftPopupViewController.h"
 #include "game/daily/DailyLevelService.h"
 #include "game/daily/DailyQuestInGameService.h"
-#include "game/daily/DailyQuestPopupViewController.h"
+#include "game/quest/DailyQuestPopupViewController.h"
 #include "game/daily/StreakPopupViewController.h"
 #include "game/economy/AdBreakViewController.h"
 #include "game/economy/AdBreakViewFactory.h"

@@ -83,7 +83,7 @@ void MenuOpeningChain::Stop() { _forceOpenDelay.Kill(); }
 bool MenuOpeningChain::IsDaily() { return _dailyGameService->ShouldOpenDailyPopup(); }
 
 bool MenuOpeningChain::DailyQuestForceOpenWanted() {
-    return _dailyQuestService->QuestsActive && _dailyQuestService->ShouldForceOpen && _dailyQuestButton->PopupCanOpen();
+    return _dailyQuestService->QuestsActive() && _dailyQuestService->ShouldForceOpen() && _dailyQuestButton->PopupCanOpen();
 }
 
 bool MenuOpeningChain::KintsugiForceOpenWanted() {
@@ -147,7 +147,7 @@ void MenuOpeningChain::ContinueAfterWelcomeBack() {
 bool MenuOpeningChain::HasPendingTutorials() {
     if (!TutorialInfo::GetTutorialDone(DailyPlayButtonTutorialItem{}) && _dailyGameService->IsActiveAndConditionsMet()) return true;
     if (!TutorialInfo::GetTutorialDone(DailyQuestButtonTutorialItem{}) && !TutorialInfo::GetTutorialDone(DailyQuestTutorialItem{}) &&
-        _dailyQuestService->RemoteConfigActive() && _dailyQuestService->QuestsActive && _dailyQuestButton->PopupCanOpen()) {
+        _dailyQuestService->RemoteConfigActive() && _dailyQuestService->QuestsActive() && _dailyQuestButton->PopupCanOpen()) {
         return true;
     }
     if (!TutorialInfo::GetTutorialDone(MiniGameButtonTutorialItem{}) && _miniGameService->IsMinigameActive() &&
@@ -210,7 +210,7 @@ void MenuOpeningChain::PlayDailyQuestHolderAnimation() {
 
 bool MenuOpeningChain::TryShowForceOpen() {
     const bool daily = IsDaily();
-    if (_dailyQuestService->QuestsActive && !daily) {
+    if (_dailyQuestService->QuestsActive() && !daily) {
         if (DailyQuestForceOpenWanted()) {
             _inputBlockerService->BlockRequest(_inputRequester);
             PlayDailyQuestHolderAnimation();
@@ -220,7 +220,7 @@ bool MenuOpeningChain::TryShowForceOpen() {
             });
             return true;
         }
-        if (_dailyQuestService->HasAnyProgressMade) PlayDailyQuestHolderAnimation();
+        if (_dailyQuestService->HasAnyProgressMade()) PlayDailyQuestHolderAnimation();
     }
     if (daily) return false;
     if (KintsugiForceOpenWanted()) {

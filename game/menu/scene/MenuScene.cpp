@@ -17,7 +17,7 @@
 #include "game/economy/CoinHolderView.h"
 #include "game/daily/DailyGiftPopupViewController.h"
 #include "game/daily/DailyPopupViewController.h"
-#include "game/daily/DailyQuestPopupViewController.h"
+#include "game/quest/DailyQuestPopupViewController.h"
 #include "game/daily/DailyTransitionHelper.h"
 #include "game/daily/StreakPopupViewController.h"
 #include "game/economy/AdBreakView.h"

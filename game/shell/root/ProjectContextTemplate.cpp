@@ -69,8 +69,8 @@ Lanmere::Tandrel::Context& Build() {
     installer.rewardPrefabConfig = std::make_shared<RewardPrefabConfig>();
     RewardViewTemplates::Fill(*installer.rewardPrefabConfig);
     installer.exploreConfig = std::make_shared<ExploreConfig>(ExploreConfig::Load(content));
-    installer.fishConfig = std::make_shared<FishConfig>();
-    installer.fishSkeletonConfig = std::make_shared<FishSkeletonConfig>();
+    installer.fishConfig = std::make_shared<FishConfig>(FishConfig::Load(content));
+    installer.fishSkeletonConfig = std::make_shared<FishSkeletonConfig>(FishSkeletonConfig::Load(content));
     installer.kintsugiVaseConfig = std::make_shared<KintsugiVaseConfig>();
     installer.botanicConfig = std::make_shared<BotanicConfig>();
     installer.avatarRenderTextureService = std::make_shared<AvatarRenderTextureService>();

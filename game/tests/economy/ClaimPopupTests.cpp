@@ -375,13 +375,13 @@ TEST_F(ClaimPopupTest, ATintedClaimHoldsTheDailyQuestAndAPlainOneAfterItStartsAf
     ClaimPopupOpenEvent tinted = Claim({{ItemType::Hint, 1}});
     tinted.FadeColor = TINT;
     Send(tinted);
-    EXPECT_EQ(quest.openSubPopups.size(), 1u);
+    EXPECT_TRUE(quest.IsSubPopupBlocking());
     StepFrames(30);
     Platform::Engine::Image* fadeImage = Claims().Fade()->FadeView()->FadeImage();
     EXPECT_NEAR(fadeImage->GetColor().g, TINT.g, 1e-3) << "tinted";
     Tap(ClaimView());   // taken at once
     EXPECT_EQ(State(Claims()), ViewState::Closed);
-    EXPECT_TRUE(quest.openSubPopups.empty());
+    EXPECT_FALSE(quest.IsSubPopupBlocking());
 
     Send(Claim({{ItemType::Hint, 1}}));
     EXPECT_FLOAT_EQ(Claims().GetOpeningDuration(), 1.0f);
@@ -394,7 +394,7 @@ TEST_F(ClaimPopupTest, ATintedClaimHoldsTheDailyQuestAndAPlainOneAfterItStartsAf
     ClaimView()->closeButtonPanel->Press();
     StepFrames(5);
     EXPECT_NE(State(Claims()), ViewState::Closed) << "the plain claim waits for its delay";
-    EXPECT_TRUE(quest.openSubPopups.empty());
+    EXPECT_FALSE(quest.IsSubPopupBlocking());
 }
 
 TEST_F(ClaimPopupTest, AGoodWithoutACardTemplateShowsNoCardButIsStillHandedOver) {

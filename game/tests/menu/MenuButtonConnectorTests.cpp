@@ -3,7 +3,7 @@
 #include <cmath>
 #include <type_traits>
 #include "framework/core/ServiceType.h"
-#include "game/daily/DailyQuestPopupViewController.h"
+#include "game/quest/DailyQuestPopupViewController.h"
 #include "game/daily/WelcomeBackService.h"
 #include "game/economy/AdBreakViewController.h"
 #include "game/economy/ClaimPopupViewController.h"
@@ -117,6 +117,18 @@ using Platform::Engine::Vector2;
 // earlier and the player is on `level`; the loader opens the menu. The features' stand-ins are set
 // before the menu opens (once the project context exists), or between visits and a rebuild. The
 // stand-in popups play the built popups' part (they open when asked) unless `popupsOpen` is false.
+// The daily quest's remote switch on (from level 0) or off; switching it on deals the day's rows.
+void QuestsOn(DailyQuestService& quests, bool on) {
+    quests.Parameters().isActive = on ? 1 : 0;
+    quests.Parameters().minLevel = 0;
+    quests.QuestsActive();
+}
+// A quest completed today and not yet claimed, which asks for the quest popup to force itself open.
+void QuestForceOpen(DailyQuestService& quests, bool on) {
+    quests.QuestData()->CompletedQuestCount = on ? 1 : 0;
+    quests.QuestData()->HasClaimedToday = false;
+}
+
 class MenuHubTest : public Tests::GameFixture {
 protected:
     // A player at `level` of the second chapter (levels 17 to 32), as the level's end leaves them.
@@ -137,6 +149,8 @@ protected:
         SetLocks(false, false);
         // The daily puzzle is off unless a test turns it on.
         Resolve<DailyGameService>().dailyParameters = std::make_shared<DailyParameters>();
+        // So is the daily quest.
+        Resolve<DailyQuestService>().Parameters().isActive = 0;
     }
 
     ~MenuHubTest() override { StandInPopups::Open() = false; }
@@ -202,7 +216,7 @@ TEST_F(MenuHubTest, ColumnsPlaceTheirButtonsInPriorityOrderAndHiddenButtonsKeepT
     auto& botanic = Resolve<BotanicService>();
     auto& dash = Resolve<MatchaDashService>();
     auto& gift = Resolve<DailyGiftService>();
-    quests.QuestsActive = true;
+    QuestsOn(quests, true);
     daily.dailyParameters->isActive = 1;   // its button tutorial is still to come: hidden, placed
     kintsugi.isActiveAndConditionsMet = kintsugi.isInEventPeriod = true;
     botanic.isActiveAndConditionsMet = botanic.isInEventPeriod = true;
@@ -234,7 +248,7 @@ TEST_F(MenuHubTest, ColumnsPlaceTheirButtonsInPriorityOrderAndHiddenButtonsKeepT
     }
 
     // Two in the right column, one on the left: the extended height.
-    quests.QuestsActive = false;
+    QuestsOn(quests, false);
     daily.dailyParameters->isActive = 0;
     botanic.isActiveAndConditionsMet = false;
     Rebuild();
@@ -287,7 +301,7 @@ TEST_F(MenuHubTest, TheExploreButtonAndItsBadgeFollowTheLevel) {
 // not active; a tap on it while locked tells the level it opens at.
 TEST_F(MenuHubTest, ALockedDailyQuestButtonShowsTakesASlotAndTellsItsLevel) {
     SetLocks(true, false);
-    Resolve<DailyQuestService>().DailyQuestUnlockLevel = 25;
+    Resolve<DailyQuestService>().Parameters().minLevel = 25;
     const auto& popovers = RecordEvents<ShowPopoverPopupEvent>();
     MenuButtonConnector& hub = WaitForHub();
     auto& quest = Button<DailyQuestButtonController>();
@@ -452,8 +466,8 @@ void FadeMenuIn() {
 TEST_F(MenuHubTest, AQuestForceOpenComesFirstAndTheWelcomeBackRewardAtTheNextFadeIn) {
     auto& quests = Resolve<DailyQuestService>();
     auto& welcome = Resolve<WelcomeBackService>();
-    quests.QuestsActive = true;
-    quests.ShouldForceOpen = true;
+    QuestsOn(quests, true);
+    QuestForceOpen(quests, true);
     welcome.rewardDue = true;
     Done<DailyQuestButtonTutorialItem>();
     const auto& handled = RecordEvents<ForceOpenHandledEvent>();
@@ -464,11 +478,11 @@ TEST_F(MenuHubTest, AQuestForceOpenComesFirstAndTheWelcomeBackRewardAtTheNextFad
     EXPECT_TRUE(popup.openings[0].IsForcedOpen);
     EXPECT_EQ(popup.openings[0].Scene, SceneType::MENU);
     EXPECT_EQ(MenuAlpha(), 0) << "over the hidden menu";
-    EXPECT_EQ(quests.progressMadeSeen, 1);
+    EXPECT_FALSE(quests.ShouldShowProgress()) << "the progress marked seen";
     EXPECT_EQ(welcome.shownRewards, 0);
     EXPECT_TRUE(handled.empty());
 
-    quests.ShouldForceOpen = false;
+    QuestForceOpen(quests, false);
     popup.Close();
     StepFrames(2);
     EXPECT_EQ(welcome.shownRewards, 1) << "the reward at the fade-in";
@@ -507,11 +521,11 @@ TEST_P(MenuForceOpenTest, AWantedPopupOpensAfterItsDelayWithTheInputBlockedUntil
     ASSERT_EQ(input.RequesterCount(), 0u);
     // Wanted now, after the menu's opening: the chain runs at the next fade-in. Every later feature
     // is wanted too, and waits for its own fade-in.
-    quests.QuestsActive = true;
+    QuestsOn(quests, true);
     kintsugi.isActiveAndConditionsMet = kintsugi.isInEventPeriod = true;
     botanic.isActiveAndConditionsMet = botanic.isInEventPeriod = true;
     botanic.Status = BotanicStatus::InProgress;
-    quests.ShouldForceOpen = feature == "quest";
+    QuestForceOpen(quests, feature == "quest");
     kintsugi.ShouldForceOpen = feature == "quest" || feature == "kintsugi";
     botanic.ShouldForceOpen = feature != "dash";
     dash.ShouldForceOpen = true;
@@ -641,8 +655,8 @@ TEST_F(MenuHubWithStandInPopupsTest, ButtonsOfPopupsStillToComeStayHiddenAndTheM
     auto& quests = Resolve<DailyQuestService>();
     auto& kintsugi = Resolve<KintsugiService>();
     auto& botanic = Resolve<BotanicService>();
-    quests.QuestsActive = true;
-    quests.ShouldForceOpen = true;   // would open the quest popup over the hidden menu
+    QuestsOn(quests, true);
+    QuestForceOpen(quests, true);   // would open the quest popup over the hidden menu
     kintsugi.isActiveAndConditionsMet = kintsugi.isInEventPeriod = true;   // its button tutorial is due
     botanic.isActiveAndConditionsMet = botanic.isInEventPeriod = true;
     Resolve<MatchaDashService>().IsActiveToday = true;
@@ -798,14 +812,14 @@ TEST_F(MenuHubTest, WithoutAdsTheNoAdsButtonIsHiddenFromTheFirstFrame) {
 // itself over it, its close brings the menu in, and the play button plays the player's level.
 TEST_F(MenuHubTest, FromTheLoaderThroughADueForceOpenPopupToPlay) {
     auto& quests = Resolve<DailyQuestService>();
-    quests.QuestsActive = true;
-    quests.ShouldForceOpen = true;
+    QuestsOn(quests, true);
+    QuestForceOpen(quests, true);
     Done<DailyQuestButtonTutorialItem>();
     WaitForHub();
     auto& popup = *MenuUIContext().Resolve<DailyQuestPopupViewController>();
     ASSERT_EQ(popup.openings.size(), 1u);
     EXPECT_EQ(MenuAlpha(), 0);
-    quests.ShouldForceOpen = false;
+    QuestForceOpen(quests, false);
     popup.Close();
     StepFrames(200);
     EXPECT_EQ(MenuAlpha(), 1) << "the menu back in";

@@ -102,7 +102,8 @@ TEST_F(NotificationManagerTest, ExerciseRemindersComeOnlyWhenTheQuestMayAndAlter
     EXPECT_TRUE(NotificationManager::PendingForTests().empty()) << "the daily quest is not active";
     Resume();
 
-    Resolve<DailyQuestService>().canSendNotification = true;
+    Resolve<DailyQuestService>().Parameters().isActive = 1;
+    Resolve<DailyQuestService>().Parameters().minLevel = 0;
     Pause();
     EXPECT_EQ(FireTimes(), (std::vector<std::string>{"2026-01-06 10:00", "2026-01-07 10:00", "2026-01-08 10:00"}));
     std::vector<std::string> titles;
