@@ -63,10 +63,10 @@ BotanicButtonModel BotanicMenuButton::GetModel(bool isTutorialActive) {
     _kit->FillFeatureModel(model);
     const BotanicService& service = *_botanicService;
     FillStageProgress(model, service);
-    model.Status = service.Status;
+    model.Status = service.Status();
     model.OnClick = TANDREL_LISTENER(this, &BotanicMenuButton::OnClick);
     model.VFXConfig = _vfxConfig;
-    model.IsBadgeActive = service.ShouldButtonPlayAnimation;
+    model.IsBadgeActive = service.ShouldButtonPlayAnimation();
     model.OnNewBotanicAvailableSoundAction = TANDREL_LISTENER(_soundManager, &SoundManager::PlayTutorialPopover);
     model.IsTutorialActive = isTutorialActive;
     return model;

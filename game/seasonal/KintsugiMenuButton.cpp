@@ -63,10 +63,10 @@ KintsugiButtonModel KintsugiMenuButton::GetModel(bool isTutorialActive) {
     _kit->FillFeatureModel(model);
     const KintsugiService& service = *_kintsugiService;
     FillStageProgress(model, service);
-    model.Status = service.Status;
+    model.Status = service.Status();
     model.OnClick = TANDREL_LISTENER(this, &KintsugiMenuButton::OnClick);
     model.VFXConfig = _vfxConfig;
-    model.IsBadgeActive = service.ShouldButtonPlayAnimation;
+    model.IsBadgeActive = service.ShouldButtonPlayAnimation();
     model.OnNewKintsugiAvailableSoundAction = TANDREL_LISTENER(_soundManager, &SoundManager::PlayTutorialPopover);
     model.IsTutorialActive = isTutorialActive;
     return model;

@@ -1,10 +1,28 @@
-// Stand-in: holds the vase-repair event's vases and their pieces (comes with the seasonal events)
 #pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/animations/KintsugiVaseView.h"
 
 namespace Game {
 
-// Stand-in of the vase-repair event's configuration asset (its vases and their pieces), held by
-// the project context's template. Empty here; the event comes with the seasonal events.
-struct KintsugiVaseConfig {};
+// The vase-repair event's catalogue of vase templates: the tutorial vase (index -1), the vases of
+// the weeks (index = vase index) and the fallback for an index without one. Held by the project
+// context's template, filled from the game's content.
+struct KintsugiVaseConfig {
+    std::shared_ptr<KintsugiVaseView> tutorialVase;
+    std::vector<std::shared_ptr<KintsugiVaseView>> vaseTemplates;
+    std::shared_ptr<KintsugiVaseView> fallbackVase;
+
+    std::int32_t Count() const { return static_cast<std::int32_t>(vaseTemplates.size()); }
+    // The tutorial vase for -1, the vase of a valid index, else the fallback, logging
+    // "No vase found for index: <index>".
+    std::shared_ptr<KintsugiVaseView> GetVaseTemplate(std::int32_t index) const;
+    // "Tutorial" for -1; a present vase's object name without "Kintsugi_"; else "Vase <index>".
+    std::string GetVaseName(std::int32_t index) const;
+};
 
 }  // namespace Game

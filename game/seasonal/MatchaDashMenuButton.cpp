@@ -44,8 +44,8 @@ bool MatchaDashMenuButton::PopupCanOpen() const { return _popup != nullptr && _p
 void MatchaDashMenuButton::SetUp(IMenuButtonKit& kit) {
     _kit = &kit;
     if (_controller == nullptr) return;
-    if (!PopupCanOpen() || !_matchaDashService->IsActiveToday ||
-        (_matchaDashService->IsEventCompleted && _matchaDashService->IsRewardClaimed())) {
+    if (!PopupCanOpen() || !_matchaDashService->IsActiveToday() ||
+        (_matchaDashService->IsEventCompleted() && _matchaDashService->IsRewardClaimed())) {
         MenuButtonViews::SetActive(_controller, false);
         MenuButtonViews::SetBadge(_controller, false);
         return;
@@ -68,7 +68,7 @@ MatchaDashButtonModel MatchaDashMenuButton::GetModel() {
     model.TotalProgress = _matchaDashService->GetTargetProgress();
     model.ShowedProgress = _matchaDashService->GetPreviousProgress();
     model.Progress = _matchaDashService->GetCurrentProgress();
-    model.IsBadgeActive = _matchaDashService->ShouldShowBadge;
+    model.IsBadgeActive = _matchaDashService->ShouldShowBadge();
     model.VFXConfig = _vfxConfig;
     return model;
 }

@@ -170,6 +170,35 @@ public:
         LogExplore("serenity_music_player_opened", {{"set_id", setId}, {"selected_musics", musicId}});
     }
 
+    // The weekly plant-growing event: a counted level ("botanic_progress"; the last two slots carry
+    // what the caller passes, the minutes and seconds components of the time left), the plant
+    // grown ("botanic_completed") and a stage's claim ("botanic_stage_complete"); sent and recorded.
+    void OnBotanicProgressMade(std::int32_t id, std::int32_t totalCollectionCount, std::int32_t completedStage,
+                               std::int32_t stageProgress, std::int32_t stageTargetProgress, std::int32_t remainingDayCount,
+                               std::int32_t remainingHourCount, std::int32_t remainingMinuteCount) {
+        LogSeasonal("botanic_progress", {{"botanic_id", id}, {"completed_botanic", totalCollectionCount},
+                                         {"stage_completed", completedStage}, {"stage_progress", stageProgress},
+                                         {"stage_target", stageTargetProgress}, {"remaining_days", remainingDayCount},
+                                         {"remaining_hours", remainingHourCount}, {"remaining_minutes", remainingMinuteCount}});
+    }
+    void OnBotanicCompleted(std::int32_t id) { LogSeasonal("botanic_completed", {{"botanic_id", id}}); }
+    void OnBotanicClaimPopupOpened(std::int32_t id, std::int32_t stageId) {
+        LogSeasonal("botanic_stage_complete", {{"botanic_id", id}, {"stage_id", stageId}});
+    }
+    // The same three of the weekly vase-repair event.
+    void OnKintsugiProgressMade(std::int32_t id, std::int32_t totalCollectionCount, std::int32_t completedStage,
+                                std::int32_t stageProgress, std::int32_t stageTargetProgress, std::int32_t remainingDayCount,
+                                std::int32_t remainingHourCount, std::int32_t remainingMinuteCount) {
+        LogSeasonal("kintsugi_progress", {{"kintsugi_id", id}, {"completed_kintsugi", totalCollectionCount},
+                                          {"stage_completed", completedStage}, {"stage_progress", stageProgress},
+                                          {"stage_target", stageTargetProgress}, {"remaining_days", remainingDayCount},
+                                          {"remaining_hours", remainingHourCount}, {"remaining_minutes", remainingMinuteCount}});
+    }
+    void OnKintsugiCompleted(std::int32_t id) { LogSeasonal("kintsugi_completed", {{"kintsugi_id", id}}); }
+    void OnKintsugiClaimPopupOpened(std::int32_t id, std::int32_t stageId) {
+        LogSeasonal("kintsugi_stage_complete", {{"kintsugi_id", id}, {"stage_id", stageId}});
+    }
+
     int tutorialLevelStarts = 0;               // TutorialLevelStartEvent calls
     int koiGiftBoxTaps = 0;                    // OnKoiGiftBoxTap calls
     int tileRewardedTaps = 0;                  // TileRewardedTappedEvent calls
@@ -200,6 +229,16 @@ private:
             }
         }
         if (auto* recorder = AnalyticsRecorder::Current()) recorder->ExploreEventSent(line);
+        Lanmere::Corvane::GameData::Analytics::LogEvent(name, sent);
+    }
+    void LogSeasonal(const std::string& name, const std::vector<ExploreParameter>& parameters) {
+        std::string line = name;
+        Lanmere::Corvane::GameData::Analytics::Parameters sent;
+        for (const ExploreParameter& parameter : parameters) {
+            line += " " + parameter.key + "=" + parameter.value;
+            sent.emplace_back(parameter.key, parameter.number);
+        }
+        if (auto* recorder = AnalyticsRecorder::Current()) recorder->SeasonalEventSent(line);
         Lanmere::Corvane::GameData::Analytics::LogEvent(name, sent);
     }
 };

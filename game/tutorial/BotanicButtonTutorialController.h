@@ -28,8 +28,8 @@ public:
 
 protected:
     bool FeatureOn() override {
-        return _service->IsActiveAndConditionsMet() && _service->Status != BotanicStatus::Expired &&
-               _service->Status != BotanicStatus::NotActive;
+        return _service->IsActiveAndConditionsMet() && _service->Status() != BotanicStatus::Expired &&
+               _service->Status() != BotanicStatus::NotActive;
     }
     void MarkDone(PlayerInventory& inventory, std::string_view reason) override { inventory.Add<BotanicButtonTutorialItem>(1, reason); }
     bool RaisesCompletion() const override { return false; }

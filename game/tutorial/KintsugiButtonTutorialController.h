@@ -26,7 +26,7 @@ public:
     BaseDoubleIconButtonView* const buttonView;
 
 protected:
-    bool FeatureOn() override { return _service->IsActiveAndConditionsMet() && _service->Status != KintsugiStatus::Expired; }
+    bool FeatureOn() override { return _service->IsActiveAndConditionsMet() && _service->Status() != KintsugiStatus::Expired; }
     void MarkDone(PlayerInventory& inventory, std::string_view reason) override { inventory.Add<KintsugiButtonTutorialItem>(1, reason); }
     bool RaisesCompletion() const override { return false; }
 

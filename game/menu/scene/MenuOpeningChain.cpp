@@ -87,11 +87,11 @@ bool MenuOpeningChain::DailyQuestForceOpenWanted() {
 }
 
 bool MenuOpeningChain::KintsugiForceOpenWanted() {
-    return _kintsugiService->IsActiveAndConditionsMet() && _kintsugiService->ShouldForceOpen && _kintsugiButton->PopupCanOpen();
+    return _kintsugiService->IsActiveAndConditionsMet() && _kintsugiService->ShouldForceOpen() && _kintsugiButton->PopupCanOpen();
 }
 
 bool MenuOpeningChain::BotanicForceOpenWanted() {
-    return _botanicService->IsActiveAndConditionsMet() && _botanicService->ShouldForceOpen && _botanicButton->PopupCanOpen();
+    return _botanicService->IsActiveAndConditionsMet() && _botanicService->ShouldForceOpen() && _botanicButton->PopupCanOpen();
 }
 
 bool MenuOpeningChain::HasPendingForceOpen() {
@@ -155,12 +155,12 @@ bool MenuOpeningChain::HasPendingTutorials() {
         return true;
     }
     if (!TutorialInfo::GetTutorialDone(BotanicButtonTutorialItem{}) && _botanicButton->PopupCanOpen() &&
-        _botanicService->IsActiveAndConditionsMet() && _botanicService->Status != BotanicStatus::Expired &&
-        _botanicService->Status != BotanicStatus::NotActive) {
+        _botanicService->IsActiveAndConditionsMet() && _botanicService->Status() != BotanicStatus::Expired &&
+        _botanicService->Status() != BotanicStatus::NotActive) {
         return true;
     }
     if (!TutorialInfo::GetTutorialDone(KintsugiButtonTutorialItem{}) && _kintsugiButton->PopupCanOpen() &&
-        _kintsugiService->IsActiveAndConditionsMet() && _kintsugiService->Status != KintsugiStatus::Expired) {
+        _kintsugiService->IsActiveAndConditionsMet() && _kintsugiService->Status() != KintsugiStatus::Expired) {
         return true;
     }
     return !TutorialInfo::GetTutorialDone(ProfileButtonTutorialItem{}) && _profileService != nullptr &&
@@ -243,7 +243,7 @@ bool MenuOpeningChain::TryShowForceOpen() {
 }
 
 void MenuOpeningChain::TryShowMatchaDashForceOpen() {
-    if (IsDaily() || !_matchaDashService->ShouldForceOpen || !_matchaDashButton->PopupCanOpen()) return;
+    if (IsDaily() || !_matchaDashService->ShouldForceOpen() || !_matchaDashButton->PopupCanOpen()) return;
     _inputBlockerService->BlockRequest(_inputRequester);
     ScheduleForceOpen(MATCHA_FORCE_OPEN_DELAY, [this] {
         _matchaDashButton->Open();

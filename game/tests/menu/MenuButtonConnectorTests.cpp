@@ -155,6 +155,31 @@ protected:
 
     ~MenuHubTest() override { StandInPopups::Open() = false; }
 
+    // The weekly events open on every weekday from level 1 (two stages of 3 and 5 levels), or
+    // switched off; the service reads them again as a new session does.
+    void OpenKintsugi(bool open = true) {
+        Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests(
+            "kintsugi_parameters", std::string(R"({"IsActive":)") + (open ? "1" : "0") +
+                                       R"(,"MinLevel":1,"BeginDayIndex":0,"EndDayIndex":6,"Stages":[{"RequiredLevelProgress":3,"Rewards":[]},{"RequiredLevelProgress":5,"Rewards":[]}]})");
+        Resolve<KintsugiService>().RefreshSession();
+    }
+    void OpenBotanic(bool open = true) {
+        Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests(
+            "botanic_parameters", std::string(R"({"IsActive":)") + (open ? "1" : "0") +
+                                      R"(,"MinLevel":1,"ActiveDays":[0,6],"Stages":[{"RequiredLevelProgress":3,"Rewards":[]},{"RequiredLevelProgress":5,"Rewards":[]}]})");
+        Resolve<BotanicService>().RefreshSession();
+    }
+    // The dash on every weekday from level 1, or on none; its one forced opening is still to come.
+    void OpenDash(bool open = true) {
+        Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests(
+            "matcha_dash_parameters", std::string(R"({"MinLevel":1,"ActiveDays":)") + (open ? "[0,1,2,3,4,5,6]" : "[]") +
+                                          R"(,"DefaultProgress":3,"IncreaseEveryXEvent":2,"Increment":1,"Rewards":[]})");
+        Resolve<MatchaDashService>().RefreshSession();
+    }
+    // A finished stage not yet seen in the popup: the event wants its popup forced open.
+    template <class TService>
+    void FinishAStage(TService& service) { service.OverrideProgressView(0, 1); }
+
     static void SetLocks(bool quest, bool daily) {
         Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests(
             "button_lock_parameters", std::string(R"({"IsDailyQuestLockActive":)") + (quest ? "true" : "false") +
@@ -212,15 +237,12 @@ protected:
 TEST_F(MenuHubTest, ColumnsPlaceTheirButtonsInPriorityOrderAndHiddenButtonsKeepTheirSlots) {
     auto& quests = Resolve<DailyQuestService>();
     auto& daily = Resolve<DailyGameService>();
-    auto& kintsugi = Resolve<KintsugiService>();
-    auto& botanic = Resolve<BotanicService>();
-    auto& dash = Resolve<MatchaDashService>();
     auto& gift = Resolve<DailyGiftService>();
     QuestsOn(quests, true);
     daily.dailyParameters->isActive = 1;   // its button tutorial is still to come: hidden, placed
-    kintsugi.isActiveAndConditionsMet = kintsugi.isInEventPeriod = true;
-    botanic.isActiveAndConditionsMet = botanic.isInEventPeriod = true;
-    dash.IsActiveToday = true;
+    OpenKintsugi();
+    OpenBotanic();
+    OpenDash();
     gift.showButtonOnMenu = true;
     Done<DailyQuestButtonTutorialItem>();
     Done<KintsugiButtonTutorialItem>();
@@ -250,14 +272,14 @@ TEST_F(MenuHubTest, ColumnsPlaceTheirButtonsInPriorityOrderAndHiddenButtonsKeepT
     // Two in the right column, one on the left: the extended height.
     QuestsOn(quests, false);
     daily.dailyParameters->isActive = 0;
-    botanic.isActiveAndConditionsMet = false;
+    OpenBotanic(false);
     Rebuild();
     EXPECT_EQ(hub.LeftColumn().size(), 1u);
     EXPECT_EQ(Position(kintsugiButton), (Vector2{28, 0})) << "the first slot once the others are gone";
     EXPECT_FALSE(Shown(questButton));
     EXPECT_EQ(HolderHeight(), MenuMiddleHolderView::EXTENDED_LAYOUT_HEIGHT);
     // One in each: the height stays as it was.
-    dash.IsActiveToday = false;
+    OpenDash(false);
     Rebuild();
     EXPECT_EQ(hub.RightColumn().size(), 1u);
     EXPECT_EQ(HolderHeight(), MenuMiddleHolderView::EXTENDED_LAYOUT_HEIGHT);
@@ -522,13 +544,14 @@ TEST_P(MenuForceOpenTest, AWantedPopupOpensAfterItsDelayWithTheInputBlockedUntil
     // Wanted now, after the menu's opening: the chain runs at the next fade-in. Every later feature
     // is wanted too, and waits for its own fade-in.
     QuestsOn(quests, true);
-    kintsugi.isActiveAndConditionsMet = kintsugi.isInEventPeriod = true;
-    botanic.isActiveAndConditionsMet = botanic.isInEventPeriod = true;
-    botanic.Status = BotanicStatus::InProgress;
+    OpenKintsugi();
+    OpenBotanic();
+    OpenDash();
     QuestForceOpen(quests, feature == "quest");
-    kintsugi.ShouldForceOpen = feature == "quest" || feature == "kintsugi";
-    botanic.ShouldForceOpen = feature != "dash";
-    dash.ShouldForceOpen = true;
+    if (feature == "quest" || feature == "kintsugi") FinishAStage(kintsugi);
+    if (feature != "dash") FinishAStage(botanic);
+    ASSERT_EQ(botanic.Status(), BotanicStatus::InProgress);
+    ASSERT_TRUE(dash.ShouldForceOpen());
     auto& questPopup = *MenuUIContext().Resolve<DailyQuestPopupViewController>();
     auto& kintsugiPopup = *MenuUIContext().Resolve<KintsugiPopupViewController>();
     auto& botanicPopup = *MenuUIContext().Resolve<BotanicPopupViewController>();
@@ -571,13 +594,13 @@ TEST_F(MenuHubTest, AVaseRepairPopupWhoseEventEndsDuringItsDelayStaysShutAndGive
     Done<KintsugiButtonTutorialItem>();
     WaitForHub();
     StepFrames(200);
-    kintsugi.isActiveAndConditionsMet = kintsugi.isInEventPeriod = true;
-    kintsugi.ShouldForceOpen = true;
+    OpenKintsugi();
+    FinishAStage(kintsugi);
     FadeMenuIn();
     StepFrames(30);
     auto& input = Resolve<InputBlockerService>();
     EXPECT_EQ(input.RequesterCount(), 1u);
-    kintsugi.isActiveAndConditionsMet = false;   // the event ends
+    OpenKintsugi(false);   // the event ends
     StepFrames(90);
     EXPECT_TRUE(MenuUIContext().Resolve<KintsugiPopupViewController>()->openings.empty());
     EXPECT_EQ(input.RequesterCount(), 0u);
@@ -593,7 +616,7 @@ TEST_F(MenuHubTest, ADueButtonTutorialHoldsTheChainUntilItCompletes) {
     auto* tutorial = ButtonContext().Resolve<DailyPlayButtonTutorialController>();
     ASSERT_NE(tutorial, nullptr);
     EXPECT_TRUE(tutorial->started);
-    Resolve<MatchaDashService>().ShouldForceOpen = true;
+    OpenDash();
     auto& dashPopup = *MenuUIContext().Resolve<MatchaDashPopupViewController>();
     StepFrames(120);
     EXPECT_EQ(dashPopup.openings, 0) << "the chain waits for the tutorial";
@@ -653,13 +676,11 @@ protected:
 
 TEST_F(MenuHubWithStandInPopupsTest, ButtonsOfPopupsStillToComeStayHiddenAndTheMenuStays) {
     auto& quests = Resolve<DailyQuestService>();
-    auto& kintsugi = Resolve<KintsugiService>();
-    auto& botanic = Resolve<BotanicService>();
     QuestsOn(quests, true);
     QuestForceOpen(quests, true);   // would open the quest popup over the hidden menu
-    kintsugi.isActiveAndConditionsMet = kintsugi.isInEventPeriod = true;   // its button tutorial is due
-    botanic.isActiveAndConditionsMet = botanic.isInEventPeriod = true;
-    Resolve<MatchaDashService>().IsActiveToday = true;
+    OpenKintsugi();   // its button tutorial is due
+    OpenBotanic();
+    OpenDash();
     Resolve<DailyGiftService>().showButtonOnMenu = true;
     Done<DailyQuestButtonTutorialItem>();
     Done<DailyGiftTutorialItem>();

@@ -80,6 +80,10 @@ public:
         exploreEvents.push_back(line);
         if (previous_ != nullptr) previous_->ExploreEventSent(line);
     }
+    void SeasonalEventSent(const std::string& line) override {
+        seasonalEvents.push_back(line);
+        if (previous_ != nullptr) previous_->SeasonalEventSent(line);
+    }
 
     std::vector<ConsumableItemChangedEvent> consumableChanges;
     std::vector<DailyCardAppear> dailyCardAppears;
@@ -91,6 +95,7 @@ public:
     std::vector<std::string> backButtonUses;          // scenes
     std::vector<AnalyticsScreenType> screenViews;
     std::vector<std::string> exploreEvents;           // "name key=value …"
+    std::vector<std::string> seasonalEvents;          // "name key=value …"
 
 private:
     AnalyticsRecorder* previous_;

@@ -40,7 +40,7 @@ void FillStageProgress(EventStageProgress& model, const Service& service) {
     model.PreviousTargetProgress = model.PreviousStageIndex < 0 ? 0 : service.GetStageTarget(model.PreviousStageIndex);
     model.CurrentStageIndex = service.GetCurrentStageIndex();
     model.TotalStages = service.TotalStageCount();
-    model.ShouldShowHolderBadge = service.ShouldShowHolderBadge;
+    model.ShouldShowHolderBadge = service.ShouldShowHolderBadge();
 }
 
 // The plant-growing event's button model.
