@@ -1,52 +1,85 @@
-// Stand-in: opens the dash event's popup with its race and rewards (comes with the seasonal events)
 #pragma once
 
 #include <functional>
-#include <utility>
+#include <string>
 
-#include "framework/context/ContextExtensions.h"
-#include "framework/context/Hooks.h"
-#include "framework/listeners/Listener.h"
-#include "game/shell/events/MatchaDashPopupClosedEvent.h"
-#include "game/shell/events/OpenMatchaDashPopupEvent.h"
-#include "game/ui/popups/StandInPopups.h"
+#include "framework/injection/Injector.h"
+#include "game/seasonal/IMatchaDashPopupView.h"
+#include "game/seasonal/MatchaDashPopupViewModel.h"
+#include "game/ui/popups/BasePopupViewController.h"
+
+namespace Platform::Engine {
+class Camera;
+}  // namespace Platform::Engine
 
 namespace Game {
 
-// Stand-in of the controller of the dash event's popup, registered by the menu. It shows no popup:
-// each OpenMatchaDashPopupEvent is counted and marks it open; Close (the popup's close, a test's
-// here) marks it closed, runs the opener's close callback and raises MatchaDashPopupClosedEvent. The
-// popup comes with the seasonal events.
-class MatchaDashPopupViewController final : public Lanmere::Tandrel::IInitializable, public Lanmere::Tandrel::IDismissible {
+class AvatarRenderTextureService;
+class GameIconConfig;
+class MatchaDashService;
+class PublicRelationsService;
+struct OpenMatchaDashPopupEvent;
+struct VFXConfig;
+
+// The dash event's popup, registered by the menu. OpenMatchaDashPopupEvent (the dash button, its
+// one forced opening) opens it through the view queue, keeping the opener's close callback.
+// Building reads the service first (the progress last seen, now and to reach, the claim, the first
+// reward and its icon), fills the view (the title, a description by the event's state, one of two
+// at random, the time left to midnight, the card's "current/target" and level text with the
+// target for "@") and then records the visit, which makes the current progress the seen one. The
+// card's completion animation pays the goods; their bus events and counter animations wait for the
+// close, which unloads the animated background, closes, runs the opener's callback, sends the held
+// events and raises MatchaDashPopupClosedEvent. Main thread only.
+class MatchaDashPopupViewController final : public BasePopupViewController<IMatchaDashPopupView> {
+    using Base = BasePopupViewController<IMatchaDashPopupView>;
+
 public:
-    void Initialize() override {
-        FollowEvent<OpenMatchaDashPopupEvent>(this, TANDREL_LISTENER(this, &MatchaDashPopupViewController::OnOpened));
-    }
-    void Dismiss() override {
-        UnfollowEvent<OpenMatchaDashPopupEvent>(this, TANDREL_LISTENER(this, &MatchaDashPopupViewController::OnOpened));
-    }
-    void Close() {
-        if (!isOpen) return;
-        isOpen = false;
-        auto onClose = std::move(_onClose);
-        _onClose = nullptr;
-        if (onClose) onClose();
-        ::SendEvent(this, MatchaDashPopupClosedEvent{});
-    }
+    static constexpr const char* MATCHA_TITLE_KEY = "MatchaPopupTitle";
+    static constexpr const char* MATCHA_DESC_NOT_STARTED_KEY = "MatchaPopupDescNotStarted";
+    static constexpr const char* MATCHA_DESC_IN_PROGRESS_KEY = "MatchaPopupDescInProgress";
+    static constexpr const char* MATCHA_DESC_COMPLETE_KEY = "MatchaPopupDescComplete";
+    static constexpr const char* LEVEL_PROGRESS_DESC_KEY = "DailyQuestLevel";
+    static constexpr const char* CLOSE_TEXT_KEY = "CloseText";
+    static constexpr const char* CONTINUE_TEXT_KEY = "ContinueText";
 
-    // Whether the popup opens when asked (StandInPopups: not while it is a stand-in).
-    bool CanOpen() const { return StandInPopups::Open(); }
+    void Inject(Lanmere::Tandrel::Injector& in);
 
-    int openings = 0;
-    bool isOpen = false;
+    bool hasSafeArea() const override { return false; }
+    bool hasFade() const override { return false; }
+    bool HasCloseButton() const override { return true; }
+    bool HasFadeButton() const override { return false; }
+    float OpeningDuration() const override { return 0; }
+
+    // Whether the popup opens when asked: it is built.
+    bool CanOpen() const { return true; }
+
+    // The description's key by the event's state, with the variant (0 or 1) appended.
+    std::string GetDescriptionKey(int variant) const;
+    MatchaDashPopupViewModel GetViewModel();
+
+    int openings = 0;   // OpenMatchaDashPopupEvent handled
+
+protected:
+    Game::AnalyticsPopupType AnalyticsPopupType() const override { return Game::AnalyticsPopupType::MatchaDash; }
+    void FollowEvents() override;
+    void UnfollowEvents() override;
+    void OnInitialize() override {}
+    void OnDismiss() override {}
+    void OnBuild() override;
+    void OnClose() override;
 
 private:
-    void OnOpened(const OpenMatchaDashPopupEvent& event) {
-        ++openings;
-        isOpen = true;
-        _onClose = event.OnCloseCallback;
-    }
-    std::function<void()> _onClose;
+    void OnOpened(const OpenMatchaDashPopupEvent& event);
+    void SetupView();
+    std::string GetDescriptionText() const;
+
+    std::function<void()> _onCloseCallback;
+    MatchaDashService* _matchaDashService = nullptr;
+    PublicRelationsService* _publicRelationsService = nullptr;
+    AvatarRenderTextureService* _avatarRenderTextureService = nullptr;
+    GameIconConfig* _gameIconConfig = nullptr;
+    VFXConfig* _vfxConfig = nullptr;
+    Platform::Engine::Camera* _mainCamera = nullptr;
 };
 
 }  // namespace Game

@@ -40,6 +40,7 @@
 #include "game/seasonal/ArenaExitPopupViewController.h"
 #include "game/seasonal/BotanicPopupViewController.h"
 #include "game/seasonal/KintsugiPopupViewController.h"
+#include "game/seasonal/MatchaDashPopupView.h"
 #include "game/seasonal/MatchaDashPopupViewController.h"
 #include "game/menu/ProfileColorConfig.h"
 #include "game/menu/ProfileColorConfigProvider.h"
@@ -301,6 +302,7 @@ public:
         Factory<SerenityPopupView, PopupFactory<SerenityPopupView>>(context, &SerenityPopupView::Template);
         Factory<MusicPlayerPopupView, PopupFactory<MusicPlayerPopupView>>(context, &MusicPlayerPopupView::Template);
         Factory<BaseInfoPopupView, InfoPopupFactory, IBaseInfoPopupView>(context, &BaseInfoPopupView::Template);
+        Factory<MatchaDashPopupView, MatchaDashPopupFactory, IMatchaDashPopupView>(context, &MatchaDashPopupView::Template);
         Factory<TextToastMessageView, TextToastMessageFactory>(context, &TextToastMessageView::Template);
         context.RegisterFactory<ArenaExitPopupView, ArenaExitPopupViewFactory>(&ArenaExitPopupView::Template())
             .To<Lanmere::Tandrel::View::IViewSource<ArenaExitPopupView>>();

@@ -680,7 +680,6 @@ TEST_F(MenuHubWithStandInPopupsTest, ButtonsOfPopupsStillToComeStayHiddenAndTheM
     QuestForceOpen(quests, true);   // would open the quest popup over the hidden menu
     OpenKintsugi();   // its button tutorial is due
     OpenBotanic();
-    OpenDash();
     Resolve<DailyGiftService>().showButtonOnMenu = true;
     Done<DailyQuestButtonTutorialItem>();
     Done<DailyGiftTutorialItem>();
@@ -692,8 +691,8 @@ TEST_F(MenuHubWithStandInPopupsTest, ButtonsOfPopupsStillToComeStayHiddenAndTheM
     EXPECT_EQ(MenuAlpha(), 1) << "the menu faded in";
     for (const BaseButtonController* button :
          std::initializer_list<const BaseButtonController*>{&Button<DailyQuestButtonController>(), &Button<KintsugiButtonController>(),
-                                                            &Button<BotanicButtonController>(), &Button<MatchaDashButtonController>(),
-                                                            &Button<DailyGiftButtonController>(), &Button<SettingsButtonController>()}) {
+                                                            &Button<BotanicButtonController>(), &Button<DailyGiftButtonController>(),
+                                                            &Button<SettingsButtonController>()}) {
         EXPECT_FALSE(Shown(*button)) << button->GetView()->GetGameObject().Name();
     }
     EXPECT_TRUE(hub.LeftColumn().empty());
