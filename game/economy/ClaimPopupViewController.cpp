@@ -3,6 +3,7 @@
 #include "game/economy/ClaimPopupModel.h"
 #include "game/quest/DailyQuestService.h"
 #include "game/ui/fade/FadeView.h"
+#include "game/ui/fade/FadeViewController.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "sdk/core/localization/Localization.h"

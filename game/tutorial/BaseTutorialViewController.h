@@ -31,9 +31,7 @@ public:
     ColorType FadeColorType() const override { return ColorType::TutorialFadePanel; }
 
     void Build() override {
-        this->sortingLayerData = this->canvasOrderHelper != nullptr
-                                     ? this->canvasOrderHelper->GetSortingOrder(SortingLayerType())
-                                     : SortingLayerData{CanvasOrderHelper::VIEW_FADE_ORDER_OFFSET, 0};
+        this->sortingLayerData = ViewCanvasOrder::SortingOrder(this->canvasOrderHelper, SortingLayerType());
         if (BaseView* shown = this->View()) shown->SetSortingLayerData(this->sortingLayerData, this->LayerName());
         SetViewOperatorDuration();
         this->SetViewOperator();

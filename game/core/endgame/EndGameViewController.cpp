@@ -28,6 +28,7 @@
 #include "game/shell/types/GameMode.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/ui/colors/ColorProvider.h"
+#include "game/ui/fade/FadeViewController.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/math/Color.h"
 #include "sdk/core/random/PCGRandom.h"

@@ -29,6 +29,7 @@
 #include "game/tests/support/PopupFixture.h"
 #include "game/ui/RewardPrefabConfig.h"
 #include "game/ui/fade/FadeView.h"
+#include "game/ui/fade/FadeViewController.h"
 #include "game/ui/popups/PopupFactories.h"
 #include "game/ui/rewards/BaseRewardView.h"
 #include "game/ui/rewards/RewardViewTemplates.h"

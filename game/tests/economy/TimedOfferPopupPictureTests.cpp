@@ -38,6 +38,7 @@
 #include "game/ui/buttons/ButtonBadgeView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/fade/FadeView.h"
+#include "game/ui/fade/FadeViewController.h"
 #include "game/ui/rewards/BaseRewardView.h"
 #include "game/ui/rewards/RewardViewTemplates.h"
 #include "platform/engine/Input.h"

@@ -9,6 +9,7 @@
 #include "game/seasonal/ArenaExitPopupViewController.h"
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/presentation/BackgroundAnimationService.h"
+#include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/tests/support/RecordingBackgroundAnimationService.h"
 #include "game/shell/events/CompleteLevelEvent.h"
 #include "game/shell/events/SetChangeCompletedEvent.h"

@@ -6,6 +6,7 @@
 
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/ShowSlidePopupEvent.h"
+#include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/tests/support/PopupFixture.h"
 #include "game/ui/popups/SlidePopupController.h"
 #include "game/ui/sheets/BaseSlidePopupModel.h"

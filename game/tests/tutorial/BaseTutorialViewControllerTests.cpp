@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/tests/support/PopupFixture.h"
 #include "game/tutorial/BaseTutorialController.h"
 #include "game/tutorial/BaseTutorialView.h"
+#include "game/ui/fade/FadeView.h"
+#include "game/ui/fade/FadeViewController.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "game/tutorial/BaseTutorialViewController.h"
 

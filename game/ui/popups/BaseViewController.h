@@ -10,23 +10,23 @@
 #include "framework/streams/Stream.h"
 #include "framework/views/ViewController.h"
 #include "framework/views/ViewOperator.h"
-#include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/shell/sorting/SortingLayerData.h"
 #include "game/shell/sorting/SortingLayerType.h"
 #include "game/ui/colors/ColorType.h"
 #include "game/ui/fade/FadeProvider.h"
-#include "game/ui/fade/FadeViewController.h"
 #include "game/ui/popups/BannerBlocker.h"
 #include "game/ui/popups/BaseView.h"
 #include "game/ui/popups/IBannerController.h"
 #include "game/ui/popups/IBaseStreamer.h"
+#include "game/ui/popups/ViewCanvasOrder.h"
 #include "game/ui/popups/ViewControllerServices.h"
 #include "game/ui/popups/ViewType.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/GraphicRaycaster.h"
 
 namespace Game {
+
+class CanvasOrderHelper;
+class FadeViewController;
 
 // The common base of every controller that opens and closes a view on screen (popups, full-screen
 // views, tutorial overlays, toasts, the praise ribbon), over the framework's view controllers. A
@@ -60,7 +60,7 @@ public:
         InjectFeedback(in);
         in(fadeProvider, false);
         in(_bannerController, false);
-        in(canvasOrderHelper, false);
+        ViewCanvasOrder::InjectHelper(in, canvasOrderHelper);
         in(streamer, false);
         Base::Inject(in);
     }
@@ -112,12 +112,8 @@ protected:
 
     void EnableCanvasForPopup();
     void DisableCanvasForPopup();
-    void SetFadeOrder() {
-        if (fade != nullptr) fade->ActivateCanvas(sortingLayerData.FadeOrder, LayerName());
-    }
-    void RevertFadeCanvas() {
-        if (fade != nullptr) fade->RevertFadeSortingOrder();
-    }
+    void SetFadeOrder() { ViewCanvasOrder::ActivateFade(fade, sortingLayerData.FadeOrder, LayerName()); }
+    void RevertFadeCanvas() { ViewCanvasOrder::RevertFade(fade); }
     void SetViewOperator();
     // The view's fade button takes taps from now on.
     void ActivateFadeButton() {
@@ -128,7 +124,7 @@ protected:
         Lanmere::Tandrel::Stream* held = std::exchange(stream, nullptr);
         if (held != nullptr && held->State != Lanmere::Tandrel::StreamState::Finished) held->End();
     }
-    std::string LayerName() const { return std::string(CanvasOrderHelper::LayerName(SortingLayerType())); }
+    std::string LayerName() const { return ViewCanvasOrder::LayerName(SortingLayerType()); }
 
     FadeProvider* fadeProvider = nullptr;
     IBannerController* _bannerController = nullptr;
@@ -145,8 +141,7 @@ template <class TView>
 void BaseViewController<TView>::Build() {
     BaseView* shown = View();
     if (shown != nullptr) shown->SetPanelStatus(false);
-    sortingLayerData = canvasOrderHelper != nullptr ? canvasOrderHelper->GetSortingOrder(SortingLayerType())
-                                                    : SortingLayerData{CanvasOrderHelper::VIEW_FADE_ORDER_OFFSET, 0};
+    sortingLayerData = ViewCanvasOrder::SortingOrder(canvasOrderHelper, SortingLayerType());
     if (shown != nullptr) shown->SetSortingLayerData(sortingLayerData, LayerName());
     SetViewOperatorDuration();
     SetViewOperator();
@@ -206,21 +201,9 @@ void BaseViewController<TView>::OnOpen() {
 
 template <class TView>
 void BaseViewController<TView>::EnableCanvasForPopup() {
-    BaseView* shown = View();
-    if (shown != nullptr) {
-        Platform::Engine::GameObject& object = shown->GetGameObject();
-        auto* canvas = object.GetComponent<Platform::Engine::Canvas>();
-        if (canvas == nullptr) {
-            canvas = &object.AddComponent<Platform::Engine::Canvas>();
-            canvas->SetOverrideSorting(true);
-            canvas->SetSortingOrder(sortingLayerData.ViewOrder);
-            canvas->SetSortingLayerName(LayerName());
-        }
-        object.AddComponent<Platform::Engine::GraphicRaycaster>();
-        shown->SetCanvas(canvas);
-    }
+    if (BaseView* shown = View()) ViewCanvasOrder::GiveCanvas(*shown, sortingLayerData.ViewOrder, LayerName());
     if (this->hasFade()) SetFadeOrder();
-    if (canvasOrderHelper != nullptr) canvasOrderHelper->AddToSortingLayer(SortingLayerType());
+    ViewCanvasOrder::AddToLayer(canvasOrderHelper, SortingLayerType());
 }
 
 template <class TView>
@@ -235,7 +218,7 @@ template <class TView>
 void BaseViewController<TView>::DisableCanvasForPopup() {
     if (this->hasFade()) RevertFadeCanvas();
     fade = nullptr;
-    if (canvasOrderHelper != nullptr) canvasOrderHelper->RemoveFromSortingLayer(SortingLayerType());
+    ViewCanvasOrder::RemoveFromLayer(canvasOrderHelper, SortingLayerType());
 }
 
 }  // namespace Game

@@ -25,6 +25,7 @@
 #include "game/shell/events/ShowExploreScreenEvent.h"
 #include "game/shell/events/ShowPopoverPopupEvent.h"
 #include "game/shell/events/TextToastMessageEvent.h"
+#include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/tests/support/PopupFixture.h"
 #include "game/tests/support/RecordingBackgroundService.h"
 #include "game/tests/support/ToastProbe.h"

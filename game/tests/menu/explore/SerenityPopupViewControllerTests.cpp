@@ -22,6 +22,7 @@
 #include "game/shell/events/ShowPopoverPopupEvent.h"
 #include "game/shell/events/TextToastMessageEvent.h"
 #include "game/shell/settings/SettingsService.h"
+#include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/tests/support/PopupFixture.h"
 #include "game/tests/support/ToastProbe.h"
 #include "game/ui/buttons/AnimatedCircleButtonView.h"

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "game/tests/support/PopupFixture.h"
+#include "game/ui/fade/FadeView.h"
+#include "game/ui/fade/FadeViewController.h"
 
 namespace Game::Tests {
 namespace {

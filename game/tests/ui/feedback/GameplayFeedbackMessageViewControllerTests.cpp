@@ -12,6 +12,7 @@
 #include "game/shell/events/FeedbackMessageEvent.h"
 #include "game/shell/events/NewGameEvent.h"
 #include "game/shell/parameters/FeedbackMessageConfig.h"
+#include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/tests/support/PopupFixture.h"
 #include "game/ui/feedback/GameplayFeedbackMessageView.h"
 #include "game/ui/feedback/GameplayFeedbackMessageViewController.h"

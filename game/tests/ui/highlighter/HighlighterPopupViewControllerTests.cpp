@@ -1,3 +1,5 @@
+#include "game/ui/fade/FadeView.h"
+#include "game/ui/fade/FadeViewController.h"
 #include "game/ui/highlighter/HighlighterPopupViewController.h"
 
 #include <gtest/gtest.h>

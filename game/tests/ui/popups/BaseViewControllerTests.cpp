@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/tests/support/PopupFixture.h"
+#include "game/ui/fade/FadeView.h"
+#include "game/ui/fade/FadeViewController.h"
 
 namespace Game::Tests {
 namespace {

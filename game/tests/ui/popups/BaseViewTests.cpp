@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/tests/support/PopupFixture.h"
+#include "game/ui/fade/FadeView.h"
+#include "game/ui/fade/FadeViewController.h"
 
 namespace Game::Tests {
 namespace {

@@ -11,6 +11,8 @@
 #include "game/shell/events/NewGameEvent.h"
 #include "game/tests/support/PopupFixture.h"
 #include "game/ui/buttons/RoundedButtonView.h"
+#include "game/ui/fade/FadeView.h"
+#include "game/ui/fade/FadeViewController.h"
 #include "game/ui/popups/AccentPopupViewController.h"
 #include "game/ui/popups/BaseInfoPopupView.h"
 #include "game/ui/popups/LastLevelPopupViewController.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/tests/support/PopupFixture.h"
 #include "game/ui/toasts/BaseToastMessageViewController.h"
 

@@ -8,6 +8,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/shell/events/ProgressToastMessageEvent.h"
 #include "game/shell/events/TextToastMessageEvent.h"
+#include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/tests/support/PopupFixture.h"
 #include "game/tests/support/ToastProbe.h"
 #include "game/ui/progress/RectProgressBarView.h"
