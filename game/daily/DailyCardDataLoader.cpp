@@ -146,6 +146,11 @@ DailyCardProgressData DailyCardDataLoader::MakeCard(const CardProgressData& entr
     return card;
 }
 
+DailyCardLocalizationData DailyCardDataLoader::GetLocalizationData(std::int32_t cardId) const {
+    if (texts == nullptr) return {"%@", "%@", ""};
+    return texts->Texts(cardId, CurrentLanguage());
+}
+
 std::string DailyCardDataLoader::GetSubtitle(std::int32_t cardId) const {
     if (texts == nullptr) return {};
     return texts->Texts(cardId, CurrentLanguage()).SubTitle;

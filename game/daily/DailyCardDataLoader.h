@@ -75,6 +75,8 @@ public:
     const std::optional<DailyCardProgressData>& PreviousDailyCardProgressData() const { return previous_; }
     // The card's subtitle in the current language; empty without texts (or without a current card).
     std::string GetSubtitle(std::int32_t cardId) const;
+    // The card's texts in the current language; "%@" texts without texts or without that card.
+    DailyCardLocalizationData GetLocalizationData(std::int32_t cardId) const;
     std::string GetSubtitle() const;
 
     std::shared_ptr<DailyCardRouteMapScriptableObject> route;

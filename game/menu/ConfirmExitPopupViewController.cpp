@@ -3,7 +3,7 @@
 #include "framework/context/ContextExtensions.h"
 #include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
-#include "game/daily/DailyPopupViewController.h"
+#include "game/ui/popups/IDailyPopupBackKey.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
@@ -55,17 +55,17 @@ void ConfirmExitPopupViewController::Dismiss() {
     }
 }
 
-DailyPopupViewController* ConfirmExitPopupViewController::DailyPopup() {
+IDailyPopupBackKey* ConfirmExitPopupViewController::DailyPopup() {
     if (!dailyLookedUp_) {
         dailyLookedUp_ = true;
-        _dailyPopupViewController = Resolve<DailyPopupViewController>(this, false);
+        _dailyPopupViewController = Resolve<IDailyPopupBackKey>(this, false);
     }
     return _dailyPopupViewController;
 }
 
 void ConfirmExitPopupViewController::CheckBackButtonPressed() {
     if (!Platform::Engine::Input::GetKeyDown(Platform::Engine::KeyCode::Escape)) return;
-    if (DailyPopupViewController* daily = DailyPopup(); daily != nullptr && daily->IsOpen()) {
+    if (IDailyPopupBackKey* daily = DailyPopup(); daily != nullptr && daily->IsOpen()) {
         SendBackButtonPressedEvent("Daily");
         daily->OnAndroidBackButton();
         return;

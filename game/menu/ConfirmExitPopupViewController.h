@@ -20,7 +20,7 @@ namespace Game {
 class AnalyticsEventDispatcher;
 class BasePlatformHapticProvider;
 class ColorProvider;
-class DailyPopupViewController;
+class IDailyPopupBackKey;
 class MonoActionService;
 class SlidePopupController;
 class SoundManager;
@@ -64,7 +64,7 @@ public:
     SlidePopupView* OpenSheet() const { return _exitSlidePopupContentView.Get(); }
 
 private:
-    DailyPopupViewController* DailyPopup();
+    IDailyPopupBackKey* DailyPopup();
     void PlayMediumHaptic();
 
     ColorProvider* _colorProvider = nullptr;
@@ -75,7 +75,7 @@ private:
     AnalyticsEventDispatcher* _analyticsEventDispatcher = nullptr;
     SlidePopupController* _slidePopupController = nullptr;
     SoundManager* _soundManager = nullptr;
-    DailyPopupViewController* _dailyPopupViewController = nullptr;
+    IDailyPopupBackKey* _dailyPopupViewController = nullptr;
     bool dailyLookedUp_ = false;
     Platform::Engine::ObjectRef<SlidePopupView> _exitSlidePopupContentView;   // the open sheet
     bool _isOpen = false;

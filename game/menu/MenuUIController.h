@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/context/Hooks.h"
+#include "game/ui/popups/IMenuUIInitializer.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 
@@ -31,10 +32,14 @@ class MenuGreetingMiddleUIViewController;
 // whole, as after a level: a hidden menu with nothing over it would leave the player no way on. The events wait for the menu's contexts under the bus's
 // pause and arrive in that order. Scene component of the menu UI context, registered from its
 // instance (eager).
-class MenuUIController final : public Platform::Engine::Cloneable<MenuUIController>, public Lanmere::Tandrel::IInitializable {
+class MenuUIController final : public Platform::Engine::Cloneable<MenuUIController>,
+                               public Lanmere::Tandrel::IInitializable,
+                               public IMenuUIInitializer {
 public:
     void Inject(Lanmere::Tandrel::Injector& in);
     void Initialize() override;
+    // The daily transition's way out sets the menu up again as on its first visit.
+    void InitializeMenuUI() override { Initialize(); }
 
     void HandleMenuIn();
     bool DailyQuestForceOpen() const;

@@ -190,18 +190,30 @@ std::string Culture::FormatFixed(double value, int decimals) const {
     return out;
 }
 
-std::string Culture::MonthName(int month) const {
+namespace {
+
+// A month's name (1 to 12) of one of the date format's month symbol kinds in the locale.
+std::string MonthSymbol(const char* locale, UDateFormatSymbolType kind, int month) {
     if (month < 1 || month > 12) return {};
     UErrorCode status = U_ZERO_ERROR;
-    const char* locale = IsInvariant() ? "en_US_POSIX" : impl_->locale.c_str();
     UDateFormat* format = udat_open(UDAT_DEFAULT, UDAT_DEFAULT, locale, nullptr, 0, nullptr, 0, &status);
     if (U_FAILURE(status) || format == nullptr) return {};
     UChar name[64];
-    const int32_t length = udat_getSymbols(format, UDAT_STANDALONE_MONTHS, month - 1, name, 64, &status);
+    const int32_t length = udat_getSymbols(format, kind, month - 1, name, 64, &status);
     udat_close(format);
     if (U_FAILURE(status) || length <= 0) return {};
     std::u16string text(reinterpret_cast<const char16_t*>(name), static_cast<std::size_t>(std::min(length, 64)));
     return Utf::ToUtf8(text);
+}
+
+}  // namespace
+
+std::string Culture::MonthName(int month) const {
+    return MonthSymbol(IsInvariant() ? "en_US_POSIX" : impl_->locale.c_str(), UDAT_STANDALONE_MONTHS, month);
+}
+
+std::string Culture::MonthAbbreviation(int month) const {
+    return MonthSymbol(IsInvariant() ? "en_US_POSIX" : impl_->locale.c_str(), UDAT_SHORT_MONTHS, month);
 }
 
 const Culture& Culture::Current() {

@@ -48,6 +48,9 @@ public:
     // English, "avril" in French; the invariant culture writes the English names. A month outside
     // 1 to 12 gives "".
     std::string MonthName(int month) const;
+    // The month's abbreviated name (1 to 12) as a date writes it ("MMM"): "Mar" in English, "mars"
+    // in French; "" outside 1 to 12.
+    std::string MonthAbbreviation(int month) const;
 
     // The culture that number texts of the running program follow when none is named (the system's
     // current culture): the invariant culture until SetCurrent names another. Main thread.

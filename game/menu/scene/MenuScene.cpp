@@ -16,9 +16,12 @@
 #include "framework/views/ViewerSetup.h"
 #include "game/economy/CoinHolderView.h"
 #include "game/daily/DailyGiftPopupViewController.h"
+#include "game/daily/DailyCollectionViewController.h"
 #include "game/daily/DailyPopupViewController.h"
 #include "game/quest/DailyQuestPopupViewController.h"
 #include "game/daily/DailyTransitionHelper.h"
+#include "game/daily/DailyTransitionPopupView.h"
+#include "game/daily/DailyTransitionPopupViewController.h"
 #include "game/daily/StreakPopupViewController.h"
 #include "game/economy/AdBreakView.h"
 #include "game/economy/AdBreakViewController.h"
@@ -59,6 +62,8 @@
 #include "game/menu/ConfirmExitPopupViewController.h"
 #include "game/menu/DailyCardClaimView.h"
 #include "game/menu/DailyCardClaimViewController.h"
+#include "game/menu/DailyCollectionView.h"
+#include "game/menu/DailyPopupView.h"
 #include "game/menu/MenuAnimationController.h"
 #include "game/menu/scene/MenuButtonConnector.h"
 #include "game/menu/scene/MenuOpeningChain.h"
@@ -310,10 +315,13 @@ public:
         context.Register<MenuLogicController>().FromNew().WithArguments(mainCanvas).NonLazy();
         if (buttonContext != nullptr) context.RegisterContext().FromPrefab(*buttonContext).WithParent(ObjectOf(safeArea));
         context.Register<MenuGreetingMiddleUIViewController>().FromInstance(greeting).NonLazy();
-        context.Register<MenuUIController>().FromInstance(uiController).NonLazy();
+        context.Register<MenuUIController>().FromInstance(uiController).To<IMenuUIInitializer>().ToSelf().NonLazy();
         context.Register<MenuUIAnimationView>().FromInstance(menuUIAnimationView).NonLazy();
         context.Register<MenuAnimationController>().FromNew();
-        context.Register<DailyPopupViewController>().FromNew().NonLazy();
+        Factory<DailyPopupView, DailyPopupFactory, IDailyPopupView>(context, &DailyPopupView::Template);
+        context.Register<DailyPopupViewController>().FromNew().To<IDailyPopupBackKey>().ToSelf().NonLazy();
+        Factory<DailyCollectionView, DailyCollectionFactory, IDailyCollectionView>(context, &DailyCollectionView::Template);
+        context.Register<DailyCollectionViewController>().FromNew();
         context.Register<SupportPopupViewController>().FromNew().NonLazy();
         context.Register<Platform::Engine::Canvas>().FromInstance(mainCanvas);
         context.Register<PulseHelper>().FromNew();
@@ -352,6 +360,8 @@ public:
         context.Register<NoAdV2PopupViewController>().FromNew().NonLazy();
         context.Register<LanguageSelectionViewController>().FromNew().NonLazy();
         context.Register<DailyTransitionHelper>().FromNew();
+        Factory<DailyTransitionPopupView, DailyTransitionPopupFactory>(context, &DailyTransitionPopupView::Template);
+        context.Register<DailyTransitionPopupViewController>().FromNew().NonLazy();
         Factory<DailyCardClaimView, DailyCardClaimFactory, IDailyCardClaimView>(context, &DailyCardClaimView::Template);
         context.Register<DailyCardClaimViewController>().FromNew().NonLazy();
         context.Register<ConfirmExitPopupViewController>().FromNew().NonLazy();

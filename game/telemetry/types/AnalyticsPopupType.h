@@ -39,6 +39,9 @@ enum class AnalyticsPopupType : std::int32_t {
     GiftBoxClaimPopup = 27,
     DailyCardClaim = 28,
     TimedOffer = 34,
+    Loading = 35,
+    DailyCollection = 36,
+    Endgame = 37,
 };
 
 constexpr auto EnumMembers(AnalyticsPopupType) {
@@ -71,7 +74,10 @@ constexpr auto EnumMembers(AnalyticsPopupType) {
                       std::pair{AnalyticsPopupType::LastLevelPopup, std::string_view("LastLevelPopup")},
                       std::pair{AnalyticsPopupType::GiftBoxClaimPopup, std::string_view("GiftBoxClaimPopup")},
                       std::pair{AnalyticsPopupType::DailyCardClaim, std::string_view("DailyCardClaim")},
-                      std::pair{AnalyticsPopupType::TimedOffer, std::string_view("TimedOffer")}};
+                      std::pair{AnalyticsPopupType::TimedOffer, std::string_view("TimedOffer")},
+                      std::pair{AnalyticsPopupType::Loading, std::string_view("Loading")},
+                      std::pair{AnalyticsPopupType::DailyCollection, std::string_view("DailyCollection")},
+                      std::pair{AnalyticsPopupType::Endgame, std::string_view("Endgame")}};
 }
 
 // The kind's name, "" for a value outside the list.

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "game/daily/DailyPopupViewController.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/tests/support/SheetFixture.h"
 #include "game/ui/buttons/RoundedButtonView.h"
+#include "game/ui/popups/IDailyPopupBackKey.h"
 #include "game/ui/sheets/SlidePopupContentViews.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
@@ -21,12 +21,24 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
+// The daily popup as the exit confirmation sees it: open or not, and the back key it was handed
+// (which closes it).
+struct DailyPopupBackKey final : IDailyPopupBackKey {
+    bool IsOpen() const override { return isOpen; }
+    void OnAndroidBackButton() override {
+        ++backPresses;
+        isOpen = false;
+    }
+    bool isOpen = false;
+    int backPresses = 0;
+};
+
 class ConfirmExitTest : public SheetFixture {
 protected:
     ConfirmExitTest() {
-        DailyPopupViewController* daily = &daily_;
+        DailyPopupBackKey* daily = &daily_;
         MakeSheetScene([daily](Context& context) {
-            context.Register<DailyPopupViewController>().FromInstance(daily);
+            context.Register<DailyPopupBackKey>().FromInstance(daily).To<IDailyPopupBackKey>();
             context.Register<ConfirmExitPopupViewController>().FromNew().NonLazy();
         });
         exit_ = &Resolve<ConfirmExitPopupViewController>();
@@ -39,7 +51,7 @@ protected:
         return *container.Children().at(0)->GetComponent<ExitSlidePopupContentView>();
     }
 
-    DailyPopupViewController daily_;
+    DailyPopupBackKey daily_;
     ConfirmExitPopupViewController* exit_ = nullptr;
 };
 

@@ -21,7 +21,6 @@
 #include "game/tests/support/Finger.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/ui/buttons/PlayButtonView.h"
-#include "game/ui/popups/StandInPopups.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -40,6 +39,10 @@
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/menu/MenuGreetingMiddleUIViewController.h"
 #include "game/menu/PlayButtonController.h"
+#include "game/daily/DailyPopupViewController.h"
+#include "game/menu/DailyPopupView.h"
+#include "game/ui/buttons/IconButtonView.h"
+#include "framework/ui/Button.h"
 #include "game/menu/PublicRelationsService.h"
 #include "game/shell/events/DailyButtonPressedEvent.h"
 #include "game/shell/events/FadeUIEvent.h"
@@ -263,10 +266,6 @@ TEST_F(MenuGreetingSceneTest, TheMenuGreetsAboveThePlayButtonAndTheCoinCounter) 
 
 // With the daily popup built (the stand-ins switched on to play its part).
 TEST_F(MenuSceneTest, ComingBackFromADailyLevelOpensTheDailyPopupOverAHiddenMenu) {
-    StandInPopups::Open() = true;
-    struct Restore {
-        ~Restore() { StandInPopups::Open() = false; }
-    } restore;
     LevelInfo::SetGameMode(GameMode::DailyMeta);
     const auto& daily = RecordEvents<DailyButtonPressedEvent>();
     const auto& forceOpen = RecordEvents<ForceOpenBeforeFadeEvent>();
@@ -290,20 +289,24 @@ TEST_F(MenuSceneTest, ComingBackFromADailyLevelOpensTheDailyPopupOverAHiddenMenu
     EXPECT_LT(at("DailyButtonPressedEvent"), at("MenuSceneInitializedEvent"));
 }
 
-// While the daily popup cannot open, coming back from a daily level (its back button) brings the
-// menu in whole, as after a level: the force-open chain, no request for the daily popup, the
-// levels' game mode, and the menu shown with its buttons taking taps.
-TEST_F(MenuSceneTest, ComingBackFromADailyLevelWithoutItsPopupBringsTheWholeMenuBack) {
+// Coming back from a daily level, the daily popup opens over the hidden menu, and its back button
+// brings the menu in whole, as after a level: the levels' game mode, and the menu shown with its
+// buttons taking taps once the transition has faded out.
+TEST_F(MenuSceneTest, ComingBackFromADailyLevelThePopupsBackButtonBringsTheWholeMenuBack) {
     LevelInfo::SetGameMode(GameMode::DailyMeta);
     const auto& daily = RecordEvents<DailyButtonPressedEvent>();
-    const auto& forceOpen = RecordEvents<ForceOpenBeforeFadeEvent>();
     PlayButtonView* play = WaitForMenu();
     ASSERT_NE(play, nullptr);
-    StepFrames(60);   // the menu fades in
-    EXPECT_TRUE(daily.empty()) << "no daily popup asked for";
-    EXPECT_EQ(forceOpen.size(), 1u);
+    StepFrames(150);   // the popup's opening
+    ASSERT_EQ(daily.size(), 1u);
+    auto& ui = *SceneContextCreator::SceneContext().ChildContexts().at(0);
+    auto* popup = dynamic_cast<DailyPopupView*>(ui.Resolve<DailyPopupViewController>()->view());
+    ASSERT_NE(popup, nullptr);
+    popup->backButton->button->Press();
     EXPECT_EQ(LevelInfo::GetGameMode(), GameMode::Game);
-    auto* group = SceneContextCreator::SceneContext().ChildContexts().at(0)->GetGameObject().GetComponent<Platform::Engine::CanvasGroup>();
+    StepFrames(240);   // the transition out and the menu's fade in
+    EXPECT_FALSE(ui.Resolve<DailyPopupViewController>()->isOpen());
+    auto* group = ui.GetGameObject().GetComponent<Platform::Engine::CanvasGroup>();
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->Alpha(), 1.0f) << "the menu is shown";
     EXPECT_TRUE(play->ButtonInteractable()) << "the play button takes taps";

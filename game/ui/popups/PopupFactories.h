@@ -13,8 +13,10 @@ class BaseInfoPopupView;
 class BotanicPopupView;
 class ClaimPopupView;
 class DailyCardClaimView;
+class DailyCollectionView;
 class DailyGiftPopupView;
 class DailyPopupView;
+class DailyTransitionPopupView;
 class ExplorePopupView;
 class ExtraWordPopupView;
 class GameplayFeedbackMessageView;
@@ -24,6 +26,7 @@ class IBaseInfoPopupView;
 class IBotanicPopupView;
 class IClaimPopupView;
 class IDailyCardClaimView;
+class IDailyCollectionView;
 class IDailyGiftPopupView;
 class IDailyPopupView;
 class IExplorePopupView;
@@ -72,8 +75,10 @@ using ArenaExitPopupViewFactory = PopupFactory<ArenaExitPopupView>;             
 using BotanicPopupViewFactory = PopupFactory<BotanicPopupView, IBotanicPopupView>;                   // menu scene
 using ClaimPopupFactory = PopupFactory<ClaimPopupView, IClaimPopupView>;                             // game, menu
 using DailyCardClaimFactory = PopupFactory<DailyCardClaimView, IDailyCardClaimView>;                 // menu scene
+using DailyCollectionFactory = PopupFactory<DailyCollectionView, IDailyCollectionView>;             // menu scene
 using DailyGiftPopupFactory = PopupFactory<DailyGiftPopupView, IDailyGiftPopupView>;                 // game, menu
 using DailyPopupFactory = PopupFactory<DailyPopupView, IDailyPopupView>;                             // menu scene
+using DailyTransitionPopupFactory = PopupFactory<DailyTransitionPopupView>;                          // menu scene
 using ExplorePopupFactory = PopupFactory<ExplorePopupView, IExplorePopupView>;                       // menu scene
 using ExtraWordPopupFactory = PopupFactory<ExtraWordPopupView, IExtraWordPopupView>;                 // game, tutorial level
 // The letter wheel's installer registers it; its controller sees the view itself.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "framework/context/Context.h"
+#include "framework/context/RootContextCreator.h"
+#include "framework/context/SceneContextCreator.h"
+#include "game/GameScenes.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/shell/settings/GameInfo.h"
+#include "game/tests/support/GameFixture.h"
+#include "game/ui/buttons/PlayButtonView.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/ui/Text.h"
+#include "sdk/core/startup/Initializer.h"
+
+namespace Game::Tests {
+
+// The menu of a later launch (player on level 7, 1080 x 1920), with the daily puzzle's screens as
+// the menu scene registers them; MenuUI() is the menu's UI context.
+class DailyMenuFixture : public GameFixture {
+protected:
+    DailyMenuFixture() {
+        GameInfo::SetFirstRun();
+        App().Preferences().SetString(std::string(PlayerInventory::PREFIX) + ".LevelNumber", "7");
+        StartProgram(
+            [](Platform::Engine::Application& app) {
+                RegisterScenes(app.Scenes());
+                Lanmere::Corvane::Core::Internal::Initializer::AddStartupHooks(app);
+                Lanmere::Tandrel::RootContextCreator::AddStartupHook(app);
+            },
+            "Loader");
+        Platform::Engine::Screen::SetResolution(1080, 1920);
+        for (int i = 0; i < 600; ++i) {
+            Step();
+            if (App().Scenes().ActiveSceneName() != "Menu") continue;
+            auto* play = Platform::Engine::FindObjectOfType<PlayButtonView>();
+            if (play != nullptr && play->text != nullptr && !play->text->GetText().empty()) break;
+        }
+        StepFrames(60);
+    }
+
+    Context& MenuUI() { return *Lanmere::Tandrel::SceneContextCreator::SceneContext().ChildContexts().at(0); }
+    // Steps `seconds` of the manual clock in frames of 1/60 s.
+    void StepFor(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60) Step(1.0 / 60);
+    }
+};
+
+}  // namespace Game::Tests

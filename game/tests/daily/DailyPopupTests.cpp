@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/daily/DailyCollectionViewController.h"
+#include "game/daily/DailyGameService.h"
+#include "game/daily/DailyPopupViewController.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/MetaCardClaimItem.h"
+#include "game/menu/DailyCardClaimView.h"
+#include "game/menu/DailyCardClaimViewController.h"
+#include "game/menu/DailyCollectionView.h"
+#include "game/menu/DailyPopupView.h"
+#include "game/shell/events/DailyButtonPressedEvent.h"
+#include "game/shell/settings/LevelInfo.h"
+#include "game/shell/time/DateExtension.h"
+#include "game/tests/daily/DailyMenuFixture.h"
+#include "game/tests/support/RecordedAnalytics.h"
+#include "game/ui/buttons/BaseButtonController.h"
+#include "game/ui/buttons/DailyPlayButtonView.h"
+#include "game/ui/buttons/IconButtonView.h"
+#include "framework/ui/Button.h"
+#include "game/ui/colors/ColorProvider.h"
+#include "game/ui/progress/GlowRectProgressBarView.h"
+#include "game/ui/toasts/TextToastMessageView.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "sdk/core/localization/Localization.h"
+
+namespace Game::Tests {
+namespace {
+
+using Lanmere::Corvane::Tools::Localization;
+
+// The daily popup in the menu on the fixture's Monday 2026-01-05 12:00, over the packaged card route
+// (card 101 first), opened as the way back from a daily level opens it.
+class DailyPopupTest : public DailyMenuFixture {
+protected:
+    DailyGameService& Daily() { return Resolve<DailyGameService>(); }
+    DailyPopupViewController& Controller() { return *MenuUI().Resolve<DailyPopupViewController>(); }
+    DailyPopupView* View() { return dynamic_cast<DailyPopupView*>(Controller().view()); }
+    void SetProgress(int current, int pending, int required) {
+        auto& progress = *Daily().Data().MetaProgressData;
+        progress.CurrentProgress = current;
+        progress.PendingProgress = pending;
+        progress.RequiredProgress = required;
+    }
+    // Stores the record as the test left it (the opening reads it back), then opens the popup.
+    void Open(bool withTransition = false) {
+        Daily().Save();
+        Daily().LoadDailyData();
+        DailyButtonPressedEvent open;
+        open.WithTransition = withTransition;
+        MenuUI().SendEvent(open, nullptr);
+        Step(1.0 / 60);
+        ASSERT_NE(View(), nullptr);
+    }
+    static std::string Hex(ColorType type, const ColorProvider& colors) {
+        const Platform::Engine::Color c = colors.GetColor(type);
+        char text[9];
+        auto byte = [](float v) { return static_cast<unsigned>(std::lround(v * 255)); };
+        std::snprintf(text, sizeof text, "%02X%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+        return text;
+    }
+    // Steps until the popup's opening has ended (at most 8 s).
+    void WaitForOpening() {
+        for (int frame = 0; frame < 480 && Controller().OpeningInProgress(); ++frame) Step(1.0 / 60);
+    }
+    bool Interactable(BaseButtonController* controller) {
+        return controller != nullptr && controller->GetView() != nullptr && controller->GetView()->ButtonInteractable();
+    }
+    RecordedAnalytics analytics_;
+};
+
+TEST_F(DailyPopupTest, TheDayDateAndDescriptionFollowTheGameClock) {
+    auto& controller = Controller();
+    EXPECT_EQ(controller.DayText(), Localization::GetText("DayText1")) << "Monday";
+    EXPECT_EQ(controller.DateText(), "5 JAN");
+    struct Case {
+        int hours;   // from 12:00
+        bool started;
+        bool finished;
+        const char* prefix;
+    };
+    int travelled = 0;
+    for (const Case& c : {Case{-1, false, false, "0MorningMediumText"}, Case{0, false, false, "0AfternoonMediumText"},
+                          Case{5, false, false, "0AfternoonMediumText"}, Case{6, false, false, "0EveningMediumText"},
+                          Case{6, true, false, "DailyInProgress"}, Case{6, true, true, "ComeBackText0"}}) {
+        SCOPED_TRACE(c.prefix + std::to_string(c.hours));
+        DateExtension::TimeTravel(0, 0, c.hours - travelled, 0);
+        travelled = c.hours;
+        Daily().Data().DailyStartedToday = c.started;
+        Daily().Data().CompletedStageCount = c.finished ? Daily().GetTotalStageCount() : 0;
+        const std::string text = controller.DescriptionText();
+        bool matched = false;
+        for (int variant = 0; variant < (c.finished ? 1 : 4); ++variant) {
+            const std::string key = c.finished ? std::string(c.prefix) : c.prefix + std::to_string(variant);
+            matched = matched || text == Localization::GetText(key);
+        }
+        EXPECT_TRUE(matched) << text;
+    }
+    DateExtension::TimeTravel(2, 0, -travelled, 0);
+    EXPECT_EQ(controller.DayText(), Localization::GetText("DayText3")) << "Wednesday";
+    EXPECT_EQ(controller.DateText(), "7 JAN");
+}
+
+TEST_F(DailyPopupTest, TheProgressTextIsTheLabelAndTheCounterInTheirColours) {
+    SetProgress(3, 0, 10);
+    Open();
+    const auto& colors = Resolve<ColorProvider>();
+    const std::string expected = "<font=\"Brandon-Text-Medium SDF\"><color=#" + Hex(ColorType::DarkPrimary, colors) + ">" +
+                                 Localization::GetText("LightCollectedText") + "</color></font><color=#" +
+                                 Hex(ColorType::DarkHighContrastPrimary, colors) + "> 3/10</color>";
+    EXPECT_EQ(View()->progressText->GetText(), expected);
+    EXPECT_TRUE(Controller().ProgressText(7, 12).ends_with("> 7/12</color>"));
+}
+
+TEST_F(DailyPopupTest, WithoutPendingProgressOnlyTheMenuOpeningPlaysAndTheButtonsComeHalfASecondLater) {
+    SetProgress(4, 0, 10);
+    Open();
+    DailyPopupView& view = *View();
+    EXPECT_FLOAT_EQ(view.GlowEdge(), 0.4f * 311 - 156);
+    EXPECT_EQ(view.OrbAnimation().calls, std::vector<std::string>{}) << "no orb without pending progress";
+    EXPECT_EQ(view.MenuAnimation().calls, std::vector<std::string>{"menu opening delayed"});
+    EXPECT_EQ(view.OwlCount(), 1u);
+    EXPECT_FALSE(Interactable(view.PlayButtonController()));
+    StepFor(DailyMenuAnimation::FADE_SECONDS + DailyMenuAnimation::BOTTOM_DELAY + 0.1);
+    EXPECT_FALSE(Controller().OpeningInProgress());
+    EXPECT_FALSE(Interactable(view.PlayButtonController())) << "0.5 s after the opening";
+    StepFor(0.6);
+    EXPECT_TRUE(Interactable(view.PlayButtonController()));
+    EXPECT_TRUE(Interactable(view.BackButtonController()));
+    EXPECT_EQ(view.playButtonView->buttonText->GetText(), Localization::GetText("StageButtonText").replace(
+                                                               Localization::GetText("StageButtonText").find('@'), 1, "1"));
+    EXPECT_EQ(view.progressText->GetText(), Controller().ProgressText(4, 10)) << "the bar shows the stored progress";
+}
+
+TEST_F(DailyPopupTest, PendingProgressFillsTheBarAndCountsToItsSumAndIsMarkedSeen) {
+    SetProgress(2, 5, 10);
+    Open();
+    EXPECT_EQ(Daily().Data().MetaProgressData->CurrentProgress, 7) << "the pending progress is seen at once";
+    EXPECT_EQ(Daily().Data().MetaProgressData->PendingProgress, 0);
+    DailyPopupView& view = *View();
+    EXPECT_EQ(view.OrbAnimation().calls, std::vector<std::string>{"progress orb"});
+    StepFor(DailyPopupView::ORB_WAIT + DailyPopupView::GLOW_WAIT + DailyPopupView::COUNTER_SECONDS + 0.1);
+    EXPECT_EQ(view.CounterValue(), 7);
+    WaitForOpening();
+    EXPECT_EQ(view.progressText->GetText(), Controller().ProgressText(7, 10));
+    EXPECT_NEAR(view.GlowEdge(), 0.7f * 311 - 156, 1e-3);
+    EXPECT_FALSE(Controller().OpeningInProgress());
+}
+
+TEST_F(DailyPopupTest, TwoPendingClaimsCountThePreviousCardFromZeroAndTheBackKeyWaitsForTheClaim) {
+    // Card 101 was collected (it needs 2), the player now fills card 102.
+    Daily().Data().CollectedCardIds = std::vector<std::int32_t>{101};
+    Resolve<PlayerInventory>().Add<MetaCardClaimItem>(2, "test");
+    Open();
+    auto& controller = Controller();
+    ASSERT_TRUE(controller.IsClaim());
+    EXPECT_EQ(controller.ProgressNumbers().CurrentProgress, 0);
+    EXPECT_EQ(controller.ProgressNumbers().PendingProgress, controller.ProgressNumbers().TargetProgress);
+    EXPECT_EQ(Resolve<PlayerInventory>().Get<MetaCardClaimItem>(), 0) << "the claim item is cleared";
+    controller.OnAndroidBackButton();   // a claim's opening is playing
+    EXPECT_TRUE(controller.isOpen());
+    StepFor(DailyPopupView::CLAIM_ORB_WAIT + 0.1);
+    EXPECT_EQ(View()->topAreaCanvasGroup->Alpha(), 0.0f) << "the top area stays hidden during the claim";
+    StepFor(DailyPopupView::GLOW_WAIT + DailyPopupView::COUNTER_SECONDS + 0.1);
+    EXPECT_EQ(View()->topAreaCanvasGroup->Alpha(), 0.0f);
+    WaitForOpening();
+    Step(1.0 / 60);
+    const int target = controller.ProgressNumbers().TargetProgress;
+    EXPECT_EQ(View()->progressText->GetText(), controller.ProgressText(target, target)) << "the bar ends full";
+    auto& claim = *MenuUI().Resolve<DailyCardClaimViewController>();
+    ASSERT_TRUE(claim.isOpen()) << "the card claim popup shows the card collected last";
+    EXPECT_EQ(controller.CardId(), 101);
+    EXPECT_EQ(claim.CardProgressIndex(), 101);
+    EXPECT_TRUE(controller.ClaimInProgress());
+    controller.OnAndroidBackButton();
+    EXPECT_TRUE(controller.isOpen()) << "the back key does nothing during the claim";
+    StepFor(0.8);
+    dynamic_cast<DailyCardClaimView*>(claim.view())->tapToCloseButton->Press();
+    StepFor(DailyPuzzleOrbAnimation::COLLECT_SECONDS + DailyPopupView::FADE_SECONDS + 0.2);
+    EXPECT_FALSE(controller.ClaimInProgress());
+    EXPECT_EQ(View()->topAreaCanvasGroup->Alpha(), 1.0f);
+    EXPECT_EQ(View()->OrbAnimation().calls, (std::vector<std::string>{"progress orb", "card orb", "card collect"}));
+}
+
+TEST_F(DailyPopupTest, PlayOnAFinishedDayShowsTheToastAndStartsNoStage) {
+    Daily().Data().CompletedStageCount = Daily().GetTotalStageCount();
+    Open();
+    StepFor(2.0);
+    EXPECT_EQ(View()->playButtonView->buttonText->GetText(), Localization::GetText("ContinueText"));
+    EXPECT_TRUE(View()->playButtonView->IsSolved());
+    View()->playButtonView->button->Press();
+    StepFor(0.3);
+    auto* toast = Platform::Engine::FindObjectOfType<TextToastMessageView>();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->messageText->GetText(), Localization::GetText("NextPuzzleAvailableText"));
+    EXPECT_TRUE(Controller().isOpen());
+    EXPECT_EQ(App().Scenes().ActiveSceneName(), "Menu");
+}
+
+TEST_F(DailyPopupTest, AFirstEntryReportsTheCardWithNoneCollectedAndMarksTheDailySeen) {
+    Daily().Data().DailySeen = false;
+    Open();
+    ASSERT_EQ(analytics_.dailyCardAppears.size(), 1u);
+    EXPECT_EQ(analytics_.dailyCardAppears[0].cardId, Daily().MetaProgressData()->CardId);
+    EXPECT_EQ(analytics_.dailyCardAppears[0].targetProgress, Daily().MetaProgressData()->RequiredProgress);
+    EXPECT_EQ(analytics_.dailyCardAppears[0].totalCardClaimed, 0);
+    EXPECT_FALSE(Daily().isFirstEntryEver());
+}
+
+TEST_F(DailyPopupTest, AFadeToZeroSwitchesTheViewOffAfterItsTweenAndLeavingTwiceRemovesTwoOwls) {
+    Open();
+    StepFor(2.0);
+    DailyPopupView& view = *View();
+    int faded = 0;
+    view.FadePopup(0, Lanmere::Tandrel::Listener<void()>::FromCallable([&faded] { ++faded; }, "faded"));
+    StepFor(0.1);
+    EXPECT_TRUE(view.GetGameObject().ActiveSelf());
+    StepFor(0.15);
+    EXPECT_EQ(faded, 1);
+    EXPECT_FALSE(view.GetGameObject().ActiveSelf());
+    view.FadePopup(1, {});
+    EXPECT_TRUE(view.GetGameObject().ActiveSelf()) << "a fade in switches the view on first";
+    EXPECT_EQ(view.OwlCount(), 1u);
+    view.ManageOwlPool();
+    view.ManageOwlPool();   // the pool is empty: left alone
+    EXPECT_EQ(view.OwlCount(), 0u);
+}
+
+TEST_F(DailyPopupTest, BackLeavesThroughTheTransitionInTheLevelsModeAndTheMenuFadesBackIn) {
+    LevelInfo::SetGameMode(GameMode::DailyMeta);
+    Open();
+    StepFor(2.0);
+    View()->backButton->button->Press();
+    EXPECT_EQ(LevelInfo::GetGameMode(), GameMode::Game);
+    EXPECT_TRUE(Controller().isOpen()) << "the popup waits for the transition";
+    StepFor(3.5);
+    EXPECT_FALSE(Controller().isOpen());
+}
+
+TEST_F(DailyPopupTest, TheCollectionListsTheNewestFirstAndTheBackKeyWaitsForItsClose) {
+    Daily().Data().CollectedCardIds = std::vector<std::int32_t>{101, 102, 103};
+    Daily().Data().ObservedCollectedCardCount = 1;
+    Open();
+    StepFor(2.0);
+    EXPECT_TRUE(View()->unseenCardBadge->ActiveSelf());
+    View()->collectionButton->button->Press();
+    Step(1.0 / 60);
+    auto& collection = *MenuUI().Resolve<DailyCollectionViewController>();
+    ASSERT_TRUE(collection.IsOpen());
+    auto* view = dynamic_cast<DailyCollectionView*>(collection.view());
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Model().Items.size(), 3u);
+    EXPECT_EQ(view->Model().Items[0].id, 103);
+    EXPECT_EQ(view->Model().Items[2].id, 101);
+    EXPECT_EQ(view->descriptionText->GetText(),
+              Localization::GetText("DailyCollectionDesc").replace(Localization::GetText("DailyCollectionDesc").find('@'), 1, "3"));
+    EXPECT_FALSE(view->emptyCollectionText->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Daily().Data().ObservedCollectedCardCount, 3) << "opening sets the seen count";
+    EXPECT_FALSE(View()->unseenCardBadge->ActiveSelf());
+    Controller().OnAndroidBackButton();
+    EXPECT_TRUE(Controller().isOpen()) << "the back key waits while the collection is open";
+    EXPECT_EQ(collection.RequestKeyCount(), 3u);
+    collection.Close();
+    StepFor(0.6);
+    EXPECT_FALSE(collection.IsOpen());
+    EXPECT_EQ(collection.RequestKeyCount(), 0u) << "the pictures' requests go with the screen";
+    EXPECT_TRUE(View()->GetGameObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Game::Tests
