@@ -2,12 +2,9 @@
 
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Cloneable.h"
-
-namespace Platform::Engine {
-class GameObject;
-class Image;
-class RectTransform;
-}  // namespace Platform::Engine
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Game {
 

@@ -3,6 +3,7 @@
 #include "framework/context/ContextRegistration.h"
 #include "framework/factories/FactoryRegistration.h"
 #include "framework/views/IViewSource.h"
+#include "game/core/endgame/DailyEndgameView.h"
 #include "game/core/endgame/EndGameViewController.h"
 #include "game/core/endgame/EndGameViewFactory.h"
 #include "game/core/endgame/EndgameVFXService.h"
@@ -256,6 +257,9 @@ void GameUIMonoInstaller::InstallGameMode(Context& context, GameMode mode) {
             context.Register<DailyInGameSaveDataController>().FromNew().To<ISaveDataController>().NonLazy();
             context.Register<DailyLevelService>().FromNew().To<BaseLevelService>();
             context.Register<DailyQuestInGameService>().FromNew().NonLazy();
+            context.RegisterFactory<DailyEndgameView, DailyEndgameFactory>([] { return &DailyEndgameView::Template(); })
+                .To<Lanmere::Tandrel::View::IViewSource<IDailyEndgameView>>()
+                .ToSelf();
             context.Register<DailyEndgameViewController>().FromNew().NonLazy();
             return;
         case GameMode::Arena:

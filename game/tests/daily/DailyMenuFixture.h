@@ -20,13 +20,15 @@
 
 namespace Game::Tests {
 
-// The menu of a later launch (player on level 7, 1080 x 1920), with the daily puzzle's screens as
+// The menu of a later launch (1080 x 1920), with the daily puzzle's screens as
 // the menu scene registers them; MenuUI() is the menu's UI context.
 class DailyMenuFixture : public GameFixture {
 protected:
-    DailyMenuFixture() {
+    // The player on `level`; with `dailyButtonShown` the daily button's tutorial was done earlier.
+    explicit DailyMenuFixture(int level = 7, bool dailyButtonShown = false) {
         GameInfo::SetFirstRun();
-        App().Preferences().SetString(std::string(PlayerInventory::PREFIX) + ".LevelNumber", "7");
+        App().Preferences().SetString(std::string(PlayerInventory::PREFIX) + ".LevelNumber", std::to_string(level));
+        if (dailyButtonShown) App().Preferences().SetString(std::string(PlayerInventory::PREFIX) + ".DailyPlayButtonTutorial", "1");
         StartProgram(
             [](Platform::Engine::Application& app) {
                 RegisterScenes(app.Scenes());

@@ -25,7 +25,9 @@
 #include "game/ui/colors/ColorProvider.h"
 #include "game/ui/progress/GlowRectProgressBarView.h"
 #include "game/ui/toasts/TextToastMessageView.h"
+#include "game/ui/buttons/DailyLevelButtonView.h"
 #include "platform/engine/GameObject.h"
+#include "platform/tests/support/OffscreenFrame.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -272,6 +274,75 @@ TEST_F(DailyPopupTest, TheCollectionListsTheNewestFirstAndTheBackKeyWaitsForItsC
     EXPECT_FALSE(collection.IsOpen());
     EXPECT_EQ(collection.RequestKeyCount(), 0u) << "the pictures' requests go with the screen";
     EXPECT_TRUE(View()->GetGameObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Game::Tests
+
+namespace Game::Tests {
+namespace {
+
+// A player past the daily puzzle's minimum level with the daily button shown.
+class DailyPopupSeenTest : public DailyMenuFixture {
+protected:
+    DailyPopupSeenTest() : DailyMenuFixture(20, true) {}
+};
+
+// What the player sees: the menu's daily button on a day already started goes through the loading
+// overlay into the daily popup, whose frame shows the day, the bar filled to current ÷ target and the
+// play pill.
+TEST_F(DailyPopupSeenTest, TheDailyButtonLeadsThroughTheTransitionToThePopupsFrame) {
+    auto& daily = Resolve<DailyGameService>();
+    daily.SetDailyStartedToday(true);
+    auto& progress = *daily.Data().MetaProgressData;
+    progress.RequiredProgress = 4;
+    progress.CurrentProgress = 1;
+    progress.PendingProgress = 0;
+    daily.Save();
+    auto* button = Platform::Engine::FindObjectOfType<DailyLevelButtonView>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->GetGameObject().ActiveInHierarchy()) << "the daily button shows";
+    button->button->Press();
+    auto& controller = *MenuUI().Resolve<DailyPopupViewController>();
+    for (int frame = 0; frame < 600 && !(controller.isOpen() && !controller.OpeningInProgress()); ++frame) Step(1.0 / 60);
+    ASSERT_TRUE(controller.isOpen());
+    EXPECT_TRUE(controller.OpenedWithTransition());
+    StepFor(3.0);   // the overlay has faded out, the buttons take taps
+    auto* view = dynamic_cast<DailyPopupView*>(controller.view());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->dayText->GetText(), Localization::GetText("DayText1"));
+
+    const auto frame = Platform::Engine::Tests::RenderOffscreen();
+    using Platform::Engine::Tests::ScreenPixel;
+    auto differs = [](Platform::Engine::Color32 a, Platform::Engine::Color32 b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30;
+    };
+    // The day's text: some of its pixels stand out from the screen beside it.
+    const auto day = view->dayText->GetRectTransform()->WorldRect();
+    const auto beside = ScreenPixel(*frame, 4, static_cast<int>(day.y + day.height / 2));
+    int inked = 0;
+    for (int x = static_cast<int>(day.x); x < static_cast<int>(day.x + day.width); x += 2) {
+        inked += differs(ScreenPixel(*frame, x, static_cast<int>(day.y + day.height / 2)), beside) ? 1 : 0;
+    }
+    EXPECT_GT(inked, 10) << "the day's text is drawn";
+    // The bar: the fill's colour inside the fill, the bar's background just past its edge.
+    const auto bar = view->progressBar->progressBarBGImage->GetRectTransform()->WorldRect();
+    const int barY = static_cast<int>(bar.y + bar.height / 2);
+    const int edge = static_cast<int>(bar.x + bar.width * 0.25f);
+    const auto inside = ScreenPixel(*frame, edge - 8, barY);
+    const auto past = ScreenPixel(*frame, edge + 8, barY);
+    const Platform::Engine::Color fill = view->progressBar->progressBarImage->GetColor();
+    auto near = [](Platform::Engine::Color32 pixel, Platform::Engine::Color color) {
+        return std::abs(pixel.r - color.r * 255) < 12 && std::abs(pixel.g - color.g * 255) < 12 && std::abs(pixel.b - color.b * 255) < 12;
+    };
+    EXPECT_TRUE(near(inside, fill)) << "inside the fill " << int{inside.r} << "," << int{inside.g} << "," << int{inside.b};
+    EXPECT_FALSE(near(past, fill)) << "past the edge " << int{past.r} << "," << int{past.g} << "," << int{past.b};
+    // The play pill in its colour, with its label.
+    const auto pill = view->playButtonView->GetGameObject().GetRectTransform()->WorldRect();
+    const auto pillPixel = ScreenPixel(*frame, static_cast<int>(pill.x + pill.width * 0.08f), static_cast<int>(pill.y + pill.height / 2));
+    const auto abovePill = ScreenPixel(*frame, static_cast<int>(pill.x + pill.width * 0.08f), static_cast<int>(pill.y + pill.height + 6));
+    EXPECT_TRUE(differs(pillPixel, abovePill)) << "the play pill is drawn";
+    EXPECT_EQ(view->playButtonView->buttonText->GetText(), Localization::GetText("StageButtonText").replace(Localization::GetText("StageButtonText").find('@'), 1, std::to_string(daily.CurrentStage())));
 }
 
 }  // namespace

@@ -64,6 +64,9 @@
 #include "game/economy/items/BotanicButtonTutorialItem.h"
 #include "game/economy/items/DailyGiftTutorialItem.h"
 #include "game/economy/items/DailyPlayButtonTutorialItem.h"
+#include "game/menu/DailyPopupView.h"
+#include "game/ui/buttons/IconButtonView.h"
+#include "framework/ui/Button.h"
 #include "game/economy/items/DailyQuestButtonTutorialItem.h"
 #include "game/economy/items/ExploreSetBadgeShowItem.h"
 #include "game/economy/items/KintsugiButtonTutorialItem.h"
@@ -711,8 +714,8 @@ TEST_F(MenuHubWithStandInPopupsTest, ButtonsOfPopupsStillToComeStayHiddenAndTheM
 }
 
 // A tap on the daily puzzle button goes on to today's stage in the game scene when the puzzle was
-// not started today; once it was, the daily popup is where it goes on, and while that popup is a
-// stand-in the stage is played again instead of the menu staying hidden with nothing over it.
+// not started today; once it was, the daily popup opens over the menu, where the puzzle goes on,
+// whether or not the other feature popups are still stand-ins.
 TEST_F(MenuHubWithStandInPopupsTest, TheDailyButtonLeadsToTheGameUnlessTheDailyPopupTakesOver) {
     struct Case {
         bool startedToday;
@@ -721,8 +724,9 @@ TEST_F(MenuHubWithStandInPopupsTest, TheDailyButtonLeadsToTheGameUnlessTheDailyP
     };
     Done<DailyPlayButtonTutorialItem>();
     WaitForHub();
-    for (const Case c : {Case{false, false, true}, Case{true, false, true}, Case{false, true, true}, Case{true, true, false}}) {
-        SCOPED_TRACE(std::string("started today ") + (c.startedToday ? "yes" : "no") + ", popup " + (c.popupOpens ? "opens" : "a stand-in"));
+    for (const Case c : {Case{false, false, true}, Case{true, false, false}, Case{false, true, true}, Case{true, true, false}}) {
+        SCOPED_TRACE(std::string("started today ") + (c.startedToday ? "yes" : "no") + ", stand-in popups " +
+                     (c.popupOpens ? "open" : "closed"));
         StandInPopups::Open() = c.popupOpens;
         Resolve<DailyGameService>().SetDailyStartedToday(c.startedToday);
         const auto& fades = RecordEvents<FadeUIEvent>();
@@ -735,11 +739,19 @@ TEST_F(MenuHubWithStandInPopupsTest, TheDailyButtonLeadsToTheGameUnlessTheDailyP
         ASSERT_FALSE(fades.empty()) << "the menu hides";
         for (int i = 0; i < 600 && App().Scenes().ActiveSceneName() != "Game"; ++i) Step();
         EXPECT_EQ(App().Scenes().ActiveSceneName() == "Game", c.toGame);
-        EXPECT_EQ(LevelInfo::GetGameMode(), GameMode::DailyMeta);
         if (App().Scenes().ActiveSceneName() == "Game") {
+            EXPECT_EQ(LevelInfo::GetGameMode(), GameMode::DailyMeta);
             LevelInfo::SetGameMode(GameMode::Game);
             SceneController::LoadMenu();
         } else {
+            // The daily popup is open over the menu: its back button leads out of the daily mode.
+            auto* popup = Platform::Engine::FindObjectOfType<DailyPopupView>();
+            ASSERT_NE(popup, nullptr);
+            EXPECT_EQ(LevelInfo::GetGameMode(), GameMode::DailyMeta);
+            popup->backButton->button->Press();
+            EXPECT_EQ(LevelInfo::GetGameMode(), GameMode::Game);
+            StepFrames(300);
+            EXPECT_EQ(Platform::Engine::FindObjectOfType<DailyPopupView>(), nullptr) << "the popup has closed";
             Rebuild();
         }
         WaitForHub();

@@ -14,6 +14,7 @@ class BotanicPopupView;
 class ClaimPopupView;
 class DailyCardClaimView;
 class DailyCollectionView;
+class DailyEndgameView;
 class DailyGiftPopupView;
 class DailyPopupView;
 class DailyTransitionPopupView;
@@ -27,6 +28,7 @@ class IBotanicPopupView;
 class IClaimPopupView;
 class IDailyCardClaimView;
 class IDailyCollectionView;
+class IDailyEndgameView;
 class IDailyGiftPopupView;
 class IDailyPopupView;
 class IExplorePopupView;
@@ -76,6 +78,7 @@ using BotanicPopupViewFactory = PopupFactory<BotanicPopupView, IBotanicPopupView
 using ClaimPopupFactory = PopupFactory<ClaimPopupView, IClaimPopupView>;                             // game, menu
 using DailyCardClaimFactory = PopupFactory<DailyCardClaimView, IDailyCardClaimView>;                 // menu scene
 using DailyCollectionFactory = PopupFactory<DailyCollectionView, IDailyCollectionView>;             // menu scene
+using DailyEndgameFactory = PopupFactory<DailyEndgameView, IDailyEndgameView>;                   // game scene, daily mode
 using DailyGiftPopupFactory = PopupFactory<DailyGiftPopupView, IDailyGiftPopupView>;                 // game, menu
 using DailyPopupFactory = PopupFactory<DailyPopupView, IDailyPopupView>;                             // menu scene
 using DailyTransitionPopupFactory = PopupFactory<DailyTransitionPopupView>;                          // menu scene

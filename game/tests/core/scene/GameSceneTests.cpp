@@ -41,6 +41,9 @@
 #include "game/core/wheel/WheelView.h"
 #include "game/core/words/GameWordController.h"
 #include "game/daily/DailyEndgameViewController.h"
+#include "game/core/endgame/DailyEndgameView.h"
+#include "game/ui/buttons/IconButtonView.h"
+#include "framework/ui/Button.h"
 #include "game/daily/DailyLevelService.h"
 #include "game/daily/StreakService.h"
 #include "game/shell/settings/TutorialInfo.h"
@@ -391,7 +394,7 @@ TEST_F(GameSceneTest, EachModePlaysItsOwnLevelEndSoundWhenTheBoardGoes) {
     }
 }
 
-// A daily stage played to its end leads back to the menu, in the normal mode, and stays solved: a
+// A daily stage played to its end leads back to the menu through its end screen, and stays solved: a
 // later start of the same day offers the next stage, and one of the next day begins at stage 1.
 TEST_F(GameSceneTest, AFinishedDailyStageLeadsToTheMenuAndStaysSolvedAfterARestart) {
     App().Scenes().Register("Menu", [] {});
@@ -411,9 +414,15 @@ TEST_F(GameSceneTest, AFinishedDailyStageLeadsToTheMenuAndStaysSolvedAfterAResta
     for (int i = 0; i < 200 && completed.empty(); ++i) Step(0.05);
     ASSERT_EQ(completed.size(), 1u);
     EXPECT_EQ(App().Scenes().ActiveSceneName(), GameScene::SceneName);
+    // The stage's end screen: its back button leads to the menu, still in the daily mode, where the
+    // daily popup opens.
+    StepFrames(120);
+    auto* endgame = Platform::Engine::FindObjectOfType<DailyEndgameView>();
+    ASSERT_NE(endgame, nullptr);
+    endgame->backButton->button->Press();
     for (int i = 0; i < 60 && App().Scenes().ActiveSceneName() != "Menu"; ++i) Step(0.05);
     EXPECT_EQ(App().Scenes().ActiveSceneName(), "Menu");
-    EXPECT_EQ(LevelInfo::GetGameMode(), GameMode::Game);
+    EXPECT_EQ(LevelInfo::GetGameMode(), GameMode::DailyMeta);
     EXPECT_EQ(Resolve<DailyGameService>().CurrentStage(), 2);
 
     Restart();
