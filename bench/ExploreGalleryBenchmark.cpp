@@ -10,6 +10,8 @@
 #include "framework/views/IViewSource.h"
 #include "framework/views/ViewerProperties.h"
 #include "framework/views/ViewerSetup.h"
+#include "game/shell/events/ArenaEntryOccuredEvent.h"
+#include "game/shell/events/ArenaStateChangedEvent.h"
 #include "game/core/scene/GameStream.h"
 #include "game/core/scene/GameStreamer.h"
 #include "game/economy/ads/BannerController.h"
@@ -82,6 +84,8 @@ void InstallGalleryProject(Context& c, const std::shared_ptr<Game::ExploreConfig
     c.Register<Game::ExploreService>().FromNew().NonLazy();
     c.Register<Game::ExploreConfig>().FromInstance(config.get());
     c.Register<Game::ArenaService>().FromNew();
+    c.RegisterEvent<Game::ArenaStateChangedEvent>();   // what the arena follows and sends
+    c.RegisterEvent<Game::ArenaEntryOccuredEvent>();
     // The gallery without pictures: what is measured is the gallery, not the loading of pictures.
     c.Register<Game::Tests::RecordingBackgroundService>().FromNew().ToSelf().To<Game::BackgroundService>();
     c.RegisterEvent<Game::ShowExploreScreenEvent>();

@@ -41,7 +41,7 @@ void ArenaLevelButtonController::Inject(Lanmere::Tandrel::Injector& in) {
 }
 
 void ArenaLevelButtonController::Initialize() {
-    if (_arenaService == nullptr || _arenaService->ArenaState != ArenaState::Ongoing) {
+    if (_arenaService == nullptr || _arenaService->ArenaState() != ArenaState::Ongoing) {
         HideButton();
         return;
     }

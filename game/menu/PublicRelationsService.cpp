@@ -101,7 +101,7 @@ std::int32_t PublicRelationsService::LevelNumber() const {
 }
 
 bool PublicRelationsService::ArenaOngoing() const {
-    return _arenaService != nullptr && _arenaService->ArenaState == ArenaState::Ongoing;
+    return _arenaService != nullptr && _arenaService->ArenaState() == ArenaState::Ongoing;
 }
 
 void PublicRelationsService::LoadData() {
@@ -116,7 +116,7 @@ void PublicRelationsService::LoadData() {
         }
     }
     _menuLastLevelSeen = LevelNumber();
-    _menuLastArenaLevelSeen = _arenaService != nullptr ? _arenaService->ArenaLevelNumber : -1;
+    _menuLastArenaLevelSeen = _arenaService != nullptr ? _arenaService->ArenaLevelNumber() : -1;
     if (loaded) {
         _data.sessionCount = 0;
         return;
@@ -172,7 +172,7 @@ void PublicRelationsService::CheckLevelProgress(std::int32_t current, std::int32
 void PublicRelationsService::CheckNormalProgress() { CheckLevelProgress(LevelNumber(), _menuLastLevelSeen); }
 
 void PublicRelationsService::CheckArenaProgress() {
-    CheckLevelProgress(_arenaService != nullptr ? _arenaService->ArenaLevelNumber : 0, _menuLastArenaLevelSeen);
+    CheckLevelProgress(_arenaService != nullptr ? _arenaService->ArenaLevelNumber() : 0, _menuLastArenaLevelSeen);
 }
 
 GreetingType PublicRelationsService::CurrentGreetingType() {
@@ -237,7 +237,7 @@ MenuCommunicationModel PublicRelationsService::GetMenuCommunicationModel() {
     }
     if (!decided && _hasArenaEntryOccured) {
         _hasArenaEntryOccured = false;
-        _currentCommunicationType = _arenaService != nullptr && _arenaService->IsLastLevelArena ? C::Arena : C::TimedArena;
+        _currentCommunicationType = _arenaService != nullptr && _arenaService->IsLastLevelArena() ? C::Arena : C::TimedArena;
         decided = true;
     }
     if (!decided) {

@@ -103,7 +103,7 @@ VFXController* BackgroundAnimationService::DecideCurrentBackgroundAnimation(std:
     auto& config = *_backgroundAnimationConfig;
     if (_isFallback) return config.GetFallbackBackgroundAnimation(parent);
     if (LevelInfo::GetGameMode() == GameMode::DailyMeta) return config.GetDailyBackgroundAnimation(parent);
-    if (_arenaService != nullptr && (_arenaService->HasAccessTimedArena() || _arenaService->IsLastLevelArena)) {
+    if (_arenaService != nullptr && (_arenaService->HasAccessTimedArena() || _arenaService->IsLastLevelArena())) {
         return config.GetArenaBackgroundAnimation(parent);
     }
     return config.GetBackgroundAnimation(index, parent);

@@ -18,7 +18,7 @@ void MainThemeHelper::Inject(Lanmere::Tandrel::Injector& in) {
 
 std::int32_t MainThemeHelper::Level() { return _playerInventory->Get<LevelNumberItem>(); }
 std::int32_t MainThemeHelper::Stage() { return _gameState != nullptr ? _gameState->DailyStage() : 0; }
-std::int32_t MainThemeHelper::ArenaLevel() { return _arenaService != nullptr ? _arenaService->ArenaLevelNumber : 0; }
+std::int32_t MainThemeHelper::ArenaLevel() { return _arenaService != nullptr ? _arenaService->ArenaLevelNumber() : 0; }
 
 MusicThemeChangeEnum MainThemeHelper::DecideThemeChange() {
     const std::int32_t level = Level();

@@ -317,7 +317,7 @@ void SoundManager::TweenVolume(AudioSource* source, float to, float duration, Pl
 // ---- Music ----
 
 const Sound* SoundManager::gameplayThemeSound() const {
-    const bool arena = _arenaService != nullptr && _arenaService->ArenaState == ArenaState::Ongoing;
+    const bool arena = _arenaService != nullptr && _arenaService->ArenaState() == ArenaState::Ongoing;
     return Slot(arena ? "arenaGameplayThemes" : "gameplayThemes");
 }
 
@@ -460,7 +460,7 @@ void SoundManager::LevelButtonThemeChange() {
     if (!_initialized || _soviThemeSource == nullptr) return;
     const GameMode mode = LevelInfo::GetGameMode();
     if (mode == GameMode::DailyMeta) return;
-    if (mode == GameMode::Arena && _arenaService != nullptr && _arenaService->ArenaLevelNumber == 1) return;
+    if (mode == GameMode::Arena && _arenaService != nullptr && _arenaService->ArenaLevelNumber() == 1) return;
     const std::int32_t level = _playerInventory != nullptr ? _playerInventory->Get<LevelNumberItem>() : 0;
     if (_gameState != nullptr && _gameState->IsFirstLevelOfSet() && level != _firstLevelThemeSkipLevel) {
         _firstLevelThemeSkipLevel = level;
@@ -530,15 +530,17 @@ void SoundManager::DisposeCompoundTrack() {
     pendingAmbientStart_ = {};
     for (auto& fade : _ambientFadeTweens) fade.Kill();
     _ambientFadeTweens.clear();
-    for (const auto& routine : ambientRoutines_) {
-        if (object_) object_->StopRoutine(routine);
-    }
-    ambientRoutines_.clear();
+    // The layers first: a layer's routine may hold the last reference to the track that owns it (a
+    // track replaced before its routines were stopped), and stopping it frees the layer.
     for (CompoundableSound* layer : _ambientSounds) {
         ReleaseAmbientAudioSource(layer->source);
         layer->source = nullptr;
     }
     _ambientSounds.clear();
+    for (const auto& routine : ambientRoutines_) {
+        if (object_) object_->StopRoutine(routine);
+    }
+    ambientRoutines_.clear();
     playingTrack_.reset();
 }
 

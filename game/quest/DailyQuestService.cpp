@@ -136,7 +136,7 @@ void DailyQuestService::OnDailyQuestParametersFetched() {
 
 std::int32_t DailyQuestService::LevelNumber() const { return _playerInventory != nullptr ? _playerInventory->Get<LevelNumberItem>() : 0; }
 
-std::int32_t DailyQuestService::ArenaLevelNumber() const { return _arenaService != nullptr ? _arenaService->ArenaLevelNumber : 0; }
+std::int32_t DailyQuestService::ArenaLevelNumber() const { return _arenaService != nullptr ? _arenaService->ArenaLevelNumber() : 0; }
 
 std::vector<std::int32_t> DailyQuestService::KoiRequiredProgress() const {
     return _dailyQuestParameters != nullptr ? _dailyQuestParameters->koiRequiredProgress : std::vector<std::int32_t>{};

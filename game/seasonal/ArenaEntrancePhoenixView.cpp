@@ -19,9 +19,10 @@ ArenaEntrancePhoenixView& MakePhoenixTemplate() {
     root.AddComponent<Platform::Engine::RectTransform>().SetSizeDelta({240, 240});
     auto& view = root.AddComponent<ArenaEntrancePhoenixView>();
     auto& skeleton = root.AddComponent<Platform::Engine::SkeletonAnimation>();
+    skeleton.AddAnimation(ArenaEntrancePhoenixView::INITIAL, 1.0f);
+    skeleton.AddAnimation(ArenaEntrancePhoenixView::WINGS_OPEN, 3.8f);
     skeleton.AddAnimation(ArenaEntrancePhoenixView::IDLE, 2.0f);
     skeleton.AddAnimation(ArenaEntrancePhoenixView::FLY_OUT, 1.5f);
-    skeleton.AddAnimation(ArenaEntrancePhoenixView::WINGS_OPEN, 1.2f);
     skeleton.UseUnscaledTime = true;
     view.PhoenixSkeletonAnimation = &skeleton;
     auto effect = [&root](const char* name) -> GameObject& {
@@ -42,6 +43,13 @@ ArenaEntrancePhoenixView& MakePhoenixTemplate() {
 }
 
 }  // namespace
+
+float ArenaEntrancePhoenixView::WorldToLocal(const GameObject& phoenix, float units) {
+    const GameObject* parent = phoenix.Parent();
+    const auto* rect = parent != nullptr ? parent->GetComponent<Platform::Engine::RectTransform>() : nullptr;
+    const float height = rect != nullptr ? rect->GetRect().height : 0.0f;
+    return units * (height > 0 ? height / 10.0f : 1.0f);
+}
 
 const ArenaEntrancePhoenixView& ArenaEntrancePhoenixView::Template() {
     return Platform::Engine::MemoTemplate<&MakePhoenixTemplate>();

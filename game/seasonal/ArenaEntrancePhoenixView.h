@@ -12,15 +12,19 @@ class SkeletonAnimation;
 
 namespace Game {
 
-// Stand-in of the arena's phoenix, as far as the arena exit popup uses it: a template with the
-// phoenix's skeleton (animations "idle", "fly_out" and "wings_open", mixed 0.2 s into each other),
+// Stand-in of the arena's phoenix, as far as the arena's popups use it: a template with the
+// phoenix's skeleton (animations "wing_initial", "wing_opening", "wing_idle" and "wing_fly"),
 // its glare, embers, overlay, flying trail and idle effect objects, and the overlay's rectangle and
 // image. The art and the effects' particles come with the arena.
 class ArenaEntrancePhoenixView final : public Platform::Engine::Cloneable<ArenaEntrancePhoenixView> {
 public:
-    static constexpr const char* IDLE = "idle";
-    static constexpr const char* FLY_OUT = "fly_out";
-    static constexpr const char* WINGS_OPEN = "wings_open";
+    static constexpr const char* INITIAL = "wing_initial";
+    static constexpr const char* IDLE = "wing_idle";
+    static constexpr const char* FLY_OUT = "wing_fly";
+    static constexpr const char* WINGS_OPEN = "wing_opening";
+    // The phoenix's place is given in the units of the arena's scene: a tenth of the height of the
+    // rectangle the phoenix stands in (its parent's), from the middle of it.
+    static float WorldToLocal(const Platform::Engine::GameObject& phoenix, float units);
 
     static const ArenaEntrancePhoenixView& Template();
 

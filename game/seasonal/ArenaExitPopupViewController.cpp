@@ -78,7 +78,7 @@ BaseTextButtonModel ArenaExitPopupViewController::GetPlayButtonModel() {
     model.OnPress = TANDREL_LISTENER(this, &ArenaExitPopupViewController::OnPlayButtonPressed);
     model.OnRelease = TANDREL_LISTENER(this, &ArenaExitPopupViewController::OnButtonReleased);
     std::string text = Localization::GetText(PLAY_BUTTON_TEXT);
-    const std::string number = std::to_string(_arenaService != nullptr ? _arenaService->ArenaLevelNumber : 0);
+    const std::string number = std::to_string(_arenaService != nullptr ? _arenaService->ArenaLevelNumber() : 0);
     for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + number.size())) {
         text.replace(at, 1, number);
     }

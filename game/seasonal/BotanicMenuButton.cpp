@@ -5,6 +5,7 @@
 #include "framework/listeners/Listener.h"
 #include "game/economy/items/BotanicButtonTutorialItem.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/VFXConfig.h"
 #include "game/seasonal/BotanicPopupViewController.h"
 #include "game/seasonal/BotanicService.h"
 #include "game/shell/events/BotanicPopupClosedEvent.h"

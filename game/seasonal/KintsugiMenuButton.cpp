@@ -5,6 +5,7 @@
 #include "framework/listeners/Listener.h"
 #include "game/economy/items/KintsugiButtonTutorialItem.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/VFXConfig.h"
 #include "game/seasonal/KintsugiPopupViewController.h"
 #include "game/seasonal/KintsugiService.h"
 #include "game/shell/events/CancelHighlightEvent.h"

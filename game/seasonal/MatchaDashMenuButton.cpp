@@ -4,6 +4,7 @@
 #include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/seasonal/MatchaDashPopupViewController.h"
+#include "game/presentation/VFXConfig.h"
 #include "game/seasonal/MatchaDashService.h"
 #include "game/shell/events/MatchaDashPopupClosedEvent.h"
 #include "game/shell/events/OpenMatchaDashPopupEvent.h"

@@ -12,8 +12,22 @@ float SkeletonAnimation::GetMix(const std::string& from, const std::string& to) 
 }
 
 bool SkeletonAnimation::SetAnimation(const std::string& name, bool loop, bool reverse) {
+    if (!animations_.contains(name)) return false;
+    queue_.clear();
+    return Start(name, loop, reverse);
+}
+
+bool SkeletonAnimation::QueueAnimation(const std::string& name, bool loop, float delay, bool reverse) {
+    if (!animations_.contains(name)) return false;
+    if (current_.empty() && queue_.empty()) elapsed_ = 0.0f;
+    queue_.push_back({name, loop, reverse, delay});
+    return true;
+}
+
+bool SkeletonAnimation::Start(const std::string& name, bool loop, bool reverse) {
     const auto found = animations_.find(name);
     if (found == animations_.end()) return false;
+    elapsed_ = 0.0f;
     previous_ = current_;
     mixDuration_ = previous_.empty() ? 0.0f : GetMix(previous_, name);
     mixTime_ = 0.0f;
@@ -27,6 +41,8 @@ bool SkeletonAnimation::SetAnimation(const std::string& name, bool loop, bool re
 }
 
 void SkeletonAnimation::ClearTrack() {
+    queue_.clear();
+    elapsed_ = 0.0f;
     previous_.clear();
     current_.clear();
     duration_ = time_ = mixDuration_ = mixTime_ = 0.0f;
@@ -40,8 +56,23 @@ float SkeletonAnimation::MixAlpha() const {
 }
 
 void SkeletonAnimation::Advance(float seconds) {
-    if (current_.empty() || complete_) return;
     const float step = seconds * TimeScale;
+    elapsed_ += step;
+    // The next queued animation whose time has come takes the track, with what is left of the step.
+    while (!queue_.empty()) {
+        const Queued& next = queue_.front();
+        const bool due = next.delay > 0.0f ? elapsed_ >= next.delay : (current_.empty() || complete_);
+        if (!due) break;
+        const float over = next.delay > 0.0f ? elapsed_ - next.delay : 0.0f;
+        const Queued entry = next;
+        queue_.pop_front();
+        Start(entry.name, entry.loop, entry.reverse);
+        if (over > 0.0f && TimeScale != 0.0f) {
+            Advance(over / TimeScale);
+            return;
+        }
+    }
+    if (current_.empty() || complete_) return;
     mixTime_ += step;
     if (duration_ <= 0.0f) {
         time_ = 0.0f;
@@ -56,6 +87,12 @@ void SkeletonAnimation::Advance(float seconds) {
     if (atEnd) {
         complete_ = true;
         if (onComplete_) onComplete_(current_);
+        // What waits for this one's end follows on at once.
+        if (!queue_.empty() && queue_.front().delay <= 0.0f) {
+            const Queued entry = queue_.front();
+            queue_.pop_front();
+            Start(entry.name, entry.loop, entry.reverse);
+        }
     }
 }
 

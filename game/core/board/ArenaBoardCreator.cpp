@@ -10,6 +10,6 @@ void ArenaBoardCreator::Inject(Lanmere::Tandrel::Injector& in) {
     in(_arenaService);
 }
 
-std::int32_t ArenaBoardCreator::LevelRandomSeed() const { return _arenaService->ArenaLevelNumber; }
+std::int32_t ArenaBoardCreator::LevelRandomSeed() const { return _arenaService->ArenaLevelNumber(); }
 
 }  // namespace Game

@@ -135,7 +135,7 @@ void EndGameViewController::OnBuild() {
     const SetProgressState state = GetSetProgressState(_setLevelIndex, _setLevelCount);
     if (_isArena) {
         _analyticsEventDispatcher->ArenaStartedEvent(_setService->IsLastLevelCompleted() ? 2 : 20);
-        _arenaService->_canSaveArenaDataOnQuit = true;
+        _arenaService->SetCanSaveArenaDataOnQuit(true);
     }
     _isSetFinished = _setProgress >= 0.99f;
     titleText_ = GetTitleText(state, levelNumber_ == 1, _isArena);

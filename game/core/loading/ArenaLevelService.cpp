@@ -13,6 +13,6 @@ void ArenaLevelService::Inject(Lanmere::Tandrel::Injector& in) {
     NormalLevelService::Inject(in);
 }
 
-std::string ArenaLevelService::GetUniqueName() { return std::to_string(_arenaService->ArenaLevelID); }
+std::string ArenaLevelService::GetUniqueName() { return std::to_string(_arenaService->ArenaLevelID()); }
 
 }  // namespace Game

@@ -271,7 +271,11 @@ void GameUIMonoInstaller::InstallGameMode(Context& context, GameMode mode) {
             context.RegisterFactory<ArenaExitPopupView, ArenaExitPopupViewFactory>(&ArenaExitPopupView::Template())
                 .To<Lanmere::Tandrel::View::IViewSource<ArenaExitPopupView>>();
             context.Register<ArenaExitPopupViewController>().FromNew().NonLazy();
+            context.RegisterFactory<ArenaEntrancePopupView, ArenaEntrancePopupViewFactory>(&ArenaEntrancePopupView::Template())
+                .To<Lanmere::Tandrel::View::IViewSource<ArenaEntrancePopupView>>();
             context.Register<ArenaEntrancePopupViewController>().FromNew().NonLazy();
+            context.RegisterFactory<ArenaEndgameView, ArenaEndgameFactory>(&ArenaEndgameView::Template())
+                .To<Lanmere::Tandrel::View::IViewSource<ArenaEndgameView>>();
             context.Register<ArenaEndgameViewController>().FromNew().NonLazy();
             return;
     }

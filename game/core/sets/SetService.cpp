@@ -239,7 +239,7 @@ std::int32_t SetService::GetLastLevel() {
 }
 
 std::int32_t SetService::GetLevelIndex() const {
-    if (_arenaService->ArenaState == ArenaState::Ongoing) return _arenaService->ArenaLevelID;
+    if (_arenaService->ArenaState() == ArenaState::Ongoing) return _arenaService->ArenaLevelID();
     return _playerInventory->Get<LevelNumberItem>();
 }
 

@@ -17,6 +17,7 @@
 #include "game/core/sets/SetStatus.h"
 #include "game/presentation/BackgroundService.h"
 #include "game/presentation/IBackgroundSetSource.h"
+#include "game/seasonal/arena/IArenaSetSource.h"
 #include "game/ui/colors/ColorConfig.h"
 #include "game/ui/colors/IColorConfigSource.h"
 #include "game/ui/popups/ISetStartSetSource.h"
@@ -52,7 +53,8 @@ class SetService final : public Lanmere::Tandrel::IInitializable,
                          public Lanmere::Tandrel::IDismissible,
                          public IColorConfigSource,
                          public ISetStartSetSource,
-                         public IBackgroundSetSource {
+                         public IBackgroundSetSource,
+                         public IArenaSetSource {
 public:
     using Asset = std::shared_ptr<const SetAsset>;
 
@@ -77,7 +79,7 @@ public:
     void LoadDailySet();
 
     std::int32_t GetSetNumberItem() const override;
-    bool IsLastLevelCompleted() const;
+    bool IsLastLevelCompleted() const override;
     bool IsFirstLevelOfSet() const override;
     std::int32_t GetFirstLevelOfSet() const;
     // Where the level number stands in the current set (every field 0 without a current set).
@@ -85,7 +87,7 @@ public:
     // Completes the set when the progress is above 0.99.
     void CheckSetProgress(float setProgress);
     // The last chapter set whose first level is at or below `level` (0 below set 1).
-    std::int32_t GetSetNumber(std::int32_t level);
+    std::int32_t GetSetNumber(std::int32_t level) override;
     std::int32_t GetLastLevel();
     std::int32_t GetLevelIndex() const;
     DifficultyType GetLevelDifficult(std::int32_t levelIndex, const std::string& suffix);

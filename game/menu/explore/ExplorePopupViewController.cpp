@@ -96,7 +96,7 @@ void ExplorePopupViewController::OnBuild() {
     IExplorePopupView* shown = view();
     if (shown == nullptr) return;
     const bool hasEnteredArenaBefore =
-        _arenaService != nullptr && (_arenaService->levelEndEntranceCount >= 1 || _arenaService->timedEntranceCount > 0);
+        _arenaService != nullptr && (_arenaService->levelEndEntranceCount() >= 1 || _arenaService->timedEntranceCount() > 0);
     static const std::vector<std::int32_t> noFavourites;
     const std::int32_t set = _playerInventory != nullptr ? _playerInventory->Get<SetNumberItem>() : 0;
     shown->Initialize(set, _exploreService != nullptr ? _exploreService->favoriteSets : noFavourites,

@@ -161,9 +161,15 @@ void MenuButtonConnector::SetupButtons() {
         coins.inputBlockerService = _inputBlockerService;
         _coinHolderViewController->InitializeView(coins);
     }
-    if (_arenaService != nullptr && _arenaService->ArenaState == ArenaState::Ongoing && _playButtonController != nullptr) {
+    if (PlaysArena() && _playButtonController != nullptr) {
         _playButtonController->SetNirvanaPatternActive();
     }
+}
+
+bool MenuButtonConnector::PlaysArena() const {
+    // An ongoing run, or no chapter left to play (a player who left before the arena was entered
+    // enters it through its entrance).
+    return _arenaService != nullptr && (_arenaService->ArenaState() == ArenaState::Ongoing || _arenaService->IsLastLevelArena());
 }
 
 std::int32_t MenuButtonConnector::PlayerLevel() const { return _playerInventory->Get<LevelNumberItem>(); }
@@ -270,8 +276,8 @@ void MenuButtonConnector::FillFeatureModel(BaseBadgeButtonModel& model) const {
 
 BaseTextButtonModel MenuButtonConnector::GetPlayButtonModel() {
     BaseTextButtonModel model;
-    if (_arenaService != nullptr && _arenaService->ArenaState == ArenaState::Ongoing) {
-        model.Text = WithNumber(SoviLocalization::GetText(NIRVANA_PLAY_BUTTON_TEXT), _arenaService->ArenaLevelNumber);
+    if (PlaysArena()) {
+        model.Text = WithNumber(SoviLocalization::GetText(NIRVANA_PLAY_BUTTON_TEXT), _arenaService->ArenaLevelNumber());
     } else {
         model.Text = WithNumber(SoviLocalization::GetText(PLAY_BUTTON_TEXT_KEY), PlayerLevel());
     }
@@ -368,8 +374,7 @@ void MenuButtonConnector::PlayButtonClicked() {
     _playStarted = true;
     if (_playButtonView != nullptr) _playButtonView->DisableButton();
     _soundManager->PlayLevelStartButton();
-    const bool arena = _arenaService != nullptr && _arenaService->ArenaState == ArenaState::Ongoing;
-    LevelInfo::SetGameMode(arena ? GameMode::Arena : GameMode::Game);
+    LevelInfo::SetGameMode(PlaysArena() ? GameMode::Arena : GameMode::Game);
     SendEvent(this, FadeUIOut(0.5f, [this] { LoadGameScene(); }));
 }
 

@@ -123,6 +123,8 @@ public:
     void LoadGameScene() override;
 
 private:
+    // The play button leads into the arena.
+    bool PlaysArena() const;
     void Follow();
     void Unfollow();
 

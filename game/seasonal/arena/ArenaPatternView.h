@@ -1,46 +1,71 @@
-// Stand-in: draws the arena's background pattern (comes with the arena)
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/tween/Sequence.h"
-#include "platform/tween/Tweens.h"
+#include "platform/tween/Tweener.h"
 
 namespace Game {
 
-// Stand-in of the arena's background pattern, as far as the level-end screens and the portal use
-// it: each call is counted (the last entrance's y kept); the end-game animation runs its sound
-// callback at once, the fade-in answers an empty sequence of its duration after its delay, and the
-// entrance runs its start callback at once. The pattern's picture comes with the arena mode.
+// The arena's part of the scene background: the arena pattern, the phoenix pattern over it and a
+// full-screen tint (the pseudo-fade, red 59, green 5, blue 51), driven by the end-of-set portal into
+// the arena, the end-of-level screen and the arena's end screen. It keeps each part's shown flag and
+// colour and the pattern's place and the view's scale, and tweens them (the library's standard eases):
+// the entrance (the pattern fading in over 2.5 s and the tint to alpha 1 over 2 s), the end game
+// (pattern raised to 0.8, tint in the arena colour at alpha 0, the phoenix pattern to 0.7 after
+// 1 s), the fades in (pattern 1, tint 0.98, phoenix pattern 0.7) and out (each to 0 and hidden at
+// its end), and the tint's reset. At most one phoenix pattern sequence runs; the fades stop it.
+// Main thread only.
 class ArenaPatternView {
 public:
-    void ResetNirvanaPatternMaterial() { ++resets; }
-    void Initialize() { ++initializations; }
-    void OnStart() { ++starts; }
-    void AnimateEndGame(const std::function<void()>& soundAction) {
-        ++endgames;
-        if (soundAction) soundAction();
-    }
-    Platform::Tween::Sequence AnimateFadeIn(float duration, float delay) {
-        ++fadeIns;
-        Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
-        sequence.AppendInterval(delay);
-        sequence.AppendInterval(duration);
-        return sequence;
-    }
-    void AnimateNirvanaEntrancePattern(const std::function<void()>& onStart, float yPosition) {
-        ++entrances;
-        entranceY = yPosition;
-        if (onStart) onStart();
-    }
+    static constexpr Platform::Engine::Color PSEUDO_FADE_COLOR{0.23137255f, 0.019607844f, 0.2f, 0};
+    static constexpr Platform::Engine::Color PSEUDO_FADE_ARENA_COLOR{0.2313f, 0.02f, 0.2f, 0.98f};
+    static constexpr float PHOENIX_PATTERN_ALPHA = 0.7f;
 
-    int resets = 0;
-    int initializations = 0;
-    int starts = 0;
-    int endgames = 0;
-    int fadeIns = 0;
-    int entrances = 0;
-    float entranceY = 0;
+    // One drawn part: shown or not, its colour.
+    struct Part {
+        bool shown = false;
+        Platform::Engine::Color color{1, 1, 1, 1};
+    };
+
+    ArenaPatternView() = default;
+    ArenaPatternView(const ArenaPatternView& other);
+    ArenaPatternView& operator=(const ArenaPatternView& other);
+    ~ArenaPatternView();
+
+    void Initialize();
+    void OnStart();
+    void AnimateNirvanaEntrancePattern(const std::function<void()>& onStart, float yPosition);
+    void ResetNirvanaPatternMaterial();
+    Platform::Tween::Sequence AnimateFadeIn(float duration, float delay);
+    Platform::Tween::Sequence FadePatternViewIn(float duration, float delay);
+    void FadePatternViewOut(float duration, float delay);
+    void AnimateEndGame(const std::function<void()>& soundAction);
+    void AnimatePhoenixPattern(const std::function<void()>& soundAction);
+    void ResetPseudoFade();
+
+    // Where the view stands: its parts, the pattern's local place and the view's scale (the view's
+    // own world scale is taken as 1 by the entrance).
+    Part pattern;
+    Part phoenixPattern;
+    Part pseudoFade{false, PSEUDO_FADE_COLOR};
+    Platform::Engine::Vector3 patternPosition{0, 0, 0};
+    Platform::Engine::Vector3 localScale{1, 1, 1};
+    float worldScaleX = 1;
+
+    const Platform::Tween::Sequence& PhoenixPatternSequence() const { return _phoenixPatternSequence; }
+
+private:
+    Platform::Tween::Tweener Alpha(Part ArenaPatternView::*part, float to, float duration);
+    void KillAll();
+
+    Platform::Tween::Sequence _phoenixPatternSequence;
+    Platform::Tween::Sequence _running;
+    // Each copy is its own view: the tweens of one do not reach into another.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Game

@@ -44,7 +44,7 @@ void VirtualAmbianceService::OnPortalSwipeOccured(std::int32_t setIndex, bool is
 
 void VirtualAmbianceService::OnExploreClosed() {
     _soundManager->OverrideAmbientTrack(
-        _setService->GetAmbientTrack(_playerInventory->Get<SetNumberItem>(), _arenaService->IsLastLevelArena)
+        _setService->GetAmbientTrack(_playerInventory->Get<SetNumberItem>(), _arenaService->IsLastLevelArena())
             .value_or(""));
 }
 

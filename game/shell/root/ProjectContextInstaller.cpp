@@ -23,6 +23,7 @@
 #include "game/economy/StoreItemService.h"
 #include "game/economy/TimedOfferService.h"
 #include "game/seasonal/arena/ArenaService.h"
+#include "game/seasonal/arena/IArenaSetSource.h"
 #include "game/seasonal/BotanicService.h"
 #include "game/seasonal/ExploreService.h"
 #include "game/seasonal/KintsugiService.h"
@@ -153,7 +154,8 @@ void ProjectContextInstaller::RegisterMainFixtures(Context& context) {
         .ToSelf()
         .To<IColorConfigSource>()
         .To<ISetStartSetSource>()
-        .To<IBackgroundSetSource>();
+        .To<IBackgroundSetSource>()
+        .To<IArenaSetSource>();
     context.Register<CanvasOrderHelper>().FromNew().NonLazy();
     context.Register<FidelityService>().FromNew();
     context.Register<PublicRelationsService>().FromNew().NonLazy();

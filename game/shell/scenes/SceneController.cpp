@@ -62,6 +62,8 @@ void SceneController::Load(SceneType scene) {
     Lanmere::Tandrel::Tools::SafeInvoke(TheSceneControllerState().onSceneLoadRequest.Live());
     TheSceneControllerState().previous = TheSceneControllerState().last;
     TheSceneControllerState().last = scene;
+    // Every scene starts at the game's own pace, whatever slow motion the last one was in.
+    Platform::Engine::Application::Current().SetTimeScale(1);
     Platform::Engine::Application::Current().Scenes().LoadScene(std::string(SceneName(scene)));
 }
 

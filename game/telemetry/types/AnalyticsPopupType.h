@@ -42,6 +42,7 @@ enum class AnalyticsPopupType : std::int32_t {
     Loading = 35,
     DailyCollection = 36,
     Endgame = 37,
+    ArenaEntrance = 38,
 };
 
 constexpr auto EnumMembers(AnalyticsPopupType) {
@@ -77,6 +78,7 @@ constexpr auto EnumMembers(AnalyticsPopupType) {
                       std::pair{AnalyticsPopupType::TimedOffer, std::string_view("TimedOffer")},
                       std::pair{AnalyticsPopupType::Loading, std::string_view("Loading")},
                       std::pair{AnalyticsPopupType::DailyCollection, std::string_view("DailyCollection")},
+                      std::pair{AnalyticsPopupType::ArenaEntrance, std::string_view("ArenaEntrance")},
                       std::pair{AnalyticsPopupType::Endgame, std::string_view("Endgame")}};
 }
 

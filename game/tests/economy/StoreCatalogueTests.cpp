@@ -21,6 +21,7 @@
 #include "game/shell/settings/LevelInfo.h"
 #include "game/tests/support/AdsProbe.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/ArenaSetup.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/runtime/DateTime.h"
@@ -180,7 +181,7 @@ TEST_F(StoreCatalogueTest, TheClaimReasonNamesTheModeAndTheDailyStage) {
     for (const Case& c : {Case{GameMode::DailyMeta, false, "2", "DailyMeta"}, Case{GameMode::Arena, true, "2", "Arena"},
                           Case{GameMode::Arena, false, "1", "Arena"}, Case{GameMode::Game, true, "", "Game"}}) {
         LevelInfo::SetGameMode(c.mode);
-        Resolve<ArenaService>().timedArenaAccess = c.timedArena;
+        Tests::SetArenaParameters(c.timedArena);
         const auto& claims = RecordEvents<ClaimPopupOpenEvent>();
         Store().offerProducts[0].OnPurchase();
         ASSERT_EQ(claims.size(), 1u);

@@ -20,6 +20,7 @@
 #include "game/shell/settings/LevelInfo.h"
 #include "game/tests/support/Finger.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/ArenaSetup.h"
 #include "game/ui/buttons/PlayButtonView.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
@@ -315,7 +316,7 @@ TEST_F(MenuSceneTest, ComingBackFromADailyLevelThePopupsBackButtonBringsTheWhole
 // An arena that ended while the player was away: the menu hides at once and the exit popup's event
 // is raised on its own, after the hide and before the opening goes on.
 TEST_F(MenuSceneTest, AnArenaThatEndedAwayHidesTheMenuAndAlwaysRaisesTheExitPopup) {
-    Resolve<ArenaService>().arenaFinished = true;
+    Tests::StoreFinishedArenaRun(Resolve<ArenaService>());
     const auto& exits = RecordEvents<ShowArenaExitViewEvent>();
     RecordEvents<FadeUIEvent>();
     RecordEvents<ForceOpenBeforeFadeEvent>();

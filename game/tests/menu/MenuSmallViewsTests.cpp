@@ -24,6 +24,7 @@
 #include "game/shell/session/UpperFontSizeConfig.h"
 #include "game/tests/support/ColorContent.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/ArenaSetup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
@@ -142,7 +143,7 @@ TEST_F(MenuSmallViewsTest, TheArenaLevelButtonOnlyShowsTheComingSoonToast) {
     }, "Menu");
     EXPECT_FALSE(object.ActiveSelf()) << "no arena: hidden";
 
-    Resolve<ArenaService>().ArenaState = ArenaState::Ongoing;
+    Tests::StoreArenaData(Resolve<ArenaService>(), {.ArenaState = ArenaState::Ongoing});
     auto& controller = Resolve<ArenaLevelButtonController>();
     controller.Initialize();
     ASSERT_TRUE(object.ActiveSelf());

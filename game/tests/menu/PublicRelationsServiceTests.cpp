@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/SetNumberItem.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/menu/LevelEndMilestoneController.h"
@@ -189,7 +190,7 @@ TEST_F(PublicRelationsTest, TheUpcomingChapterLabelIsOffWithoutAModeAndEmptyForT
     const UpcomingChapterTextModel model = Service().GetUpcomingChapterTextModel(UpcomingChapterTextType::UpcomingChapterAt);
     EXPECT_TRUE(model.IsEnabled);
     EXPECT_EQ(model.ChapterString, "");
-    Resolve<ArenaService>().IsLastLevelArena = true;
+    Item<SetNumberItem>("SetNumber", 373);   // every chapter done
     Project().SendEvent(ArenaEntryOccuredEvent{}, nullptr);
     const MenuCommunicationModel last = Open();
     EXPECT_EQ(last.CommunicationType, C::Arena);

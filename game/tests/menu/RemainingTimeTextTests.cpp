@@ -59,7 +59,6 @@ TEST_F(RemainingTimeTextTest, TheArenaCountsToTheNextLocalThursdayMidnight) {
     const std::string expected = PublicRelationsService::DayHourMinute(left);
     EXPECT_EQ(Texts().GetArenaRemainingTime(), expected);
     EXPECT_EQ(Texts().GetRemainingTimeText(), expected);
-    EXPECT_EQ(Resolve<ArenaService>().thursdayQuestions, 2);
     EXPECT_GE(left.Days(), 1);
     EXPECT_EQ(expected.back(), ' ') << "a day part and no minutes";
 

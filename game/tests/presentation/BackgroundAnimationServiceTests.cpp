@@ -22,6 +22,7 @@
 #include "game/shell/remote/RemoteConfigController.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/ArenaSetup.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
@@ -132,7 +133,7 @@ TEST_F(BackgroundAnimationServiceTest, TheLayerFollowsFallbackModeArenaAndSet) {
                           Case{2, GameMode::Game, true, "Arena"}, Case{2, GameMode::Game, false, "Two"},
                           Case{40, GameMode::Game, false, "Two"}}) {
         LevelInfo::SetGameMode(c.mode);
-        Resolve<ArenaService>().IsLastLevelArena = c.arena;
+        Tests::SetArenaParameters(c.arena);   // the arena as the player's place
         EXPECT_EQ(NameOf(service.DecideCurrentBackgroundAnimation(c.set)), c.layer) << c.set;
     }
     LevelInfo::SetGameMode(GameMode::Game);

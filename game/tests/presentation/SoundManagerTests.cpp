@@ -1,3 +1,5 @@
+#include "game/shell/events/ArenaEntryOccuredEvent.h"
+#include "game/shell/events/ArenaStateChangedEvent.h"
 #include "game/presentation/SoundManager.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +67,8 @@ protected:
         context.Register<SettingsService>().FromNew();
         context.Register<PlayerInventory>().FromNew().NonLazy();
         context.Register<ArenaService>().FromNew();
+        context.RegisterEvent<ArenaStateChangedEvent>();   // what the arena follows and sends
+        context.RegisterEvent<ArenaEntryOccuredEvent>();
         context.Register<MainThemeHelper>().FromNew();
         context.Register<FakeSoundGameState>().FromInstance(gameState).To<ISoundGameState>();
         auto& prefab = Platform::Engine::GameObject::CreateTemplate("AudioSource").AddComponent<AudioSource>();
@@ -217,7 +221,7 @@ TEST_F(SoundManagerTest, ThemeChangeLevelsOfTheHelper) {
         SetLevel(c.level);
         helper.SaveThemeChangedLevel(c.storedLevel);
         helper.SaveThemeChangedStage(gameState->stage);
-        helper.SaveThemeChangeArena(Resolve<ArenaService>().ArenaLevelNumber);
+        helper.SaveThemeChangeArena(Resolve<ArenaService>().ArenaLevelNumber());
         EXPECT_EQ(helper.DecideThemeChange(), c.expected) << c.level;
     }
     helper.SaveThemeIndex(2);

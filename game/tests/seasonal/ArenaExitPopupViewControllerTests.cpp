@@ -4,6 +4,8 @@
 #include <string>
 
 #include "framework/ui/Button.h"
+#include "game/shell/events/ArenaEntryOccuredEvent.h"
+#include "game/shell/events/ArenaStateChangedEvent.h"
 #include "game/seasonal/ArenaEntrancePhoenixView.h"
 #include "game/seasonal/ArenaExitPopupView.h"
 #include "game/seasonal/ArenaExitPopupViewController.h"
@@ -17,6 +19,7 @@
 #include "game/shell/scenes/SceneController.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/tests/support/PopupFixture.h"
+#include "game/tests/support/ArenaSetup.h"
 #include "game/ui/buttons/PlayButtonView.h"
 #include "game/ui/popups/PopupFactories.h"
 #include "platform/engine/SkeletonAnimation.h"
@@ -39,13 +42,15 @@ protected:
     void InstallProject(Context& context) override {
         PopupFixture::InstallProject(context);
         context.Register<ArenaService>().FromNew();
+        context.RegisterEvent<ArenaStateChangedEvent>();   // what the arena follows and sends
+        context.RegisterEvent<ArenaEntryOccuredEvent>();
         context.Register<Tests::RecordingBackgroundAnimationService>().FromNew().ToSelf().To<BackgroundAnimationService>();
         context.RegisterEvent<ShowArenaExitViewEvent>();
         context.RegisterEvent<SetChangeCompletedEvent>();
     }
 
     void Scene() {
-        Resolve<ArenaService>().ArenaLevelNumber = 12;
+        Tests::StoreArenaData(Resolve<ArenaService>(), {.ArenaLevel = 12, .ArenaLevelId = 11011, .ArenaState = ArenaState::Ongoing});
         setChanges_ = &RecordEvents<SetChangeCompletedEvent>();
         PopupScene([](Context& context) {
             context.RegisterFactory<ArenaExitPopupView, ArenaExitPopupViewFactory>(&ArenaExitPopupView::Template())
@@ -70,7 +75,7 @@ TEST_F(ArenaExitPopupTest, OpensWhenTheMenuAsksOrALevelIsCompletedAfterTheArenaE
     Scene();
     Send(CompleteLevelEvent{});
     EXPECT_EQ(Shown(), nullptr) << "the arena still runs";
-    Resolve<ArenaService>().arenaFinished = true;
+    Tests::StoreFinishedArenaRun(Resolve<ArenaService>());
     Send(CompleteLevelEvent{});
     ASSERT_NE(Shown(), nullptr);
     Controller().CloseImmediately();
@@ -138,12 +143,14 @@ TEST_F(ArenaExitPopupTest, TheOpeningRunsOnRealTimeWhileTheGameIsPaused) {
 
 TEST_F(ArenaExitPopupTest, TheSetSwitchesWhileWhiteAndTheMenuLoadsAfterOnlyOnceHoweverOftenItIsTapped) {
     Scene();
+    Tests::StoreFinishedArenaRun(Resolve<ArenaService>());
     Send(ShowArenaExitViewEvent{});
     StepSeconds(4);
     Click();
     Click();   // a second tap while the exit runs
     EXPECT_EQ(LevelInfo::GetGameMode(), GameMode::Game);
-    EXPECT_EQ(Resolve<ArenaService>().arenaExits, 1);
+    EXPECT_FALSE(Resolve<ArenaService>().IsCurrentArenaHasFinished()) << "the run is left";
+    EXPECT_EQ(Resolve<ArenaService>().ArenaState(), ArenaState::NotStarted);
     const auto& sounds = played_.sounds;
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "PlayLevelStartButton"), 1);
     EXPECT_EQ(Shown()->PhoenixView()->PhoenixSkeletonAnimation->CurrentAnimation(), ArenaEntrancePhoenixView::WINGS_OPEN);
@@ -162,7 +169,7 @@ TEST_F(ArenaExitPopupTest, TheSetSwitchesWhileWhiteAndTheMenuLoadsAfterOnlyOnceH
     StepSeconds(0.15);
     EXPECT_EQ(SceneController::lastLoadedScene(), SceneType::MENU) << "2.25 s after the set switched";
     EXPECT_EQ(setChanges_->size(), 1u);
-    EXPECT_EQ(Resolve<ArenaService>().arenaExits, 1);
+    EXPECT_EQ(Resolve<ArenaService>().RuntimeData().arenaFinishDay, "");
 }
 
 TEST(SkeletonAnimation, PlaysNamedAnimationsForwardsOrReversedAndMixesBetweenThem) {
@@ -188,6 +195,30 @@ TEST(SkeletonAnimation, PlaysNamedAnimationsForwardsOrReversedAndMixesBetweenThe
     skeleton.Advance(1.0f);
     EXPECT_EQ(completed, "wings") << "once";
     EXPECT_EQ(skeleton.PreviousAnimation(), "idle");
+}
+
+// Queued animations start a delay after the one before them started, or when it completes.
+TEST(SkeletonAnimation, QueuedAnimationsStartInTurnAndASetAnimationDropsTheQueue) {
+    Platform::Engine::SkeletonAnimation skeleton;
+    skeleton.AddAnimation("opening", 2);
+    skeleton.AddAnimation("idle", 1);
+    skeleton.AddAnimation("fly", 0.5f);
+    ASSERT_TRUE(skeleton.SetAnimation("opening", false));
+    EXPECT_FALSE(skeleton.QueueAnimation("missing", true, 1));
+    ASSERT_TRUE(skeleton.QueueAnimation("idle", true, 3.8f));
+    ASSERT_TRUE(skeleton.QueueAnimation("fly", false, 0));
+    skeleton.Advance(3.7f);
+    EXPECT_EQ(skeleton.CurrentAnimation(), "opening") << "its end held until the queued start";
+    skeleton.Advance(0.2f);
+    EXPECT_EQ(skeleton.CurrentAnimation(), "idle");
+    EXPECT_NEAR(skeleton.TrackTime(), 0.1f, 1e-4);
+    skeleton.Advance(5);
+    EXPECT_EQ(skeleton.CurrentAnimation(), "idle") << "a loop never completes: the next waits";
+    ASSERT_TRUE(skeleton.SetAnimation("opening", false, true));
+    EXPECT_EQ(skeleton.QueuedCount(), 0u);
+    ASSERT_TRUE(skeleton.QueueAnimation("fly", false, 0));
+    skeleton.Advance(2.25f);
+    EXPECT_EQ(skeleton.CurrentAnimation(), "fly") << "after the reversed one-shot completed";
 }
 
 }  // namespace

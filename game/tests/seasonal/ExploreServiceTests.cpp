@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/LevelNumberItem.h"
 #include "game/tests/support/GameFixture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PreferenceStore.h"
@@ -16,9 +18,16 @@ namespace {
 
 using ExploreServiceTest = Tests::GameFixture;
 
+ExploreService Loaded() {
+    ExploreService service;
+    service.Initialize();
+    return service;
+}
+
 TEST_F(ExploreServiceTest, FavouritesKeepTheirOrderAcrossARestart) {
     {
         ExploreService service;
+        service.Initialize();
         service.AddFavorite(3);
         service.AddFavorite(8);
         service.AddFavorite(5);
@@ -30,12 +39,51 @@ TEST_F(ExploreServiceTest, FavouritesKeepTheirOrderAcrossARestart) {
     EXPECT_EQ(Platform::Engine::Application::Current().Preferences().GetString(ExploreService::SAVED_FAVORITES_KEY, ""),
               "[3,5]");
     Restart();
-    EXPECT_EQ(ExploreService().favoriteSets, (std::vector<std::int32_t>{3, 5}));
+    EXPECT_EQ(Loaded().favoriteSets, (std::vector<std::int32_t>{3, 5}));
 }
 
-TEST_F(ExploreServiceTest, AnUnreadableListStartsEmpty) {
-    Platform::Engine::Application::Current().Preferences().SetString(ExploreService::SAVED_FAVORITES_KEY, "[3,");
-    EXPECT_TRUE(ExploreService().favoriteSets.empty());
+TEST_F(ExploreServiceTest, AValueThatIsNotAListOfIntegersStartsWithNoFavourites) {
+    for (const char* text : {"[3,", "{\"a\":1}", "[\"3\",5]", "[1.5]", "17", "null", "[[3]]"}) {
+        Platform::Engine::Application::Current().Preferences().SetString(ExploreService::SAVED_FAVORITES_KEY, text);
+        ExploreService service = Loaded();
+        EXPECT_TRUE(service.favoriteSets.empty()) << text;
+        EXPECT_FALSE(service.IsFavorite(3)) << text;
+    }
+    Platform::Engine::Application::Current().Preferences().SetString(ExploreService::SAVED_FAVORITES_KEY, "[3,17,5]");
+    EXPECT_EQ(Loaded().GetFavorites(), (std::vector<std::int32_t>{3, 17, 5}));
+}
+
+TEST_F(ExploreServiceTest, ClearingStoresAnEmptyArrayAndRemovingANonFavouriteWritesNothing) {
+    auto& prefs = Platform::Engine::Application::Current().Preferences();
+    prefs.SetString(ExploreService::SAVED_FAVORITES_KEY, "[3,17,5]");
+    ExploreService service = Loaded();
+    prefs.SetString(ExploreService::SAVED_FAVORITES_KEY, "untouched");
+    service.RemoveFavorite(4);
+    EXPECT_EQ(prefs.GetString(ExploreService::SAVED_FAVORITES_KEY, ""), "untouched");
+    service.ClearFavorites();
+    EXPECT_EQ(prefs.GetString(ExploreService::SAVED_FAVORITES_KEY, ""), "[]");
+    for (std::int32_t set : {3, 17, 5, 0}) EXPECT_FALSE(service.IsFavorite(set)) << set;
+}
+
+class ExploreGateTest : public Tests::GameFixture {
+protected:
+    void InstallProject(Context& context) override {
+        context.Register<PlayerInventory>().FromNew().NonLazy();
+        context.Register<ExploreService>().FromNew().NonLazy();
+    }
+};
+
+TEST_F(ExploreGateTest, TheButtonShowsFromLevel13AndItsBadgeOnlyBelow73) {
+    struct Case {
+        int level;
+        bool button, badge;
+    };
+    auto& inventory = Resolve<PlayerInventory>();
+    for (const Case& c : {Case{12, false, true}, Case{13, true, true}, Case{72, true, true}, Case{73, true, false}}) {
+        inventory.Add<LevelNumberItem>(c.level - inventory.Get<LevelNumberItem>(), "test");
+        EXPECT_EQ(Resolve<ExploreService>().ShouldExploreButtonVisible(), c.button) << c.level;
+        EXPECT_EQ(Resolve<ExploreService>().CanShowExploreBadge(), c.badge) << c.level;
+    }
 }
 
 // The packaged gallery: the intro, every set in order and the nirvana portal, each with a

@@ -16,8 +16,13 @@
 #include "game/economy/ClaimPopupViewController.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/TotalFoundWordsNumberItem.h"
+#include "game/seasonal/ArenaEndgameView.h"
+#include "game/seasonal/ArenaEndgameViewController.h"
+#include "game/seasonal/ArenaEntrancePopupView.h"
+#include "game/seasonal/ArenaEntrancePopupViewController.h"
 #include "game/shell/events/CompleteLevelEvent.h"
 #include "game/ui/buttons/PlayButtonView.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -83,7 +88,8 @@ PlayFixture::Played PlayFixture::PlayLevels(int levels, double frameSeconds, dou
     std::string where;
     while (static_cast<int>(completed.size() - completedBefore) < levels) {
         where = "scene '" + App().Scenes().ActiveSceneName() + "'";
-        const bool acted = TapClaim(where) || TapEndScreen(where) || SpellNextWord(where) || TapMenu(where);
+        const bool acted =
+            TapClaim(where) || TapEndScreen(where) || TapArena(where) || SpellNextWord(where) || TapMenu(where);
         if (!acted) Step(frameSeconds_);
 
         const int found = Resolve<PlayerInventory>().Get<TotalFoundWordsNumberItem>();
@@ -146,7 +152,9 @@ bool PlayFixture::SpellNextWord(std::string& where) {
 
 bool PlayFixture::TapEndScreen(std::string& where) {
     Context* ui = GameUI();
-    EndGameViewController* controller = ui != nullptr ? ui->Resolve<EndGameViewController>() : nullptr;
+    // The arena's levels end on a screen of their own: no end-of-level screen there.
+    EndGameViewController* controller =
+        ui != nullptr ? ui->Resolve<EndGameViewController>(nullptr, Lanmere::Tandrel::ServiceType::DEFAULT_ID, false) : nullptr;
     EndGameView* view = controller != nullptr ? controller->view() : nullptr;
     if (view == nullptr) return false;
     where += ", the end-of-level screen";
@@ -170,6 +178,28 @@ bool PlayFixture::TapClaim(std::string& where) {
     if (view == nullptr) return false;
     where += ", the claim popup";
     return Tap(view->closeButtonPanel);
+}
+
+bool PlayFixture::TapArena(std::string& where) {
+    Context* ui = GameUI();
+    if (ui == nullptr) return false;
+    const auto id = Lanmere::Tandrel::ServiceType::DEFAULT_ID;
+    if (auto* entrance = ui->Resolve<ArenaEntrancePopupViewController>(nullptr, id, false)) {
+        if (ArenaEntrancePopupView* view = entrance->view()) {
+            where += ", the arena's entrance";
+            // The play button takes taps once the popup has faded in.
+            if (view->canvasGroup != nullptr && view->canvasGroup->Alpha() < 1) return false;
+            return view->playButton != nullptr && Tap(view->playButton->button);
+        }
+    }
+    if (auto* endgame = ui->Resolve<ArenaEndgameViewController>(nullptr, id, false)) {
+        if (ArenaEndgameView* view = endgame->view()) {
+            where += ", the arena's end screen";
+            if (endgame->IsLeaving()) return false;
+            return Tap(view->tapToSkipButton);
+        }
+    }
+    return false;
 }
 
 bool PlayFixture::TapMenu(std::string& where) {

@@ -8,6 +8,8 @@ namespace Game {
 // controller sees. Where a popup's controller lives in the game and in the menu scene, each scene
 // registers its own factory with its own template. A factory is used where its view's header is
 // included.
+class ArenaEndgameView;
+class ArenaEntrancePopupView;
 class ArenaExitPopupView;
 class BaseInfoPopupView;
 class BotanicPopupView;
@@ -73,6 +75,8 @@ class SetStartAnimationView;
 class StreakPopupView;
 class SupportPopupView;
 
+using ArenaEndgameFactory = PopupFactory<ArenaEndgameView>;                                        // game scene
+using ArenaEntrancePopupViewFactory = PopupFactory<ArenaEntrancePopupView>;                           // game scene
 using ArenaExitPopupViewFactory = PopupFactory<ArenaExitPopupView>;                                   // game, menu
 using BotanicPopupViewFactory = PopupFactory<BotanicPopupView, IBotanicPopupView>;                   // menu scene
 using ClaimPopupFactory = PopupFactory<ClaimPopupView, IClaimPopupView>;                             // game, menu

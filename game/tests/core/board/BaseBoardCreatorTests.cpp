@@ -13,6 +13,7 @@
 #include "game/core/board/NormalBoardCreator.h"
 #include "game/shell/events/BoardCreatedEvent.h"
 #include "game/tests/support/BoardFixture.h"
+#include "game/tests/support/ArenaSetup.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/Text.h"
 
@@ -316,7 +317,7 @@ TEST_F(BoardCreatorTest, APackagedLevelPlacesItsHoldersOnTheSameLettersEveryRun)
 
 TEST_F(BoardCreatorTest, ArenaAndDailySeedsComeFromTheirOwnNumbers) {
     Remote("cell_found_hint_parameters_v2", R"({"isActiveNormal":1,"isActiveDaily":1,"minLevel":0,"distribution":50})");
-    Resolve<ArenaService>().ArenaLevelNumber = 3;
+    Tests::StoreArenaData(Resolve<ArenaService>(), {.ArenaLevel = 3});
     Level level = PackagedLevel("Levels/English/8629");
     EXPECT_EQ(StartBoard<ArenaBoardCreator>(level).LevelRandomSeed(), 3);
     Restart();

@@ -45,10 +45,12 @@
 #include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/tests/support/Finger.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/ArenaSetup.h"
 #include "game/ui/buttons/PlayButtonView.h"
 #include "game/ui/colors/AlphaConfig.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "game/ui/colors/IColorConfigSource.h"
+#include "game/shell/localization/SoviLocalization.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
@@ -254,7 +256,7 @@ TEST_P(EndgameTitleTest, TakesTheArenaThenTheIntroThenTheDrawnTextAndDrawsInEver
     PCGRandom reference(11);
     const std::int32_t variant = reference.NextInt(1, 9);  // InProgress: 8 variants
     auto& controller = Open(c.levelNumber);
-    Resolve<ArenaService>().timedArenaAccess = c.arena;
+    Tests::SetArenaParameters(c.arena);
     Complete(7, 20);
     EXPECT_EQ(controller.TitleText(), c.title != nullptr
                                           ? std::string(c.title)
@@ -299,7 +301,7 @@ TEST_P(EndgamePlayButtonTest, TextAndColoursFollowTheWayOn) {
     EXPECT_FALSE(button.button->Interactable());
     if (c.setNumber == 373) {
         EXPECT_EQ(analytics_.arenaStarts, std::vector<std::int32_t>{2});
-        EXPECT_TRUE(Resolve<ArenaService>()._canSaveArenaDataOnQuit);
+        EXPECT_TRUE(Resolve<ArenaService>().CanSaveArenaDataOnQuit());
     }
 }
 
@@ -551,7 +553,7 @@ class EndgamePortalTest : public EndGameViewControllerTest, public testing::With
 
 TEST_P(EndgamePortalTest, ANewSetOrTheArenaGoesThroughThePortal) {
     const bool arena = GetParam();
-    Resolve<ArenaService>().timedArenaAccess = arena;
+    Tests::SetArenaParameters(arena);
     Open(arena ? 8 : 17);  // 17: the first level of set 2
     auto& pressed = RecordEvents<EndgamePlayButtonPressedEvent>();
     VFXController::SetGlobalAlpha(0.3f);

@@ -30,6 +30,7 @@
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/tests/support/PlayedFeedback.h"
+#include "game/tests/support/ArenaSetup.h"
 #include "game/core/scene/GameplayButtonConnectorWide.h"
 #include "game/shell/events/SetGameButtonStatusEvent.h"
 #include "game/shell/events/WheelCreatedEvent.h"
@@ -283,7 +284,7 @@ class HintReasonTest : public HintControllerTest, public ::testing::WithParamInt
 TEST_P(HintReasonTest, PaidHintsNameTheirModeAndStage) {
     LevelInfo::SetGameMode(GetParam().mode);
     Start();
-    Resolve<ArenaService>().timedArenaAccess = GetParam().timedArena;
+    Tests::SetArenaParameters(GetParam().timedArena);
     Resolve<DailyGameService>().Data().CompletedStageCount = GetParam().stage - 1;
     Inventory().Add<HintItem>(1, "test");
     Inventory().Add<MultipleHintItem>(1, "test");

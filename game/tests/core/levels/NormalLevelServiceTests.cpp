@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/shell/events/ArenaEntryOccuredEvent.h"
+#include "game/shell/events/ArenaStateChangedEvent.h"
 #include "game/core/levels/LevelAsset.h"
 #include "game/core/loading/ArenaLevelService.h"
 #include "game/core/loading/NormalLevelService.h"
@@ -15,6 +17,7 @@
 #include "game/telemetry/LifecycleSegmentationService.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/tests/support/LevelContent.h"
+#include "game/tests/support/ArenaSetup.h"
 #include "platform/engine/Resources.h"
 #include "sdk/core/data/PersistentData.h"
 
@@ -32,6 +35,8 @@ protected:
         context.Register<PlayerInventory>().FromNew();
         context.Register<LanguageService>().FromNew();
         context.Register<ArenaService>().FromNew();
+        context.RegisterEvent<ArenaStateChangedEvent>();   // what the arena follows and sends
+        context.RegisterEvent<ArenaEntryOccuredEvent>();
         context.Register<LifecycleSegmentationService>().FromNew();
     }
 
@@ -272,7 +277,7 @@ TEST_F(LevelServiceTest, AssetsAndCachedRecordsWithoutWordsAreNeverPlayedOrCache
 
 TEST_F(LevelServiceTest, ArenaLevelsComeByTheArenaLevelId) {
     WriteContent("Levels/English/11005", Tests::SmallLevelJson("11005"));
-    Resolve<ArenaService>().ArenaLevelID = 11005;
+    Tests::StoreArenaData(Resolve<ArenaService>(), {.ArenaLevel = 6, .ArenaLevelId = 11005});
     Resolve<LifecycleSegmentationService>().accuracySegmentationActive = true;
     SetLevelNumber(20);
     LevelInfo::SetGameMode(GameMode::Arena);
@@ -288,7 +293,7 @@ TEST_F(LevelServiceTest, ArenaLevelsComeByTheArenaLevelId) {
     WriteContent("Levels/English/11006", Tests::SmallLevelJson("11006"));
     service.DeleteLevelCache();
     EXPECT_EQ(service.GetLevel("")->Id, "11006");
-    EXPECT_EQ(Resolve<ArenaService>().ArenaLevelID, 11005);
+    EXPECT_EQ(Resolve<ArenaService>().ArenaLevelID(), 11005);
     EXPECT_EQ(Resolve<PlayerInventory>().Get<LevelNumberItem>(), 20);
 }
 

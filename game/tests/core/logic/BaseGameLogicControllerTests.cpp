@@ -399,7 +399,8 @@ TEST_F(LevelLogicTest, ArenaMovesToItsNextLevelAndReportsNoSetProgress) {
     const auto& complete = RecordEvents<CompleteLevelEvent>();
     FindAllWords(*logic.CurrentLevel());
     StepFrames(40, 0.05);
-    EXPECT_EQ(Resolve<ArenaService>().arenaLevelEnds, 1);
+    EXPECT_EQ(Resolve<ArenaService>().ArenaLevelNumber(), 2) << "one arena level end";
+    EXPECT_EQ(Resolve<ArenaService>().ArenaLevelID(), ArenaService::FIRST_ARENA_LEVEL + 1);
     ASSERT_EQ(complete.size(), 1u);
     EXPECT_EQ(complete[0].setLevelCount, 0);
     EXPECT_EQ(Resolve<PlayerInventory>().Get<LevelNumberItem>(), LEVEL);

@@ -22,6 +22,7 @@
 #include "game/shell/events/NewGameEvent.h"
 #include "game/shell/fidelity/FidelityService.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/ArenaSetup.h"
 #include "platform/engine/Resources.h"
 #include "sdk/analytics/BaseRemoteConfigManager.h"
 #include "sdk/core/json/CorvaneJson.h"
@@ -122,13 +123,13 @@ TEST_F(SetServiceTest, AnOpenArenaIsCurrentWithoutEventsAndAChapterLeavesTheAren
     const auto& completed = RecordEvents<AllLevelsCompletedEvent>();
     const auto& arena = RecordEvents<ArenaStateChangedEvent>();
     SetSetNumber(20);
-    Resolve<ArenaService>().timedArenaAccess = true;
+    Tests::SetArenaParameters(true);
     auto& service = Service();
     EXPECT_EQ(service.CurrentSet()->id, 373);
     EXPECT_TRUE(completed.empty());
     EXPECT_TRUE(arena.empty());
 
-    Resolve<ArenaService>().timedArenaAccess = false;
+    Tests::SetArenaParameters(false);
     service.LoadCurrentSet();
     EXPECT_EQ(service.CurrentSet()->id, 20);
     ASSERT_EQ(arena.size(), 1u);

@@ -1,3 +1,5 @@
+#include "game/shell/events/ArenaEntryOccuredEvent.h"
+#include "game/shell/events/ArenaStateChangedEvent.h"
 #include "game/menu/explore/ExplorePopupViewController.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +77,8 @@ protected:
         context.Register<ExploreService>().FromNew().NonLazy();
         context.Register<ExploreConfig>().FromInstance(&config_);
         context.Register<ArenaService>().FromNew();
+        context.RegisterEvent<ArenaStateChangedEvent>();   // what the arena follows and sends
+        context.RegisterEvent<ArenaEntryOccuredEvent>();
         context.Register<Tests::RecordingBackgroundService>().FromNew().ToSelf().To<BackgroundService>();
         context.RegisterEvent<ShowExploreScreenEvent>();
         context.RegisterEvent<ExploreShowcasePopupEvent>();

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "game/shell/events/ArenaEntryOccuredEvent.h"
+#include "game/shell/events/ArenaStateChangedEvent.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/ArenaSetup.h"
 
 namespace Game {
 namespace {
@@ -14,6 +17,8 @@ protected:
     void InstallProject(Context& context) override {
         context.Register<PlayerInventory>().FromNew();
         context.Register<ArenaService>().FromNew();
+        context.RegisterEvent<ArenaStateChangedEvent>();   // what the arena follows and sends
+        context.RegisterEvent<ArenaEntryOccuredEvent>();
         context.Register<LevelInfo>().FromNew().NonLazy();
     }
 };
@@ -34,7 +39,7 @@ TEST_F(LevelInfoTest, SpecificModeTellsTheTimedArenaApart) {
     EXPECT_EQ(info.GetSpecificGameMode(), SpecificGameMode::DailyMeta);
     LevelInfo::SetGameMode(GameMode::Arena);
     EXPECT_EQ(info.GetSpecificGameMode(), SpecificGameMode::Arena);
-    Resolve<ArenaService>().timedArenaAccess = true;
+    Tests::SetArenaParameters(true);
     EXPECT_EQ(info.GetSpecificGameMode(), SpecificGameMode::TimedArena);
 }
 

@@ -20,6 +20,7 @@
 #include "game/shell/settings/LevelInfo.h"
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/ArenaSetup.h"
 #include "game/ui/buttons/ExtraWordsButtonController.h"
 #include "game/ui/buttons/ExtraWordsButtonView.h"
 #include "game/ui/buttons/IExtraWordsProgress.h"
@@ -165,7 +166,7 @@ TEST_F(ExtraWordsButtonControllerTest, TheChangeReportsReasonIdFollowsTheArena) 
         SCOPED_TRACE(c.reasonId);
         Restart();   // one level scene at a time
         LevelInfo::SetGameMode(c.mode);
-        Resolve<ArenaService>().timedArenaAccess = c.timed;
+        Tests::SetArenaParameters(c.timed);
         const auto& hints = RecordEvents<HintGainedEvent>();
         const auto& changed = RecordEvents<ConsumableItemChangedEvent>();
         const auto& visual = RecordEvents<UpdateConsumableItemVisuallyEvent>();
