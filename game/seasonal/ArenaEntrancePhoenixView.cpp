@@ -1,5 +1,6 @@
 #include "game/seasonal/ArenaEntrancePhoenixView.h"
 
+#include "game/presentation/SkeletonAsset.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
@@ -7,6 +8,7 @@
 #include "platform/engine/SkeletonAnimation.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/SkeletonGraphic.h"
 
 namespace Game {
 namespace {
@@ -19,11 +21,19 @@ ArenaEntrancePhoenixView& MakePhoenixTemplate() {
     root.AddComponent<Platform::Engine::RectTransform>().SetSizeDelta({240, 240});
     auto& view = root.AddComponent<ArenaEntrancePhoenixView>();
     auto& skeleton = root.AddComponent<Platform::Engine::SkeletonAnimation>();
-    skeleton.AddAnimation(ArenaEntrancePhoenixView::INITIAL, 1.0f);
-    skeleton.AddAnimation(ArenaEntrancePhoenixView::WINGS_OPEN, 3.8f);
-    skeleton.AddAnimation(ArenaEntrancePhoenixView::IDLE, 2.0f);
-    skeleton.AddAnimation(ArenaEntrancePhoenixView::FLY_OUT, 1.5f);
+    // The phoenix's bones, skins and animations are content of our own (tools/make_skeletons.py);
+    // without it the track keeps the animations' lengths and nothing is drawn.
+    skeleton.SetSkeletonData(SkeletonAsset::Load(ArenaEntrancePhoenixView::SKELETON));
+    if (skeleton.Data() == nullptr) {
+        skeleton.AddAnimation(ArenaEntrancePhoenixView::INITIAL, 1.0f);
+        skeleton.AddAnimation(ArenaEntrancePhoenixView::WINGS_OPEN, 3.8f);
+        skeleton.AddAnimation(ArenaEntrancePhoenixView::IDLE, 2.0f);
+        skeleton.AddAnimation(ArenaEntrancePhoenixView::FLY_OUT, 1.5f);
+    }
     skeleton.UseUnscaledTime = true;
+    skeleton.SetAnimation(ArenaEntrancePhoenixView::INITIAL, false);
+    auto& graphic = root.AddComponent<Platform::Engine::SkeletonGraphic>();
+    graphic.skeleton = &skeleton;
     view.PhoenixSkeletonAnimation = &skeleton;
     auto effect = [&root](const char* name) -> GameObject& {
         GameObject& object = TemplateChild(root, name);
@@ -35,7 +45,7 @@ ArenaEntrancePhoenixView& MakePhoenixTemplate() {
     view.EmbersVFXObj = &effect("Embers");
     view.FlyingTrailObj = &effect("FlyingTrail");
     view.PhoenixIdleVfxObj = &effect("IdleEffect");
-    Platform::Engine::Image& overlay = AddImage(root, "Overlay", {0, 0}, {1, 1}, {1, 0.6f, 0.2f, 0.3f});
+    Platform::Engine::Image& overlay = AddImage(root, "Overlay", {0, 0}, {1, 1}, {1, 0.6f, 0.2f, 0});   // clear until an effect lights it
     view.OverlayVFXObj = &overlay.GetGameObject();
     view.OverlayVFXTransform = overlay.GetGameObject().GetComponent<Platform::Engine::RectTransform>();
     view.OverlayVFXRenderer = &overlay;

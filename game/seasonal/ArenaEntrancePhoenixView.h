@@ -1,4 +1,4 @@
-// Stand-in: shows the arena's phoenix with its skeleton, glare, embers, overlay and trail effects (comes with the arena)
+// Stand-in: shows the arena's phoenix's glare, embers, overlay and trail effects (comes with the arena's effects)
 #pragma once
 
 #include "platform/engine/Cloneable.h"
@@ -12,12 +12,13 @@ class SkeletonAnimation;
 
 namespace Game {
 
-// Stand-in of the arena's phoenix, as far as the arena's popups use it: a template with the
-// phoenix's skeleton (animations "wing_initial", "wing_opening", "wing_idle" and "wing_fly"),
-// its glare, embers, overlay, flying trail and idle effect objects, and the overlay's rectangle and
-// image. The art and the effects' particles come with the arena.
+// The arena's phoenix: a template with the phoenix's skeleton ("Skeletons/Phoenix": "wing_initial",
+// "wing_opening", "wing_idle" and "wing_fly", drawn in the UI by its skeleton graphic), its glare,
+// embers, overlay, flying trail and idle effect objects, and the overlay's rectangle and image. The
+// effects are empty objects until their particles come with the arena's effects.
 class ArenaEntrancePhoenixView final : public Platform::Engine::Cloneable<ArenaEntrancePhoenixView> {
 public:
+    static constexpr const char* SKELETON = "Skeletons/Phoenix";
     static constexpr const char* INITIAL = "wing_initial";
     static constexpr const char* IDLE = "wing_idle";
     static constexpr const char* FLY_OUT = "wing_fly";

@@ -20,6 +20,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/Tweens.h"
+#include "sdk/core/localization/Localization.h"
 
 namespace Game {
 namespace {
@@ -131,6 +132,7 @@ void ArenaEntrancePopupView::Initialize(const ArenaEntrancePopupModel& model) {
         }
     }
     if (description != nullptr) description->SetText(model.TextData.DescriptionText);
+    if (nirvanaText != nullptr) nirvanaText->SetText(Lanmere::Corvane::Tools::Localization::GetText(NIRVANA_TEXT_KEY));
     if (model.IsLastLevelCompleted) {
         MoveUp(headerTextRt, LAST_LEVEL_ARENA_HEADER_POS_OFFSET);
         MoveUp(descriptionRt, LAST_LEVEL_ARENA_HEADER_POS_OFFSET);

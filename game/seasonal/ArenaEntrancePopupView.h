@@ -36,6 +36,7 @@ class ArenaEntrancePopupView final : public Platform::Engine::Cloneable<ArenaEnt
 public:
     static constexpr float LAST_LEVEL_ARENA_HEADER_POS_OFFSET = 30.0f;
     static constexpr const char* PATTERN_TINT = "#FFF7A5";
+    static constexpr const char* NIRVANA_TEXT_KEY = "NirvanaText";   // the arena's name over the badge
 
     static const ArenaEntrancePopupView& Template();
 

@@ -1,10 +1,137 @@
 #include "platform/engine/SkeletonAnimation.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/Application.h"
 
 namespace Platform::Engine {
+
+namespace {
+
+// The value of a timeline at `time`, linear between keys, held before the first and after the last.
+SkeletonData::Key Sample(const std::vector<SkeletonData::Key>& keys, float time, SkeletonData::Key none) {
+    if (keys.empty()) return none;
+    if (time <= keys.front().time) return keys.front();
+    if (time >= keys.back().time) return keys.back();
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (time > keys[i].time) continue;
+        const SkeletonData::Key& a = keys[i - 1];
+        const SkeletonData::Key& b = keys[i];
+        const float span = b.time - a.time;
+        const float f = span > 0 ? (time - a.time) / span : 1.0f;
+        return {time, a.a + (b.a - a.a) * f, a.b + (b.b - a.b) * f};
+    }
+    return keys.back();
+}
+
+Color SampleColor(const std::vector<SkeletonData::ColorKey>& keys, float time) {
+    if (keys.empty()) return {1, 1, 1, 1};
+    if (time <= keys.front().time) return keys.front().color;
+    if (time >= keys.back().time) return keys.back().color;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (time > keys[i].time) continue;
+        const Color& a = keys[i - 1].color;
+        const Color& b = keys[i].color;
+        const float span = keys[i].time - keys[i - 1].time;
+        const float f = span > 0 ? (time - keys[i - 1].time) / span : 1.0f;
+        return {a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f, a.a + (b.a - a.a) * f};
+    }
+    return keys.back().color;
+}
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+float Lerp(float a, float b, float f) { return a + (b - a) * f; }
+
+}  // namespace
+
+void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
+    data_ = std::move(data);
+    if (data_ == nullptr) return;
+    for (const auto& [name, animation] : data_->animations) animations_[name] = animation.duration;
+}
+
+bool SkeletonAnimation::SetSkin(const std::string& skin) {
+    if (data_ == nullptr || !data_->skins.contains(skin)) return false;
+    skin_ = skin;
+    return true;
+}
+
+void SkeletonAnimation::BoneLocals(const SkeletonData::Animation* animation, float time,
+                                   std::vector<SkeletonData::Bone>& bones) const {
+    bones = data_->bones;
+    if (animation == nullptr) return;
+    for (const auto& [index, timelines] : animation->bones) {
+        if (index < 0 || static_cast<std::size_t>(index) >= bones.size()) continue;
+        SkeletonData::Bone& bone = bones[static_cast<std::size_t>(index)];
+        bone.rotation += Sample(timelines.rotate, time, {0, 0, 0}).a;
+        const SkeletonData::Key move = Sample(timelines.translate, time, {0, 0, 0});
+        bone.x += move.a;
+        bone.y += move.b;
+        const SkeletonData::Key scale = Sample(timelines.scale, time, {0, 1, 1});
+        bone.scaleX *= scale.a;
+        bone.scaleY *= scale.b;
+    }
+}
+
+std::vector<SkeletonSlotPose> SkeletonAnimation::ComputePose() const {
+    std::vector<SkeletonSlotPose> pose;
+    if (data_ == nullptr) return pose;
+    const auto find = [this](const std::string& name) -> const SkeletonData::Animation* {
+        const auto found = data_->animations.find(name);
+        return found != data_->animations.end() ? &found->second : nullptr;
+    };
+    const SkeletonData::Animation* current = current_.empty() ? nullptr : find(current_);
+    const SkeletonData::Animation* previous = previous_.empty() ? nullptr : find(previous_);
+    const float mix = MixAlpha();
+    std::vector<SkeletonData::Bone> now;
+    BoneLocals(current, time_, now);
+    if (previous != nullptr && mix < 1.0f) {
+        std::vector<SkeletonData::Bone> before;
+        BoneLocals(previous, previousTime_, before);
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            now[i].x = Lerp(before[i].x, now[i].x, mix);
+            now[i].y = Lerp(before[i].y, now[i].y, mix);
+            now[i].rotation = Lerp(before[i].rotation, now[i].rotation, mix);
+            now[i].scaleX = Lerp(before[i].scaleX, now[i].scaleX, mix);
+            now[i].scaleY = Lerp(before[i].scaleY, now[i].scaleY, mix);
+        }
+    }
+    std::vector<Affine2D> world(now.size());
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        const SkeletonData::Bone& bone = now[i];
+        const Affine2D local = Affine2D::From({bone.x, bone.y}, bone.rotation, {bone.scaleX, bone.scaleY});
+        world[i] = bone.parent >= 0 && static_cast<std::size_t>(bone.parent) < i ? world[static_cast<std::size_t>(bone.parent)] * local : local;
+    }
+    const auto skin = data_->skins.find(skin_);
+    const auto fallback = data_->skins.find("default");
+    for (std::size_t s = 0; s < data_->slots.size(); ++s) {
+        const SkeletonData::Slot& slot = data_->slots[s];
+        const SkeletonData::Region* region = nullptr;
+        for (const auto& candidate : {skin, fallback}) {
+            if (region != nullptr || candidate == data_->skins.end()) continue;
+            const auto bySlot = candidate->second.find(slot.name);
+            if (bySlot == candidate->second.end()) continue;
+            const auto found = bySlot->second.find(slot.attachment);
+            if (found != bySlot->second.end()) region = &found->second;
+        }
+        if (region == nullptr || slot.bone < 0 || static_cast<std::size_t>(slot.bone) >= world.size()) continue;
+        Color tint = Multiply(Multiply(slot.color, region->color), color);
+        if (current != nullptr) {
+            const auto timeline = current->slotColors.find(static_cast<int>(s));
+            if (timeline != current->slotColors.end()) tint = Multiply(tint, SampleColor(timeline->second, time_));
+        }
+        SkeletonSlotPose placed;
+        placed.slot = static_cast<int>(s);
+        placed.placement = world[static_cast<std::size_t>(slot.bone)] * Affine2D::From({region->x, region->y}, region->rotation, {1, 1});
+        placed.width = region->width;
+        placed.height = region->height;
+        placed.color = tint;
+        pose.push_back(placed);
+    }
+    return pose;
+}
 
 float SkeletonAnimation::GetMix(const std::string& from, const std::string& to) const {
     const auto found = mixes_.find({from, to});
@@ -28,6 +155,7 @@ bool SkeletonAnimation::Start(const std::string& name, bool loop, bool reverse) 
     const auto found = animations_.find(name);
     if (found == animations_.end()) return false;
     elapsed_ = 0.0f;
+    previousTime_ = time_;
     previous_ = current_;
     mixDuration_ = previous_.empty() ? 0.0f : GetMix(previous_, name);
     mixTime_ = 0.0f;

@@ -3,25 +3,42 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/SkeletonData.h"
+#include "platform/engine/math/Color.h"
 
 namespace Platform::Engine {
 
-// A small stand-in of a skeletal animation player (the phoenix of the arena uses one): the
-// skeleton's named animations with their lengths, one track that plays one animation at a time,
+// The skeletal animation player (the phoenix of the arena uses one): the skeleton's named
+// animations with their lengths, one track that plays one animation at a time,
 // looped or once, forwards or reversed, and mixes between pairs of animations. Setting an animation
 // while another plays cross-fades from the old one over the pair's mix time (none by default): the
 // new one's weight rises from 0 to 1 while the old one keeps its pose. The track advances every
 // frame by the frame time times TimeScale (real time when UseUnscaledTime). A one-shot animation
 // stops at its end (its start when reversed) and calls the completion listener once. Animations
 // queued on the track start in turn, each a given delay after the one before it started (or when
-// that one completes, for no delay); setting an animation drops the queue. No bones or
+// that one completes, for no delay); setting an animation drops the queue. With a skeleton
+// (SetSkeletonData) the animations are the skeleton's, a skin picks each slot's rectangle, and
+// ComputePose places every slot for the current frame: the current animation at its track time
+// blended over the previous one's last pose by the mix, tinted by Color (alpha included). This is
+// the world variant: it keeps the pose; SkeletonGraphic draws it in the UI. No bones or
 // pictures are drawn: the player keeps the timeline the rest of the game reads. Main thread only.
 class SkeletonAnimation final : public Cloneable<SkeletonAnimation> {
 public:
+    // The skeleton's bones, slots, skins and animations; its animations replace any added by name.
+    void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
+    const std::shared_ptr<const SkeletonData>& Data() const { return data_; }
+    // The skin whose rectangles the slots show ("default" unless set); an unknown one answers false.
+    bool SetSkin(const std::string& skin);
+    const std::string& Skin() const { return skin_; }
+    // Each slot's rectangle now, in draw order (slots without an attachment in the skin are left out).
+    std::vector<SkeletonSlotPose> ComputePose() const;
+
     // The skeleton's animations: name and length in seconds.
     void AddAnimation(std::string name, float duration) { animations_[std::move(name)] = duration; }
     bool HasAnimation(const std::string& name) const { return animations_.contains(name); }
@@ -55,6 +72,8 @@ public:
 
     float TimeScale = 1.0f;
     bool UseUnscaledTime = false;
+    // The tint of every slot, alpha included.
+    Color color{1, 1, 1, 1};
 
     // Advances the track by `seconds` (times TimeScale); Update does it with the frame's time.
     void Advance(float seconds);
@@ -69,6 +88,12 @@ private:
     };
     bool Start(const std::string& name, bool loop, bool reverse);
 
+    // The bones' world placements for one animation at one time (none: the setup pose).
+    void BoneLocals(const SkeletonData::Animation* animation, float time, std::vector<SkeletonData::Bone>& bones) const;
+
+    std::shared_ptr<const SkeletonData> data_;
+    std::string skin_ = "default";
+    float previousTime_ = 0.0f;
     std::map<std::string, float> animations_;
     std::deque<Queued> queue_;
     float elapsed_ = 0.0f;

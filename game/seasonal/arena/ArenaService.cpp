@@ -13,7 +13,6 @@
 #include "game/shell/localization/SoviLocalization.h"
 #include "game/shell/parameters/ArenaParameters.h"
 #include "game/shell/remote/RemoteConfigController.h"
-#include "game/shell/settings/LevelInfo.h"
 #include "game/shell/time/DateExtension.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PreferenceStore.h"
@@ -233,7 +232,6 @@ void ArenaService::SetArenaRuntimeDataEnteredSet(std::int32_t level) {
 }
 
 void ArenaService::SetPhaseAdmin(std::int32_t arenaLevel, bool enterArena) {
-    LevelInfo::SetGameMode(GameMode::Arena);
     _arenaData.ArenaLevel = arenaLevel;
     // The id that arenaLevel − 1 level ends from level 1 lead to; a level below 1 counts back.
     const std::int32_t steps = ((arenaLevel - 1) % ARENA_LEVEL_SPAN + ARENA_LEVEL_SPAN) % ARENA_LEVEL_SPAN;

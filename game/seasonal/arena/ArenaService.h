@@ -99,7 +99,8 @@ public:
     // holding `level` (the current set for −1), minPlayedSetCount − 1 sets ago.
     void SetArenaRuntimeDataEnteredSet(std::int32_t level);
     // Admin: the arena at that level number (its asset id as the sequence of level ends gives it),
-    // entered at once when enterArena is set.
+    // entered at once when enterArena is set. The admin panel puts the game in the arena mode itself
+    // (the game mode lives with the settings, which ask this service).
     void SetPhaseAdmin(std::int32_t arenaLevel, bool enterArena);
 
 private:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "framework/ui/Button.h"
@@ -18,10 +19,13 @@
 #include "game/shell/settings/LevelInfo.h"
 #include "game/shell/time/DateExtension.h"
 #include "game/tests/support/ArenaSetup.h"
+#include "game/tests/support/PictureProbe.h"
 #include "game/tests/support/PopupFixture.h"
 #include "game/ui/buttons/PlayButtonView.h"
 #include "game/ui/popups/PopupFactories.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/SkeletonAnimation.h"
+#include "platform/engine/ui/SkeletonGraphic.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -221,6 +225,46 @@ TEST_F(ArenaEntrancePopupTest, PlayEntersTheLevelOnceAndClosesWhenThePhoenixHasF
     EXPECT_NE(Controller().viewOperator()->State(), Lanmere::Tandrel::View::ViewState::Opened) << "closed 2.6 s after play";
     StepSeconds(2);
     EXPECT_EQ(Shown(), nullptr);
+}
+
+// Pixels of the area that differ from its bottom-left corner's by more than 40 in a channel.
+int Ink(const Platform::Engine::Texture2D& frame, const Platform::Engine::Rect& area) {
+    const Platform::Engine::Color32 ground = Picture::Pixel(frame, {area.x + 1, area.y + 1});
+    int ink = 0;
+    for (float y = area.y + 1; y < area.y + area.height - 1; y += 1) {
+        for (float x = area.x + 1; x < area.x + area.width - 1; x += 1) {
+            const Platform::Engine::Color32 p = Picture::Pixel(frame, {x, y});
+            if (std::abs(p.r - ground.r) > 40 || std::abs(p.g - ground.g) > 40 || std::abs(p.b - ground.b) > 40) ++ink;
+        }
+    }
+    return ink;
+}
+
+// Drawn off-screen at 390 x 844 on the manual clock: six seconds into the entrance the title and the
+// time left are on the screen and the phoenix is drawn (its slots over its rectangle); the play
+// button has scaled in once the UI's opening has run its 1.5 s of texts.
+TEST_F(ArenaEntrancePopupTest, TheEntranceDrawsTitleTimeLeftPhoenixAndThenThePlayButton) {
+    Platform::Engine::Screen::SetResolution(390, 844);
+    Scene();
+    Open();
+    ArenaEntrancePopupView* shown = Shown();
+    ASSERT_NE(shown, nullptr);
+    StepSeconds(6.0);
+    const auto frame = Picture::Render("arena-entrance-6s");
+    EXPECT_GT(Ink(*frame, Picture::AreaOf(shown->header)), 40) << "the title";
+    EXPECT_GT(Ink(*frame, Picture::AreaOf(shown->remainingTimeText)), 20) << "the time left";
+    StepSeconds(2.0);
+    const auto later = Picture::Render("arena-entrance-8s");
+    EXPECT_GT(Ink(*later, Picture::AreaOf(shown->playButton)), 40) << "the play button";
+    ASSERT_NE(shown->PhoenixView(), nullptr);
+    const Platform::Engine::Rect phoenix = Picture::AreaOf(shown->PhoenixView());
+    ASSERT_GT(phoenix.width, 0);
+    const auto& slots = shown->PhoenixView()->GetGameObject().GetComponent<Platform::Engine::SkeletonGraphic>()->SlotImages();
+    ASSERT_FALSE(slots.empty());
+    const int body = shown->PhoenixView()->PhoenixSkeletonAnimation->Data()->FindSlot("body");
+    const auto bodyAt = Picture::Middle(Picture::AreaOf(slots[static_cast<std::size_t>(body)]));
+    EXPECT_FALSE(Picture::Near(Picture::Pixel(*frame, bodyAt), Picture::Of(Picture::Pixel(*frame, {phoenix.x + 1, phoenix.y + 1})), 20))
+        << "the phoenix's body is drawn over its rectangle";
 }
 
 }  // namespace

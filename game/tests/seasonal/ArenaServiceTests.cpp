@@ -188,7 +188,6 @@ TEST_F(ArenaServiceTest, LevelEndsWrapTheIdWhileTheNumberGoesOn) {
         EXPECT_EQ(Arena().ArenaLevelID(), c.id) << c.level;
         EXPECT_EQ(Arena().ArenaLevelNumber(), c.level);
     }
-    EXPECT_EQ(LevelInfo::GetGameMode(), GameMode::Arena);
     Arena().SetPhaseAdmin(3, true);
     EXPECT_EQ(Arena().ArenaState(), ArenaState::Ongoing);
 }

@@ -20,6 +20,8 @@
 #include "game/seasonal/ArenaEndgameViewController.h"
 #include "game/seasonal/ArenaEntrancePopupView.h"
 #include "game/seasonal/ArenaEntrancePopupViewController.h"
+#include "game/seasonal/ArenaExitPopupView.h"
+#include "game/seasonal/ArenaExitPopupViewController.h"
 #include "game/shell/events/CompleteLevelEvent.h"
 #include "game/ui/buttons/PlayButtonView.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -182,8 +184,17 @@ bool PlayFixture::TapClaim(std::string& where) {
 
 bool PlayFixture::TapArena(std::string& where) {
     Context* ui = GameUI();
+    if (ui == nullptr && App().Scenes().ActiveSceneName() == "Menu") ui = &SceneContextCreator::SceneContext();
     if (ui == nullptr) return false;
     const auto id = Lanmere::Tandrel::ServiceType::DEFAULT_ID;
+    // The week's run is over: back to the chapters.
+    if (auto* exit = ui->Resolve<ArenaExitPopupViewController>(nullptr, id, false)) {
+        if (ArenaExitPopupView* view = exit->view()) {
+            where += ", the arena's exit";
+            if (view->ExitStarted() || view->canvasGroup == nullptr || view->canvasGroup->Alpha() < 1) return false;
+            return view->playButton != nullptr && Tap(view->playButton->button);
+        }
+    }
     if (auto* entrance = ui->Resolve<ArenaEntrancePopupViewController>(nullptr, id, false)) {
         if (ArenaEntrancePopupView* view = entrance->view()) {
             where += ", the arena's entrance";

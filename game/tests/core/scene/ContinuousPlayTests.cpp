@@ -129,9 +129,11 @@ TEST_F(ContinuousPlayTest, PlaysLevelAfterLevelAcrossSetEndsInOneSession) {
         ASSERT_EQ(chunk.stall, "") << "nothing moved on after " << played << " levels";
         ClearLog();   // the fixture's copy of the log, which the game does not keep, stays out of the figures
     }
-    EXPECT_EQ(Resolve<PlayerInventory>().Get<LevelNumberItem>(), levels);
+    // Levels of the chapters and of the arena (a timed one opens between the chapters).
+    EXPECT_EQ(Resolve<PlayerInventory>().Get<LevelNumberItem>() + Resolve<ArenaService>().ArenaLevelNumber() - 1, levels);
     // Set 3 after level 40.
-    EXPECT_EQ(Resolve<PlayerInventory>().Get<SetNumberItem>(), Resolve<SetService>().GetSetNumber(levels));
+    EXPECT_EQ(Resolve<PlayerInventory>().Get<SetNumberItem>(),
+              Resolve<SetService>().GetSetNumber(Resolve<PlayerInventory>().Get<LevelNumberItem>()));
 }
 
 // The scenes of each level leave nothing behind in the remote configuration's fetch-callback list:

@@ -1,0 +1,87 @@
+#include "game/presentation/SkeletonAsset.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "game/tests/support/GameFixture.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SkeletonAnimation.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/SkeletonGraphic.h"
+
+namespace Game {
+namespace {
+
+using Platform::Engine::SkeletonAnimation;
+using Platform::Engine::SkeletonSlotPose;
+
+using SkeletonAssetTest = Tests::GameFixture;
+
+const SkeletonSlotPose* PoseOf(const std::vector<SkeletonSlotPose>& pose, const SkeletonAnimation& skeleton, const std::string& slot) {
+    const int index = skeleton.Data()->FindSlot(slot);
+    for (const SkeletonSlotPose& placed : pose) {
+        if (placed.slot == index) return &placed;
+    }
+    return nullptr;
+}
+
+float Angle(const SkeletonSlotPose& placed) { return std::atan2(placed.placement.c, placed.placement.a) * 180.0f / 3.14159265f; }
+
+// The phoenix the content tool writes: its animations, skins and a pose that follows them.
+TEST_F(SkeletonAssetTest, ThePhoenixOpensItsWingsAndTakesItsSkinAndTint) {
+    const auto data = SkeletonAsset::Load("Skeletons/Phoenix");
+    ASSERT_NE(data, nullptr);
+    SkeletonAnimation skeleton;
+    skeleton.SetSkeletonData(data);
+    for (const char* name : {"wing_initial", "wing_opening", "wing_idle", "wing_fly"}) EXPECT_TRUE(skeleton.HasAnimation(name)) << name;
+    ASSERT_TRUE(skeleton.SetAnimation("wing_initial", false));
+    const auto folded = skeleton.ComputePose();
+    EXPECT_EQ(folded.size(), data->slots.size()) << "every slot shows its rectangle";
+    ASSERT_TRUE(skeleton.SetAnimation("wing_opening", false));
+    skeleton.Advance(3.8f);
+    const auto open = skeleton.ComputePose();
+    const float foldedAngle = Angle(*PoseOf(folded, skeleton, "wingUpperL"));
+    const float openAngle = Angle(*PoseOf(open, skeleton, "wingUpperL"));
+    EXPECT_GT(std::abs(foldedAngle - openAngle), 20.0f) << "the wing turned as it opened";
+
+    const Platform::Engine::Color body = PoseOf(open, skeleton, "body")->color;
+    ASSERT_TRUE(skeleton.SetSkin("ash"));
+    EXPECT_FALSE(skeleton.SetSkin("missing"));
+    EXPECT_NE(PoseOf(skeleton.ComputePose(), skeleton, "body")->color, body);
+    skeleton.color = {1, 1, 1, 0.5f};
+    EXPECT_FLOAT_EQ(PoseOf(skeleton.ComputePose(), skeleton, "body")->color.a, 0.5f);
+}
+
+TEST_F(SkeletonAssetTest, AnUnreadableSkeletonIsNone) {
+    EXPECT_EQ(SkeletonAsset::Load("Skeletons/Missing"), nullptr);
+    EXPECT_EQ(SkeletonAsset::Parse("[1,2]"), nullptr);
+    EXPECT_THROW(SkeletonAsset::Parse("{\"bones\":"), std::exception);
+}
+
+// The UI variant draws one image per slot in the skeleton's rectangle and follows the pose.
+TEST_F(SkeletonAssetTest, TheGraphicPlacesAnImagePerSlot) {
+    auto& object = Platform::Engine::GameObject::Create("Phoenix");
+    object.AddComponent<Platform::Engine::RectTransform>().SetSizeDelta({480, 480});
+    auto& skeleton = object.AddComponent<SkeletonAnimation>();
+    skeleton.SetSkeletonData(SkeletonAsset::Load("Skeletons/Phoenix"));
+    ASSERT_NE(skeleton.Data(), nullptr);
+    skeleton.SetAnimation("wing_idle", true);
+    auto& graphic = object.AddComponent<Platform::Engine::SkeletonGraphic>();
+    graphic.skeleton = &skeleton;
+    graphic.Rebuild();
+    ASSERT_EQ(graphic.SlotImages().size(), skeleton.Data()->slots.size());
+    const int body = skeleton.Data()->FindSlot("body");
+    auto* rect = graphic.SlotImages()[static_cast<std::size_t>(body)]->GetGameObject().GetComponent<Platform::Engine::RectTransform>();
+    EXPECT_FLOAT_EQ(rect->SizeDelta().x, 80 * 2.0f) << "skeleton units scaled to the rectangle (240 → 480)";
+    const auto before = rect->AnchoredPosition();
+    skeleton.Advance(0.5f);
+    graphic.Refresh();
+    EXPECT_NE(rect->AnchoredPosition().y, before.y) << "the idle bobs";
+}
+
+}  // namespace
+}  // namespace Game
