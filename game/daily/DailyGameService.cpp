@@ -30,11 +30,6 @@ constexpr const char* DAILY_TAG = "DAILY";
 constexpr const char* STAGE_REWARD_REASON = "DailyStageReward";
 constexpr const char* SCREEN = "DailyMeta";
 
-Platform::Engine::PreferenceStore* Preferences() {
-    auto* app = Platform::Engine::Application::TryCurrent();
-    return app != nullptr ? &app->Preferences() : nullptr;
-}
-
 std::string NameOf(AnalyticsItemType type) {
     for (const auto& [value, name] : EnumMembers(AnalyticsItemType{})) {
         if (value == type) return std::string(name);
@@ -80,7 +75,7 @@ void DailyGameService::OnApplicationPause(bool paused) {
 }
 
 void DailyGameService::LoadDailyData() {
-    auto* preferences = Preferences();
+    auto* preferences = Platform::Engine::Application::CurrentPreferences();
     const std::string text = preferences != nullptr ? preferences->GetString(DAILY_GAME_DATA_KEY, "") : std::string();
     data_ = {};
     if (!text.empty()) {
@@ -106,7 +101,7 @@ void DailyGameService::LoadDailyData() {
 }
 
 void DailyGameService::Save() {
-    auto* preferences = Preferences();
+    auto* preferences = Platform::Engine::Application::CurrentPreferences();
     if (preferences == nullptr) return;
     preferences->SetString(DAILY_GAME_DATA_KEY, Lanmere::Corvane::Tools::CorvaneJson::Serialize(data_));
 }

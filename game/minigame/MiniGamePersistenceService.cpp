@@ -12,11 +12,6 @@
 namespace Game {
 namespace {
 
-Platform::Engine::PreferenceStore* Preferences() {
-    auto* app = Platform::Engine::Application::TryCurrent();
-    return app != nullptr ? &app->Preferences() : nullptr;
-}
-
 bool IsWordCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; }
 
 // The SDK's writer spells booleans True and False; this record is read by JSON readers that take
@@ -70,7 +65,7 @@ MiniGameRuntimeData MiniGamePersistenceService::CreateDefault() {
 }
 
 MiniGameRuntimeData MiniGamePersistenceService::Load() const {
-    auto* preferences = Preferences();
+    auto* preferences = Platform::Engine::Application::CurrentPreferences();
     const std::string text = preferences != nullptr ? preferences->GetString(PREF_KEY, "") : std::string();
     if (text.empty()) return CreateDefault();
     MiniGameRuntimeData data;
@@ -93,14 +88,14 @@ void MiniGamePersistenceService::Save(MiniGameRuntimeData* data) const {
     if (data == nullptr) return;
     data->EnsureAttemptCountsArray();
     data->lastUpdatedUnixTime = UtcNowUnixSeconds();
-    auto* preferences = Preferences();
+    auto* preferences = Platform::Engine::Application::CurrentPreferences();
     if (preferences == nullptr) return;
     preferences->SetString(PREF_KEY, ToJson(*data));
     preferences->Save();
 }
 
 void MiniGamePersistenceService::Clear() const {
-    if (auto* preferences = Preferences()) preferences->DeleteKey(PREF_KEY);
+    if (auto* preferences = Platform::Engine::Application::CurrentPreferences()) preferences->DeleteKey(PREF_KEY);
 }
 
 }  // namespace Game

@@ -14,13 +14,8 @@ namespace {
 
 constexpr const char* QUEST_REPOSITORY_TAG = "DAILY_QUEST";
 
-Platform::Engine::PreferenceStore* Preferences() {
-    auto* app = Platform::Engine::Application::TryCurrent();
-    return app != nullptr ? &app->Preferences() : nullptr;
-}
-
 std::string Read(const char* key) {
-    auto* preferences = Preferences();
+    auto* preferences = Platform::Engine::Application::CurrentPreferences();
     return preferences != nullptr ? preferences->GetString(key, "") : std::string();
 }
 
@@ -64,7 +59,9 @@ void QuestDataRepository::MigrateStringSaverData() {
         return;
     }
     if (text.empty()) return;
-    if (auto* preferences = Preferences()) preferences->SetString(DailyQuestConstants::DAILY_QUEST_DATA_KEY_LOCAL, text);
+    if (auto* preferences = Platform::Engine::Application::CurrentPreferences()) {
+        preferences->SetString(DailyQuestConstants::DAILY_QUEST_DATA_KEY_LOCAL, text);
+    }
     StringSaver::DeleteFile(DailyQuestConstants::DAILY_QUEST_DATA_KEY);
 }
 
@@ -78,7 +75,7 @@ std::shared_ptr<FishCollectionData> QuestDataRepository::LoadFishCollectionData(
 }
 
 void QuestDataRepository::SaveData(DailyQuestData* quest, FishCollectionData* fish) {
-    auto* preferences = Preferences();
+    auto* preferences = Platform::Engine::Application::CurrentPreferences();
     const Platform::DateTime now = DateExtension::Now();
     if (quest != nullptr) {
         quest->SaveDate = now;

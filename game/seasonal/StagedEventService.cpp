@@ -31,11 +31,6 @@ using Platform::TimeSpan;
 
 constexpr const char* END_DATE_FORMAT = "G";
 
-Platform::Engine::PreferenceStore* Preferences() {
-    auto* app = Platform::Engine::Application::TryCurrent();
-    return app != nullptr ? &app->Preferences() : nullptr;
-}
-
 bool InWindow(int day, int first, int last) { return first <= last ? first <= day && day <= last : day >= first || day <= last; }
 
 }  // namespace
@@ -112,7 +107,7 @@ void StagedEventService::TryBeginEvent() {
     }
     fresh.CompletedCount = _record.CompletedCount;
     fresh.IsIntroSeen = CarriesIntroSeen() && _record.IsIntroSeen;
-    auto* preferences = Preferences();
+    auto* preferences = Platform::Engine::Application::CurrentPreferences();
     fresh.IsNewPlayer = preferences == nullptr || preferences->GetInt(PlayedBeforeKey(), 0) == 0;
     fresh.EndDate = GetEndDate().ToString(END_DATE_FORMAT);
     _record = fresh;

@@ -109,6 +109,8 @@ Application& Application::Current() {
 
 Application* Application::TryCurrent() { return current; }
 
+PreferenceStore* Application::CurrentPreferences() { return current != nullptr ? &current->Preferences() : nullptr; }
+
 void Application::AddStartupHook(StartupPhase phase, std::string name, std::function<void()> hook) {
     checker_.Check("Application");
     if (static_cast<int>(phase) < phasesRun_) {

@@ -67,6 +67,8 @@ public:
     // The key-value preference store of the app, PreferenceStore::FileName in the data folder, opened
     // at the first call (its problems go to the log console).
     PreferenceStore& Preferences();
+    // The live application's preference store, or null when no application runs.
+    static PreferenceStore* CurrentPreferences();
     // The packaged resources (Settings().ContentPath, else Resources::DefaultContentFolder()).
     Resources& Content();
 

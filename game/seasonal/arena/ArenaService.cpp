@@ -28,18 +28,13 @@ using Lanmere::Corvane::Tools::CorvaneJson;
 constexpr const char* ARENA_TAG = "ARENA";
 constexpr std::int32_t ARENA_LEVEL_SPAN = ArenaService::LAST_ARENA_LEVEL - ArenaService::FIRST_ARENA_LEVEL + 1;
 
-Platform::Engine::PreferenceStore* Preferences() {
-    auto* app = Platform::Engine::Application::TryCurrent();
-    return app != nullptr ? &app->Preferences() : nullptr;
-}
-
 std::string StoredText(const char* key) {
-    auto* preferences = Preferences();
+    auto* preferences = Platform::Engine::Application::CurrentPreferences();
     return preferences != nullptr ? preferences->GetString(key, "") : std::string();
 }
 
 void Store(const char* key, const std::string& text) {
-    if (auto* preferences = Preferences()) preferences->SetString(key, text);
+    if (auto* preferences = Platform::Engine::Application::CurrentPreferences()) preferences->SetString(key, text);
 }
 
 // A stored record, or none when it is absent, empty or does not read as the record.
