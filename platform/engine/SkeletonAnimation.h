@@ -86,6 +86,8 @@ private:
         bool reverse = false;
         float delay = 0.0f;
     };
+    // The component's own start hook stays callable beside the named-track start.
+    using Component::Start;
     bool Start(const std::string& name, bool loop, bool reverse);
 
     // The bones' world placements for one animation at one time (none: the setup pose).
