@@ -136,7 +136,7 @@ void ArenaEntranceAnimation::AnimatePhoenixOutro(const ArenaEntranceAnimationMod
     const ObjectRef<GameObject> phoenix(skeleton != nullptr ? &skeleton->GetGameObject() : nullptr);
     _outro.Kill();
     _outro = Platform::Tween::NewSequence();
-    _outro.AppendCallback([this, view, skeleton, phoenix] {
+    _outro.AppendCallback([view, skeleton, phoenix] {
         if (phoenix) skeleton->SetAnimation(ArenaEntrancePhoenixView::FLY_OUT, false);
         if (view) view->FadePopup(0.5f, 0);
     });
