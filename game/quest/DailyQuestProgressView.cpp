@@ -9,7 +9,7 @@
 #include "game/presentation/BaseAnimation.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/PresentationTweens.h"
-#include "game/quest/KoiRewardHolderView.h"
+#include "game/ui/rewards/KoiRewardHolderView.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "game/ui/progress/RectProgressBarData.h"

@@ -8,7 +8,7 @@
 #include "game/presentation/BaseAnimation.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/presentation/VFXController.h"
-#include "game/quest/KoiRewardHolderView.h"
+#include "game/ui/rewards/KoiRewardHolderView.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "game/ui/tooltips/TooltipView.h"
 #include "platform/engine/CloneMap.h"

@@ -7,7 +7,7 @@
 #include "framework/listeners/Listener.h"
 #include "framework/ui/Button.h"
 #include "game/quest/DailyQuestProgressView.h"
-#include "game/quest/KoiRewardHolderView.h"
+#include "game/ui/rewards/KoiRewardHolderView.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/tests/support/PlayedFeedback.h"
 #include "game/tests/support/RecordingHapticProvider.h"

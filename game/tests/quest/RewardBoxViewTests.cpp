@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/quest/KoiRewardHolderView.h"
+#include "game/ui/rewards/KoiRewardHolderView.h"
 #include "game/quest/RewardBoxView.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/ui/tooltips/TooltipView.h"

@@ -1,4 +1,4 @@
-#include "game/quest/KoiRewardHolderView.h"
+#include "game/ui/rewards/KoiRewardHolderView.h"
 
 #include <utility>
 
