@@ -9,6 +9,7 @@
 #include "game/seasonal/BotanicConfig.h"
 #include "game/seasonal/ExploreConfig.h"
 #include "game/seasonal/KintsugiVaseConfig.h"
+#include "game/seasonal/SeasonalContent.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BackgroundAnimationConfig.h"
 #include "game/presentation/BackgroundConfig.h"
@@ -71,8 +72,8 @@ Lanmere::Tandrel::Context& Build() {
     installer.exploreConfig = std::make_shared<ExploreConfig>(ExploreConfig::Load(content));
     installer.fishConfig = std::make_shared<FishConfig>(FishConfig::Load(content));
     installer.fishSkeletonConfig = std::make_shared<FishSkeletonConfig>(FishSkeletonConfig::Load(content));
-    installer.kintsugiVaseConfig = std::make_shared<KintsugiVaseConfig>();
-    installer.botanicConfig = std::make_shared<BotanicConfig>();
+    installer.kintsugiVaseConfig = SeasonalContent::MakeKintsugiVaseConfig();
+    installer.botanicConfig = SeasonalContent::MakeBotanicConfig();
     installer.avatarRenderTextureService = std::make_shared<AvatarRenderTextureService>();
 
     auto& context = root.AddComponent<Lanmere::Tandrel::Context>();
