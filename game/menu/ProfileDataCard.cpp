@@ -64,8 +64,9 @@ ProfileDataCard& ProfileDataCard::MakeTemplate() {
     card.countText = &ProfileCardText(root, "Count", {0, 2}, {size.x - 40, 28}, 22);
     card.descriptionText = &ProfileCardText(root, "Description", {0, -26}, {size.x - 40, 22}, 12);
     auto& adjuster = root.AddComponent<UIAlphaAdjuster>();
-    adjuster.graphics = {card.backBackgroundImage, card.frontBackgroundImage, card.leftPatternImage, card.rightPatternImage,
-                         card.iconImage, card.countText, card.descriptionText};
+    adjuster.imagesToAdjust = {card.backBackgroundImage, card.frontBackgroundImage, card.leftPatternImage, card.rightPatternImage,
+                               card.iconImage};
+    adjuster.textsToAdjust = {card.countText, card.descriptionText};
     card._alphaAdjuster = &adjuster;
     return card;
 }

@@ -112,8 +112,8 @@ void EventProgressView::BuildParts(EventProgressView& view) {
     view.cardRevealVFX->SetActive(false);
 
     auto& adjuster = root.AddComponent<UIAlphaAdjuster>();
-    adjuster.graphics = {view.backgroundImage, view.patternImage, view.descriptionText, &barBackground,
-                         view.progressBarView->ProgressBarImage(), view.progressText};
+    adjuster.imagesToAdjust = {view.backgroundImage, view.patternImage, &barBackground, view.progressBarView->ProgressBarImage()};
+    adjuster.textsToAdjust = {view.descriptionText, view.progressText};
     view.alphaAdjuster = &adjuster;
 }
 
