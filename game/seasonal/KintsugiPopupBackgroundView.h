@@ -11,6 +11,13 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 
+namespace Platform::Engine {
+class CloneMap;
+class Image;
+class RectTransform;
+class Texture2D;
+}  // namespace Platform::Engine
+
 namespace Game {
 
 class AnimationConfig;
@@ -29,12 +36,21 @@ struct VFXConfig;
 // Success, Light ticks through the first half and Medium ones through the second, each followed by
 // the wait the haptic curve gives for the routine's point in time (a wait of 0 or less ends its
 // half), then a Failure as the completion's tick. The water renderers are switched on at
-// Initialize. Main thread only.
+// Initialize. Under `vaseParentTransform` the vase is drawn as a picture of its pieces: those of
+// the earlier stages in the vase's colour with gold seams between them, the rest as its faint
+// silhouette; a stage claim draws the claimed stage's piece glued on. Main thread only.
 class KintsugiPopupBackgroundView final : public Platform::Engine::Cloneable<KintsugiPopupBackgroundView, Platform::Engine::Component> {
 public:
     static constexpr float HAPTIC_DURATION = 2.5f;
 
     ~KintsugiPopupBackgroundView() override;
+
+    // The scene's template, built in code: a canvas behind the popup with its wall, the water and
+    // the vase's place, kept out of every scene.
+    static KintsugiPopupBackgroundView& MakeTemplate();
+    // The picture of the vase with the pieces of the stages before `placedStages` on it, `width`
+    // pixels wide and as high as the vase's proportions ask.
+    static std::shared_ptr<Platform::Engine::Texture2D> PaintVase(const KintsugiVaseView& vase, std::int32_t placedStages, int width);
 
     void Initialize(const KintsugiVaseConfig& vaseConfig, std::int32_t stageIndex, std::int32_t vaseIndex, VFXConfig* vfxConfig,
                     AnimationConfig* animationConfig, BasePlatformHapticProvider* hapticProvider, std::function<void()> piecePlacedAction,
@@ -62,15 +78,25 @@ public:
     const KintsugiBackgroundAnimation& Animation() const { return _animation; }
     KintsugiBackgroundAnimationModel GetAnimationModel();
 
+    // The vase's picture under the vase parent, or none.
+    Platform::Engine::Image* VaseImage() const { return _vaseImage; }
+    void RemapReferences(const Platform::Engine::CloneMap& map) override;
+
+    Platform::Engine::RectTransform* foregroundTransform = nullptr;
+    Platform::Engine::RectTransform* backgroundTransform = nullptr;
+    Platform::Engine::RectTransform* vaseParentTransform = nullptr;
     // Configured: the interval between charging ticks over the routine's normalised time.
     Platform::Engine::AnimationCurve hapticCurve;
     int waterRenderersEnabled = 0;   // Initialize switches the scene's water on
 
 private:
     void ChargingStep(float elapsed, bool secondHalf);
+    // Draws the vase at the current stage, making its picture's object the first time.
+    void DrawVase();
     void Haptic(int type);
 
     std::shared_ptr<KintsugiVaseView> _vase;
+    Platform::Engine::Image* _vaseImage = nullptr;
     BasePlatformHapticProvider* _hapticProvider = nullptr;
     VFXConfig* _vfxConfig = nullptr;
     AnimationConfig* _animationConfig = nullptr;

@@ -6,20 +6,24 @@
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/CoinItem.h"
 #include "game/economy/items/LevelNumberItem.h"
+#include "game/menu/PublicRelationsService.h"
 #include "game/profile/AvatarRenderTextureService.h"
 #include "game/seasonal/KintsugiProgressView.h"
 #include "game/seasonal/MatchaDashPopupView.h"
 #include "game/seasonal/MatchaDashPopupViewController.h"
 #include "game/seasonal/MatchaDashService.h"
+#include "game/shell/events/ArenaEntryOccuredEvent.h"
 #include "game/shell/events/ConsumableItemChangedEvent.h"
 #include "game/shell/events/LastWordFoundEvent.h"
 #include "game/shell/events/MatchaDashPopupClosedEvent.h"
 #include "game/shell/events/OpenMatchaDashPopupEvent.h"
 #include "game/shell/events/UpdateConsumableItemVisuallyEvent.h"
 #include "game/shell/session/SessionRefreshService.h"
+#include "game/tests/support/PictureProbe.h"
 #include "game/tests/support/PopupFixture.h"
 #include "game/ui/popups/PopupFactories.h"
 #include "game/ui/progress/RectProgressBarView.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -44,6 +48,8 @@ protected:
         context.Register<SessionRefreshService>().FromNew().NonLazy();
         context.Register<PlayerInventory>().FromNew().NonLazy();
         context.Register<AvatarRenderTextureService>().FromNew();
+        context.Register<PublicRelationsService>().FromNew();   // the time left
+        context.RegisterEvent<ArenaEntryOccuredEvent>();
         context.Register<MatchaDashService>().FromNew().NonLazy();
         context.RegisterEvent<LastWordFoundEvent>();
         context.RegisterEvent<OpenMatchaDashPopupEvent>();
@@ -141,6 +147,37 @@ TEST_F(MatchaDashPopupTest, RightAfterTheCompletingLevelTheBarAnimatesAndPaysWhi
     Controller().CloseImmediately();
     Step(0.0);
     EXPECT_EQ(changed.size(), 1u);
+}
+
+// Drawn off-screen at 390 x 844 at 2 of 4 levels: the title and the time left are on the screen
+// and the bar is filled to half, its fill's colour at 40 % of its length and its ground's at 60 %.
+TEST_F(MatchaDashPopupTest, AnOpenPopupAtTwoOfFourDrawsTitleTimerAndAHalfFilledBar) {
+    Platform::Engine::Screen::SetResolution(390, 844);
+    Scene();
+    LevelsWon(2);
+    Dash().OnHolderProgressSeen();
+    Open();
+    MatchaDashPopupView* shown = Shown();
+    ASSERT_NE(shown, nullptr);
+    StepSeconds(1.5);   // the opening and the card's fade-in
+    const auto frame = Picture::Render("matcha-dash-2-of-4");
+    EXPECT_GT(Picture::Ink(*frame, Picture::AreaOf(shown->titleText)), 40) << "the title";
+    EXPECT_FALSE(shown->timerText->GetText().empty());
+    EXPECT_GT(Picture::Ink(*frame, Picture::AreaOf(shown->timerText)), 20) << "the time left";
+
+    RectProgressBarView& bar = *shown->progressView->progressBarView;
+    const Platform::Engine::Rect area = Picture::AreaOf(bar.ProgressBarBGImage());
+    ASSERT_GT(area.width, 100);
+    const float middle = area.y + area.height / 2;
+    const Platform::Engine::Color32 filled = Picture::Pixel(*frame, {area.x + area.width * 0.4f, middle});
+    const Platform::Engine::Color32 empty = Picture::Pixel(*frame, {area.x + area.width * 0.6f, middle});
+    EXPECT_TRUE(Picture::Near(filled, bar.ProgressBarImage()->GetColor(), 12))
+        << "40 %: " << int(filled.r) << "," << int(filled.g) << "," << int(filled.b);
+    // The bar's ground is see-through, drawn over the card just below the bar.
+    const Platform::Engine::Color card = Picture::Of(Picture::Pixel(*frame, {area.x + area.width * 0.6f, area.y - 3}));
+    EXPECT_TRUE(Picture::Near(empty, Picture::Over(bar.ProgressBarBGImage()->GetColor(), card), 12))
+        << "60 %: " << int(empty.r) << "," << int(empty.g) << "," << int(empty.b);
+    EXPECT_FALSE(Picture::Near(filled, Picture::Of(empty), 30)) << "fill and ground differ";
 }
 
 }  // namespace

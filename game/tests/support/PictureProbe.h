@@ -54,6 +54,20 @@ inline Platform::Engine::Rect AreaOf(const Platform::Engine::Component* part) {
     return part->GetGameObject().GetComponent<Platform::Engine::RectTransform>()->WorldRect();
 }
 
+// The pixels of the area (its one-pixel rim left out) that differ from its bottom-left corner's by
+// more than `threshold` in a channel: how much is drawn over the area's ground.
+inline int Ink(const Platform::Engine::Texture2D& frame, const Platform::Engine::Rect& area, int threshold = 40) {
+    const Platform::Engine::Color32 ground = Pixel(frame, {area.x + 1, area.y + 1});
+    int ink = 0;
+    for (float y = area.y + 1; y < area.y + area.height - 1; y += 1) {
+        for (float x = area.x + 1; x < area.x + area.width - 1; x += 1) {
+            const Platform::Engine::Color32 p = Pixel(frame, {x, y});
+            if (std::abs(p.r - ground.r) > threshold || std::abs(p.g - ground.g) > threshold || std::abs(p.b - ground.b) > threshold) ++ink;
+        }
+    }
+    return ink;
+}
+
 inline Platform::Engine::Vector2 Middle(const Platform::Engine::Rect& area) {
     return {area.x + area.width / 2, area.y + area.height / 2};
 }

@@ -90,4 +90,21 @@ public:
     RewardedAdPopupColorModel ColorModel;
 };
 
+// The share sheet of a finished weekly event ("BotanicShare", "KintsugiShare"): its title in its
+// colour, the share and save buttons with their colours, and what runs once the content is shown.
+class ShareSlidePopupViewModel : public BaseSlidePopupModel {
+public:
+    std::string Title;
+    Platform::Engine::Color TitleColor;
+    BaseTextButtonModel ShareButtonModel;
+    BaseTextButtonModel SaveButtonModel;
+    std::function<void()> OnOpenCallback;
+};
+
+// The finished plant's share sheet ("BotanicShare").
+class ShareBotanicSlidePopupViewModel final : public ShareSlidePopupViewModel {};
+
+// The mended vase's share sheet ("KintsugiShare").
+class ShareKintsugiSlidePopupViewModel final : public ShareSlidePopupViewModel {};
+
 }  // namespace Game

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <memory>
 
 #include "framework/ui/Button.h"
@@ -215,12 +216,48 @@ const SlidePopupContentView& RewardedAd() {
     return view;
 }
 
+// A 20 x 20 white arrow over a tray, pointing up (share) or down (save), for a button's icon.
+std::shared_ptr<Platform::Engine::Sprite> ArrowIcon(bool up) {
+    constexpr int SIZE = 20;
+    auto texture = std::make_shared<Platform::Engine::Texture2D>(SIZE, SIZE);
+    const Platform::Engine::Color32 ink{255, 255, 255, 255};
+    const Platform::Engine::Color32 clear{255, 255, 255, 0};
+    for (int y = 0; y < SIZE; ++y) {
+        for (int x = 0; x < SIZE; ++x) {
+            // y up from the bottom row: the tray's floor and walls, then the arrow's shaft and head.
+            const bool tray = (y <= 2 && x >= 2 && x <= 17) || (y <= 7 && (x == 2 || x == 3 || x == 16 || x == 17));
+            const bool shaft = x >= 9 && x <= 10 && y >= 5 && y <= 18;
+            const int tip = up ? 18 : 5;
+            const int fromTip = up ? tip - y : y - tip;
+            const bool head = fromTip >= 0 && fromTip <= 5 && std::abs(x * 2 - 19) <= 2 * fromTip + 1 && std::abs(x * 2 - 19) >= 2 * fromTip - 3;
+            texture->SetPixel(x, SIZE - 1 - y, tray || shaft || head ? ink : clear);
+        }
+    }
+    return Platform::Engine::Sprite::Create(texture);
+}
+
+template <class View>
+const SlidePopupContentView& Share(const char* name) {
+    GameObject& root = ContentRoot(name);
+    auto& view = root.AddComponent<View>();
+    view.title = &AddLabel(root, "Title", 28, 36, 24);
+    view.shareButton = &AddRoundedButton(root, "ShareButton", 84, true);
+    view.shareImage = view.shareButton->iconImage;
+    view.shareImage->SetSprite(ArrowIcon(true));
+    view.saveButton = &AddRoundedButton(root, "SaveButton", 156, true);
+    view.saveImage = view.saveButton->iconImage;
+    view.saveImage->SetSprite(ArrowIcon(false));
+    return view;
+}
+
 SlidePopupContentData MakeCatalogue() {
     SlidePopupContentData data;
     data.contentTypes = {{"AreYouSure", &AreYouSure()},     {"CloudLogin", &CloudLogin()},
                          {"CloudAccount", &CloudAccount()}, {"ExitPopup", &ExitPopup()},
                          {"ExitMiniGame", &ExitMiniGame()}, {"Redeem", &Redeem()},
-                         {"RewardedAd", &RewardedAd()}};
+                         {"RewardedAd", &RewardedAd()},
+                         {"BotanicShare", &Share<ShareBotanicSlidePopupContentView>("ShareBotanicSlidePopupContent")},
+                         {"KintsugiShare", &Share<ShareKintsugiSlidePopupContentView>("ShareKintsugiSlidePopupContent")}};
     return data;
 }
 

@@ -341,5 +341,55 @@ void RewardedPopupSlideContentView::RemapReferences(const Platform::Engine::Clon
     map.Remap(secondaryFillImage);
 }
 
+void ShareSlidePopupContentView::Show(const ShareSlidePopupViewModel& model) {
+    SetText(title, model.Title, model.TitleColor);
+    InitializeRounded(shareButton, model.ShareButtonModel);
+    InitializeRounded(saveButton, model.SaveButtonModel);
+    // The icons take their button's text colour.
+    if (shareImage != nullptr) shareImage->SetColor(model.ShareButtonModel.ColorData.TextColor);
+    if (saveImage != nullptr) saveImage->SetColor(model.SaveButtonModel.ColorData.TextColor);
+    SetButtonIcons();
+    if (model.OnOpenCallback) model.OnOpenCallback();
+}
+
+void ShareSlidePopupContentView::SetButtonIcons() {
+    SetIconHorizontalAlignment(shareImage, shareButton);
+    SetIconHorizontalAlignment(saveImage, saveButton);
+}
+
+void ShareSlidePopupContentView::SetIconHorizontalAlignment(Platform::Engine::Image* icon, RoundedButtonView* button) {
+    if (icon == nullptr || button == nullptr) return;
+    auto* iconRect = icon->GetGameObject().GetComponent<Platform::Engine::RectTransform>();
+    Platform::Engine::Text* label = button->buttonText;
+    if (iconRect != nullptr && label != nullptr) {
+        if (auto* labelRect = label->GetGameObject().GetComponent<Platform::Engine::RectTransform>()) {
+            labelRect->SetAnchoredPosition({iconRect->GetRect().width * 0.5f + 2, labelRect->AnchoredPosition().y});
+        }
+        iconRect->SetAnchoredPosition({-(label->PreferredWidth() * 0.5f) - 4, iconRect->AnchoredPosition().y});
+    }
+    button->iconImage = icon;
+}
+
+void ShareSlidePopupContentView::RemapReferences(const Platform::Engine::CloneMap& map) {
+    SlidePopupContentView::RemapReferences(map);
+    map.Remap(shareButton);
+    map.Remap(saveButton);
+    map.Remap(title);
+    map.Remap(shareImage);
+    map.Remap(saveImage);
+}
+
+void ShareBotanicSlidePopupContentView::Initialize(SlidePopupView& popupView, const std::shared_ptr<BaseSlidePopupModel>& model) {
+    SlidePopupContentView::Initialize(popupView, model);
+    _model = ModelAs<ShareBotanicSlidePopupViewModel>(model, "ShareBotanicSlidePopupContentView");
+    if (_model != nullptr) Show(*_model);
+}
+
+void ShareKintsugiSlidePopupContentView::Initialize(SlidePopupView& popupView, const std::shared_ptr<BaseSlidePopupModel>& model) {
+    SlidePopupContentView::Initialize(popupView, model);
+    _model = ModelAs<ShareKintsugiSlidePopupViewModel>(model, "ShareKintsugiSlidePopupContentView");
+    if (_model != nullptr) Show(*_model);
+}
+
 }  // namespace Game
 

@@ -183,5 +183,51 @@ private:
     SlidePopupView* _popupView = nullptr;
 };
 
+// What the two share sheets of the weekly events show: the title in its colour, the share and
+// save buttons from their models and colours, each with its icon set beside its label (the label
+// at x = icon width / 2 + 2, the icon at x = -(label's preferred width / 2) - 4), and then the
+// model's open action. A model of another content leaves the sheet as it was made.
+class ShareSlidePopupContentView : public SlidePopupContentView {
+public:
+    void SetButtonIcons();
+    static void SetIconHorizontalAlignment(Platform::Engine::Image* icon, RoundedButtonView* button);
+    void RemapReferences(const Platform::Engine::CloneMap& map) override;
+
+    RoundedButtonView* shareButton = nullptr;
+    RoundedButtonView* saveButton = nullptr;
+    Platform::Engine::Text* title = nullptr;
+    Platform::Engine::Image* shareImage = nullptr;
+    Platform::Engine::Image* saveImage = nullptr;
+
+protected:
+    ShareSlidePopupContentView() = default;
+    ShareSlidePopupContentView(const ShareSlidePopupContentView& other) = default;
+    void Show(const ShareSlidePopupViewModel& model);
+};
+
+// The finished plant's share sheet; it takes a ShareBotanicSlidePopupViewModel.
+class ShareBotanicSlidePopupContentView final
+    : public Platform::Engine::Cloneable<ShareBotanicSlidePopupContentView, ShareSlidePopupContentView> {
+public:
+    void Initialize(SlidePopupView& popupView, const std::shared_ptr<BaseSlidePopupModel>& slidePopupModel) override;
+
+    const std::shared_ptr<ShareBotanicSlidePopupViewModel>& Model() const { return _model; }
+
+private:
+    std::shared_ptr<ShareBotanicSlidePopupViewModel> _model;
+};
+
+// The mended vase's share sheet; it takes a ShareKintsugiSlidePopupViewModel.
+class ShareKintsugiSlidePopupContentView final
+    : public Platform::Engine::Cloneable<ShareKintsugiSlidePopupContentView, ShareSlidePopupContentView> {
+public:
+    void Initialize(SlidePopupView& popupView, const std::shared_ptr<BaseSlidePopupModel>& slidePopupModel) override;
+
+    const std::shared_ptr<ShareKintsugiSlidePopupViewModel>& Model() const { return _model; }
+
+private:
+    std::shared_ptr<ShareKintsugiSlidePopupViewModel> _model;
+};
+
 }  // namespace Game
 

@@ -144,6 +144,85 @@ TEST_F(SlidePopupContentsTest, TheExitSheetsButtonsFitTheScreenWhateverTheirLabe
     }
 }
 
+// The weekly events' share sheets, each opened at the 240 high its popup asks: the title and both
+// buttons in the model's colours, each icon in its button's text colour beside its label, the
+// model's open action once, and the buttons' clicks going to the models. A model of the other
+// sheet leaves the content as it was made, its open action never run.
+TEST_F(SlidePopupContentsTest, TheShareSheetsShowTheirButtonsWithIconsAndRunTheOpenActionOnce) {
+    const Color title{0x6D / 255.0f, 0x3A / 255.0f, 0x41 / 255.0f, 1};
+    const Color wine{0x5B / 255.0f, 0x2A / 255.0f, 0x2E / 255.0f, 1};
+    const Color blush{0xFF / 255.0f, 0xF1 / 255.0f, 0xF2 / 255.0f, 1};
+    const Color rose{0xEC / 255.0f, 0xCD / 255.0f, 0xCF / 255.0f, 1};
+    const auto fill = [](std::shared_ptr<ShareSlidePopupViewModel> model, std::vector<std::string>& log) {
+        model->Title = "Share";
+        model->TitleColor = {0x6D / 255.0f, 0x3A / 255.0f, 0x41 / 255.0f, 1};
+        model->ShareButtonModel = ButtonModel([&log] { log.push_back("share"); });
+        model->ShareButtonModel.Text = "Share";
+        model->ShareButtonModel.ColorData = {{0x5B / 255.0f, 0x2A / 255.0f, 0x2E / 255.0f, 1}, {0xFF / 255.0f, 0xF1 / 255.0f, 0xF2 / 255.0f, 1}};
+        model->SaveButtonModel = ButtonModel([&log] { log.push_back("save"); });
+        model->SaveButtonModel.Text = "Save to photos";
+        model->SaveButtonModel.ColorData = {{0xEC / 255.0f, 0xCD / 255.0f, 0xCF / 255.0f, 1}, {0x5B / 255.0f, 0x2A / 255.0f, 0x2E / 255.0f, 1}};
+        model->OnOpenCallback = [&log] { log.push_back("opened"); };
+        return model;
+    };
+    const auto check = [&](ShareSlidePopupContentView& view, std::vector<std::string>& log) {
+        EXPECT_EQ(log, std::vector<std::string>{"opened"});
+        EXPECT_EQ(view.title->GetText(), "Share");
+        EXPECT_EQ(view.title->GetColor(), title);
+        EXPECT_EQ(view.shareButton->backgroundColorImage->GetColor(), wine);
+        EXPECT_EQ(view.shareButton->buttonText->GetColor(), blush);
+        EXPECT_EQ(view.saveButton->backgroundColorImage->GetColor(), rose);
+        EXPECT_EQ(view.saveButton->buttonText->GetColor(), wine);
+        for (RoundedButtonView* button : {view.shareButton, view.saveButton}) {
+            ASSERT_NE(button->iconImage, nullptr);
+            EXPECT_EQ(button->iconImage->GetColor(), button->buttonText->GetColor());
+            ASSERT_NE(button->iconImage->GetSprite(), nullptr);
+            // An icon 20 wide: the label 12 right of the centre, the icon half the label's width and 4 left.
+            const auto* label = button->buttonText->GetGameObject().GetComponent<Platform::Engine::RectTransform>();
+            const auto* icon = button->iconImage->GetGameObject().GetComponent<Platform::Engine::RectTransform>();
+            EXPECT_FLOAT_EQ(label->AnchoredPosition().x, 12);
+            EXPECT_GT(button->buttonText->PreferredWidth(), 0);
+            EXPECT_FLOAT_EQ(icon->AnchoredPosition().x, -(button->buttonText->PreferredWidth() / 2) - 4);
+        }
+        EXPECT_EQ(view.shareButton->iconImage, view.shareImage);
+        EXPECT_EQ(view.saveButton->iconImage, view.saveImage);
+        EXPECT_NE(view.shareImage->GetSprite(), view.saveImage->GetSprite());
+        StepFor(0.7);
+        view.shareButton->Button()->Press();
+        view.saveButton->Button()->Press();
+        EXPECT_EQ(log, (std::vector<std::string>{"opened", "share", "save"}));
+        const auto panel = sheet->holderPanel->WorldRect();
+        EXPECT_GE(panel.height, 239.5f) << "the sheet is as high as asked";
+        for (const Platform::Engine::Component* part : {static_cast<const Platform::Engine::Component*>(view.title), static_cast<const Platform::Engine::Component*>(view.shareButton), static_cast<const Platform::Engine::Component*>(view.saveButton)}) {
+            const auto area = part->GetGameObject().GetComponent<Platform::Engine::RectTransform>()->WorldRect();
+            EXPECT_GE(area.y, panel.y) << part->GetGameObject().Name() << " inside the sheet";
+            EXPECT_LE(area.y + area.height, panel.y + panel.height) << part->GetGameObject().Name() << " inside the sheet";
+        }
+        Sheets().CloseCurrentInstance();
+        StepFor(0.3);
+    };
+    {
+        std::vector<std::string> log;
+        auto model = fill(std::make_shared<ShareBotanicSlidePopupViewModel>(), log);
+        auto& view = Open<ShareBotanicSlidePopupContentView>("BotanicShare", model, 240);
+        EXPECT_EQ(view.Model(), model);
+        check(view, log);
+    }
+    {
+        std::vector<std::string> log;
+        auto model = fill(std::make_shared<ShareKintsugiSlidePopupViewModel>(), log);
+        auto& view = Open<ShareKintsugiSlidePopupContentView>("KintsugiShare", model, 240);
+        EXPECT_EQ(view.Model(), model);
+        check(view, log);
+    }
+    std::vector<std::string> log;
+    auto other = fill(std::make_shared<ShareBotanicSlidePopupViewModel>(), log);
+    auto& view = Open<ShareKintsugiSlidePopupContentView>("KintsugiShare", other, 240);
+    EXPECT_EQ(view.Model(), nullptr);
+    EXPECT_TRUE(log.empty()) << "another sheet's model runs nothing";
+    EXPECT_EQ(view.title->GetText(), "");
+}
+
 class RedeemTest : public SlidePopupContentsTest {
 protected:
     RedeemTest() {
