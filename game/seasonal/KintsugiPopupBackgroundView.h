@@ -20,7 +20,7 @@ class Texture2D;
 
 namespace Game {
 
-class AnimationConfig;
+struct AnimationConfig;
 class BasePlatformHapticProvider;
 class SoundManager;
 struct KintsugiVaseConfig;
