@@ -10,14 +10,16 @@ A skeleton is our own simple JSON form, read by the engine's skeletal animation 
     {"name", "width", "height",
      "bones": [{"name", "parent", "x", "y", "rotation", "scaleX", "scaleY", "length"}],   parents first
      "slots": [{"name", "bone", "attachment", "color"}],                                 in draw order
-     "skins": {skin: {slot: {attachment: {"x", "y", "rotation", "width", "height", "color"}}}},
+     "skins": {skin: {slot: {attachment: {"x", "y", "rotation", "width", "height", "color", "image"}}}},
      "animations": {name: {"duration",
                            "bones": {bone: {"rotate": [[t, degrees]], "translate": [[t, x, y]],
                                             "scale": [[t, x, y]]}},
                            "slots": {slot: {"color": [[t, "rrggbbaa"]]}}}}}
 
 Units are the skeleton's own (y up, degrees counter-clockwise); colours are "rrggbbaa". Keys are
-linear between their times; a timeline holds its first key before it and its last after it.
+linear between their times; a timeline holds its first key before it and its last after it. A
+region's "image" names its picture, "Skeletons/<name>/<image>.png" beside the skeleton: light grey
+shapes that the region's colour tints (without one the region is a plain rectangle of its colour).
 
 The phoenix of the arena: a body, a head with its crest, a tail of three feathers and two wings of
 two parts each, in a "default" skin of embers and gold and an "ash" skin; its animations are the
@@ -28,6 +30,12 @@ import argparse
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from levelgen import pictures  # noqa: E402
+from levelgen.pictures import clamp, edge  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FOLDER = "Skeletons"
@@ -40,8 +48,11 @@ def bone(name, parent=None, x=0.0, y=0.0, rotation=0.0, length=0.0):
     return b
 
 
-def region(width, height, color, x=0.0, y=0.0, rotation=0.0):
-    return {"x": x, "y": y, "rotation": rotation, "width": width, "height": height, "color": color}
+def region(width, height, color, x=0.0, y=0.0, rotation=0.0, image=None):
+    r = {"x": x, "y": y, "rotation": rotation, "width": width, "height": height, "color": color}
+    if image:
+        r["image"] = image
+    return r
 
 
 def keys(duration, count, value):
@@ -77,9 +88,9 @@ def phoenix():
         bone("head", "body", 70, 0, 0, 34),
         bone("crest", "head", 30, 0, 20, 24),
         bone("tail", "body", -10, 0, 180, 40),
-        bone("tailL", "tail", 40, 0, 25, 60),
-        bone("tailM", "tail", 40, 0, 0, 70),
-        bone("tailR", "tail", 40, 0, -25, 60),
+        bone("tailL", "tail", 6, 0, 25, 60),
+        bone("tailM", "tail", 6, 0, 0, 70),
+        bone("tailR", "tail", 6, 0, -25, 60),
         bone("wingUpperL", "body", 50, 12, 0, 70),
         bone("wingLowerL", "wingUpperL", 70, 0, 0, 70),
         bone("wingUpperR", "body", 50, -12, 0, 70),
@@ -93,16 +104,16 @@ def phoenix():
 
     def skin(feather, wing, tip, body, head):
         return {
-            "tailL": {"tailL": region(60, 14, feather, 30, 0)},
-            "tailM": {"tailM": region(70, 16, tip, 35, 0)},
-            "tailR": {"tailR": region(60, 14, feather, 30, 0)},
-            "wingUpperL": {"wingUpperL": region(74, 30, wing, 35, 0)},
-            "wingLowerL": {"wingLowerL": region(74, 22, tip, 35, 0)},
-            "wingUpperR": {"wingUpperR": region(74, 30, wing, 35, 0)},
-            "wingLowerR": {"wingLowerR": region(74, 22, tip, 35, 0)},
-            "body": {"body": region(80, 36, body, 35, 0)},
-            "head": {"head": region(34, 28, head, 16, 0)},
-            "crest": {"crest": region(26, 10, tip, 12, 0)},
+            "tailL": {"tailL": region(60, 14, feather, 30, 0, image="feather")},
+            "tailM": {"tailM": region(70, 16, tip, 35, 0, image="feather")},
+            "tailR": {"tailR": region(60, 14, feather, 30, 0, image="feather")},
+            "wingUpperL": {"wingUpperL": region(74, 30, wing, 35, 0, image="wingUpperL")},
+            "wingLowerL": {"wingLowerL": region(74, 22, tip, 35, 0, image="wingLowerL")},
+            "wingUpperR": {"wingUpperR": region(74, 30, wing, 35, 0, image="wingUpperR")},
+            "wingLowerR": {"wingLowerR": region(74, 22, tip, 35, 0, image="wingLowerR")},
+            "body": {"body": region(80, 36, body, 35, 0, image="body")},
+            "head": {"head": region(34, 28, head, 16, 0, image="head")},
+            "crest": {"crest": region(26, 10, tip, 12, 0, image="crest")},
         }
 
     skins = {
@@ -142,9 +153,111 @@ def phoenix():
             "animations": animations}
 
 
+# The phoenix's slot pictures: light grey shapes (their alpha the outline) that the skins' colours
+# tint, so one picture serves every skin. u runs along the bone from its root, v across (down in the
+# picture); a right-hand wing is its left one turned over, as the bones mirror each other.
+
+def feather_picture(u, v, pixel):
+    """A feather: a leaf with a darker shaft and slanted barbs."""
+    across = abs(v - 0.5)
+    half = 0.48 * math.sin(math.pi * clamp(u * 0.92 + 0.04)) ** 0.55
+    a = edge(across - half, pixel)
+    barbs = 0.5 + 0.5 * math.cos(2 * math.pi * (u * 9 - across * 5))
+    shaft = 1 - edge(across - 0.05, pixel) * 0.35
+    return (0.78 + 0.22 * barbs) * shaft, a
+
+
+def wing_upper_picture(u, v, pixel):
+    """The inner wing: a broad rounded piece whose lower edge is a row of covert scallops."""
+    bottom = 0.74 + 0.2 * abs(math.sin(5 * math.pi * u))
+    top = 0.08 + 0.25 * (1 - clamp(u * 3)) ** 2
+    d = max(top - v, v - bottom, -u, u - 0.98)
+    a = edge(d, pixel)
+    rows = 0.5 + 0.5 * math.cos(2 * math.pi * (v * 3 + 0.5 * abs(math.sin(5 * math.pi * u))))
+    return 0.96 - 0.22 * v + 0.06 * rows, a
+
+
+def wing_lower_picture(u, v, pixel):
+    """The outer wing: four primaries side by side, the outer ones longer, each with its shaft."""
+    value, alpha = 0.0, 0.0
+    for k in range(4):
+        centre = 0.18 + 0.21 * k
+        length = 0.78 + 0.07 * k
+        along = u / length
+        half = 0.12 * math.sin(math.pi * clamp(along * 0.9 + 0.08)) ** 0.5
+        across = abs(v - centre - 0.08 * along * along)
+        a = edge(across - half, pixel) * edge(along - 1, pixel / length)
+        if a > alpha:
+            alpha = a
+            value = 0.82 + 0.18 * along - 0.3 * edge(across - 0.015, pixel)
+    return value, alpha
+
+
+def body_picture(u, v, pixel):
+    """The body: a spindle with rows of scales and a lighter breast."""
+    x, y = (u - 0.5) / 0.5, (v - 0.5) / 0.5
+    d = (math.hypot(x, y * 1.05) - 1) * 0.5
+    a = edge(d, pixel)
+    row = math.floor(u * 8)
+    scale = math.hypot((u * 8 - row - 0.5) * 0.6, ((v * 5 + 0.5 * (row % 2)) % 1) - 0.5)
+    edge_dark = 1 - 0.2 * clamp(1 - abs(scale - 0.42) / 0.08)
+    breast = 0.12 * math.exp(-((v - 0.5) / 0.2) ** 2)
+    return (0.8 + breast) * edge_dark, a
+
+
+def head_picture(u, v, pixel):
+    """The head from the front: round, two dark eyes and a small beak."""
+    d = math.hypot(u - 0.55, v - 0.5) - 0.44
+    beak = max(abs(v - 0.5) - 0.16 * clamp((u - 0.05) / 0.35), 0.05 - u, u - 0.4)
+    a = max(edge(d, pixel), edge(beak, pixel))
+    eye = max(edge(math.hypot(u - 0.62, v - 0.3) - 0.08, pixel), edge(math.hypot(u - 0.62, v - 0.7) - 0.08, pixel))
+    value = 0.95 - 0.75 * eye
+    if edge(beak, pixel) > 0.5:
+        value = 1.0
+    return value, a
+
+
+def crest_picture(u, v, pixel):
+    """The crest: three plumes fanning out from the head."""
+    alpha = 0.0
+    for lean in (-0.28, 0.0, 0.28):
+        across = abs(v - 0.5 - lean * u)
+        half = 0.16 * math.sin(math.pi * clamp(u)) ** 0.7
+        alpha = max(alpha, edge(across - half, pixel))
+    return 0.85 + 0.15 * u, alpha
+
+
+def turned_over(picture):
+    return lambda u, v, pixel: picture(u, 1 - v, pixel)
+
+
+PHOENIX_PICTURES = {
+    "feather": (feather_picture, 128, 32),
+    "wingUpperL": (turned_over(wing_upper_picture), 144, 64),
+    "wingUpperR": (wing_upper_picture, 144, 64),
+    "wingLowerL": (turned_over(wing_lower_picture), 144, 48),
+    "wingLowerR": (wing_lower_picture, 144, 48),
+    "body": (body_picture, 144, 64),
+    "head": (head_picture, 64, 56),
+    "crest": (crest_picture, 56, 24),
+}
+
+
+def slot_picture(shape, width, height):
+    pixel = 1.0 / height
+
+    def picture(u, v):
+        value, alpha = shape(u, v, pixel)
+        return (value, value, value, alpha)
+    return pictures.build(picture, width, height)
+
+
 def files():
-    """What the tool writes: relative path → text."""
-    return {os.path.join(FOLDER, "Phoenix.json"): json.dumps(phoenix(), separators=(",", ":")) + "\n"}
+    """What the tool writes: relative path → bytes."""
+    made = {os.path.join(FOLDER, "Phoenix.json"): (json.dumps(phoenix(), separators=(",", ":")) + "\n").encode("utf-8")}
+    for name, (shape, width, height) in PHOENIX_PICTURES.items():
+        made[os.path.join(FOLDER, "Phoenix", name + ".png")] = slot_picture(shape, width, height)
+    return made
 
 
 def main(argv=None):
@@ -156,26 +269,27 @@ def main(argv=None):
     made = files()
     if args.check:
         problems = []
-        for relative, text in made.items():
+        for relative, data in made.items():
             path = os.path.join(args.out, relative)
             if not os.path.exists(path):
                 problems.append(f"missing from content/: {relative}")
                 continue
-            with open(path, encoding="utf-8") as f:
-                if f.read() != text:
+            with open(path, "rb") as f:
+                if f.read() != data:
                     problems.append(f"differs: {relative}")
-        folder = os.path.join(args.out, FOLDER)
-        for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
-            if os.path.join(FOLDER, name) not in made:
-                problems.append(f"not made by this tool: {os.path.join(FOLDER, name)}")
+        for top, _, names in sorted(os.walk(os.path.join(args.out, FOLDER))):
+            for name in sorted(names):
+                relative = os.path.relpath(os.path.join(top, name), args.out)
+                if relative not in made:
+                    problems.append(f"not made by this tool: {relative}")
         for problem in problems:
             print(problem)
         return 1 if problems else 0
-    for relative, text in made.items():
+    for relative, data in made.items():
         path = os.path.join(args.out, relative)
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
+        with open(path, "wb") as f:
+            f.write(data)
     return 0
 
 

@@ -54,6 +54,8 @@ void FillViewHandler(BaseBackgroundViewHandler& handler, GameObject& object) {
     idle.SetActive(false);
     handler.portalIdleVFXController = &controller;
     handler.portalIdleVFXRenderer = &idleRenderer;
+
+    handler.arenaPatternView.Build(object);
 }
 
 }  // namespace Game::BackgroundTemplates

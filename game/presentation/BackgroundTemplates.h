@@ -11,8 +11,9 @@ class BaseBackgroundViewHandler;
 namespace Game::BackgroundTemplates {
 
 // Builds a background view handler of type T as a child of `root`: the picture renderer and its
-// (hidden) portal copy on the sorting layer "Background", and the portal's idle effect on
-// "BackgroundEffect" with its material ("_portalAlpha") and an effect controller.
+// (hidden) portal copy on the sorting layer "Background", the portal's idle effect on
+// "BackgroundEffect" with its material ("_portalAlpha") and an effect controller, and the arena
+// pattern's tint, pattern and phoenix pattern over them (hidden).
 void FillViewHandler(BaseBackgroundViewHandler& handler, Platform::Engine::GameObject& object);
 
 // A child of `parent`, a template when the parent is one.

@@ -244,6 +244,7 @@ void BaseBackgroundViewHandler::RemapReferences(const Platform::Engine::CloneMap
     map.Remap(backgroundSpriteRendererClone);
     map.Remap(portalIdleVFXController);
     map.Remap(portalIdleVFXRenderer);
+    arenaPatternView.RemapReferences(map);
     bgPool.clear();
     _maskedSpriteTransform.Reset();
     _portalIdleVFXObject = nullptr;

@@ -6,6 +6,8 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
 #include "sdk/core/json/CorvaneJson.h"
 #include "sdk/core/logging/Log.h"
 
@@ -55,9 +57,37 @@ std::vector<SkeletonData::Key> Keys(const JsonObject* list, int values) {
     return keys;
 }
 
-}  // namespace
+// The regions' pictures, "<skeleton>/<image>.png" beside the skeleton's file, each read once; a
+// missing one leaves its region a plain rectangle (logged once).
+std::shared_ptr<const SkeletonData> WithPictures(std::shared_ptr<SkeletonData> data, const Platform::Engine::Resources& content,
+                                                 std::string_view resourcePath) {
+    std::map<std::string, std::shared_ptr<Platform::Engine::Sprite>> read;
+    for (auto& [skinName, skin] : data->skins) {
+        for (auto& [slotName, attachments] : skin) {
+            for (auto& [attachmentName, region] : attachments) {
+                if (region.image.empty()) continue;
+                const std::string path = std::string(resourcePath) + "/" + region.image;
+                auto found = read.find(path);
+                if (found == read.end()) {
+                    std::shared_ptr<Platform::Engine::Sprite> sprite;
+                    const auto file = Platform::Engine::Resources::IsValidPath(path) ? content.Find(path, ".png") : std::nullopt;
+                    auto texture = file ? Platform::Engine::Texture2D::LoadFile(*file) : nullptr;
+                    if (texture != nullptr && texture->Width() > 0 && texture->Height() > 0) {
+                        sprite = Platform::Engine::Sprite::Create(std::move(texture));
+                    } else {
+                        Lanmere::Corvane::Core::Log::Warning("SKELETON", "The picture " + path + ".png is missing; its region is plain");
+                    }
+                    found = read.emplace(path, std::move(sprite)).first;
+                }
+                region.sprite = found->second;
+            }
+        }
+    }
+    return data;
+}
 
-std::shared_ptr<const SkeletonData> SkeletonAsset::Parse(std::string_view text) {
+// The skeleton of the text (its pictures named, not read), or none.
+std::shared_ptr<SkeletonData> ReadSkeleton(std::string_view text) {
     const JsonObject tree = Lanmere::Corvane::Tools::CorvaneJson::Deserialize(text);
     if (tree.AsMap() == nullptr) return nullptr;
     auto data = std::make_shared<SkeletonData>();
@@ -100,7 +130,8 @@ std::shared_ptr<const SkeletonData> SkeletonAsset::Parse(std::string_view text) 
                     const JsonObject& r = attachment.Value();
                     into[std::string(slot.Key())][std::string(attachment.Key())] =
                         SkeletonData::Region{Number(r.Find("x")),     Number(r.Find("y")),      Number(r.Find("rotation")),
-                                             Number(r.Find("width")), Number(r.Find("height")), ColorOf(r.Find("color"))};
+                                             Number(r.Find("width")), Number(r.Find("height")), ColorOf(r.Find("color")),
+                                             Text(r.Find("image")),   nullptr};
                 }
             }
         }
@@ -137,6 +168,10 @@ std::shared_ptr<const SkeletonData> SkeletonAsset::Parse(std::string_view text) 
     return data;
 }
 
+}  // namespace
+
+std::shared_ptr<const SkeletonData> SkeletonAsset::Parse(std::string_view text) { return ReadSkeleton(text); }
+
 std::shared_ptr<const SkeletonData> SkeletonAsset::Load(std::string_view resourcePath) {
     static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> loaded;
     if (const auto found = loaded.find(resourcePath); found != loaded.end()) return found->second;
@@ -145,7 +180,7 @@ std::shared_ptr<const SkeletonData> SkeletonAsset::Load(std::string_view resourc
     std::shared_ptr<const SkeletonData> data;
     if (text) {
         try {
-            data = Parse(*text);
+            if (auto read = ReadSkeleton(*text)) data = WithPictures(std::move(read), app->Content(), resourcePath);
         } catch (const std::exception& error) {
             Lanmere::Corvane::Core::Log::Error("SKELETON", "The skeleton " + std::string(resourcePath) + " cannot be read: " + error.what());
         }

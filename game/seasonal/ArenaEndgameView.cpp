@@ -14,6 +14,7 @@
 #include "game/presentation/VFXConfig.h"
 #include "game/seasonal/ArenaEndgameModel.h"
 #include "game/ui/fade/FadeViewController.h"
+#include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
@@ -43,8 +44,11 @@ ArenaEndgameView& MakeArenaEndgameTemplate() {
     view.panel = &Stretch(panel.AddComponent<RectTransform>());
     view.animatedBgRect = view.panel;
     view.canvasGroup = &panel.AddComponent<CanvasGroup>();
-    view.leftGlowImage = &AddImage(panel, "LeftGlow", {0, 0.2f}, {0.3f, 0.8f}, {1, 0.85f, 0.55f, 0});
-    view.rightGlowImage = &AddImage(panel, "RightGlow", {0.7f, 0.2f}, {1, 0.8f}, {1, 0.85f, 0.55f, 0});
+    // Warm light up both edges (pictures of tools/make_arena_pictures.py), clear until the opening.
+    view.leftGlowImage = &AddImage(panel, "LeftGlow", {0, 0.2f}, {0.3f, 0.8f}, {1, 1, 1, 0});
+    view.leftGlowImage->SetSprite(TemplateIcons::Picture("Effects/ArenaGlowLeft"));
+    view.rightGlowImage = &AddImage(panel, "RightGlow", {0.7f, 0.2f}, {1, 0.8f}, {1, 1, 1, 0});
+    view.rightGlowImage->SetSprite(TemplateIcons::Picture("Effects/ArenaGlowRight"));
     view.titleText = &AddText(panel, "Title", {0.05f, 0.6f}, {0.95f, 0.68f}, "", 30);
     view.tapToClaimText = &AddText(panel, "TapToSkip", {0.2f, 0.1f}, {0.8f, 0.15f}, "", 18);
     // The whole screen takes the tap.
@@ -128,6 +132,12 @@ void ArenaEndgameView::FadePopup(float duration, float alpha, std::function<void
 
 void ArenaEndgameView::ButtonAppearSound() {
     if (_soundManager != nullptr) _soundManager->PlayButtonAppear();
+}
+
+PopupAnimationModel ArenaEndgameView::GetPopupAnimationModel() {
+    PopupAnimationModel model = BasePopupView::GetPopupAnimationModel();
+    model.fadePanel = nullptr;
+    return model;
 }
 
 void ArenaEndgameView::AnimatePopupOpening(float existingPanelFadeOutDuration) {

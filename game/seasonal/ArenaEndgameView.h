@@ -46,6 +46,10 @@ public:
     void FadePopup(float duration, float alpha);
     void FadePopup(float duration, float alpha, std::function<void()> onComplete);
     void AnimatePopupOpening(float existingPanelFadeOutDuration) override;
+    // The opening leaves the fade panel alone: the screen's dimming is the arena pattern's tint, and
+    // the panel is cleared as the opening completes (FadeFade), which here is the frame the opening
+    // starts in, so a fade-in of the panel would outlast it and dim the screen.
+    PopupAnimationModel GetPopupAnimationModel() override;
     void ButtonAppearSound();
 
     void RemapReferences(const Platform::Engine::CloneMap& map) override;

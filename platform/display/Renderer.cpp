@@ -21,6 +21,8 @@
 #include "platform/engine/LineRenderer.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Sprite.h"
+#include "platform/engine/SkeletonAnimation.h"
+#include "platform/engine/SkeletonRenderer.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Texture2D.h"
@@ -89,7 +91,7 @@ struct Batch {
 };
 
 // What a scene renderer is, worked out once per type.
-enum class SceneKind { Other, Sprite, Mesh, Particles, Strip };
+enum class SceneKind { Other, Sprite, Mesh, Particles, Strip, Skeleton };
 
 // What a component is to the renderer, worked out once per type (dynamic_cast costs a walk over
 // the class hierarchy and name comparisons; a tree is walked every frame).
@@ -470,6 +472,7 @@ struct Renderer::Impl final : TriangleList, Services::OverlayPainter {
         if (dynamic_cast<MeshRenderer*>(&renderer) != nullptr) kind = SceneKind::Mesh;
         if (dynamic_cast<ParticleSystemRenderer*>(&renderer) != nullptr) kind = SceneKind::Particles;
         if (dynamic_cast<StripRenderer*>(&renderer) != nullptr) kind = SceneKind::Strip;
+        if (dynamic_cast<SkeletonRenderer*>(&renderer) != nullptr) kind = SceneKind::Skeleton;
         sceneKinds.emplace_back(type, kind);
         return kind;
     }
@@ -692,6 +695,37 @@ struct Renderer::Impl final : TriangleList, Services::OverlayPainter {
         Flush(TextureOr(strip, SoftTextures::Band()));
     }
 
+    // The skeleton's pose, one quad per slot in draw order: its picture (a plain rectangle without
+    // one), the slot's rectangle placed by the pose in skeleton units, scaled to world units and
+    // placed with the renderer's object.
+    void DrawSkeleton(SkeletonRenderer& renderer) {
+        const SkeletonAnimation* skeleton = renderer.skeleton;
+        if (skeleton == nullptr || skeleton->Data() == nullptr) return;
+        const Color tint = TintOf(renderer, false);
+        if (tint.a <= 0) return;
+        const float unit = renderer.pixelsPerUnit > 0 ? 1.0f / renderer.pixelsPerUnit : 0.01f;
+        const Affine2D object = renderer.GetGameObject().WorldPlacement() * Affine2D::From({0, 0}, 0, {unit, unit});
+        for (const SkeletonSlotPose& slot : skeleton->ComputePose()) {
+            const Color32 color = ToColour(Multiply(slot.color, tint), 1);
+            if (color.a == 0 || !(slot.width > 0) || !(slot.height > 0)) continue;
+            const float hw = slot.width / 2, hh = slot.height / 2;
+            const Quad quad = PlaceLocal(object * slot.placement, -hw, -hh, hw, hh);
+            const std::shared_ptr<Texture2D> none;
+            const std::shared_ptr<Texture2D>& texture = slot.sprite != nullptr ? slot.sprite->Texture() : none;
+            float s0 = 0, s1 = 1, t0 = 1, t1 = 0;
+            if (texture != nullptr && texture->Width() > 0 && texture->Height() > 0) {
+                const Rect r = slot.sprite->GetRect();
+                const auto tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+                s0 = r.x / tw;
+                s1 = (r.x + r.width) / tw;
+                t0 = (th - r.y) / th;
+                t1 = (th - r.y - r.height) / th;
+            }
+            AddQuad(quad, 0, 0, 1, 1, s0, t0, s1, t1, color);
+            Flush(texture);
+        }
+    }
+
     void DrawSceneRenderer(BaseRenderer& renderer, int width, int height) {
         const SceneKind kind = SceneKindOf(renderer);
         if (kind == SceneKind::Other) return;
@@ -710,6 +744,9 @@ struct Renderer::Impl final : TriangleList, Services::OverlayPainter {
                 break;
             case SceneKind::Strip:
                 DrawStrip(static_cast<StripRenderer&>(renderer));
+                break;
+            case SceneKind::Skeleton:
+                DrawSkeleton(static_cast<SkeletonRenderer&>(renderer));
                 break;
             case SceneKind::Other:
                 break;

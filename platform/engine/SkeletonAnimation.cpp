@@ -128,7 +128,8 @@ std::vector<SkeletonSlotPose> SkeletonAnimation::ComputePose() const {
         placed.width = region->width;
         placed.height = region->height;
         placed.color = tint;
-        pose.push_back(placed);
+        placed.sprite = region->sprite;
+        pose.push_back(std::move(placed));
     }
     return pose;
 }

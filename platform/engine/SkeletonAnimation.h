@@ -26,8 +26,9 @@ namespace Platform::Engine {
 // (SetSkeletonData) the animations are the skeleton's, a skin picks each slot's rectangle, and
 // ComputePose places every slot for the current frame: the current animation at its track time
 // blended over the previous one's last pose by the mix, tinted by Color (alpha included). This is
-// the world variant: it keeps the pose; SkeletonGraphic draws it in the UI. No bones or
-// pictures are drawn: the player keeps the timeline the rest of the game reads. Main thread only.
+// the player: it keeps the timeline and the pose; SkeletonRenderer draws the pose in the scene
+// (the world variant) and SkeletonGraphic in the UI, each slot's picture tinted by its colour.
+// Main thread only.
 class SkeletonAnimation final : public Cloneable<SkeletonAnimation> {
 public:
     // The skeleton's bones, slots, skins and animations; its animations replace any added by name.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,12 @@
 
 namespace Platform::Engine {
 
+class Sprite;
+
 // A 2D skeleton as the skeletal animation player reads it: bones (parents before their children)
 // with their setup placement, slots in draw order (each on a bone, showing one attachment of the
 // current skin), skins (by slot and attachment name: a coloured rectangle placed on the slot's
-// bone) and animations (per bone: rotation added to the setup, translation added, scale
+// bone, showing its picture tinted by its colour, or the plain colour without one) and animations (per bone: rotation added to the setup, translation added, scale
 // multiplied; per slot: a colour), each timeline a list of keys linear between their times. Units
 // are the skeleton's own, y up, degrees counter-clockwise. Filled by whoever reads the skeleton's
 // file (the game reads its own JSON form).
@@ -31,6 +34,8 @@ struct SkeletonData {
     struct Region {
         float x = 0, y = 0, rotation = 0, width = 0, height = 0;
         Color color{1, 1, 1, 1};
+        std::string image;                 // the picture's name, as the skeleton's file gives it
+        std::shared_ptr<Sprite> sprite;    // the picture (none: a plain rectangle)
     };
     // One key: its time and up to two values (an angle, or x and y).
     struct Key {
@@ -63,12 +68,14 @@ struct SkeletonData {
 };
 
 // One slot as drawn: its rectangle's placement (the unit square's centre at the offset, its sides
-// the columns, scaled to the region's size), its colour and the slot's index.
+// the columns, scaled to the region's size), its colour, its picture (none: plain) and the slot's
+// index.
 struct SkeletonSlotPose {
     int slot = 0;
     Affine2D placement;
     float width = 0, height = 0;
     Color color{1, 1, 1, 1};
+    std::shared_ptr<Sprite> sprite;
 };
 
 }  // namespace Platform::Engine

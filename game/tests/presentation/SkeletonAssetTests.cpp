@@ -7,8 +7,12 @@
 #include <string>
 
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/PictureProbe.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/SkeletonAnimation.h"
+#include "platform/engine/SkeletonRenderer.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/SkeletonGraphic.h"
@@ -81,6 +85,44 @@ TEST_F(SkeletonAssetTest, TheGraphicPlacesAnImagePerSlot) {
     skeleton.Advance(0.5f);
     graphic.Refresh();
     EXPECT_NE(rect->AnchoredPosition().y, before.y) << "the idle bobs";
+    // Each slot shows its region's picture, read with the skeleton.
+    for (const auto& placed : skeleton.ComputePose()) {
+        ASSERT_NE(placed.sprite, nullptr) << skeleton.Data()->slots[static_cast<std::size_t>(placed.slot)].name;
+        EXPECT_EQ(graphic.SlotImages()[static_cast<std::size_t>(placed.slot)]->GetSprite(), placed.sprite);
+    }
+}
+
+// The world variant: a skeleton renderer draws the pose in the scene, each slot's picture tinted by
+// its colour where the pose puts it (40 skeleton units a world unit, 20 pixels a unit on a 200 × 200
+// screen without a camera), and a picture's clear parts let the scene through: the tail feather's
+// rectangle is not filled to its corners.
+TEST_F(SkeletonAssetTest, TheRendererDrawsThePoseInTheSceneWithItsPictures) {
+    Platform::Engine::Screen::SetResolution(200, 200);
+    auto& object = Platform::Engine::GameObject::Create("Phoenix");
+    auto& skeleton = object.AddComponent<SkeletonAnimation>();
+    skeleton.SetSkeletonData(SkeletonAsset::Load("Skeletons/Phoenix"));
+    ASSERT_NE(skeleton.Data(), nullptr);
+    skeleton.SetAnimation("wing_initial", false);
+    auto& renderer = object.AddComponent<Platform::Engine::SkeletonRenderer>();
+    renderer.skeleton = &skeleton;
+    renderer.pixelsPerUnit = 40;
+    const auto pose = skeleton.ComputePose();
+    const auto screen = [](Platform::Engine::Vector2 units) {
+        return Platform::Engine::Vector2{100 + units.x / 40 * 20, 100 + units.y / 40 * 20};
+    };
+    const SkeletonSlotPose& body = *PoseOf(pose, skeleton, "body");
+    const auto frame = Tests::Picture::Render("phoenix-world");
+    const Platform::Engine::Color32 drawn = Tests::Picture::Pixel(*frame, screen(body.placement.offset));
+    EXPECT_GT(drawn.r, 100) << "the body's red";
+    EXPECT_LT(drawn.b, 80);
+    EXPECT_EQ(Tests::Picture::Pixel(*frame, {5, 5}).r, 0) << "nothing beyond the phoenix";
+    // The middle tail feather's corner, just inside its rectangle.
+    const SkeletonSlotPose& tail = *PoseOf(pose, skeleton, "tailM");
+    const auto corner = tail.placement.Apply({tail.width / 2 - 2, tail.height / 2 - 1});
+    EXPECT_LT(Tests::Picture::Pixel(*frame, screen(corner)).r, 40) << "the feather's picture is clear at its corner";
+    EXPECT_GT(Tests::Picture::Pixel(*frame, screen(tail.placement.offset)).r, 100) << "and drawn in its middle";
+    object.SetActive(false);
+    EXPECT_LT(Tests::Picture::Pixel(*Tests::Picture::Render("phoenix-world-hidden"), screen(body.placement.offset)).r, 20);
 }
 
 }  // namespace

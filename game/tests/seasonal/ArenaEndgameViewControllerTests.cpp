@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/ui/Button.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/SetNumberItem.h"
+#include "game/presentation/BackgroundTemplates.h"
 #include "game/presentation/BackgroundViewHandler.h"
 #include "game/seasonal/ArenaEndgameView.h"
 #include "game/seasonal/ArenaEndgameViewController.h"
@@ -17,10 +20,15 @@
 #include "game/shell/events/FadeUIEvent.h"
 #include "game/shell/scenes/SceneController.h"
 #include "game/tests/support/ArenaSetup.h"
+#include "game/tests/support/PictureProbe.h"
+#include "game/ui/fade/FadeView.h"
+#include "game/ui/fade/FadeViewController.h"
 #include "game/tests/support/PopupFixture.h"
 #include "game/ui/popups/PopupFactories.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Text.h"
 #include "sdk/core/localization/Localization.h"
@@ -46,7 +54,7 @@ protected:
         context.RegisterEvent<FadeUIEvent>();
         auto& holder = Platform::Engine::GameObject::Create("BackgroundHolder");
         holder.SurviveSceneLoads();
-        background_ = &holder.AddComponent<BackgroundViewHandler>();
+        background_ = &BackgroundTemplates::MakeViewHandler<BackgroundViewHandler>(holder, "BackgroundViewHandler", true);
         context.Register<BackgroundViewHandler>().FromInstance(background_);
     }
     void Scene() {
@@ -151,6 +159,54 @@ TEST_F(ArenaEndgameTest, ClosingTheSettingsBringsThePatternBack) {
     EXPECT_FLOAT_EQ(Pattern().pattern.color.a, 1.0f);
     EXPECT_FLOAT_EQ(Pattern().pseudoFade.color.a, 0.98f);
     EXPECT_FLOAT_EQ(Pattern().phoenixPattern.color.a, 0.7f);
+}
+
+// Drawn off-screen at 390 x 844 on the manual clock, 3 s into the end screen (it leaves at 3.2 s): the scene lies
+// under the arena's tint (red 59, green 5, blue 51 at alpha 0.98, over a black frame here), the
+// arena pattern's gold lattice is drawn over the tint, and the phoenix pattern has risen above the
+// middle; the tint, the pattern and the phoenix pattern are the background's own renderers.
+TEST_F(ArenaEndgameTest, TheEndScreenLiesOverTheArenasTintWithItsPatterns) {
+    Platform::Engine::Screen::SetResolution(390, 844);
+    Scene();
+    LevelEnd();
+    ASSERT_NE(Shown(), nullptr);
+    StepSeconds(3.0);
+    ASSERT_NE(Pattern().pseudoFadeSpriteRenderer, nullptr);
+    EXPECT_TRUE(Pattern().pseudoFadeSpriteRenderer->GetGameObject().ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(Pattern().pseudoFadeSpriteRenderer->GetColor().a, 0.98f);
+    const auto* panel = Shown()->FadeView() != nullptr ? Shown()->FadeView()->FadeView() : nullptr;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FLOAT_EQ(panel->FadeImage()->GetColor().a, 0.0f) << "the popup's own fade panel dims nothing over the tint";
+    const auto frame = Picture::Render("arena-endgame-3s");
+    // The commonest colour of a grid over the screen is the tint over the black frame.
+    std::map<std::tuple<int, int, int>, int> counts;
+    int gold = 0;
+    for (float y = 10; y < 844; y += 7) {
+        for (float x = 5; x < 390; x += 7) {
+            const Platform::Engine::Color32 p = Picture::Pixel(*frame, {x, y});
+            ++counts[{p.r, p.g, p.b}];
+            if (p.r > 110 && p.g > 60 && p.g > p.b) ++gold;
+        }
+    }
+    auto commonest = counts.begin();
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+        if (it->second > commonest->second) commonest = it;
+    }
+    const auto [r, g, b] = commonest->first;
+    const Platform::Engine::Color tint = Picture::Over({59 / 255.0f, 5 / 255.0f, 51 / 255.0f, 0.98f}, {0, 0, 0, 1});
+    EXPECT_TRUE(Picture::Near(Platform::Engine::Color32{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                                                        static_cast<std::uint8_t>(b), 255},
+                              tint, 2))
+        << "the commonest colour is " << r << ", " << g << ", " << b;
+    EXPECT_GT(gold, 40) << "the pattern's gold lines and the phoenix pattern over the tint";
+    // The phoenix pattern: its middle (above the screen's) is lit, brighter than the tint around it.
+    const Platform::Engine::Vector2 phoenix{195, 422 + ArenaPatternView::PHOENIX_PATTERN_Y * 84.4f};
+    int lit = 0;
+    for (float dy = -60; dy <= 60; dy += 3) {
+        const Platform::Engine::Color32 p = Picture::Pixel(*frame, {phoenix.x, phoenix.y + dy});
+        if (p.r > 150) ++lit;
+    }
+    EXPECT_GT(lit, 2) << "the phoenix's body runs up the middle";
 }
 
 }  // namespace

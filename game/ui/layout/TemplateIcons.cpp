@@ -49,6 +49,20 @@ std::shared_ptr<Platform::Engine::Sprite> Icon(std::string_view name) {
     return sprite;
 }
 
+std::shared_ptr<Platform::Engine::Sprite> Picture(std::string_view path) {
+    static std::map<std::string, std::shared_ptr<Platform::Engine::Sprite>, std::less<>> cache;
+    if (const auto found = cache.find(path); found != cache.end()) return found->second;
+    auto texture = LoadIcon(std::string(path));
+    std::shared_ptr<Platform::Engine::Sprite> sprite;
+    if (texture != nullptr && texture->Width() > 0 && texture->Height() > 0) {
+        sprite = Platform::Engine::Sprite::Create(std::move(texture));
+    } else {
+        Lanmere::Corvane::Core::Log::Warning(LOG_TAG, "Picture " + std::string(path) + ".png is missing");
+    }
+    cache.emplace(std::string(path), sprite);
+    return sprite;
+}
+
 namespace {
 
 constexpr std::pair<ItemType, const char*> ITEM_ICONS[] = {

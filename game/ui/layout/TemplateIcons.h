@@ -25,6 +25,10 @@ inline constexpr const char* LOG_TAG = "ICONS";
 // The sprite of the icon of that name ("settings", "back" …); never nullptr.
 std::shared_ptr<Platform::Engine::Sprite> Icon(std::string_view name);
 
+// A packaged picture by its resource path ("Effects/PhoenixGlare" for "Effects/PhoenixGlare.png"),
+// read once and shared; none (and one warning) when the content lacks it.
+std::shared_ptr<Platform::Engine::Sprite> Picture(std::string_view path);
+
 // The item icons the shop, the claim popups and the reward views show, one per item type (the gift
 // box for a type without one), and the flat coin, hint and multiple-hint icons.
 void FillItemIcons(GameIconConfig& config);

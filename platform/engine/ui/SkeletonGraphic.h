@@ -11,8 +11,9 @@ class Image;
 class SkeletonAnimation;
 
 // The UI variant of the skeletal animation player: draws the pose of the SkeletonAnimation on its
-// own object in the canvas, one image per slot (children made at its start, in draw order), each
-// frame after the updates. The skeleton's units become the rectangle's: its height spans the
+// own object in the canvas, one image per slot (children made at its start, in draw order) showing
+// the slot's picture (a plain rectangle without one) tinted by its colour, each frame after the
+// updates. The skeleton's units become the rectangle's: its height spans the
 // skeleton's height, centred. Images take no touches. Main thread only.
 class SkeletonGraphic final : public Cloneable<SkeletonGraphic> {
 public:
