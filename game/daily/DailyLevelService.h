@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/injection/Injector.h"
@@ -13,7 +14,10 @@ namespace Game {
 // week 0) + "_" + weekday (Monday 0) + "_" + the stage to play, read from the daily service and the
 // game clock, so it changes at the game clock's midnight and after every completed stage. The base
 // looks it up as "DailyLevels/<language>/<name>_<suffix>", then without the suffix, then in the
-// English folder, and caches it under "DailyLevelCache" in the "LevelData" domain.
+// English folder, and caches it under "DailyLevelCache" in the "LevelData" domain. It holds the
+// stage's own asset (DailyLevelAsset), whose carried-over letter the wheel reads, also when the
+// level comes from the cache: the letter is then read again from the stage's file, since the cache
+// keeps the level alone.
 class DailyLevelService final : public BaseLevelService {
 public:
     void Inject(Lanmere::Tandrel::Injector& in) {
@@ -28,6 +32,10 @@ public:
                std::to_string(_dailyGameService->CompletedStageCount() + 1);
     }
     std::string LevelCacheKey() const override { return DAILY_LEVEL_CACHE_KEY; }
+
+protected:
+    std::unique_ptr<BaseLevelAsset> LoadLevelAsset(const std::string& resourcePath, LevelFileProblem& problem) override;
+    std::unique_ptr<BaseLevelAsset> CachedLevelAsset(Level level) override;
 
 private:
     DailyGameService* _dailyGameService = nullptr;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/injection/Injector.h"
+#include "game/core/loading/BaseLevelServiceAssets.h"
 #include "game/core/levels/LevelAsset.h"
 #include "game/core/levels/SegmentedLevelAsset.h"
 #include "game/economy/inventory/PlayerInventory.h"
@@ -28,8 +29,6 @@ namespace {
 
 using Lanmere::Corvane::Core::Log;
 using Lanmere::Corvane::Core::PersistentData;
-using Lanmere::Corvane::Tools::CorvaneJson;
-using Lanmere::Corvane::Tools::JsonObject;
 
 bool IsSuffixCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
@@ -50,48 +49,34 @@ std::string BaseLevelService::LanguageName() const {
     return name.empty() ? FALLBACK_LANGUAGE : name;
 }
 
-template <class TAsset>
-std::unique_ptr<BaseLevelAsset> BaseLevelService::LoadAsset(const std::string& resourcePath, LevelFileProblem& problem) {
-    problem = {};
-    const auto text = Platform::Engine::Application::Current().Content().LoadText(resourcePath);
-    if (!text) return nullptr;
-    JsonObject tree;
-    try {
-        tree = CorvaneJson::Deserialize(*text);
-    } catch (const std::exception& error) {
-        problem = {LevelFileProblem::Kind::CutShort, std::string("it is cut short (") + error.what() + ")"};
-        return nullptr;
-    }
-    if (tree.IsNull() && text->find_first_not_of(" \t\r\n") == std::string::npos) {
-        problem = {LevelFileProblem::Kind::Empty, "it is empty"};
-        return nullptr;
-    }
-    const JsonObject* level = tree.GetKind() == JsonObject::Kind::Map ? tree.Find("level") : nullptr;
-    if (level == nullptr || level->GetKind() != JsonObject::Kind::Map) {
-        problem = {LevelFileProblem::Kind::NoLevel, "it is not a level record (no JSON object with a \"level\" object)"};
-        return nullptr;
-    }
-    std::unique_ptr<TAsset> asset;
-    try {
-        asset = std::make_unique<TAsset>(CorvaneJson::ConvertTo<TAsset>(tree));
-    } catch (const std::exception& error) {
-        problem = {LevelFileProblem::Kind::NoLevel, std::string("it is not a level record (") + error.what() + ")"};
-        return nullptr;
-    }
-    // A file whose level has no words holds nothing to play.
-    if (!IsPlayable(asset->level)) {
-        problem = {LevelFileProblem::Kind::NoWords, "its level has no words"};
-        return nullptr;
-    }
-    return asset;
-}
-
 template std::unique_ptr<BaseLevelAsset> BaseLevelService::LoadAsset<LevelAsset>(const std::string&, LevelFileProblem&);
 template std::unique_ptr<BaseLevelAsset> BaseLevelService::LoadAsset<SegmentedLevelAsset>(const std::string&, LevelFileProblem&);
 
 std::string BaseLevelService::Unreadable(const std::string& resourcePath, const LevelFileProblem& problem) {
     const auto file = Platform::Engine::Application::Current().Content().Find(resourcePath);
     return "Level file '" + (file ? file->string() : resourcePath) + "' cannot be read: " + problem.cause;
+}
+
+std::unique_ptr<BaseLevelAsset> BaseLevelService::LoadLevelAsset(const std::string& resourcePath, LevelFileProblem& problem) {
+    return LoadAsset<LevelAsset>(resourcePath, problem);
+}
+
+std::unique_ptr<BaseLevelAsset> BaseLevelService::CachedLevelAsset(Level level) {
+    auto asset = std::make_unique<LevelAsset>();
+    asset->level = std::move(level);
+    return asset;
+}
+
+std::vector<std::string> BaseLevelService::LevelPaths(const std::string& name, const std::string& suffix) const {
+    const std::string levelId = suffix.empty() ? name : name + "_" + suffix;
+    const std::string language = LanguageName();
+    // The same file is read once, however many of the three names lead to it.
+    std::vector<std::string> paths;
+    for (std::string path : {LevelsPath() + language + "/" + levelId, LevelsPath() + language + "/" + name,
+                             LevelsPath() + FALLBACK_LANGUAGE + "/" + name}) {
+        if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
+    }
+    return paths;
 }
 
 Level BaseLevelService::ReadCache() const {
@@ -106,8 +91,7 @@ Level BaseLevelService::ReadCache() const {
 }
 
 Level* BaseLevelService::HoldCachedLevel(Level level) {
-    auto asset = std::make_unique<LevelAsset>();
-    asset->level = std::move(level);
+    std::unique_ptr<BaseLevelAsset> asset = CachedLevelAsset(std::move(level));
     asset->level.Initialize();
     currentLevelAsset_ = std::move(asset);
     return &currentLevelAsset_->level;
@@ -160,18 +144,11 @@ std::string BaseLevelService::NextUniqueName(const std::string& name) const {
 }
 
 Level* BaseLevelService::LoadLevel(const std::string& name, const std::string& suffix, bool reportMissing) {
-    const std::string levelId = suffix.empty() ? name : name + "_" + suffix;
-    const std::string language = LanguageName();
-    // The same file is read once, however many of the three names lead to it.
-    std::vector<std::string> paths;
-    for (std::string path : {LevelsPath() + language + "/" + levelId, LevelsPath() + language + "/" + name,
-                             LevelsPath() + FALLBACK_LANGUAGE + "/" + name}) {
-        if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
-    }
+    const std::vector<std::string> paths = LevelPaths(name, suffix);
     bool found = false;
     for (const std::string& path : paths) {
         LevelFileProblem problem;
-        if (auto asset = LoadAsset<LevelAsset>(path, problem)) return HoldAndCache(std::move(asset));
+        if (auto asset = LoadLevelAsset(path, problem)) return HoldAndCache(std::move(asset));
         if (problem.kind == LevelFileProblem::Kind::Missing) continue;
         found = true;
         Log::Severe(BaseLevelService::LOG_TAG, Unreadable(path, problem));

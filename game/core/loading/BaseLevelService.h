@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/core/levels/BaseLevelAsset.h"
 #include "game/core/levels/LevelCache.h"
@@ -102,9 +103,19 @@ protected:
     // The level asset of that resource path, or null with the problem: no such file, an empty or
     // blank file, a text that ends where the reader needs more (cut short), no JSON object with a
     // "level" object or one that does not convert (random bytes, another record), a level without
-    // words.
+    // words. Defined in BaseLevelServiceAssets.h, for a mode that reads an asset type of its own.
     template <class TAsset>
     static std::unique_ptr<BaseLevelAsset> LoadAsset(const std::string& resourcePath, LevelFileProblem& problem);
+    // The asset of one of this mode's level files (LoadAsset's rules): a plain level asset, unless
+    // the mode's files carry more than their level.
+    virtual std::unique_ptr<BaseLevelAsset> LoadLevelAsset(const std::string& resourcePath, LevelFileProblem& problem);
+    // The asset held around a level the cache serves. The cache keeps the Level record alone, so a
+    // mode whose files carry more than their level reads the rest again from the level's file; a
+    // plain level asset by default.
+    virtual std::unique_ptr<BaseLevelAsset> CachedLevelAsset(Level level);
+    // The resource paths a level of that unique name and suffix is looked up under, in order, each
+    // once: the language's folder with the suffix, without it, then the English folder.
+    std::vector<std::string> LevelPaths(const std::string& name, const std::string& suffix) const;
     // The log line of a level file that cannot be read: the file and the cause.
     static std::string Unreadable(const std::string& resourcePath, const LevelFileProblem& problem);
     // Another level is played in place of the mode's own (`playedName` is its unique name); the

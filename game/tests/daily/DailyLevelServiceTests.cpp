@@ -7,6 +7,7 @@
 #include "game/core/levels/LevelCache.h"
 #include "game/daily/DailyCardDataLoader.h"
 #include "game/daily/DailyGameService.h"
+#include "game/daily/DailyLevelAsset.h"
 #include "game/daily/DailyLevelService.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/profile/language/LanguageService.h"
@@ -100,6 +101,53 @@ TEST_F(DailyLevelServiceTest, TheLevelIsLookedUpWithAndWithoutItsSuffixThenInEng
         EXPECT_EQ(CachedId(), c.id);
         for (const std::string& file : c.files) std::filesystem::remove(*App().Content().Find(file));
     }
+}
+
+// The stage's carried-over letter reaches the wheel through the asset the source holds: read from
+// the stage's file, and again from it when the cache serves the level (the cache keeps the level
+// alone, and the game scene's lookup after the menu's preload is served by it).
+TEST_F(DailyLevelServiceTest, TheHeldStageAssetKeepsItsCarriedLetterWhetherTheFileOrTheCacheServesIt) {
+    struct Case {
+        const char* name;
+        const char* fileLetters;   // the letters of the stage's file at that point; nullptr: no file
+        const char* letter;        // the carried-over letter held
+    };
+    const std::vector<Case> cases{
+        {"from the file", "ACT", "E"},
+        {"from the cache, the letter read again from the file", "ACTX", "E"},
+        {"from the cache, the file gone", nullptr, ""},
+    };
+    PersistentData::Delete(LevelCache::DAILY_LEVEL_CACHE_KEY, LevelCache::LEVEL_CACHE_DOMAIN_KEY);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.fileLetters != nullptr) {
+            std::string json = DailyJson("1_0_1", "E");
+            json.replace(json.find("\"L\":\"ACT\""), 9, std::string("\"L\":\"") + c.fileLetters + "\"");
+            WriteContent("DailyLevels/English/1_0_1", json);
+        } else {
+            std::filesystem::remove(*App().Content().Find("DailyLevels/English/1_0_1"));
+        }
+        auto& service = Service();
+        Level* level = service.GetLevel("");
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->L, "ACT") << "the first lookup's level, cached";
+        const auto* asset = dynamic_cast<const DailyLevelScriptableObject*>(service.GetLevelAsset());
+        ASSERT_NE(asset, nullptr);
+        EXPECT_EQ(asset->extraLetterFromPreviousStage, c.letter);
+        EXPECT_EQ(&asset->level, level);
+    }
+}
+
+// The packaged stage 2 of Wednesday 2025-03-12 carries the letter its stage 1 lacks.
+TEST_F(DailyLevelServiceTest, APackagedSecondStageCarriesItsLetter) {
+    DateExtension::TimeTravel(-299, 0, 0, 0);
+    Resolve<DailyGameService>().Data().CompletedStageCount = 1;
+    auto& service = Service();
+    ASSERT_NE(service.GetLevel(""), nullptr);
+    EXPECT_EQ(service.LevelId(), "10_2_2");
+    const auto* asset = dynamic_cast<const DailyLevelScriptableObject*>(service.GetLevelAsset());
+    ASSERT_NE(asset, nullptr);
+    EXPECT_EQ(asset->extraLetterFromPreviousStage, "A");
 }
 
 }  // namespace
