@@ -28,8 +28,8 @@ void DailyCardDataLoader::Inject(Lanmere::Tandrel::Injector& in) { in(_languageS
 
 void DailyCardDataLoader::Initialize() {
     using Lanmere::Corvane::Tools::CorvaneJson;
-    if (auto picture = DailyCardSpriteLoader::LoadPackagedSprite(DAILY_CARD_FALLBACK_NAME)) fallbackArt = picture;
-    spriteLoader_.SetFallback(fallbackArt);
+    if (auto picture = DailyCardSpriteLoader::LoadPackagedSprite(DAILY_CARD_FALLBACK_NAME)) fallbackArt_ = picture;
+    spriteLoader_.SetFallback(fallbackArt_);
     try {
         if (const auto text = PackagedText(LOCALIZATION_FALLBACK_NAME)) {
             auto asset = std::make_shared<DailyCardLocalizationScriptableObject>();
@@ -43,7 +43,6 @@ void DailyCardDataLoader::Initialize() {
     } catch (const std::exception& error) {
         Lanmere::Corvane::Core::Log::Error(CARD_LOG_TAG, std::string("[DailyCardDataLoader] Packaged card content cannot be read: ") + error.what());
     }
-    contentLoaded = route != nullptr && texts != nullptr;
     soLoader_.LoadLocalizationData([this](std::shared_ptr<DailyCardLocalizationScriptableObject> asset) { OnLocalizationLoaded(std::move(asset)); });
     soLoader_.LoadRouteData([this](std::shared_ptr<DailyCardRouteMapScriptableObject> asset) { OnRouteMapLoaded(std::move(asset)); });
 }
@@ -78,7 +77,6 @@ void DailyCardDataLoader::OnRouteMapLoaded(std::shared_ptr<DailyCardRouteMapScri
         return;
     }
     route = std::move(asset);
-    contentLoaded = texts != nullptr;
     if (current_.has_value()) {
         if (const CardProgressData* entry = route->EntryOrLast(current_->cardId)) {
             current_->cardId = entry->CardId;
@@ -91,24 +89,33 @@ std::shared_ptr<Platform::Engine::Sprite> DailyCardDataLoader::GetDailyCardSprit
                                                                                          SpriteCallback onSpriteLoaded,
                                                                                          const AsyncRequestKey* key) {
     spriteLoader_.LoadDailyCardBackground(cardId, std::move(onSpriteLoaded), key);
-    return fallbackArt;
+    return fallbackArt_;
+}
+
+void DailyCardDataLoader::SetFallbackSprite(std::shared_ptr<Platform::Engine::Sprite> picture) {
+    fallbackArt_ = std::move(picture);
+    spriteLoader_.SetFallback(fallbackArt_);
 }
 
 std::optional<DailyCardProgressData> DailyCardDataLoader::LoadDailyCardData(std::int32_t cardId, SpriteCallback onSpriteLoaded,
                                                                             const AsyncRequestKey* key) {
-    calls.push_back("load " + std::to_string(cardId));
-    const auto found = cards.find(cardId);
-    if (!contentLoaded || found == cards.end()) {
-        if (onSpriteLoaded) onSpriteLoaded(fallbackArt);
+    if (route == nullptr || texts == nullptr || route->cardProgressDataList.empty()) {
+        if (onSpriteLoaded) onSpriteLoaded(fallbackArt_);
         return std::nullopt;
     }
-    _pending.push_back({key, std::move(onSpriteLoaded), found->second.dailyCardContentData.backgroundSprite});
-    return found->second;
+    std::optional<DailyCardProgressData> card = current_.has_value() && current_->cardId == cardId ? current_ : std::nullopt;
+    if (!card.has_value()) {
+        // The card keeps the id asked for; only its target comes from the route's last entry when
+        // the route does not hold it.
+        card = MakeCard({cardId, route->EntryOrLast(cardId)->RequiredProgress, 0});
+    }
+    spriteLoader_.LoadDailyCardBackground(cardId, std::move(onSpriteLoaded), key);
+    return card;
 }
 
 void DailyCardDataLoader::LoadDailyCardData(const std::vector<std::int32_t>& collectedCardIds, SpriteCallback onSpriteLoaded) {
     if (route == nullptr || texts == nullptr || route->cardProgressDataList.empty()) {
-        if (onSpriteLoaded) onSpriteLoaded(fallbackArt);
+        if (onSpriteLoaded) onSpriteLoaded(fallbackArt_);
         return;
     }
     const auto collected = [&collectedCardIds](std::int32_t id) {
@@ -142,7 +149,7 @@ DailyCardProgressData DailyCardDataLoader::MakeCard(const CardProgressData& entr
     const DailyCardLocalizationData localized = texts->Texts(entry.CardId, CurrentLanguage());
     card.dailyCardContentData.title = localized.Title;
     card.dailyCardContentData.description = localized.Description;
-    card.dailyCardContentData.backgroundSprite = fallbackArt;
+    card.dailyCardContentData.backgroundSprite = fallbackArt_;
     return card;
 }
 
@@ -161,18 +168,6 @@ std::string DailyCardDataLoader::GetSubtitle() const {
     return GetSubtitle(current_->cardId);
 }
 
-void DailyCardDataLoader::CancelRequest(const AsyncRequestKey* key) {
-    calls.emplace_back("cancel");
-    spriteLoader_.CancelRequest(key);
-    std::erase_if(_pending, [key](const Pending& pending) { return pending.key == key; });
-}
-
-void DailyCardDataLoader::DeliverPendingArt() {
-    calls.emplace_back("deliver");
-    std::vector<Pending> pending = std::exchange(_pending, {});
-    for (Pending& request : pending) {
-        if (request.callback) request.callback(request.art);
-    }
-}
+void DailyCardDataLoader::CancelRequest(const AsyncRequestKey* key) { spriteLoader_.CancelRequest(key); }
 
 }  // namespace Game

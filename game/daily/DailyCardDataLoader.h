@@ -1,4 +1,3 @@
-// Stand-in: loads the daily puzzle's collectable card content; a card asked for by id is still the stand-in's (comes with the daily puzzle)
 #pragma once
 
 #include <cstdint>
@@ -30,13 +29,7 @@ namespace Game {
 struct AsyncRequestKey;
 class LanguageService;
 
-// The loader of the daily puzzle's collectable card content. Still a stand-in where the card claim
-// popup asks for one card by id: the cards are what `cards` holds while `contentLoaded` is on;
-// LoadDailyCardData(cardId, …) gives a card's record and keeps its art request pending under the
-// caller's key, or, without content or without that card, hands `fallbackArt` to the callback at
-// once and gives nothing. DeliverPendingArt answers the pending requests with their cards' art,
-// CancelRequest drops a key's request. Each such call is recorded in `calls` ("load 7", "cancel",
-// "deliver").
+// The loader of the daily puzzle's collectable card content.
 //
 // The current card and the card collected last come from the route and the texts (`route`,
 // `texts`): the current card is the first route entry not collected yet (the last entry once every
@@ -47,7 +40,9 @@ class LanguageService;
 // fallback picture "DailyCards/dailycardfallback") and asks for the downloadable texts and route,
 // which replace the packaged ones when they arrive; a downloaded route without an entry, or with an
 // entry needing less than 1, is refused and the route in use kept. Pictures come from the picture
-// loader.
+// loader. Any card is handed out by id (LoadDailyCardData(cardId, …)): the current card itself, or
+// a card made from its route entry (the route's last entry when the id is not in the route) and its
+// texts, with its picture requested under the caller's key.
 class DailyCardDataLoader final : public Lanmere::Tandrel::IInitializable {
 public:
     using SpriteCallback = std::function<void(std::shared_ptr<Platform::Engine::Sprite>)>;
@@ -64,7 +59,9 @@ public:
     // Asks for the card's picture: the answer may come at once and again later.
     std::shared_ptr<Platform::Engine::Sprite> GetDailyCardSpriteFromId(std::int32_t cardId, SpriteCallback onSpriteLoaded,
                                                                        const AsyncRequestKey* key);
-    std::shared_ptr<Platform::Engine::Sprite> GetFallbackSprite() const { return fallbackArt; }
+    std::shared_ptr<Platform::Engine::Sprite> GetFallbackSprite() const { return fallbackArt_; }
+    // The picture handed out while a card's own is missing or on its way.
+    void SetFallbackSprite(std::shared_ptr<Platform::Engine::Sprite> picture);
     DailyCardSpriteLoader& SpriteLoader() { return spriteLoader_; }
 
     // Sets the current and the previous card from the collected ids (in collection order) and
@@ -83,16 +80,12 @@ public:
     std::shared_ptr<DailyCardLocalizationScriptableObject> texts;
     SoviLanguage language = SoviLanguage::English;
 
+    // The card of that id with its picture requested under `key` (the answer may come at once and
+    // again later); without a route or texts the fallback picture goes to the callback and no card
+    // is given.
     std::optional<DailyCardProgressData> LoadDailyCardData(std::int32_t cardId, SpriteCallback onSpriteLoaded, const AsyncRequestKey* key);
+    // A request under that key delivers nothing more.
     void CancelRequest(const AsyncRequestKey* key);
-    // Calls the pending art callbacks (each once) with their cards' art.
-    void DeliverPendingArt();
-    std::size_t PendingRequests() const { return _pending.size(); }
-
-    bool contentLoaded = false;
-    std::map<std::int32_t, DailyCardProgressData> cards;
-    std::shared_ptr<Platform::Engine::Sprite> fallbackArt;
-    std::vector<std::string> calls;
 
 private:
     SoviLanguage CurrentLanguage() const;
@@ -104,12 +97,7 @@ private:
 
     std::optional<DailyCardProgressData> current_;
     std::optional<DailyCardProgressData> previous_;
-    struct Pending {
-        const AsyncRequestKey* key = nullptr;
-        SpriteCallback callback;
-        std::shared_ptr<Platform::Engine::Sprite> art;
-    };
-    std::vector<Pending> _pending;
+    std::shared_ptr<Platform::Engine::Sprite> fallbackArt_;
 };
 
 }  // namespace Game

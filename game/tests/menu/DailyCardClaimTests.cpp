@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/ui/Button.h"
@@ -17,6 +20,8 @@
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/tests/support/LoopbackServer.h"
+#include "sdk/device/AssetBundleManager.h"
 
 namespace Game::Tests {
 namespace {
@@ -24,8 +29,10 @@ namespace {
 using Platform::Engine::Sprite;
 using Platform::Engine::Texture2D;
 
-// The card claim popup in a scene of its own, over a card loader that knows card 7 (when its
-// content is loaded); each claim notes how many card animations the view had asked for by then.
+// The card claim popup in a scene of its own, over a card loader whose route and texts hold card 7
+// (unless a test takes them away) and a bundle server that has card 7's picture but answers only
+// when the test releases it; each claim notes how many card animations the view had asked for by
+// then.
 class DailyCardClaimTest : public PopupFixture {
 protected:
     void InstallProject(Context& context) override {
@@ -41,14 +48,25 @@ protected:
                 .ToSelf();
             context.Register<DailyCardClaimViewController>().FromNew().NonLazy();
         });
-        DailyCardProgressData card;
-        card.cardId = 7;
-        card.targetProgress = 5;
-        card.dailyCardContentData = {3, "The Heron", "Waits by the reeds.", cardArt_};
-        Loader().cards[7] = card;
-        Loader().fallbackArt = fallbackArt_;
+        auto route = std::make_shared<DailyCardRouteMapScriptableObject>();
+        route->cardProgressDataList = {{7, 5, 0}};
+        Loader().route = route;
+        DailyCardTextsSheet sheet;
+        sheet.cards.push_back({7, {{"English", {"The Heron", "Waits by the reeds.", "Of the reeds"}}}});
+        auto texts = std::make_shared<DailyCardLocalizationScriptableObject>();
+        texts->ParseData(sheet);
+        Loader().texts = texts;
+        Loader().SetFallbackSprite(fallbackArt_);
+        server_.Serve(PicturePath(), 200, [] {
+            const auto bytes = Texture2D::Solid(8, 8, {0.2f, 0.4f, 0.8f, 1})->EncodePng();
+            return std::string(bytes.begin(), bytes.end());
+        }());
+        server_.Hold(PicturePath());
+        Lanmere::Corvane::Tools::AssetBundleManager::SetServerUrl(server_.Url());
     }
+    ~DailyCardClaimTest() override { server_.Release(PicturePath()); }
 
+    static std::string PicturePath() { return std::string("/") + DailyCardSOLoader::ROOT_PATH + "/7"; }
     void Open(int card) {
         Current().SendEvent(OpenDailyCardClaimPopupEvent{{}, [this] {
                                                              claimedAfter_.push_back(View() != nullptr ? View()->CurrentAnimation().calls.size() : 0);
@@ -61,25 +79,40 @@ protected:
     void StepFor(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.02) Step(0.02);
     }
+    // Steps frames (and real time, for the server's thread) until `done`, at most 10 s.
+    bool StepUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 1000 && !done(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Step(0.0);
+        }
+        return done();
+    }
     void Tap() { View()->tapToCloseButton->Press(); }
+    // Whether the card shows the served picture (blue), not the fallback (grey).
+    bool ShowsServedPicture() {
+        const auto& sprite = View()->contentImage->GetSprite();
+        return sprite != nullptr && sprite != fallbackArt_ && sprite->Texture()->GetPixel(4, 4).b > 150;
+    }
 
     DailyCardDataLoader& Loader() { return Resolve<DailyCardDataLoader>(); }
     DailyCardClaimViewController& Controller() { return Resolve<DailyCardClaimViewController>(); }
     DailyCardClaimView* View() { return dynamic_cast<DailyCardClaimView*>(Controller().view()); }
     const std::vector<VibrationType>& Haptics() { return played_.haptics; }
 
-    std::shared_ptr<Sprite> cardArt_ = Sprite::Create(Texture2D::Solid(8, 8, {0.2f, 0.4f, 0.8f, 1}));
     std::shared_ptr<Sprite> fallbackArt_ = Sprite::Create(Texture2D::Solid(8, 8, {0.5f, 0.5f, 0.5f, 1}));
     std::vector<std::size_t> claimedAfter_;
+    Platform::Engine::Tests::LoopbackServer server_;
 };
 
 TEST_F(DailyCardClaimTest, TheTapWaitsForTheEntranceClaimsBeforeTheFlightAndClosesOnce) {
-    Loader().contentLoaded = true;
     Open(7);
     EXPECT_EQ(Controller().CardProgressIndex(), 7);
+    ASSERT_TRUE(Controller().CardProgress().has_value());
+    EXPECT_EQ(Controller().CardProgress()->targetProgress, 5);
     EXPECT_EQ(View()->headerText->GetText(), "The Heron");
     EXPECT_EQ(View()->descriptionText->GetText(), "Waits by the reeds.");
-    EXPECT_EQ(Loader().calls, std::vector<std::string>{"load 7"});
+    EXPECT_EQ(View()->contentImage->GetSprite(), fallbackArt_) << "the picture is on its way";
+    EXPECT_EQ(Loader().SpriteLoader().PendingRequests(), 1u) << "one request, under the popup's key";
 
     Tap();   // the entrance is still running
     EXPECT_TRUE(claimedAfter_.empty());
@@ -95,32 +128,40 @@ TEST_F(DailyCardClaimTest, TheTapWaitsForTheEntranceClaimsBeforeTheFlightAndClos
     StepFor(1.0);
     EXPECT_FALSE(Controller().isOpen());
     EXPECT_EQ(claimedAfter_.size(), 1u);
-    EXPECT_EQ(Loader().calls.back(), "cancel");
+    EXPECT_EQ(Loader().SpriteLoader().PendingRequests(), 0u) << "cancelled with the close";
 }
 
 TEST_F(DailyCardClaimTest, TheCardArtArrivesWhileOpenAndAPendingRequestIsCancelledOnClose) {
-    Loader().contentLoaded = true;
     Open(7);
-    EXPECT_EQ(Loader().PendingRequests(), 1u);
-    Loader().DeliverPendingArt();
-    EXPECT_EQ(View()->contentImage->GetSprite(), cardArt_);
+    EXPECT_EQ(Loader().SpriteLoader().PendingRequests(), 1u);
+    server_.Release(PicturePath());
+    ASSERT_TRUE(StepUntil([&] { return ShowsServedPicture(); })) << "the downloaded picture replaces the fallback";
+    EXPECT_EQ(Loader().SpriteLoader().PendingRequests(), 0u);
 
-    // A second opening's request is still pending when the popup closes: it goes with the popup.
+    // A second opening of another card that the server is slow to answer is still pending when the
+    // popup closes: it goes with the popup.
     StepFor(0.7);
     Tap();
     StepFor(1.0);
-    Open(7);
-    EXPECT_EQ(Loader().PendingRequests(), 1u);
+    const std::string slow = std::string("/") + DailyCardSOLoader::ROOT_PATH + "/8";
+    server_.Serve(slow, 200, "", 0.3);
+    Open(8);
+    EXPECT_EQ(Loader().SpriteLoader().PendingRequests(), 1u);
+    ASSERT_TRUE(Controller().CardProgress().has_value());
+    EXPECT_EQ(Controller().CardProgress()->cardId, 8);
+    EXPECT_EQ(Controller().CardProgress()->targetProgress, 5) << "a card the route lacks takes the last entry's target";
+    EXPECT_EQ(View()->headerText->GetText(), "%@");
     StepFor(0.7);
     Tap();
     StepFor(1.0);
     EXPECT_FALSE(Controller().isOpen());
-    EXPECT_EQ(Loader().PendingRequests(), 0u);
-    Loader().DeliverPendingArt();   // nothing reaches the destroyed view
+    EXPECT_EQ(Loader().SpriteLoader().PendingRequests(), 0u);
+    ASSERT_TRUE(StepUntil([&] { return server_.Hits(slow) == 1; }));
+    StepFor(0.5);   // its answer reaches nothing of the destroyed view
 }
 
 TEST_F(DailyCardClaimTest, WithoutCardDataTheFallbackArtShowsAndTheTapStillClosesAndClaims) {
-    Loader().contentLoaded = false;   // the card texts and route map are not loaded
+    Loader().route = nullptr;   // the card texts and route are not loaded
     Open(7);
     EXPECT_FALSE(Controller().CardProgress().has_value());
     EXPECT_EQ(View()->contentImage->GetSprite(), fallbackArt_);
