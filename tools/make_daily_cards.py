@@ -5,8 +5,16 @@ description and subtitle of every card), one generated picture per card ("Images
 common fallback picture ("DailyCards/dailycardfallback"). The pictures are the background
 generator's scenery (a sky, hills, a sun or moon) in a hue and time of day of each card's own.
 
+The same route, texts and pictures are also the downloadable bundles a bundle server hands out in
+the folder "DailyAssetBundles": "metaroute" and "metalocalization" (the JSON texts of the packaged
+files) and one picture per card named by its id. --bundles writes them into a server's root, in the
+SDK's layout (DailyAssetBundles/<name>) and in the alternative source's
+(AssetBundles/android/dailyassetbundles/<name>); change the cards here, write both, and a player
+whose game finds the server gets the new route and texts without a new release.
+
     python3 tools/make_daily_cards.py            # into content/
     python3 tools/make_daily_cards.py --check    # fails when content/ differs from what it would write
+    python3 tools/make_daily_cards.py --bundles SERVER_ROOT
 """
 
 import argparse
@@ -58,11 +66,32 @@ def files():
     return out
 
 
+def bundles():
+    """{server path: bytes} of the downloadable bundles, in both sources' layouts."""
+    packaged = files()
+    by_name = {"metaroute": packaged["MetaRoute.json"], "metalocalization": packaged["MetaLocalization.json"]}
+    for card in CARDS:
+        by_name[str(card[0])] = packaged[f"Images/{card[0]}.png"]
+    out = {}
+    for name, data in by_name.items():
+        out[f"DailyAssetBundles/{name}"] = data
+        out[f"AssetBundles/android/dailyassetbundles/{name}"] = data
+    return out
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--content", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content"))
     parser.add_argument("--check", action="store_true")
+    parser.add_argument("--bundles", metavar="SERVER_ROOT", help="write the downloadable bundles there instead")
     args = parser.parse_args(argv)
+    if args.bundles:
+        for relative, data in sorted(bundles().items()):
+            path = os.path.join(args.bundles, relative)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as f:
+                f.write(data)
+        return 0
     wrong = []
     for relative, data in sorted(files().items()):
         path = os.path.join(args.content, relative)

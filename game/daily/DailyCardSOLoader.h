@@ -7,6 +7,8 @@
 #include "game/daily/DailyCardLocalizationScriptableObject.h"
 #include "game/daily/DailyCardRouteMapScriptableObject.h"
 #include "game/presentation/AlternativeAssetBundleLoader.h"
+#include "platform/engine/AssetBundle.h"
+#include "platform/engine/TextAsset.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/routines/CoroutineManager.h"
 #include "sdk/device/AssetBundleManager.h"
@@ -17,7 +19,10 @@ namespace Game {
 // the SDK's bundle cache first, then the alternative source's memory and disk caches, else a
 // download that tries the alternative source once when it has not answered after 5000 ms (a late
 // primary bundle is still delivered, so a callback may come twice). Nothing arrives (a call with
-// none) when neither source has the asset. Main thread.
+// none) when neither source has the asset. A bundle holds the asset itself, or, as a download
+// does, its stored form as a JSON text (the same form as the packaged "MetaRoute" and
+// "MetaLocalization"); a text that does not read as that form counts as a missing asset, with a
+// warning. Main thread.
 class DailyCardSOLoader {
 public:
     static constexpr const char* ROOT_PATH = "DailyAssetBundles";
@@ -61,10 +66,24 @@ public:
         CheckCallbackTimeout<T>(name, state, std::move(onLoaded));
     }
 
+    // The asset named `name` of a bundle: the asset itself, else read from the bundle's JSON text of
+    // that name; none when the bundle has neither.
+    template <class T>
+    static std::shared_ptr<T> AssetOf(const std::shared_ptr<Platform::Engine::AssetBundle>& bundle, const std::string& name) {
+        if (!bundle) return nullptr;
+        if (std::shared_ptr<T> asset = bundle->LoadAsset<T>(name)) return asset;
+        const auto text = bundle->LoadAsset<Platform::Engine::TextAsset>(name);
+        return text ? ReadText<T>(name, text->text) : nullptr;
+    }
+    // The asset a JSON text describes (the route or the texts in their stored form); none, with a
+    // warning, when it does not read as one.
+    template <class T>
+    static std::shared_ptr<T> ReadText(const std::string& name, const std::string& text);
+
     template <class T>
     void LoadAssetFromBundle(const Lanmere::Corvane::Tools::AssetBundleManager::Bundle& bundle, const std::string& name,
                              const Loaded<T>& onLoaded, bool fromAlternative) {
-        std::shared_ptr<T> asset = bundle ? bundle->LoadAsset<T>(name) : nullptr;
+        std::shared_ptr<T> asset = AssetOf<T>(bundle, name);
         if (asset) {
             if (onLoaded) onLoaded(asset);
         } else if (!fromAlternative) {
@@ -117,10 +136,15 @@ private:
     void Load(const std::string& name, const std::string& what, Loaded<T> onLoaded) {
         using Lanmere::Corvane::Core::Log;
         using Lanmere::Corvane::Tools::AssetBundleManager;
-        std::shared_ptr<T> asset = AssetBundleManager::GetAsset<T>(name, name, ROOT_PATH, true);
+        std::shared_ptr<T> asset = AssetOf<T>(AssetBundleManager::LoadSyncFromCache(AssetBundleManager::GetPath(name, ROOT_PATH)), name);
         auto& alternative = AlternativeAssetBundleLoader::Instance();
         if (!asset) {
             asset = alternative.GetAssetFromCache<T>(name, name, ROOT_PATH);
+            if (!asset) {
+                if (auto text = alternative.GetAssetFromCache<Platform::Engine::TextAsset>(name, name, ROOT_PATH)) {
+                    asset = ReadText<T>(name, text->text);
+                }
+            }
             if (asset) Log::Warning(LOG_TAG, "[DailyCardSOLoader] Found " + what + " in alternative memory cache");
         }
         if (!asset) {
@@ -137,5 +161,10 @@ private:
 
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
+
+template <>
+std::shared_ptr<DailyCardLocalizationScriptableObject> DailyCardSOLoader::ReadText(const std::string& name, const std::string& text);
+template <>
+std::shared_ptr<DailyCardRouteMapScriptableObject> DailyCardSOLoader::ReadText(const std::string& name, const std::string& text);
 
 }  // namespace Game

@@ -44,10 +44,13 @@ void DailyCardSpriteLoader::LoadDailyCardBackground(std::int32_t cardId, Callbac
         return;
     }
     // Once the request waits under a key, a delivery goes through the pending table, so that a
-    // cancelled request delivers nothing.
+    // cancelled request delivers nothing, nor does an earlier request under a key used again. The
+    // fallback (at once, or on a source's failure) may still be followed by the picture, such as a
+    // late primary bundle after the alternative source failed: only a picture ends the wait.
+    const std::uint64_t request = ++lastRequest_;
     auto waiting = std::make_shared<bool>(false);
     auto delivered = std::make_shared<bool>(false);
-    Callback deliver = [this, alive = std::weak_ptr<int>(alive_), key, waiting, delivered, onLoadComplete](
+    Callback deliver = [this, alive = std::weak_ptr<int>(alive_), key, request, waiting, delivered, onLoadComplete](
                            std::shared_ptr<Platform::Engine::Sprite> picture) {
         if (alive.expired()) return;
         *delivered = true;
@@ -56,16 +59,16 @@ void DailyCardSpriteLoader::LoadDailyCardBackground(std::int32_t cardId, Callbac
             return;
         }
         const auto found = pending_.find(key);
-        if (found == pending_.end()) return;
-        Callback callback = found->second;
-        OnRequestCompleted(key);
+        if (found == pending_.end() || found->second.request != request) return;
+        Callback callback = found->second.callback;
+        if (picture != fallback_) OnRequestCompleted(key);
         if (callback) callback(std::move(picture));
     };
     if (RequestBackgroundSync(cardId, DailyCardSOLoader::ROOT_PATH, deliver)) return;
     // A source that answered while it was asked (a bundle read from the disk cache) is done too.
     if (*delivered) return;
     if (key != nullptr) {
-        pending_[key] = onLoadComplete;
+        pending_[key] = {request, onLoadComplete};
         *waiting = true;
     }
     lastLoaded_ = fallback_;
@@ -176,7 +179,7 @@ void DailyCardSpriteLoader::TryLoadFromAlternativeUrl(std::int32_t cardId, const
 void DailyCardSpriteLoader::CancelRequest(const AsyncRequestKey* key) {
     const auto found = pending_.find(key);
     if (found == pending_.end()) return;
-    found->second = [](std::shared_ptr<Platform::Engine::Sprite>) {};
+    found->second.callback = [](std::shared_ptr<Platform::Engine::Sprite>) {};
     pending_.erase(found);
 }
 

@@ -19,8 +19,9 @@ struct AsyncRequestKey;
 // the bundle named by the card id in "DailyAssetBundles" (the SDK's cache, the alternative source's
 // memory and disk caches, else a download that tries the alternative source after 5000 ms). A
 // request that has to wait answers at once with the fallback picture and later with the picture
-// (the fallback when neither source has it); a request under a key can be cancelled, its callback
-// then does nothing. Main thread.
+// (the fallback when neither source has it, and the picture still when a late primary bundle follows
+// the alternative source's failure); a request under a key waits in the pending table until its
+// picture arrives or the key is cancelled, its callback then doing nothing. Main thread.
 class DailyCardSpriteLoader {
 public:
     using Callback = std::function<void(std::shared_ptr<Platform::Engine::Sprite>)>;
@@ -47,7 +48,12 @@ private:
     std::shared_ptr<Platform::Engine::Sprite> lastLoaded_;
     std::int32_t lastLoadedId_ = -1;
     std::shared_ptr<Platform::Engine::Sprite> fallback_;
-    std::map<const AsyncRequestKey*, Callback> pending_;
+    struct Pending {
+        std::uint64_t request = 0;   // the request waiting under the key
+        Callback callback;
+    };
+    std::map<const AsyncRequestKey*, Pending> pending_;
+    std::uint64_t lastRequest_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -1,13 +1,17 @@
 #include "platform/engine/BundleDownload.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/TextAsset.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/WebRequest.h"
 #include "platform/runtime/Sha.h"
+#include "platform/runtime/Utf.h"
 
 namespace Platform::Engine {
 
@@ -36,12 +40,27 @@ BundleDownload::Bundle BundleDownload::FromPng(const std::vector<std::uint8_t>& 
     return bundle;
 }
 
+BundleDownload::Bundle BundleDownload::FromBytes(const std::vector<std::uint8_t>& bytes, const std::string& bundleName,
+                                                 const std::string& assetName) {
+    static constexpr std::uint8_t PNG_SIGNATURE[] = {0x89, 'P', 'N', 'G'};
+    if (bytes.size() >= sizeof PNG_SIGNATURE && std::equal(std::begin(PNG_SIGNATURE), std::end(PNG_SIGNATURE), bytes.begin())) {
+        return FromPng(bytes, bundleName, assetName);
+    }
+    std::string text(bytes.begin(), bytes.end());
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos || (text[first] != '{' && text[first] != '[')) return nullptr;
+    if (text.find('\0') != std::string::npos || !Utf::IsValid(text)) return nullptr;
+    auto bundle = std::make_shared<AssetBundle>(bundleName);
+    bundle->Add<TextAsset>(assetName, std::make_shared<TextAsset>(std::move(text)));
+    return bundle;
+}
+
 Routine BundleDownload::Load(std::string url, std::string versionText, std::string assetName, Callback callback,
                              std::size_t maxBytes) {
     const std::filesystem::path file = CacheFile(url, versionText);
     if (Files::Exists(file)) {
         if (auto bytes = Files::ReadAllBytes(file); bytes && bytes->size() <= maxBytes) {
-            if (Bundle bundle = FromPng(*bytes, assetName, assetName)) {
+            if (Bundle bundle = FromBytes(*bytes, assetName, assetName)) {
                 if (callback) callback(bundle, {});
                 co_return;
             }
@@ -63,7 +82,7 @@ Routine BundleDownload::Load(std::string url, std::string versionText, std::stri
         co_return;
     }
     const std::vector<std::uint8_t> bytes(body.begin(), body.end());
-    Bundle bundle = FromPng(bytes, assetName, assetName);
+    Bundle bundle = FromBytes(bytes, assetName, assetName);
     if (!bundle) {
         if (callback) callback(nullptr, NOT_A_BUNDLE);
         co_return;

@@ -12,12 +12,14 @@
 
 namespace Platform::Engine {
 
-// The engine's bundle download with its disk cache. A bundle on the wire is one PNG picture; the
-// loaded bundle holds it as a Texture2D under the asset name the caller gives. A download is keyed
+// The engine's bundle download with its disk cache. A bundle on the wire is one PNG picture, which
+// the loaded bundle holds as a Texture2D under the asset name the caller gives, or one JSON text
+// (valid UTF-8 without a NUL, starting with "{" or "[" after any white space), held as a TextAsset
+// under that name. A download is keyed
 // by (URL, version text): its file in the cache folder ("<data>/BundleCache") is named by the SHA-256
 // of the two, never by a name taken from the URL, so a new version text downloads again and no
 // remote name reaches a path. The answer must be a success of at most `maxBytes` bytes that decodes
-// as a PNG (SDL2_image's bounds-checked decoder); anything else is a failure with a short error, and
+// as a PNG (SDL2_image's bounds-checked decoder) or is such a text; anything else is a failure with a short error, and
 // nothing is written to the cache. A cached file that no longer decodes is deleted and downloaded
 // again. Main thread: the routine awaits the request and calls back on the frame.
 class BundleDownload final {
@@ -27,7 +29,7 @@ public:
     static constexpr std::size_t DEFAULT_MAX_BYTES = 8u * 1024u * 1024u;
     static constexpr int TIMEOUT_SECONDS = 30;
     // The error of an answer that arrived whole but holds no bundle.
-    static constexpr const char* NOT_A_BUNDLE = "Bundle is not a picture";
+    static constexpr const char* NOT_A_BUNDLE = "Bundle is neither a picture nor a JSON text";
 
     BundleDownload() = delete;
 
@@ -40,6 +42,8 @@ public:
     static void ClearCache();
     // A bundle made from PNG bytes, or nullptr when they do not decode.
     static Bundle FromPng(const std::vector<std::uint8_t>& bytes, const std::string& bundleName, const std::string& assetName);
+    // A bundle of the picture or the JSON text the bytes hold (see above), or nullptr.
+    static Bundle FromBytes(const std::vector<std::uint8_t>& bytes, const std::string& bundleName, const std::string& assetName);
 };
 
 }  // namespace Platform::Engine

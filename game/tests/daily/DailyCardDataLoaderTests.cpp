@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/daily/DailyCardDataLoader.h"
@@ -12,6 +15,7 @@
 #include "platform/engine/AssetBundle.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
+#include "platform/tests/support/LoopbackServer.h"
 #include "sdk/device/AssetBundleManager.h"
 
 namespace Game::Tests {
@@ -157,6 +161,124 @@ TEST_F(DailyCardDataLoaderTest, ADownloadAnswersWithTheFallbackAndTriesTheAltern
     EXPECT_EQ(delivered[1], Loader().GetFallbackSprite());
     EXPECT_EQ(cancelledCalls, 1) << "only the first answer";
     EXPECT_TRUE(Logged("[DailyCardSOLoader] Timeout triggered alternative load for: metaroute"));
+}
+
+// The card loader over a bundle server on the loopback (the SDK's source; no alternative source is
+// configured, so trying it fails at once). Its paths answer only what a test serves.
+class DailyCardDownloadTest : public DailyCardDataLoaderTest {
+protected:
+    DailyCardDownloadTest() { AssetBundleManager::SetServerUrl(server_.Url()); }
+    ~DailyCardDownloadTest() override {
+        for (const std::string& path : held_) server_.Release(path);
+    }
+    static std::string Path(const std::string& bundle) { return std::string("/") + DailyCardSOLoader::ROOT_PATH + "/" + bundle; }
+    void ServeHeld(const std::string& bundle, std::string body) {
+        server_.Serve(Path(bundle), 200, std::move(body));
+        server_.Hold(Path(bundle));
+        held_.push_back(Path(bundle));
+    }
+    static std::string BluePng() {
+        const auto bytes = Platform::Engine::Texture2D::Solid(4, 4, {0, 0, 1, 1})->EncodePng();
+        return {bytes.begin(), bytes.end()};
+    }
+    void StepSeconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) Step();
+    }
+    // Steps frames (and real time, for the server's thread) until `done`, at most 10 s.
+    bool StepUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 1000 && !done(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Step();
+        }
+        return done();
+    }
+
+    Platform::Engine::Tests::LoopbackServer server_;
+    std::vector<std::string> held_;
+};
+
+// The primary source answers card 960's picture only after the 5 s check has tried the alternative
+// source, which failed: the fallback comes at once and on that failure, and the late picture still
+// reaches the request's callback, which then stops waiting.
+TEST_F(DailyCardDownloadTest, ALatePrimaryPictureIsStillDeliveredAfterTheAlternativeFailed) {
+    ServeHeld("960", BluePng());
+    AsyncRequestKey key;
+    std::vector<std::shared_ptr<Sprite>> delivered;
+    Loader().GetDailyCardSpriteFromId(960, [&](std::shared_ptr<Sprite> sprite) { delivered.push_back(sprite); }, &key);
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(delivered[0], Loader().GetFallbackSprite());
+    StepSeconds(5.1);
+    EXPECT_TRUE(Logged("[DailyCardSpriteLoader] Timeout triggered alternative load for: 960"));
+    ASSERT_EQ(delivered.size(), 2u) << "the alternative's failure gives the fallback";
+    EXPECT_EQ(delivered[1], Loader().GetFallbackSprite());
+    EXPECT_EQ(Loader().SpriteLoader().PendingRequests(), 1u) << "the request still waits for the primary source";
+
+    server_.Release(Path("960"));
+    ASSERT_TRUE(StepUntil([&] { return delivered.size() == 3; })) << "the late primary bundle";
+    ASSERT_NE(delivered[2], nullptr);
+    EXPECT_NE(delivered[2], Loader().GetFallbackSprite());
+    EXPECT_EQ(delivered[2]->Texture()->GetPixel(1, 1).b, 255);
+    EXPECT_EQ(Loader().SpriteLoader().PendingRequests(), 0u);
+    EXPECT_EQ(Loader().SpriteLoader().LastLoadedCardId(), 960);
+    StepSeconds(1);
+    EXPECT_EQ(delivered.size(), 3u) << "nothing after the picture";
+}
+
+// A late answer of a request that was cancelled does not reach a newer request under the same key.
+TEST_F(DailyCardDownloadTest, ALateAnswerOfACancelledRequestDoesNotReachTheKeysNextRequest) {
+    ServeHeld("961", BluePng());
+    ServeHeld("962", BluePng());
+    AsyncRequestKey key;
+    std::vector<std::int32_t> answered;
+    Loader().GetDailyCardSpriteFromId(961, [&](std::shared_ptr<Sprite>) { answered.push_back(961); }, &key);
+    Loader().CancelRequest(&key);
+    Loader().GetDailyCardSpriteFromId(962, [&](std::shared_ptr<Sprite>) { answered.push_back(962); }, &key);
+    server_.Release(Path("961"));
+    ASSERT_TRUE(StepUntil([&] { return server_.Hits(Path("961")) == 1 && Loader().SpriteLoader().LastLoadedCardId() == 961; }));
+    StepSeconds(0.2);
+    EXPECT_EQ(answered, (std::vector<std::int32_t>{961, 962})) << "each fallback at once, and nothing of 961's picture";
+}
+
+// The route and the texts arrive as the JSON texts of their stored form (what tools/make_daily_cards.py
+// --bundles writes): the texts replace the packaged ones at once, the route, answered only after the
+// 5 s check, still replaces the packaged one and re-points the current card.
+TEST_F(DailyCardDownloadTest, TheRouteAndTextsArriveAsJsonTextsAndALateRouteStillReplacesThePackagedOne) {
+    server_.Serve(Path(DailyCardSOLoader::META_LOCALIZATION_KEY), 200,
+                  R"({"cards":[{"CardId":101,"texts":{"German":{"Title":"Die Laterneneule","Description":"Sie hält ein Licht.","SubTitle":"Hüterin"}}}]})");
+    ServeHeld(DailyCardSOLoader::META_ROUTE_KEY,
+              R"({"cardProgressDataList":[{"CardId":201,"RequiredProgress":4,"Category":0},{"CardId":202,"RequiredProgress":6,"Category":1}]})");
+    Loader().language = SoviLanguage::German;
+    Loader().LoadDailyCardData({}, {});
+    const auto packagedRoute = Loader().route;
+    ASSERT_EQ(Loader().CurrentDailyCardProgressData()->cardId, 101);
+    EXPECT_EQ(Loader().CurrentDailyCardProgressData()->dailyCardContentData.title, "%@") << "no German texts packaged";
+
+    ASSERT_TRUE(StepUntil([&] { return Loader().CurrentDailyCardProgressData()->dailyCardContentData.title != "%@"; }));
+    EXPECT_EQ(Loader().CurrentDailyCardProgressData()->dailyCardContentData.title, "Die Laterneneule");
+    EXPECT_EQ(Loader().GetSubtitle(), "Hüterin");
+
+    StepSeconds(5.1);
+    EXPECT_TRUE(Logged("[DailyCardSOLoader] 5s Timeout Check for 'metaroute': Callback received: False, AssetBundle is NULL, "
+                       "Alternative already triggered: False"));
+    EXPECT_TRUE(Logged("[DailyCardSOLoader] Timeout triggered alternative load for: metaroute"));
+    EXPECT_EQ(Loader().route, packagedRoute) << "the alternative's failure keeps the packaged route";
+
+    server_.Release(Path(DailyCardSOLoader::META_ROUTE_KEY));
+    ASSERT_TRUE(StepUntil([&] { return Loader().route != packagedRoute; })) << "the late primary route";
+    ASSERT_EQ(Loader().route->cardProgressDataList.size(), 2u);
+    EXPECT_EQ(Loader().CurrentDailyCardProgressData()->cardId, 202) << "101 is not in the new route: its last entry";
+    EXPECT_EQ(Loader().CurrentDailyCardProgressData()->targetProgress, 6);
+}
+
+// A downloaded text that does not read as its record is no asset: a warning, and the packaged one stays.
+TEST_F(DailyCardDownloadTest, ADownloadedTextThatDoesNotReadKeepsThePackagedOne) {
+    server_.Serve(Path(DailyCardSOLoader::META_LOCALIZATION_KEY), 200, R"({"cards":[{"CardId":)");
+    Loader().LoadDailyCardData({}, {});
+    const auto packaged = Loader().texts;
+    ASSERT_TRUE(StepUntil([&] { return Logged("[DailyCardSOLoader] The text of bundle 'metalocalization' cannot be read"); }));
+    StepSeconds(0.2);
+    EXPECT_EQ(Loader().texts, packaged);
+    EXPECT_EQ(Loader().CurrentDailyCardProgressData()->dailyCardContentData.title, "The Lantern Owl");
 }
 
 }  // namespace
