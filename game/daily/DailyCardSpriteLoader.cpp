@@ -38,8 +38,16 @@ std::shared_ptr<Platform::Engine::Sprite> DailyCardSpriteLoader::LoadPackagedSpr
     return Platform::Engine::Sprite::Create(std::move(texture));
 }
 
+std::shared_ptr<Platform::Engine::Sprite> DailyCardSpriteLoader::PackagedPicture(std::int32_t cardId) {
+    const auto found = packaged_.find(cardId);
+    if (found != packaged_.end()) return found->second;
+    auto picture = LoadPackagedSprite(std::string(LOCAL_PATH) + "/" + std::to_string(cardId));
+    packaged_.emplace(cardId, picture);
+    return picture;
+}
+
 void DailyCardSpriteLoader::LoadDailyCardBackground(std::int32_t cardId, Callback onLoadComplete, const AsyncRequestKey* key) {
-    if (auto packaged = LoadPackagedSprite(std::string(LOCAL_PATH) + "/" + std::to_string(cardId))) {
+    if (auto packaged = PackagedPicture(cardId)) {
         if (onLoadComplete) onLoadComplete(packaged);
         return;
     }

@@ -38,6 +38,9 @@ public:
     static std::shared_ptr<Platform::Engine::Sprite> LoadPackagedSprite(const std::string& resourcePath);
 
 private:
+    // The packaged picture of the card, read and decoded once (none when it has none): the current
+    // card's is asked for at every day control.
+    std::shared_ptr<Platform::Engine::Sprite> PackagedPicture(std::int32_t cardId);
     bool RequestBackgroundSync(std::int32_t cardId, const std::string& folder, const Callback& deliver);
     void RequestBackgroundAsync(std::int32_t cardId, const std::string& name, const std::string& folder, Callback deliver);
     void LoadSpriteFromBundle(std::int32_t cardId, const std::shared_ptr<Platform::Engine::AssetBundle>& bundle, const std::string& name,
@@ -45,6 +48,7 @@ private:
     void TryLoadFromAlternativeUrl(std::int32_t cardId, const std::string& name, const Callback& deliver);
     void OnRequestCompleted(const AsyncRequestKey* key) { pending_.erase(key); }
 
+    std::map<std::int32_t, std::shared_ptr<Platform::Engine::Sprite>> packaged_;
     std::shared_ptr<Platform::Engine::Sprite> lastLoaded_;
     std::int32_t lastLoadedId_ = -1;
     std::shared_ptr<Platform::Engine::Sprite> fallback_;

@@ -92,6 +92,7 @@ DailyEndgameView& DailyEndgameView::MakeTemplate() {
                                    {1, 0.93f, 0.7f, 0.6f});
     view.titleText = &EndgameLabel(panelObject, "Title", {0, 250}, {340, 60}, 30);
     view.subtitleText = &EndgameLabel(panelObject, "Subtitle", {0, 205}, {340, 30}, 18);
+    view.subtitleText->SetColor(SUBTITLE_COLOR);
     view.rewardHolder = &EndgamePart(panelObject, "RewardHolder", {0.5f, 0.5f}, {0, 40}, {340, 110});
 
     GameObject& play = EndgamePart(panelObject, "PlayButton", {0.5f, 0.5f}, {0, -130}, {230, 60}).GetGameObject();
@@ -169,6 +170,20 @@ std::string DailyEndgameView::AmountText(ItemType type, std::int32_t amount) {
     return type == ItemType::Coin ? std::to_string(amount) : "x" + std::to_string(amount);
 }
 
+void DailyEndgameView::InkRewardCard(BaseRewardView& card) {
+    // The shared reward cards are drawn white for dark panels; on this pale screen their icon and
+    // amount take the screen's ink, at the alpha their animations give them.
+    const auto ink = [](Platform::Engine::Graphic* graphic, Platform::Engine::Color color) {
+        if (graphic == nullptr) return;
+        color.a = graphic->GetColor().a;
+        graphic->SetColor(color);
+    };
+    ink(card.RewardImage(), REWARD_ICON_COLOR);
+    ink(card.RewardAmountText(), REWARD_AMOUNT_COLOR);
+    // The amount's strip is lower than its line: the line is drawn past it rather than cut away.
+    if (Platform::Engine::Text* amount = card.RewardAmountText()) amount->SetVerticalOverflow(Platform::Engine::VerticalWrapMode::Overflow);
+}
+
 void DailyEndgameView::Initialize(const DailyEndgameModel& model) {
     _allStagesCompleted = model.allStagesCompleted;
     _rewardModel = model.dailyRewardModel;
@@ -192,20 +207,18 @@ void DailyEndgameView::Initialize(const DailyEndgameModel& model) {
         rewardModel.ColorProvider = colorProvider;
         rewardModel.RewardItemType = reward.RewardType;
         card.SetReward(rewardModel);
+        InkRewardCard(card);
         card.AnimateReward();
         _rewardViews.push_back(&card);
     }
 }
 
-void DailyEndgameView::SetTexts(const std::string& headerText, const std::string& stageText, const DailyEndgameTextColorModel& colors) {
-    if (titleText != nullptr) {
-        titleText->SetText(headerText);
-        titleText->SetColor(colors.TitleColor);
-    }
-    if (subtitleText != nullptr) {
-        subtitleText->SetText(stageText);
-        subtitleText->SetColor(colors.StageTextColor);
-    }
+// The colours handed with the texts stay unused: the screen's own dark title and subtitle read on
+// its pale pattern, where the stage text's container colour would fade into it.
+void DailyEndgameView::SetTexts(const std::string& headerText, const std::string& stageText,
+                                const DailyEndgameTextColorModel& /*colors*/) {
+    if (titleText != nullptr) titleText->SetText(headerText);
+    if (subtitleText != nullptr) subtitleText->SetText(stageText);
 }
 
 void DailyEndgameView::SetPlayButton(const BaseButtonModel& model) {

@@ -8,6 +8,7 @@
 #include "game/daily/IDailyEndgameView.h"
 #include "game/presentation/EndgameAnimation.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/math/Color.h"
 #include "platform/tween/Sequence.h"
 
 namespace Lanmere::Tandrel::View {
@@ -42,6 +43,10 @@ public:
     static constexpr float REWARD_VIEW_HORIZONTAL_DELTA = 25;
     static constexpr float REWARD_VIEW_WIDTH = 72;
     static constexpr float COIN_COUNT_SECONDS = 0.8f;
+    // The ink of the reward cards' icons and amounts and of the subtitle, on the screen's pale pattern.
+    static constexpr Platform::Engine::Color REWARD_ICON_COLOR{0.2f, 0.24f, 0.4f, 1};
+    static constexpr Platform::Engine::Color REWARD_AMOUNT_COLOR{0.1f, 0.1f, 0.1f, 1};
+    static constexpr Platform::Engine::Color SUBTITLE_COLOR{0.33f, 0.33f, 0.38f, 1};
 
     static DailyEndgameView& MakeTemplate();
     static const DailyEndgameView& Template();
@@ -92,6 +97,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    static void InkRewardCard(BaseRewardView& card);
     std::shared_ptr<EndgameAnimationModel> AnimationModel() const;
 
     RewardPrefabConfig* _rewardPrefabConfig = nullptr;

@@ -219,7 +219,28 @@ TEST_F(DailyEndgameTest, TheFrameAfterAStageShowsItsRewardCards) {
             differing += std::abs(pixel.r - pattern.r) + std::abs(pixel.g - pattern.g) + std::abs(pixel.b - pattern.b) > 30 ? 1 : 0;
         }
         EXPECT_GT(differing, 2) << "the card's icon is drawn over the pattern";
+        // Its amount is written in the screen's ink, not in white on the pale pattern.
+        Platform::Engine::Text* amount = card->RewardAmountText();
+        ASSERT_NE(amount, nullptr);
+        EXPECT_FALSE(amount->GetText().empty());
+        EXPECT_TRUE(amount->GetGameObject().ActiveInHierarchy());
+        EXPECT_GT(amount->GetColor().a, 0.9f) << amount->GetText();
+        const auto box = amount->GetRectTransform()->WorldRect();
+        int dark = 0;
+        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
+            const auto pixel = ScreenPixel(*frame, x, static_cast<int>(box.y + box.height / 2));
+            dark += pixel.r + pixel.g + pixel.b < pattern.r + pattern.g + pattern.b - 150 ? 1 : 0;
+        }
+        EXPECT_GT(dark, 3) << "the amount " << amount->GetText() << " is drawn dark across its line";
     }
+    // The subtitle reads on the pattern as well.
+    const auto line = View()->subtitleText->GetRectTransform()->WorldRect();
+    int dark = 0;
+    for (int x = static_cast<int>(line.x); x < static_cast<int>(line.x + line.width); ++x) {
+        const auto pixel = ScreenPixel(*frame, x, static_cast<int>(line.y + line.height / 2));
+        dark += pixel.r + pixel.g + pixel.b < pattern.r + pattern.g + pattern.b - 150 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 10) << "the stage line stands out from the pattern";
 }
 
 TEST_F(DailyEndgameTest, TheCoinHolderOpensTheShopAsThePlayersChoice) {
