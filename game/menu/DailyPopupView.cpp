@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "framework/tools/SafeListenerExtensions.h"
@@ -90,6 +91,20 @@ float PopupFraction(int current, int target) {
     return std::clamp(static_cast<float>(current) / static_cast<float>(target), 0.0f, 1.0f);
 }
 
+// A veil of one column whose alpha eases from full at one end to nothing at the other (the top
+// when `fullAtTop`), so that the popup's top and bottom areas shade the scene without an edge.
+std::shared_ptr<Texture2D> DailyPopupVeil(bool fullAtTop) {
+    constexpr int HEIGHT = 64;
+    auto texture = Texture2D::Solid(1, HEIGHT, {1, 1, 1, 1});
+    for (int y = 0; y < HEIGHT; ++y) {
+        // Rows run from the top; t is 0 at the full end and 1 at the clear one.
+        const float t = static_cast<float>(fullAtTop ? y : HEIGHT - 1 - y) / static_cast<float>(HEIGHT - 1);
+        const float alpha = (1 - t) * (1 - t) * (1 + 2 * t);   // 1 − smoothstep(t)
+        texture->SetPixel(0, y, {255, 255, 255, static_cast<std::uint8_t>(alpha * 255.0f + 0.5f)});
+    }
+    return texture;
+}
+
 }  // namespace
 
 DailyPopupView& DailyPopupView::MakeTemplate() {
@@ -104,8 +119,10 @@ DailyPopupView& DailyPopupView::MakeTemplate() {
     // The popup stands over the menu's daily scene: nothing under it takes a touch.
     TemplateLayout::AddImage(panelObject, "Blocker", {0, 0}, {1, 1}, {0, 0, 0, 0}).SetRaycastTarget(true);
 
-    view.topGradientImage = &TemplateLayout::AddImage(panelObject, "TopGradient", {0, 0.78f}, {1, 1}, {1, 1, 1, 0.25f});
-    view.bottomGradientImage = &TemplateLayout::AddImage(panelObject, "BottomGradient", {0, 0}, {1, 0.3f}, {1, 1, 1, 0.25f});
+    view.topGradientImage = &TemplateLayout::AddImage(panelObject, "TopGradient", {0, 0.72f}, {1, 1}, {1, 1, 1, 0.45f});
+    view.topGradientImage->SetSprite(Sprite::Create(DailyPopupVeil(true)));
+    view.bottomGradientImage = &TemplateLayout::AddImage(panelObject, "BottomGradient", {0, 0}, {1, 0.36f}, {1, 1, 1, 0.45f});
+    view.bottomGradientImage->SetSprite(Sprite::Create(DailyPopupVeil(false)));
 
     RectTransform& interface = TemplateLayout::Stretch(TemplateLayout::Centred(panelObject, "Interface", {0, 0}, {0, 0}));
     GameObject& interfaceObject = interface.GetGameObject();

@@ -77,7 +77,34 @@ TEST_F(DailyCardDataLoaderTest, TheCurrentCardIsTheFirstNotCollectedAndThePrevio
     EXPECT_EQ(Loader().GetSubtitle(), "Keeper of the path");
 }
 
+// Texts of our own that lack a language or a card.
+std::shared_ptr<DailyCardLocalizationScriptableObject> EnglishOnlyTexts() {
+    DailyCardTextsSheet sheet;
+    sheet.cards.push_back({101, {{"English", {"The Lantern Owl", "She keeps a small light.", "Keeper of the path"}}}});
+    auto texts = std::make_shared<DailyCardLocalizationScriptableObject>();
+    texts->ParseData(sheet);
+    return texts;
+}
+
+// A player in any of the game's languages reads every card of the packaged route in it.
+TEST_F(DailyCardDataLoaderTest, EveryPackagedCardHasItsTextsInEveryLanguage) {
+    ASSERT_NE(Loader().route, nullptr);
+    for (SoviLanguage language : {SoviLanguage::English, SoviLanguage::French, SoviLanguage::German, SoviLanguage::Hungarian,
+                                  SoviLanguage::Indonesian, SoviLanguage::Italian, SoviLanguage::Polish,
+                                  SoviLanguage::PortuguesePortugal, SoviLanguage::Russian, SoviLanguage::Spanish,
+                                  SoviLanguage::Turkish, SoviLanguage::Ukrainian, SoviLanguage::Portuguese}) {
+        for (const CardProgressData& entry : Loader().route->cardProgressDataList) {
+            const DailyCardLocalizationData texts = Loader().texts->Texts(entry.CardId, language);
+            SCOPED_TRACE(std::string(SoviLanguageName(language)) + " " + std::to_string(entry.CardId));
+            EXPECT_NE(texts.Title, "%@");
+            EXPECT_NE(texts.Description, "%@");
+            EXPECT_FALSE(texts.SubTitle.empty());
+        }
+    }
+}
+
 TEST_F(DailyCardDataLoaderTest, ALanguageOrCardWithoutTextsGivesPlaceholders) {
+    Loader().texts = EnglishOnlyTexts();
     Loader().language = SoviLanguage::German;
     Loader().LoadDailyCardData({}, {});
     EXPECT_EQ(Loader().CurrentDailyCardProgressData()->dailyCardContentData.title, "%@");
@@ -247,11 +274,12 @@ TEST_F(DailyCardDownloadTest, TheRouteAndTextsArriveAsJsonTextsAndALateRouteStil
                   R"({"cards":[{"CardId":101,"texts":{"German":{"Title":"Die Laterneneule","Description":"Sie hält ein Licht.","SubTitle":"Hüterin"}}}]})");
     ServeHeld(DailyCardSOLoader::META_ROUTE_KEY,
               R"({"cardProgressDataList":[{"CardId":201,"RequiredProgress":4,"Category":0},{"CardId":202,"RequiredProgress":6,"Category":1}]})");
+    Loader().texts = EnglishOnlyTexts();   // the texts in use before the download have no German
     Loader().language = SoviLanguage::German;
     Loader().LoadDailyCardData({}, {});
     const auto packagedRoute = Loader().route;
     ASSERT_EQ(Loader().CurrentDailyCardProgressData()->cardId, 101);
-    EXPECT_EQ(Loader().CurrentDailyCardProgressData()->dailyCardContentData.title, "%@") << "no German texts packaged";
+    EXPECT_EQ(Loader().CurrentDailyCardProgressData()->dailyCardContentData.title, "%@");
 
     ASSERT_TRUE(StepUntil([&] { return Loader().CurrentDailyCardProgressData()->dailyCardContentData.title != "%@"; }));
     EXPECT_EQ(Loader().CurrentDailyCardProgressData()->dailyCardContentData.title, "Die Laterneneule");

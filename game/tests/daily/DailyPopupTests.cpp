@@ -325,6 +325,13 @@ TEST_F(DailyPopupSeenTest, TheDailyButtonLeadsThroughTheTransitionToThePopupsFra
         inked += differs(ScreenPixel(*frame, x, static_cast<int>(day.y + day.height / 2)), beside) ? 1 : 0;
     }
     EXPECT_GT(inked, 10) << "the day's text is drawn";
+    // The top area's veil fades into the sky: no edge where it ends.
+    const auto veil = view->topGradientImage->GetRectTransform()->WorldRect();
+    const auto overVeil = ScreenPixel(*frame, 4, static_cast<int>(veil.y) + 3);
+    const auto underVeil = ScreenPixel(*frame, 4, static_cast<int>(veil.y) - 3);
+    EXPECT_LT(std::abs(overVeil.r - underVeil.r) + std::abs(overVeil.g - underVeil.g) + std::abs(overVeil.b - underVeil.b), 20)
+        << "across the veil's end " << int{overVeil.r} << "," << int{overVeil.g} << "," << int{overVeil.b} << " / " << int{underVeil.r}
+        << "," << int{underVeil.g} << "," << int{underVeil.b};
     // The bar: the fill's colour inside the fill, the bar's background just past its edge.
     const auto bar = view->progressBar->progressBarBGImage->GetRectTransform()->WorldRect();
     const int barY = static_cast<int>(bar.y + bar.height / 2);
