@@ -143,10 +143,13 @@ void DailyCardClaimView::Initialize(const DailyCardClaimModel& model) {
         cardMaskCanvas->SetSortingLayerName(CARD_MASK_SORTING_LAYER);
     }
     _cardAppearedCallback = model.CardAppearedCallback;
+    // The card stands on the dark fade over the menu: its lines take the light colours, as its title does.
     if (colorProvider != nullptr) {
-        if (tapToClaimText != nullptr) tapToClaimText->SetColor(colorProvider->GetColor(ColorType::DarkPrimary, Alpha::Alpha100));
+        if (tapToClaimText != nullptr) {
+            tapToClaimText->SetColor(colorProvider->GetColor(ColorType::LightMediumContrastPrimary, Alpha::Alpha100));
+        }
         if (descriptionText != nullptr) {
-            descriptionText->SetColor(colorProvider->GetColor(ColorType::DarkHighContrastPrimary, Alpha::Alpha100));
+            descriptionText->SetColor(colorProvider->GetColor(ColorType::LightHighContrastPrimary, Alpha::Alpha100));
         }
     }
 }

@@ -131,6 +131,17 @@ TEST_F(DailyCardClaimTest, TheTapWaitsForTheEntranceClaimsBeforeTheFlightAndClos
     EXPECT_EQ(Loader().SpriteLoader().PendingRequests(), 0u) << "cancelled with the close";
 }
 
+// The card's lines read on the dark fade the popup stands on: they are drawn light.
+TEST_F(DailyCardClaimTest, TheDescriptionAndTheTapLineAreLightOnTheDarkFade) {
+    Open(7);
+    StepFor(0.7);
+    for (Platform::Engine::Text* line : {View()->descriptionText, View()->tapToClaimText}) {
+        ASSERT_NE(line, nullptr);
+        const auto colour = line->GetColor();
+        EXPECT_GT(0.3f * colour.r + 0.59f * colour.g + 0.11f * colour.b, 0.5f) << line->GetGameObject().Name();
+    }
+}
+
 TEST_F(DailyCardClaimTest, TheCardArtArrivesWhileOpenAndAPendingRequestIsCancelledOnClose) {
     Open(7);
     EXPECT_EQ(Loader().SpriteLoader().PendingRequests(), 1u);
