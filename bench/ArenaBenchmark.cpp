@@ -10,14 +10,19 @@
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/remote/RemoteConfigController.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/display/Renderer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/SkeletonAnimation.h"
 #include "sdk/analytics/BaseRemoteConfigManager.h"
 
 // The arena's timed-access check, which runs at every menu set-up and level end: with the arena
 // open and access due it prepares a run and writes the runtime record (one preference write), with
 // the arena closed it restarts the count of sets (one write too). And one frame of the phoenix's
-// skeleton: its track advanced by a frame of 1/60 s.
+// skeleton: its track advanced by a frame of 1/60 s; and the same frame of the scene's phoenix (the
+// arena exit popup's) with its pose drawn off-screen at 390 x 844, pictures and all (the drawing of
+// an otherwise empty scene).
 namespace {
 
 using Lanmere::Tandrel::Context;
@@ -69,5 +74,21 @@ void BM_PhoenixSkeletonFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PhoenixSkeletonFrame);
+
+void BM_PhoenixSkeletonFrameDrawn(benchmark::State& state) {
+    ArenaBench b(false);
+    Platform::Engine::Screen::SetResolution(390, 844);
+    auto& phoenix = Platform::Engine::GameObject::Instantiate(Game::ArenaEntrancePhoenixView::WorldTemplate().GetGameObject(), nullptr);
+    Platform::Engine::SkeletonAnimation* skeleton = phoenix.GetComponent<Game::ArenaEntrancePhoenixView>()->PhoenixSkeletonAnimation;
+    skeleton->SetAnimation(Game::ArenaEntrancePhoenixView::IDLE, true);
+    Platform::Display::OffscreenDisplay display(390, 844);
+    display.Draw();
+    for (auto _ : state) {
+        skeleton->Advance(1.0f / 60.0f);
+        display.Draw();
+    }
+    state.counters["draw calls"] = display.GetRenderer().DrawCalls();
+}
+BENCHMARK(BM_PhoenixSkeletonFrameDrawn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

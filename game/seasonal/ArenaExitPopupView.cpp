@@ -82,7 +82,7 @@ ArenaExitPopupView& MakeArenaExitTemplate() {
     Place(buttonObject, panel, {0.2f, 0.3f}, {0.8f, 0.37f});
     view.playButton = &PlayButtonView::Build(buttonObject, &GameObject::CreateTemplate);
     view.arenaExitFadePanel = &AddImage(root, "WhitePanel", {0, 0}, {1, 1}, {1, 1, 1, 0});
-    view.phoenixViewPrefab = &ArenaEntrancePhoenixView::Template();
+    view.phoenixViewPrefab = &ArenaEntrancePhoenixView::WorldTemplate();   // at the scene's root, in its units
     view._textEaseInConfig = AnimationPreset{Platform::Tween::Ease::OutCubic, 0.75f};
     view._levelButtonScaleIn = AnimationPreset{Platform::Tween::Ease::OutBack, 0.5f};
     view._levelButtonFadeIn = AnimationPreset{Platform::Tween::Ease::OutQuad, 0.3f};
@@ -143,6 +143,7 @@ void ArenaExitPopupView::Initialize(const ArenaExitPopupModel& model) {
 
 void ArenaExitPopupView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
     BasePopupView::AnimatePopupOpening(existingPanelFadeOutDuration);
+    if (_phoenixView != nullptr) _phoenixView->SetSorting(GetVFXSortData());   // over the fade panel, under the view
     _arenaOutroAnimation = std::make_unique<ArenaOutroAnimation>();
     _arenaOutroAnimationModel = GetArenaOutroAnimationModel();
     _arenaOutroAnimationModel.popupOpeningSequence = ConstructPopupUIOpeningSequence();
@@ -162,7 +163,8 @@ ArenaOutroAnimationModel ArenaExitPopupView::GetArenaOutroAnimationModel() {
         model.overlayVFXRenderer = _phoenixView->OverlayVFXRenderer;
     }
     model.arenaExitPopupView = this;
-    if (vfxConfig != nullptr) model.nirvanaMeshMaskVFX = nullptr;   // the mesh-mask effect comes with the arena's art
+    model.nirvanaMeshMaskVFX = nullptr;   // no mesh-mask effect in the catalogue: the phoenix rises unmasked
+    model.sortData = GetVFXSortData();
     SoundManager* sound = _soundManager;
     model.phoenixFlightSoundAction = [sound] {
         if (sound != nullptr) sound->PlayPhoenixFlight();

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/presentation/VFXSortData.h"
 #include "platform/tween/Sequence.h"
 
 namespace Platform::Engine {
@@ -33,6 +34,8 @@ struct ArenaOutroAnimationModel {
     std::function<void()> phoenixFlightSoundAction;
     std::function<void()> phoenixAppearSoundAction;
     VFXController* nirvanaMeshMaskVFX = nullptr;
+    // Where the spawned mesh-mask effect draws (the popup's effect sorting).
+    VFXSortData sortData;
 };
 
 }  // namespace Game

@@ -12,6 +12,7 @@
 #include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/MemoTemplate.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
@@ -142,15 +143,20 @@ ExplorePopupView& ExplorePopupView::MakeTemplate() {
     portalRect.SetSizeDelta({PORTAL_WIDTH, PORTAL_HEIGHT});
     auto& portal = portalObject.AddComponent<ExploreScrollItemView>();
     portal.cg = &portalObject.AddComponent<CanvasGroup>();
-    RectTransform& borderRect = TemplateLayout::Stretch(TemplateLayout::Centred(portalObject, "Border", {0, 0}, {0, 0}));
+    // The portal's parts lie on its first child, the part its distance from the middle scales.
+    GameObject& target = TemplateLayout::Stretch(TemplateLayout::Centred(portalObject, "Target", {0, 0}, {0, 0})).GetGameObject();
+    portal.portalIdleMaterial = std::make_shared<Platform::Engine::Material>("PortalIdle");
+    portal.portalIdleMaterial->SetFloat(ExploreScrollItemView::PORTAL_ALPHA, 1.0f);
+    portal.particleMaterial = std::make_shared<Platform::Engine::Material>("PortalIdleParticles");
+    RectTransform& borderRect = TemplateLayout::Stretch(TemplateLayout::Centred(target, "Border", {0, 0}, {0, 0}));
     portal.borderImage = &ExploreFill(borderRect, {1, 1, 1, 0.25f});
-    RectTransform& pictureRect = TemplateLayout::Centred(portalObject, "Picture", {0, 0}, {PORTAL_WIDTH - 12, PORTAL_HEIGHT - 12});
+    RectTransform& pictureRect = TemplateLayout::Centred(target, "Picture", {0, 0}, {PORTAL_WIDTH - 12, PORTAL_HEIGHT - 12});
     portal.bgImage = &ExploreFill(pictureRect, {1, 1, 1, 1});
     portal.bgImage->SetRaycastTarget(true);
     portal.button = &pictureRect.GetGameObject().AddComponent<Lanmere::Tandrel::View::Button>();
-    RectTransform& glowRect = TemplateLayout::Stretch(TemplateLayout::Centred(portalObject, "InnerGlow", {0, 0}, {0, 0}));
+    RectTransform& glowRect = TemplateLayout::Stretch(TemplateLayout::Centred(target, "InnerGlow", {0, 0}, {0, 0}));
     portal.innerGlowImage = &ExploreFill(glowRect, {1, 1, 1, 0.25f});
-    RectTransform& loadingRect = TemplateLayout::Centred(portalObject, "LoadingMask", {0, 0}, {PORTAL_WIDTH, PORTAL_HEIGHT});
+    RectTransform& loadingRect = TemplateLayout::Centred(target, "LoadingMask", {0, 0}, {PORTAL_WIDTH, PORTAL_HEIGHT});
     ExploreFill(loadingRect, {0, 0, 0, 0.3f});
     portal.loadingMaskParent = &loadingRect.GetGameObject();
     RectTransform& circleRect = TemplateLayout::Centred(loadingRect.GetGameObject(), "LoadingCircle", {0, 0}, {48, 48});

@@ -20,9 +20,12 @@
 #include "game/shell/settings/LevelInfo.h"
 #include "game/tests/support/PopupFixture.h"
 #include "game/tests/support/ArenaSetup.h"
+#include "game/tests/support/PictureProbe.h"
 #include "game/ui/buttons/PlayButtonView.h"
 #include "game/ui/popups/PopupFactories.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/SkeletonAnimation.h"
+#include "platform/engine/SkeletonRenderer.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
@@ -133,12 +136,94 @@ TEST_F(ArenaExitPopupTest, TheOpeningRunsOnRealTimeWhileTheGameIsPaused) {
     ASSERT_NE(shown, nullptr);
     StepSeconds(2.7);
     EXPECT_EQ(shown->canvasGroup->Alpha(), 0.0f) << "hidden until 2.75 s";
-    EXPECT_EQ(shown->PhoenixView()->PhoenixSkeletonAnimation->CurrentAnimation(), ArenaEntrancePhoenixView::FLY_OUT);
+    // The phoenix rises on real time; its wings keep the game's clock and wait with it.
+    EXPECT_GT(shown->PhoenixView()->GetGameObject().Position().y, -1.0f) << "risen from below the screen";
+    EXPECT_EQ(shown->PhoenixView()->PhoenixSkeletonAnimation->CurrentAnimation(), ArenaEntrancePhoenixView::INITIAL);
+    EXPECT_EQ(shown->PhoenixView()->PhoenixSkeletonAnimation->QueuedCount(), 2u) << "the reversed flight and the idle, queued";
     StepSeconds(0.4);
     EXPECT_FLOAT_EQ(shown->canvasGroup->Alpha(), 1.0f);
     StepSeconds(3);
     EXPECT_FLOAT_EQ(shown->header->GetColor().a, 1.0f) << "the title came in";
     App().SetTimeScale(1);
+}
+
+// The scene's phoenix comes up from below the screen at 1 s, 0.9 of its size, reaches y 0.2 1.2 s
+// later and settles to y -0.5 at its full size 2.25 s after that; its wings follow the game's clock:
+// "wing_fly" reversed 0.3 s into the rise, "wing_idle" 1.4 s later, mixed as the exit asks; the trail
+// shows from 0.7 s into the rise to the end of the settling. (The folded wings started with the
+// popup, so the flight queued 0.3 s after their start begins at once, 0.7 s into itself, and the
+// idle follows 1.4 s after the flight's due start, 1.7 s after the popup opened.)
+TEST_F(ArenaExitPopupTest, ThePhoenixRisesFromBelowTheScreenAndSettles) {
+    Scene();
+    Send(ShowArenaExitViewEvent{});
+    ASSERT_NE(Shown(), nullptr);
+    ArenaEntrancePhoenixView* phoenix = Shown()->PhoenixView();
+    ASSERT_NE(phoenix, nullptr);
+    Platform::Engine::SkeletonAnimation* wings = phoenix->PhoenixSkeletonAnimation;
+    Platform::Engine::GameObject& object = phoenix->GetGameObject();
+    EXPECT_EQ(object.Parent(), nullptr) << "at the scene's root";
+    EXPECT_FALSE(wings->UseUnscaledTime);
+    EXPECT_FLOAT_EQ(wings->GetMix(ArenaEntrancePhoenixView::FLY_OUT, ArenaEntrancePhoenixView::IDLE), 1.0f);
+    EXPECT_FLOAT_EQ(wings->GetMix(ArenaEntrancePhoenixView::IDLE, ArenaEntrancePhoenixView::WINGS_OPEN), 1.0f);
+    EXPECT_FLOAT_EQ(wings->GetMix(ArenaEntrancePhoenixView::WINGS_OPEN, ArenaEntrancePhoenixView::INITIAL), 0.4f);
+    const float s0 = object.LocalScale().x;
+    struct Moment {
+        double at;            // seconds since the popup opened
+        float y, scale;       // the phoenix's world y and its scale over s0
+        bool trail;
+        const char* wings;    // the track's animation
+    };
+    const Moment moments[] = {
+        {1.02, -12.0f, 0.9f, false, ArenaEntrancePhoenixView::FLY_OUT},
+        {1.35, -8.0f, 0.9f, false, ArenaEntrancePhoenixView::FLY_OUT},
+        {2.21, 0.2f, 0.9f, true, ArenaEntrancePhoenixView::IDLE},
+        {2.80, 0.2f, 0.9f, true, ArenaEntrancePhoenixView::IDLE},
+        {4.50, -0.5f, 1.0f, false, ArenaEntrancePhoenixView::IDLE},
+    };
+    double now = 0;
+    for (const Moment& m : moments) {
+        StepSeconds(m.at - now);
+        now = m.at;
+        SCOPED_TRACE(m.at);
+        if (m.at == 1.35) {
+            EXPECT_GT(object.Position().y, -12.0f) << "rising";
+            EXPECT_LT(object.Position().y, -2.0f);
+        } else {
+            EXPECT_NEAR(object.Position().y, m.y, 0.4f);
+        }
+        EXPECT_NEAR(object.LocalScale().x / s0, m.scale, 0.03f);
+        EXPECT_EQ(phoenix->FlyingTrailObj->ActiveSelf(), m.trail);
+        EXPECT_EQ(wings->CurrentAnimation(), m.wings);
+    }
+    EXPECT_TRUE(wings->PreviousAnimation() == ArenaEntrancePhoenixView::FLY_OUT);
+}
+
+// Drawn off-screen at 390 x 844 once the phoenix has settled: the scene's phoenix is drawn by its
+// skeleton renderer just below the middle, over the fade panel.
+TEST_F(ArenaExitPopupTest, TheScenesPhoenixIsDrawnWhereItSettles) {
+    Platform::Engine::Screen::SetResolution(390, 844);
+    Scene();
+    Send(ShowArenaExitViewEvent{});
+    ASSERT_NE(Shown(), nullptr);
+    StepSeconds(5);
+    ArenaEntrancePhoenixView* phoenix = Shown()->PhoenixView();
+    ASSERT_NE(phoenix, nullptr);
+    const auto frame = Picture::Render("arena-exit-5s");
+    // The body's middle: the phoenix's place plus the body slot's offset, at 84.4 pixels a unit.
+    Platform::Engine::SkeletonAnimation* wings = phoenix->PhoenixSkeletonAnimation;
+    const int body = wings->Data()->FindSlot("body");
+    Platform::Engine::Vector2 middle{0, 0};
+    for (const auto& placed : wings->ComputePose()) {
+        if (placed.slot == body) middle = placed.placement.offset;
+    }
+    const auto* renderer = phoenix->GetGameObject().GetComponent<Platform::Engine::SkeletonRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    const float scale = phoenix->GetGameObject().LocalScale().x / renderer->pixelsPerUnit;
+    const Platform::Engine::Vector3 at = phoenix->GetGameObject().Position();
+    const Platform::Engine::Vector2 pixel{195 + (at.x + middle.x * scale) * 84.4f, 422 + (at.y + middle.y * scale) * 84.4f};
+    const Platform::Engine::Color32 drawn = Picture::Pixel(*frame, pixel);
+    EXPECT_GT(drawn.r, 90) << "the body's red at " << pixel.x << ", " << pixel.y;
+    EXPECT_GT(drawn.r, drawn.b + 40);
 }
 
 TEST_F(ArenaExitPopupTest, TheSetSwitchesWhileWhiteAndTheMenuLoadsAfterOnlyOnceHoweverOftenItIsTapped) {

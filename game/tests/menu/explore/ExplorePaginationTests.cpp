@@ -137,7 +137,8 @@ TEST_F(ExplorePaginationTest, WithoutATemplateItLogsAndStaysEmpty) {
               std::vector<std::string>{"CORVANE/ExplorePagination: Dot or container is null!"});
 }
 
-// A strip of portals 100 wide in a viewport of 220, each with a picture button.
+// A strip of portals 100 wide in a viewport of 220 (no canvas: a pixel is a unit), each with a
+// picture button and the part its distance scales.
 class ExploreVirtualScrollTest : public Tests::GameFixture {
 protected:
     ExploreVirtualScroll& MakeScroll(std::int32_t items, std::int32_t begin) {
@@ -158,6 +159,9 @@ protected:
         portal.AddComponent<RectTransform>().SetSizeDelta({100, 150});
         auto& item = portal.AddComponent<ExploreScrollItemView>();
         item.button = &portal.AddComponent<Lanmere::Tandrel::View::Button>();
+        GameObject& target = GameObject::CreateTemplate("Target");   // the part the distance scales
+        target.SetParent(&portal, false);
+        target.AddComponent<RectTransform>().SetSizeDelta({100, 150});
         auto& scroll = root.AddComponent<ExploreVirtualScroll>();
         scroll.scrollRect = &scrollRect;
         scroll.itemTemplate = &item;
@@ -196,7 +200,8 @@ TEST_F(ExploreVirtualScrollTest, PortalsShrinkAwayFromTheCentre) {
     ExploreVirtualScroll& scroll = MakeScroll(10, 3);
     StepFrames(120);
     for (const auto& [item, rect] : scroll.PoolItems()) {
-        const float scale = rect->LocalScale().x;
+        ASSERT_NE(item->Target(), nullptr);
+        const float scale = item->Target()->LocalScale().x;
         if (item == scroll.GetCurrentItem()) {
             EXPECT_NEAR(scale, 1.0f, 0.01f);
         } else {
