@@ -27,7 +27,7 @@ namespace Game {
 // name), recorded, and the back key's uses ("android_back_button_use" with its "scene") and
 // exits ("android_back_button_exit"), sent and recorded, the level screen's back button
 // ("back_button_use", without its screen and level), sent and counted, and screen views,
-// recorded, and the explore gallery's, favourites' and calm view's events, sent and recorded as
+// recorded, and the explore gallery's, favourites', calm view's and mini-game's events, sent and recorded as
 // "name key=value …" lines. The SDK event of the level start, its mode parameters and the lifecycle parameters come
 // with the telemetry features. What is "recorded" is told to the test seam AnalyticsRecorder and kept
 // nowhere here, so that nothing grows over a long session; the counts stay here. App-wide, eager.
@@ -199,6 +199,55 @@ public:
         LogSeasonal("kintsugi_stage_complete", {{"kintsugi_id", id}, {"stage_id", stageId}});
     }
 
+    // The memory-match mini-game, from its popup: sent and recorded as "name key=value …" lines
+    // (with the explore gallery's), parameters in this order.
+    void OnMemoryMatchOpened(std::int32_t stonesBalance, std::int32_t stageId, std::int32_t loopCount, std::int32_t weekNumber,
+                             std::int32_t remainingTime) {
+        LogExplore("memory_match_opened", {{"stones_balance", stonesBalance}, {"stage_id", stageId}, {"loop_count", loopCount},
+                                           {"week_number", weekNumber}, {"remaining_time", remainingTime}});
+    }
+    void OnMemoryMatchStageStarted(std::int32_t stageId, std::int32_t stonesSpent, std::int32_t totalMoves, const std::string& gridSize,
+                                   std::int32_t pairCount) {
+        LogExplore("memory_match_stage_started", {{"stage_id", stageId}, {"stones_spent", stonesSpent}, {"total_moves", totalMoves},
+                                                  {"grid_size", gridSize}, {"pair_count", pairCount}});
+    }
+    void OnMemoryMatchPairMatched(std::int32_t stageId, std::int32_t moveNumber) {
+        LogExplore("memory_match_pair_matched", {{"stage_id", stageId}, {"move_number", moveNumber}});
+    }
+    void OnMemoryMatchPairFailed(std::int32_t stageId, std::int32_t moveNumber, std::int32_t movesRemaining) {
+        LogExplore("memory_match_pair_failed", {{"stage_id", stageId}, {"move_number", moveNumber}, {"moves_remaining", movesRemaining}});
+    }
+    void OnMemoryMatchStageCompleted(std::int32_t stageId, std::int32_t totalMoves, std::int32_t failedAttempts, std::int32_t duration,
+                                     std::int32_t remainingTime) {
+        LogMemoryMatchOutcome("memory_match_stage_completed", stageId, totalMoves, failedAttempts, duration, remainingTime);
+    }
+    void OnMemoryMatchStageFailed(std::int32_t stageId, std::int32_t totalMoves, std::int32_t failedAttempts, std::int32_t duration,
+                                  std::int32_t remainingTime) {
+        LogMemoryMatchOutcome("memory_match_stage_failed", stageId, totalMoves, failedAttempts, duration, remainingTime);
+    }
+    void OnMemoryMatchStageQuit(std::int32_t stageId, std::int32_t totalMoves, std::int32_t failedAttempts, std::int32_t duration) {
+        LogExplore("memory_match_stage_quit",
+                   {{"stage_id", stageId}, {"total_moves", totalMoves}, {"failed_attempts", failedAttempts}, {"duration", duration}});
+    }
+    void OnMemoryMatchStageStay(std::int32_t stageId, std::int32_t totalMoves, std::int32_t failedAttempts, std::int32_t duration) {
+        LogExplore("memory_match_stage_stay",
+                   {{"stage_id", stageId}, {"total_moves", totalMoves}, {"failed_attempts", failedAttempts}, {"duration", duration}});
+    }
+    void OnMemoryMatchStageBack(std::int32_t stageId, std::int32_t movesUsed, std::int32_t movesRemaining) {
+        LogExplore("memory_match_stage_back", {{"stage_id", stageId}, {"moves_used", movesUsed}, {"moves_remaining", movesRemaining}});
+    }
+    void OnMemoryMatchNoStones(std::int32_t stageId, std::int32_t stonesNeeded, std::int32_t stonesBalance) {
+        LogExplore("memory_match_no_stones", {{"stage_id", stageId}, {"stones_needed", stonesNeeded}, {"stones_balance", stonesBalance}});
+    }
+    void OnMemoryMatchExtraMoveGranted(std::int32_t stageId, const std::string& source, std::int32_t movesGranted) {
+        LogExplore("memory_match_extra_move_granted", {{"stage_id", stageId}, {"source", source}, {"moves_granted", movesGranted}});
+    }
+    void OnMemoryMatchAllCompleted(std::int32_t totalMoves, std::int32_t totalStonesSpent, std::int32_t totalDuration,
+                                   std::int32_t remainingTime) {
+        LogExplore("memory_match_all_completed", {{"total_moves", totalMoves}, {"total_stones_spent", totalStonesSpent},
+                                                  {"total_duration", totalDuration}, {"remaining_time", remainingTime}});
+    }
+
     int tutorialLevelStarts = 0;               // TutorialLevelStartEvent calls
     int koiGiftBoxTaps = 0;                    // OnKoiGiftBoxTap calls
     int tileRewardedTaps = 0;                  // TileRewardedTappedEvent calls
@@ -230,6 +279,11 @@ private:
         }
         if (auto* recorder = AnalyticsRecorder::Current()) recorder->ExploreEventSent(line);
         Lanmere::Corvane::GameData::Analytics::LogEvent(name, sent);
+    }
+    void LogMemoryMatchOutcome(const std::string& name, std::int32_t stageId, std::int32_t totalMoves, std::int32_t failedAttempts,
+                               std::int32_t duration, std::int32_t remainingTime) {
+        LogExplore(name, {{"stage_id", stageId}, {"total_moves", totalMoves}, {"failed_attempts", failedAttempts},
+                          {"duration", duration}, {"remaining_time", remainingTime}});
     }
     void LogSeasonal(const std::string& name, const std::vector<ExploreParameter>& parameters) {
         std::string line = name;

@@ -67,6 +67,8 @@
 #include "game/menu/MenuAnimationController.h"
 #include "game/menu/scene/MenuButtonConnector.h"
 #include "game/menu/scene/MenuOpeningChain.h"
+#include "game/minigame/CardMiniGameTemplate.h"
+#include "game/minigame/MiniGamePopupView.h"
 #include "game/minigame/MiniGamePopupViewController.h"
 #include "game/profile/BaseSettingsViewController.h"
 #include "game/profile/ProfileIntroductionPopupViewController.h"
@@ -330,7 +332,9 @@ public:
         context.Register<ClaimPopupViewController>().FromNew().NonLazy();
         context.Register<StreakPopupViewController>().FromNew().NonLazy();
         context.Register<DailyGiftPopupViewController>().FromNew().NonLazy();
-        context.Register<MiniGamePopupViewController>().FromNew();
+        CardMiniGameTemplate::Register();   // the board the mini-game popup loads by name
+        Factory<MiniGamePopupView, MiniGamePopupFactory, IMiniGamePopupView>(context, &MiniGamePopupView::Template);
+        context.Register<MiniGamePopupViewController>().FromNew().NonLazy();
         context.Register<ProfileIntroductionPopupViewController>().FromNew();
         context.Register<BaseSettingsViewController>().FromNew();
         Factory<AdBreakView, AdBreakViewFactory>(context, &AdBreakView::Template);

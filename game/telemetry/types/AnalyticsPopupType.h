@@ -43,6 +43,7 @@ enum class AnalyticsPopupType : std::int32_t {
     DailyCollection = 36,
     Endgame = 37,
     ArenaEntrance = 38,
+    MiniGamePopup = 41,
 };
 
 constexpr auto EnumMembers(AnalyticsPopupType) {
@@ -79,7 +80,8 @@ constexpr auto EnumMembers(AnalyticsPopupType) {
                       std::pair{AnalyticsPopupType::Loading, std::string_view("Loading")},
                       std::pair{AnalyticsPopupType::DailyCollection, std::string_view("DailyCollection")},
                       std::pair{AnalyticsPopupType::ArenaEntrance, std::string_view("ArenaEntrance")},
-                      std::pair{AnalyticsPopupType::Endgame, std::string_view("Endgame")}};
+                      std::pair{AnalyticsPopupType::Endgame, std::string_view("Endgame")},
+                      std::pair{AnalyticsPopupType::MiniGamePopup, std::string_view("MiniGamePopup")}};
 }
 
 // The kind's name, "" for a value outside the list.
