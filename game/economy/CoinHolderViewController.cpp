@@ -3,7 +3,7 @@
 #include "framework/context/ContextExtensions.h"
 #include "framework/context/RootContextCreator.h"
 #include "game/animations/CoinHolderAnimation.h"
-#include "game/economy/CoinHolderView.h"
+#include "game/ui/buttons/CoinHolderView.h"
 #include "game/economy/inventory/AnimationInventory.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/CoinHolderPopoverTutorialItem.h"

@@ -5,7 +5,7 @@
 #include "framework/context/Hooks.h"
 #include "framework/listeners/Listener.h"
 #include "game/economy/CoinHolderControllerModel.h"
-#include "game/economy/CoinHolderViewModel.h"
+#include "game/ui/buttons/CoinHolderViewModel.h"
 
 namespace Platform::Engine {
 class RectTransform;

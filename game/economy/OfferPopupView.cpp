@@ -8,7 +8,7 @@
 #include "framework/ui/Button.h"
 #include "game/animations/OfferPanelAnimation.h"
 #include "game/economy/BaseOfferView.h"
-#include "game/economy/CoinHolderView.h"
+#include "game/ui/buttons/CoinHolderView.h"
 #include "game/economy/CoinHolderViewController.h"
 #include "game/economy/HorizontalOfferView.h"
 #include "game/economy/PopupViewParts.h"

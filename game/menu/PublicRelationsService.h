@@ -7,6 +7,7 @@
 
 #include "framework/context/Hooks.h"
 #include "game/presentation/EndGameAuxiliaryElementAnimation.h"
+#include "game/shell/time/IRemainingTimeText.h"
 #include "game/shell/types/CommunicationType.h"
 #include "game/shell/types/MilestoneType.h"
 #include "platform/engine/math/Color.h"
@@ -102,7 +103,9 @@ struct PublicRelationsData {
 // minute part is M and "CounterMinText" only when D < 1. Numbers and units are written without a
 // space and the parts are joined with single spaces, empty ones included, so 3 h 7 min reads
 // " 3h 7min" and 2 d 5 h reads "2d 5h ". App-wide, main thread only.
-class PublicRelationsService final : public Lanmere::Tandrel::IInitializable, public Lanmere::Tandrel::IDismissible {
+class PublicRelationsService final : public Lanmere::Tandrel::IInitializable,
+                                     public Lanmere::Tandrel::IDismissible,
+                                     public IRemainingTimeText {
 public:
     static constexpr const char* COUNTER_DAY_TEXT_KEY = "CounterDayText";
     static constexpr const char* COUNTER_HOUR_TEXT_KEY = "CounterHourText";
@@ -127,7 +130,7 @@ public:
     bool CheckGreetingAvailability(GreetingType type) const;
 
     // Day part, hour part and minute part of date - now.
-    std::string GetLocalizedSpecificRemainingTimeDayHourMinute(Platform::DateTime date) const;
+    std::string GetLocalizedSpecificRemainingTimeDayHourMinute(Platform::DateTime date) const override;
     // "H<hour> M<minute>" of date - now; empty when date is in the past.
     std::string GetLocalizedSpecificRemainingTime(Platform::DateTime date) const;
     // "NewLevelCounterText" followed by the three parts of date - now.

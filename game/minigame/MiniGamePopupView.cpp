@@ -8,8 +8,8 @@
 #include "framework/listeners/Listener.h"
 #include "framework/ui/Button.h"
 #include "game/animations/MinigamePopupAnimation.h"
-#include "game/economy/CoinHolderView.h"
-#include "game/economy/CoinHolderViewModel.h"
+#include "game/ui/buttons/CoinHolderView.h"
+#include "game/ui/buttons/CoinHolderViewModel.h"
 #include "game/minigame/CardMiniGameTemplate.h"
 #include "game/minigame/CardUI.h"
 #include "game/minigame/MiniGameBoardAnimationController.h"
@@ -47,6 +47,7 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/SortingLayer.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/Tweens.h"
 #include "sdk/core/localization/Localization.h"
@@ -253,7 +254,7 @@ MiniGamePopupView& MakeMiniGameTemplate() {
     view.descriptionText->SetColor(TEXT_SOFT_COLOR);
 
     // The bowl: an oval of dark wood with twelve tile places in two rows.
-    Image& bowl = PopupPicture(menuObject, "Bowl", {0, -96}, {280, 118}, BOWL_COLOR, Sprite::Create(Texture2D::SoftOval(280, 118)));
+    Image& bowl = PopupPicture(menuObject, "Bowl", {0, -96}, {280, 110}, BOWL_COLOR, PopupRounded(280, 110, 48));
     view.bowlImage = &bowl;
     GameObject& bowlObject = bowl.GetGameObject();
     PopupPicture(bowlObject, "Rim", {0, 40}, {250, 14}, BOWL_RIM_COLOR, PopupRounded(250, 14, 7));
@@ -657,14 +658,18 @@ bool MiniGamePopupView::InitializeGameplay() {
 }
 
 void MiniGamePopupView::LiftBoardRenderers() {
-    GameObject* board = _gameControllerInstance.Get();
-    if (board == nullptr) return;
-    // The board is drawn on the popup's layer just above the popup's canvas, so that the popup's
-    // fade and backdrop lie under it and popups opened over this one cover it.
-    const Platform::Engine::Canvas* own = Canvas();
-    const int layer = own != nullptr ? own->SortingLayerId() : 0;
-    const int order = own != nullptr ? own->SortingOrder() : 0;
-    for (auto* renderer : board->GetComponentsInChildren<Platform::Engine::BaseRenderer>(true)) {
+    LiftRenderers(_gameControllerInstance.Get());
+    if (basketTilesAnimationController != nullptr) LiftRenderers(&GetGameObject());
+}
+
+void MiniGamePopupView::LiftRenderers(GameObject* root) {
+    if (root == nullptr) return;
+    // The board and the bowl's tiles are drawn on the popup's layer just above its canvas, so that
+    // the popup's fade and backdrop lie under them and popups opened over this one cover them.
+    const int layer = Platform::Engine::SortingLayer::NameToId(SortingLayerName());
+    const int order = GetSortingLayerData().ViewOrder;
+    std::erase_if(_lifted, [](const auto& lifted) { return !lifted; });
+    for (auto* renderer : root->GetComponentsInChildren<Platform::Engine::BaseRenderer>(true)) {
         GameObject& object = renderer->GetGameObject();
         if (std::any_of(_lifted.begin(), _lifted.end(), [&object](const auto& lifted) { return lifted.Get() == &object; })) continue;
         renderer->SetSortingLayerId(layer);
@@ -705,6 +710,7 @@ void MiniGamePopupView::StartGameplaySession(std::function<void()> onComplete) {
         if (self) self.Get()->FadeAllGiftboxVFX(false);
         if (onComplete) onComplete();
     });
+    LiftRenderers(&GetGameObject());   // the new tiles on their way
 }
 
 void MiniGamePopupView::StartIndicatorAnimation() {
@@ -779,7 +785,10 @@ void MiniGamePopupView::ShowMenuMode(MiniGamePopupMode mode) {
     } else {
         Keep(Tween::DelayedCall(0.25f, hide));
     }
-    if (basketTilesAnimationController != nullptr && _viewModel) basketTilesAnimationController->RefreshTiles(_viewModel->CurrentTempleStoneCount);
+    if (basketTilesAnimationController != nullptr && _viewModel) {
+        basketTilesAnimationController->RefreshTiles(_viewModel->CurrentTempleStoneCount);
+        LiftRenderers(&basketTilesAnimationController->GetGameObject());
+    }
 }
 
 void MiniGamePopupView::ShowGameplayMode(bool isFreshStage) {

@@ -10,6 +10,7 @@
 #include "game/minigame/IMiniGamePopupView.h"
 #include "game/ui/buttons/ButtonStateColorData.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
@@ -18,7 +19,6 @@
 namespace Platform::Engine {
 class CanvasGroup;
 class CloneMap;
-class GameObject;
 class Image;
 class RectTransform;
 class Text;
@@ -212,6 +212,7 @@ private:
     void StartIndicatorAnimation();
     void FitBoard(Platform::Engine::GameObject& board) const;
     void LiftBoardRenderers();
+    void LiftRenderers(Platform::Engine::GameObject* root);
     void ResizeBuyButton();
     void FadeShaderGlobal(float from, float to);
     void Keep(Platform::Tween::Sequence sequence);

@@ -23,7 +23,7 @@ class GameIconConfig;
 class LootChestInventory;
 class MiniGameService;
 class PlayerInventory;
-class PublicRelationsService;
+class IRemainingTimeText;
 class SlidePopupController;
 class SlidePopupView;
 class UpperFontSizeConfig;
@@ -135,7 +135,7 @@ private:
     void CloseExitPanel();
 
     MiniGameService* _miniGameService = nullptr;
-    PublicRelationsService* _publicRelationsService = nullptr;
+    IRemainingTimeText* _publicRelationsService = nullptr;   // the menu's PublicRelationsService
     PlayerInventory* _playerInventory = nullptr;
     LootChestInventory* _lootChestInventory = nullptr;
     SlidePopupController* _slidePopupController = nullptr;

@@ -8,7 +8,7 @@
 #include "game/core/scene/GameplayButtonInstallerNarrow.h"
 #include "game/core/scene/GameplayButtonInstallerWide.h"
 #include "game/core/scene/GameplayButtonPlacementHelper.h"
-#include "game/economy/CoinHolderView.h"
+#include "game/ui/buttons/CoinHolderView.h"
 #include "game/tutorial/ExtraWordTutorialView.h"
 #include "game/tutorial/HintTutorialView.h"
 #include "game/tutorial/MultipleHintTutorialView.h"

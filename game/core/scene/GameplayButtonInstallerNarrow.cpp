@@ -5,7 +5,7 @@
 #include "framework/views/IViewSource.h"
 #include "game/core/scene/ButtonContextAnimationScript.h"
 #include "game/core/scene/GameplayButtonConnectorNarrow.h"
-#include "game/economy/CoinHolderView.h"
+#include "game/ui/buttons/CoinHolderView.h"
 #include "game/economy/CoinHolderViewController.h"
 #include "game/core/effects/ButtonContextVFXServiceNarrow.h"
 #include "game/shell/parameters/ExtraWordsConfig.h"

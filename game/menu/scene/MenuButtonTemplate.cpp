@@ -2,7 +2,7 @@
 
 #include "framework/ui/Button.h"
 #include "game/daily/DailyGiftMenuButton.h"
-#include "game/economy/CoinHolderView.h"
+#include "game/ui/buttons/CoinHolderView.h"
 #include "game/economy/NoAdsMenuButton.h"
 #include "game/economy/TimedOfferMenuButton.h"
 #include "game/menu/DailyLevelMenuButton.h"

@@ -14,7 +14,7 @@
 #include "framework/views/IViewSource.h"
 #include "framework/views/ViewerProperties.h"
 #include "framework/views/ViewerSetup.h"
-#include "game/economy/CoinHolderView.h"
+#include "game/ui/buttons/CoinHolderView.h"
 #include "game/daily/DailyGiftPopupViewController.h"
 #include "game/daily/DailyCollectionViewController.h"
 #include "game/daily/DailyPopupViewController.h"

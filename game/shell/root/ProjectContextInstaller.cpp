@@ -158,7 +158,7 @@ void ProjectContextInstaller::RegisterMainFixtures(Context& context) {
         .To<IArenaSetSource>();
     context.Register<CanvasOrderHelper>().FromNew().NonLazy();
     context.Register<FidelityService>().FromNew();
-    context.Register<PublicRelationsService>().FromNew().NonLazy();
+    context.Register<PublicRelationsService>().FromNew().To<IRemainingTimeText>().ToSelf().NonLazy();
 }
 
 void ProjectContextInstaller::RegisterArena(Context& context) { context.Register<ArenaService>().FromNew().NonLazy(); }

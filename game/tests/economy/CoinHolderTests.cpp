@@ -9,7 +9,7 @@
 #include "framework/context/ContextExtensions.h"
 #include "framework/ui/Button.h"
 #include "game/animations/CoinHolderAnimation.h"
-#include "game/economy/CoinHolderView.h"
+#include "game/ui/buttons/CoinHolderView.h"
 #include "game/economy/CoinHolderViewController.h"
 #include "game/economy/inventory/AnimationInventory.h"
 #include "game/economy/inventory/PlayerInventory.h"

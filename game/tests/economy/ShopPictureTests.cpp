@@ -27,7 +27,7 @@
 #include "game/economy/NoAdPopupViewController.h"
 #include "game/economy/NoAdV2PopupView.h"
 #include "game/economy/NoAdV2PopupViewController.h"
-#include "game/economy/CoinHolderView.h"
+#include "game/ui/buttons/CoinHolderView.h"
 #include "game/economy/OfferPopupView.h"
 #include "game/economy/OfferPopupViewController.h"
 #include "game/economy/StoreItemService.h"

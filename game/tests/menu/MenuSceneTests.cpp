@@ -36,7 +36,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/tests/support/OffscreenFrame.h"
 #include "sdk/core/startup/Initializer.h"
-#include "game/economy/CoinHolderView.h"
+#include "game/ui/buttons/CoinHolderView.h"
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/menu/MenuGreetingMiddleUIViewController.h"
 #include "game/menu/PlayButtonController.h"

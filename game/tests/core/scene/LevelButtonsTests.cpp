@@ -13,7 +13,7 @@
 #include "game/core/scene/InGameRewardedButtonController.h"
 #include "game/core/sets/SetService.h"
 #include "game/daily/StreakService.h"
-#include "game/economy/CoinHolderView.h"
+#include "game/ui/buttons/CoinHolderView.h"
 #include "game/economy/CoinHolderViewController.h"
 #include "game/economy/ads/AdController.h"
 #include "game/economy/inventory/PlayerInventory.h"

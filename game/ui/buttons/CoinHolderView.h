@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game/economy/CoinHolderViewModel.h"
+#include "game/ui/buttons/CoinHolderViewModel.h"
 #include "game/presentation/AnimationPreset.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "platform/engine/Cloneable.h"

@@ -1,4 +1,4 @@
-#include "game/economy/CoinHolderView.h"
+#include "game/ui/buttons/CoinHolderView.h"
 
 #include <algorithm>
 #include <cstdint>
