@@ -266,11 +266,10 @@ private:
         EventSystem* events = EventSystem::Current();
         const std::string before = ScreenDigest();
         const std::string scene = app_.Scenes().ActiveSceneName();
-        Input::PointerPressed(at);
-        if (events != nullptr) events->PointerDown(at);
+        // A press a native view over the app takes (a full-screen ad) is not the app's at all.
+        if (Input::PointerPressed(at) && events != nullptr) events->PointerDown(at);
         Frame();
-        Input::PointerReleased(at);
-        if (EventSystem* now = EventSystem::Current()) now->PointerUp(at);
+        if (EventSystem* now = EventSystem::Current(); Input::PointerReleased(at) && now != nullptr) now->PointerUp(at);
         Frame();
         bool changed = app_.HasQuit() || app_.Scenes().ActiveSceneName() != scene;
         const bool settled = Idle(IDLE_AT_MOST, before, changed);

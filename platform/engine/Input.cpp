@@ -8,6 +8,17 @@ namespace {
 
 detail::DeviceState& TheInputState() { return Application::Current().Device(); }
 
+struct NativeViewTakers {
+    Input::KeyTaker keys = nullptr;
+    Input::PointerTaker pointer = nullptr;
+    bool pressTaken = false;   // the pointer is down on the native view
+};
+
+NativeViewTakers& TheNativeViewTakers() {
+    static NativeViewTakers takers;
+    return takers;
+}
+
 }  // namespace
 
 bool Input::MultiTouchEnabled() { return TheInputState().multiTouchEnabled; }
@@ -17,9 +28,16 @@ bool Input::GetKey(KeyCode key) { return TheInputState().held.contains(key); }
 bool Input::GetKeyDown(KeyCode key) { return TheInputState().down.contains(key); }
 bool Input::GetKeyUp(KeyCode key) { return TheInputState().up.contains(key); }
 
+void Input::SetNativeViewTakers(KeyTaker keys, PointerTaker pointer) {
+    TheNativeViewTakers() = {keys, pointer, false};
+}
+
 void Input::PressKey(KeyCode key) {
     auto& state = TheInputState();
-    if (!state.held.insert(key).second) return;  // already held: no new press
+    if (state.held.contains(key)) return;  // already held: no new press
+    // Taken by the view on top: not held, so its release is not the app's either.
+    if (const KeyTaker taker = TheNativeViewTakers().keys; taker != nullptr && taker(key)) return;
+    state.held.insert(key);
     state.pendingDown.insert(key);
 }
 
@@ -53,22 +71,35 @@ bool Input::GetMouseButtonUp(int button) {
 
 const std::string& Input::InputString() { return TheInputState().text; }
 
-void Input::PointerPressed(Vector2 position) {
+bool Input::PointerPressed(Vector2 position) {
     auto& state = TheInputState();
+    NativeViewTakers& takers = TheNativeViewTakers();
+    if (takers.pressTaken) return false;
     state.pointerPosition = position;
-    if (state.pointerHeld) return;
+    if (state.pointerHeld) return true;
+    if (takers.pointer != nullptr && takers.pointer(position)) {
+        takers.pressTaken = true;
+        return false;
+    }
     state.pointerHeld = true;
     state.pointerPendingDown = true;
+    return true;
 }
 
 void Input::PointerMoved(Vector2 position) { TheInputState().pointerPosition = position; }
 
-void Input::PointerReleased(Vector2 position) {
+bool Input::PointerReleased(Vector2 position) {
     auto& state = TheInputState();
+    NativeViewTakers& takers = TheNativeViewTakers();
+    if (takers.pressTaken) {
+        takers.pressTaken = false;
+        return false;
+    }
     state.pointerPosition = position;
-    if (!state.pointerHeld) return;
+    if (!state.pointerHeld) return true;
     state.pointerHeld = false;
     state.pointerPendingUp = true;
+    return true;
 }
 
 void Input::TypeText(std::string_view text) { TheInputState().pendingText += text; }

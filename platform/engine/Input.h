@@ -74,9 +74,11 @@ public:
     static void SetMultiTouchEnabled(bool enabled);
 
     // The display or a test: the primary pointer went down, moved (held or hovering) or came up.
-    static void PointerPressed(Vector2 position);
+    // A press or release answers whether it is the app's: false when a native view over the app
+    // took the press (SetNativeViewTakers), and the display then keeps it from the event system too.
+    static bool PointerPressed(Vector2 position);
     static void PointerMoved(Vector2 position);
-    static void PointerReleased(Vector2 position);
+    static bool PointerReleased(Vector2 position);
     // The display or a test: text was typed (UTF-8).
     static void TypeText(std::string_view text);
 
@@ -87,6 +89,15 @@ public:
     // The display or a test: a key went down or came up.
     static void PressKey(KeyCode key);
     static void ReleaseKey(KeyCode key);
+
+    // A native view over the app (a full-screen ad) takes the device's input while it is shown, as
+    // the device gives it to the view on top: a key press or a pointer press (screen pixels, y up)
+    // that its taker takes never reaches the app, nor does its release. The owner of the view sets
+    // its takers once (a null taker takes nothing) and they answer false while the view is not
+    // shown. Process-wide; main thread only.
+    using KeyTaker = bool (*)(KeyCode key);
+    using PointerTaker = bool (*)(Vector2 position);
+    static void SetNativeViewTakers(KeyTaker keys, PointerTaker pointer);
 };
 
 }  // namespace Platform::Engine

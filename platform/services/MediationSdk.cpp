@@ -358,8 +358,25 @@ bool Contains(const Engine::Rect& rect, float x, float y) {
     return x >= rect.x && x < rect.x + rect.width && y >= rect.y && y < rect.y + rect.height;
 }
 
-// A press of the primary pointer this frame on what the SDK shows: the full-screen ad takes every
-// press (its close button closes it), else a banner under the pointer is clicked.
+// The full-screen ad is the view on top while it shows: it takes every key (the back key closes
+// nothing, as the SDK's ad screens ignore it) and every press of the pointer (on its close button a
+// press closes it, elsewhere it is a click on the ad), and the app sees none of them.
+bool FullscreenTakesKey(Engine::KeyCode) { return TheMediationSdkState().onScreen.has_value(); }
+
+bool FullscreenTakesPress(Engine::Vector2 pointer) {
+    if (!TheMediationSdkState().onScreen) return false;
+    const int width = Engine::Screen::Width();
+    const int height = Engine::Screen::Height();
+    const float y = static_cast<float>(height) - pointer.y;  // the pointer counts up from the bottom
+    if (Contains(MediationSdk::CloseButtonRect(width, height), pointer.x, y)) {
+        MediationSdk::TapClose();
+    } else {
+        MediationSdk::TapAd();
+    }
+    return true;
+}
+
+// A press of the primary pointer this frame on a shown banner is a click on it.
 void TakePointerPress() {
     if (!Engine::Input::GetMouseButtonDown(0)) return;
     const int width = Engine::Screen::Width();
@@ -367,14 +384,6 @@ void TakePointerPress() {
     const Engine::Vector2 pointer = Engine::Input::MousePosition();
     const float x = pointer.x;
     const float y = static_cast<float>(height) - pointer.y;  // the pointer counts up from the bottom
-    if (TheMediationSdkState().onScreen) {
-        if (Contains(MediationSdk::CloseButtonRect(width, height), x, y)) {
-            MediationSdk::TapClose();
-        } else {
-            MediationSdk::TapAd();
-        }
-        return;
-    }
     for (const MediationBannerOnScreen& shown : MediationSdk::BannersOnScreen(width, height)) {
         if (!Contains(shown.rect, x, y)) continue;
         const auto found = TheMediationSdkState().banners.find(shown.adUnitId);
@@ -693,6 +702,7 @@ void MediationSdk::ShowAd(MediationFormat format, std::string_view adUnitId, std
                        .Text("placement", placement)
                        .Text("custom_data", customData));
     ScreenOverlay::Add(&DrawTestAds);
+    Engine::Input::SetNativeViewTakers(&FullscreenTakesKey, &FullscreenTakesPress);
     MediationSdkState& state = TheMediationSdkState();
     LoadedAd& slot = state.ads[{format, std::string(adUnitId)}];
     const std::string unit(adUnitId);

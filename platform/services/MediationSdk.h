@@ -21,7 +21,9 @@
 // the format and the network, and the close button, an X on a dark square, in the top right
 // corner); BannersOnScreen, FullscreenAdOnScreen and CloseButtonRect give where. A press of the
 // primary pointer on the close button of a full-screen ad closes it, a press elsewhere on it or on a
-// shown banner is a click on the ad.
+// shown banner is a click on the ad. While a full-screen ad shows it is the view on top: the app
+// sees neither the pointer's presses nor the keys (the back key does nothing there, as on the
+// SDK's own ad screens).
 
 #include <any>
 #include <cstdint>

@@ -103,16 +103,14 @@ struct Window::Impl {
                 if (event.button.button != SDL_BUTTON_LEFT) break;
                 const auto at = ToScreen(event.button.x, event.button.y);
                 mouseDown = true;
-                Engine::Input::PointerPressed(at);
-                if (events != nullptr) events->PointerDown(at);
+                if (Engine::Input::PointerPressed(at) && events != nullptr) events->PointerDown(at);
                 break;
             }
             case SDL_MOUSEBUTTONUP: {
                 if (event.button.button != SDL_BUTTON_LEFT) break;
                 const auto at = ToScreen(event.button.x, event.button.y);
                 mouseDown = false;
-                Engine::Input::PointerReleased(at);
-                if (events != nullptr) events->PointerUp(at);
+                if (Engine::Input::PointerReleased(at) && events != nullptr) events->PointerUp(at);
                 break;
             }
             case SDL_MOUSEMOTION: {

@@ -153,5 +153,47 @@ TEST_F(MediationStandInTest, APressOnTheFullScreenAdClicksItAndOneOnItsCloseButt
     EXPECT_FALSE(MediationSdk::FullscreenAdOnScreen().has_value());
 }
 
+
+// The full-screen ad is the view on top: neither its presses nor the back key reach the app under
+// it (a back key there would otherwise open the app's own screens under the ad), and both are the
+// app's again once it has closed.
+TEST_F(MediationStandInTest, WhileAFullScreenAdShowsTheAppSeesNeitherPressesNorKeys) {
+    using Platform::Engine::Input;
+    using Platform::Engine::KeyCode;
+    ASSERT_TRUE(MediationSdk::LoadInventories("[*]\nlatency_ms 0\ndisplay_seconds 30\nsource House 0.5 1\n"));
+    MediationSdk::LoadAd(MediationFormat::Interstitial, "inter");
+    StepFrames(2);
+    MediationSdk::ShowAd(MediationFormat::Interstitial, "inter", "", "");
+    StepFrames(2);
+    ASSERT_TRUE(MediationSdk::FullscreenAdOnScreen().has_value());
+
+    bool keySeen = false;
+    bool pressSeen = false;
+    Input::PressKey(KeyCode::Escape);
+    Step();
+    keySeen = keySeen || Input::GetKeyDown(KeyCode::Escape) || Input::GetKey(KeyCode::Escape);
+    Input::ReleaseKey(KeyCode::Escape);
+    Step();
+    keySeen = keySeen || Input::GetKeyUp(KeyCode::Escape);
+    Input::PointerPressed({540, 960});
+    Step();
+    pressSeen = Input::GetMouseButtonDown(0) || Input::GetMouseButton(0) || Input::TouchCount() > 0;
+    Input::PointerReleased({540, 960});
+    Step();
+    EXPECT_FALSE(keySeen);
+    EXPECT_FALSE(pressSeen);
+    EXPECT_TRUE(MediationSdk::FullscreenAdOnScreen().has_value()) << "the back key closes no ad";
+
+    const Rect close = MediationSdk::CloseButtonRect(1080, 1920);
+    Press(close.x + close.width / 2, close.y + close.height / 2);
+    ASSERT_FALSE(MediationSdk::FullscreenAdOnScreen().has_value());
+    EXPECT_FALSE(Input::GetMouseButton(0)) << "nor is the closing press the app's";
+    Input::PressKey(KeyCode::Escape);
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    Input::ReleaseKey(KeyCode::Escape);
+    Step();
+}
+
 }  // namespace
 }  // namespace Lanmere::Corvane::Monetization::Internal
