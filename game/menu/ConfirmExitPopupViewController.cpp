@@ -4,6 +4,7 @@
 #include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/ui/popups/IDailyPopupBackKey.h"
+#include "game/ui/popups/PopupBackKey.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
@@ -35,6 +36,7 @@ void ConfirmExitPopupViewController::Inject(Lanmere::Tandrel::Injector& in) {
     in(_analyticsEventDispatcher, false);
     in(_slidePopupController, false);
     in(_soundManager, false);
+    in(_popupBackKey, false);
 }
 
 void ConfirmExitPopupViewController::Initialize() {
@@ -72,6 +74,8 @@ void ConfirmExitPopupViewController::CheckBackButtonPressed() {
     }
     SendBackButtonPressedEvent("Menu");
     if (_isOpen) return;
+    // A popup is open: the press is its own (it closes, or it waits for its tap), no exit over it.
+    if (_popupBackKey != nullptr && _popupBackKey->HoldsBackKey()) return;
     if (_slidePopupController != nullptr) {
         ShowSlidePopupEvent event;
         event.ContentTypeId = SlidePopupController::EXIT_POPUP_ID;

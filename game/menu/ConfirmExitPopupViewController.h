@@ -22,6 +22,7 @@ class BasePlatformHapticProvider;
 class ColorProvider;
 class IDailyPopupBackKey;
 class MonoActionService;
+class PopupBackKey;
 class SlidePopupController;
 class SoundManager;
 struct VFXConfig;
@@ -30,7 +31,8 @@ struct VFXConfig;
 // popup open it goes to that popup (scene "Daily"); otherwise (scene "Menu") it opens the exit
 // confirmation as an "ExitPopup" sheet 306 high over a dimming, with a Medium haptic, unless one
 // is open already (the slide controller then closes it, as it closes any other open sheet, and
-// refuses the new one). Its confirm button quits the application after a Medium haptic and an
+// refuses the new one); over an open popup (PopupBackKey) the press is the popup's and nothing
+// opens. Its confirm button quits the application after a Medium haptic and an
 // "android_back_button_exit" report; keep playing closes the sheet. The controller forgets the
 // sheet when its close has ended, whichever way it closed.
 //
@@ -75,6 +77,7 @@ private:
     AnalyticsEventDispatcher* _analyticsEventDispatcher = nullptr;
     SlidePopupController* _slidePopupController = nullptr;
     SoundManager* _soundManager = nullptr;
+    PopupBackKey* _popupBackKey = nullptr;
     IDailyPopupBackKey* _dailyPopupViewController = nullptr;
     bool dailyLookedUp_ = false;
     Platform::Engine::ObjectRef<SlidePopupView> _exitSlidePopupContentView;   // the open sheet

@@ -76,6 +76,7 @@
 #include "game/ui/popups/RateUsPopupViewController.h"
 #include "game/ui/popups/SetStartAnimationController.h"
 #include "game/ui/popups/SetStartAnimationView.h"
+#include "game/ui/popups/PopupBackKey.h"
 #include "game/ui/popups/SlidePopupController.h"
 #include "game/ui/popups/SupportPopupViewController.h"
 #include "game/ui/toasts/ProgressToastMessageViewController.h"
@@ -203,6 +204,7 @@ void GameUIMonoInstaller::Install(Context& context) {
     context.Register<LanguageSelectionViewController>().FromNew().NonLazy();
     context.Register<PopoverService>().FromNew().WithArguments(&PopoverPopupView::Template()).NonLazy();
     context.Register<SlidePopupController>().FromNew().NonLazy();
+    context.Register<PopupBackKey>().FromNew().NonLazy();
     context.Register<MultipleHintTutorialAnimation>().FromNew();
 }
 

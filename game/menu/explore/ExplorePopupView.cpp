@@ -845,6 +845,8 @@ void ExplorePopupView::OnDestroy() {
     BasePopupView::OnDestroy();
 }
 
+bool ExplorePopupView::CloseByBackKey() { return PressIfLive(backButton); }
+
 void ExplorePopupView::RemapReferences(const Platform::Engine::CloneMap& map) {
     BasePopupView::RemapReferences(map);
     map.Remap(selfCanvasGroup);

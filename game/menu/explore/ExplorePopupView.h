@@ -82,6 +82,8 @@ public:
     void InitEnterCalmButton(const BaseButtonModel& model, Callback animationEnd, Callback enter) override;
     void InitGoFirstButton(const BaseButtonModel& model) override;
     void InitGoLastButton(const BaseButtonModel& model) override;
+    // The back key leaves the gallery as its back button does (while that button takes taps).
+    bool CloseByBackKey() override;
     void InitBackButton(const BaseButtonModel& model) override;
     void InitHeartButton(const BaseButtonModel& model) override;
 

@@ -93,6 +93,13 @@ void MusicPlayerPopupView::InstantiateMusicHolderViews(const std::vector<MusicHo
     content->SetSizeDelta({content->SizeDelta().x, height});
 }
 
+bool MusicPlayerPopupView::CloseByBackKey() {
+    if (_closingByBackKey || topClickArea == nullptr || !topClickArea->GetGameObject().ActiveInHierarchy()) return false;
+    _closingByBackKey = true;
+    topClickArea->Press();
+    return true;
+}
+
 void MusicPlayerPopupView::CloseClicked() {
     if (_onCloseClicked) _onCloseClicked();
 }

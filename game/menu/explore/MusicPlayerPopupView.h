@@ -51,6 +51,8 @@ public:
     static const MusicPlayerPopupView& Template();
 
     void RemapReferences(const Platform::Engine::CloneMap& map) override;
+    // The back key closes the player as a tap above it does.
+    bool CloseByBackKey() override;
 
     // Parts set in the template.
     Platform::Engine::RectTransform* content = nullptr;
@@ -72,6 +74,7 @@ private:
     std::vector<SeparatorView*> _separators;
     std::function<void()> _onStartedClosing;
     std::function<void()> _onCloseClicked;
+    bool _closingByBackKey = false;   // one close per view from the back key
     Platform::Engine::Color _darkPrimary;
 };
 

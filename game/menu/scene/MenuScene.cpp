@@ -155,6 +155,7 @@
 #include "game/ui/popups/HighlighterPopupView.h"
 #include "game/ui/popups/IBaseStreamer.h"
 #include "game/ui/popups/PopupFactories.h"
+#include "game/ui/popups/PopupBackKey.h"
 #include "game/ui/popups/SlidePopupController.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Cloneable.h"
@@ -348,6 +349,7 @@ public:
         context.Register<OfferPopupViewController>().FromNew().NonLazy();
         context.Register<PopoverService>().FromNew().WithArguments(&PopoverPopupView::Template()).NonLazy();
         context.Register<SlidePopupController>().FromNew().NonLazy();
+        context.Register<PopupBackKey>().FromNew().NonLazy();
         Factory<ExplorePopupView, ExplorePopupFactory, IExplorePopupView>(context, &ExplorePopupView::Template);
         context.Register<ExplorePopupViewController>().FromNew().NonLazy();
         context.Register<SerenityPopupViewController>().FromNew().NonLazy();

@@ -2,6 +2,8 @@
 
 #include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/popups/BaseViewController.h"
+#include "game/ui/popups/PopupBackKey.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace Game {
 
@@ -10,12 +12,15 @@ namespace Game {
 // lives, from Initialize (FollowEvents, then OnInitialize) to Dismiss (UnfollowEvents, then
 // OnDismiss); a popup that decides in OnInitialize that it never shows in this scene unfollows there.
 // SendPopupOpenEvent reports "popup_open" with the popup's analytics kind; derived popups call it
-// themselves, normally from OnBuild. Main thread only.
+// themselves, normally from OnBuild. From the start of its opening to the end of its closing its view
+// is one of the scene's open popups that the back key goes to (PopupBackKey, when the scene has
+// one). Main thread only.
 template <class TView>
 class BasePopupViewController : public BaseViewController<TView> {
 public:
     void Inject(Lanmere::Tandrel::Injector& in) {
         this->InjectAnalytics(in);
+        in(_popupBackKey, false);
         BaseViewController<TView>::Inject(in);
     }
 
@@ -35,11 +40,32 @@ public:
     void SendPopupOpenEvent() { this->SendPopupOpen(AnalyticsPopupType()); }
 
 protected:
+    void SetViewOperator() override {
+        BaseViewController<TView>::SetViewOperator();
+        auto& op = *this->viewOperator();
+        op.OnStartedOpening += TANDREL_LISTENER(this, &BasePopupViewController::TakeBackKey);
+        op.OnCompletedClosing += TANDREL_LISTENER(this, &BasePopupViewController::ReleaseBackKey);
+    }
+
     virtual Game::AnalyticsPopupType AnalyticsPopupType() const = 0;
     virtual void FollowEvents() = 0;
     virtual void UnfollowEvents() = 0;
     virtual void OnInitialize() = 0;
     virtual void OnDismiss() = 0;
+
+private:
+    void TakeBackKey() {
+        ReleaseBackKey();
+        _backKeyView = this->View();
+        if (_popupBackKey != nullptr && _backKeyView != nullptr) _popupBackKey->Add(*_backKeyView);
+    }
+    void ReleaseBackKey() {
+        if (_popupBackKey != nullptr && _backKeyView != nullptr) _popupBackKey->Remove(*_backKeyView);
+        _backKeyView = nullptr;
+    }
+
+    PopupBackKey* _popupBackKey = nullptr;
+    Platform::Engine::ObjectRef<BaseView> _backKeyView;
 };
 
 }  // namespace Game

@@ -110,6 +110,24 @@ void BaseView::AnimatedOnCloseButtonClicked() {
     DisableCloseButtons();
 }
 
+bool BaseView::CloseByBackKey() {
+    if (closeButton == nullptr || !closeButton->GetGameObject().ActiveInHierarchy() || !closeButton->ButtonInteractable() ||
+        _onCloseCallback.IsNull()) {
+        return false;
+    }
+    AnimatedOnCloseButtonClicked();
+    return true;
+}
+
+bool BaseView::PressIfLive(BaseSoviButtonView* button) {
+    if (button == nullptr || button->Button() == nullptr || !button->GetGameObject().ActiveInHierarchy() ||
+        !button->ButtonInteractable()) {
+        return false;
+    }
+    button->Button()->Press();
+    return true;
+}
+
 void BaseView::NonAnimatedOnCloseButtonClicked() {
     Lanmere::Tandrel::Tools::SafeInvoke(_onCloseCallback);
     DisableCloseButtons();

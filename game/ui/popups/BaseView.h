@@ -78,6 +78,10 @@ public:
     void ActivateFadeButton(bool active);
     void AnimatedOnCloseButtonClicked();
     void NonAnimatedOnCloseButtonClicked();
+    // The back key, the view on top of the open popups (PopupBackKey): a close button that is shown
+    // and takes taps closes the view as its tap does (true); otherwise nothing happens (false). A
+    // view with another way out overrides it.
+    virtual bool CloseByBackKey();
     // Local position zero, scale one, size delta zero.
     void OpenView();
     // Hides the panel.
@@ -108,6 +112,9 @@ protected:
     void OnDestroy() override;
     // Both buttons stop taking taps: the close button is disabled, the fade button non-interactable.
     void DisableCloseButtons();
+    // For CloseByBackKey: a press of the button, as a tap gives it, when it is shown and takes
+    // taps (true); otherwise nothing (false).
+    static bool PressIfLive(BaseSoviButtonView* button);
 
     AnimationConfig* animationConfig = nullptr;
     VFXConfig* vfxConfig = nullptr;

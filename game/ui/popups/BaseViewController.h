@@ -114,7 +114,7 @@ protected:
     void DisableCanvasForPopup();
     void SetFadeOrder() { ViewCanvasOrder::ActivateFade(fade, sortingLayerData.FadeOrder, LayerName()); }
     void RevertFadeCanvas() { ViewCanvasOrder::RevertFade(fade); }
-    void SetViewOperator();
+    virtual void SetViewOperator();
     // The view's fade button takes taps from now on.
     void ActivateFadeButton() {
         if (BaseView* shown = View()) shown->ActivateFadeButton(true);
