@@ -19,6 +19,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
+#include "platform/engine/ui/DrawnShape.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -90,6 +91,11 @@ void ExtraWordPopupView::InitializeView(const ExtraWordPopupModel& model) {
         display.SetColor(wordColor);
         _displays.push_back(&display);
     }
+    if (emptyText != nullptr) {
+        const bool empty = _displays.empty() && !model.emptyListText.empty();
+        emptyText->GetGameObject().SetActive(empty);
+        emptyText->SetText(empty ? model.emptyListText : std::string());
+    }
     const std::string price = GetCoinPriceTextWithIcon(model.rewardAmount);
     std::string subtitle = model.subTitleText;
     ReplaceAll(subtitle, "@", price);
@@ -99,6 +105,7 @@ void ExtraWordPopupView::InitializeView(const ExtraWordPopupModel& model) {
     if (titleText != nullptr) titleText->SetColor(colorProvider->GetColor(ColorType::DarkHighContrastPrimary, Alpha::Alpha100));
     if (subtitleText != nullptr) subtitleText->SetColor(colorProvider->GetColor(ColorType::DarkPrimary, Alpha::Alpha100));
     if (holderImage != nullptr) holderImage->SetColor(colorProvider->GetColor(ColorType::LightHighContrastPrimary, Alpha::Alpha60));
+    if (emptyText != nullptr) emptyText->SetColor(colorProvider->GetColor(ColorType::DarkPrimary, Alpha::Alpha100));
 }
 
 void ExtraWordPopupView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
@@ -114,6 +121,8 @@ void ExtraWordPopupView::AnimatePopupOpening(float existingPanelFadeOutDuration)
     }
     if (animationConfig != nullptr) model.panelCloseButtonScaleInPreset = animationConfig->emphasizedAppearAnimation;
     for (ExtraWordDisplayView* display : _displays) model.words.push_back(display->WordText);
+    // The empty holder's line fades in as the words would.
+    if (emptyText != nullptr && emptyText->GetGameObject().ActiveSelf()) model.words.push_back(emptyText);
     model.fadePanel = fadeView;
     _opening = ExtraWordsPanelAnimation::AnimateExtraWordsPanelIn(model);
 }
@@ -129,6 +138,7 @@ void ExtraWordPopupView::RemapReferences(const Platform::Engine::CloneMap& map) 
     map.Remap(holderImage);
     map.Remap(titleText);
     map.Remap(subtitleText);
+    map.Remap(emptyText);
 }
 
 ExtraWordPopupView& ExtraWordPopupView::MakeTemplate() {
@@ -166,7 +176,11 @@ ExtraWordPopupView& ExtraWordPopupView::MakeTemplate() {
         Platform::Engine::TextSpriteAsset{{"CoinFlat", TemplateIcons::Icon("coin")}}));
     auto& holderRect = TemplateLayout::Centred(panelObject, "Holder", {0, -40}, {290, 300});
     auto& holderFill = holderRect.GetGameObject().AddComponent<Image>();
+    holderFill.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::RoundedRectangle(290, 300, 18)));
     holderFill.SetRaycastTarget(false);
+    Platform::Engine::DrawnShape::Mark(holderFill);
+    Platform::Engine::Text& empty = TemplateLayout::CentredText(holderRect.GetGameObject(), "EmptyText", {0, 0}, {250, 80}, 16);
+    empty.GetGameObject().SetActive(false);
 
     auto& closeRect = TemplateLayout::Centred(panelObject, "CloseButton", {141, 216}, {40, 40});
     GameObject& closeObject = closeRect.GetGameObject();
@@ -183,6 +197,7 @@ ExtraWordPopupView& ExtraWordPopupView::MakeTemplate() {
     view.subtitleText = &subtitle;
     view.holder = &holderRect;
     view.holderImage = &holderFill;
+    view.emptyText = &empty;
     view.wordDisplayTemplate = display.Get();
     view.popupOpeningAnimationType = PopupAnimationType::Scaled;
     view.popupClosingAnimationType = PopupAnimationType::Scaled;

@@ -30,7 +30,8 @@ public:
 };
 
 // The extra-words popup: the title, the subtitle with the coin price in place of its "@", and the
-// found words in their holder. Spawned at each opening by its factory, destroyed after it closes;
+// found words in their holder; a holder with no word shows a line saying what it will list,
+// so that it does not read as a panel that failed to fill. Spawned at each opening by its factory, destroyed after it closes;
 // the template and the word display are built in code.
 class ExtraWordPopupView final : public Platform::Engine::Cloneable<ExtraWordPopupView, IExtraWordPopupView> {
 public:
@@ -58,6 +59,7 @@ public:
     Platform::Engine::Image* holderImage = nullptr;
     Platform::Engine::Text* titleText = nullptr;
     Platform::Engine::Text* subtitleText = nullptr;
+    Platform::Engine::Text* emptyText = nullptr;   // in the holder, hidden while words are listed
 
 protected:
     void OnDestroy() override;

@@ -52,6 +52,7 @@ ExtraWordPopupModel ExtraWordPopupViewController::BuildModel() {
     model.headerText = Localization::GetText(HeaderText);
     model.subTitleText = subtitle;
     model.rewardAmount = config != nullptr && config->rewards.has_value() ? config->rewards->RewardCount : 0;
+    model.emptyListText = Localization::GetText(EmptyListText);
     return model;
 }
 

@@ -26,6 +26,8 @@ public:
     static constexpr const char* HeaderText = "ExtraWordsTitle";
     static constexpr const char* SubTitleText = "ExtraWordsDesc";
     static constexpr const char* SubtitleHintText = "ExtraWordsFindDesc";
+    // The holder's line while the level has no extra word found yet.
+    static constexpr const char* EmptyListText = "ExtraWordsEmptyText";
     static constexpr float FADE_OUT_DURATION = 0.25f;
     static constexpr float FADE_BACK_DURATION = 1;
 

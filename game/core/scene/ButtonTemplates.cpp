@@ -25,6 +25,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/DrawnShape.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -121,10 +122,14 @@ TView& IconButton(GameObject& parent, const char* name, const char* icon, Vector
     return view;
 }
 
-// The extra-words button at the lower left of the wheel; the progressive one carries its bar.
+// The extra-words button at the lower left of the wheel, over the scene's picture: a plate under
+// its icon (drawn on purpose); the progressive one carries its bar.
 template <class TView>
 TView& ExtraWordsButton(GameObject& parent, const char* name) {
     auto& view = IconButton<TView>(parent, name, "extrawords", {0.5f, WHEEL_BOTTOM}, TOP_BUTTON, {-HOLDER_MIDDLE, TOP_BUTTON / 2 + 4});
+    Image& plate = IconChild(view.GetGameObject(), "Plate", {TOP_BUTTON, TOP_BUTTON}, CircleSprite(static_cast<int>(TOP_BUTTON)));
+    plate.GetGameObject().SetAsFirstSibling();
+    view.plateImage = &Platform::Engine::DrawnShape::Mark(plate);
     if constexpr (std::is_same_v<TView, ExtraWordsButtonView>) {
         GameObject& barObject = TemplateChild(view.GetGameObject(), "ProgressBar");
         Rect(barObject, {0.5f, 0}, {TOP_BUTTON - 8, 6}, {0, -2});

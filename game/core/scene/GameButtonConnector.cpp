@@ -74,6 +74,15 @@ BaseIconButtonModel GameButtonConnector::TopNavigationButtonModel() {
     return model;
 }
 
+BaseIconButtonModel GameButtonConnector::WheelSideButtonModel() {
+    BaseIconButtonModel model = TopNavigationButtonModel();
+    if (_colorProvider != nullptr) {
+        model.ButtonColorData.BackgroundColor = _colorProvider->GetColor(ColorType::GameplayWheelBg);
+        model.ButtonColorData.IconColor = _colorProvider->GetColor(ColorType::GameplayWheelLetterText);
+    }
+    return model;
+}
+
 void GameButtonConnector::OnSetGameButtonStatus(const SetGameButtonStatusEvent& event) {
     if (event.IsEnabled) {
         EnableGameUI();

@@ -51,6 +51,10 @@ protected:
     // A top navigation button's model: press and release sounds, the ripple effect data, the top
     // navigation's pressed and icon colours.
     BaseIconButtonModel TopNavigationButtonModel();
+    // The same for a button that stands by the wheel (the extra-words button): in the wheel's own
+    // colours, its background on the plate and its letters' colour on the icon, so that it reads
+    // as the letters do.
+    BaseIconButtonModel WheelSideButtonModel();
     void ButtonPressed();
     void ButtonReleased();
 

@@ -67,7 +67,7 @@ void GameplayButtonConnectorNarrow::Dismiss() {
 
 void GameplayButtonConnectorNarrow::OnWheelCreated(const WheelCreatedEvent& /*event*/) {
     BaseIconButtonModel back = TopNavigationButtonModel();
-    BaseIconButtonModel extraWords = back;
+    BaseIconButtonModel extraWords = WheelSideButtonModel();
     back.OnClick += TANDREL_LISTENER(this, &GameplayButtonConnectorNarrow::OnBackClicked);
     _backButtonController->InitializeButton(back);
 

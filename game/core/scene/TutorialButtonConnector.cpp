@@ -30,7 +30,7 @@ void TutorialButtonConnector::Dismiss() {
 }
 
 void TutorialButtonConnector::OnWheelCreated(const WheelCreatedEvent& /*event*/) {
-    BaseIconButtonModel model = TopNavigationButtonModel();
+    BaseIconButtonModel model = WheelSideButtonModel();
     model.OnClick += TANDREL_LISTENER(this, &TutorialButtonConnector::OnExtraWordsClicked);
     _extraWordsButtonController->InitializeButton(model);
     DisableGameUI();

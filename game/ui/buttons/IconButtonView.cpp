@@ -5,6 +5,7 @@
 #include "game/shell/parameters/ExtraWordsConfig.h"
 #include "game/shell/remote/RemoteConfigController.h"
 #include "game/ui/colors/ColorHelper.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/tween/Tweens.h"
@@ -23,6 +24,12 @@ void IconButtonView::SetColors(const IconButtonColorData& colors) {
     _buttonAlpha = colors.BackgroundColor.a;
     if (backgroundImage != nullptr) backgroundImage->SetColor(ColorHelper::SetAlpha01(colors.BackgroundColor, 0));
     if (iconImage != nullptr) iconImage->SetColor(colors.IconColor);
+    if (plateImage != nullptr) plateImage->SetColor(colors.BackgroundColor);
+}
+
+void IconButtonView::RemapReferences(const Platform::Engine::CloneMap& map) {
+    BaseIconButtonView::RemapReferences(map);
+    map.Remap(plateImage);
 }
 
 void IconButtonView::AnimateButton(float totalAnimationDuration, Platform::Tween::EaseFunction curve) {

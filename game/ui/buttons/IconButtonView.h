@@ -12,6 +12,9 @@ namespace Game {
 // after 0.2 s, both only while the button is interactable. With `multipleSprite` AnimateButton
 // steps the icon through `subSprites` and ends on the first. It neither follows the size type nor
 // plays a ripple; clicks are guarded. The owner colours it with SetColors after InitializeButton.
+// A button that stands over the scene's picture rather than on a plain bar has a plate, a disc
+// under the icon painted in the background colour at that colour's own alpha, so that its icon
+// reads on it whatever lies behind.
 class IconButtonView : public Platform::Engine::Cloneable<IconButtonView, BaseIconButtonView> {
 public:
     static constexpr float HIGHLIGHT_SECONDS = 0.2f;
@@ -22,8 +25,10 @@ public:
     bool MultiClickEnabled() const override { return false; }
     // The model's press and release listeners with the highlight after them, then the base wiring.
     void InitializeButton(const BaseButtonModel& model) override;
-    // The highlight's alpha is the background colour's; the background is painted with alpha 0.
+    // The highlight's alpha is the background colour's; the background is painted with alpha 0, the
+    // plate (when there is one) in the background colour.
     void SetColors(const IconButtonColorData& colors) override;
+    void RemapReferences(const Platform::Engine::CloneMap& map) override;
 
     // Steps the icon through subSprites over about `totalAnimationDuration` (paced by `curve`), ending
     // on the first sprite; without multipleSprite nothing.
@@ -34,11 +39,13 @@ public:
 
     bool multipleSprite = false;
     Sprites subSprites;
+    Platform::Engine::Image* plateImage = nullptr;
 
     IconButtonView() = default;
     // A copy starts without a running highlight.
     IconButtonView(const IconButtonView& other)
-        : Cloneable(other), multipleSprite(other.multipleSprite), subSprites(other.subSprites), _buttonAlpha(other._buttonAlpha) {}
+        : Cloneable(other), multipleSprite(other.multipleSprite), subSprites(other.subSprites), plateImage(other.plateImage),
+          _buttonAlpha(other._buttonAlpha) {}
 
 private:
     void ShowHighlight();
