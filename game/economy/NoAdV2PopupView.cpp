@@ -8,6 +8,7 @@
 #include "game/economy/NoAdPopupView.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/TextButtonView.h"
+#include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
@@ -26,6 +27,9 @@ namespace {
 using Platform::Engine::GameObject;
 using Platform::Engine::Image;
 using Platform::Engine::RectTransform;
+
+// The marks in white: they stand on the dark spotlight.
+constexpr Platform::Engine::Color NO_ADS_MARK_COLOUR{1, 1, 1, 1};
 
 }  // namespace
 
@@ -85,11 +89,15 @@ NoAdV2PopupView& NoAdV2PopupView::MakeTemplate() {
     for (std::size_t i = 0; i < icons.size(); ++i) {
         icons[i] = &NoAdPopupView::MakeImage(TemplateLayout::Centred(groupRect.GetGameObject(), "Icon", {-66 + 44 * static_cast<float>(i), 0}, {36, 36}));
     }
-    sprites->englishSprite0 = Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::RoundedRectangle(36, 36, 6));
-    sprites->englishSprite1 = sprites->englishSprite2 = sprites->englishSprite3 = sprites->englishSprite0;
-    sprites->universalSprite0 = Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(36));
-    sprites->universalSprite1 = sprites->universalSprite2 = sprites->universalSprite3 = sprites->universalSprite0;
-    sprites->infiniteIcon = Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(44));
+    // What going without ads spares the player: the banner, the full-screen ads, the waits for
+    // them, and any ad at all. The marks are pictograms, so the English set and the universal one
+    // are the same pictures.
+    sprites->englishSprite0 = sprites->universalSprite0 = TemplateIcons::Icon("noadsbanner");
+    sprites->englishSprite1 = sprites->universalSprite1 = TemplateIcons::Icon("noadsfull");
+    sprites->englishSprite2 = sprites->universalSprite2 = TemplateIcons::Icon("noadsbreak");
+    sprites->englishSprite3 = sprites->universalSprite3 = TemplateIcons::Icon("noads");
+    sprites->infiniteIcon = TemplateIcons::Icon("infinity");
+    for (Image* icon : icons) icon->SetColor(NO_ADS_MARK_COLOUR);
     Platform::Engine::Text& header = TemplateLayout::CentredText(panelObject, "Header", {0, 80}, {280, 40}, 24);
     Platform::Engine::Text& description = TemplateLayout::CentredText(panelObject, "Description", {0, 44}, {280, 30}, 15);
     header.SetColor({0.10f, 0.16f, 0.22f, 1});   // dark on the light panel, as the restore button's text

@@ -230,9 +230,60 @@ def bowl():
     return union(minus(cup, box(0.5, 0.50, 0.40, 0.015)), foot, steam)
 
 
+def crossed(shape):
+    """The shape struck through from lower left to upper right, with a gap cut round the stroke."""
+    stroke = segment(0.18, 0.86, 0.82, 0.14, 0.05)
+    return union(minus(shape, rounded(segment(0.18, 0.86, 0.82, 0.14, 0.0), 0.10)), stroke)
+
+
 def no_ads():
-    crossed = segment(0.18, 0.86, 0.82, 0.14, 0.05)
-    return union(minus(rewarded(), rounded(segment(0.18, 0.86, 0.82, 0.14, 0.0), 0.10)), crossed)
+    return crossed(rewarded())
+
+
+def phone(screen):
+    """A phone's outline with what its screen shows inside."""
+    return union(minus(box(0.5, 0.5, 0.25, 0.40, 0.08), box(0.5, 0.5, 0.19, 0.33, 0.03)), screen)
+
+
+def no_banner():
+    """The second no-ads offer's first mark: no band of ads along the bottom of the screen."""
+    return crossed(phone(box(0.5, 0.72, 0.13, 0.06, 0.02)))
+
+
+def no_fullscreen():
+    """No ad over the whole screen between levels."""
+    return crossed(phone(box(0.5, 0.5, 0.13, 0.27, 0.02)))
+
+
+def no_breaks():
+    """No waiting for an ad: an hourglass, struck through."""
+    glass = union(polygon([(0.30, 0.20), (0.70, 0.20), (0.50, 0.50)]), polygon([(0.50, 0.50), (0.70, 0.80), (0.30, 0.80)]))
+    bars = union(box(0.5, 0.16, 0.24, 0.04, 0.02), box(0.5, 0.84, 0.24, 0.04, 0.02))
+    return crossed(union(glass, bars))
+
+
+def waves():
+    """The calm view's ambient sound: three gentle waves one above the other."""
+    def wave(y):
+        return polyline([(0.14 + 0.09 * i, y + (0.05 if i % 2 else -0.05)) for i in range(9)], 0.045)
+    return union(wave(0.30), wave(0.50), wave(0.70))
+
+
+def download():
+    """Saving the picture: an arrow down into a tray."""
+    arrow = union(segment(0.5, 0.14, 0.5, 0.58, 0.06), polyline([(0.30, 0.42), (0.5, 0.62), (0.70, 0.42)], 0.06))
+    tray = polyline([(0.16, 0.62), (0.16, 0.84), (0.84, 0.84), (0.84, 0.62)], 0.06)
+    return union(arrow, tray)
+
+
+def menu():
+    """The music player's list: three bars."""
+    return union(*(box(0.5, y, 0.34, 0.05, 0.05) for y in (0.28, 0.5, 0.72)))
+
+
+def infinity():
+    """The lifetime offer's mark: two loops joined in the middle."""
+    return union(ring(0.31, 0.5, 0.16, 0.07), ring(0.69, 0.5, 0.16, 0.07))
 
 
 def koi():
@@ -309,11 +360,20 @@ ICONS = {
     "stones": stones,
     "dash": bowl,
     "noads": no_ads,
+    "noadsbanner": no_banner,
+    "noadsfull": no_fullscreen,
+    "noadsbreak": no_breaks,
+    "infinity": infinity,
     "offer": stopwatch,
     "koi": koi,
     "star": star,
     "play": play,
     "music": note,
+    "musicoff": lambda: crossed(note()),
+    "ambient": waves,
+    "ambientoff": lambda: crossed(waves()),
+    "download": download,
+    "menu": menu,
     "heart": heart,
     "hearthollow": lambda: heart(True),
     "ring": progress_ring,

@@ -24,7 +24,9 @@ void MusicHolderView::Initialize(const MusicHolderViewModel& model) {
     }
     if (playingText != nullptr) {
         playingText->SetText(model.PlayingText);
-        playingText->SetColor(ColorHelper::SetAlpha01(_darkPrimary, 0.6f));
+        // Shown on the playing row only: in that row's name colour, solid, so that the small line
+        // reads on the row's highlight.
+        playingText->SetColor(_lightOnPrimary);
         playingText->GetGameObject().SetActive(_isPlaying);
     }
     if (icon != nullptr) icon->SetColor(_darkPrimary);

@@ -9,6 +9,7 @@
 #include "game/ui/buttons/AnimatedCircleButtonView.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/colors/ColorHelper.h"
+#include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "game/profile/GallerySaverAndroid.h"
 #include "platform/display/OffscreenDisplay.h"
@@ -108,7 +109,8 @@ void SerenityPopupView::InitializeView(const SerenityPopupViewModel& model) {
     if (musicPlayerBorderImage != nullptr) musicPlayerBorderImage->SetColor(ColorHelper::SetAlpha01(model.DarkPrimary, 0.2f));
     if (musicPlayerGlowImage != nullptr) musicPlayerGlowImage->SetColor({1, 1, 1, 0.25f});
     if (songNameText != nullptr) songNameText->SetColor(model.LightOnPrimary);
-    if (playingText != nullptr) playingText->SetColor(ColorHelper::SetAlpha01(model.DarkPrimary, 0.6f));
+    // Nearly solid: the small line must read on the pale strip over the set's picture.
+    if (playingText != nullptr) playingText->SetColor(ColorHelper::SetAlpha01(model.DarkPrimary, 0.9f));
     _musicPlayerButtonClicked = model.MusicPlayerButtonClicked;
     if (musicPlayerButton != nullptr) {
         musicPlayerButton->ButtonClickEvent += TANDREL_LISTENER(this, &SerenityPopupView::OnMusicPlayerButton);
@@ -301,6 +303,8 @@ void SerenityPopupView::OnDestroy() {
     BasePopupView::OnDestroy();
 }
 
+bool SerenityPopupView::CloseByBackKey() { return PressIfLive(backButton); }
+
 void SerenityPopupView::RemapReferences(const Platform::Engine::CloneMap& map) {
     BasePopupView::RemapReferences(map);
     map.Remap(musicButton);
@@ -342,6 +346,16 @@ SerenityPopupView& SerenityPopupView::MakeTemplate() {
     auto& ambient = CalmButton<AnimatedCircleButtonView>(holder.GetGameObject(), "AmbientButton", {0, 0}, BUTTON_SIZE);
     auto& like = CalmButton<AnimatedCircleButtonView>(holder.GetGameObject(), "LikeButton", {0, 0}, BUTTON_SIZE);
     auto& download = CalmButton<AnimatedCircleButtonView>(holder.GetGameObject(), "DownloadButton", {0, 0}, BUTTON_SIZE);
+    // Each button's mark: on and off for the sound toggles, liked or not, and the save.
+    const auto marks = [](AnimatedCircleButtonView& button, const char* active, const char* inactive) {
+        button.activeSprite = TemplateIcons::Icon(active);
+        button.inactiveSprite = TemplateIcons::Icon(inactive);
+        if (button.iconImage != nullptr) button.iconImage->SetSprite(button.activeSprite);
+    };
+    marks(music, "music", "musicoff");
+    marks(ambient, "ambient", "ambientoff");
+    marks(like, "heart", "hearthollow");
+    marks(download, "download", "download");
 
     RectTransform& player = TemplateLayout::Centred(root, "MusicPlayer", {0, 60}, {HOLDER_WIDTH, 64});
     player.SetAnchors({0.5f, 0}, {0.5f, 0});
@@ -351,6 +365,7 @@ SerenityPopupView& SerenityPopupView::MakeTemplate() {
     Image& border = CalmFill(TemplateLayout::Stretch(TemplateLayout::Centred(playerObject, "Border", {0, 0}, {0, 0})), {1, 1, 1, 0.2f});
     Image& glow = CalmFill(TemplateLayout::Centred(playerObject, "Glow", {0, 0}, {HOLDER_WIDTH, 20}), {1, 1, 1, 0.25f});
     Image& menuIcon = CalmFill(TemplateLayout::Centred(playerObject, "MenuIcon", {130, 0}, {24, 24}), {1, 1, 1, 1});
+    menuIcon.SetSprite(TemplateIcons::Icon("menu"));
     Text& song = TemplateLayout::Centred(playerObject, "SongName", {-20, 10}, {240, 26}).GetGameObject().AddComponent<Text>();
     song.SetFontSize(18);
     song.SetRaycastTarget(false);
@@ -361,6 +376,7 @@ SerenityPopupView& SerenityPopupView::MakeTemplate() {
     RectTransform& backRect = TemplateLayout::Centred(root, "BackAnchor", {40, -60}, {48, 48});
     backRect.SetAnchors({0, 1}, {0, 1});
     auto& back = CalmButton<IconButtonView>(backRect.GetGameObject(), "BackButton", {0, 0}, 48);
+    back.iconImage->SetSprite(TemplateIcons::Icon("back"));
 
     RectTransform& captured = TemplateLayout::Centred(root, "Captured", {0, 0}, {1, 1});
     auto& raw = captured.GetGameObject().AddComponent<Platform::Engine::RawImage>();

@@ -81,6 +81,8 @@ public:
     static const SerenityPopupView& Template();
 
     void RemapReferences(const Platform::Engine::CloneMap& map) override;
+    // The back key leaves the calm view as its back button does (while that button takes taps).
+    bool CloseByBackKey() override;
 
     // Parts set in the template.
     AnimatedCircleButtonView* musicButton = nullptr;

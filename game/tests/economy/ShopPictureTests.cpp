@@ -443,6 +443,31 @@ TEST_F(NoAdsPopupTest, WhileTheTimedOfferRunsTheSecondPopupAnswersAndWithOverrid
     EXPECT_EQ(view->timedOfferView->amountText->GetText(), "30 days");
     const auto open = Render("no-ads-timed");
     EXPECT_TRUE(DarkOnPanel(*open, view->headerText)) << "the header";
+    // Its four marks are pictures, not plain squares or discs, and read on what lies behind them:
+    // each area holds pixels of the mark's colour and pixels of a ground at 3:1 or more from it.
+    const auto contrast = [](Color a, Color32 pixel) {
+        auto channel = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+        auto luminance = [&](float r, float g, float b) { return 0.2126f * channel(r) + 0.7152f * channel(g) + 0.0722f * channel(b); };
+        const float la = luminance(a.r, a.g, a.b);
+        const float lb = luminance(pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f);
+        return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+    };
+    for (const Platform::Engine::Image* icon : view->icons) {
+        ASSERT_NE(icon, nullptr);
+        const Rect area = AreaOf(icon);
+        int mark = 0;
+        int ground = 0;
+        for (float y = area.y; y < area.y + area.height; y += 1) {
+            for (float x = area.x; x < area.x + area.width; x += 1) {
+                const float ratio = contrast(icon->GetColor(), Pixel(*open, {x, y}));
+                if (ratio < 1.5f) ++mark;
+                if (ratio >= 3.0f) ++ground;
+            }
+        }
+        const float all = area.width * area.height;
+        EXPECT_GT(mark, all / 20) << "the mark at " << area.x;
+        EXPECT_GT(ground, all / 5) << "the ground round the mark at " << area.x;
+    }
     // Every renewal title keeps all its letters inside the header's box.
     for (int i = 0; i < 4; ++i) {
         const std::string title = Lanmere::Corvane::Tools::Localization::GetText("NoAdsRenewTitle" + std::to_string(i));
