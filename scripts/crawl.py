@@ -7,9 +7,11 @@ interactable element on the screen (active, visible, taking taps, not behind a p
 and, where a level is being played, playing it through from its record (every word swiped) to reach
 its end, the set starts and what comes between levels. While the levels are played one after the
 other, one extra word is found (so that the extra-words button shows), and each level or menu screen
-not seen before has its buttons tried, with the popups they open one step further. Each action is followed by the game going
-idle; the state reached (the scene and the views open) is recorded with a screenshot and the
-screen's checks. A state is reached again by going back to the first screen (the back key) and
+not seen before has its buttons tried, with the popups they open two steps further (and, in a view
+that changes when left alone, a wait and a touch). Each action is followed by the game going idle,
+and by a few seconds more while the top popup has nothing live to tap yet (a claim's tap target
+comes alive after its picture has settled); the state reached (the scene and the views open) is
+recorded with a screenshot and the screen's checks. A state is reached again by going back to the first screen (the back key) and
 taking its actions again, or by a new run from the saved data folder; every run is ended by a quit,
 in turn through the window's close and SIGTERM, and must exit 0, and once the walk is done every
 state of it that no run ended in is reached again and quit from, while the time (--seconds) lasts.
@@ -46,6 +48,11 @@ KNOWN = ROOT / "app" / "tests" / "crawl_known.txt"
 REPORTS = ["AddressSanitizer", "LeakSanitizer", "runtime error:", "Segmentation fault", "double free",
            "terminate called", "Assertion"]
 ANSWER_SECONDS = 180
+POPUP_TAP_WAITS = 6   # seconds of game time a popup may take to make its tap target live
+# Views that change by themselves when left alone (the calm view hides its controls after half a
+# minute without a touch): the walk also waits there, and what it shows then is a state of its own.
+IDLE_VIEWS = {"SerenityPopupView(Clone)": 32}
+POPUP_DEPTH = 2   # popups opened from popups whose buttons are tried in turn, from a new screen
 
 
 class Ended(Exception):
@@ -133,6 +140,8 @@ def describe(action):
         return "a touch in the middle of the screen"
     if action["kind"] == "tap":
         return f"tap {action['path']}" + (f" ('{action['label']}')" if action.get("label") else "")
+    if action["kind"] == "wait":
+        return f"wait {action['seconds']} s"
     return action["kind"]
 
 
@@ -201,15 +210,46 @@ class Walk:
         return f"{state['signature']}#{digest}"
 
     def observe_signature(self):
-        state = self.run.ask("state")
-        return self.signature(state, self.run.ask("elements")["elements"])
+        state, elements = self.await_tap_target(self.run.ask("state"), self.run.ask("elements")["elements"])
+        return self.signature(state, elements)
 
     def observe(self):
         state = self.run.ask("state")
         elements = self.run.ask("elements")["elements"]
+        state, elements = self.await_tap_target(state, elements)
         level = self.run.ask("level")
         state["signature"] = self.signature(state, elements)
         return state, elements, level
+
+    @staticmethod
+    def tap_target_missing(state, elements):
+        """The top view is a popup with nothing on it that takes a tap: a popup that still makes its
+        tap target live after its picture has settled (a claim's "tap to claim" panel)."""
+        views = [v for v in state.get("views", []) if not v.startswith("FadeView")]
+        if not views or "Popup" not in views[-1] or not state["input"]:
+            return False
+        top = "/" + views[-1] + "/"
+        return not any(top in e["path"] and e["onScreen"] and not e["coveredBy"] for e in elements)
+
+    def await_tap_target(self, state, elements):
+        """Waits, a few seconds of game time at most, for the top popup's tap target to become live,
+        so that a popup is not judged by what it shows before it takes taps; a popup that stays
+        without one is not waited for again."""
+        waited = getattr(self, "tapless", None)
+        if waited is None:
+            waited = self.tapless = set()
+        key = state["signature"]
+        if key in waited:
+            return state, elements
+        for _ in range(POPUP_TAP_WAITS):
+            if not self.tap_target_missing(state, elements):
+                return state, elements
+            self.run.ask("step 1")
+            state = self.run.ask("state")
+            elements = self.run.ask("elements")["elements"]
+        if self.tap_target_missing(state, elements):
+            waited.add(state["signature"])
+        return state, elements
 
     def actions_of(self, elements, level, state):
         actions = [{"kind": "back"}]
@@ -237,6 +277,11 @@ class Walk:
         if action["kind"] == "touch":
             width, height = (int(n) for n in self.args.window.split("x"))
             return self.run.ask(f"tapat {width / 2} {height / 2}")
+        if action["kind"] == "wait":
+            before = self.observe_signature()
+            self.run.ask(f"step {action['seconds']}")
+            answer = self.run.ask("idle 4")
+            return dict(answer, changed=self.observe_signature() != before)
         for e in self.run.ask("elements")["elements"]:
             if e["path"] == action["path"] and e["onScreen"] and not e["coveredBy"]:
                 answer = self.run.ask(f"tap {e['id']}")
@@ -458,11 +503,13 @@ class Walk:
         self.end()
         self.unquit = [s["id"] for s in self.order if s["phase"] == "walk" and s["id"] not in {q["state"] for q in self.quits}]
 
-    def try_level_buttons(self, entry, taps, path, depth=0):
+    def try_level_buttons(self, entry, taps, path, depth=0, reopen=None):
         """A level or menu screen not seen before (a button unlocked, another mode): each of its
         buttons is tapped once, what it opens recorded (and a new popup's own buttons tried the same
-        way, one step further), and the back key, or the popup's close button, taken until the
-        screen is back. The menu's play button is left to the levels' loop."""
+        way, up to POPUP_DEPTH steps further), and the back key, or the popup's close button, taken
+        until the screen is back; a back key that went past it to the screen it was opened from
+        (`reopen`: that screen's signature and the action that opened it) opens it again. The menu's
+        play button is left to the levels' loop."""
         for e in taps:
             if e["path"].rsplit("/", 1)[-1].startswith(("BackButton", "Back", "PlayButton")):
                 continue   # leaves the level or the menu, as the walk from the menu tries
@@ -476,32 +523,66 @@ class Walk:
             if not answer.get("changed", True) and target is entry:
                 self.fault("dead button", entry, e["path"], f"a tap on '{e['label']}' changes nothing")
             path.append(action)
-            if new and depth == 0 and state["input"] and not target["playing"] and time.time() < self.deadline:
+            if new and depth < POPUP_DEPTH and state["input"] and not target["playing"] and time.time() < self.deadline:
                 inner = [c for c in elements if c["onScreen"] and not c["coveredBy"] and not c["path"].endswith("/Wheel")]
-                self.try_level_buttons(target, inner, path, depth + 1)
+                self.try_level_buttons(target, inner, path, depth + 1, (entry["signature"], action))
                 if self.run is None or self.run.quit:
                     return
-            for _ in range(2):
-                if self.current == entry["signature"]:
-                    break
+                self.wait_idle(target, path)
+                if self.run is None or self.run.quit:
+                    return
+            if not self.return_to(entry, path, reopen):
+                return   # the loop goes on from wherever this led
+
+    def return_to(self, entry, path, reopen):
+        """Back to the entry's screen: the back key twice, then the close button of a popup the back
+        key leaves open (a second tap when the first came while it was still opening); where the
+        back key went past the screen to the one it was opened from, the screen is opened again."""
+        reopened = False
+        for step in range(5):
+            if self.current == entry["signature"]:
+                return True
+            if reopen is not None and self.current == reopen[0]:
+                if reopened or self.act(reopen[1]) is None:
+                    return False
+                reopened = True
+                path.append(reopen[1])
+            elif step < 2:
                 self.run.ask("back")
                 path.append({"kind": "back"})
-                self.current = self.observe_signature()
-            for _ in range(2):
-                if self.current == entry["signature"]:
-                    break
-                # A popup the back key leaves open closes by its own close button, as a player closes
-                # it (a second tap when the first came while it was still opening).
+            else:
                 closes = [c for c in self.run.ask("elements")["elements"] if c["onScreen"] and not c["coveredBy"] and
                           c["path"].rsplit("/", 1)[-1].startswith("Close")]
                 if not closes:
-                    break
+                    return False
                 close = {"kind": "tap", "path": closes[0]["path"], "label": closes[0]["label"]}
                 self.act(close)
                 path.append(close)
-                self.current = self.observe_signature()
-            if self.current != entry["signature"]:
-                return   # the loop goes on from wherever this led
+            if self.run.quit:
+                return False
+            self.current = self.observe_signature()
+        return self.current == entry["signature"]
+
+    def wait_idle(self, entry, path):
+        """In a view that changes when left alone, waits that long, records what it shows then and
+        touches the screen once, as a player coming back to it does."""
+        views = [v for v in entry["views"] if v in IDLE_VIEWS]
+        if not views or self.current != entry["signature"]:
+            return
+        action = {"kind": "wait", "seconds": IDLE_VIEWS[views[-1]]}
+        answer = self.act(action)
+        path.append(action)
+        state, elements, level = self.observe()
+        self.current = state["signature"]
+        target, _ = self.record(state, elements, level, list(path), len(path))
+        if not answer.get("changed", True):
+            return
+        touch = {"kind": "touch"}
+        self.act(touch)
+        path.append(touch)
+        state, elements, level = self.observe()
+        self.current = state["signature"]
+        self.record(state, elements, level, list(path), len(path))
 
     def dead_ends(self):
         """An expanded state from which no action within three leads to the menu or a level being played."""

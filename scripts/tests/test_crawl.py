@@ -83,10 +83,36 @@ def check_dead_ends(failures):
         failures.append(f"four actions home: dead {dead}, expected 1 among them")
 
 
+def element(path, on_screen=True, covered=None):
+    return {"path": path, "onScreen": on_screen, "coveredBy": covered}
+
+
+CLAIM = "M/Viewer/ClaimPopupView(Clone)/Panel/CloseButtonPanel"
+# (views, input taken, elements, whether the walk waits for the top popup's tap target)
+TAP_TARGET_CASES = [
+    (["FadeView(Clone)", "ClaimPopupView(Clone)"], True, [], True),
+    (["FadeView(Clone)", "ClaimPopupView(Clone)"], True, [element(CLAIM)], False),
+    (["FadeView(Clone)", "ClaimPopupView(Clone)"], True, [element(CLAIM, covered="X")], True),
+    (["FadeView(Clone)", "ClaimPopupView(Clone)"], True, [element("M/Menu/PlayButton")], True),   # only what lies under it
+    (["FadeView(Clone)", "ClaimPopupView(Clone)"], False, [], False),   # the input is blocked: a touch is the action
+    (["FadeView(Clone)"], True, [], False),
+    (["EndGameView(Clone)"], True, [], False),   # no popup: nothing to wait for
+    ([], True, [], False),
+]
+
+
+def check_tap_targets(failures):
+    for views, taken, elements, waits in TAP_TARGET_CASES:
+        got = crawl.Walk.tap_target_missing({"views": views, "input": taken}, elements)
+        if got != waits:
+            failures.append(f"tap target of {views} (input {taken}, {len(elements)} elements): waits {got}, expected {waits}")
+
+
 def main():
     failures = []
     check_known(failures)
     check_dead_ends(failures)
+    check_tap_targets(failures)
     if failures:
         print("\n".join(failures))
         return 1
