@@ -13,7 +13,8 @@ namespace Game {
 // Stand-in of the gallery saver: there is no device gallery here, so SaveTexture writes the picture
 // as PNG "saved.png" into the folder "Gallery" of the app's data folder and answers through the
 // callbacks: success once the file is written, the error text when it cannot be (no picture, a
-// folder or file that cannot be written). There is no permission to ask, hence no denied answer.
+// folder or file that cannot be written). There is no permission to ask: PermissionDenied (false
+// unless a test says so) stands for the player's refusal, which the savers ask before saving.
 class GallerySaverAndroid {
 public:
     static constexpr const char* FOLDER = "Gallery";
@@ -23,6 +24,11 @@ public:
                             const std::function<void(const std::string&)>& onError);
     // Where the last picture goes.
     static std::filesystem::path SavedFile();
+    // Whether the storage permission is refused.
+    static bool& PermissionDenied() {
+        static bool denied = false;
+        return denied;
+    }
 };
 
 }  // namespace Game

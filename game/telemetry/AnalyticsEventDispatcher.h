@@ -185,6 +185,17 @@ public:
     void OnBotanicClaimPopupOpened(std::int32_t id, std::int32_t stageId) {
         LogSeasonal("botanic_stage_complete", {{"botanic_id", id}, {"stage_id", stageId}});
     }
+    // The plant-growing popup: its intro's start and end, a watering hold and the skip, its opening
+    // (reason "forced" or "normal") and closing, and the share sheet with its two outcomes.
+    void OnBotanicIntroStarted() { LogSeasonal("botanic_intro_start", {}); }
+    void OnBotanicIntroEnded() { LogSeasonal("botanic_intro_end", {}); }
+    void OnBotanicHoldToWater() { LogSeasonal("botanic_hold_to_water", {}); }
+    void OnBotanicSkipButton() { LogSeasonal("botanic_skip_button", {}); }
+    void OnBotanicPopupOpened(bool isForced) { LogSeasonal("botanic_popup_opened", {{"reason", isForced ? "forced" : "normal"}}); }
+    void OnBotanicPopupClosed() { LogSeasonal("botanic_popup_closed", {}); }
+    void OnBotanicSharePopupOpened(std::int32_t id) { LogSeasonal("botanic_share_popup_opened", {{"botanic_id", id}}); }
+    void OnBotanicShared(std::int32_t id) { LogSeasonal("botanic_shared", {{"botanic_id", id}}); }
+    void OnBotanicPhotoSaved(std::int32_t id) { LogSeasonal("botanic_photo_saved", {{"botanic_id", id}}); }
     // The same three of the weekly vase-repair event.
     void OnKintsugiProgressMade(std::int32_t id, std::int32_t totalCollectionCount, std::int32_t completedStage,
                                 std::int32_t stageProgress, std::int32_t stageTargetProgress, std::int32_t remainingDayCount,
@@ -290,7 +301,11 @@ private:
         Lanmere::Corvane::GameData::Analytics::Parameters sent;
         for (const ExploreParameter& parameter : parameters) {
             line += " " + parameter.key + "=" + parameter.value;
-            sent.emplace_back(parameter.key, parameter.number);
+            if (parameter.isNumber) {
+                sent.emplace_back(parameter.key, parameter.number);
+            } else {
+                sent.emplace_back(parameter.key, parameter.value);
+            }
         }
         if (auto* recorder = AnalyticsRecorder::Current()) recorder->SeasonalEventSent(line);
         Lanmere::Corvane::GameData::Analytics::LogEvent(name, sent);

@@ -41,6 +41,7 @@
 #include "game/economy/TimedOfferViewFactory.h"
 #include "game/seasonal/ArenaExitPopupView.h"
 #include "game/seasonal/ArenaExitPopupViewController.h"
+#include "game/seasonal/BotanicPopupView.h"
 #include "game/seasonal/BotanicPopupViewController.h"
 #include "game/seasonal/KintsugiPopupViewController.h"
 #include "game/seasonal/MatchaDashPopupView.h"
@@ -342,6 +343,7 @@ public:
         context.Register<AdBreakViewController>().FromNew().NonLazy();
         context.Register<DailyQuestPopupViewController>().FromNew().NonLazy();
         context.Register<KintsugiPopupViewController>().FromNew().NonLazy();
+        Factory<BotanicPopupView, BotanicPopupViewFactory, IBotanicPopupView>(context, &BotanicPopupView::Template);
         context.Register<BotanicPopupViewController>().FromNew().NonLazy();
         Factory<TimedOfferPopupView, TimedOfferViewFactory>(context, &TimedOfferPopupView::Template);
         context.Register<TimedOfferPopupViewController>().FromNew().NonLazy();

@@ -560,8 +560,7 @@ TEST_P(MenuForceOpenTest, AWantedPopupOpensAfterItsDelayWithTheInputBlockedUntil
     auto& botanicPopup = *MenuUIContext().Resolve<BotanicPopupViewController>();
     auto& dashPopup = *MenuUIContext().Resolve<MatchaDashPopupViewController>();
     const auto opened = [&] {
-        return static_cast<int>(questPopup.openings.size() + kintsugiPopup.openings.size() + botanicPopup.openings.size()) +
-               dashPopup.openings;
+        return static_cast<int>(questPopup.openings.size() + kintsugiPopup.openings.size()) + botanicPopup.openings + dashPopup.openings;
     };
     FadeMenuIn();
     Step();
@@ -577,7 +576,7 @@ TEST_P(MenuForceOpenTest, AWantedPopupOpensAfterItsDelayWithTheInputBlockedUntil
         EXPECT_TRUE(questPopup.openings[0].IsForcedOpen);
     }
     EXPECT_EQ(kintsugiPopup.openings.size(), feature == "kintsugi" ? 1u : 0u);
-    EXPECT_EQ(botanicPopup.openings.size(), feature == "botanic" ? 1u : 0u);
+    EXPECT_EQ(botanicPopup.openings, feature == "botanic" ? 1 : 0);
     EXPECT_EQ(dashPopup.openings, feature == "dash" ? 1 : 0);
     StepFrames(120);
     EXPECT_EQ(opened(), 1) << "the next waits for the next fade-in";
@@ -671,7 +670,8 @@ TEST_F(MenuHubTest, TempleStonesAreGrantedOncePerRunOfActiveDays) {
 
 // While the feature popups are stand-ins that open nothing, their buttons stay hidden and take no
 // slot, a due force-open leaves the menu to fade in, and no button tutorial holds the chain; the
-// buttons whose popups are built (no-ads, explore) still show.
+// buttons whose popups are built (no-ads, explore) still show. (The plant-growing popup is built:
+// its button follows its event.)
 class MenuHubWithStandInPopupsTest : public MenuHubTest {
 protected:
     MenuHubWithStandInPopupsTest() : MenuHubTest(20, false) {}
@@ -682,7 +682,6 @@ TEST_F(MenuHubWithStandInPopupsTest, ButtonsOfPopupsStillToComeStayHiddenAndTheM
     QuestsOn(quests, true);
     QuestForceOpen(quests, true);   // would open the quest popup over the hidden menu
     OpenKintsugi();   // its button tutorial is due
-    OpenBotanic();
     Resolve<DailyGiftService>().showButtonOnMenu = true;
     Done<DailyQuestButtonTutorialItem>();
     Done<DailyGiftTutorialItem>();
@@ -694,7 +693,7 @@ TEST_F(MenuHubWithStandInPopupsTest, ButtonsOfPopupsStillToComeStayHiddenAndTheM
     EXPECT_EQ(MenuAlpha(), 1) << "the menu faded in";
     for (const BaseButtonController* button :
          std::initializer_list<const BaseButtonController*>{&Button<DailyQuestButtonController>(), &Button<KintsugiButtonController>(),
-                                                            &Button<BotanicButtonController>(), &Button<DailyGiftButtonController>(),
+                                                            &Button<DailyGiftButtonController>(),
                                                             &Button<SettingsButtonController>()}) {
         EXPECT_FALSE(Shown(*button)) << button->GetView()->GetGameObject().Name();
     }
@@ -710,7 +709,7 @@ TEST_F(MenuHubWithStandInPopupsTest, ButtonsOfPopupsStillToComeStayHiddenAndTheM
     EXPECT_TRUE(Shown(Button<DailyQuestButtonController>()));
     EXPECT_TRUE(Shown(Button<DailyGiftButtonController>()));
     EXPECT_TRUE(Shown(Button<SettingsButtonController>()));
-    EXPECT_EQ(hub.LeftColumn().size(), 3u);
+    EXPECT_EQ(hub.LeftColumn().size(), 2u) << "no plant-growing button among the stand-ins' any more";
 }
 
 // A tap on the daily puzzle button goes on to today's stage in the game scene when the puzzle was

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tween.h"
+
+namespace Lanmere::Tandrel::View { class Button; }
+
+namespace Platform::Engine {
+class CloneMap;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+class Texture2D;
+}  // namespace Platform::Engine
+
+namespace Game {
+
+struct AnimationConfig;
+class BasePlatformHapticProvider;
+class SoundManager;
+class UIAlphaAdjuster;
+struct BotanicConfig;
+struct PlantFeatureController;
+struct VFXConfig;
+
+// The scene behind the plant-growing popup: the week's plant in its pot, drawn at its growth stage,
+// the water gauge that fills while the player holds the tap button, the intro's info text and the
+// skip button. Initialize keeps the spawned plant while the week's template stays the same (its
+// name is the template's with "(Clone)"), else spawns the new one; the skip button's handler (stop
+// the intro's delays, then the stored skip action) is wired once per scene, later openings replacing
+// only the action. During the intro the gauge's fill shows "BotanicIntroWaterTitle0" from 0.15 and,
+// in a later call, "BotanicIntroWaterTitle1" from 0.45. The gauge and the skip button fade through
+// their alpha adjusters. Main thread only.
+class BotanicPopupBackgroundView final : public Platform::Engine::Cloneable<BotanicPopupBackgroundView, Platform::Engine::Component> {
+public:
+    static constexpr const char* CLONE_SUFFIX = "(Clone)";
+    static constexpr float FIRST_WATER_TEXT_FILL = 0.15f;
+    static constexpr float SECOND_WATER_TEXT_FILL = 0.45f;
+
+    BotanicPopupBackgroundView() = default;
+    BotanicPopupBackgroundView(const BotanicPopupBackgroundView& other);
+    ~BotanicPopupBackgroundView() override;
+
+    // The scene's template, built in code, kept out of every scene.
+    static BotanicPopupBackgroundView& MakeTemplate();
+    static const BotanicPopupBackgroundView& Template();
+    // The picture of the plant in its pot at a growth stage (0 the seed), `size` pixels square.
+    static std::shared_ptr<Platform::Engine::Texture2D> PaintPlant(const PlantFeatureController& plant, std::int32_t stage, int size);
+
+    void Initialize(const BotanicConfig& config, std::int32_t plantIndex, VFXConfig* vfxConfig, AnimationConfig* animationConfig,
+                    BasePlatformHapticProvider* hapticProvider, SoundManager* soundManager, std::function<void()> onSkipClicked);
+
+    bool IsFillImageActive() const;
+    PlantFeatureController* CurrentPlant() const { return _plant.get(); }
+    void ShowFillImage(bool show);
+    void SetWaterFillAmount(float fill);
+    void SetWaterHoldFillAmount(float fill);
+    void HideFillAmount();
+    void HideFillImage();
+    void ShowIntroInfoText(bool show);
+    void FadeOutIntroText(std::function<void()> onComplete);
+    void StopIntroDelays();
+    void ShowSkipButton(bool show, float fadeInDelay);
+    // The plant drawn at its animation's stage.
+    void DrawPlant();
+    void DisableVFXOnComplete();
+
+    void RemapReferences(const Platform::Engine::CloneMap& map) override;
+
+    Platform::Engine::GameObject* waterGauge = nullptr;
+    UIAlphaAdjuster* waterUIAlphaAdjuster = nullptr;
+    UIAlphaAdjuster* skipButtonUIAlphaAdjuster = nullptr;
+    Platform::Engine::Image* fillImage = nullptr;
+    Platform::Engine::Text* introInfoText = nullptr;
+    Lanmere::Tandrel::View::Button* skipButton = nullptr;
+    Platform::Engine::Image* plantImage = nullptr;
+    Platform::Engine::RectTransform* sceneTransform = nullptr;
+
+protected:
+    void Awake() override;
+
+private:
+    void OnSkipClicked();
+
+    std::shared_ptr<PlantFeatureController> _plant;
+    SoundManager* _soundManager = nullptr;
+    BasePlatformHapticProvider* _hapticProvider = nullptr;
+    VFXConfig* _vfxConfig = nullptr;
+    AnimationConfig* _animationConfig = nullptr;
+    std::function<void()> _onSkipClicked;
+    bool _skipWired = false;
+    bool _introEnabled = false;
+    bool _isWaterText1Shown = false;
+    bool _isWaterText2Shown = false;
+    Platform::Tween::Tween _introFadeDelay;
+    Platform::Tween::Tween _introDoneDelay;
+    Platform::Tween::Tween _secondTextDelay;
+    Platform::Tween::Sequence _gaugeFade;
+    Platform::Tween::Sequence _skipFade;
+    std::int32_t _drawnStage = -1;
+};
+
+}  // namespace Game

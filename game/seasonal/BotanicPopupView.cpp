@@ -1,0 +1,709 @@
+#include "game/seasonal/BotanicPopupView.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "framework/listeners/Listener.h"
+#include "framework/ui/Button.h"
+#include "game/animations/PlantFeatureController.h"
+#include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/presentation/PresentationTweens.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/VibrationType.h"
+#include "game/profile/UiCaptureAndShare.h"
+#include "game/seasonal/BotanicPopupBackgroundView.h"
+#include "game/seasonal/BotanicProgressView.h"
+#include "game/seasonal/ui/UIAlphaAdjuster.h"
+#include "game/ui/buttons/IconButtonView.h"
+#include "game/ui/buttons/RoundedButtonView.h"
+#include "game/ui/colors/ColorProvider.h"
+#include "game/ui/layout/TemplateIcons.h"
+#include "game/ui/layout/TemplateLayout.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MemoTemplate.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/tween/Tweens.h"
+
+namespace Game {
+namespace {
+
+using Platform::Engine::CanvasGroup;
+using Platform::Engine::Color;
+using Platform::Engine::GameObject;
+using Platform::Engine::Image;
+using Platform::Engine::RectTransform;
+using Platform::Engine::Text;
+
+constexpr Color BOTANIC_INK{0.24f, 0.2f, 0.14f, 1};
+constexpr Color BOTANIC_BUTTON{0.35f, 0.29f, 0.22f, 1};
+
+GameObject& BotanicGroup(GameObject& root, const char* name, CanvasGroup*& group) {
+    GameObject& object = TemplateLayout::TemplateChild(root, name);
+    TemplateLayout::Stretch(object.AddComponent<RectTransform>());
+    group = &object.AddComponent<CanvasGroup>();
+    return object;
+}
+
+Text& BotanicLabel(GameObject& parent, const char* name, Platform::Engine::Vector2 at, Platform::Engine::Vector2 size, int font) {
+    Text& text = TemplateLayout::CentredText(parent, name, at, size, font);
+    text.SetColor(BOTANIC_INK);
+    return text;
+}
+
+RoundedButtonView& BotanicButton(GameObject& parent, const char* name, Platform::Engine::Vector2 at) {
+    RectTransform& rect = TemplateLayout::Centred(parent, name, at, {240, 56});
+    GameObject& object = rect.GetGameObject();
+    Image& fill = object.AddComponent<Image>();
+    fill.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::RoundedRectangle(120, 28, 14)));
+    fill.SetColor(BOTANIC_BUTTON);
+    fill.SetRaycastTarget(true);
+    auto& framework = object.AddComponent<Lanmere::Tandrel::View::Button>();
+    Text& label = TemplateLayout::AddText(object, "Label", {0, 0}, {1, 1}, "", 22);
+    label.SetRaycastTarget(false);
+    auto& button = object.AddComponent<RoundedButtonView>();
+    button.selfRectTransform = &rect;
+    button.backGroundRectTransform = &rect;
+    button.backgroundColorImage = &fill;
+    button.button = &framework;
+    button.buttonText = &label;
+    return button;
+}
+
+BotanicPopupView& MakeBotanicPopupTemplate() {
+    GameObject& root = GameObject::CreateTemplate("BotanicPopupView");
+    auto& rootRect = root.AddComponent<RectTransform>();
+    TemplateLayout::Stretch(rootRect);
+    auto& view = root.AddComponent<BotanicPopupView>();
+    view.panel = &rootRect;
+
+    GameObject& main = BotanicGroup(root, "Main", view.mainCanvasGroup);
+    view.headerText = &BotanicLabel(main, "Header", {0, 340}, {340, 44}, 30);
+    view.timerText = &BotanicLabel(main, "Timer", {0, 302}, {300, 28}, 18);
+    view.progressHeaderText = &BotanicLabel(main, "StageCounter", {0, 266}, {300, 28}, 20);
+    view.progressDescriptionText = &BotanicLabel(main, "Description", {0, 222}, {330, 52}, 17);
+    BotanicProgressView& card = BotanicProgressView::MakeTemplate();
+    card.GetGameObject().SetParent(&main);
+    if (auto* rect = card.GetGameObject().GetComponent<RectTransform>()) {
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetAnchoredPosition({0, -250});
+    }
+    view.progressView = &card;
+
+    view.tapButton = &BotanicButton(root, "TapButton", {0, -330});
+    view.tapButton->GetGameObject().SetActive(false);
+    RectTransform& tapTextRect = TemplateLayout::Centred(root, "TapToPlace", {0, -270}, {320, 30});
+    view.tapToPlaceTextObject = &tapTextRect.GetGameObject();
+    view.tapToPlaceText = &BotanicLabel(tapTextRect.GetGameObject(), "Text", {0, 0}, {320, 30}, 18);
+    view.tapToPlaceText->SetText("Hold to water");
+    view.tapToPlaceTextObject->SetActive(false);
+
+    GameObject& complete = BotanicGroup(root, "CompletePanel", view.completePanelCanvasGroup);
+    view.completePanelCanvasGroup->SetAlpha(0);
+    view.completeDescriptionText = &BotanicLabel(complete, "Description", {0, 222}, {330, 52}, 18);
+    view.openSharePanelButton = &BotanicButton(complete, "OpenSharePanelButton", {0, -300});
+
+    GameObject& share = BotanicGroup(root, "SharePanel", view.sharePanelCanvasGroup);
+    view.sharePanelCanvasGroup->SetAlpha(0);
+    RectTransform& logo = TemplateLayout::Centred(share, "Logo", {0, 300}, {120, 120});
+    view.logoImage = &logo.GetGameObject().AddComponent<Image>();
+    view.logoImage->SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(64)));
+    view.logoImage->SetColor({0.35f, 0.5f, 0.3f, 0});
+
+    GameObject& expired = BotanicGroup(root, "ExpiredPanel", view.expiredPanelCanvasGroup);
+    view.expiredPanelCanvasGroup->SetAlpha(0);
+    BotanicLabel(expired, "Text", {0, 200}, {330, 60}, 20);
+
+    RectTransform& closeRect = TemplateLayout::Centred(root, "CloseButton", {160, 370}, {44, 44});
+    Image& closeFill = closeRect.GetGameObject().AddComponent<Image>();
+    closeFill.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(44)));
+    RectTransform& closeIconRect = TemplateLayout::Centred(closeRect.GetGameObject(), "Icon", {0, 0}, {18, 18});
+    Image& closeIcon = closeIconRect.GetGameObject().AddComponent<Image>();
+    auto& close = closeRect.GetGameObject().AddComponent<IconButtonView>();
+    close.selfRectTransform = &closeRect;
+    close.backGroundRectTransform = &closeRect;
+    close.backgroundColorImage = &closeFill;
+    close.iconImage = &closeIcon;
+    closeIcon.SetSprite(TemplateIcons::Icon("close"));
+    close.iconImageRectTransform = &closeIconRect;
+    close.button = &closeRect.GetGameObject().AddComponent<Lanmere::Tandrel::View::Button>();
+    closeRect.GetGameObject().SetActive(false);
+    view.closeButton = &close;
+    return view;
+}
+
+void BotanicSetGroup(CanvasGroup* group, float alpha) {
+    if (group != nullptr) group->SetAlpha(alpha);
+}
+
+void BotanicSetAlpha(Platform::Engine::Graphic* graphic, float alpha) {
+    if (graphic == nullptr) return;
+    Color color = graphic->GetColor();
+    color.a = alpha;
+    graphic->SetColor(color);
+}
+
+}  // namespace
+
+BotanicPopupView::BotanicPopupView(const BotanicPopupView& other)
+    : Cloneable(other),
+      headerText(other.headerText),
+      timerText(other.timerText),
+      progressDescriptionText(other.progressDescriptionText),
+      completeDescriptionText(other.completeDescriptionText),
+      progressHeaderText(other.progressHeaderText),
+      tapToPlaceText(other.tapToPlaceText),
+      tapButton(other.tapButton),
+      openSharePanelButton(other.openSharePanelButton),
+      mainCanvasGroup(other.mainCanvasGroup),
+      completePanelCanvasGroup(other.completePanelCanvasGroup),
+      sharePanelCanvasGroup(other.sharePanelCanvasGroup),
+      expiredPanelCanvasGroup(other.expiredPanelCanvasGroup),
+      logoImage(other.logoImage),
+      tapToPlaceTextObject(other.tapToPlaceTextObject),
+      progressView(other.progressView) {}
+
+BotanicPopupView::~BotanicPopupView() {
+    StopAutoFill();
+    for (Platform::Tween::Sequence* sequence : {&_mainFade, &_completedOpening, &_shareSequence}) sequence->Kill();
+    for (Platform::Tween::Tween* tween : {&_tapDelay, &_growthDelay, &_introDelay, &_completionDelay}) tween->Kill();
+}
+
+BotanicPopupView& BotanicPopupView::MakeTemplate() { return MakeBotanicPopupTemplate(); }
+
+const BotanicPopupView& BotanicPopupView::Template() { return Platform::Engine::MemoTemplate<&MakeBotanicPopupTemplate>(); }
+
+const BotanicPopupBackgroundView* BotanicPopupView::BackgroundTemplate() const { return &BotanicPopupBackgroundView::Template(); }
+
+void BotanicPopupView::SetInstantiatedBotanicPopupBackgroundView(BotanicPopupBackgroundView* view) {
+    _scene = view;
+    if (_scene == nullptr) return;
+    _scene->GetGameObject().SetParent(&GetGameObject());
+    _scene->GetGameObject().SetAsFirstSibling();
+}
+
+double BotanicPopupView::Now() const {
+    const auto* app = Platform::Engine::Application::TryCurrent();
+    return app != nullptr ? app->Time() : 0.0;
+}
+
+void BotanicPopupView::InitializeView(const BotanicPopupModel& model, StagedEventState state, Action onProgressAnimationComplete) {
+    _model = model;
+    _state = state;
+    _onProgressAnimationComplete = std::move(onProgressAnimationComplete);
+    _hasAnimatedCompletion = false;
+    _introMode = !model.IsWeeklyIntroSeen;
+    if (progressView != nullptr) {
+        SoundManager* sounds = model.SoundManager;
+        progressView->Initialize(model.HapticProvider, [sounds] {
+            if (sounds != nullptr) sounds->PlayProgressBar();
+        }, [sounds] {
+            if (sounds != nullptr) sounds->PlayProgressBarFilled();
+        });
+    }
+    switch (state) {
+        case StagedEventState::NoAnim:
+            SetCardTexts(model.TargetLevelProgress, model.CurrentLevelProgress, model.RewardCount);
+            if (progressView != nullptr) progressView->UpdateProgressBar(model.CurrentLevelProgress, model.TargetLevelProgress);
+            break;
+        case StagedEventState::Progressing:
+            SetCardTexts(model.TargetLevelProgress, model.CurrentLevelProgress, model.RewardCount);
+            if (progressView != nullptr) progressView->UpdateProgressBar(model.PreviousLevelProgress, model.TargetLevelProgress);
+            break;
+        case StagedEventState::StageRewardClaiming:
+            SetCardTexts(model.PreviousTargetMaxLevelProgress, model.PreviousLevelProgress, model.PreviousRewardCount);
+            if (progressView != nullptr) progressView->UpdateProgressBar(model.PreviousLevelProgress, model.PreviousTargetMaxLevelProgress);
+            ShowCloseButton(false, 1);
+            break;
+        case StagedEventState::EventRewardClaiming:
+            SetCardTexts(model.TargetLevelProgress, model.PreviousLevelProgress, model.PreviousRewardCount);
+            if (progressView != nullptr) progressView->UpdateProgressBar(model.PreviousLevelProgress, model.TargetLevelProgress);
+            ShowCloseButton(false, 1);
+            break;
+        case StagedEventState::Completed: ShowCompletionScreen(false, 0); break;
+        case StagedEventState::Expired: ShowExpiredScreen(); break;
+    }
+    if (tapButton != nullptr) {
+        BaseButtonModel tap;
+        const auto press = model.TapButtonPressCallback;
+        const auto release = model.TapButtonReleaseCallback;
+        tap.OnPress = Lanmere::Tandrel::Listener<void()>::FromCallable([press] {
+            if (press) press();
+        }, "BotanicTapPress");
+        tap.OnRelease = Lanmere::Tandrel::Listener<void()>::FromCallable([release] {
+            if (release) release();
+        }, "BotanicTapRelease");
+        tap.Text = "TAP TEST";
+        tapButton->InitializeButton(tap);
+        tapButton->OverrideMultipleClickWait(0);
+        if (tapButton->buttonText != nullptr) tapButton->buttonText->SetText("");
+    }
+}
+
+void BotanicPopupView::SetCardTexts(std::int32_t target, std::int32_t progress, std::int32_t reward) {
+    if (progressView == nullptr) return;
+    std::string description = _model.ProgressDescription;
+    const std::string number = std::to_string(target);
+    for (std::size_t at = description.find('@'); at != std::string::npos; at = description.find('@', at + number.size())) {
+        description.replace(at, 1, number);
+    }
+    progressView->SetTexts(description, std::to_string(progress) + "/" + std::to_string(target), std::to_string(reward));
+}
+
+void BotanicPopupView::SetTexts(const std::string& header, const std::string& timer, const std::string& bottomDescription,
+                                const std::string& progressHeader) {
+    if (headerText != nullptr) headerText->SetText(header);
+    if (timerText != nullptr) timerText->SetText(timer);
+    const bool finished = _state == StagedEventState::Completed || _state == StagedEventState::Expired;
+    if (completeDescriptionText != nullptr && (finished || _state == StagedEventState::EventRewardClaiming)) {
+        completeDescriptionText->SetText(bottomDescription);
+    }
+    if (progressDescriptionText != nullptr && !finished) progressDescriptionText->SetText(bottomDescription);
+    if (progressHeaderText != nullptr) progressHeaderText->SetText(progressHeader);
+}
+
+void BotanicPopupView::FadeUIElements(bool fadeIn, float duration, Action onComplete, float delay) {
+    _mainFade.Kill();
+    _mainFade = Platform::Tween::NewSequence();
+    _mainFade.AppendInterval(delay);
+    if (mainCanvasGroup != nullptr) _mainFade.Append(PresentationTweens::GroupAlpha(mainCanvasGroup, fadeIn ? 1.0f : 0.0f, duration));
+    _mainFade.AppendCallback([onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
+    });
+}
+
+void BotanicPopupView::ShowCloseButton(bool shown, float iconAlpha) {
+    if (closeButton == nullptr) return;
+    closeButton->GetGameObject().SetActive(shown);
+    if (auto* icon = closeButton->GetGameObject().Children().empty() ? nullptr
+                                                                     : closeButton->GetGameObject().Children().front()->GetComponent<Image>()) {
+        BotanicSetAlpha(icon, iconAlpha);
+    }
+}
+
+void BotanicPopupView::AnimatePopupOpening() {
+    if (_state == StagedEventState::Completed) return;
+    FadeUIElements(true, 0, {}, 0);
+    if (progressView == nullptr) return;
+    const Platform::Engine::ObjectRef<BotanicPopupView> self(this);
+    progressView->AnimateFadeIn([self] {
+        if (self) self.Get()->OnProgressCardFadedIn();
+    });
+}
+
+void BotanicPopupView::AnimateIntroPopupOpening() {
+    ShowCloseButton(false, 1);
+    FadeUIElements(false, 0, {}, 0);
+    // The intro's own lines, then the scene's info text, then the tap button.
+    const Platform::Engine::ObjectRef<BotanicPopupView> self(this);
+    _introDelay = Platform::Tween::DelayedCall(1.0f, [self] {
+        BotanicPopupView* view = self.Get();
+        if (view == nullptr || view->_scene == nullptr) return;
+        view->_scene->ShowIntroInfoText(true);
+        view->_scene->FadeOutIntroText([self] {
+            BotanicPopupView* again = self.Get();
+            if (again == nullptr) return;
+            again->ShowTapText(true);
+            again->_tapInteractable = true;
+            if (again->tapButton != nullptr) {
+                again->tapButton->GetGameObject().SetActive(true);
+                again->tapButton->SetInteractable(true);
+            }
+        });
+    });
+}
+
+void BotanicPopupView::OnProgressCardFadedIn() {
+    if (_hasAnimatedCompletion || _state == StagedEventState::Completed || _state == StagedEventState::Expired) return;
+    const Platform::Engine::ObjectRef<BotanicPopupView> self(this);
+    if (_state == StagedEventState::EventRewardClaiming) {
+        _hasAnimatedCompletion = true;
+        AnimateCard(_model.PreviousLevelProgress, _model.TargetLevelProgress, _model.TargetLevelProgress, [self] {
+            if (BotanicPopupView* view = self.Get()) {
+                view->FadeUIElements(false, 0.5f, {}, 0);
+                view->SetTapButtonInteractable(true);
+            }
+        });
+        return;
+    }
+    if (_state == StagedEventState::StageRewardClaiming) {
+        _hasAnimatedCompletion = true;
+        AnimateCard(_model.PreviousLevelProgress, _model.PreviousTargetMaxLevelProgress, _model.PreviousTargetMaxLevelProgress, [self] {
+            if (BotanicPopupView* view = self.Get()) view->StageRewardClaimAnimation();
+        });
+        return;
+    }
+    const Action done = _onProgressAnimationComplete;
+    AnimateCard(_model.PreviousLevelProgress, _model.CurrentLevelProgress, _model.TargetLevelProgress, [done] {
+        if (done) done();
+    });
+}
+
+void BotanicPopupView::AnimateCard(std::int32_t from, std::int32_t to, std::int32_t target, Action then) {
+    if (progressView == nullptr) return;
+    if (to == target) {
+        progressView->AnimateProgressCompletion(from, to, std::move(then));
+    } else {
+        progressView->AnimateProgress(from, to, target, std::move(then));
+    }
+}
+
+void BotanicPopupView::StageRewardClaimAnimation() {
+    if (progressView != nullptr && progressView->AlphaAdjuster() != nullptr) progressView->AlphaAdjuster()->FadeOut(0.25f);
+    if (progressHeaderText != nullptr) PresentationTweens::GraphicAlpha(progressHeaderText, 0, 0.25f);
+    FadeUIElements(false, 0.75f, {}, 0);
+    SetTapButtonInteractable(true);
+    if (_scene != nullptr) _scene->ShowFillImage(true);
+}
+
+void BotanicPopupView::HideProgressCard(Action onComplete) {
+    if (progressView != nullptr) progressView->AnimateFadeOut(std::move(onComplete));
+    if (headerText != nullptr) PresentationTweens::GraphicAlpha(headerText, 0, 0.5f);
+}
+
+void BotanicPopupView::UpdateProgressCard(std::int32_t targetProgress, std::int32_t reward) {
+    AnimateCard(0, 0, targetProgress, {});
+    SetCardTexts(targetProgress, 0, reward);
+    ShowCloseButton(true, 1);
+}
+
+void BotanicPopupView::PrepareNewProgressCard(std::int32_t targetProgress, std::int32_t reward) {
+    if (progressView != nullptr) progressView->ResetRewardVisuals();
+    SetCardTexts(targetProgress, 0, reward);
+    if (progressView != nullptr) progressView->UpdateProgressBar(0, targetProgress);
+    ShowCloseButton(true, 1);
+}
+
+void BotanicPopupView::SetCompleteDescriptionText(const std::string& description) {
+    if (completeDescriptionText != nullptr) completeDescriptionText->SetText(description);
+}
+
+Platform::Tween::Sequence BotanicPopupView::AfterClaimPopupOpeningAnimation(bool shouldShowProgress) {
+    if (progressView != nullptr && progressView->AlphaAdjuster() != nullptr) progressView->AlphaAdjuster()->SetAlpha(0);
+    BotanicSetAlpha(progressDescriptionText, 0);
+    if (_state == StagedEventState::EventRewardClaiming) {
+        BotanicSetGroup(completePanelCanvasGroup, 0);
+        BotanicSetAlpha(progressHeaderText, 0);
+    } else if (shouldShowProgress) {
+        // The new stage's card, its description and counter come back.
+        if (progressView != nullptr) progressView->AnimateFadeIn({});
+        if (progressDescriptionText != nullptr) PresentationTweens::GraphicAlpha(progressDescriptionText, 1, 0.5f);
+        if (progressHeaderText != nullptr) PresentationTweens::GraphicAlpha(progressHeaderText, 1, 0.5f);
+        if (headerText != nullptr) PresentationTweens::GraphicAlpha(headerText, 1, 0.5f);
+    } else {
+        BotanicSetAlpha(progressHeaderText, 0);
+    }
+    return Platform::Tween::NewSequence();
+}
+
+void BotanicPopupView::OnBotanicCompleted() {
+    const Platform::Engine::ObjectRef<BotanicPopupView> self(this);
+    _completionDelay = Platform::Tween::DelayedCall(1.0f, [self] {
+        BotanicPopupView* view = self.Get();
+        if (view == nullptr) return;
+        view->ShowCompletionScreen(false, 0);
+        if (view->openSharePanelButton != nullptr) view->openSharePanelButton->SetInteractable(true);
+    });
+}
+
+void BotanicPopupView::ShowCompletionScreen(bool isSlideClosed, float delay) {
+    _shareSequence.Kill();
+    if (completePanelCanvasGroup != nullptr) PresentationTweens::GroupAlpha(completePanelCanvasGroup, 1, 0.25f);
+    if (progressView != nullptr && progressView->AlphaAdjuster() != nullptr) progressView->AlphaAdjuster()->SetAlpha(0);
+    BotanicSetAlpha(progressHeaderText, 0);
+    BotanicSetAlpha(progressDescriptionText, 0);
+    BotanicSetGroup(expiredPanelCanvasGroup, 0);
+    BotanicSetAlpha(headerText, 1);
+    BotanicSetAlpha(timerText, 1);
+    ShowCloseButton(true, 0);
+    BotanicSetGroup(mainCanvasGroup, 1);
+    if (isSlideClosed && sharePanelCanvasGroup != nullptr) {
+        Platform::Tween::Sequence fade = Platform::Tween::NewSequence();
+        fade.AppendInterval(0.15f);
+        fade.Append(PresentationTweens::GroupAlpha(sharePanelCanvasGroup, 0, 0.3f));
+    } else {
+        BotanicSetGroup(sharePanelCanvasGroup, 0);
+    }
+    if (openSharePanelButton != nullptr) {
+        BaseTextButtonModel button;
+        const Platform::Engine::ObjectRef<BotanicPopupView> self(this);
+        button.OnClick = Lanmere::Tandrel::Listener<void()>::FromCallable([self] {
+            if (self) self.Get()->OnSharePanelButtonClicked();
+        }, "BotanicOpenSharePanel");
+        BasePlatformHapticProvider* haptics = _model.HapticProvider;
+        SoundManager* sounds = _model.SoundManager;
+        button.OnPress = Lanmere::Tandrel::Listener<void()>::FromCallable([haptics, sounds] {
+            if (haptics != nullptr) haptics->PlayHaptic(VibrationType::Light);
+            if (sounds != nullptr) sounds->PlayButtonPressed();
+        }, "BotanicOpenSharePanelPress");
+        button.Text = _model.ShareButtonText;
+        button.ButtonVFXData = ButtonVFXData{_model.VFXConfig, _model.Camera};
+        if (_model.ColorProvider != nullptr) button.RippleColor = _model.ColorProvider->GetColor(ColorType::LightPrimary, Alpha::Alpha10);
+        openSharePanelButton->InitializeButton(button);
+    }
+    // The completed opening: the close icon shows once the screen has come in.
+    _completedOpening.Kill();
+    _completedOpening = Platform::Tween::NewSequence();
+    _completedOpening.AppendInterval(delay + 0.5f);
+    const Platform::Engine::ObjectRef<BotanicPopupView> self(this);
+    _completedOpening.AppendCallback([self] {
+        if (self) self.Get()->ShowCloseButton(true, 1);
+    });
+}
+
+void BotanicPopupView::ShowExpiredScreen() {
+    BotanicSetGroup(completePanelCanvasGroup, 0);
+    if (progressView != nullptr && progressView->AlphaAdjuster() != nullptr) progressView->AlphaAdjuster()->SetAlpha(0);
+    BotanicSetAlpha(progressHeaderText, 0);
+    BotanicSetGroup(sharePanelCanvasGroup, 0);
+    if (expiredPanelCanvasGroup != nullptr) PresentationTweens::GroupAlpha(expiredPanelCanvasGroup, 1, 0.5f);
+}
+
+void BotanicPopupView::OnSharePanelButtonClicked() {
+    ShowShareScreen();
+    if (_model.OpenSharePanelButtonClickedAction) _model.OpenSharePanelButtonClickedAction();
+    PotVfxVisibility(false);
+}
+
+void BotanicPopupView::ShowShareScreen() {
+    _completedOpening.Kill();
+    _shareSequence.Kill();
+    _shareSequence = Platform::Tween::NewSequence();
+    if (_scene != nullptr && _scene->plantImage != nullptr) {
+        auto* plant = _scene->plantImage->GetGameObject().GetComponent<RectTransform>();
+        _shareSequence.Insert(0, PresentationTweens::LocalScale(plant, {0.58f, 0.58f, 1}, 0.25f).SetEase(Platform::Tween::Ease::OutSine));
+        _shareSequence.Insert(0, PresentationTweens::AnchoredY(plant, plant->AnchoredPosition().y + 160, 0.25f).SetEase(Platform::Tween::Ease::OutSine));
+    }
+    if (sharePanelCanvasGroup != nullptr) _shareSequence.Insert(0, PresentationTweens::GroupAlpha(sharePanelCanvasGroup, 1, 0.01f));
+    if (headerText != nullptr) _shareSequence.Insert(0, PresentationTweens::GraphicAlpha(headerText, 0, 0.075f));
+    if (timerText != nullptr) BotanicSetAlpha(timerText, 0);
+    if (logoImage != nullptr) _shareSequence.Insert(0.05f, PresentationTweens::GraphicAlphaFromTo(logoImage, 0, 0.6f, 0.125f));
+    if (completePanelCanvasGroup != nullptr) _shareSequence.Insert(0, PresentationTweens::GroupAlpha(completePanelCanvasGroup, 0, 0.075f));
+}
+
+void BotanicPopupView::OnSlideContentClosed() {
+    ShowCompletionScreen(true, 0);
+    if (_scene != nullptr && _scene->plantImage != nullptr) {
+        auto* plant = _scene->plantImage->GetGameObject().GetComponent<RectTransform>();
+        PresentationTweens::LocalScale(plant, {1, 1, 1}, 0.15f).SetEase(Platform::Tween::Ease::InOutSine);
+        PresentationTweens::AnchoredY(plant, plant->AnchoredPosition().y - 160, 0.15f).SetEase(Platform::Tween::Ease::InOutSine);
+    }
+    if (logoImage != nullptr) PresentationTweens::GraphicAlpha(logoImage, 0, 0.25f);
+}
+
+void BotanicPopupView::SaveOrShareImage(bool justSave) {
+    UiCaptureAndShare::CaptureRoutine(justSave, _model.OnBotanicSaveSuccessAction, _model.OnBotanicSaveFailedAction,
+                                      _model.OnBotanicSaveDeniedAction);
+}
+
+bool BotanicPopupView::IsTapButtonShown() const { return tapButton != nullptr && tapButton->GetGameObject().ActiveSelf(); }
+
+void BotanicPopupView::ShowTapText(bool show) {
+    if (tapToPlaceTextObject == nullptr) return;
+    if (show) {
+        tapToPlaceTextObject->SetActive(true);
+        if (tapToPlaceText != nullptr) PresentationTweens::GraphicAlphaFromTo(tapToPlaceText, 0, 1, 1);
+        return;
+    }
+    if (tapToPlaceText == nullptr) {
+        tapToPlaceTextObject->SetActive(false);
+        return;
+    }
+    const Platform::Engine::ObjectRef<GameObject> object(tapToPlaceTextObject);
+    PresentationTweens::GraphicAlphaFromTo(tapToPlaceText, 1, 0, 0.5f).OnComplete([object] {
+        if (object) object.Get()->SetActive(false);
+    });
+}
+
+void BotanicPopupView::SetTapButtonInteractable(bool isInteractable) {
+    _tapDelay.Kill();
+    if (!isInteractable) {
+        _tapInteractable = false;
+        if (tapButton != nullptr) {
+            tapButton->SetInteractable(false);
+            tapButton->GetGameObject().SetActive(false);
+        }
+        ShowTapText(false);
+        if (_scene != nullptr) _scene->ShowSkipButton(false, 0);
+        StopAutoFill();
+        return;
+    }
+    ShowTapText(true);
+    const Platform::Engine::ObjectRef<BotanicPopupView> self(this);
+    _tapDelay = Platform::Tween::DelayedCall(TAP_BUTTON_DELAY, [self] {
+        BotanicPopupView* view = self.Get();
+        if (view == nullptr) return;
+        view->_tapInteractable = true;
+        if (view->tapButton != nullptr) {
+            view->tapButton->GetGameObject().SetActive(true);
+            view->tapButton->SetInteractable(true);
+        }
+        if (view->_introMode) return;
+        if (view->_scene != nullptr) view->_scene->ShowSkipButton(true, 0.75f);
+        if (view->_state == StagedEventState::StageRewardClaiming) view->StartAutoFill();
+    });
+}
+
+void BotanicPopupView::StartAutoFill() {
+    if (!_tapInteractable || _introMode || _state != StagedEventState::StageRewardClaiming) return;
+    if (_model.IsHoldComplete && _model.IsHoldComplete()) return;
+    _autoFillDelay = _model.GetHoldRemainingDuration ? std::clamp(_model.GetHoldRemainingDuration(), 0.0f, AUTO_FILL_DEFAULT_DELAY)
+                                                     : AUTO_FILL_DEFAULT_DELAY;
+    if (_autoFillActive) return;
+    StopAutoFill();
+    _autoFillActive = true;
+    _lastInputTime = Now();
+    if (_autoFillDelay <= 0) {
+        _autoFillActive = false;
+        RunFillHold();
+    }
+}
+
+void BotanicPopupView::StopAutoFill() {
+    _autoFillActive = false;
+    _fillHoldRunning = false;
+}
+
+void BotanicPopupView::RunFillHold() {
+    _fillHoldRunning = true;
+    _fillHoldPressed = false;
+    _fillHoldStart = Now();
+    if (_model.TapButtonPressCallback) _model.TapButtonPressCallback();   // a press for the player
+    // The press may have stopped the fill (a hold already complete, the button gone).
+    if (!_fillHoldRunning) return;
+    _fillHoldPressed = true;
+}
+
+// The automatic fill's two waits, frame by frame: the player's absence, then the hold for them.
+void BotanicPopupView::Update() {
+    if (_autoFillActive) {
+        if (!_tapInteractable) {
+            _autoFillActive = false;
+        } else if (Now() - _lastInputTime >= _autoFillDelay) {
+            _autoFillActive = false;
+            RunFillHold();
+        }
+        return;
+    }
+    if (!_fillHoldRunning || !_fillHoldPressed) return;
+    const double held = Now() - _fillHoldStart;
+    if (_fillHoldRemaining <= 0) {
+        if (held < 0.1) return;
+        _fillHoldRemaining = _model.GetHoldRemainingDuration ? _model.GetHoldRemainingDuration() : 4.0f;
+        _fillHoldStart = Now();
+        return;
+    }
+    if (_model.IsHoldComplete && _model.IsHoldComplete()) {
+        _fillHoldRunning = false;
+        _fillHoldRemaining = 0;
+        return;
+    }
+    if (held >= _fillHoldRemaining) {
+        _fillHoldRunning = false;
+        _fillHoldRemaining = 0;
+        if (_model.TapButtonReleaseCallback) _model.TapButtonReleaseCallback();
+    }
+}
+
+void BotanicPopupView::OnDisable() {
+    StopAutoFill();
+    IBotanicPopupView::OnDisable();
+}
+
+void BotanicPopupView::OnHoldStarted() {
+    if (_scene != nullptr && !_scene->IsFillImageActive()) _scene->ShowFillImage(true);
+    if (_autoFillActive) _lastInputTime = Now();
+}
+
+void BotanicPopupView::OnHoldCanceled() {
+    // A press of the player's own ends the automatic one; the fill's own release does too.
+    if (!_fillHoldRunning || !_fillHoldPressed) StopAutoFill();
+}
+
+void BotanicPopupView::OnHoldInterrupted() { StartAutoFill(); }
+
+void BotanicPopupView::SetWaterHoldFillAmount(float fillAmount) {
+    if (_scene != nullptr) _scene->SetWaterFillAmount(fillAmount);
+}
+
+void BotanicPopupView::UpdateFillImage(float fillAmount) {
+    if (_scene != nullptr) _scene->SetWaterHoldFillAmount(fillAmount);
+}
+
+void BotanicPopupView::OnHoldCompleted(Action onGrowthComplete, bool isSkip) {
+    StopAutoFill();
+    if (_scene != nullptr) {
+        if (PlantFeatureController* plant = _scene->CurrentPlant()) plant->animation.StartGrowthTransition(isSkip);
+        _scene->DrawPlant();
+        _scene->HideFillImage();
+        _scene->HideFillAmount();
+    }
+    _growthDelay = Platform::Tween::DelayedCall(GROWTH_SECONDS, [onGrowthComplete = std::move(onGrowthComplete)] {
+        if (onGrowthComplete) onGrowthComplete();
+    });
+}
+
+void BotanicPopupView::IntroHoldFinished() {
+    ShowCloseButton(true, 1);
+    if (_scene != nullptr) {
+        _scene->HideFillImage();
+        _scene->ShowSkipButton(false, 0);
+        _scene->ShowIntroInfoText(false);
+    }
+    ShowTapText(false);
+}
+
+void BotanicPopupView::IntroBeginGrowthAnimation() {
+    if (_scene != nullptr) {
+        _scene->ShowIntroInfoText(false);
+        if (PlantFeatureController* plant = _scene->CurrentPlant()) plant->animation.PlayIntroGrowthSequence();
+    }
+    const Platform::Engine::ObjectRef<BotanicPopupView> self(this);
+    _introDelay = Platform::Tween::DelayedCall(7.0f, [self] {
+        if (self) self.Get()->AnimatePopupOpening();
+    });
+}
+
+void BotanicPopupView::IntroSkipToPopup() {
+    if (_scene != nullptr) _scene->ShowIntroInfoText(false);
+    AnimatePopupOpening();
+}
+
+void BotanicPopupView::SetPlantInitialStage(std::int32_t stageIndex) {
+    if (_scene == nullptr) return;
+    if (PlantFeatureController* plant = _scene->CurrentPlant()) plant->animation.SetInitialStateToStage(stageIndex);
+    _scene->DrawPlant();
+}
+
+void BotanicPopupView::PotVfxVisibility(bool visible) {
+    if (_scene == nullptr) return;
+    if (PlantFeatureController* plant = _scene->CurrentPlant()) plant->SetPotVFX(visible);
+}
+
+void BotanicPopupView::RemapReferences(const Platform::Engine::CloneMap& map) {
+    IBotanicPopupView::RemapReferences(map);
+    map.Remap(headerText);
+    map.Remap(timerText);
+    map.Remap(progressDescriptionText);
+    map.Remap(completeDescriptionText);
+    map.Remap(progressHeaderText);
+    map.Remap(tapToPlaceText);
+    map.Remap(tapButton);
+    map.Remap(openSharePanelButton);
+    map.Remap(mainCanvasGroup);
+    map.Remap(completePanelCanvasGroup);
+    map.Remap(sharePanelCanvasGroup);
+    map.Remap(expiredPanelCanvasGroup);
+    map.Remap(logoImage);
+    map.Remap(tapToPlaceTextObject);
+    map.Remap(progressView);
+}
+
+}  // namespace Game

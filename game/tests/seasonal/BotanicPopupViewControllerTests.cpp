@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/animations/PlantFeatureController.h"
+#include "game/economy/inventory/AnimationInventory.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/LevelNumberItem.h"
+#include "game/menu/PublicRelationsService.h"
+#include "game/presentation/VibrationType.h"
+#include "game/profile/AchievementController.h"
+#include "game/profile/GallerySaverAndroid.h"
+#include "game/seasonal/BotanicConfig.h"
+#include "game/seasonal/BotanicPopupBackgroundView.h"
+#include "game/seasonal/BotanicPopupView.h"
+#include "game/seasonal/BotanicPopupViewController.h"
+#include "game/seasonal/BotanicService.h"
+#include "game/seasonal/SeasonalContent.h"
+#include "game/shell/MonoActionService.h"
+#include "game/shell/events/ArenaEntryOccuredEvent.h"
+#include "game/shell/events/BotanicPopupClosedEvent.h"
+#include "game/shell/events/BotanicPopupOpenedEvent.h"
+#include "game/shell/events/ConsumableItemChangedEvent.h"
+#include "game/shell/events/ConsumableItemVisuallyUpdatedEvent.h"
+#include "game/shell/events/FadeUIEvent.h"
+#include "game/shell/events/LastWordFoundEvent.h"
+#include "game/shell/events/UpdateConsumableItemVisuallyEvent.h"
+#include "game/shell/session/SessionRefreshService.h"
+#include "game/telemetry/SegmentationService.h"
+#include "game/tests/support/PictureProbe.h"
+#include "game/tests/support/SheetFixture.h"
+#include "game/ui/popups/PopupFactories.h"
+#include "game/ui/popups/SlidePopupController.h"
+#include "game/ui/sheets/SlidePopupContentData.h"
+#include "game/ui/sheets/SlidePopupContentViews.h"
+#include "game/ui/sheets/SlidePopupView.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/runtime/WallClock.h"
+#include "sdk/analytics/BaseRemoteConfigManager.h"
+
+namespace Game::Tests {
+namespace {
+
+using Platform::DateTime;
+using Platform::DateTimeKind;
+
+// The plant-growing popup in a menu scene of its own over an event of two stages (3 then 5 levels
+// from level 10, every day of the week, 25 coins then 2 hints) on Monday 5 January 2026, the
+// player on level 20, with the shipped plants.
+class BotanicPopupTest : public SheetFixture {
+protected:
+    BotanicPopupTest() {
+        CanvasOrderHelper::AddEngineSortingLayers();
+        Platform::WallClock::Set([] { return DateTime(2026, 1, 5, 12, 0, 0, DateTimeKind::Local); });
+        Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests(
+            "botanic_parameters",
+            R"({"IsActive":1,"ActiveDays":[0,6],"MinLevel":10,"Stages":[{"RequiredLevelProgress":3,"Rewards":[{"RewardType":3,"Amount":25}]},)"
+            R"({"RequiredLevelProgress":5,"Rewards":[{"RewardType":0,"Amount":2}]}]})");
+        GallerySaverAndroid::PermissionDenied() = false;
+    }
+    ~BotanicPopupTest() override {
+        Platform::WallClock::Reset();
+        GallerySaverAndroid::PermissionDenied() = false;
+    }
+
+    void InstallProject(Context& context) override {
+        SheetFixture::InstallProject(context);
+        context.Register<SessionRefreshService>().FromNew().NonLazy();
+        context.Register<PlayerInventory>().FromNew().NonLazy();
+        context.Register<AchievementController>().FromNew().NonLazy();
+        context.Register<SegmentationService>().FromNew().NonLazy();
+        context.Register<BotanicConfig>().FromInstance(SeasonalContent::MakeBotanicConfig());
+        context.Register<BotanicService>().FromNew().NonLazy();
+        context.Register<PublicRelationsService>().FromNew();
+        context.RegisterEvent<ArenaEntryOccuredEvent>();
+        context.RegisterEvent<LastWordFoundEvent>();
+        context.RegisterEvent<BotanicPopupOpenedEvent>();
+        context.RegisterEvent<BotanicPopupClosedEvent>();
+        context.RegisterEvent<ConsumableItemChangedEvent>();
+        context.RegisterEvent<UpdateConsumableItemVisuallyEvent>();
+        context.RegisterEvent<ConsumableItemVisuallyUpdatedEvent>();
+        context.RegisterEvent<FadeUIEvent>();
+    }
+
+    // The scene, with the intro seen unless asked, after `levels` counted levels.
+    void Scene(int levels, bool introSeen = true) {
+        Resolve<PlayerInventory>().Add<LevelNumberItem>(20, "test");
+        Botanic().RefreshSession();
+        if (introSeen) Botanic().SetBotanicIntroSeen();
+        for (int i = 0; i < levels; ++i) Current().SendEvent(LastWordFoundEvent{}, nullptr);
+        PopupScene([](Context& context) {
+            context.RegisterFactory<BotanicPopupView, BotanicPopupViewFactory>(&BotanicPopupView::Template())
+                .To<Lanmere::Tandrel::View::IViewSource<IBotanicPopupView>>();
+            context.Register<SlidePopupController>()
+                .FromNew()
+                .WithArguments(&SlidePopupView::Template(), &SlidePopupContentData::Default())
+                .NonLazy();
+            context.Register<BotanicPopupViewController>().FromNew().NonLazy();
+        });
+    }
+    BotanicService& Botanic() { return Resolve<BotanicService>(); }
+    BotanicPopupViewController& Controller() { return Resolve<BotanicPopupViewController>(); }
+    BotanicPopupView* Shown() { return dynamic_cast<BotanicPopupView*>(Controller().view()); }
+    void Open() {
+        Current().SendEvent(BotanicPopupOpenedEvent{}, nullptr);
+        Step(0.0);
+    }
+    void StepSeconds(double seconds) { StepFrames(static_cast<int>(seconds * 100 + 0.5), 0.01); }
+    std::vector<std::string> Seasonal(const std::string& prefix) const {
+        std::vector<std::string> found;
+        for (const auto& line : analytics_.seasonalEvents) {
+            if (line.rfind(prefix, 0) == 0) found.push_back(line);
+        }
+        return found;
+    }
+    // The haptic kinds asked for since `from`.
+    std::vector<VibrationType> HapticsSince(std::size_t from) const {
+        return {played_.haptics.begin() + static_cast<std::ptrdiff_t>(from), played_.haptics.end()};
+    }
+};
+
+TEST_F(BotanicPopupTest, HoldingThenLettingGoKeepsTheWaterAndASecondHoldFinishesTheRemainingTime) {
+    Scene(3);   // the first stage's three levels: a stage claim
+    Open();
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_EQ(Controller().State(), StagedEventState::StageRewardClaiming);
+    Controller().OnTapButtonPressed();
+    StepSeconds(1.5);
+    EXPECT_NEAR(Controller().Scene()->fillImage->FillAmount(), 0.375f, 0.01f);
+    Controller().OnTapButtonReleased();
+    EXPECT_FALSE(Controller().IsHoldComplete());
+    StepSeconds(0.5);
+    EXPECT_NEAR(Controller().AccumulatedHoldTime(), 1.5f, 0.01f) << "a release keeps what was held";
+    Controller().OnTapButtonPressed();
+    StepSeconds(2.4);
+    EXPECT_FALSE(Controller().IsHoldComplete());
+    StepSeconds(0.15);
+    EXPECT_TRUE(Controller().IsHoldComplete()) << "4 s of holding in all";
+    EXPECT_EQ(Controller().Scene()->CurrentPlant()->animation.growthTransitions, 1);
+    EXPECT_FALSE(Shown()->IsTapButtonShown());
+    EXPECT_EQ(Seasonal("botanic_hold_to_water").size(), 2u);
+}
+
+// The ticks of one hold: every 0.15 s at first, quickening to 0.08 s at 2 s (Light), then Medium
+// ones to 0.05 s at 4 s; a new press starts the schedule again at 0.15 s.
+TEST_F(BotanicPopupTest, TheHoldsHapticTicksQuickenAndStartAgainAfterARelease) {
+    Scene(3);
+    Open();
+    const auto from = played_.haptics.size();
+    Controller().OnTapButtonPressed();
+    std::vector<double> lights;
+    std::vector<double> mediums;
+    for (int frame = 1; frame <= 420 && !Controller().IsHoldComplete(); ++frame) {
+        const auto before = played_.haptics.size();
+        Step(0.01);
+        for (auto at = before; at < played_.haptics.size(); ++at) {
+            if (played_.haptics[at] == VibrationType::Light) lights.push_back(frame * 0.01);
+            if (played_.haptics[at] == VibrationType::Medium) mediums.push_back(frame * 0.01);
+        }
+        if (frame == 100) Controller().OnTapButtonReleased();   // let go at 1 s
+        if (frame == 110) Controller().OnTapButtonPressed();    // and hold again
+    }
+    const auto first = HapticsSince(from);
+    ASSERT_GE(first.size(), 2u);
+    EXPECT_EQ(first[0], VibrationType::Light) << "the press";
+    EXPECT_EQ(first[1], VibrationType::Success) << "the hold's start";
+    ASSERT_GE(lights.size(), 3u);
+    EXPECT_NEAR(lights[0], 0.15, 0.015) << "the first tick";
+    // After the second press at 1.1 s (its own Light), the first tick comes 0.15 s later again.
+    const auto again = std::find_if(lights.begin(), lights.end(), [](double at) { return at > 1.105; });
+    ASSERT_NE(again, lights.end());
+    ASSERT_NE(again + 1, lights.end());
+    EXPECT_NEAR(*(again + 1) - *again, 0.15, 0.015);
+    // The second hold lasts the remaining 3 s: its ticks turn Medium at 2 s of it, not of the whole.
+    ASSERT_FALSE(mediums.empty());
+    EXPECT_GE(mediums.front(), 3.09);
+    EXPECT_LE(mediums.front(), 3.2);
+    EXPECT_TRUE(Controller().IsHoldComplete());
+}
+
+TEST_F(BotanicPopupTest, TheIntroOpeningMarksThePlayBeforeAnyHoldAndTheHoldEndsTheIntro) {
+    Scene(0, false);
+    auto& preferences = Platform::Engine::Application::Current().Preferences();
+    preferences.DeleteKey(BotanicService::PLAYED_BEFORE_KEY);
+    Open();
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_EQ(preferences.GetInt(BotanicService::PLAYED_BEFORE_KEY, 0), 1) << "set at the opening";
+    EXPECT_EQ(Seasonal("botanic_intro_start").size(), 1u);
+    EXPECT_EQ(Seasonal("botanic_popup_opened"), std::vector<std::string>{"botanic_popup_opened reason=normal"});
+    StepSeconds(4.5);   // the intro's lines and the info text
+    EXPECT_TRUE(Shown()->IsTapButtonShown());
+    Controller().OnTapButtonPressed();
+    StepSeconds(4.1);
+    EXPECT_TRUE(Botanic().IsWeeklyIntroSeen());
+    EXPECT_EQ(Seasonal("botanic_intro_end").size(), 1u);
+    EXPECT_EQ(Controller().Scene()->CurrentPlant()->animation.introGrowths, 1);
+}
+
+// The stage's texts: the counter "<Stage> n/total" and a description by the progress, with "@"
+// the levels left and its variants taking turns.
+TEST_F(BotanicPopupTest, TheTextsNameTheStageTheProgressAndTheLevelsLeft) {
+    Scene(1);
+    Open();
+    BotanicPopupView* shown = Shown();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->progressHeaderText->GetText(), "Stage 1/2");
+    EXPECT_EQ(shown->headerText->GetText(), "Greenhouse");
+    EXPECT_EQ(shown->timerText->GetText().rfind(BotanicPopupViewController::TIMER_PREFIX, 0), 0u);
+    // 1 of 3 is half of 3 in whole levels; the build's text is variant 0, the next one variant 1.
+    EXPECT_EQ(shown->progressDescriptionText->GetText(), "Halfway there: 2 levels to go.");
+    EXPECT_EQ(Controller().GetStageDescription(1), "Half the water is in: 2 more levels.");
+    Controller().UpdateTexts(false);
+    EXPECT_EQ(shown->progressDescriptionText->GetText(), "Half the water is in: 2 more levels.");
+    Current().SendEvent(LastWordFoundEvent{}, nullptr);   // 2 of 3
+    EXPECT_EQ(Controller().GetStageDescription(1), "Keep going: 1 levels until it grows.");
+}
+
+TEST_F(BotanicPopupTest, AWateringFromAnEarlierOpeningCountsForNothingAndTheCloseSendsTheUpdatesOnce) {
+    Scene(3);
+    Open();
+    const auto& visual = RecordEvents<UpdateConsumableItemVisuallyEvent>();
+    const auto& closed = RecordEvents<BotanicPopupClosedEvent>();
+    Controller().OnTapButtonPressed();
+    StepSeconds(2);
+    Controller().CloseImmediately();
+    Step(0.0);
+    EXPECT_EQ(visual.size(), 1u) << "the stage's 25 coins";
+    EXPECT_EQ(closed.size(), 1u);
+    EXPECT_FALSE(Controller().IsHoldRunning());
+    EXPECT_FALSE(Controller().Scene()->GetGameObject().ActiveSelf());
+
+    Open();
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_FALSE(Controller().IsHoldComplete());
+    EXPECT_FLOAT_EQ(Controller().AccumulatedHoldTime(), 0);
+    Controller().CloseImmediately();
+    Step(0.0);
+    EXPECT_EQ(visual.size(), 1u) << "nothing new to send";
+    EXPECT_EQ(closed.size(), 2u);
+}
+
+// A stage claim the player never touches: the tap button shows 1.1 s after the card clears, the
+// automatic fill presses 4 s later and the watering completes 4 s after that press.
+TEST_F(BotanicPopupTest, AnUntouchedStageClaimWatersItselfAfterTheHoldsTime) {
+    Scene(3);
+    Open();
+    BotanicPopupView* shown = Shown();
+    ASSERT_NE(shown, nullptr);
+    for (int i = 0; i < 1000 && !shown->IsTapButtonShown(); ++i) Step(0.01);
+    ASSERT_TRUE(shown->IsTapButtonShown());
+    EXPECT_TRUE(shown->IsAutoFillActive());
+    StepSeconds(3.9);
+    EXPECT_FALSE(Controller().IsHoldRunning());
+    StepSeconds(0.2);
+    EXPECT_TRUE(Controller().IsHoldRunning()) << "pressed for the player";
+    StepSeconds(3.8);
+    EXPECT_FALSE(Controller().IsHoldComplete());
+    StepSeconds(0.3);
+    EXPECT_TRUE(Controller().IsHoldComplete());
+    EXPECT_EQ(Controller().Scene()->CurrentPlant()->animation.growthTransitions, 1);
+}
+
+TEST_F(BotanicPopupTest, ReopeningWithTheSamePlantKeepsItAndTheSharePanelOpensTheShareSheet) {
+    Scene(1);
+    Open();
+    PlantFeatureController* plant = Controller().Scene()->CurrentPlant();
+    ASSERT_NE(plant, nullptr);
+    EXPECT_EQ(plant->name, Resolve<BotanicConfig>().GetPlantTemplate(Botanic().GetCurrentVaseIndex())->name + "(Clone)");
+    Controller().CloseImmediately();
+    Step(0.0);
+    Open();
+    EXPECT_EQ(Controller().Scene()->CurrentPlant(), plant) << "the same week's plant stays";
+
+    Controller().OnOpenSharePanelClicked();
+    StepSeconds(0.7);
+    auto& sheets = Resolve<SlidePopupController>();
+    ASSERT_EQ(sheets.OpenCount(), 1u);
+    auto* content = sheets.CurrentInstance()->contentContainer->GetGameObject().Children().at(0)->GetComponent<ShareBotanicSlidePopupContentView>();
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->title->GetText(), "Share");
+    EXPECT_EQ(content->saveButton->buttonText->GetText(), "Save to photos");
+    EXPECT_EQ(Seasonal("botanic_share_popup_opened").size(), 1u);
+    content->saveButton->Button()->Press();
+    EXPECT_EQ(Seasonal("botanic_photo_saved").size(), 1u);
+    const auto saved = Platform::Engine::Texture2D::LoadFile(GallerySaverAndroid::SavedFile());
+    ASSERT_NE(saved, nullptr) << "the picture is written";
+    const auto& pixels = saved->Pixels();
+    EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [&](const auto& p) { return p.r != pixels.front().r || p.g != pixels.front().g; }))
+        << "the picture is not blank";
+}
+
+// Drawn off-screen at 390 x 844 halfway through a hold of a stage claim: the plant in its pot, the
+// gauge filled to half (its fill's colour at a quarter of its length, its track's at three
+// quarters) and the stage counter.
+TEST_F(BotanicPopupTest, AFrameMidHoldShowsThePlantTheHalfFilledGaugeAndTheStageCounter) {
+    Platform::Engine::Screen::SetResolution(390, 844);
+    Scene(3);
+    Open();
+    ASSERT_NE(Shown(), nullptr);
+    for (int i = 0; i < 1000 && !Shown()->IsTapButtonShown(); ++i) Step(0.01);
+    ASSERT_TRUE(Shown()->IsTapButtonShown());
+    Controller().OnTapButtonPressed();
+    StepSeconds(2.0);
+    const auto frame = Picture::Render("botanic-mid-hold");
+    BotanicPopupBackgroundView& scene = *Controller().Scene();
+    const auto plant = Picture::AreaOf(scene.plantImage);
+    EXPECT_GT(Picture::Ink(*frame, plant, 30), 400) << "the plant and its pot";
+    const auto gauge = Picture::AreaOf(scene.fillImage);
+    ASSERT_GT(gauge.width, 100);
+    const float middle = gauge.y + gauge.height / 2;
+    EXPECT_NEAR(scene.fillImage->FillAmount(), 0.5f, 0.02f);
+    const auto filled = Picture::Pixel(*frame, {gauge.x + gauge.width * 0.25f, middle});
+    const auto empty = Picture::Pixel(*frame, {gauge.x + gauge.width * 0.75f, middle});
+    EXPECT_TRUE(Picture::Near(filled, scene.fillImage->GetColor(), 14)) << int(filled.r) << "," << int(filled.g) << "," << int(filled.b);
+    EXPECT_FALSE(Picture::Near(empty, scene.fillImage->GetColor(), 40)) << "the track beyond the fill";
+    EXPECT_EQ(Shown()->progressHeaderText->GetText(), "Stage 1/2");
+}
+
+}  // namespace
+}  // namespace Game::Tests
