@@ -7,6 +7,7 @@
 #include "game/seasonal/BotanicPopupModel.h"
 #include "game/seasonal/IBotanicPopupView.h"
 #include "game/ui/popups/BasePopupViewController.h"
+#include "game/ui/popups/StandInPopups.h"
 
 namespace Platform::Engine { class Camera; }
 
@@ -70,8 +71,9 @@ public:
     bool HasFadeButton() const override { return false; }
     float OpeningDuration() const override { return 1.5f; }
 
-    // Whether the popup opens when asked: it is built.
-    bool CanOpen() const { return true; }
+    // Whether the popup opens when asked: not yet in the menu (as StandInPopups says) while the
+    // players the tests drive through the menu cannot close it; built, it opens when told.
+    bool CanOpen() const { return StandInPopups::Open(); }
 
     BotanicPopupModel GetViewModel();
     // The description of stage n (1-based) for the state, with the counter's variant.

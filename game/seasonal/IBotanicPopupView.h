@@ -17,6 +17,7 @@ struct BotanicPopupModel;
 class IBotanicPopupView : public BasePopupView {
 public:
     using Action = std::function<void()>;
+    using BasePopupView::AnimatePopupOpening;   // the base's opening with a fade-out time
 
     virtual void InitializeView(const BotanicPopupModel& model, StagedEventState state, Action onProgressAnimationComplete) = 0;
     virtual void SetTexts(const std::string& header, const std::string& timer, const std::string& bottomDescription,

@@ -670,8 +670,7 @@ TEST_F(MenuHubTest, TempleStonesAreGrantedOncePerRunOfActiveDays) {
 
 // While the feature popups are stand-ins that open nothing, their buttons stay hidden and take no
 // slot, a due force-open leaves the menu to fade in, and no button tutorial holds the chain; the
-// buttons whose popups are built (no-ads, explore) still show. (The plant-growing popup is built:
-// its button follows its event.)
+// buttons whose popups are built (no-ads, explore) still show.
 class MenuHubWithStandInPopupsTest : public MenuHubTest {
 protected:
     MenuHubWithStandInPopupsTest() : MenuHubTest(20, false) {}
@@ -682,6 +681,7 @@ TEST_F(MenuHubWithStandInPopupsTest, ButtonsOfPopupsStillToComeStayHiddenAndTheM
     QuestsOn(quests, true);
     QuestForceOpen(quests, true);   // would open the quest popup over the hidden menu
     OpenKintsugi();   // its button tutorial is due
+    OpenBotanic();
     Resolve<DailyGiftService>().showButtonOnMenu = true;
     Done<DailyQuestButtonTutorialItem>();
     Done<DailyGiftTutorialItem>();
@@ -693,7 +693,7 @@ TEST_F(MenuHubWithStandInPopupsTest, ButtonsOfPopupsStillToComeStayHiddenAndTheM
     EXPECT_EQ(MenuAlpha(), 1) << "the menu faded in";
     for (const BaseButtonController* button :
          std::initializer_list<const BaseButtonController*>{&Button<DailyQuestButtonController>(), &Button<KintsugiButtonController>(),
-                                                            &Button<DailyGiftButtonController>(),
+                                                            &Button<BotanicButtonController>(), &Button<DailyGiftButtonController>(),
                                                             &Button<SettingsButtonController>()}) {
         EXPECT_FALSE(Shown(*button)) << button->GetView()->GetGameObject().Name();
     }
@@ -709,7 +709,7 @@ TEST_F(MenuHubWithStandInPopupsTest, ButtonsOfPopupsStillToComeStayHiddenAndTheM
     EXPECT_TRUE(Shown(Button<DailyQuestButtonController>()));
     EXPECT_TRUE(Shown(Button<DailyGiftButtonController>()));
     EXPECT_TRUE(Shown(Button<SettingsButtonController>()));
-    EXPECT_EQ(hub.LeftColumn().size(), 2u) << "no plant-growing button among the stand-ins' any more";
+    EXPECT_EQ(hub.LeftColumn().size(), 3u);
 }
 
 // A tap on the daily puzzle button goes on to today's stage in the game scene when the puzzle was
