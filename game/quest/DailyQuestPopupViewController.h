@@ -1,14 +1,184 @@
-// Stand-in: opens the daily-quest popup (comes with the quests)
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/injection/Injector.h"
+#include "game/quest/DailyQuestKoiProgressData.h"
+#include "game/quest/DailyQuestPopupDescriptionType.h"
+#include "game/quest/DailyQuestProgressData.h"
+#include "game/quest/DailyQuestStatusModel.h"
+#include "game/quest/IDailyQuestPopupView.h"
 #include "game/shell/events/DailyQuestPopupOpenedEvent.h"
-#include "game/ui/popups/RecordingPopupController.h"
+#include "game/shell/types/SceneType.h"
+#include "game/ui/popups/BasePopupViewController.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/RoutineHandle.h"
+
+namespace Lanmere::Corvane::Monetization {
+enum class RewardedAttemptResult;
+}  // namespace Lanmere::Corvane::Monetization
 
 namespace Game {
 
-// Stand-in of the controller of the daily-quest popup, registered by the game and menu scenes. It
-// shows no popup: it records each DailyQuestPopupOpenedEvent, and its Close fades the screen behind
-// it back in, as the popup's closing will. The popup comes with the daily quests.
-class DailyQuestPopupViewController final : public RecordingPopupController<DailyQuestPopupOpenedEvent> {};
+class AnalyticsEventDispatcher;
+class DailyQuestPopupBackgroundView;
+class DailyQuestService;
+class FidelityService;
+class MonoActionService;
+class PlayerInventory;
+struct DailyQuestPopupModel;
+struct FishSkeletonConfig;
+struct KoiCollectionButtonViewModel;
+struct YinYangPopupOpenEvent;
+
+// The daily quest popup of the menu and game scenes, over the koi pond. DailyQuestPopupOpenedEvent
+// opens it at once on top in the game scene and through the view queue (priority 0) elsewhere; the
+// view is spawned and built before the request returns. Building asks the quest service for the
+// day's status (which pays the completed quests), picks the description, fills the view and then,
+// once the opening completes, plays what happened since the last visit: each row's completed
+// quests one after another (the animating rows 0.35 s apart), their koi tokens in one koi-bar
+// animation after the last row, the gift boxes passed on the bar (their claim popups one after
+// another) and, when the koi's bar fills, the koi claim (OpenKoiClaimPopupEvent). An exhausted row
+// is refilled for a rewarded ad. After SerenityActivationDuration of no input (unscaled time) the
+// interface fades away into a calm view of the pond until the next input, never during an ad, a
+// refresh, a row animation or a sub-popup. The pond is made once, when the first opening starts,
+// and kept for later openings. Closing hands control back to the service and fades the screen
+// behind in over 1 s. Lives as long as its scene context; main thread only.
+class DailyQuestPopupViewController final : public BasePopupViewController<IDailyQuestPopupView> {
+    using Base = BasePopupViewController<IDailyQuestPopupView>;
+
+public:
+    static constexpr float QUEST_ANIMATION_STAGGER_DELAY = 0.35f;
+    static constexpr const char* POPOVER_TEXT_COLOR_HEX = "#005B6D";
+    static constexpr const char* POPOVER_COLOR_HEX = "#81EAFF";
+    static constexpr const char* HIGHLIGHT_COLOR = "#021721";
+    static constexpr const char* INVENTORY_POPOVER_TEXT_KEY = "KoiCollectionPopover";
+    static constexpr const char* DAILY_QUEST_KOI_AFTER_FIRST_CLAIM = "DailyQuestDescAfterFirstClaim";
+    static constexpr int AFTER_FIRST_CLAIM_VARIANTS = 4;
+
+    void Inject(Lanmere::Tandrel::Injector& in);
+
+    bool hasSafeArea() const override { return false; }
+    bool hasFade() const override { return true; }
+    bool HasCloseButton() const override { return true; }
+    bool HasFadeButton() const override { return false; }
+    float OpeningDuration() const override;
+
+    // Whether the popup opens when asked: it is built.
+    bool CanOpen() const { return true; }
+
+    // The description's key base and variant count by its type ("DailyQuestDescFirstIntro" has one
+    // and no number).
+    static std::pair<const char*, int> DescriptionKey(DailyQuestPopupDescriptionType type);
+    // The delay of each row's start: k × 0.35 s for the k-th animating row, 0 for the others.
+    static std::array<float, 3> RowStartDelays(const std::array<bool, 3>& animating);
+
+    // Forwards to the view (the koi selection calls it after it closed itself).
+    void AddKoiToPondWithAnimation(std::int32_t fishId, const std::string& skinName);
+
+    // The row chain's handlers, which the view's rows call.
+    void OnCompletedQuest(int placementIndex, int questIndex);
+    void AnimationCompleteAction(int index);
+    void UpdateMainQuestProgress(int tokens, std::function<void()> onContinue);
+    void OnGiftBoxStepReached(int stepIndex, std::function<void()> onContinue);
+    void AnimationCallback();
+    void OnRippleCreated() { ++_tapCount; }
+    void OnRefreshRowRequested(int row);
+
+    std::vector<DailyQuestPopupOpenedEvent> openings;   // the open requests handled, in order
+    int TapCount() const { return _tapCount; }
+    int AccumulatedTokens() const { return _accumulatedTokens; }
+    bool IsAnyProgressOngoing() const { return _isAnyProgressOngoing; }
+    bool IsSerenityActive() const { return _isSerenityActive; }
+    bool HasAnyPendingClaim() const { return _hasAnyPendingClaim; }
+    DailyQuestPopupDescriptionType DescriptionType() const { return _descriptionType; }
+    const std::string& DescriptionText() const { return _descriptionText; }
+    DailyQuestPopupBackgroundView* PondBackground() const { return _dailyQuestPopupBackgroundView; }
+    // The row starts the post-opening animations asked for: (row, delay, completion or initial).
+    struct RowStart {
+        int row = 0;
+        float delay = 0;
+        bool completion = false;
+    };
+    const std::vector<RowStart>& RowStarts() const { return _rowStarts; }
+
+protected:
+    Game::AnalyticsPopupType AnalyticsPopupType() const override { return Game::AnalyticsPopupType::Koi; }
+    void FollowEvents() override;
+    void UnfollowEvents() override;
+    void OnInitialize() override {}
+    void OnDismiss() override;
+    void OnBuild() override;
+    void OnClose() override;
+    void OnStartClose() override;
+
+private:
+    void OnOpened(const DailyQuestPopupOpenedEvent& event);
+    void OnYinYangPopupOpened(const YinYangPopupOpenEvent& event);
+    void OnOpeningCompleted();
+    void StartAnimations();
+    void AnimateAccumulatedMainProgress();
+    void OpenKoiClaim();
+    void FinishKoiBar();
+    bool GiftBoxesMustWait() const;
+    void OpenUnclaimedGiftBoxes();
+    void OpenNextGiftBox(std::vector<std::int32_t> steps, std::size_t index);
+    void RefreshPendingClaim();
+    void OnRewardedResult(int row, Lanmere::Corvane::Monetization::RewardedAttemptResult result);
+    std::string BuildDescriptionText();
+    void BuildKoiProgressData();
+    KoiCollectionButtonViewModel CollectionButtonModel() const;
+    void SpawnPondKoi();
+    void EnsurePond();
+
+    void StartSerenity();
+    void StopSerenity();
+    bool SerenityAllowed() const;
+    Platform::Engine::Routine IdleRoutine(float duration);
+    Platform::Engine::Routine SerenityRoutine();
+
+    DailyQuestService* _dailyQuestService = nullptr;
+    FidelityService* _fidelityService = nullptr;
+    MonoActionService* _monoActionService = nullptr;
+    FishSkeletonConfig* _fishSkeletonConfig = nullptr;
+    PlayerInventory* _playerInventory = nullptr;
+    AnalyticsEventDispatcher* _analyticsEventDispatcher = nullptr;
+
+    SceneType _scene = SceneType::MENU;
+    bool _isForceOpened = false;
+    std::array<std::vector<DailyQuestProgressData>, 3> _quests;
+    std::array<DailyQuestProgressData, 3> _initialQuests;
+    DailyQuestPopupDescriptionType _descriptionType = DailyQuestPopupDescriptionType::NotStarted;
+    std::string _descriptionText;
+    DailyQuestStatusModel _dailyQuestStatusModel;
+    std::function<void()> _onCloseAction;
+    bool _hasOpened = false;
+    int _initialQuestCount = 0;
+    int _targetQuestCount = 0;
+    int _maxProgress = 0;
+    bool _openMainProgressClaimUponClose = false;
+    std::optional<DailyQuestKoiProgressData> _koiProgressData;
+    int _accumulatedTokens = 0;
+    int _remainingCardAnimations = 0;
+    bool _isAnyProgressOngoing = false;
+    bool _hasAnyPendingClaim = false;
+    bool _hasAnimationsStarted = false;
+    bool _isWaitingForIntroClose = false;
+    bool _koiClaimedThisPopupSession = false;
+    bool _isGiftBoxClaimPopupOpen = false;
+    std::function<void()> _giftBoxPopupContinueCallback;
+    bool _isRewardedAdInProgress = false;
+    bool _isQuestRefreshInProgress = false;
+    bool _isSerenityActive = false;
+    Platform::Engine::RoutineHandle _serenityRoutine;
+    int _tapCount = 0;
+    DailyQuestPopupBackgroundView* _dailyQuestPopupBackgroundView = nullptr;
+    std::vector<RowStart> _rowStarts;
+};
 
 }  // namespace Game

@@ -136,6 +136,13 @@ public:
             {{"card_id", cardId}, {"target_progress", targetProgress}, {"total_card_claimed", totalCardClaimed}});
     }
 
+    // The daily quest popup: opened ("koi_popup_opened", reason "forced" or "normal"), closed with the
+    // ripples made ("koi_popup_closed", tap_count) and faded into the calm view of its pond
+    // ("koi_popup_serenity_opened"); sent and recorded as "name key=value …".
+    void OnDailyQuestPopupOpened(bool isForcedOpen) { LogKoi("koi_popup_opened", {{"reason", isForcedOpen ? "forced" : "normal"}}); }
+    void OnDailyQuestPopupClosed(std::int32_t tapCount) { LogKoi("koi_popup_closed", {{"tap_count", tapCount}}); }
+    void OnKoiSerenityActivated() { LogKoi("koi_popup_serenity_opened", {}); }
+
     void OnKoiGiftBoxTap() {
         ++koiGiftBoxTaps;
         Lanmere::Corvane::GameData::Analytics::LogEvent("koi_giftbox_tap");
@@ -295,6 +302,20 @@ private:
                                std::int32_t duration, std::int32_t remainingTime) {
         LogExplore(name, {{"stage_id", stageId}, {"total_moves", totalMoves}, {"failed_attempts", failedAttempts},
                           {"duration", duration}, {"remaining_time", remainingTime}});
+    }
+    void LogKoi(const std::string& name, const std::vector<ExploreParameter>& parameters) {
+        std::string line = name;
+        Lanmere::Corvane::GameData::Analytics::Parameters sent;
+        for (const ExploreParameter& parameter : parameters) {
+            line += " " + parameter.key + "=" + parameter.value;
+            if (parameter.isNumber) {
+                sent.emplace_back(parameter.key, parameter.number);
+            } else {
+                sent.emplace_back(parameter.key, parameter.value);
+            }
+        }
+        if (auto* recorder = AnalyticsRecorder::Current()) recorder->KoiEventSent(line);
+        Lanmere::Corvane::GameData::Analytics::LogEvent(name, sent);
     }
     void LogSeasonal(const std::string& name, const std::vector<ExploreParameter>& parameters) {
         std::string line = name;

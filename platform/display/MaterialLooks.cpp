@@ -97,6 +97,31 @@ bool MaterialLooks::ForImage(const Material& material, Color tinted, double time
     return false;
 }
 
+bool MaterialLooks::WaterRipples(const Engine::MaterialPropertyBlock& block, const Material* material, double time,
+                                 std::vector<LookRipple>& ripples, float& aspect) {
+    static const int slots[4] = {Material::PropertyToId("_Ripple0"), Material::PropertyToId("_Ripple1"),
+                                 Material::PropertyToId("_Ripple2"), Material::PropertyToId("_Ripple3")};
+    static const int aspectId = Material::PropertyToId("_Aspect");
+    const bool fromBlock = block.HasVector(slots[0]);
+    const bool fromMaterial = !fromBlock && material != nullptr && material->HasVector(Material::IdToName(slots[0]));
+    if (!fromBlock && !fromMaterial) return false;
+    auto read = [&](int id) {
+        return fromBlock ? block.GetVector(id) : material->GetVector(Material::IdToName(id));
+    };
+    aspect = read(aspectId).x;
+    for (const int id : slots) {
+        const Engine::Vector4 slot = read(id);
+        if (slot.z < 0) continue;
+        const float age = static_cast<float>(time) - slot.z;
+        if (age < 0 || age >= RIPPLE_SECONDS) continue;
+        const float life = 1 - age / RIPPLE_SECONDS;
+        const float alpha = RIPPLE_ALPHA * std::clamp(slot.w, 0.0f, 1.0f) * life;
+        if (alpha <= 0) continue;
+        ripples.push_back({slot.x, slot.y, RIPPLE_WIDTH + age * RIPPLE_SPEED, RIPPLE_WIDTH, alpha});
+    }
+    return true;
+}
+
 bool MaterialLooks::TrailLight(const Material& material, float& amount) {
     const int id = Ids().animColor;
     if (!material.HasFloat(id)) return false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Material.h"
+#include "platform/engine/MaterialPropertyBlock.h"
 #include "platform/engine/math/Color.h"
 
 namespace Platform::Display {
@@ -13,6 +14,16 @@ struct LookRing {
     float inner = 0;
     float outer = 0;
     Engine::Color color;
+};
+
+// A water ripple: a ring about a point of the view (u, v from 0 to 1, v up), its radius and width in
+// view heights, its alpha by its age and amplitude.
+struct LookRipple {
+    float u = 0;
+    float v = 0;
+    float radius = 0;
+    float width = 0;
+    float alpha = 0;
 };
 
 // The looks of the effect shaders, which the display draws from their materials' values in place of
@@ -33,6 +44,19 @@ public:
     // sprite (possibly nothing). `tinted` is the image's colour times the material's tint, `time`
     // the application's time in seconds.
     static bool ForImage(const Engine::Material& material, Engine::Color tinted, double time, std::vector<LookRing>& rings);
+
+    // The water's ripples, read from the renderer's property block, else its material: the slots
+    // "_Ripple0".."_Ripple3", each (u, v, start time, amplitude) with a start time below 0 for an empty
+    // slot, and "_Aspect" (x: the view's width over its height). False when neither holds "_Ripple0".
+    // A ripple started at or before `time` (the application's time) and younger than RIPPLE_SECONDS
+    // is a ring about (u, v) that widens at RIPPLE_SPEED view heights a second while it fades, its
+    // alpha RIPPLE_ALPHA times the amplitude (at most 1) at its start. `aspect` is the aspect read.
+    static constexpr float RIPPLE_SECONDS = 1.6f;
+    static constexpr float RIPPLE_SPEED = 0.12f;
+    static constexpr float RIPPLE_WIDTH = 0.012f;
+    static constexpr float RIPPLE_ALPHA = 0.7f;
+    static bool WaterRipples(const Engine::MaterialPropertyBlock& block, const Engine::Material* material, double time,
+                             std::vector<LookRipple>& ripples, float& aspect);
 
     // The trail's lighting ("_AnimColor", 0 to 1) when the material has one: the band's colour then
     // goes from its own towards the material's tint fading from the head (1) to the tail (0), by

@@ -142,6 +142,7 @@ struct Renderer::Impl final : TriangleList, Services::OverlayPainter {
     // Cameras' target textures are drawn in memory.
     SoftwareRaster cameraRaster;
     std::vector<LookRing> lookRings;
+    std::vector<LookRipple> lookRipples;
     Projection projection;
     KindCache kinds;
     int drawCalls = 0;
@@ -586,8 +587,35 @@ struct Renderer::Impl final : TriangleList, Services::OverlayPainter {
             out->SetClip(clip);
             AddQuad(quad, 0, 0, 1, 1, s0, t0, s1, t1, color);
             Flush(texture);
+            DrawRipples(sprite, Intersect(clip, ScreenBox(quad)));
         }
         out->SetClip(Clip{});
+    }
+
+    // A water sprite's ripples (MaterialLooks::WaterRipples) over it, inside its box: rings about
+    // their view points, their radii in view heights kept round by the view's aspect.
+    void DrawRipples(const SpriteRenderer& sprite, const ClipRect& clip) {
+        lookRipples.clear();
+        float aspect = 0;
+        const Engine::Application* app = Engine::Application::TryCurrent();
+        if (!MaterialLooks::WaterRipples(sprite.PropertyBlock(), sprite.SharedMaterial().get(), app != nullptr ? app->Time() : 0.0,
+                                         lookRipples, aspect) ||
+            lookRipples.empty() || clip.Empty()) {
+            return;
+        }
+        const auto width = static_cast<float>(projection.width), height = static_cast<float>(projection.height);
+        if (!(aspect > 0)) aspect = height > 0 ? width / height : 1;
+        out->SetClip(clip);
+        out->SetBlend(BlendMode::Alpha);
+        for (const LookRipple& ripple : lookRipples) {
+            const float radius = ripple.radius / aspect * width;   // view heights to pixels
+            if (!(radius > 0)) continue;
+            const Point centre{ripple.u * width, (1 - ripple.v) * height};
+            const Quad square{{centre.x - radius, centre.y - radius}, {2 * radius, 0}, {0, 2 * radius}};
+            const float inner = 0.5f * std::max(0.0f, 1 - ripple.width / ripple.radius);
+            AddRing(square, inner, 0.5f, ToColour(Color{1, 1, 1, ripple.alpha}, 1));
+        }
+        Flush(nullptr);
     }
 
     // The square foreshortened by the object's turns about y and x, showing the side that faces

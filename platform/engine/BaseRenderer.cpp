@@ -7,6 +7,7 @@ namespace Platform::Engine {
 BaseRenderer::BaseRenderer(const BaseRenderer& other)
     : Component(other),
       material_(other.material_),
+      propertyBlock_(other.propertyBlock_),
       sortingLayerId_(other.sortingLayerId_),
       sortingOrder_(other.sortingOrder_) {}
 

@@ -9,6 +9,7 @@
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/MaterialPropertyBlock.h"
 
 namespace Platform::Engine {
 
@@ -36,6 +37,13 @@ public:
         instanced_ = true;
     }
 
+    // The shader values laid over the material for this renderer only (a copy of `block` is kept;
+    // an empty block removes them).
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = propertyBlock_; }
+    const MaterialPropertyBlock& PropertyBlock() const { return propertyBlock_; }
+    bool HasPropertyBlock() const { return !propertyBlock_.IsEmpty(); }
+
     int SortingLayerId() const { return sortingLayerId_; }
     void SetSortingLayerId(int id) { sortingLayerId_ = id; }
     // The layer's name ("Default" for an unknown one); an unknown name selects Default.
@@ -51,6 +59,7 @@ protected:
 private:
     std::shared_ptr<Material> material_;
     bool instanced_ = false;
+    MaterialPropertyBlock propertyBlock_;
     int sortingLayerId_ = 0;
     int sortingOrder_ = 0;
 };

@@ -31,6 +31,7 @@
 #include "game/daily/DailyGiftPopupViewController.h"
 #include "game/daily/DailyLevelService.h"
 #include "game/daily/DailyQuestInGameService.h"
+#include "game/quest/DailyQuestPopupView.h"
 #include "game/quest/DailyQuestPopupViewController.h"
 #include "game/daily/StreakPopupViewController.h"
 #include "game/economy/AdBreakViewController.h"
@@ -180,6 +181,9 @@ void GameUIMonoInstaller::Install(Context& context) {
         .To<Lanmere::Tandrel::View::IViewSource<AdBreakView>>()
         .ToSelf();
     context.Register<AdBreakViewController>().FromNew().NonLazy();
+    context.RegisterFactory<DailyQuestPopupView, DailyQuestPopupFactory>([] { return &DailyQuestPopupView::Template(); })
+        .To<Lanmere::Tandrel::View::IViewSource<IDailyQuestPopupView>>()
+        .ToSelf();
     context.Register<DailyQuestPopupViewController>().FromNew().NonLazy();
     context.RegisterFactory<TimedOfferPopupView, TimedOfferViewFactory>([] { return &TimedOfferPopupView::Template(); })
         .To<Lanmere::Tandrel::View::IViewSource<TimedOfferPopupView>>()

@@ -18,6 +18,7 @@
 #include "game/daily/DailyGiftPopupViewController.h"
 #include "game/daily/DailyCollectionViewController.h"
 #include "game/daily/DailyPopupViewController.h"
+#include "game/quest/DailyQuestPopupView.h"
 #include "game/quest/DailyQuestPopupViewController.h"
 #include "game/daily/DailyTransitionHelper.h"
 #include "game/daily/DailyTransitionPopupView.h"
@@ -341,6 +342,7 @@ public:
         context.Register<BaseSettingsViewController>().FromNew();
         Factory<AdBreakView, AdBreakViewFactory>(context, &AdBreakView::Template);
         context.Register<AdBreakViewController>().FromNew().NonLazy();
+        Factory<DailyQuestPopupView, DailyQuestPopupFactory, IDailyQuestPopupView>(context, &DailyQuestPopupView::Template);
         context.Register<DailyQuestPopupViewController>().FromNew().NonLazy();
         context.Register<KintsugiPopupViewController>().FromNew().NonLazy();
         Factory<BotanicPopupView, BotanicPopupViewFactory, IBotanicPopupView>(context, &BotanicPopupView::Template);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <type_traits>
 #include "framework/core/ServiceType.h"
+#include "game/quest/DailyQuestPopupView.h"
 #include "game/quest/DailyQuestPopupViewController.h"
 #include "game/daily/WelcomeBackService.h"
 #include "game/economy/AdBreakViewController.h"
@@ -508,7 +509,9 @@ TEST_F(MenuHubTest, AQuestForceOpenComesFirstAndTheWelcomeBackRewardAtTheNextFad
     EXPECT_TRUE(handled.empty());
 
     QuestForceOpen(quests, false);
+    StepFrames(60);   // the popup's opening
     popup.Close();
+    for (int i = 0; i < 120 && Platform::Engine::FindObjectOfType<DailyQuestPopupView>() != nullptr; ++i) Step();
     StepFrames(2);
     EXPECT_EQ(welcome.shownRewards, 1) << "the reward at the fade-in";
     EXPECT_TRUE(hub.WaitingForWelcomeBack());
@@ -677,9 +680,9 @@ protected:
 };
 
 TEST_F(MenuHubWithStandInPopupsTest, ButtonsOfPopupsStillToComeStayHiddenAndTheMenuStays) {
+    // The daily quest's popup is built: its button shows and takes its slot whatever the stand-ins.
     auto& quests = Resolve<DailyQuestService>();
     QuestsOn(quests, true);
-    QuestForceOpen(quests, true);   // would open the quest popup over the hidden menu
     OpenKintsugi();   // its button tutorial is due
     OpenBotanic();
     Resolve<DailyGiftService>().showButtonOnMenu = true;
@@ -691,13 +694,13 @@ TEST_F(MenuHubWithStandInPopupsTest, ButtonsOfPopupsStillToComeStayHiddenAndTheM
 
     EXPECT_TRUE(MenuUIContext().Resolve<DailyQuestPopupViewController>()->openings.empty());
     EXPECT_EQ(MenuAlpha(), 1) << "the menu faded in";
+    EXPECT_TRUE(Shown(Button<DailyQuestButtonController>())) << "a built popup's button";
     for (const BaseButtonController* button :
-         std::initializer_list<const BaseButtonController*>{&Button<DailyQuestButtonController>(), &Button<KintsugiButtonController>(),
-                                                            &Button<BotanicButtonController>(), &Button<DailyGiftButtonController>(),
-                                                            &Button<SettingsButtonController>()}) {
+         std::initializer_list<const BaseButtonController*>{&Button<KintsugiButtonController>(), &Button<BotanicButtonController>(),
+                                                            &Button<DailyGiftButtonController>(), &Button<SettingsButtonController>()}) {
         EXPECT_FALSE(Shown(*button)) << button->GetView()->GetGameObject().Name();
     }
-    EXPECT_TRUE(hub.LeftColumn().empty());
+    EXPECT_EQ(hub.LeftColumn().size(), 1u) << "the quest's button alone";
     EXPECT_TRUE(hub.RightColumn().size() <= 1u) << "at most the no-ads button";
     ASSERT_FALSE(handled.empty());
     EXPECT_FALSE(hub.WaitingForTutorialCompletion()) << "no tutorial for a hidden button";

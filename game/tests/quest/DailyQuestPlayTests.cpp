@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "game/quest/DailyQuestProgressView.h"
 #include "game/quest/DailyQuestService.h"
+#include "game/ui/progress/RectProgressBarView.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/tests/support/OffscreenFrame.h"
 #include "game/tests/support/PlayFixture.h"
 
 namespace Game::Tests {
@@ -32,6 +40,31 @@ TEST_F(DailyQuestPlayTest, ALevelPlayedFromStartUpRaisesTheQuestRowsCounters) {
     const auto bottom = quests.GetCurrentQuestProgressData(2);
     ASSERT_TRUE(bottom.has_value());
     EXPECT_EQ(bottom->Progress, progress.WordCount);
+
+    // The quest row as the quest popup shows it, drawn off screen: its counter reads the new count
+    // and its bar is filled in the bar's colour.
+    Platform::Engine::GameObject& canvas = Platform::Engine::GameObject::Create("QuestRowCanvas");
+    canvas.AddComponent<Platform::Engine::RectTransform>();
+    auto& overlay = canvas.AddComponent<Platform::Engine::Canvas>();
+    overlay.SetSortingLayerName("TutorialOverlay");   // over the level's end screen
+    overlay.SetSortingOrder(30000);
+    auto& row = Platform::Engine::GameObject::Instantiate(DailyQuestProgressView::MakeTemplate(), &canvas);
+    MenuDailyQuestProgressViewData data;
+    data.ProgressData = *top;
+    row.Initialize(data);
+    row.StartInitialAnimations(0);
+    StepFrames(90);
+    EXPECT_NE(row.progressText->GetText().find("1/1"), std::string::npos) << row.progressText->GetText();
+    Platform::Engine::Image* fill = row.progressBarView->progressBarImage;
+    const auto area = fill->GetGameObject().GetRectTransform()->WorldRect();
+    ASSERT_GT(area.width, 100) << "the bar filled";
+    const auto frame = Platform::Engine::Tests::RenderOffscreen();
+    const auto pixel = Platform::Engine::Tests::ScreenPixel(*frame, static_cast<int>(area.x + area.width * 0.1f),
+                                                            static_cast<int>(area.y + area.height / 2));
+    const auto colour = fill->GetColor();
+    EXPECT_NEAR(pixel.r, colour.r * 255, 8);
+    EXPECT_NEAR(pixel.g, colour.g * 255, 8);
+    EXPECT_NEAR(pixel.b, colour.b * 255, 8);
 }
 
 }  // namespace

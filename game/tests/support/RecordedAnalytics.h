@@ -84,8 +84,13 @@ public:
         seasonalEvents.push_back(line);
         if (previous_ != nullptr) previous_->SeasonalEventSent(line);
     }
+    void KoiEventSent(const std::string& line) override {
+        koiEvents.push_back(line);
+        if (previous_ != nullptr) previous_->KoiEventSent(line);
+    }
 
     std::vector<ConsumableItemChangedEvent> consumableChanges;
+    std::vector<std::string> koiEvents;
     std::vector<DailyCardAppear> dailyCardAppears;
     std::vector<LevelStart> levelStarts;
     std::vector<LanguageChange> languageChanges;

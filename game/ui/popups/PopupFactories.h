@@ -19,6 +19,7 @@ class DailyCollectionView;
 class DailyEndgameView;
 class DailyGiftPopupView;
 class DailyPopupView;
+class DailyQuestPopupView;
 class DailyTransitionPopupView;
 class ExplorePopupView;
 class ExtraWordPopupView;
@@ -32,6 +33,7 @@ class IDailyCardClaimView;
 class IDailyCollectionView;
 class IDailyEndgameView;
 class IDailyGiftPopupView;
+class IDailyQuestPopupView;
 class IDailyPopupView;
 class IExplorePopupView;
 class IExtraWordPopupView;
@@ -85,6 +87,7 @@ using DailyCollectionFactory = PopupFactory<DailyCollectionView, IDailyCollectio
 using DailyEndgameFactory = PopupFactory<DailyEndgameView, IDailyEndgameView>;                   // game scene, daily mode
 using DailyGiftPopupFactory = PopupFactory<DailyGiftPopupView, IDailyGiftPopupView>;                 // game, menu
 using DailyPopupFactory = PopupFactory<DailyPopupView, IDailyPopupView>;                             // menu scene
+using DailyQuestPopupFactory = PopupFactory<DailyQuestPopupView, IDailyQuestPopupView>;             // game, menu
 using DailyTransitionPopupFactory = PopupFactory<DailyTransitionPopupView>;                          // menu scene
 using ExplorePopupFactory = PopupFactory<ExplorePopupView, IExplorePopupView>;                       // menu scene
 using ExtraWordPopupFactory = PopupFactory<ExtraWordPopupView, IExtraWordPopupView>;                 // game, tutorial level

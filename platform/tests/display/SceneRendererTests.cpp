@@ -243,3 +243,37 @@ TEST_F(SceneRendererTest, ALineBelowACanvasIsPlacedInItsPixels) {
 
 }  // namespace
 }  // namespace Platform::Engine
+
+namespace Platform::Engine {
+namespace {
+
+// A water sprite with its ripple slots in its property block: a live slot draws a light ring about
+// its view point that widens with time and is gone after its life; an empty slot draws nothing, and
+// the rings stay inside the sprite.
+TEST_F(SceneRendererTest, AWaterSpritesRippleSlotsDrawWideningRings) {
+    SpriteRenderer& water = MakeSprite({0, 0, 0}, 8, {0, 0.2f, 0.3f, 1});   // 160 pixels across
+    MaterialPropertyBlock block;
+    block.SetVector("_Ripple0", {0.5f, 0.5f, -1, 0});
+    block.SetVector("_Ripple1", {0.5f, 0.5f, -1, 0});
+    block.SetVector("_Ripple2", {0.5f, 0.5f, -1, 0});
+    block.SetVector("_Ripple3", {0.5f, 0.5f, -1, 0});
+    block.SetVector("_Aspect", {1, 1, 0, 0});
+    water.SetPropertyBlock(block);
+    const Color32 still = ScreenPixel(*RenderOffscreen(), 100, 100);
+    const auto time = static_cast<float>(App().Time());
+    block.SetVector("_Ripple0", {0.5f, 0.5f, time, 1});
+    water.SetPropertyBlock(block);
+    // After 0.5 s the ring reaches 0.012 + 0.06 view heights (14.4 pixels) from the middle and is
+    // 0.012 (2.4 pixels) wide.
+    for (int i = 0; i < 30; ++i) Step(1.0 / 60);
+    auto frame = RenderOffscreen();
+    EXPECT_GT(ScreenPixel(*frame, 113, 100).g, still.g + 40) << "on the ring";
+    EXPECT_GT(ScreenPixel(*frame, 100, 87).g, still.g + 40) << "round";
+    EXPECT_EQ(ScreenPixel(*frame, 100, 100), still) << "inside it the water is still";
+    EXPECT_EQ(ScreenPixel(*frame, 130, 100), still) << "outside it too";
+    for (int i = 0; i < 120; ++i) Step(1.0 / 60);
+    EXPECT_EQ(ScreenPixel(*RenderOffscreen(), 113, 100), still) << "gone after its life";
+}
+
+}  // namespace
+}  // namespace Platform::Engine

@@ -1,0 +1,184 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/quest/DailyQuestData.h"
+#include "game/quest/DailyQuestKoiProgressData.h"
+#include "game/quest/IDailyQuestPopupView.h"
+#include "game/quest/MenuDailyQuestProgressViewData.h"
+#include "platform/engine/Cloneable.h"
+#include "platform/tween/Sequence.h"
+
+namespace Platform::Engine {
+class CanvasGroup;
+class CloneMap;
+class Image;
+class Text;
+}  // namespace Platform::Engine
+
+namespace Game {
+
+class BasePlatformHapticProvider;
+class DailyQuestKoiProgressView;
+class DailyQuestProgressView;
+class DailyQuestService;
+struct FishSkeletonConfig;
+class GameIconConfig;
+class KoiCollectionButtonController;
+class KoiCollectionButtonView;
+class KoiView;
+class IRemainingTimeText;
+class SoundManager;
+struct DailyQuestKoiProgressViewModel;
+struct FishConfig;
+
+// The daily quest popup over the koi pond: the title, the info line (the day's quests done out of
+// all, the time left until they refresh), the description, three quest rows, the koi section (the
+// koi bar with its gift boxes, the koi's name and requirement), the congratulatory line, the koi
+// button and the close button; behind them the pond the controller made, whose koi this view
+// spawns and whose ripples bring the title and description back for 4 s (then a 0.5-s fade). The
+// interface fades out around sub-popups and into the calm view of the pond (serenity) and back in.
+// The view shows what the controller decides; its template is built in code. Spawned for one
+// opening; the pond outlives it. Main thread only.
+class DailyQuestPopupView final : public Platform::Engine::Cloneable<DailyQuestPopupView, IDailyQuestPopupView> {
+public:
+    static constexpr const char* DAILY_QUEST_TITLE_KEY = "DailyQuestTitle";
+    static constexpr const char* DAILY_TASK_TITLE_KEY = "DailyTasksTitle";
+    static constexpr const char* REMAINING_TIME_BEGIN_TEXT_KEY = "RefreshInText";
+    static constexpr const char* REMAINING_TIME_ICON_TEXT =
+        "<voffset=0.36em><size=80%><sprite index=0 tint></size></voffset><space=-0.55em>";
+    static constexpr const char* KOI_HEADER_BASE_KEY = "First4KoiProgressTitle";
+    static constexpr const char* DAILY_QUEST_CONGRATZ_INIT_TITLE_BASE = "DailyQuestDescAllComp";
+    static constexpr const char* DAILY_QUEST_CONGRATZ_TITLE_BASE = "DailyQuestDescAllCompDefault";
+    static constexpr int DAILY_QUEST_CONGRATZ_TITLE_COUNT = 4;
+    static constexpr float OPENING_DURATION = 0.5f;
+    static constexpr float TITLE_VISIBLE_SECONDS = 4;
+    static constexpr float FADE_SECONDS = 0.5f;
+
+    static DailyQuestPopupView& MakeTemplate();
+    static const DailyQuestPopupView& Template();
+
+    DailyQuestPopupView() = default;
+    // A copy keeps the parts and starts like a new view.
+    DailyQuestPopupView(const DailyQuestPopupView& other);
+
+    void Inject(Lanmere::Tandrel::Injector& in);
+
+    // The info line with the day's count: "{0} <color=#9AFEFF>…({1}/{2})…</color>".
+    static std::string QuestInfoText(const std::string& title, int completed, int total);
+    // A gift box's amount as shown: coins times the multiplier, halves to even, at least 1.
+    static std::int32_t GiftBoxAmountShown(ItemType type, std::int32_t amount, float multiplier);
+    // The koi section's title: the name in "First4KoiProgressTitle", or the plain name once the bar
+    // is full and nothing moves.
+    static std::string KoiTitle(const std::string& name, const DailyQuestKoiProgressData& data);
+
+    // IDailyQuestPopupView
+    void Initialize(const DailyQuestPopupModel& model) override;
+    void CompleteNext(int row, const DailyQuestProgressData& data) override;
+    void StartCompleteAnimations(int row, float delay) override;
+    float GetOpeningDuration() const override { return OPENING_DURATION; }
+    const DailyQuestPopupBackgroundView* DailyQuestPopupBackgroundViewTemplate() const override;
+    void SetFinalState(int row, const DailyQuestProgressData& data) override;
+    void FadeFade() override;
+    void SetCloseButtonActive(bool active) override;
+    void AddCloseButtonAction(Callback action) override;
+    void UpdateMainQuestProgressView(int from, int to, int remaining, Callback onComplete) override;
+    void AccumulateMainProgressTokens(int tokens) override;
+    void OnLastMainProgressMade() override;
+    void FadeInAllUIElements() override;
+    void KoiClaimFadeOutAllUIElements() override;
+    void FadeOutAllUIElements(bool hasFastForward) override;
+    void SetQuestViewState(bool state) override;
+    void TurnOffBarVFXObject() override;
+    void StartInitialAnimations(int row, float delay) override;
+    void SetInstantiatedDailyQuestPopupBackgroundView(DailyQuestPopupBackgroundView* pond) override;
+    void SpawnKoi(int fishId, const std::string& skinName, bool show) override;
+    void AddKoiToPondWithAnimation(int fishId, const std::string& skinName) override;
+    void UpdateCollectionButtonState(const KoiCollectionButtonViewModel& model) override;
+    void PlayFirstKoiMovementAnimTutorial() override;
+    void SetCollectionButtonInteractable(bool interactable) override;
+    void FastForwardAllProgressViews(const LatestQuestData& getLatest) override;
+    void OnAllCardAnimationsComplete() override;
+    void MarkGiftBoxStepsClaimed(const std::vector<int>& steps) override;
+    void SetRowRefreshState(int row, Callback onRefresh, bool animated) override;
+    void RefreshRowAfterAd(int row, const DailyQuestProgressData& data) override;
+
+    // BaseView
+    void AnimatePopupOpening(float existingPanelFadeOutDuration) override;
+    void AnimatePopupClosing(BaseView::Action onComplete) override;
+    void SetSortingLayerData(SortingLayerData sortingLayerData, std::string sortingLayerName) override;
+    Platform::Engine::Color CloseButtonRippleColor() const override { return {0, 0.4f, 0.46f, 0.1f}; }
+    Platform::Engine::Color CloseButtonBackgroundColor() const override { return {0.51f, 0.835f, 0.89f, 0}; }
+    Platform::Engine::Color CloseButtonIconColor() const override { return {0.7411765f, 0.9137255f, 1, 1}; }
+
+    // A ripple on the pond: haptic, the callback, the sound and the title sequence again.
+    void OnRippleCreated();
+    DailyQuestPopupBackgroundView* Pond() const { return _pond; }
+    KoiView* PondKoi(int fishId) const;
+    const std::vector<KoiView*>& PondKois() const { return _pondKoi; }
+    int TotalQuestCount() const { return _totalQuestCount; }
+
+    void RemapReferences(const Platform::Engine::CloneMap& map) override;
+
+    std::array<DailyQuestProgressView*, 3> dailyQuestProgressViewArray{};
+    DailyQuestKoiProgressView* dailyQuestMainProgressView = nullptr;
+    Platform::Engine::Text* headerText = nullptr;
+    Platform::Engine::Text* congratulatoryText = nullptr;
+    Platform::Engine::Text* progressText = nullptr;
+    Platform::Engine::Text* targetProgressText = nullptr;
+    Platform::Engine::Text* remainingTimeText = nullptr;
+    Platform::Engine::Text* questInfoText = nullptr;
+    Platform::Engine::CanvasGroup* popupCanvasGroup = nullptr;
+    Platform::Engine::CanvasGroup* excludedCanvasGroup = nullptr;
+    Platform::Engine::CanvasGroup* collectionCanvasGroup = nullptr;
+    KoiCollectionButtonView* collectionButtonView = nullptr;
+    Platform::Engine::GameObject* koiSection = nullptr;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    std::vector<RewardHolderData> BuildRewardDataList(const DailyQuestProgressData& data) const;
+    DailyQuestKoiProgressViewModel GetKoiProgressViewModel(const DailyQuestKoiProgressData& data, const FishRuntimeDatum& koi) const;
+    void UpdateQuestInfoText(bool instant);
+    std::string RemainingTime() const;
+    void ShowText(Platform::Engine::Text* text, const std::string& value);
+    void RestartHeaderSequence(bool fadeIn);
+    Platform::Tween::Sequence FadeInterface(float alpha);
+    bool ValidRow(int row) const { return row >= 0 && row < static_cast<int>(dailyQuestProgressViewArray.size()); }
+
+    GameIconConfig* _gameIconConfig = nullptr;
+    SoundManager* _soundManager = nullptr;
+    BasePlatformHapticProvider* _hapticProvider = nullptr;
+    FishSkeletonConfig* _fishSkeletonConfig = nullptr;
+    FishConfig* _fishConfig = nullptr;
+    IRemainingTimeText* _remainingTimeText = nullptr;
+
+    const DailyQuestPopupBackgroundView* _pondTemplate = nullptr;
+    DailyQuestPopupBackgroundView* _pond = nullptr;
+    std::vector<KoiView*> _pondKoi;
+    std::shared_ptr<const DailyQuestKoiProgressData> _koiData;
+    std::function<void()> _animationStart;
+    std::function<void()> _rippleCreated;
+    std::function<void(int, std::function<void()>)> _updateMainProgress;
+    std::function<void(int, std::function<void()>)> _giftBoxReached;
+    LatestQuestData _getLatestQuestData;
+    std::vector<Callback> _closeActions;
+    int _totalQuestCount = 0;
+    int _completedQuestCount = 0;
+    bool _isUnlockedDate = false;
+    bool _isCollectionButtonVisible = false;
+    DailyQuestServiceState _currentState = DailyQuestServiceState::Locked;
+    std::unique_ptr<KoiCollectionButtonController> _collectionButtonController;
+    Platform::Tween::Sequence _headerSequence;
+    Platform::Tween::Sequence _fadeSequence;
+    Platform::Tween::Sequence _infoSequence;
+    Platform::Tween::Sequence _pendingFadeIn;
+};
+
+}  // namespace Game

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/quest/DailyQuestProgressData.h"
+#include "game/ui/popups/BasePopupView.h"
+
+namespace Game {
+
+class DailyQuestPopupBackgroundView;
+struct DailyQuestPopupModel;
+struct KoiCollectionButtonViewModel;
+
+// The daily quest popup's view as its controller sees it: the rows, the koi bar, the texts, the
+// koi button, the fades around sub-popups and serenity, and the pond with its koi.
+class IDailyQuestPopupView : public BasePopupView {
+public:
+    using Callback = std::function<void()>;
+    using LatestQuestData = std::function<std::optional<DailyQuestProgressData>(int row)>;
+
+    virtual void Initialize(const DailyQuestPopupModel& model) = 0;
+    virtual void CompleteNext(int row, const DailyQuestProgressData& data) = 0;
+    virtual void StartCompleteAnimations(int row, float delay) = 0;
+    virtual float GetOpeningDuration() const = 0;
+    // The pond's template, which the controller copies once.
+    virtual const DailyQuestPopupBackgroundView* DailyQuestPopupBackgroundViewTemplate() const = 0;
+    virtual void SetFinalState(int row, const DailyQuestProgressData& data) = 0;
+    virtual void FadeFade() = 0;
+    virtual void SetCloseButtonActive(bool active) = 0;
+    virtual void AddCloseButtonAction(Callback action) = 0;
+    virtual void UpdateMainQuestProgressView(int from, int to, int remaining, Callback onComplete) = 0;
+    virtual void AccumulateMainProgressTokens(int tokens) = 0;
+    virtual void OnLastMainProgressMade() = 0;
+    virtual void FadeInAllUIElements() = 0;
+    virtual void KoiClaimFadeOutAllUIElements() = 0;
+    virtual void FadeOutAllUIElements(bool hasFastForward) = 0;
+    virtual void SetQuestViewState(bool state) = 0;
+    virtual void TurnOffBarVFXObject() = 0;
+    virtual void StartInitialAnimations(int row, float delay) = 0;
+    virtual void SetInstantiatedDailyQuestPopupBackgroundView(DailyQuestPopupBackgroundView* pond) = 0;
+    virtual void SpawnKoi(int fishId, const std::string& skinName, bool show) = 0;
+    virtual void AddKoiToPondWithAnimation(int fishId, const std::string& skinName) = 0;
+    virtual void UpdateCollectionButtonState(const KoiCollectionButtonViewModel& model) = 0;
+    virtual void PlayFirstKoiMovementAnimTutorial() = 0;
+    virtual void SetCollectionButtonInteractable(bool interactable) = 0;
+    virtual void FastForwardAllProgressViews(const LatestQuestData& getLatest) = 0;
+    virtual void OnAllCardAnimationsComplete() = 0;
+    virtual void MarkGiftBoxStepsClaimed(const std::vector<int>& steps) = 0;
+    // For a row index 0..2 only: the row's exhausted state with its refresh button.
+    virtual void SetRowRefreshState(int row, Callback onRefresh, bool animated) = 0;
+    // For a row index 0..2 only: the row reset to the refilled quest.
+    virtual void RefreshRowAfterAd(int row, const DailyQuestProgressData& data) = 0;
+
+protected:
+    IDailyQuestPopupView() = default;
+    IDailyQuestPopupView(const IDailyQuestPopupView& other) = default;
+};
+
+}  // namespace Game

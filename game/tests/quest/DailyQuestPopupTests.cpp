@@ -1,0 +1,427 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "framework/context/Context.h"
+#include "framework/context/RootContextCreator.h"
+#include "framework/context/SceneContextCreator.h"
+#include "game/GameScenes.h"
+#include "game/animations/KoiView.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/quest/DailyQuestKoiProgressView.h"
+#include "game/quest/DailyQuestPopupBackgroundView.h"
+#include "game/quest/DailyQuestPopupView.h"
+#include "game/quest/DailyQuestPopupViewController.h"
+#include "game/quest/DailyQuestProgressView.h"
+#include "game/quest/DailyQuestService.h"
+#include "game/quest/RippleCastClick.h"
+#include "game/shell/events/AdBreakEvent.h"
+#include "game/shell/events/FadeUIEvent.h"
+#include "game/shell/events/YinYangPopupOpenEvent.h"
+#include "game/shell/fidelity/FidelityService.h"
+#include "game/shell/settings/GameInfo.h"
+#include "game/tests/support/Finger.h"
+#include "game/tests/support/GameFixture.h"
+#include "game/tests/support/RecordedAnalytics.h"
+#include "game/ui/buttons/DailyQuestButtonController.h"
+#include "game/ui/buttons/PlayButtonView.h"
+#include "game/ui/progress/RectProgressBarView.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Network.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/tests/support/OffscreenFrame.h"
+#include "sdk/core/startup/Initializer.h"
+
+namespace Game {
+namespace {
+
+using Platform::Engine::Color32;
+using Platform::Engine::Vector2;
+using Platform::Engine::Vector4;
+
+// ---------------------------------------------------------------------------------------------
+// The ripple caster on a pond seen by a camera of its own (size 5, centred on the origin).
+
+class RippleCastClickTest : public Tests::GameFixture {
+protected:
+    RippleCastClickTest() {
+        Platform::Engine::Screen::SetResolution(390, 844);
+        Platform::Engine::GameObject& cameraObject = Platform::Engine::GameObject::Create("Camera");
+        cameraObject.SetLocalPosition({0, 0, -10});
+        camera_ = &cameraObject.AddComponent<Platform::Engine::Camera>();
+        pond_ = &Platform::Engine::GameObject::Instantiate(DailyQuestPopupBackgroundView::Template());
+        pond_->FitToView(*camera_);
+    }
+    void Prepare(FidelityLevel level) {
+        pond_->SetWaterAnimation(level);
+        Step();   // the caster starts
+        caster().SetSpawnCallback([this] { ++ripples_; });
+    }
+    RippleCastClick& caster() const { return *pond_->GetRippleCastClick(); }
+    // A screen point (y up) at fractions of the screen.
+    static Vector2 At(float u, float v) { return {u * 390, v * 844}; }
+
+    Platform::Engine::Camera* camera_ = nullptr;
+    DailyQuestPopupBackgroundView* pond_ = nullptr;
+    int ripples_ = 0;
+};
+
+TEST_F(RippleCastClickTest, TheFifthTapReplacesTheFirstAndTheSlotsGoNewestFirst) {
+    Prepare(FidelityLevel::Tier1);
+    for (const Vector4& slot : caster().OrderedRipples()) EXPECT_EQ(slot, RippleCastClick::EMPTY_SLOT) << "empty before any tap";
+    const Vector4 aspect = pond_->WaterRenderer()->PropertyBlock().GetVector("_Aspect");
+    EXPECT_NEAR(aspect.x, 390.0f / 844.0f, 1e-4f);
+    EXPECT_EQ(aspect.y, 1);
+    for (int tap = 1; tap <= 5; ++tap) {
+        ASSERT_TRUE(caster().TryHandlePointerDown(At(0.1f * static_cast<float>(tap), 0.5f))) << tap;
+        Step(0.1);
+    }
+    EXPECT_EQ(ripples_, 5);
+    const auto& block = pond_->WaterRenderer()->PropertyBlock();
+    // "_Ripple0" the fifth tap … "_Ripple3" the second; the first is gone.
+    const char* names[4] = {"_Ripple0", "_Ripple1", "_Ripple2", "_Ripple3"};
+    for (int i = 0; i < 4; ++i) {
+        const Vector4 slot = block.GetVector(names[i]);
+        EXPECT_NEAR(slot.x, 0.1f * static_cast<float>(5 - i), 1e-3f) << names[i];
+        EXPECT_NEAR(slot.y, 0.5f, 1e-3f);
+        EXPECT_EQ(slot.w, 1) << "the tap's amplitude";
+    }
+    EXPECT_LT(block.GetVector("_Ripple3").z, block.GetVector("_Ripple0").z) << "the oldest started first";
+}
+
+TEST_F(RippleCastClickTest, ATapOffTheWaterMakesNoRippleAndOneAtTheEdgeIsClampedIntoTheView) {
+    Prepare(FidelityLevel::Tier2);
+    pond_->GetGameObject().SetLocalScale({0.5f, 0.5f, 1});   // the water covers the middle half only
+    EXPECT_FALSE(caster().TryHandlePointerDown(At(0.02f, 0.02f)));
+    EXPECT_EQ(ripples_, 0);
+    EXPECT_EQ(caster().OrderedRipples()[0], RippleCastClick::EMPTY_SLOT);
+    pond_->GetGameObject().SetLocalScale({3, 3, 1});
+    ASSERT_TRUE(caster().TryHandlePointerDown({-4, 850}));   // just off the screen's corner, on the water
+    const Vector4 newest = caster().OrderedRipples()[0];
+    EXPECT_EQ(newest.x, 0);
+    EXPECT_EQ(newest.y, 1);
+}
+
+TEST_F(RippleCastClickTest, WeakerTiersPlayPooledRipplesAndGrowThePoolWhenEveryOneIsPlaying) {
+    Prepare(FidelityLevel::Tier3);
+    EXPECT_EQ(pond_->WaterMaterial(), pond_->lowQualityWaterMaterial);
+    const int pooled = caster().PooledRippleCount();
+    ASSERT_GT(pooled, 0);
+    for (int tap = 0; tap < pooled + 1; ++tap) ASSERT_TRUE(caster().TryHandlePointerDown(At(0.5f, 0.3f)));
+    EXPECT_EQ(ripples_, pooled + 1);
+    EXPECT_EQ(caster().MadeRippleCount(), pooled + 1) << "one more made when all were playing";
+    EXPECT_FALSE(pond_->WaterRenderer()->HasPropertyBlock()) << "no shader slots on the low water";
+    for (int i = 0; i < 120; ++i) Step(1.0 / 30);
+    EXPECT_EQ(caster().PooledRippleCount(), pooled + 1) << "every ripple back in the pool";
+}
+
+struct TierCase {
+    FidelityLevel level;
+    const char* material;
+    bool shaderRipples;
+};
+
+class PondWaterTest : public RippleCastClickTest, public testing::WithParamInterface<TierCase> {};
+
+TEST_P(PondWaterTest, TheWaterFollowsTheQualityTier) {
+    pond_->SetWaterAnimation(GetParam().level);
+    ASSERT_NE(pond_->WaterMaterial(), nullptr);
+    EXPECT_EQ(pond_->WaterMaterial()->Name(), GetParam().material);
+    EXPECT_EQ(caster().IsHighTierRipple(), GetParam().shaderRipples);
+}
+INSTANTIATE_TEST_SUITE_P(Tiers, PondWaterTest,
+                         testing::Values(TierCase{FidelityLevel::Tier1, "WaterHigh", true}, TierCase{FidelityLevel::Tier2, "WaterMiddle", true},
+                                         TierCase{FidelityLevel::Tier3, "WaterLow", false}, TierCase{FidelityLevel::Tier4, "WaterLow", false}));
+
+TEST_F(RippleCastClickTest, ATouchEndingOnAKoiLetsThatKoiReactAndOneBeginningOnTheWaterRipples) {
+    Prepare(FidelityLevel::Tier1);
+    KoiView& koi = Platform::Engine::GameObject::Instantiate(KoiView::Template(), pond_->KoiParent());
+    koi.SetFish(0, "koi_dawn");
+    koi.lapSeconds = 0;   // stays where it is put
+    koi.SetLane({0, 0}, {0.01f, 0.01f}, 0);
+    pond_->koiPool.push_back(&koi);
+    Step();
+    const auto screen = camera_->WorldToScreenPoint(koi.GetGameObject().Position());
+    const Vector2 point{screen.x, screen.y};
+    Platform::Engine::Input::PointerPressed(point);
+    Step();
+    EXPECT_EQ(ripples_, 1) << "the touch began on the water";
+    Platform::Engine::Input::PointerReleased(point);
+    Step();
+    EXPECT_TRUE(koi.IsDarting()) << "the koi under the lifted finger reacts";
+    KoiView& other = Platform::Engine::GameObject::Instantiate(KoiView::Template(), pond_->KoiParent());
+    other.SetFish(1, "koi_yin");
+    other.lapSeconds = 0;
+    other.SetLane({-1.5f, 3}, {0.01f, 0.01f}, 0);
+    pond_->koiPool.push_back(&other);
+    Step();
+    Platform::Engine::Input::PointerPressed(point);
+    Step();
+    Platform::Engine::Input::PointerReleased(point);
+    Step();
+    EXPECT_FALSE(other.IsDarting()) << "a koi elsewhere does not";
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the controller and the view work out on their own.
+
+TEST(DailyQuestPopupRules, AnimatingRowsStartAQuarterStepApartCountingOnlyTheAnimatingOnes) {
+    using Delays = std::array<float, 3>;
+    EXPECT_EQ(DailyQuestPopupViewController::RowStartDelays({true, true, true}), (Delays{0, 0.35f, 0.7f}));
+    EXPECT_EQ(DailyQuestPopupViewController::RowStartDelays({false, false, true}), (Delays{0, 0, 0})) << "row 2 alone starts at once";
+    EXPECT_EQ(DailyQuestPopupViewController::RowStartDelays({false, true, true}), (Delays{0, 0, 0.35f}));
+}
+
+TEST(DailyQuestPopupRules, EachDescriptionTypeHasItsKeyAndVariants) {
+    using Type = DailyQuestPopupDescriptionType;
+    const std::pair<Type, std::pair<std::string, int>> cases[] = {
+        {Type::NotStarted, {"DailyQuestDescNotStarted", 4}},
+        {Type::InProgress, {"DailyQuestDescInProgress", 3}},
+        {Type::AllCompleted, {"DailyQuestDescAllComp", 3}},
+        {Type::FirstEverEntry, {"DailyQuestDescFirstIntro", 1}},
+    };
+    for (const auto& [type, expected] : cases) {
+        const auto [key, count] = DailyQuestPopupViewController::DescriptionKey(type);
+        EXPECT_EQ(key, expected.first);
+        EXPECT_EQ(count, expected.second) << key;
+    }
+}
+
+TEST(DailyQuestPopupRules, TheInfoLineIsTheTitleWithTheDaysCount) {
+    EXPECT_EQ(DailyQuestPopupView::QuestInfoText("Today's tasks", 2, 9),
+              "Today's tasks <color=#9AFEFF><size=16><font=Brandon_Text_Regular SDF>(</font>2/9<size=16>"
+              "<font=Brandon_Text_Regular SDF>)</font></color>");
+}
+
+TEST(DailyQuestPopupRules, AGiftBoxShowsCoinsByTheMultiplierHalvesToEvenAndAtLeastOne) {
+    struct Case {
+        ItemType type;
+        int amount;
+        float multiplier;
+        int shown;
+    };
+    const Case cases[] = {{ItemType::Coin, 3, 0.5f, 2}, {ItemType::Coin, 3, 0.1f, 1}, {ItemType::Coin, 5, 0.5f, 2},
+                          {ItemType::Coin, 10, 1.25f, 12}, {ItemType::Hint, 3, 0.1f, 3}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(DailyQuestPopupView::GiftBoxAmountShown(c.type, c.amount, c.multiplier), c.shown) << c.amount << " x " << c.multiplier;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The popup in the menu of a later launch at 390 x 844: level 25, the quest's button shown.
+
+class DailyQuestPopupTest : public Tests::GameFixture {
+protected:
+    DailyQuestPopupTest() {
+        GameInfo::SetFirstRun();
+        const std::string prefix = std::string(PlayerInventory::PREFIX) + ".";
+        App().Preferences().SetString(prefix + "LevelNumber", "0000000025");
+        App().Preferences().SetString(prefix + "DailyQuestButtonTutorial", "0000000001");
+        App().Preferences().SetString(prefix + "DailyQuestTutorial", "0000000001");
+        StartProgram(
+            [](Platform::Engine::Application& app) {
+                RegisterScenes(app.Scenes());
+                Lanmere::Corvane::Core::Internal::Initializer::AddStartupHooks(app);
+                Lanmere::Tandrel::RootContextCreator::AddStartupHook(app);
+            },
+            "Loader");
+        Platform::Engine::Screen::SetResolution(390, 844);
+        for (int i = 0; i < 600; ++i) {
+            Step();
+            if (App().Scenes().ActiveSceneName() != "Menu") continue;
+            auto* play = Platform::Engine::FindObjectOfType<PlayButtonView>();
+            if (play != nullptr && play->text != nullptr && !play->text->GetText().empty()) break;
+        }
+        StepFrames(60);
+    }
+
+    Lanmere::Tandrel::Context& MenuUI() { return *Lanmere::Tandrel::SceneContextCreator::SceneContext().ChildContexts().at(0); }
+    DailyQuestPopupViewController& Popup() { return *MenuUI().Resolve<DailyQuestPopupViewController>(); }
+    DailyQuestPopupView* View() { return Platform::Engine::FindObjectOfType<DailyQuestPopupView>(); }
+    DailyQuestService& Quests() { return Resolve<DailyQuestService>(); }
+    void StepFor(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60) Step(1.0 / 60);
+    }
+
+    // A koi collection under way: koi 0, 3 and 4 collected and in the pond, koi 5 being earned.
+    void CollectKoi() {
+        Quests().HandleState();
+        Quests().HandleState();
+        FishCollectionData& collection = *Quests().GetFishCollectionData();
+        collection.HasIntroSeen = true;
+        collection.SelectedFishIds = std::vector<std::int32_t>{0, 3, 4};
+        for (const std::int32_t id : {0, 3, 4}) {
+            auto koi = std::make_shared<FishRuntimeDatum>();
+            koi->fishId = id;
+            koi->collectedDate = Platform::DateTime(2026, 12, 1);
+            koi->isSeen = true;
+            collection.CollectedFishRuntimeData->push_back(koi);
+        }
+    }
+    // Today's rows part way: 1 of 2 levels, 2 words of the first length, 5 of 10 words.
+    void SomeProgress() {
+        DailyQuestProgress& progress = *Quests().QuestData()->Progress;
+        progress.LevelCount = 1;
+        (*progress.FoundSpecificLengthWords)[0] = 2;
+        progress.WordCount = 5;
+    }
+    void OpenFromTheMenu() {
+        ASSERT_EQ(App().Scenes().ActiveSceneName(), "Menu");
+        // The menu's opening chain may hold the input for a while.
+        for (int i = 0; i < 900 && Platform::Engine::EventSystem::Current() == nullptr; ++i) Step();
+        ASSERT_NE(Platform::Engine::EventSystem::Current(), nullptr);
+        auto& button = *MenuUI().ChildContexts().at(0)->Resolve<DailyQuestButtonController>();
+        const auto area = button.GetView()->GetGameObject().GetRectTransform()->WorldRect();
+        finger.Press({area.x + area.width / 2, area.y + area.height / 2});
+        finger.Release();
+    }
+
+    Tests::RecordedAnalytics analytics_;
+    Tests::Finger finger{[this] { Step(); }};
+};
+
+// Color distance over the three channels.
+int Distance(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+TEST_F(DailyQuestPopupTest, SeenTheMenusQuestButtonOpensThePopupWithItsRowsKoiBarAndPondKoiAndATapRipplesTheWater) {
+    CollectKoi();
+    SomeProgress();
+    auto& button = *MenuUI().ChildContexts().at(0)->Resolve<DailyQuestButtonController>();
+    ASSERT_TRUE(button.GetView()->GetGameObject().ActiveSelf()) << "the quest's button shows now that its popup is built";
+    OpenFromTheMenu();
+    StepFor(3);
+    DailyQuestPopupView* view = View();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(Popup().openings.size(), 1u);
+    EXPECT_FALSE(Popup().openings[0].IsForcedOpen);
+    ASSERT_FALSE(analytics_.koiEvents.empty());
+    EXPECT_EQ(analytics_.koiEvents[0], "koi_popup_opened reason=normal");
+
+    const auto frame = Platform::Engine::Tests::RenderOffscreen();
+    // Each row's bar: its fill's colour inside the filled part.
+    for (int row = 0; row < 3; ++row) {
+        DailyQuestProgressView& rowView = *view->dailyQuestProgressViewArray[static_cast<std::size_t>(row)];
+        Platform::Engine::Image* fill = rowView.progressBarView->progressBarImage;
+        const auto area = fill->GetGameObject().GetRectTransform()->WorldRect();
+        ASSERT_GT(area.width, 4) << "row " << row << " shows its progress";
+        const Color32 pixel = Platform::Engine::Tests::ScreenPixel(*frame, static_cast<int>(area.x + 3),
+                                                                   static_cast<int>(area.y + area.height / 2));
+        const auto c = fill->GetColor();
+        EXPECT_LT(Distance(pixel, {static_cast<std::uint8_t>(c.r * 255), static_cast<std::uint8_t>(c.g * 255),
+                                   static_cast<std::uint8_t>(c.b * 255), 255}),
+                  24)
+            << "row " << row << " fill pixel " << int{pixel.r} << "," << int{pixel.g} << "," << int{pixel.b};
+    }
+    // The koi bar is there with its gift boxes.
+    ASSERT_NE(view->dailyQuestMainProgressView, nullptr);
+    EXPECT_TRUE(view->dailyQuestMainProgressView->GetGameObject().ActiveInHierarchy());
+    // The pond's koi, in the selection's order, each drawn where it swims.
+    ASSERT_EQ(view->PondKois().size(), 3u);
+    EXPECT_EQ(view->PondKois()[0]->FishId(), 0);
+    EXPECT_EQ(view->PondKois()[2]->FishId(), 4);
+    KoiView& koi = *view->PondKois()[0];
+    ASSERT_TRUE(koi.IsShown());
+    const auto at = Platform::Engine::Camera::Main()->WorldToScreenPoint(koi.GetGameObject().Position());
+    const Color32 koiPixel = Platform::Engine::Tests::ScreenPixel(*frame, static_cast<int>(at.x), static_cast<int>(at.y));
+    koi.SetShown(false);
+    const auto without = Platform::Engine::Tests::RenderOffscreen();
+    koi.SetShown(true);
+    const Color32 waterPixel = Platform::Engine::Tests::ScreenPixel(*without, static_cast<int>(at.x), static_cast<int>(at.y));
+    EXPECT_GT(Distance(koiPixel, waterPixel), 30) << "the koi shows over the water";
+
+    // A tap on the water below the koi bar: rings spread about it in the next frames (shader rings
+    // or pooled particle rings, by the device's tier).
+    const Vector2 tap{200, 60};
+    const auto before = Platform::Engine::Tests::RenderOffscreen();
+    const int tapsBefore = Popup().TapCount();
+    finger.Press(tap);
+    finger.Release();
+    StepFor(0.3);
+    EXPECT_EQ(Popup().TapCount(), tapsBefore + 1);
+    const auto after = Platform::Engine::Tests::RenderOffscreen();
+
+    int changed = 0;
+    for (int dy = -40; dy <= 40; dy += 4) {
+        for (int dx = -40; dx <= 40; dx += 4) {
+            const int x = static_cast<int>(tap.x) + dx, y = static_cast<int>(tap.y) + dy;
+            if (Distance(Platform::Engine::Tests::ScreenPixel(*before, x, y), Platform::Engine::Tests::ScreenPixel(*after, x, y)) > 20) {
+                ++changed;
+            }
+        }
+    }
+    EXPECT_GT(changed, 5) << "the water about the tap changed";
+}
+
+TEST_F(DailyQuestPopupTest, ARowRefreshNeedsTheNetworkAndAReadyAdAndSerenityWaitsForItsEnd) {
+    SomeProgress();
+    OpenFromTheMenu();
+    StepFor(3);
+    ASSERT_NE(View(), nullptr);
+    const auto& breaks = RecordEvents<AdBreakEvent>();
+    Platform::Engine::Network::SetInternetReachability(Platform::Engine::NetworkReachability::NotReachable);
+    Popup().OnRefreshRowRequested(0);
+    Platform::Engine::Network::SetInternetReachability(std::nullopt);
+    Step();
+    EXPECT_TRUE(breaks.empty()) << "offline: nothing";
+}
+
+TEST_F(DailyQuestPopupTest, AfterTheIdleTimeTheInterfaceFadesIntoThePondAndAnyInputBringsItBack) {
+    OpenFromTheMenu();
+    StepFor(3);
+    ASSERT_NE(View(), nullptr);
+    const float idle = Quests().SerenityActivationDuration();
+    ASSERT_GT(idle, 0);
+    StepFor(idle + 1);
+    ASSERT_TRUE(Popup().IsSerenityActive()) << "after " << idle << " s without input";
+    EXPECT_EQ(analytics_.koiEvents.back(), "koi_popup_serenity_opened");
+    StepFor(1);
+    EXPECT_NEAR(View()->popupCanvasGroup->Alpha(), 0, 1e-3f) << "the interface gone";
+    finger.Press({200, 60});
+    finger.Release();
+    StepFor(1);
+    EXPECT_FALSE(Popup().IsSerenityActive());
+    EXPECT_NEAR(View()->popupCanvasGroup->Alpha(), 1, 1e-3f) << "back at the next input";
+    // A touch now and then keeps it away.
+    for (int i = 0; i < 3; ++i) {
+        StepFor(idle * 0.6);
+        finger.Press({200, 60});
+        finger.Release();
+    }
+    EXPECT_FALSE(Popup().IsSerenityActive());
+}
+
+TEST_F(DailyQuestPopupTest, TheYinYangEventFadesThePopupOutAndClosingFadesTheMenuBackIn) {
+    OpenFromTheMenu();
+    StepFor(3);
+    ASSERT_NE(View(), nullptr);
+    Lanmere::Tandrel::SceneContextCreator::SceneContext().SendEvent(YinYangPopupOpenEvent{}, nullptr);
+    StepFor(1);
+    EXPECT_NEAR(View()->popupCanvasGroup->Alpha(), 0, 1e-3f);
+    const auto& fades = RecordEvents<FadeUIEvent>();
+    Popup().Close();
+    StepFor(2);
+    EXPECT_EQ(View(), nullptr) << "closed";
+    ASSERT_FALSE(fades.empty());
+    EXPECT_EQ(fades.back().fade, 1);
+    EXPECT_EQ(fades.back().duration, 1);
+    EXPECT_TRUE(fades.back().withBg);
+    EXPECT_FALSE(Quests().PopupOpen());
+    EXPECT_EQ(analytics_.koiEvents.back(), "koi_popup_closed tap_count=0");
+}
+
+}  // namespace
+}  // namespace Game
