@@ -63,9 +63,10 @@ constexpr Color INK{0.88f, 0.98f, 1, 1};
 constexpr Color SOFT_INK{0.74f, 0.91f, 1, 1};
 constexpr Color KOI_PANEL{0.0f, 0.23f, 0.3f, 0.55f};
 constexpr float ROW_Y[3] = {168, 76, -16};
-// Where the koi of the pond swim: lane centres and radii in pond units, and where each starts.
-constexpr Vector2 LANE_CENTRES[6] = {{-0.6f, 2.2f}, {0.7f, 0.6f}, {-0.5f, -1.0f}, {0.6f, -2.4f}, {0, 3.4f}, {0, -3.6f}};
-constexpr Vector2 LANE_RADII[6] = {{1.1f, 0.9f}, {1.0f, 1.2f}, {1.2f, 0.8f}, {1.0f, 0.9f}, {1.4f, 0.5f}, {1.3f, 0.5f}};
+// Where the koi of the pond swim: lane centres and radii in pond units, and where each starts; the
+// lanes lie in the open water below the koi bar, so that the koi show beside the interface.
+constexpr Vector2 LANE_CENTRES[6] = {{-0.9f, -3.5f}, {0.9f, -3.1f}, {0, -4.0f}, {-1.1f, -2.9f}, {1.1f, -4.1f}, {0, -3.4f}};
+constexpr Vector2 LANE_RADII[6] = {{0.9f, 0.5f}, {0.9f, 0.45f}, {1.3f, 0.35f}, {0.7f, 0.4f}, {0.7f, 0.4f}, {1.5f, 0.6f}};
 
 Color QuestWithAlpha(Color color, float alpha) {
     color.a = alpha;

@@ -168,7 +168,6 @@ private:
     std::function<void(int, std::function<void()>)> _updateMainProgress;
     std::function<void(int, std::function<void()>)> _giftBoxReached;
     LatestQuestData _getLatestQuestData;
-    std::vector<Callback> _closeActions;
     int _totalQuestCount = 0;
     int _completedQuestCount = 0;
     bool _isUnlockedDate = false;

@@ -18,10 +18,7 @@
 #include "game/ui/popups/BasePopupViewController.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
-
-namespace Lanmere::Corvane::Monetization {
-enum class RewardedAttemptResult;
-}  // namespace Lanmere::Corvane::Monetization
+#include "sdk/monetization/ads/RewardedAttemptResult.h"
 
 namespace Game {
 

@@ -20,6 +20,8 @@
 #include "game/daily/DailyPopupViewController.h"
 #include "game/quest/DailyQuestPopupView.h"
 #include "game/quest/DailyQuestPopupViewController.h"
+#include "game/quest/YinYangPopupView.h"
+#include "game/quest/YinYangPopupViewController.h"
 #include "game/daily/DailyTransitionHelper.h"
 #include "game/daily/DailyTransitionPopupView.h"
 #include "game/daily/DailyTransitionPopupViewController.h"
@@ -344,6 +346,8 @@ public:
         context.Register<AdBreakViewController>().FromNew().NonLazy();
         Factory<DailyQuestPopupView, DailyQuestPopupFactory, IDailyQuestPopupView>(context, &DailyQuestPopupView::Template);
         context.Register<DailyQuestPopupViewController>().FromNew().NonLazy();
+        Factory<YinYangPopupView, YinYangPopupViewFactory>(context, &YinYangPopupView::Template);
+        context.Register<YinYangPopupViewController>().FromNew().NonLazy();
         context.Register<KintsugiPopupViewController>().FromNew().NonLazy();
         Factory<BotanicPopupView, BotanicPopupViewFactory, IBotanicPopupView>(context, &BotanicPopupView::Template);
         context.Register<BotanicPopupViewController>().FromNew().NonLazy();

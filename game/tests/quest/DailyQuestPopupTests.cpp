@@ -9,6 +9,8 @@
 #include "framework/context/Context.h"
 #include "framework/context/RootContextCreator.h"
 #include "framework/context/SceneContextCreator.h"
+#include "framework/tools/SafeListenerExtensions.h"
+#include "framework/ui/Button.h"
 #include "game/GameScenes.h"
 #include "game/animations/KoiView.h"
 #include "game/economy/inventory/PlayerInventory.h"
@@ -19,6 +21,8 @@
 #include "game/quest/DailyQuestProgressView.h"
 #include "game/quest/DailyQuestService.h"
 #include "game/quest/RippleCastClick.h"
+#include "game/quest/YinYangPopupView.h"
+#include "game/quest/YinYangPopupViewController.h"
 #include "game/shell/events/AdBreakEvent.h"
 #include "game/shell/events/FadeUIEvent.h"
 #include "game/shell/events/YinYangPopupOpenEvent.h"
@@ -421,6 +425,31 @@ TEST_F(DailyQuestPopupTest, TheYinYangEventFadesThePopupOutAndClosingFadesTheMen
     EXPECT_TRUE(fades.back().withBg);
     EXPECT_FALSE(Quests().PopupOpen());
     EXPECT_EQ(analytics_.koiEvents.back(), "koi_popup_closed tap_count=0");
+}
+
+// The yin-yang message over the menu: its event opens it on top with its texts; a tap on the screen
+// closes it at once, before its texts have faded in, and runs the event's callback; an event
+// without one opens and closes all the same.
+TEST_F(DailyQuestPopupTest, TheYinYangMessageClosesAtATapAndRunsItsCallback) {
+    auto& popup = *MenuUI().Resolve<YinYangPopupViewController>();
+    for (const bool withCallback : {true, false}) {
+        int called = 0;
+        YinYangPopupOpenEvent open;
+        if (withCallback) open.OnClose = [&called] { ++called; };
+        Lanmere::Tandrel::SceneContextCreator::SceneContext().SendEvent(open, nullptr);
+        Step();
+        auto* view = Platform::Engine::FindObjectOfType<YinYangPopupView>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->titleText->GetText(), "Yin and Yang");
+        EXPECT_FALSE(view->descriptionText->GetText().empty());
+        EXPECT_LT(view->tapToClaimText->GetColor().a, 0.5f) << "still fading in";
+        StepFor(0.2);
+        Lanmere::Tandrel::Tools::SafeInvoke(view->_closeButtonPanel->ButtonClickEvent);
+        StepFor(1.5);
+        EXPECT_EQ(Platform::Engine::FindObjectOfType<YinYangPopupView>(), nullptr) << "closed";
+        EXPECT_EQ(called, withCallback ? 1 : 0);
+    }
+    EXPECT_EQ(popup.openings, 2);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ class DailyEndgameView;
 class DailyGiftPopupView;
 class DailyPopupView;
 class DailyQuestPopupView;
+class YinYangPopupView;
 class DailyTransitionPopupView;
 class ExplorePopupView;
 class ExtraWordPopupView;
@@ -116,5 +117,6 @@ using SerenityPopupFactory = PopupFactory<SerenityPopupView, ISerenityPopupView>
 using SetStartAnimationViewFactory = PopupFactory<SetStartAnimationView, ISetStartAnimationView>;  // game scene
 using StreakPopupFactory = PopupFactory<StreakPopupView, IStreakPopupView>;                         // game, menu
 using SupportPopupFactory = PopupFactory<SupportPopupView, ISupportView>;                           // game, menu
+using YinYangPopupViewFactory = PopupFactory<YinYangPopupView>;                                        // menu scene
 
 }  // namespace Game
