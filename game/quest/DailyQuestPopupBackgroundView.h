@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace Platform::Engine {
 class Camera;
