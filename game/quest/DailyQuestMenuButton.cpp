@@ -50,12 +50,14 @@ void DailyQuestMenuButton::Inject(Lanmere::Tandrel::Injector& in) {
 bool DailyQuestMenuButton::PopupCanOpen() const { return _popup != nullptr && _popup->CanOpen(); }
 
 void DailyQuestMenuButton::SetUp(IMenuButtonKit& kit) {
+    _isLockActive = false;
     if (_controller == nullptr) return;
     if (!PopupCanOpen()) {
         MenuButtonViews::SetActive(_controller, false);
         return;
     }
     if (kit.LockParameters().IsDailyQuestLockActive) {
+        _isLockActive = true;
         MenuButtonViews::SetActive(_controller, true);
         InitializeButton(kit, 0, false);
         kit.EnterColumn(MenuColumn::Left, _controller);
@@ -88,7 +90,9 @@ void DailyQuestMenuButton::SetInteractable(bool interactable) {
     if (_controller == nullptr) return;
     if (!interactable) {
         _controller->DisableButton();
-    } else if (TutorialInfo::GetTutorialDone(DailyQuestButtonTutorialItem{})) {
+    } else if (TutorialInfo::GetTutorialDone(DailyQuestButtonTutorialItem{}) || _isLockActive) {
+        // A locked button takes taps from the start (they tell its unlock level), as it does after
+        // the menu's rebuild.
         _controller->EnableButton();
     }
 }

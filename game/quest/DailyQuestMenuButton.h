@@ -48,6 +48,7 @@ private:
     DailyQuestButtonController* _controller = nullptr;
     DailyQuestPopupViewController* _popup = nullptr;
     DailyQuestService* _dailyQuestService = nullptr;
+    bool _isLockActive = false;   // the last set-up showed the button locked
 };
 
 }  // namespace Game
