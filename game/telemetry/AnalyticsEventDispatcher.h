@@ -265,6 +265,14 @@ public:
         LogExplore("memory_match_all_completed", {{"total_moves", totalMoves}, {"total_stones_spent", totalStonesSpent},
                                                   {"total_duration", totalDuration}, {"remaining_time", remainingTime}});
     }
+    // The play streak and the welcome-back reward: "streak_info" with "streak_count" at each counted
+    // level, "streak_save_popup_opened" when the popup offers a save, "streak_saved" with its
+    // "reason" ("coin" or "rewarded"), "welcome_back_shown" with "days_away"; sent and recorded as
+    // "name key=value …" lines.
+    void StreakLevelEvent(std::int32_t streakCount) { LogRetention("streak_info", {{"streak_count", streakCount}}); }
+    void OnStreakSavePopupOpened() { LogRetention("streak_save_popup_opened", {}); }
+    void OnStreakSaved(const std::string& reason) { LogRetention("streak_saved", {{"reason", reason}}); }
+    void OnWelcomeBackShown(std::int32_t daysAway) { LogRetention("welcome_back_shown", {{"days_away", daysAway}}); }
 
     int tutorialLevelStarts = 0;               // TutorialLevelStartEvent calls
     int koiGiftBoxTaps = 0;                    // OnKoiGiftBoxTap calls
@@ -284,7 +292,10 @@ private:
         ExploreParameter(std::string k, std::string v) : key(std::move(k)), value(std::move(v)) {}
         ExploreParameter(std::string k, const char* v) : key(std::move(k)), value(v) {}
     };
-    void LogExplore(const std::string& name, const std::vector<ExploreParameter>& parameters) {
+    // Sends `name` with its parameters and hands its "name key=value …" line to the recorder's slot
+    // for that family of reports, when a recorder listens.
+    void LogLine(const std::string& name, const std::vector<ExploreParameter>& parameters,
+                 void (AnalyticsRecorder::*recorded)(const std::string&)) {
         std::string line = name;
         Lanmere::Corvane::GameData::Analytics::Parameters sent;
         for (const ExploreParameter& parameter : parameters) {
@@ -295,41 +306,25 @@ private:
                 sent.emplace_back(parameter.key, parameter.value);
             }
         }
-        if (auto* recorder = AnalyticsRecorder::Current()) recorder->ExploreEventSent(line);
+        if (auto* recorder = AnalyticsRecorder::Current()) (recorder->*recorded)(line);
         Lanmere::Corvane::GameData::Analytics::LogEvent(name, sent);
+    }
+    void LogExplore(const std::string& name, const std::vector<ExploreParameter>& parameters) {
+        LogLine(name, parameters, &AnalyticsRecorder::ExploreEventSent);
+    }
+    void LogKoi(const std::string& name, const std::vector<ExploreParameter>& parameters) {
+        LogLine(name, parameters, &AnalyticsRecorder::KoiEventSent);
+    }
+    void LogRetention(const std::string& name, const std::vector<ExploreParameter>& parameters) {
+        LogLine(name, parameters, &AnalyticsRecorder::RetentionEventSent);
+    }
+    void LogSeasonal(const std::string& name, const std::vector<ExploreParameter>& parameters) {
+        LogLine(name, parameters, &AnalyticsRecorder::SeasonalEventSent);
     }
     void LogMemoryMatchOutcome(const std::string& name, std::int32_t stageId, std::int32_t totalMoves, std::int32_t failedAttempts,
                                std::int32_t duration, std::int32_t remainingTime) {
         LogExplore(name, {{"stage_id", stageId}, {"total_moves", totalMoves}, {"failed_attempts", failedAttempts},
                           {"duration", duration}, {"remaining_time", remainingTime}});
-    }
-    void LogKoi(const std::string& name, const std::vector<ExploreParameter>& parameters) {
-        std::string line = name;
-        Lanmere::Corvane::GameData::Analytics::Parameters sent;
-        for (const ExploreParameter& parameter : parameters) {
-            line += " " + parameter.key + "=" + parameter.value;
-            if (parameter.isNumber) {
-                sent.emplace_back(parameter.key, parameter.number);
-            } else {
-                sent.emplace_back(parameter.key, parameter.value);
-            }
-        }
-        if (auto* recorder = AnalyticsRecorder::Current()) recorder->KoiEventSent(line);
-        Lanmere::Corvane::GameData::Analytics::LogEvent(name, sent);
-    }
-    void LogSeasonal(const std::string& name, const std::vector<ExploreParameter>& parameters) {
-        std::string line = name;
-        Lanmere::Corvane::GameData::Analytics::Parameters sent;
-        for (const ExploreParameter& parameter : parameters) {
-            line += " " + parameter.key + "=" + parameter.value;
-            if (parameter.isNumber) {
-                sent.emplace_back(parameter.key, parameter.number);
-            } else {
-                sent.emplace_back(parameter.key, parameter.value);
-            }
-        }
-        if (auto* recorder = AnalyticsRecorder::Current()) recorder->SeasonalEventSent(line);
-        Lanmere::Corvane::GameData::Analytics::LogEvent(name, sent);
     }
 };
 

@@ -31,6 +31,8 @@ public:
     virtual void SeasonalEventSent(const std::string& /*line*/) {}
     // A report of the daily quest popup and its koi ("koi_popup_opened reason=normal"), in sent order.
     virtual void KoiEventSent(const std::string& /*line*/) {}
+    // The play streak's and the welcome-back reward's reports, as "name key=value …", in sent order.
+    virtual void RetentionEventSent(const std::string& /*line*/) {}
     // A currency change reported straight to analytics, and a new daily card to fill.
     virtual void ConsumableChanged(const ConsumableItemChangedEvent& /*changed*/) {}
     virtual void DailyCardAppeared(std::int32_t /*cardId*/, std::int32_t /*targetProgress*/, std::int32_t /*totalCardClaimed*/) {}

@@ -8,6 +8,7 @@
 #include "game/daily/WelcomeBackService.h"
 #include "game/economy/AdBreakViewController.h"
 #include "game/economy/ClaimPopupViewController.h"
+#include "game/shell/events/ClaimPopupOpenEvent.h"
 #include "game/economy/GiftBoxClaimPopupViewController.h"
 #include "game/economy/NoAdPopupViewController.h"
 #include "game/economy/NoAdV2PopupViewController.h"
@@ -155,6 +156,8 @@ protected:
         Resolve<DailyGameService>().dailyParameters = std::make_shared<DailyParameters>();
         // So is the daily quest.
         Resolve<DailyQuestService>().Parameters().isActive = 0;
+        // And the daily gift.
+        Resolve<DailyGiftService>().dailyGiftParameters = std::make_shared<DailyGiftParameters>();
     }
 
     ~MenuHubTest() override { StandInPopups::Open() = false; }
@@ -247,7 +250,7 @@ TEST_F(MenuHubTest, ColumnsPlaceTheirButtonsInPriorityOrderAndHiddenButtonsKeepT
     OpenKintsugi();
     OpenBotanic();
     OpenDash();
-    gift.showButtonOnMenu = true;
+    gift.dailyGiftParameters->isActive = true;
     Done<DailyQuestButtonTutorialItem>();
     Done<KintsugiButtonTutorialItem>();
     Done<BotanicButtonTutorialItem>();
@@ -494,9 +497,14 @@ TEST_F(MenuHubTest, AQuestForceOpenComesFirstAndTheWelcomeBackRewardAtTheNextFad
     auto& welcome = Resolve<WelcomeBackService>();
     QuestsOn(quests, true);
     QuestForceOpen(quests, true);
-    welcome.rewardDue = true;
+    // A tier for every check, so that a second check at the popup's own fade-in would show a second
+    // reward.
+    Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests(
+        "welcome_back", R"({"Tiers":[{"RequiredDays":0,"Rewards":[{"Type":3,"Amount":5}]}]})");
+    welcome.RefreshSession();
     Done<DailyQuestButtonTutorialItem>();
     const auto& handled = RecordEvents<ForceOpenHandledEvent>();
+    const auto& claims = RecordEvents<ClaimPopupOpenEvent>();
     MenuButtonConnector& hub = WaitForHub();
 
     auto& popup = *MenuUIContext().Resolve<DailyQuestPopupViewController>();
@@ -505,7 +513,7 @@ TEST_F(MenuHubTest, AQuestForceOpenComesFirstAndTheWelcomeBackRewardAtTheNextFad
     EXPECT_EQ(popup.openings[0].Scene, SceneType::MENU);
     EXPECT_EQ(MenuAlpha(), 0) << "over the hidden menu";
     EXPECT_FALSE(quests.ShouldShowProgress()) << "the progress marked seen";
-    EXPECT_EQ(welcome.shownRewards, 0);
+    EXPECT_TRUE(claims.empty());
     EXPECT_TRUE(handled.empty());
 
     QuestForceOpen(quests, false);
@@ -513,13 +521,18 @@ TEST_F(MenuHubTest, AQuestForceOpenComesFirstAndTheWelcomeBackRewardAtTheNextFad
     popup.Close();
     for (int i = 0; i < 120 && Platform::Engine::FindObjectOfType<DailyQuestPopupView>() != nullptr; ++i) Step();
     StepFrames(2);
-    EXPECT_EQ(welcome.shownRewards, 1) << "the reward at the fade-in";
+    ASSERT_EQ(claims.size(), 1u) << "the reward at the fade-in";
+    EXPECT_EQ(claims[0].TitleTextKey, "WelcomeBackTitle");
     EXPECT_TRUE(hub.WaitingForWelcomeBack());
     EXPECT_TRUE(handled.empty()) << "the tutorials wait for the reward";
-    welcome.CloseRewardPopup();
-    StepFrames(2);
+    auto& claimPopup = *MenuUIContext().Resolve<ClaimPopupViewController>();
+    for (int i = 0; i < 120 && claimPopup.Current() == nullptr; ++i) Step();
+    ASSERT_NE(claimPopup.Current(), nullptr) << "the claim popup shows the reward";
+    claimPopup.Close();
+    StepFrames(40);
     EXPECT_FALSE(hub.WaitingForWelcomeBack());
-    EXPECT_EQ(welcome.checkForRewardsCalls, 1) << "the reward popup's own fade-in is ignored";
+    EXPECT_FALSE(welcome.HasPendingReward);
+    EXPECT_EQ(claims.size(), 1u) << "the reward popup's own fade-in is ignored";
     ASSERT_EQ(handled.size(), 1u);
     EXPECT_FALSE(handled[0].InProgress);
     EXPECT_EQ(popup.openings.size(), 1u);
@@ -685,7 +698,7 @@ TEST_F(MenuHubWithStandInPopupsTest, ButtonsOfPopupsStillToComeStayHiddenAndTheM
     QuestsOn(quests, true);
     OpenKintsugi();   // its button tutorial is due
     OpenBotanic();
-    Resolve<DailyGiftService>().showButtonOnMenu = true;
+    Resolve<DailyGiftService>().dailyGiftParameters->isActive = true;
     Done<DailyQuestButtonTutorialItem>();
     Done<DailyGiftTutorialItem>();
     const auto& handled = RecordEvents<ForceOpenHandledEvent>();

@@ -7,6 +7,7 @@
 
 #include "framework/ui/Button.h"
 #include "game/daily/StreakService.h"
+#include "game/shell/time/DateExtension.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/CoinItem.h"
 #include "game/seasonal/arena/ArenaService.h"
@@ -112,18 +113,21 @@ TEST_F(MenuSmallViewsTest, TheStreakButtonShowsTheLostStreakPlusTheMissedDayAtTh
     EXPECT_FALSE(view.GetGameObject().ActiveSelf()) << "no streak to show";
 
     view.GetGameObject().SetActive(true);
-    streak.showStreakButton = true;
-    streak.currentStreak = 0;
-    streak.lostByOneDay = true;
-    streak.lostStreakDisplay = 6;   // a streak of 5 lost today after one missed day
+    // A streak of 5 whose last day was the day before yesterday: the button's check finds it lost
+    // today after one missed day.
+    streak.config->IsActive = 1;
+    streak.config->MinLevel = -1;
+    streak.UpdateActiveState();
+    streak.Data().StartDate = DateExtension::Today().AddDays(-10);
+    streak.Data().CurrentStreak = 5;
+    streak.Data().LastStreakDate = DateExtension::Today().AddDays(-2);
     inventory.Add<CoinItem>(123456789 - inventory.Get<CoinItem>(), "test");
     view.InitializeButton({}, {}, {});
+    EXPECT_TRUE(streak.IsStreakLostByOneDay());
     EXPECT_EQ(view.streakText->GetText(), "6");
-    EXPECT_EQ(streak.checkCurrentStreakCalls, 1);
     EXPECT_EQ(view.streakText->FontSize(), 14) << "nine digits of coins";
     inventory.Add<CoinItem>(12345678 - inventory.Get<CoinItem>(), "test");
-    streak.lostByOneDay = false;
-    streak.currentStreak = 3;
+    streak.SetStreakCount(3);
     view.InitializeButton({}, {}, {});
     EXPECT_EQ(view.streakText->GetText(), "3");
     EXPECT_EQ(view.streakText->FontSize(), 16) << "eight digits";

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/daily/StreakService.h"
+#include "game/shell/time/DateExtension.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/menu/DailyExerciseNotificationManager.h"
 #include "game/menu/StreakNotificationManager.h"
@@ -70,7 +71,7 @@ TEST_F(NotificationManagerTest, TheStreakReminderIsForTonightUntilTheStreakIsKep
         bool keptToday;
         std::string expected;
     };
-    Streak().currentStreak = 5;
+    Streak().Data().CurrentStreak = 5;
     ASSERT_EQ(Resolve<StreakNotificationManager>().NotificationAfterStreakCount(), 3);
     double now = 12;
     for (const Case& c : {Case{17.5, false, "2026-01-05 19:00"}, Case{19.5, false, "2026-01-06 19:00"},
@@ -78,7 +79,7 @@ TEST_F(NotificationManagerTest, TheStreakReminderIsForTonightUntilTheStreakIsKep
         SCOPED_TRACE(c.hour);
         App().AdvanceClock((c.hour - now) * 3600);
         now = c.hour;
-        Streak().achievedToday = c.keptToday;
+        Streak().Data().LastStreakDate = DateExtension::Today().AddDays(c.keptToday ? 0 : -1);
         Pause();
         ASSERT_EQ(NotificationManager::PendingForTests().size(), 1u);
         const auto& notification = NotificationManager::PendingForTests()[0];
@@ -90,7 +91,7 @@ TEST_F(NotificationManagerTest, TheStreakReminderIsForTonightUntilTheStreakIsKep
 }
 
 TEST_F(NotificationManagerTest, BelowTheThresholdNothingIsScheduledAndTheIndexStays) {
-    Streak().currentStreak = 2;
+    Streak().Data().CurrentStreak = 2;
     Pause();
     EXPECT_TRUE(NotificationManager::PendingForTests().empty());
     EXPECT_EQ(App().Preferences().GetInt(StreakNotificationManager::NOTIFICATION_PREF_KEY, 0), 0);
@@ -123,7 +124,7 @@ TEST_F(NotificationManagerTest, ExerciseRemindersComeOnlyWhenTheQuestMayAndAlter
 }
 
 TEST_F(NotificationManagerTest, TheStreakTitleShowsItsEmoji) {
-    Streak().currentStreak = 3;
+    Streak().Data().CurrentStreak = 3;
     Pause();
     ASSERT_EQ(NotificationManager::PendingForTests().size(), 1u);
     EXPECT_EQ(NotificationManager::PendingForTests()[0].title, "Your streak is waiting \U0001F525");

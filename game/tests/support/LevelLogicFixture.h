@@ -87,6 +87,14 @@ protected:
                                           R"("O":"SAT,ACT","W":4,"H":4,"Id":"30"}})");
     }
 
+    // Switches the play streak on (from any level) or off, as its remote record would.
+    void StreakOn(bool on = true) {
+        auto& streak = Resolve<StreakService>();
+        streak.config->IsActive = on ? 1 : 0;
+        streak.config->MinLevel = -1;
+        streak.UpdateActiveState();
+    }
+
     // Content and level number, then the scene with the controller TController.
     template <class TController>
     TController& MakeLogicScene() {

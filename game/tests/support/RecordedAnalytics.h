@@ -88,6 +88,10 @@ public:
         koiEvents.push_back(line);
         if (previous_ != nullptr) previous_->KoiEventSent(line);
     }
+    void RetentionEventSent(const std::string& line) override {
+        retentionEvents.push_back(line);
+        if (previous_ != nullptr) previous_->RetentionEventSent(line);
+    }
 
     std::vector<ConsumableItemChangedEvent> consumableChanges;
     std::vector<std::string> koiEvents;
@@ -101,6 +105,7 @@ public:
     std::vector<AnalyticsScreenType> screenViews;
     std::vector<std::string> exploreEvents;           // "name key=value …"
     std::vector<std::string> seasonalEvents;          // "name key=value …"
+    std::vector<std::string> retentionEvents;         // "name key=value …"
 
 private:
     AnalyticsRecorder* previous_;

@@ -401,8 +401,7 @@ TEST_F(DailyBoardControllerTest, ThePraiseRibbonFollowsTheThirdWordAndTheLastOnA
     Level level;
     for (const char* text : {"ARC", "BAT", "COD", "DEN"}) level.Words.push_back(MakeWord(text, Orientation::Horizontal, 0));
     level.Id = "0_0_1";
-    Resolve<StreakService>().achievedToday = true;
-    Resolve<StreakService>().currentStreak = 3;
+    Resolve<StreakService>().SetStreakCount(3);   // kept today
     MakeBoardScene<DailyBoardCreator, DailyGameBoardController>();
     SendNewGame(level);
     const auto& messages = RecordEvents<FeedbackMessageEvent>();

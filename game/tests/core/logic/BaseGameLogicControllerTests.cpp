@@ -139,7 +139,7 @@ TEST_P(LevelEndTimelineTest, EventsArriveOnTime) {
     if (c.noAdsFirst) Remote("noads_before_inter_parameter", "1");
     if (c.canShow) AllowInterstitials();
     Resolve<PlayerInventory>().Add<AdsSeenItem>(c.adsSeen, "test");
-    Resolve<StreakService>().isActive = c.streak;
+    StreakOn(c.streak);
     auto& logic = MakeLogicScene<NormalLogicController>();
     FinishSetStart();
 
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TimelineCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LevelLogicTest, StreakFadesTheGameOutOverHalfASecond) {
-    Resolve<StreakService>().isActive = true;
+    StreakOn();
     auto& logic = MakeLogicScene<NormalLogicController>();
     FinishSetStart();
     const auto& fades = RecordEvents<FadeUIEvent>();
@@ -267,7 +267,7 @@ struct SendingFollower {
 
 TEST_F(LevelLogicTest, NotificationReachesItsFollowersAfterEveryFollowerOfTheLastWord) {
     AddToProject([](Context& context) { context.Register<SendingFollower>().FromNew(); });
-    Resolve<StreakService>().isActive = true;
+    StreakOn();
     auto& logic = MakeLogicScene<NormalLogicController>();
     auto& follower = Resolve<SendingFollower>();
     Project().FollowEvent<LastWordFoundEvent>(TANDREL_LISTENER(&follower, &SendingFollower::OnLastWordFound), nullptr);
@@ -353,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, LevelSuffixTest,
 
 TEST_F(LevelLogicTest, DailyStreakHalvesTheAdWaitAndTheFirstDailyStageShowsNoAd) {
     LevelInfo::SetGameMode(GameMode::DailyMeta);
-    Resolve<StreakService>().isActive = true;
+    StreakOn();
     AllowInterstitials();
     Resolve<PlayerInventory>().Add<AdsSeenItem>(1, "test");
     auto& daily = Resolve<DailyGameService>();
