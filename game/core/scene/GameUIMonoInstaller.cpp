@@ -28,11 +28,13 @@
 #include "game/core/words/DailyWordController.h"
 #include "game/core/words/GameWordController.h"
 #include "game/daily/DailyEndgameViewController.h"
+#include "game/daily/DailyGiftPopupView.h"
 #include "game/daily/DailyGiftPopupViewController.h"
 #include "game/daily/DailyLevelService.h"
 #include "game/daily/DailyQuestInGameService.h"
 #include "game/quest/DailyQuestPopupView.h"
 #include "game/quest/DailyQuestPopupViewController.h"
+#include "game/daily/StreakPopupView.h"
 #include "game/daily/StreakPopupViewController.h"
 #include "game/economy/AdBreakViewController.h"
 #include "game/economy/AdBreakViewFactory.h"
@@ -124,10 +126,8 @@ void GameUIMonoInstaller::Install(Context& context) {
     PutOnUILayer(canvasWide);
     PutOnUILayer(canvasNarrow);
     const bool tutorialLevel = SceneController::IsTutorialLevelScene();
-    if (!tutorialLevel) {
-        context.RegisterEvent<StreakUpdatedEvent>();
-        context.Register<RewardedPopupViewController>().FromNew().NonLazy();
-    }
+    context.RegisterEvent<StreakUpdatedEvent>();
+    if (!tutorialLevel) context.Register<RewardedPopupViewController>().FromNew().NonLazy();
     context.Register<Platform::Engine::RectTransform>().FromInstance(gameCanvasRect);
 
     AddSubContext(context, boardContext, safeAreaWide);
@@ -167,6 +167,9 @@ void GameUIMonoInstaller::Install(Context& context) {
         .To<Lanmere::Tandrel::View::IViewSource<IOfferPopupView>>()
         .ToSelf();
     context.Register<OfferPopupViewController>().FromNew().NonLazy();
+    context.RegisterFactory<StreakPopupView, StreakPopupFactory>([] { return &StreakPopupView::Template(); })
+        .To<Lanmere::Tandrel::View::IViewSource<IStreakPopupView>>()
+        .ToSelf();
     context.Register<StreakPopupViewController>().FromNew().NonLazy();
     context.RegisterFactory<SetStartAnimationView, SetStartAnimationViewFactory>(
                [] { return &SetStartAnimationView::Template(); })
@@ -204,6 +207,9 @@ void GameUIMonoInstaller::Install(Context& context) {
     context.Register<GameStreamer>().FromNew().To<IBaseStreamer>();
     context.RegisterStream<GameStream>();
     FadeRegistration::Register(context, &FadeView::Template());
+    context.RegisterFactory<DailyGiftPopupView, DailyGiftPopupFactory>([] { return &DailyGiftPopupView::Template(); })
+        .To<Lanmere::Tandrel::View::IViewSource<IDailyGiftPopupView>>()
+        .ToSelf();
     context.Register<DailyGiftPopupViewController>().FromNew().NonLazy();
     context.Register<LanguageSelectionViewController>().FromNew().NonLazy();
     context.Register<PopoverService>().FromNew().WithArguments(&PopoverPopupView::Template()).NonLazy();
@@ -236,6 +242,12 @@ void GameUIMonoInstaller::InstallTutorialLevel(Context& context) {
         .ToSelf();
     context.Register<EndGameViewController>().FromNew().NonLazy();
     context.Register<EndgameVFXService>().FromNew().NonLazy();
+    // A player whose level counts for the streak may finish the tutorial level too (a stored
+    // progress played from a first run): its streak popup opens here as after any level.
+    context.RegisterFactory<StreakPopupView, StreakPopupFactory>([] { return &StreakPopupView::Template(); })
+        .To<Lanmere::Tandrel::View::IViewSource<IStreakPopupView>>()
+        .ToSelf();
+    context.Register<StreakPopupViewController>().FromNew().NonLazy();
     context.Register<TutorialStreamer>().FromNew().To<IBaseStreamer>();
     context.RegisterStream<TutorialStream>();
     FadeRegistration::Register(context, &FadeView::Template());

@@ -15,6 +15,7 @@
 #include "framework/views/ViewerProperties.h"
 #include "framework/views/ViewerSetup.h"
 #include "game/ui/buttons/CoinHolderView.h"
+#include "game/daily/DailyGiftPopupView.h"
 #include "game/daily/DailyGiftPopupViewController.h"
 #include "game/daily/DailyCollectionViewController.h"
 #include "game/daily/DailyPopupViewController.h"
@@ -25,6 +26,7 @@
 #include "game/daily/DailyTransitionHelper.h"
 #include "game/daily/DailyTransitionPopupView.h"
 #include "game/daily/DailyTransitionPopupViewController.h"
+#include "game/daily/StreakPopupView.h"
 #include "game/daily/StreakPopupViewController.h"
 #include "game/economy/AdBreakView.h"
 #include "game/economy/AdBreakViewController.h"
@@ -335,7 +337,9 @@ public:
         context.Register<LastLevelPopupViewController>().FromNew().NonLazy();
         Factory<ClaimPopupView, ClaimPopupFactory, IClaimPopupView>(context, &ClaimPopupView::Template);
         context.Register<ClaimPopupViewController>().FromNew().NonLazy();
+        Factory<StreakPopupView, StreakPopupFactory, IStreakPopupView>(context, &StreakPopupView::Template);
         context.Register<StreakPopupViewController>().FromNew().NonLazy();
+        Factory<DailyGiftPopupView, DailyGiftPopupFactory, IDailyGiftPopupView>(context, &DailyGiftPopupView::Template);
         context.Register<DailyGiftPopupViewController>().FromNew().NonLazy();
         CardMiniGameTemplate::Register();   // the board the mini-game popup loads by name
         Factory<MiniGamePopupView, MiniGamePopupFactory, IMiniGamePopupView>(context, &MiniGamePopupView::Template);

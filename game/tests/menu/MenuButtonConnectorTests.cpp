@@ -710,11 +710,12 @@ TEST_F(MenuHubWithStandInPopupsTest, ButtonsOfPopupsStillToComeStayHiddenAndTheM
     EXPECT_TRUE(Shown(Button<DailyQuestButtonController>())) << "a built popup's button";
     for (const BaseButtonController* button :
          std::initializer_list<const BaseButtonController*>{&Button<KintsugiButtonController>(), &Button<BotanicButtonController>(),
-                                                            &Button<DailyGiftButtonController>(), &Button<SettingsButtonController>()}) {
+                                                            &Button<SettingsButtonController>()}) {
         EXPECT_FALSE(Shown(*button)) << button->GetView()->GetGameObject().Name();
     }
+    EXPECT_TRUE(Shown(Button<DailyGiftButtonController>())) << "the gift popup is built: its button shows";
     EXPECT_EQ(hub.LeftColumn().size(), 1u) << "the quest's button alone";
-    EXPECT_TRUE(hub.RightColumn().size() <= 1u) << "at most the no-ads button";
+    EXPECT_TRUE(hub.RightColumn().size() <= 2u) << "the gift and at most the no-ads button";
     ASSERT_FALSE(handled.empty());
     EXPECT_FALSE(hub.WaitingForTutorialCompletion()) << "no tutorial for a hidden button";
     EXPECT_TRUE(Shown(Button<ExploreButtonController>())) << "explore opens its gallery";

@@ -80,6 +80,7 @@ struct ScriptedInterstitial final : Monetization::Internal::IInterstitialControl
 struct ScriptedRewardedVideo final : Monetization::Internal::IRewardedController {
     Monetization::RewardedAttemptResult result = Monetization::RewardedAttemptResult::Success;
     std::vector<std::string> screens;
+    bool ready = true;   // whether an ad is loaded
     void Activate() override {}
     void Deactivate() override {}
     double LoadedAdEcpm() const override { return 0; }
@@ -87,7 +88,7 @@ struct ScriptedRewardedVideo final : Monetization::Internal::IRewardedController
         screens.push_back(screen.ToString());
         if (callback) callback(result);
     }
-    bool IsReady() const override { return true; }
+    bool IsReady() const override { return ready; }
     float TimeSinceLastImpression() const override { return 0; }
 };
 

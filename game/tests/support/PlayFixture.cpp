@@ -12,6 +12,11 @@
 #include "game/core/levels/Level.h"
 #include "game/core/logic/BaseGameLogicController.h"
 #include "game/core/wheel/WheelView.h"
+#include "game/daily/StreakPopupView.h"
+#include "game/daily/StreakPopupViewController.h"
+#include "game/ui/buttons/BaseSoviButtonView.h"
+#include "game/ui/buttons/RoundedButtonView.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "game/economy/ClaimPopupView.h"
 #include "game/economy/ClaimPopupViewController.h"
 #include "game/economy/inventory/PlayerInventory.h"
@@ -91,7 +96,7 @@ PlayFixture::Played PlayFixture::PlayLevels(int levels, double frameSeconds, dou
     while (static_cast<int>(completed.size() - completedBefore) < levels) {
         where = "scene '" + App().Scenes().ActiveSceneName() + "'";
         const bool acted =
-            TapClaim(where) || TapEndScreen(where) || TapArena(where) || SpellNextWord(where) || TapMenu(where);
+            TapClaim(where) || TapStreak(where) || TapEndScreen(where) || TapArena(where) || SpellNextWord(where) || TapMenu(where);
         if (!acted) Step(frameSeconds_);
 
         const int found = Resolve<PlayerInventory>().Get<TotalFoundWordsNumberItem>();
@@ -180,6 +185,20 @@ bool PlayFixture::TapClaim(std::string& where) {
     if (view == nullptr) return false;
     where += ", the claim popup";
     return Tap(view->closeButtonPanel);
+}
+
+bool PlayFixture::TapStreak(std::string& where) {
+    Context* ui = GameUI();
+    if (ui == nullptr && App().Scenes().ActiveSceneName() == "Menu") ui = &SceneContextCreator::SceneContext();
+    auto* controller = ui != nullptr ? ui->Resolve<StreakPopupViewController>(nullptr, Lanmere::Tandrel::ServiceType::DEFAULT_ID, false) : nullptr;
+    auto* view = controller != nullptr ? dynamic_cast<StreakPopupView*>(controller->view()) : nullptr;
+    if (view == nullptr) return false;
+    where += ", the streak popup";
+    if (view->FullScreenCloseInteractable()) return Tap(view->fullScreenCloseButton);
+    if (view->startOverButton != nullptr && view->reviveSection != nullptr && view->reviveSection->GetGameObject().ActiveInHierarchy()) {
+        return Tap(view->startOverButton->button);
+    }
+    return view->closeButton != nullptr && Tap(view->closeButton->button);
 }
 
 bool PlayFixture::TapArena(std::string& where) {

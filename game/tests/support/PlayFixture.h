@@ -72,6 +72,8 @@ private:
     // nothing to do. `where` tells what the screen shows.
     bool SpellNextWord(std::string& where);
     bool TapClaim(std::string& where);
+    // The streak popup after a level: a tap on the screen closes it (a save offer is declined).
+    bool TapStreak(std::string& where);
     // The arena's entrance popup's play button and its end screen, once they take taps.
     bool TapArena(std::string& where);
     bool TapEndScreen(std::string& where);

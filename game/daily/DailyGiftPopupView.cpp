@@ -1,0 +1,223 @@
+#include "game/daily/DailyGiftPopupView.h"
+
+#include <utility>
+
+#include "framework/injection/Injector.h"
+#include "game/daily/DailyGiftPopupModel.h"
+#include "game/daily/DailyGiftView.h"
+#include "game/economy/CoinHolderControllerModel.h"
+#include "game/economy/CoinHolderView.h"
+#include "game/economy/CoinHolderViewController.h"
+#include "game/economy/PopupViewParts.h"
+#include "game/ui/buttons/IconButtonView.h"
+#include "game/presentation/BackgroundAnimationService.h"
+#include "game/presentation/PresentationTweens.h"
+#include "game/ui/fade/FadeViewController.h"
+#include "game/ui/layout/TemplateIcons.h"
+#include "game/ui/layout/TemplateLayout.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MemoTemplate.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/tween/Ease.h"
+
+namespace Game {
+namespace {
+
+using Platform::Engine::Color;
+using Platform::Engine::GameObject;
+using Platform::Engine::Image;
+using Platform::Engine::RectTransform;
+using Platform::Engine::Vector2;
+
+constexpr Vector2 GIFT_PANEL_SIZE{340, 560};
+constexpr Color GIFT_PANEL_COLOR{0.95f, 0.94f, 0.98f, 1};
+
+RectTransform& GiftPanelChild(GameObject& parent, const char* name, Vector2 position, Vector2 size, Vector2 anchor = {0.5f, 0.5f}) {
+    GameObject& child = GameObject::CreateTemplate(name);
+    child.SetParent(&parent);
+    auto& rect = child.AddComponent<RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+DailyGiftPopupView& MakeGiftPopup() {
+    GameObject& root = GameObject::CreateTemplate("DailyGiftPopupView");
+    TemplateLayout::Stretch(root.AddComponent<RectTransform>());
+    auto& view = root.AddComponent<DailyGiftPopupView>();
+
+    RectTransform& panel = GiftPanelChild(root, "Panel", {0, -10}, GIFT_PANEL_SIZE);
+    GameObject& panelObject = panel.GetGameObject();
+    auto& group = panelObject.AddComponent<Platform::Engine::CanvasGroup>();
+    auto& fill = panelObject.AddComponent<Image>();
+    fill.SetSprite(Platform::Engine::Sprite::Create(
+        Platform::Engine::Texture2D::RoundedRectangle(static_cast<int>(GIFT_PANEL_SIZE.x), static_cast<int>(GIFT_PANEL_SIZE.y), 28)));
+    fill.SetColor(GIFT_PANEL_COLOR);
+    fill.SetRaycastTarget(true);   // taps on the panel do not reach the fade below
+    view.panel = &panel;
+    view.animatedBgRect = &panel;
+    view.animatedCanvasGroup = &group;
+    view.canvasGroup = &group;
+    view.headerText = &TemplateLayout::CentredText(panelObject, "Header", {0, 238}, {300, 40}, 28);
+    view.descriptionText = &TemplateLayout::CentredText(panelObject, "Description", {0, 190}, {300, 52}, 16);
+
+    // The cards hang from the holder's top edge.
+    RectTransform& holder = GiftPanelChild(panelObject, "GiftHolder", {0, 150}, {300, 360}, {0.5f, 0.5f});
+    holder.SetPivot({0.5f, 1});
+    view.giftHolder = &holder;
+    RectTransform& separator = GiftPanelChild(holder.GetGameObject(), "Separator", {0, -(2 * DailyGiftPopupView::GIFT_HALF_HEIGHT + DailyGiftPopupView::SEPARATOR_MARGIN)},
+                                              {260, DailyGiftPopupView::SEPARATOR_HEIGHT}, {0.5f, 1});
+    view.separatorImage = &separator.GetGameObject().AddComponent<Image>();
+    view.separatorImage->SetRaycastTarget(false);
+    view.cardTemplate = &DailyGiftView::Template();
+
+    CoinHolderView& coins = CoinHolderView::Create(root, "CoinHolder");
+    if (RectTransform* coinRect = coins.SelfRectTransform()) {
+        coinRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+        coinRect->SetAnchoredPosition({60, -44});
+    }
+    view.coinHolderView = &coins;
+    view.coinHolderGroup = coins.SelfCanvasGroup();
+
+    RectTransform& closeRect = GiftPanelChild(root, "CloseButton", {0, 60}, {48, 48}, {0.5f, 0});
+    GameObject& closeObject = closeRect.GetGameObject();
+    auto& closeFill = closeObject.AddComponent<Image>();
+    closeFill.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(48)));
+    RectTransform& closeIconRect = GiftPanelChild(closeObject, "Icon", {0, 0}, {18, 18});
+    auto& closeIcon = closeIconRect.GetGameObject().AddComponent<Image>();
+    closeIcon.SetSprite(TemplateIcons::Icon("close"));
+    closeIcon.SetRaycastTarget(false);
+    view.closeButton = &PopupViewParts::CloseButton(closeRect, closeFill, closeIconRect, closeIcon);
+
+    view.coinSprite = TemplateIcons::Icon("coin");
+    view.hintSprite = TemplateIcons::Icon("hint");
+    view.patternSprite = TemplateIcons::Icon("star");
+    view.popupOpeningAnimationType = PopupAnimationType::Scaled;
+    view.popupClosingAnimationType = PopupAnimationType::Scaled;
+    return view;
+}
+
+}  // namespace
+
+DailyGiftPopupView& DailyGiftPopupView::MakeTemplate() { return MakeGiftPopup(); }
+
+const DailyGiftPopupView& DailyGiftPopupView::Template() { return Platform::Engine::MemoTemplate<&MakeGiftPopup>(); }
+
+float DailyGiftPopupView::CardY(std::int32_t index) {
+    if (index <= 0) return GIFT_HALF_HEIGHT;
+    const float separated = 2 * GIFT_HALF_HEIGHT + 2 * SEPARATOR_MARGIN + SEPARATOR_HEIGHT;   // 109
+    return separated + GIFT_HALF_HEIGHT + static_cast<float>(index - 1) * (2 * GIFT_HALF_HEIGHT + GIFT_MARGIN);
+}
+
+void DailyGiftPopupView::Inject(Lanmere::Tandrel::Injector& in) {
+    IDailyGiftPopupView::Inject(in);
+    in(_backgroundAnimationService, false);
+}
+
+void DailyGiftPopupView::Initialize(const DailyGiftPopupModel& model) {
+    if (headerText != nullptr) {
+        headerText->SetText(model.HeaderText);
+        headerText->SetColor(model.ColorData.DarkHighContrastPrimary);
+    }
+    if (descriptionText != nullptr) {
+        descriptionText->SetText(model.DescriptionText);
+        descriptionText->SetColor(model.ColorData.DarkPrimary);
+    }
+    if (separatorImage != nullptr) {
+        Color line = model.ColorData.DarkPrimary;
+        line.a = 0.3f;
+        separatorImage->SetColor(line);
+    }
+    if (giftHolder == nullptr || cardTemplate == nullptr) return;
+    for (std::size_t i = 0; i < model.DailyGiftModels.size() && i < _cards.size(); ++i) {
+        DailyGiftView& card = Platform::Engine::GameObject::Instantiate(*cardTemplate, &giftHolder->GetGameObject());
+        card.Initialize(model.DailyGiftModels[i]);
+        if (card.selfRect != nullptr) card.selfRect->SetAnchoredPosition({0, -CardY(static_cast<std::int32_t>(i))});
+        _cards[i] = &card;
+    }
+}
+
+void DailyGiftPopupView::SetCoinHolder(const CoinHolderControllerModel& model) {
+    if (coinHolderView == nullptr) return;
+    _coinHolderController = std::make_shared<CoinHolderViewController>(coinHolderView);
+    _coinHolderController->InitializeView(model);
+    // The counter shows the coins the gifts bring; it opens nothing from here.
+    _coinHolderController->DisableButton();
+}
+
+void DailyGiftPopupView::UpdateGift(std::int32_t claimed, std::int32_t unlocked, bool playUnlock) {
+    if (DailyGiftView* card = Card(static_cast<std::size_t>(claimed)); claimed >= 0 && card != nullptr) card->ClaimGift();
+    if (unlocked == -1 || !playUnlock) return;
+    if (DailyGiftView* card = Card(static_cast<std::size_t>(unlocked)); unlocked >= 0 && card != nullptr) card->UnlockGift();
+}
+
+void DailyGiftPopupView::FadeView(float alpha) {
+    _viewFade.Kill();
+    _coinFade.Kill();
+    _viewFade = PresentationTweens::GroupAlpha(canvasGroup, alpha, FADE_VIEW_SECONDS);
+    _coinFade = PresentationTweens::GroupAlpha(coinHolderGroup, alpha, FADE_VIEW_SECONDS);
+}
+
+void DailyGiftPopupView::AnimateFadePanel(float alpha, float duration) {
+    FadeViewController* fade = BaseView::FadeView();
+    if (fade == nullptr) return;
+    Color color = fade->Model().requestedColor;
+    color.a = alpha;
+    _panelFade.Kill();
+    _panelFade = fade->AnimatePanelFadeCustom(duration, color);
+}
+
+void DailyGiftPopupView::ChangeDescription(const std::string& text) {
+    if (descriptionText != nullptr) descriptionText->SetText(text);
+}
+
+void DailyGiftPopupView::OnCoinUpdate(std::int32_t initialCoin, std::int32_t finalCoin) {
+    if (_coinHolderController != nullptr) _coinHolderController->OnCoinChanged(initialCoin, finalCoin);
+}
+
+void DailyGiftPopupView::FadeParticles(float alpha) { _particleAlpha = alpha; }
+
+void DailyGiftPopupView::RemoveRewardedCallbacks() {
+    for (DailyGiftView* card : _cards) {
+        if (card != nullptr) card->RemoveRewardedCallback();
+    }
+}
+
+void DailyGiftPopupView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
+    IDailyGiftPopupView::AnimatePopupOpening(existingPanelFadeOutDuration);
+    if (_backgroundAnimationService != nullptr) _backgroundAnimationService->SlowDownBackgroundParticles();
+}
+
+void DailyGiftPopupView::AnimatePopupClosing(Action onComplete) {
+    IDailyGiftPopupView::AnimatePopupClosing(std::move(onComplete));
+    if (_backgroundAnimationService != nullptr) _backgroundAnimationService->SpeedUpBackgroundParticles();
+}
+
+void DailyGiftPopupView::OnDestroy() {
+    _viewFade.Kill();
+    _coinFade.Kill();
+    _panelFade.Kill();
+    RemoveRewardedCallbacks();
+    IDailyGiftPopupView::OnDestroy();
+}
+
+void DailyGiftPopupView::RemapReferences(const Platform::Engine::CloneMap& map) {
+    IDailyGiftPopupView::RemapReferences(map);
+    map.Remap(headerText);
+    map.Remap(descriptionText);
+    map.Remap(separatorImage);
+    map.Remap(giftHolder);
+    map.Remap(coinHolderView);
+    map.Remap(canvasGroup);
+    map.Remap(coinHolderGroup);
+    for (DailyGiftView*& card : _cards) map.Remap(card);
+}
+
+}  // namespace Game

@@ -1,0 +1,305 @@
+#include "game/daily/StreakPopupView.h"
+
+#include <utility>
+
+#include "framework/listeners/Listener.h"
+#include "framework/ui/Button.h"
+#include "game/animations/StreakAnimation.h"
+#include "game/daily/DailyStreakProgressView.h"
+#include "game/daily/StreakPopupModel.h"
+#include "game/economy/PopupViewParts.h"
+#include "game/ui/buttons/IconButtonView.h"
+#include "game/ui/buttons/RoundedButtonView.h"
+#include "game/ui/layout/TemplateIcons.h"
+#include "game/ui/layout/TemplateLayout.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MemoTemplate.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "sdk/core/localization/Localization.h"
+#include "sdk/core/random/PCGRandom.h"
+
+namespace Game {
+namespace {
+
+using Platform::Engine::Color;
+using Platform::Engine::GameObject;
+using Platform::Engine::Image;
+using Platform::Engine::RectTransform;
+using Platform::Engine::Vector2;
+
+constexpr Vector2 STREAK_PANEL_SIZE{340, 600};
+constexpr Color STREAK_PANEL_COLOR{0.96f, 0.94f, 0.97f, 1};
+
+RectTransform& StreakChild(GameObject& parent, const char* name, Vector2 position, Vector2 size, Vector2 anchor = {0.5f, 0.5f}) {
+    GameObject& child = GameObject::CreateTemplate(name);
+    child.SetParent(&parent);
+    auto& rect = child.AddComponent<RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+std::shared_ptr<Platform::Engine::Sprite> StreakRounded(Vector2 size, float radius) {
+    return Platform::Engine::Sprite::Create(
+        Platform::Engine::Texture2D::RoundedRectangle(static_cast<int>(size.x), static_cast<int>(size.y), radius));
+}
+
+RoundedButtonView& StreakPill(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
+    RectTransform& rect = StreakChild(parent, name, position, size);
+    GameObject& object = rect.GetGameObject();
+    auto& fill = object.AddComponent<Image>();
+    fill.SetSprite(StreakRounded(size, size.y / 2));
+    auto& frameworkButton = object.AddComponent<Lanmere::Tandrel::View::Button>();
+    Platform::Engine::Text& label = TemplateLayout::CentredText(object, "Label", {0, 0}, size, 18);
+    auto& pill = object.AddComponent<RoundedButtonView>();
+    pill.selfRectTransform = &rect;
+    pill.backGroundRectTransform = &rect;
+    pill.backgroundColorImage = &fill;
+    pill.button = &frameworkButton;
+    pill.buttonText = &label;
+    pill.isAutoSizingEnabled = false;
+    return pill;
+}
+
+StreakPopupView& MakeStreakPopup() {
+    GameObject& root = GameObject::CreateTemplate("StreakPopupView");
+    TemplateLayout::Stretch(root.AddComponent<RectTransform>());
+    auto& view = root.AddComponent<StreakPopupView>();
+
+    // Behind the panel, over the whole screen: after a level a tap anywhere closes.
+    Image& backdrop = TemplateLayout::AddImage(root, "FullScreenClose", {0, 0}, {1, 1}, {0, 0, 0, 0});
+    backdrop.SetRaycastTarget(true);
+    view.fullScreenCloseButton = &backdrop.GetGameObject().AddComponent<Lanmere::Tandrel::View::Button>();
+
+    RectTransform& panel = StreakChild(root, "Panel", {0, 0}, STREAK_PANEL_SIZE);
+    GameObject& panelObject = panel.GetGameObject();
+    auto& group = panelObject.AddComponent<Platform::Engine::CanvasGroup>();
+    auto& fill = panelObject.AddComponent<Image>();
+    fill.SetSprite(StreakRounded(STREAK_PANEL_SIZE, 28));
+    fill.SetColor(STREAK_PANEL_COLOR);
+    fill.SetRaycastTarget(false);   // a tap on the panel closes after a level as well
+    view.panel = &panel;
+    view.animatedBgRect = &panel;
+    view.animatedCanvasGroup = &group;
+
+    RectTransform& flame = StreakChild(panelObject, "Flame", {0, 220}, {96, 96});
+    view.flameImage = &flame.GetGameObject().AddComponent<Image>();
+    view.flameImage->SetSprite(TemplateIcons::Icon("streak"));
+    view.flameImage->SetRaycastTarget(false);
+    view.streakText = &TemplateLayout::CentredText(panelObject, "StreakCount", {0, 206}, {120, 60}, 44);
+    view.headerText = &TemplateLayout::CentredText(panelObject, "Header", {0, 138}, {300, 40}, 28);
+    view.descriptionText = &TemplateLayout::CentredText(panelObject, "Description", {0, 84}, {300, 64}, 16);
+
+    RectTransform& row = StreakChild(panelObject, "Indicators", {0, -2}, {300, 84});
+    auto& progress = row.GetGameObject().AddComponent<DailyStreakProgressView>();
+    progress.backgroundImage = &row.GetGameObject().AddComponent<Image>();
+    progress.backgroundImage->SetSprite(StreakRounded({300, 84}, 20));
+    progress.backgroundImage->SetRaycastTarget(false);
+    // The row's indicators sit in a masked strip so that a long streak scrolls out on the left.
+    RectTransform& strip = StreakChild(row.GetGameObject(), "IndicatorParent", {0, 0}, {0, 72});
+    progress.indicatorsParent = &strip;
+    progress.indicatorTemplate = &DailyStreakIndicator::Template();
+    view.progressView = &progress;
+
+    RectTransform& best = StreakChild(panelObject, "HighScore", {0, -66}, {300, 24});
+    auto& highScore = best.GetGameObject().AddComponent<DailyStreakHighScoreView>();
+    highScore.highScoreText = &TemplateLayout::CentredText(best.GetGameObject(), "Longest", {-40, 0}, {200, 24}, 15);
+    highScore.dayCountText = &TemplateLayout::CentredText(best.GetGameObject(), "Days", {90, 0}, {100, 24}, 15);
+    view.highScoreView = &highScore;
+
+    RectTransform& revive = StreakChild(panelObject, "ReviveSection", {0, -170}, {300, 160});
+    view.reviveSection = &revive.GetGameObject().AddComponent<Platform::Engine::CanvasGroup>();
+    view.reviveWithAdsButton = &StreakPill(revive.GetGameObject(), "ReviveWithAds", {0, 40}, {240, 52});
+    view.reviveWithCoinsButton = &StreakPill(revive.GetGameObject(), "ReviveWithCoins", {0, 40}, {240, 52});
+    view.startOverButton = &StreakPill(revive.GetGameObject(), "StartOver", {0, -30}, {240, 52});
+
+    view.tapToContinueText = &TemplateLayout::CentredText(panelObject, "TapToContinue", {0, -260}, {300, 30}, 16);
+
+    RectTransform& coins = StreakChild(root, "CoinHolder", {60, -44}, {120, 36}, {0.5f, 1});
+    view.coinHolder = &coins.GetGameObject();
+    RectTransform& coinIcon = StreakChild(coins.GetGameObject(), "Coin", {-40, 0}, {26, 26});
+    view.coinIcon = &coinIcon.GetGameObject().AddComponent<Image>();
+    view.coinIcon->SetSprite(TemplateIcons::Icon("coin"));
+    view.coinIcon->SetRaycastTarget(false);
+    view.coinText = &TemplateLayout::CentredText(coins.GetGameObject(), "Amount", {12, 0}, {80, 30}, 20);
+
+    RectTransform& closePanel = StreakChild(root, "CloseButtonPanel", {0, 60}, {48, 48}, {0.5f, 0});
+    view.closeButtonPanel = &closePanel.GetGameObject();
+    GameObject& closeObject = closePanel.GetGameObject();
+    auto& closeFill = closeObject.AddComponent<Image>();
+    closeFill.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(48)));
+    RectTransform& closeIconRect = StreakChild(closeObject, "Icon", {0, 0}, {18, 18});
+    auto& closeIcon = closeIconRect.GetGameObject().AddComponent<Image>();
+    closeIcon.SetSprite(TemplateIcons::Icon("close"));
+    closeIcon.SetRaycastTarget(false);
+    view.closeButton = &PopupViewParts::CloseButton(closePanel, closeFill, closeIconRect, closeIcon);
+    view.popupOpeningAnimationType = PopupAnimationType::Scaled;
+    view.popupClosingAnimationType = PopupAnimationType::Scaled;
+    return view;
+}
+
+std::string ReplaceAt(std::string text, const std::string& value) {
+    for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + value.size())) text.replace(at, 1, value);
+    return text;
+}
+
+}  // namespace
+
+StreakPopupView& StreakPopupView::MakeTemplate() { return MakeStreakPopup(); }
+
+const StreakPopupView& StreakPopupView::Template() { return Platform::Engine::MemoTemplate<&MakeStreakPopup>(); }
+
+void StreakPopupView::InitializeView(const StreakPopupModel& model, const StreakCoinCounterModel& coins) {
+    _isMenu = model.IsMenu;
+    _isRevive = model.IsRevive;
+    _count = model.CurrentStreak;
+    _isCountThree = model.CurrentStreak == 3;
+    SetStreakText(std::to_string(model.CurrentStreak));
+    if (headerText != nullptr) {
+        headerText->SetText(model.HeaderText);
+        headerText->SetColor(model.ColorData.DailyStreakTextColor);
+    }
+    if (descriptionText != nullptr) {
+        descriptionText->SetColor(model.ColorData.DescriptionTextColor);
+        if (model.IsRevive) {
+            const int variant = Lanmere::Corvane::Tools::PCGRandom::Default().NextInt(0, 3);
+            const std::string key = "SaveStreakDesc" + std::to_string(variant);
+            std::string text = Lanmere::Corvane::Tools::Localization::GetText(key);
+            if (variant > 0) text = ReplaceAt(std::move(text), std::to_string(model.CurrentStreak));
+            descriptionText->SetText(text);
+        } else {
+            descriptionText->SetText(model.DescriptionText);
+        }
+    }
+    if (streakText != nullptr) streakText->SetColor(model.ColorData.StreakCountTextColor);
+    if (flameImage != nullptr) flameImage->SetColor(model.ColorData.FlameColor);
+    if (progressView != nullptr) progressView->Initialize(model.DailyStreakProgressViewModel);
+    if (model.IsRevive) {
+        _focusedIndicator = model.ReviveTodayIndicatorIndex;
+    } else if (model.CurrentStreak >= 5) {
+        _focusedIndicator = 4;
+    } else {
+        _focusedIndicator = model.CurrentStreak > 0 ? model.CurrentStreak - 1 : 0;
+    }
+    if (tapToContinueText != nullptr) {
+        const bool shown = !model.IsMenu && !model.IsRevive;
+        tapToContinueText->GetGameObject().SetActive(shown);
+        if (shown) {
+            tapToContinueText->SetText(Lanmere::Corvane::Tools::Localization::GetText("TapToContinueText"));
+            tapToContinueText->SetColor(model.ColorData.TapToContinueTextColor);
+        }
+    }
+    if (highScoreView != nullptr) highScoreView->InitializeView(model.DailyStreakHighScoreViewModel);
+    if (fullScreenCloseButton != nullptr) {
+        const auto close = model.CloseAction;
+        fullScreenCloseButton->ButtonClickEvent +=
+            Lanmere::Tandrel::Listener<void()>::FromCallable([close] { if (close) close(); }, "StreakPopupFullScreenClose");
+        // In the menu the close button closes; after a level the whole screen does.
+        fullScreenCloseButton->GetGameObject().SetActive(!model.IsMenu && !model.IsRevive);
+        fullScreenCloseButton->SetInteractable(!model.IsRevive);
+    }
+    if (coinText != nullptr) {
+        coinText->SetText(coins.CoinText);
+        coinText->SetColor(coins.TextColor);
+    }
+    if (coinIcon != nullptr) coinIcon->SetColor(coins.IconColor);
+    SetCoinHolderVisible(model.IsRevive);
+}
+
+void StreakPopupView::SetCoinHolderVisible(bool visible) {
+    if (coinHolder != nullptr) coinHolder->SetActive(visible);
+}
+
+void StreakPopupView::SetCloseButtonPanelVisible(bool visible) {
+    if (closeButtonPanel != nullptr) closeButtonPanel->SetActive(visible && _isMenu);
+}
+
+void StreakPopupView::SetStreakText(const std::string& text) {
+    if (streakText != nullptr) streakText->SetText(text);
+    if (fullScreenCloseButton != nullptr) fullScreenCloseButton->SetInteractable(false);
+}
+
+void StreakPopupView::SetDescriptionText(const std::string& text) {
+    if (descriptionText != nullptr) descriptionText->SetText(text);
+}
+
+void StreakPopupView::HidePanelButton() {
+    if (closeButtonPanel == nullptr) return;
+    for (Image* image : closeButtonPanel->GetComponentsInChildren<Image>(true)) {
+        Color color = image->GetColor();
+        color.a = 0;
+        image->SetColor(color);
+    }
+}
+
+void StreakPopupView::ReviveWithCoinsActivated(bool activated) {
+    if (reviveWithCoinsButton != nullptr) reviveWithCoinsButton->GetGameObject().SetActive(activated);
+    if (reviveWithAdsButton != nullptr) reviveWithAdsButton->GetGameObject().SetActive(!activated);
+}
+
+bool StreakPopupView::FullScreenCloseInteractable() const {
+    return fullScreenCloseButton != nullptr && fullScreenCloseButton->GetGameObject().ActiveInHierarchy() &&
+           fullScreenCloseButton->Interactable();
+}
+
+StreakAnimationModel StreakPopupView::AnimationModel() {
+    StreakAnimationModel model;
+    model.isMenu = _isMenu;
+    model.isRevive = _isRevive;
+    model.count = _count;
+    model.reviveSectionCanvasGroup = reviveSection;
+    const Platform::Engine::ObjectRef<StreakPopupView> self(this);
+    // Once the save section has gone, the popup closes again: after a level from anywhere on the
+    // screen, in the menu from its close button.
+    model.revivePanelOutCallback = [self] {
+        if (!self || self->fullScreenCloseButton == nullptr) return;
+        self->fullScreenCloseButton->GetGameObject().SetActive(!self->_isMenu);
+        self->fullScreenCloseButton->SetInteractable(true);
+        if (self->closeButtonPanel != nullptr && self->_isMenu) self->closeButtonPanel->SetActive(true);
+    };
+    return model;
+}
+
+void StreakPopupView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
+    IStreakPopupView::AnimatePopupOpening(existingPanelFadeOutDuration);
+    StreakAnimation animation;
+    if (_isMenu) {
+        animation.AnimateStreakPopupMenuOpening(AnimationModel());
+    } else {
+        animation.AnimateStreakPopupEndgameOpening(AnimationModel());
+    }
+}
+
+void StreakPopupView::StreakReviveAnimation() { StreakAnimation().AnimateStageRevive(AnimationModel()); }
+
+void StreakPopupView::StreakLostAnimation() { StreakAnimation().AnimateStageLost(AnimationModel()); }
+
+void StreakPopupView::RemapReferences(const Platform::Engine::CloneMap& map) {
+    IStreakPopupView::RemapReferences(map);
+    map.Remap(streakText);
+    map.Remap(headerText);
+    map.Remap(descriptionText);
+    map.Remap(tapToContinueText);
+    map.Remap(flameImage);
+    map.Remap(progressView);
+    map.Remap(highScoreView);
+    map.Remap(reviveSection);
+    map.Remap(reviveWithAdsButton);
+    map.Remap(reviveWithCoinsButton);
+    map.Remap(startOverButton);
+    map.Remap(coinHolder);
+    map.Remap(coinText);
+    map.Remap(coinIcon);
+    map.Remap(fullScreenCloseButton);
+    map.Remap(closeButtonPanel);
+}
+
+}  // namespace Game
