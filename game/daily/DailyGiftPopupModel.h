@@ -64,6 +64,13 @@ struct DailyGiftViewModel {
     ItemType GiftItemType = ItemType::Coin;
 };
 
+// The gift popup's coin counter: the player's coins and its colours.
+struct DailyGiftCoinCounterModel {
+    std::int32_t Coins = 0;
+    Platform::Engine::Color TextColor;
+    Platform::Engine::Color IconColor;
+};
+
 struct DailyGiftPopupModel {
     static constexpr std::size_t CARD_COUNT = 4;
 

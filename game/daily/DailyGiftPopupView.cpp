@@ -5,10 +5,6 @@
 #include "framework/injection/Injector.h"
 #include "game/daily/DailyGiftPopupModel.h"
 #include "game/daily/DailyGiftView.h"
-#include "game/economy/CoinHolderControllerModel.h"
-#include "game/economy/CoinHolderView.h"
-#include "game/economy/CoinHolderViewController.h"
-#include "game/economy/PopupViewParts.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/presentation/BackgroundAnimationService.h"
 #include "game/presentation/PresentationTweens.h"
@@ -18,6 +14,9 @@
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MemoTemplate.h"
+#include "platform/engine/ObjectRef.h"
+#include "framework/ui/Button.h"
+#include "platform/tween/Tweens.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -78,13 +77,14 @@ DailyGiftPopupView& MakeGiftPopup() {
     view.separatorImage->SetRaycastTarget(false);
     view.cardTemplate = &DailyGiftView::Template();
 
-    CoinHolderView& coins = CoinHolderView::Create(root, "CoinHolder");
-    if (RectTransform* coinRect = coins.SelfRectTransform()) {
-        coinRect->SetAnchors({0.5f, 1}, {0.5f, 1});
-        coinRect->SetAnchoredPosition({60, -44});
-    }
-    view.coinHolderView = &coins;
-    view.coinHolderGroup = coins.SelfCanvasGroup();
+    // The coin counter above the panel: the coin and the player's coins.
+    RectTransform& coins = GiftPanelChild(root, "CoinHolder", {60, -44}, {120, 36}, {0.5f, 1});
+    view.coinHolderGroup = &coins.GetGameObject().AddComponent<Platform::Engine::CanvasGroup>();
+    RectTransform& coinIconRect = GiftPanelChild(coins.GetGameObject(), "Coin", {-40, 0}, {26, 26});
+    view.coinIcon = &coinIconRect.GetGameObject().AddComponent<Image>();
+    view.coinIcon->SetSprite(TemplateIcons::Icon("coin"));
+    view.coinIcon->SetRaycastTarget(false);
+    view.coinText = &TemplateLayout::CentredText(coins.GetGameObject(), "CoinText", {12, 0}, {80, 30}, 20);
 
     RectTransform& closeRect = GiftPanelChild(root, "CloseButton", {0, 60}, {48, 48}, {0.5f, 0});
     GameObject& closeObject = closeRect.GetGameObject();
@@ -94,7 +94,15 @@ DailyGiftPopupView& MakeGiftPopup() {
     auto& closeIcon = closeIconRect.GetGameObject().AddComponent<Image>();
     closeIcon.SetSprite(TemplateIcons::Icon("close"));
     closeIcon.SetRaycastTarget(false);
-    view.closeButton = &PopupViewParts::CloseButton(closeRect, closeFill, closeIconRect, closeIcon);
+    auto& close = closeObject.AddComponent<IconButtonView>();
+    close.selfRectTransform = &closeRect;
+    close.backGroundRectTransform = &closeRect;
+    close.backgroundColorImage = &closeFill;
+    close.iconImage = &closeIcon;
+    close.iconImageRectTransform = &closeIconRect;
+    close.button = &closeObject.AddComponent<Lanmere::Tandrel::View::Button>();
+    closeObject.SetActive(false);   // shown by the controller
+    view.closeButton = &close;
 
     view.coinSprite = TemplateIcons::Icon("coin");
     view.hintSprite = TemplateIcons::Icon("hint");
@@ -144,12 +152,12 @@ void DailyGiftPopupView::Initialize(const DailyGiftPopupModel& model) {
     }
 }
 
-void DailyGiftPopupView::SetCoinHolder(const CoinHolderControllerModel& model) {
-    if (coinHolderView == nullptr) return;
-    _coinHolderController = std::make_shared<CoinHolderViewController>(coinHolderView);
-    _coinHolderController->InitializeView(model);
-    // The counter shows the coins the gifts bring; it opens nothing from here.
-    _coinHolderController->DisableButton();
+void DailyGiftPopupView::SetCoinHolder(const DailyGiftCoinCounterModel& model) {
+    if (coinText != nullptr) {
+        coinText->SetText(std::to_string(model.Coins));
+        coinText->SetColor(model.TextColor);
+    }
+    if (coinIcon != nullptr) coinIcon->SetColor(model.IconColor);
 }
 
 void DailyGiftPopupView::UpdateGift(std::int32_t claimed, std::int32_t unlocked, bool playUnlock) {
@@ -179,7 +187,14 @@ void DailyGiftPopupView::ChangeDescription(const std::string& text) {
 }
 
 void DailyGiftPopupView::OnCoinUpdate(std::int32_t initialCoin, std::int32_t finalCoin) {
-    if (_coinHolderController != nullptr) _coinHolderController->OnCoinChanged(initialCoin, finalCoin);
+    if (coinText == nullptr) return;
+    _coinCount.Kill();
+    const Platform::Engine::ObjectRef<Platform::Engine::Text> text(coinText);
+    coinText->SetText(std::to_string(initialCoin));
+    _coinCount = Platform::Tween::Value<float>(static_cast<float>(initialCoin), static_cast<float>(finalCoin), COIN_COUNT_SECONDS,
+                                               [text](const float& value) {
+                                                   if (text) text->SetText(std::to_string(static_cast<std::int32_t>(value + 0.5f)));
+                                               });
 }
 
 void DailyGiftPopupView::FadeParticles(float alpha) { _particleAlpha = alpha; }
@@ -204,6 +219,7 @@ void DailyGiftPopupView::OnDestroy() {
     _viewFade.Kill();
     _coinFade.Kill();
     _panelFade.Kill();
+    _coinCount.Kill();
     RemoveRewardedCallbacks();
     IDailyGiftPopupView::OnDestroy();
 }
@@ -214,7 +230,8 @@ void DailyGiftPopupView::RemapReferences(const Platform::Engine::CloneMap& map) 
     map.Remap(descriptionText);
     map.Remap(separatorImage);
     map.Remap(giftHolder);
-    map.Remap(coinHolderView);
+    map.Remap(coinText);
+    map.Remap(coinIcon);
     map.Remap(canvasGroup);
     map.Remap(coinHolderGroup);
     for (DailyGiftView*& card : _cards) map.Remap(card);

@@ -20,8 +20,6 @@ class Text;
 namespace Game {
 
 class BackgroundAnimationService;
-class CoinHolderView;
-class CoinHolderViewController;
 class DailyGiftView;
 
 // The daily gift popup: the header, the description, the four gift cards in a column with a
@@ -37,6 +35,7 @@ public:
     static constexpr float SEPARATOR_HEIGHT = 1;
     static constexpr float FADE_VIEW_SECONDS = 0.5f;
     static constexpr float PARTICLE_FADE_SECONDS = 0.1f;
+    static constexpr float COIN_COUNT_SECONDS = 0.5f;
 
     static DailyGiftPopupView& MakeTemplate();
     static const DailyGiftPopupView& Template();
@@ -49,7 +48,7 @@ public:
     void Inject(Lanmere::Tandrel::Injector& in);
 
     void Initialize(const DailyGiftPopupModel& model) override;
-    void SetCoinHolder(const CoinHolderControllerModel& model) override;
+    void SetCoinHolder(const DailyGiftCoinCounterModel& model) override;
     void UpdateGift(std::int32_t claimed, std::int32_t unlocked, bool playUnlock) override;
     void FadeView(float alpha) override;
     void AnimateFadePanel(float alpha, float duration) override;
@@ -72,7 +71,8 @@ public:
     Platform::Engine::Image* separatorImage = nullptr;
     Platform::Engine::RectTransform* giftHolder = nullptr;
     const DailyGiftView* cardTemplate = nullptr;
-    CoinHolderView* coinHolderView = nullptr;
+    Platform::Engine::Text* coinText = nullptr;
+    Platform::Engine::Image* coinIcon = nullptr;
     Platform::Engine::CanvasGroup* canvasGroup = nullptr;
     Platform::Engine::CanvasGroup* coinHolderGroup = nullptr;
     std::shared_ptr<Platform::Engine::Sprite> coinSprite;
@@ -84,7 +84,7 @@ protected:
 
 private:
     std::array<DailyGiftView*, 4> _cards{};
-    std::shared_ptr<CoinHolderViewController> _coinHolderController;
+    Platform::Tween::Tweener _coinCount;
     BackgroundAnimationService* _backgroundAnimationService = nullptr;
     Platform::Tween::Tweener _viewFade;
     Platform::Tween::Tweener _coinFade;

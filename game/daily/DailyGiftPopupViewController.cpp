@@ -6,7 +6,6 @@
 #include "framework/listeners/Listener.h"
 #include "game/core/constants/GameConstants.h"
 #include "game/daily/DailyGiftService.h"
-#include "game/economy/CoinHolderControllerModel.h"
 #include "game/economy/ads/AdController.h"
 #include "game/economy/inventory/AnimationInventory.h"
 #include "game/economy/inventory/LootChestInventory.h"
@@ -160,15 +159,11 @@ void DailyGiftPopupViewController::OnBuild() {
     IDailyGiftPopupView* shown = view();
     if (shown == nullptr) return;
     shown->Initialize(BuildModel());
-    CoinHolderControllerModel coins;
-    coins.playerInventory = _playerInventory;
-    coins.soundManager = _soundManager;
-    coins.hapticProvider = _hapticProvider;
-    // Light on the dimmed screen the holder stands on above the panel (dark ink would vanish there).
-    coins.color = Color(ColorType::DarkOnPrimary);
-    coins.animationInventory = _animationInventory;
-    coins.upperFontSizeConfig = _upperFontSizeConfig;
-    coins.inputBlockerService = _inputBlockerService;
+    DailyGiftCoinCounterModel coins;
+    coins.Coins = initialCoinAmount;
+    // Light on the dimmed screen the counter stands on above the panel (dark ink would vanish there).
+    coins.TextColor = Color(ColorType::DarkOnPrimary);
+    coins.IconColor = Color(ColorType::DarkOnPrimary);
     shown->SetCoinHolder(coins);
 }
 

@@ -6,7 +6,7 @@
 #include "framework/listeners/Listener.h"
 #include "framework/ui/Button.h"
 #include "game/animations/DailyGiftStateChangeAnimation.h"
-#include "game/menu/MenuButtonControllers.h"
+#include "game/ui/buttons/BaseRoundedButtonController.h"
 #include "game/shell/time/DateExtension.h"
 #include "game/shell/utilities/GameIconConfig.h"
 #include "game/ui/buttons/RoundedButtonView.h"
@@ -149,7 +149,7 @@ void DailyGiftView::Initialize(const DailyGiftViewModel& model) {
     _claimText = model.TextData.ClaimText;
     _freeText = model.TextData.FreeText;
     if (button != nullptr) {
-        _buttonController = std::make_shared<DailyGiftClaimButtonController>(button);
+        _buttonController = std::make_shared<BaseRoundedButtonController>(button);
         _buttonController->InitializeButton(model.ButtonModel);
     }
     if (timerText != nullptr) timerText->SetText("");

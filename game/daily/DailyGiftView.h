@@ -22,7 +22,7 @@ class Text;
 
 namespace Game {
 
-class DailyGiftClaimButtonController;
+class BaseRoundedButtonController;
 class RoundedButtonView;
 
 // One card of the daily gift popup: the gift's icon and amount and one button whose text, colours,
@@ -64,7 +64,7 @@ public:
     bool IsFollowingLoads() const { return _followingLoads; }
     bool IsLoading() const { return _loadingTween.IsActive(); }
     std::int32_t Index() const { return _index; }
-    DailyGiftClaimButtonController* ButtonController() const { return _buttonController.get(); }
+    BaseRoundedButtonController* ButtonController() const { return _buttonController.get(); }
 
     void Update() override;
     void RemapReferences(const Platform::Engine::CloneMap& map) override;
@@ -108,7 +108,7 @@ private:
     std::string _freeText;
     float _enabledAlpha = 1;
     Platform::Tween::Tweener _loadingTween;
-    std::shared_ptr<DailyGiftClaimButtonController> _buttonController;
+    std::shared_ptr<BaseRoundedButtonController> _buttonController;
 
     Platform::Engine::Color _iconColor{1, 1, 1, 1};
     Platform::Engine::Color _backgroundColor;

@@ -12,14 +12,14 @@ class Sprite;
 
 namespace Game {
 
-struct CoinHolderControllerModel;
+struct DailyGiftCoinCounterModel;
 struct DailyGiftPopupModel;
 
 // The daily gift popup's view as its controller sees it.
 class IDailyGiftPopupView : public BasePopupView {
 public:
     virtual void Initialize(const DailyGiftPopupModel& model) = 0;
-    virtual void SetCoinHolder(const CoinHolderControllerModel& model) = 0;
+    virtual void SetCoinHolder(const DailyGiftCoinCounterModel& model) = 0;
     // Card `claimed` shows its claim; card `unlocked` (none for -1) its unlock when `playUnlock`.
     virtual void UpdateGift(std::int32_t claimed, std::int32_t unlocked, bool playUnlock) = 0;
     virtual void FadeView(float alpha) = 0;

@@ -7,7 +7,6 @@
 #include "game/animations/StreakAnimation.h"
 #include "game/daily/DailyStreakProgressView.h"
 #include "game/daily/StreakPopupModel.h"
-#include "game/economy/PopupViewParts.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/layout/TemplateIcons.h"
@@ -140,7 +139,14 @@ StreakPopupView& MakeStreakPopup() {
     auto& closeIcon = closeIconRect.GetGameObject().AddComponent<Image>();
     closeIcon.SetSprite(TemplateIcons::Icon("close"));
     closeIcon.SetRaycastTarget(false);
-    view.closeButton = &PopupViewParts::CloseButton(closePanel, closeFill, closeIconRect, closeIcon);
+    auto& close = closeObject.AddComponent<IconButtonView>();
+    close.selfRectTransform = &closePanel;
+    close.backGroundRectTransform = &closePanel;
+    close.backgroundColorImage = &closeFill;
+    close.iconImage = &closeIcon;
+    close.iconImageRectTransform = &closeIconRect;
+    close.button = &closeObject.AddComponent<Lanmere::Tandrel::View::Button>();
+    view.closeButton = &close;
     view.popupOpeningAnimationType = PopupAnimationType::Scaled;
     view.popupClosingAnimationType = PopupAnimationType::Scaled;
     return view;

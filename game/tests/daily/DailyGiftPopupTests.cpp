@@ -38,12 +38,14 @@
 #include "game/ui/popups/PopupFactories.h"
 #include "platform/engine/Network.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/TimeSpan.h"
 #include "sdk/analytics/BaseRemoteConfigManager.h"
+#include "sdk/analytics/ScreenName.h"
 #include "sdk/monetization/ads/AdCallbacks.h"
 
 namespace Game::Tests {
