@@ -100,7 +100,9 @@ TEST_F(DailyGiftServiceTest, AFirstStartOffersSlotZeroAndTheSlotsUnlockInTurnUpT
         EXPECT_TRUE(gift.ShouldShowButtonOnMenu());
         EXPECT_FALSE(gift.HourlyGiftClaimed());
         ASSERT_EQ(gift.RewardsArray().size(), 4u);
-        if (!hourly) EXPECT_EQ(Stored(), "") << "a fresh record waits for its first change";
+        if (!hourly) {
+            EXPECT_EQ(Stored(), "") << "a fresh record waits for its first change";
+        }
 
         gift.OnPopupOpen();
         EXPECT_EQ(gift.ShouldShowBadge(), hourly) << "seen; the hourly gift still waits";
@@ -110,7 +112,9 @@ TEST_F(DailyGiftServiceTest, AFirstStartOffersSlotZeroAndTheSlotsUnlockInTurnUpT
         for (int slot = 1; slot < 4; ++slot) {
             EXPECT_EQ(gift.CurrentClaimableGiftIndex(), slot);
             EXPECT_EQ(gift.DayDataArray()[slot].LockState, Lock::Unlocked);
-            if (slot < 3) EXPECT_EQ(gift.DayDataArray()[slot + 1].LockState, Lock::Locked);
+            if (slot < 3) {
+                EXPECT_EQ(gift.DayDataArray()[slot + 1].LockState, Lock::Locked);
+            }
             gift.SetDayClaimed();
             gift.ClaimGift(slot);
             EXPECT_EQ(gift.DayDataArray()[slot].ClaimState, Claim::Claimed);
