@@ -18,14 +18,13 @@
 
 The pictures carry their own colours; the game tints them white (and sets their alpha).
 """
-import argparse
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from levelgen import pictures  # noqa: E402
+from levelgen import artwork, pictures  # noqa: E402
 from levelgen.pictures import Strokes, clamp, edge, glow, over  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -151,6 +150,10 @@ def side_glow(left):
     return picture
 
 
+# The folders of content/ that hold this tool's pictures and nothing else.
+FOLDERS = ("Effects", "Patterns")
+
+
 def files():
     """What the tool writes: relative path → bytes."""
     return {
@@ -165,35 +168,7 @@ def files():
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", default=os.path.join(REPO, "content"))
-    parser.add_argument("--content", dest="out")
-    parser.add_argument("--check", action="store_true")
-    args = parser.parse_args(argv)
-    made = files()
-    if args.check:
-        problems = []
-        for relative, data in made.items():
-            path = os.path.join(args.out, relative)
-            if not os.path.exists(path):
-                problems.append(f"missing from content/: {relative}")
-                continue
-            with open(path, "rb") as f:
-                if f.read() != data:
-                    problems.append(f"differs: {relative}")
-        for folder in sorted({os.path.dirname(relative) for relative in made}):
-            for name in sorted(os.listdir(os.path.join(args.out, folder))) if os.path.isdir(os.path.join(args.out, folder)) else []:
-                if os.path.join(folder, name) not in made:
-                    problems.append(f"not made by this tool: {os.path.join(folder, name)}")
-        for problem in problems:
-            print(problem)
-        return 1 if problems else 0
-    for relative, data in made.items():
-        path = os.path.join(args.out, relative)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(data)
-    return 0
+    return artwork.command(__doc__.splitlines()[0], files, FOLDERS, REPO, argv)
 
 
 if __name__ == "__main__":

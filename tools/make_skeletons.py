@@ -26,7 +26,6 @@ two parts each, in a "default" skin of embers and gold and an "ash" skin; its an
 wings folded ("wing_initial"), unfolding ("wing_opening"), beating slowly ("wing_idle", a loop) and
 beating hard to take off ("wing_fly"). Everything here is made from these numbers; nothing is read.
 """
-import argparse
 import json
 import math
 import os
@@ -34,7 +33,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from levelgen import pictures  # noqa: E402
+from levelgen import artwork  # noqa: E402
+from levelgen.artwork import between, ease  # noqa: E402
 from levelgen.pictures import clamp, edge  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -120,12 +120,6 @@ def phoenix():
         "default": skin("e8562aff", "f07a2aff", "ffd166ff", "c93a1eff", "ffb347ff"),
         "ash": skin("6b6b6bff", "8a8a8aff", "c8c8c8ff", "4a4a4aff", "a0a0a0ff"),
     }
-
-    def between(a, b, f):
-        return tuple(x + (y - x) * f for x, y in zip(a, b))
-
-    def ease(f):
-        return 0.5 - 0.5 * math.cos(math.pi * f)
 
     animations = {
         "wing_initial": {"duration": 1.0, "bones": wings(1.0, 2, lambda f: FOLDED)},
@@ -243,54 +237,16 @@ PHOENIX_PICTURES = {
 }
 
 
-def slot_picture(shape, width, height):
-    pixel = 1.0 / height
-
-    def picture(u, v):
-        value, alpha = shape(u, v, pixel)
-        return (value, value, value, alpha)
-    return pictures.build(picture, width, height)
-
-
 def files():
     """What the tool writes: relative path → bytes."""
     made = {os.path.join(FOLDER, "Phoenix.json"): (json.dumps(phoenix(), separators=(",", ":")) + "\n").encode("utf-8")}
     for name, (shape, width, height) in PHOENIX_PICTURES.items():
-        made[os.path.join(FOLDER, "Phoenix", name + ".png")] = slot_picture(shape, width, height)
+        made[os.path.join(FOLDER, "Phoenix", name + ".png")] = artwork.grey(shape, width, height)
     return made
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", default=os.path.join(REPO, "content"))
-    parser.add_argument("--content", dest="out")
-    parser.add_argument("--check", action="store_true")
-    args = parser.parse_args(argv)
-    made = files()
-    if args.check:
-        problems = []
-        for relative, data in made.items():
-            path = os.path.join(args.out, relative)
-            if not os.path.exists(path):
-                problems.append(f"missing from content/: {relative}")
-                continue
-            with open(path, "rb") as f:
-                if f.read() != data:
-                    problems.append(f"differs: {relative}")
-        for top, _, names in sorted(os.walk(os.path.join(args.out, FOLDER))):
-            for name in sorted(names):
-                relative = os.path.relpath(os.path.join(top, name), args.out)
-                if relative not in made:
-                    problems.append(f"not made by this tool: {relative}")
-        for problem in problems:
-            print(problem)
-        return 1 if problems else 0
-    for relative, data in made.items():
-        path = os.path.join(args.out, relative)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(data)
-    return 0
+    return artwork.command(__doc__.splitlines()[0], files, [FOLDER], REPO, argv)
 
 
 if __name__ == "__main__":
