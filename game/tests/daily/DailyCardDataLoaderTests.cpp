@@ -211,13 +211,23 @@ protected:
     void StepSeconds(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) Step();
     }
-    // Steps frames (and real time, for the server's thread) until `done`, at most 10 s.
-    bool StepUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 1000 && !done(); ++i) {
+    // Steps frames, with real time between them for the server's and the downloads' threads, until
+    // `done`. A loaded machine (the whole suite at once) can hold a loopback answer back for seconds,
+    // so it waits up to 30 s of real time; on a timeout it tells what the loaders logged meanwhile.
+    ::testing::AssertionResult StepUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             Step();
         }
-        return done();
+        if (done()) return ::testing::AssertionSuccess();
+        std::string logged;
+        for (const auto& entry : CaptureLog()) {
+            if (entry.Message.find("Bundle") != std::string::npos || entry.Message.find("DailyCard") != std::string::npos) {
+                logged += "\n  " + entry.Message;
+            }
+        }
+        return ::testing::AssertionFailure() << "not done after 30 s; logged:" << logged;
     }
 
     Platform::Engine::Tests::LoopbackServer server_;
