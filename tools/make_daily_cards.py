@@ -3,7 +3,9 @@
 they are given, each with the progress it needs), the texts "MetaLocalization" (title, description
 and subtitle of every card, in English and in each of the game's other languages), one generated
 picture per card ("Images/<id>") and the common fallback picture ("DailyCards/dailycardfallback"). The pictures are the background
-generator's scenery (a sky, hills, a sun or moon) in a hue and time of day of each card's own.
+generator's scenery (a sky, hills, a sun or moon) in a hue and time of day of each card's own. It
+also draws the daily popup's owl ("DailyCards/owl") and the light pattern of its breast
+("DailyCards/owlpattern").
 
 The same route, texts and pictures are also the downloadable bundles a bundle server hands out in
 the folder "DailyAssetBundles": "metaroute" and "metalocalization" (the JSON texts of the packaged
@@ -18,12 +20,14 @@ whose game finds the server gets the new route and texts without a new release.
 """
 
 import argparse
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from levelgen import backgrounds  # noqa: E402
+from levelgen import backgrounds, pictures  # noqa: E402
+from levelgen.pictures import clamp, edge, glow, over  # noqa: E402
 from levelgen.sdkjson import dumps  # noqa: E402
 
 # (id, required progress, category, title, description, subtitle, hue, time of day)
@@ -218,6 +222,108 @@ TRANSLATIONS = {
 FALLBACK = ("dailycardfallback", 200, 0.25, 2)
 SIZE = (144, 192)
 
+# The daily popup's owl: the figure ("DailyCards/owl") and the light pattern over its breast that
+# fills with the day's progress ("DailyCards/owlpattern", white, tinted by the game).
+OWL_SIZE = (300, 380)
+OWL_PATTERN_SIZE = (168, 200)
+OWL_BODY = (0.52, 0.38, 0.26)
+OWL_EDGE = (0.33, 0.23, 0.15)
+OWL_WING = (0.40, 0.28, 0.19)
+OWL_BELLY = (0.86, 0.74, 0.56)
+OWL_FACE = (0.93, 0.84, 0.68)
+OWL_EYE = (0.99, 0.97, 0.92)
+OWL_IRIS = (0.96, 0.66, 0.18)
+OWL_PUPIL = (0.12, 0.09, 0.08)
+OWL_BEAK = (0.95, 0.58, 0.22)
+
+
+def _circle(x, y, cx, cy, r):
+    return math.hypot(x - cx, y - cy) - r
+
+
+def _ellipse(x, y, cx, cy, rx, ry, turn=0.0):
+    """Roughly the distance to an ellipse (exact on its axes), turned by `turn` radians."""
+    dx, dy = x - cx, y - cy
+    if turn:
+        c, s = math.cos(turn), math.sin(turn)
+        dx, dy = c * dx + s * dy, -s * dx + c * dy
+    return (math.hypot(dx / rx, dy / ry) - 1) * min(rx, ry)
+
+
+def _polygon(x, y, points):
+    """Roughly the distance to a convex polygon given clockwise on the screen (y down)."""
+    d = -1e9
+    for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]):
+        ex, ey = bx - ax, by - ay
+        length = math.hypot(ex, ey)
+        d = max(d, ((x - ax) * ey - (y - ay) * ex) / length)
+    return d
+
+
+def _scallops(x, y, top, rows, width, spacing):
+    """Rows of small feather arcs, each row half a step aside from the one above; negative on a stroke."""
+    row = math.floor((y - top) / spacing)
+    if row < 0 or row >= rows:
+        return 1e9
+    shift = spacing / 2 if row % 2 else 0.0
+    cx = ((x + shift) % spacing) - spacing / 2
+    cy = (y - top) - row * spacing - spacing * 0.15
+    ring = abs(math.hypot(cx, cy) - spacing * 0.42) - width
+    return max(ring, -cy)   # the lower half of each ring: a scale
+
+
+def owl_picture(u, v):
+    x, y = u * OWL_SIZE[0], v * OWL_SIZE[1]
+    layers = []
+    # The feet under the body.
+    feet = min(_ellipse(x, y, 118, 360, 24, 11), _ellipse(x, y, 182, 360, 24, 11))
+    layers.append(OWL_BEAK + (edge(feet, 1.0),))
+    # The body and head, one outline; the tufts over the head's corners.
+    tufts = min(_polygon(x, y, [(58, 22), (112, 62), (72, 98)]), _polygon(x, y, [(242, 22), (228, 98), (188, 62)]))
+    body = min(_ellipse(x, y, 150, 232, 116, 132), _ellipse(x, y, 150, 128, 108, 90), tufts)
+    layers.append(OWL_EDGE + (edge(body, 1.0),))
+    layers.append(OWL_BODY + (edge(body + 4, 1.0),))
+    # The wings folded at the sides, darker, with a few feather lines.
+    for side in (-1, 1):
+        wing = _ellipse(x, y, 150 + side * 96, 238, 40, 98, side * 0.18)
+        layers.append(OWL_WING + (edge(max(wing, body + 4), 1.0),))
+        lines = min(abs(_ellipse(x, y, 150 + side * 96, 238, 40 - k * 11, 98 - k * 22, side * 0.18)) - 1.2
+                    for k in (1, 2))
+        layers.append(OWL_EDGE + (0.55 * edge(max(lines, wing + 3, body + 8), 1.0),))
+    # The breast, lighter, with rows of small feathers.
+    belly = _ellipse(x, y, 150, 256, 78, 98)
+    layers.append(OWL_BELLY + (edge(belly, 1.0),))
+    marks = _scallops(x, y, 182, 6, 1.6, 26)
+    layers.append(OWL_BODY + (0.45 * edge(max(marks, belly + 6), 1.0),))
+    # The face: two pale discs, the eyes with their irises, pupils and shine, the beak between.
+    face = min(_circle(x, y, 106, 132, 54), _circle(x, y, 194, 132, 54))
+    layers.append(OWL_FACE + (edge(face, 1.0),))
+    for cx in (106, 194):
+        layers.append(OWL_EDGE + (edge(_circle(x, y, cx, 132, 38), 1.0),))
+        layers.append(OWL_EYE + (edge(_circle(x, y, cx, 132, 35), 1.0),))
+        layers.append(OWL_IRIS + (edge(_circle(x, y, cx + 3, 134, 23), 1.0),))
+        layers.append(OWL_PUPIL + (edge(_circle(x, y, cx + 3, 134, 13), 1.0),))
+        layers.append((1.0, 1.0, 1.0, edge(_circle(x, y, cx - 4, 127, 5), 1.0)))
+    beak = _polygon(x, y, [(136, 158), (164, 158), (150, 192)])
+    layers.append(OWL_BEAK + (edge(beak, 1.0),))
+    colour = (0.0, 0.0, 0.0, 0.0)
+    for layer in layers:
+        if layer[3] > 0:
+            colour = over(layer, colour)
+    return colour
+
+
+def owl_pattern_picture(u, v):
+    """The breast's feathers in light: rows of scales inside the breast's oval, brightest in the middle."""
+    x, y = u * OWL_PATTERN_SIZE[0], v * OWL_PATTERN_SIZE[1]
+    w, h = OWL_PATTERN_SIZE
+    oval = _ellipse(x, y, w / 2, h / 2, w / 2 - 6, h / 2 - 6)
+    marks = _scallops(x, y, 14, 7, 2.2, 26)
+    line = edge(max(marks, oval), 1.0)
+    halo = 0.22 * glow(max(oval, 0), 6) * (1 - edge(oval + 14, 1.0)) if oval > -14 else 0.0
+    core = 0.18 * clamp(1 - math.hypot(x / w - 0.5, y / h - 0.5) * 2.2)
+    return (1.0, 1.0, 1.0, clamp(line + halo + core * edge(oval, 1.0)))
+
 
 def files():
     """{relative path: bytes} of everything this tool writes."""
@@ -243,6 +349,8 @@ def files():
         out[f"Images/{card[0]}.png"] = backgrounds.png(rows, *SIZE)
     name, hue, saturation, time = FALLBACK
     out[f"DailyCards/{name}.png"] = backgrounds.png(backgrounds.picture(name, hue, saturation, time, SIZE), *SIZE)
+    out["DailyCards/owl.png"] = pictures.build(owl_picture, *OWL_SIZE)
+    out["DailyCards/owlpattern.png"] = pictures.build(owl_pattern_picture, *OWL_PATTERN_SIZE)
     return out
 
 
