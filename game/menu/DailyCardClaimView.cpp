@@ -139,8 +139,11 @@ void DailyCardClaimView::Initialize(const DailyCardClaimModel& model) {
     if (tapToClaimText != nullptr) tapToClaimText->SetText(Lanmere::Corvane::Tools::Localization::GetText(TAP_TO_CLAIM_KEY));
     if (tapToCloseButton != nullptr) tapToCloseButton->ButtonClickEvent = model.CloseAction;
     if (cardMaskCanvas != nullptr) {
+        // The art draws just above the popup's own canvas: at the layer's default order it would lie
+        // under the popup's fade and glow, which stand higher on the same layer.
         cardMaskCanvas->SetOverrideSorting(true);
         cardMaskCanvas->SetSortingLayerName(CARD_MASK_SORTING_LAYER);
+        cardMaskCanvas->SetSortingOrder(GetSortingLayerData().ViewOrder + CARD_MASK_ORDER_OFFSET);
     }
     _cardAppearedCallback = model.CardAppearedCallback;
     // The card stands on the dark fade over the menu: its lines take the light colours, as its title does.

@@ -35,6 +35,8 @@ struct CardClaimPopupAnimationModel;
 class DailyCardClaimView final : public Platform::Engine::Cloneable<DailyCardClaimView, IDailyCardClaimView> {
 public:
     static constexpr const char* CARD_MASK_SORTING_LAYER = "Popup";
+    // The card art's canvas order above the view's own.
+    static constexpr int CARD_MASK_ORDER_OFFSET = 1;
     static constexpr const char* TAP_TO_CLAIM_KEY = "TapToClaim";
 
     static DailyCardClaimView& MakeTemplate();

@@ -13,11 +13,14 @@
 #include "game/menu/DailyCardClaimViewController.h"
 #include "game/menu/DailyPopupDayStageView.h"
 #include "game/shell/events/OpenDailyCardClaimPopupEvent.h"
+#include "game/tests/support/PictureProbe.h"
 #include "game/tests/support/PopupFixture.h"
 #include "game/ui/popups/PopupFactories.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tests/support/LoopbackServer.h"
@@ -139,6 +142,28 @@ TEST_F(DailyCardClaimTest, TheDescriptionAndTheTapLineAreLightOnTheDarkFade) {
         ASSERT_NE(line, nullptr);
         const auto colour = line->GetColor();
         EXPECT_GT(0.3f * colour.r + 0.59f * colour.g + 0.11f * colour.b, 0.5f) << line->GetGameObject().Name();
+    }
+}
+
+// The card's art is drawn over the popup's dark fade and glow, in its own colours.
+TEST_F(DailyCardClaimTest, TheCardArtShowsAboveThePopupsFade) {
+    Platform::Engine::Screen::SetResolution(390, 844);
+    Open(7);
+    const Platform::Engine::Color green{0.1f, 0.85f, 0.2f, 1};
+    View()->SetImageSprite(Sprite::Create(Texture2D::Solid(8, 8, green)));
+    StepFor(0.7);
+    ASSERT_NE(View()->cardMaskCanvas, nullptr);
+    ASSERT_NE(View()->Canvas(), nullptr);
+    EXPECT_EQ(View()->cardMaskCanvas->EffectiveSortingLayerValue(), View()->Canvas()->EffectiveSortingLayerValue());
+    EXPECT_GT(View()->cardMaskCanvas->EffectiveSortingOrder(), View()->GetSortingLayerData().FadeOrder);
+    const auto frame = Picture::Render("daily-card-claim");
+    const auto art = Picture::AreaOf(View()->contentImage);
+    ASSERT_GT(art.width, 20.0f);
+    for (const Platform::Engine::Vector2 at : {Platform::Engine::Vector2{art.x + art.width / 2, art.y + art.height / 2},
+                                                Platform::Engine::Vector2{art.x + art.width / 4, art.y + art.height / 3}}) {
+        const auto pixel = Picture::Pixel(*frame, at);
+        EXPECT_TRUE(Picture::Near(pixel, green, 24))
+            << "the art at (" << at.x << ", " << at.y << ") is veiled: " << int(pixel.r) << " " << int(pixel.g) << " " << int(pixel.b);
     }
 }
 
