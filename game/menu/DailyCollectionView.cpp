@@ -117,8 +117,9 @@ DailyCollectionView& DailyCollectionView::MakeTemplate() {
     view.tapToCloseText = &CollectionLabel(singleObject, "TapToCloseText", {0.5f, 0}, {0, 60}, {320, 30}, 16);
     singleObject.SetActive(false);
 
-    // The way back to the daily popup, at the top left.
-    RectTransform& closeRect = CollectionAt(panelObject, "CloseButton", {0, 1}, {36, -44}, {44, 44});
+    // The way back to the daily popup, at the top left, with the title area: it fades out and takes
+    // no taps while a single card is shown, which a tap anywhere closes.
+    RectTransform& closeRect = CollectionAt(collectionObject, "CloseButton", {0, 1}, {36, -44}, {44, 44});
     GameObject& closeObject = closeRect.GetGameObject();
     auto& close = closeObject.AddComponent<IconButtonView>();
     close.selfRectTransform = &closeRect;

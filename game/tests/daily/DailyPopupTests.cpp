@@ -11,6 +11,8 @@
 #include "game/economy/items/MetaCardClaimItem.h"
 #include "game/menu/DailyCardClaimView.h"
 #include "game/menu/DailyCardClaimViewController.h"
+#include "game/menu/DailyCollectionCardView.h"
+#include "game/menu/DailyCollectionScroll.h"
 #include "game/menu/DailyCollectionView.h"
 #include "game/menu/DailyPopupView.h"
 #include "game/shell/events/DailyButtonPressedEvent.h"
@@ -27,6 +29,8 @@
 #include "game/ui/toasts/TextToastMessageView.h"
 #include "game/ui/buttons/DailyLevelButtonView.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/tests/support/OffscreenFrame.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -274,6 +278,49 @@ TEST_F(DailyPopupTest, TheCollectionListsTheNewestFirstAndTheBackKeyWaitsForItsC
     EXPECT_FALSE(collection.IsOpen());
     EXPECT_EQ(collection.RequestKeyCount(), 0u) << "the pictures' requests go with the screen";
     EXPECT_TRUE(View()->GetGameObject().ActiveSelf());
+}
+
+// A card tapped in the collection is shown alone: the collection's close button fades out with the
+// title area and a tap where it stood closes the single card, not the collection; back in the grid
+// the same tap closes the collection.
+TEST_F(DailyPopupTest, TheSingleCardHidesTheCollectionsCloseButtonAndATapClosesTheCardFirst) {
+    Daily().Data().CollectedCardIds = std::vector<std::int32_t>{101, 102};
+    Open();
+    StepFor(2.0);
+    View()->collectionButton->button->Press();
+    StepFor(1.0);
+    auto& collection = *MenuUI().Resolve<DailyCollectionViewController>();
+    auto* view = dynamic_cast<DailyCollectionView*>(collection.view());
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->closeButton, nullptr);
+    ASSERT_TRUE(view->closeButton->GetGameObject().ActiveInHierarchy());
+    const Platform::Engine::Rect area = view->closeButton->GetGameObject().GetComponent<Platform::Engine::RectTransform>()->WorldRect();
+    const Platform::Engine::Vector2 close{area.x + area.width / 2, area.y + area.height / 2};
+    const auto tapAt = [this](Platform::Engine::Vector2 at) {
+        Platform::Engine::Input::PointerPressed(at);
+        Platform::Engine::EventSystem::Current()->PointerDown(at);
+        Step(1.0 / 60);
+        Platform::Engine::Input::PointerReleased(at);
+        Platform::Engine::EventSystem::Current()->PointerUp(at);
+        Step(1.0 / 60);
+    };
+    DailyCollectionCardView* card = nullptr;
+    for (DailyCollectionCardView* cell : view->collectionScroll->poolItems()) {
+        if (cell != nullptr && cell->GetGameObject().ActiveInHierarchy() && cell->Id() == 102) card = cell;
+    }
+    ASSERT_NE(card, nullptr) << "the newest card is in the grid";
+    card->_button->Press();
+    StepFor(1.0);
+    EXPECT_TRUE(view->singleCardCanvasGroup->GetGameObject().ActiveSelf());
+    EXPECT_LT(view->cardCollectionCanvasGroup->Alpha(), 0.01f) << "the title area and its close button are faded out";
+    tapAt(close);
+    StepFor(1.0);
+    EXPECT_TRUE(collection.IsOpen()) << "the tap closed the single card only";
+    EXPECT_FALSE(view->singleCardCanvasGroup->GetGameObject().ActiveSelf());
+    EXPECT_GT(view->cardCollectionCanvasGroup->Alpha(), 0.99f);
+    tapAt(close);
+    StepFor(1.0);
+    EXPECT_FALSE(collection.IsOpen()) << "back in the grid, the close button closes the collection";
 }
 
 }  // namespace
