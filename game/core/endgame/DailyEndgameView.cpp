@@ -180,8 +180,6 @@ void DailyEndgameView::InkRewardCard(BaseRewardView& card) {
     };
     ink(card.RewardImage(), REWARD_ICON_COLOR);
     ink(card.RewardAmountText(), REWARD_AMOUNT_COLOR);
-    // The amount's strip is lower than its line: the line is drawn past it rather than cut away.
-    if (Platform::Engine::Text* amount = card.RewardAmountText()) amount->SetVerticalOverflow(Platform::Engine::VerticalWrapMode::Overflow);
 }
 
 void DailyEndgameView::Initialize(const DailyEndgameModel& model) {
@@ -201,6 +199,7 @@ void DailyEndgameView::Initialize(const DailyEndgameModel& model) {
             rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
             rect->SetAnchoredPosition({x, 0});
         }
+        _rewardSlots.push_back({x, 0});
         x += step;
         BaseRewardModel rewardModel;
         rewardModel.RewardAmountText = AmountText(reward.RewardType, reward.RewardAmount);
@@ -329,6 +328,11 @@ std::shared_ptr<EndgameAnimationModel> DailyEndgameView::AnimationModel() const 
 
 void DailyEndgameView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
     IDailyEndgameView::AnimatePopupOpening(existingPanelFadeOutDuration);
+    // The screen's opening raises the cards into the places it finds them at: a card whose own
+    // appearance has just lowered it to rise from below would come to rest that far too low.
+    for (std::size_t i = 0; i < _rewardViews.size() && i < _rewardSlots.size(); ++i) {
+        if (RectTransform* rect = _rewardViews[i]->SelfRectTransform()) rect->SetAnchoredPosition(_rewardSlots[i]);
+    }
     _animationModel = AnimationModel();
     _endgameAnimation.AnimateDailyEndgameUI(_animationModel);
 }

@@ -9,6 +9,7 @@
 #include "game/presentation/EndgameAnimation.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/tween/Sequence.h"
 
 namespace Lanmere::Tandrel::View {
@@ -102,6 +103,8 @@ private:
 
     RewardPrefabConfig* _rewardPrefabConfig = nullptr;
     std::vector<BaseRewardView*> _rewardViews;
+    // Each reward card's resting place in the holder, in the order of _rewardViews.
+    std::vector<Platform::Engine::Vector2> _rewardSlots;
     bool _allStagesCompleted = false;
     DailyRewardModel _rewardModel;
     EndgameAnimation _endgameAnimation;

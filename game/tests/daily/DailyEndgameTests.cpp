@@ -210,6 +210,12 @@ TEST_F(DailyEndgameTest, TheFrameAfterAStageShowsItsRewardCards) {
     using Platform::Engine::Tests::ScreenPixel;
     const auto pattern = ScreenPixel(*frame, 10, 300);
     ASSERT_EQ(View()->RewardViews().size(), 2u);
+    // Both cards rest on one line, in the middle of the holder, whichever appearance each plays.
+    const auto first = View()->RewardViews()[0]->SelfRectTransform()->WorldRect();
+    const auto second = View()->RewardViews()[1]->SelfRectTransform()->WorldRect();
+    EXPECT_NEAR(first.y, second.y, 0.5f);
+    const auto holder = View()->rewardHolder->WorldRect();
+    EXPECT_NEAR(first.y + first.height / 2, holder.y + holder.height / 2, 0.5f);
     for (BaseRewardView* card : View()->RewardViews()) {
         const auto icon = card->RewardImage()->GetRectTransform()->WorldRect();
         ASSERT_GT(icon.width, 4.0f);

@@ -45,6 +45,8 @@ T& MakeReward(const std::string& name, ItemType item) {
     view.rewardRectTransform = view.rewardImage->GetGameObject().template GetComponent<RectTransform>();
     view.rewardAmountText = &AddText(root, "Amount", {0, 0}, {1, 0.25f}, "", 18);
     view.rewardAmountText->SetRaycastTarget(false);
+    // The strip under the icon is lower than an 18 pt line: the line is drawn past it rather than cut away.
+    view.rewardAmountText->SetVerticalOverflow(Platform::Engine::VerticalWrapMode::Overflow);
     return view;
 }
 

@@ -90,6 +90,20 @@ TEST_F(RewardViewTest, TheCatalogueHoldsEachKindsViewAndAMissingKindIsNoneWithAn
     EXPECT_TRUE(logged);
 }
 
+// Every kind's amount line is laid out in full under its icon, though its strip is lower than the line.
+TEST_F(RewardViewTest, EveryKindsAmountLineIsDrawnUnderItsIcon) {
+    for (const ItemType type : {ItemType::Coin, ItemType::DailyProgress, ItemType::Hint, ItemType::KoiToken,
+                                ItemType::MultipleHint, ItemType::TempleStone}) {
+        auto& view = Copy<BaseRewardView>(type);
+        view.SetReward(Model(type, "x25"));
+        ASSERT_NE(view.rewardAmountText, nullptr);
+        const auto& layout = view.rewardAmountText->Layout();
+        EXPECT_EQ(layout.lineCount, 1) << "kind " << static_cast<int>(type);
+        EXPECT_GT(layout.preferredHeight, view.rewardAmountText->GetRectTransform()->GetRect().height)
+            << "the line is taller than its strip, so only overflowing shows it";
+    }
+}
+
 TEST_F(RewardViewTest, AHintRewardIsMarkedWithAnXAtEveryAnimation) {
     auto& hint = Copy<HintRewardView>(ItemType::Hint);
     hint.SetReward(Model(ItemType::Hint, "3"));
