@@ -18,11 +18,13 @@
 #include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "game/ui/progress/GlowRectProgressBarView.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/EngineTweens.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -67,6 +69,18 @@ Image& PopupPicture(RectTransform& rect, std::shared_ptr<Texture2D> texture, Pla
     image.SetColor(color);
     image.SetRaycastTarget(false);
     return image;
+}
+
+// A packaged picture of the owl ("DailyCards/owl", "DailyCards/owlpattern"); when it is missing, the
+// given shape stands in, so the popup still shows a figure.
+std::shared_ptr<Texture2D> DailyOwlPicture(const char* path, std::shared_ptr<Texture2D> (*stand)()) {
+    if (auto* application = Platform::Engine::Application::TryCurrent()) {
+        if (const auto file = application->Content().Find(path, ".png")) {
+            auto texture = Texture2D::LoadFile(*file);
+            if (texture != nullptr && texture->Width() > 0 && texture->Height() > 0) return texture;
+        }
+    }
+    return stand();
 }
 
 // A round icon button of the popup's corners.
@@ -146,9 +160,12 @@ DailyPopupView& DailyPopupView::MakeTemplate() {
     auto& owl = owlObject.AddComponent<DailyPuzzleOwlView>();
     owl.meshObject = &TemplateLayout::TemplateChild(owlObject, "Mesh");
     TemplateLayout::Stretch(owl.meshObject->AddComponent<RectTransform>());
-    PopupPicture(*owl.meshObject->GetComponent<RectTransform>(), Texture2D::RoundedRectangle(150, 190, 70), {0.55f, 0.42f, 0.3f, 1});
-    RectTransform& pattern = TemplateLayout::Centred(owlObject, "Pattern", {0, -10}, {96, 110});
-    owl.patternRenderer = &PopupPicture(pattern, Texture2D::RoundedRectangle(96, 110, 44), {1, 0.93f, 0.75f, 0.6f});
+    // The owl in its own colours; the light on its breast, over its feathers, takes the pattern's warm tint.
+    PopupPicture(*owl.meshObject->GetComponent<RectTransform>(),
+                 DailyOwlPicture(OWL_PICTURE, [] { return Texture2D::RoundedRectangle(150, 190, 70); }), {1, 1, 1, 1});
+    RectTransform& pattern = TemplateLayout::Centred(owlObject, "Pattern", {0, -33}, {84, 100});
+    owl.patternRenderer = &PopupPicture(
+        pattern, DailyOwlPicture(OWL_PATTERN_PICTURE, [] { return Texture2D::RoundedRectangle(84, 100, 40); }), {1, 0.93f, 0.75f, 0.6f});
     owl.OwlParentTransform = &owlRect;
     owl.cardCentreTransform = &TemplateLayout::Centred(owlObject, "CardCentre", {0, 0}, {10, 10});
     owlObject.SetActive(false);

@@ -52,6 +52,9 @@ public:
     static constexpr float GLOW_WAIT = 0.2f;
     static constexpr float COUNTER_SECONDS = 1.0f;
     static constexpr float AFTER_CLAIM_DELAY = 4.0f;
+    // The owl figure's packaged pictures: the owl and the light of its breast.
+    static constexpr const char* OWL_PICTURE = "DailyCards/owl";
+    static constexpr const char* OWL_PATTERN_PICTURE = "DailyCards/owlpattern";
 
     static DailyPopupView& MakeTemplate();
     static const DailyPopupView& Template();
