@@ -5,6 +5,7 @@
 #include "framework/injection/Injector.h"
 #include "game/daily/DailyGiftPopupModel.h"
 #include "game/daily/DailyGiftView.h"
+#include "game/daily/DailyViewParts.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/presentation/BackgroundAnimationService.h"
 #include "game/presentation/PresentationTweens.h"
@@ -37,22 +38,12 @@ using Platform::Engine::Vector2;
 constexpr Vector2 GIFT_PANEL_SIZE{340, 560};
 constexpr Color GIFT_PANEL_COLOR{0.95f, 0.94f, 0.98f, 1};
 
-RectTransform& GiftPanelChild(GameObject& parent, const char* name, Vector2 position, Vector2 size, Vector2 anchor = {0.5f, 0.5f}) {
-    GameObject& child = GameObject::CreateTemplate(name);
-    child.SetParent(&parent);
-    auto& rect = child.AddComponent<RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
 DailyGiftPopupView& MakeGiftPopup() {
     GameObject& root = GameObject::CreateTemplate("DailyGiftPopupView");
     TemplateLayout::Stretch(root.AddComponent<RectTransform>());
     auto& view = root.AddComponent<DailyGiftPopupView>();
 
-    RectTransform& panel = GiftPanelChild(root, "Panel", {0, -10}, GIFT_PANEL_SIZE);
+    RectTransform& panel = DailyViewParts::Child(root, "Panel", {0, -10}, GIFT_PANEL_SIZE);
     GameObject& panelObject = panel.GetGameObject();
     auto& group = panelObject.AddComponent<Platform::Engine::CanvasGroup>();
     auto& fill = panelObject.AddComponent<Image>();
@@ -68,40 +59,26 @@ DailyGiftPopupView& MakeGiftPopup() {
     view.descriptionText = &TemplateLayout::CentredText(panelObject, "Description", {0, 190}, {300, 52}, 16);
 
     // The cards hang from the holder's top edge.
-    RectTransform& holder = GiftPanelChild(panelObject, "GiftHolder", {0, 150}, {300, 360}, {0.5f, 0.5f});
+    RectTransform& holder = DailyViewParts::Child(panelObject, "GiftHolder", {0, 150}, {300, 360}, {0.5f, 0.5f});
     holder.SetPivot({0.5f, 1});
     view.giftHolder = &holder;
-    RectTransform& separator = GiftPanelChild(holder.GetGameObject(), "Separator", {0, -(2 * DailyGiftPopupView::GIFT_HALF_HEIGHT + DailyGiftPopupView::SEPARATOR_MARGIN)},
+    RectTransform& separator = DailyViewParts::Child(holder.GetGameObject(), "Separator", {0, -(2 * DailyGiftPopupView::GIFT_HALF_HEIGHT + DailyGiftPopupView::SEPARATOR_MARGIN)},
                                               {260, DailyGiftPopupView::SEPARATOR_HEIGHT}, {0.5f, 1});
     view.separatorImage = &separator.GetGameObject().AddComponent<Image>();
     view.separatorImage->SetRaycastTarget(false);
     view.cardTemplate = &DailyGiftView::Template();
 
     // The coin counter above the panel: the coin and the player's coins.
-    RectTransform& coins = GiftPanelChild(root, "CoinHolder", {60, -44}, {120, 36}, {0.5f, 1});
+    RectTransform& coins = DailyViewParts::Child(root, "CoinHolder", {60, -44}, {120, 36}, {0.5f, 1});
     view.coinHolderGroup = &coins.GetGameObject().AddComponent<Platform::Engine::CanvasGroup>();
-    RectTransform& coinIconRect = GiftPanelChild(coins.GetGameObject(), "Coin", {-40, 0}, {26, 26});
+    RectTransform& coinIconRect = DailyViewParts::Child(coins.GetGameObject(), "Coin", {-40, 0}, {26, 26});
     view.coinIcon = &coinIconRect.GetGameObject().AddComponent<Image>();
     view.coinIcon->SetSprite(TemplateIcons::Icon("coin"));
     view.coinIcon->SetRaycastTarget(false);
     view.coinText = &TemplateLayout::CentredText(coins.GetGameObject(), "CoinText", {12, 0}, {80, 30}, 20);
 
-    RectTransform& closeRect = GiftPanelChild(root, "CloseButton", {0, 60}, {48, 48}, {0.5f, 0});
-    GameObject& closeObject = closeRect.GetGameObject();
-    auto& closeFill = closeObject.AddComponent<Image>();
-    closeFill.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(48)));
-    RectTransform& closeIconRect = GiftPanelChild(closeObject, "Icon", {0, 0}, {18, 18});
-    auto& closeIcon = closeIconRect.GetGameObject().AddComponent<Image>();
-    closeIcon.SetSprite(TemplateIcons::Icon("close"));
-    closeIcon.SetRaycastTarget(false);
-    auto& close = closeObject.AddComponent<IconButtonView>();
-    close.selfRectTransform = &closeRect;
-    close.backGroundRectTransform = &closeRect;
-    close.backgroundColorImage = &closeFill;
-    close.iconImage = &closeIcon;
-    close.iconImageRectTransform = &closeIconRect;
-    close.button = &closeObject.AddComponent<Lanmere::Tandrel::View::Button>();
-    closeObject.SetActive(false);   // shown by the controller
+    IconButtonView& close = DailyViewParts::CloseButton(root, "CloseButton", {0, 60}, {0.5f, 0});
+    close.GetGameObject().SetActive(false);   // shown by the controller
     view.closeButton = &close;
 
     view.coinSprite = TemplateIcons::Icon("coin");

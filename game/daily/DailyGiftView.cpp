@@ -6,6 +6,7 @@
 #include "framework/listeners/Listener.h"
 #include "framework/ui/Button.h"
 #include "game/animations/DailyGiftStateChangeAnimation.h"
+#include "game/daily/DailyViewParts.h"
 #include "game/ui/buttons/BaseRoundedButtonController.h"
 #include "game/shell/time/DateExtension.h"
 #include "game/shell/utilities/GameIconConfig.h"
@@ -39,26 +40,11 @@ using Lanmere::Corvane::Monetization::AdCallbacks;
 constexpr Vector2 CARD_SIZE{300, 2 * DailyGiftView::HALF_HEIGHT};
 constexpr Vector2 BUTTON_SIZE{118, 40};
 
-RectTransform& GiftCardChild(GameObject& parent, const char* name, Vector2 position, Vector2 size, Vector2 anchor = {0.5f, 0.5f}) {
-    GameObject& child = GameObject::CreateTemplate(name);
-    child.SetParent(&parent);
-    auto& rect = child.AddComponent<RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
 Image& GiftCardImage(RectTransform& rect, std::shared_ptr<Platform::Engine::Sprite> sprite) {
     auto& image = rect.GetGameObject().AddComponent<Image>();
     if (sprite != nullptr) image.SetSprite(std::move(sprite));
     image.SetRaycastTarget(false);
     return image;
-}
-
-std::shared_ptr<Platform::Engine::Sprite> GiftCardRounded(Vector2 size, float radius) {
-    return Platform::Engine::Sprite::Create(
-        Platform::Engine::Texture2D::RoundedRectangle(static_cast<int>(size.x), static_cast<int>(size.y), radius));
 }
 
 Color WithAlpha(Color color, float alpha) {
@@ -81,15 +67,15 @@ DailyGiftView& MakeGiftCard() {
     card.selfRect = &rect;
     card.canvasGroup = &group;
     constexpr Vector2 BORDER_SIZE{CARD_SIZE.x + 6, CARD_SIZE.y + 6};
-    card.backgroundBorder = &GiftCardImage(GiftCardChild(root, "Border", {0, 0}, BORDER_SIZE), GiftCardRounded(BORDER_SIZE, 21));
-    card.backgroundImage = &GiftCardImage(GiftCardChild(root, "Background", {0, 0}, CARD_SIZE), GiftCardRounded(CARD_SIZE, 18));
-    card.giftImage = &GiftCardImage(GiftCardChild(root, "Gift", {38, 0}, {40, 40}, {0, 0.5f}), TemplateIcons::Icon("coin"));
+    card.backgroundBorder = &GiftCardImage(DailyViewParts::Child(root, "Border", {0, 0}, BORDER_SIZE), DailyViewParts::Rounded(BORDER_SIZE, 21));
+    card.backgroundImage = &GiftCardImage(DailyViewParts::Child(root, "Background", {0, 0}, CARD_SIZE), DailyViewParts::Rounded(CARD_SIZE, 18));
+    card.giftImage = &GiftCardImage(DailyViewParts::Child(root, "Gift", {38, 0}, {40, 40}, {0, 0.5f}), TemplateIcons::Icon("coin"));
     card.amountText = &TemplateLayout::CentredText(root, "Amount", {-36, 0}, {110, 30}, 22, Platform::Engine::TextAnchor::MiddleLeft);
 
-    RectTransform& buttonRect = GiftCardChild(root, "ClaimButton", {-12 - BUTTON_SIZE.x / 2, 0}, BUTTON_SIZE, {1, 0.5f});
+    RectTransform& buttonRect = DailyViewParts::Child(root, "ClaimButton", {-12 - BUTTON_SIZE.x / 2, 0}, BUTTON_SIZE, {1, 0.5f});
     GameObject& buttonObject = buttonRect.GetGameObject();
     auto& fill = buttonObject.AddComponent<Image>();
-    fill.SetSprite(GiftCardRounded(BUTTON_SIZE, BUTTON_SIZE.y / 2));
+    fill.SetSprite(DailyViewParts::Rounded(BUTTON_SIZE, BUTTON_SIZE.y / 2));
     auto& frameworkButton = buttonObject.AddComponent<Lanmere::Tandrel::View::Button>();
     Platform::Engine::Text& label = TemplateLayout::CentredText(buttonObject, "Label", {0, 0}, {96, 30}, 18);
     label.SetHorizontalOverflow(Platform::Engine::HorizontalWrapMode::Overflow);
@@ -101,9 +87,9 @@ DailyGiftView& MakeGiftCard() {
     pill.buttonText = &label;
     pill.isAutoSizingEnabled = false;
     card.button = &pill;
-    card.adsIcon = &GiftCardImage(GiftCardChild(buttonObject, "Ads", {-36, 0}, {18, 18}), TemplateIcons::Icon("rewarded"));
-    card.lockIcon = &GiftCardImage(GiftCardChild(buttonObject, "Lock", {-36, 0}, {16, 16}), TemplateIcons::Icon("lock"));
-    card.loadingIcon = &GiftCardImage(GiftCardChild(buttonObject, "Loading", {-36, 0}, {16, 16}),
+    card.adsIcon = &GiftCardImage(DailyViewParts::Child(buttonObject, "Ads", {-36, 0}, {18, 18}), TemplateIcons::Icon("rewarded"));
+    card.lockIcon = &GiftCardImage(DailyViewParts::Child(buttonObject, "Lock", {-36, 0}, {16, 16}), TemplateIcons::Icon("lock"));
+    card.loadingIcon = &GiftCardImage(DailyViewParts::Child(buttonObject, "Loading", {-36, 0}, {16, 16}),
                                       Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(16)));
     card.timerText = &TemplateLayout::CentredText(buttonObject, "Timer", {0, 0}, {110, 30}, 18);
     return card;

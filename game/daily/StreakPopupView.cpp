@@ -6,6 +6,7 @@
 #include "framework/ui/Button.h"
 #include "game/animations/StreakAnimation.h"
 #include "game/daily/DailyStreakProgressView.h"
+#include "game/daily/DailyViewParts.h"
 #include "game/daily/StreakPopupModel.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
@@ -36,26 +37,11 @@ using Platform::Engine::Vector2;
 constexpr Vector2 STREAK_PANEL_SIZE{340, 600};
 constexpr Color STREAK_PANEL_COLOR{0.96f, 0.94f, 0.97f, 1};
 
-RectTransform& StreakChild(GameObject& parent, const char* name, Vector2 position, Vector2 size, Vector2 anchor = {0.5f, 0.5f}) {
-    GameObject& child = GameObject::CreateTemplate(name);
-    child.SetParent(&parent);
-    auto& rect = child.AddComponent<RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-std::shared_ptr<Platform::Engine::Sprite> StreakRounded(Vector2 size, float radius) {
-    return Platform::Engine::Sprite::Create(
-        Platform::Engine::Texture2D::RoundedRectangle(static_cast<int>(size.x), static_cast<int>(size.y), radius));
-}
-
 RoundedButtonView& StreakPill(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
-    RectTransform& rect = StreakChild(parent, name, position, size);
+    RectTransform& rect = DailyViewParts::Child(parent, name, position, size);
     GameObject& object = rect.GetGameObject();
     auto& fill = object.AddComponent<Image>();
-    fill.SetSprite(StreakRounded(size, size.y / 2));
+    fill.SetSprite(DailyViewParts::Rounded(size, size.y / 2));
     auto& frameworkButton = object.AddComponent<Lanmere::Tandrel::View::Button>();
     Platform::Engine::Text& label = TemplateLayout::CentredText(object, "Label", {0, 0}, size, 18);
     auto& pill = object.AddComponent<RoundedButtonView>();
@@ -78,18 +64,18 @@ StreakPopupView& MakeStreakPopup() {
     backdrop.SetRaycastTarget(true);
     view.fullScreenCloseButton = &backdrop.GetGameObject().AddComponent<Lanmere::Tandrel::View::Button>();
 
-    RectTransform& panel = StreakChild(root, "Panel", {0, 0}, STREAK_PANEL_SIZE);
+    RectTransform& panel = DailyViewParts::Child(root, "Panel", {0, 0}, STREAK_PANEL_SIZE);
     GameObject& panelObject = panel.GetGameObject();
     auto& group = panelObject.AddComponent<Platform::Engine::CanvasGroup>();
     auto& fill = panelObject.AddComponent<Image>();
-    fill.SetSprite(StreakRounded(STREAK_PANEL_SIZE, 28));
+    fill.SetSprite(DailyViewParts::Rounded(STREAK_PANEL_SIZE, 28));
     fill.SetColor(STREAK_PANEL_COLOR);
     fill.SetRaycastTarget(false);   // a tap on the panel closes after a level as well
     view.panel = &panel;
     view.animatedBgRect = &panel;
     view.animatedCanvasGroup = &group;
 
-    RectTransform& flame = StreakChild(panelObject, "Flame", {0, 220}, {96, 96});
+    RectTransform& flame = DailyViewParts::Child(panelObject, "Flame", {0, 220}, {96, 96});
     view.flameImage = &flame.GetGameObject().AddComponent<Image>();
     view.flameImage->SetSprite(TemplateIcons::Icon("streak"));
     view.flameImage->SetRaycastTarget(false);
@@ -97,24 +83,24 @@ StreakPopupView& MakeStreakPopup() {
     view.headerText = &TemplateLayout::CentredText(panelObject, "Header", {0, 138}, {300, 40}, 28);
     view.descriptionText = &TemplateLayout::CentredText(panelObject, "Description", {0, 84}, {300, 64}, 16);
 
-    RectTransform& row = StreakChild(panelObject, "Indicators", {0, -2}, {300, 84});
+    RectTransform& row = DailyViewParts::Child(panelObject, "Indicators", {0, -2}, {300, 84});
     auto& progress = row.GetGameObject().AddComponent<DailyStreakProgressView>();
     progress.backgroundImage = &row.GetGameObject().AddComponent<Image>();
-    progress.backgroundImage->SetSprite(StreakRounded({300, 84}, 20));
+    progress.backgroundImage->SetSprite(DailyViewParts::Rounded({300, 84}, 20));
     progress.backgroundImage->SetRaycastTarget(false);
     // The row's indicators sit in a masked strip so that a long streak scrolls out on the left.
-    RectTransform& strip = StreakChild(row.GetGameObject(), "IndicatorParent", {0, 0}, {0, 72});
+    RectTransform& strip = DailyViewParts::Child(row.GetGameObject(), "IndicatorParent", {0, 0}, {0, 72});
     progress.indicatorsParent = &strip;
     progress.indicatorTemplate = &DailyStreakIndicator::Template();
     view.progressView = &progress;
 
-    RectTransform& best = StreakChild(panelObject, "HighScore", {0, -66}, {300, 24});
+    RectTransform& best = DailyViewParts::Child(panelObject, "HighScore", {0, -66}, {300, 24});
     auto& highScore = best.GetGameObject().AddComponent<DailyStreakHighScoreView>();
     highScore.highScoreText = &TemplateLayout::CentredText(best.GetGameObject(), "Longest", {-40, 0}, {200, 24}, 15);
     highScore.dayCountText = &TemplateLayout::CentredText(best.GetGameObject(), "Days", {90, 0}, {100, 24}, 15);
     view.highScoreView = &highScore;
 
-    RectTransform& revive = StreakChild(panelObject, "ReviveSection", {0, -170}, {300, 160});
+    RectTransform& revive = DailyViewParts::Child(panelObject, "ReviveSection", {0, -170}, {300, 160});
     view.reviveSection = &revive.GetGameObject().AddComponent<Platform::Engine::CanvasGroup>();
     view.reviveWithAdsButton = &StreakPill(revive.GetGameObject(), "ReviveWithAds", {0, 40}, {240, 52});
     view.reviveWithCoinsButton = &StreakPill(revive.GetGameObject(), "ReviveWithCoins", {0, 40}, {240, 52});
@@ -122,30 +108,16 @@ StreakPopupView& MakeStreakPopup() {
 
     view.tapToContinueText = &TemplateLayout::CentredText(panelObject, "TapToContinue", {0, -260}, {300, 30}, 16);
 
-    RectTransform& coins = StreakChild(root, "CoinHolder", {60, -44}, {120, 36}, {0.5f, 1});
+    RectTransform& coins = DailyViewParts::Child(root, "CoinHolder", {60, -44}, {120, 36}, {0.5f, 1});
     view.coinHolder = &coins.GetGameObject();
-    RectTransform& coinIcon = StreakChild(coins.GetGameObject(), "Coin", {-40, 0}, {26, 26});
+    RectTransform& coinIcon = DailyViewParts::Child(coins.GetGameObject(), "Coin", {-40, 0}, {26, 26});
     view.coinIcon = &coinIcon.GetGameObject().AddComponent<Image>();
     view.coinIcon->SetSprite(TemplateIcons::Icon("coin"));
     view.coinIcon->SetRaycastTarget(false);
     view.coinText = &TemplateLayout::CentredText(coins.GetGameObject(), "Amount", {12, 0}, {80, 30}, 20);
 
-    RectTransform& closePanel = StreakChild(root, "CloseButtonPanel", {0, 60}, {48, 48}, {0.5f, 0});
-    view.closeButtonPanel = &closePanel.GetGameObject();
-    GameObject& closeObject = closePanel.GetGameObject();
-    auto& closeFill = closeObject.AddComponent<Image>();
-    closeFill.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(48)));
-    RectTransform& closeIconRect = StreakChild(closeObject, "Icon", {0, 0}, {18, 18});
-    auto& closeIcon = closeIconRect.GetGameObject().AddComponent<Image>();
-    closeIcon.SetSprite(TemplateIcons::Icon("close"));
-    closeIcon.SetRaycastTarget(false);
-    auto& close = closeObject.AddComponent<IconButtonView>();
-    close.selfRectTransform = &closePanel;
-    close.backGroundRectTransform = &closePanel;
-    close.backgroundColorImage = &closeFill;
-    close.iconImage = &closeIcon;
-    close.iconImageRectTransform = &closeIconRect;
-    close.button = &closeObject.AddComponent<Lanmere::Tandrel::View::Button>();
+    IconButtonView& close = DailyViewParts::CloseButton(root, "CloseButtonPanel", {0, 60}, {0.5f, 0});
+    view.closeButtonPanel = &close.GetGameObject();
     view.closeButton = &close;
     view.popupOpeningAnimationType = PopupAnimationType::Scaled;
     view.popupClosingAnimationType = PopupAnimationType::Scaled;
