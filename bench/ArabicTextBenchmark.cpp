@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bench/GameBench.h"
+#include "bench/PhoneFrameBench.h"
 #include "bench/PopupStage.h"
 #include "bench/SmokeRun.h"
 #include "framework/factories/FactoryRegistration.h"
@@ -34,7 +35,6 @@
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/engine/Font.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -120,15 +120,13 @@ void InstallRibbonScene(Context& c) {
 }
 
 void BM_RibbonFromEventToDrawnFrame(benchmark::State& state) {
-    RegisterLayerTypesQuietly();
-    Game::CanvasOrderHelper::AddEngineSortingLayers();
     Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests(
         "feedback_message_config",
         R"({"IsEnabled":true,"MinWordLength":5,"Duration":1.2,"AllWords":false,"IsGoldenEnabled":true,"GoldenMinLevel":30})");
-    GameBench bench(InstallRibbonProject, InstallRibbonScene);
+    PhoneFrameBench phone(InstallRibbonProject, InstallRibbonScene);
+    GameBench& bench = phone.bench;
     const std::shared_ptr<Platform::Engine::Font> font = Platform::Engine::Font::Default();
-    Platform::Engine::Screen::SetResolution(390, 844);
-    Platform::Display::OffscreenDisplay display(390, 844);
+    Platform::Display::OffscreenDisplay& display = phone.display;
     auto& ribbons = bench.Resolve<Game::GameplayFeedbackMessageViewController>();
     bench.Scene().SendEvent(Game::NewGameEvent{}, nullptr);
     bench.App().Step(0.0);

@@ -1,10 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
-#include "bench/GameBench.h"
+#include "bench/PhoneFrameBench.h"
 #include "bench/PopupStage.h"
 #include "bench/SmokeRun.h"
 #include "framework/factories/FactoryRegistration.h"
@@ -40,11 +36,8 @@
 #include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/popups/PopupFactories.h"
-#include "platform/display/OffscreenDisplay.h"
-#include "platform/display/Renderer.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Screen.h"
 #include "sdk/analytics/BaseRemoteConfigManager.h"
 
 // The mini-game popup's costs on a 390 × 844 screen. BM_MiniGamePopupGameplayFrame: one frame of
@@ -72,6 +65,7 @@ Game::GameIconConfig& Icons() {
 }
 
 void InstallMiniGameProject(Context& c) {
+    Game::CardMiniGameTemplate::Register();
     Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests("mini_game_parameters_v2", kBenchParameters);
     Game::RemoteConfigController::ResetMiniGameParametersCache();
     c.RegisterEvent<Game::ColorProviderRegistered>();
@@ -103,11 +97,7 @@ void InstallMiniGameScene(Context& c) {
 }
 
 struct MiniGameStage {
-    MiniGameStage()
-        : bench((RegisterLayerTypesQuietly(), Game::CanvasOrderHelper::AddEngineSortingLayers(), Game::CardMiniGameTemplate::Register(),
-                 InstallMiniGameProject),
-                InstallMiniGameScene) {
-        Platform::Engine::Screen::SetResolution(390, 844);
+    MiniGameStage() : phone(InstallMiniGameProject, InstallMiniGameScene), bench(phone.bench) {
         auto& cameraObject = Platform::Engine::GameObject::Create("Main Camera");
         auto& camera = cameraObject.AddComponent<Platform::Engine::Camera>();
         camera.SetMainCamera(true);
@@ -120,7 +110,8 @@ struct MiniGameStage {
     Game::MiniGamePopupView* View() { return dynamic_cast<Game::MiniGamePopupView*>(Controller().view()); }
     void Open() { bench.Scene().SendEvent(Game::OpenMiniGamePopupEvent{}, nullptr); }
 
-    GameBench bench;
+    PhoneFrameBench phone;
+    GameBench& bench;
 };
 
 void BM_MiniGamePopupGameplayFrame(benchmark::State& state) {
@@ -140,33 +131,18 @@ void BM_MiniGamePopupGameplayFrame(benchmark::State& state) {
         state.SkipWithError("the 3 x 4 board is not in play");
         return;
     }
-    Platform::Display::OffscreenDisplay display(390, 844);
-    std::vector<double> frames;
-    std::vector<double> draws;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        stage.bench.App().Step(1.0 / 60);
-        const auto drawn = std::chrono::steady_clock::now();
-        display.Draw();
-        const auto end = std::chrono::steady_clock::now();
-        frames.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-        draws.push_back(std::chrono::duration<double, std::micro>(end - drawn).count());
-    }
-    std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
-    std::nth_element(draws.begin(), draws.begin() + draws.size() / 2, draws.end());
-    state.counters["median_us"] = frames[frames.size() / 2];
-    state.counters["draw_median_us"] = draws[draws.size() / 2];
-    state.counters["draw calls"] = display.GetRenderer().DrawCalls();
+    FrameMedians frames;
+    for (auto _ : state) frames.Frame(stage.bench, stage.phone.display, 1.0 / 60);
+    frames.Report(state, stage.phone.display);
 }
 BENCHMARK(BM_MiniGamePopupGameplayFrame)->Unit(benchmark::kMicrosecond)->Iterations(FixedCount(600, 20));
 
 void BM_MiniGamePopupOpening(benchmark::State& state) {
     MiniGameStage stage;
-    Platform::Display::OffscreenDisplay display(390, 844);
     for (auto _ : state) {
         stage.Open();
         stage.bench.App().Step(1.0 / 60);
-        display.Draw();
+        stage.phone.display.Draw();
         state.PauseTiming();
         if (stage.View() == nullptr) {
             state.SkipWithError("the popup did not open");

@@ -1,10 +1,14 @@
 #include "game/animations/MinigamePopupAnimation.h"
 
+#include <memory>
+
 #include "game/animations/AnimationRecording.h"
 #include "game/presentation/PresentationTweens.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -103,45 +107,44 @@ Tween::Sequence MinigamePopupAnimation::AnimateStageIndicatorFadeOut(float delay
     return sequence;
 }
 
-Tween::Sequence MinigamePopupAnimation::AnimateStageIndicatorNewPosition(Platform::Engine::GameObject* position, float delay) {
-    Note("AnimateStageIndicatorNewPosition");
+Tween::Sequence MinigamePopupAnimation::RevealAfter(const char* call, std::initializer_list<Platform::Engine::Graphic*> targets, float delay,
+                                                    float seconds, std::function<void()> atDelay) {
+    Note(call);
     Tween::Sequence sequence = Tween::NewSequence();
+    for (Platform::Engine::Graphic* target : targets) FadeGraphic(sequence, 0, target, 0, 0);
+    if (atDelay) sequence.InsertCallback(delay, std::move(atDelay));
+    for (Platform::Engine::Graphic* target : targets) FadeGraphic(sequence, delay, target, 1, seconds);
+    return sequence;
+}
+
+Tween::Sequence MinigamePopupAnimation::AnimateStageIndicatorNewPosition(Platform::Engine::GameObject* position, float delay) {
+    std::function<void()> move;
     if (_model.stageIndicator != nullptr && position != nullptr) {
         const Platform::Engine::ObjectRef<Platform::Engine::RectTransform> indicator(_model.stageIndicator);
         const Platform::Engine::ObjectRef<Platform::Engine::GameObject> target(position);
-        sequence.InsertCallback(delay, [indicator, target] {
+        move = [indicator, target] {
             if (!indicator || !target) return;
             const auto at = target.Get()->Position();
             indicator.Get()->GetGameObject().SetPosition({at.x, at.y, indicator.Get()->GetGameObject().Position().z});
-        });
+        };
     }
-    FadeGraphic(sequence, delay, _model.stageIndicatorImage, 1, 0.35f);
-    FadeGraphic(sequence, delay, _model.stageIndicatorArrowImage, 1, 0.35f);
-    return sequence;
+    return RevealAfter("AnimateStageIndicatorNewPosition", {_model.stageIndicatorImage, _model.stageIndicatorArrowImage}, delay, 0.35f,
+                       std::move(move));
 }
 
 Tween::Sequence MinigamePopupAnimation::AnimateNewStageText() {
-    Note("AnimateNewStageText");
-    Tween::Sequence sequence = Tween::NewSequence();
-    FadeGraphic(sequence, 0, _model.stageText, 0, 0);
-    FadeGraphic(sequence, 0.25f, _model.stageText, 1, 0.1f);
-    if (_model.popStageText) sequence.InsertCallback(0.25f, _model.popStageText);
-    return sequence;
+    return RevealAfter("AnimateNewStageText", {_model.stageText}, 0.25f, 0.1f, _model.popStageText);
 }
 
 Tween::Sequence MinigamePopupAnimation::AnimateStagesCompletedTextChange() {
-    Note("AnimateStagesCompletedTextChange");
-    Tween::Sequence sequence = Tween::NewSequence();
-    if (_model.stageText != nullptr) {
+    std::function<void()> change;
+    if (_model.stageText != nullptr && !_model.previousStageText.empty()) {
         const Platform::Engine::ObjectRef<Platform::Engine::Text> text(_model.stageText);
-        const std::string first = _model.previousStageText;
-        sequence.InsertCallback(2.5f, [text, first] {
-            if (!text || first.empty()) return;
-            text.Get()->SetText(first);
-        });
-        FadeGraphic(sequence, 2.5f, _model.stageText, 1, 0.5f);
+        change = [text, first = _model.previousStageText] {
+            if (text) text.Get()->SetText(first);
+        };
     }
-    return sequence;
+    return RevealAfter("AnimateStagesCompletedTextChange", {_model.stageText}, 2.5f, 0.5f, std::move(change));
 }
 
 Tween::Sequence MinigamePopupAnimation::AnimateStagesCompletedMenuUI() {
@@ -155,6 +158,21 @@ Tween::Sequence MinigamePopupAnimation::AnimateStagesCompletedMenuUI() {
 Tween::Sequence MinigamePopupAnimation::AnimateSuccessImage(std::function<void()> onComplete) {
     Note("AnimateSuccessImage");
     Tween::Sequence sequence = Tween::NewSequence();
+    if (_model.successImage != nullptr) {
+        // The image's reveal runs on a material of its own, from -0.5 (hidden) to 1 over 1 s and
+        // back after 1.75 s.
+        const auto& shared = _model.successImage->GetMaterial();
+        std::shared_ptr<Platform::Engine::Material> material =
+            shared != nullptr ? Platform::Engine::Material::Instance(*shared) : std::make_shared<Platform::Engine::Material>("MiniGameSuccessReveal");
+        material->SetFloat(SUCCESS_REVEAL, -0.5f);
+        _model.successImage->SetMaterial(material);
+        const std::weak_ptr<Platform::Engine::Material> reveal = material;
+        const auto set = [reveal](const float& value) {
+            if (auto live = reveal.lock()) live->SetFloat(SUCCESS_REVEAL, value);
+        };
+        sequence.Insert(0, Tween::Value<float>(-0.5f, 1, 1.0f, set));
+        sequence.Insert(1.75f, Tween::Value<float>(1, -0.5f, 0.5f, set));
+    }
     Fade(sequence, 0, _model.gameplayCanvasGroup, 0, 0.75f);
     Fade(sequence, 0, _model.menuCanvasGroup, 0, 0.75f);
     Fade(sequence, 0, _model.successCanvasGroup, 1, 0.75f);

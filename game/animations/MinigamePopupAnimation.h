@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace Platform::Engine {
 class CanvasGroup;
 class GameObject;
+class Graphic;
 class Image;
 class RectTransform;
 class Text;
@@ -60,10 +62,13 @@ struct MinigamePopupAnimationModel {
 // out (0.35 s) and its move with fade in (0.35 s), the new stage text after 0.25 s, the all-stages
 // text after 2.5 s (fading in over 0.5 s), the cost and play groups' fades after 1.25 s and
 // 2.25 s, and the success image (groups out and the success group in over 0.75 s, back out after
-// 1.75 s, the tiles shown and onComplete at 2.25 s). The shader reveals and glow effects come with
-// the feature animations. While recording is on (AnimationRecording), each call's name is kept.
+// 1.75 s, the tiles shown and onComplete at 2.25 s) with its reveal value. The glow effects come
+// with the feature animations. While recording is on (AnimationRecording), each call's name is kept.
 class MinigamePopupAnimation {
 public:
+    // The success image's reveal value (-0.5 hidden, 1 shown), on a material of its own.
+    static constexpr const char* SUCCESS_REVEAL = "_RevealValue";
+
     explicit MinigamePopupAnimation(MinigamePopupAnimationModel model) : _model(std::move(model)) {}
 
     MinigamePopupAnimationModel& Model() { return _model; }
@@ -86,6 +91,10 @@ public:
 
 private:
     static void Note(const char* call);
+    // Notes the call and answers a new sequence that makes the targets transparent at once, runs
+    // `atDelay` after `delay` and from then fades the targets in over `seconds`.
+    Platform::Tween::Sequence RevealAfter(const char* call, std::initializer_list<Platform::Engine::Graphic*> targets, float delay,
+                                          float seconds, std::function<void()> atDelay);
 
     MinigamePopupAnimationModel _model;
 };

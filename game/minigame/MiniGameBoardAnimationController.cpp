@@ -7,6 +7,7 @@
 #include "game/minigame/DisappearVFXController.h"
 #include "game/minigame/MiniGameObjectTweens.h"
 #include "game/presentation/SoundManager.h"
+#include "platform/engine/BaseRenderer.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
@@ -170,6 +171,21 @@ void MiniGameBoardAnimationController::PlayDisappearParticle(Vector3 position) {
     if (cardDisappearParticle == nullptr) return;
     auto& effect = GameObject::Instantiate(*cardDisappearParticle);
     effect.GetGameObject().SetPosition(position);
+    // The effect is drawn on the cards' sorting layer, just above them: wherever the board is drawn
+    // (a popup lifts it over its own canvas), the vanish shows over the place the card left.
+    const Platform::Engine::BaseRenderer* reference = nullptr;
+    for (const Card* card : cards) {
+        if (card != nullptr && card->cardRenderer != nullptr) {
+            reference = card->cardRenderer;
+            break;
+        }
+    }
+    if (reference != nullptr) {
+        for (auto* renderer : effect.GetGameObject().GetComponentsInChildren<Platform::Engine::BaseRenderer>(true)) {
+            renderer->SetSortingLayerId(reference->SortingLayerId());
+            renderer->SetSortingOrder(reference->SortingOrder() + 1 + renderer->SortingOrder());
+        }
+    }
     effect.PlayParticle();
     const ObjectRef<GameObject> ref(&effect.GetGameObject());
     Platform::Tween::DelayedCall(DISAPPEAR_PARTICLE_LIFETIME, [ref] {

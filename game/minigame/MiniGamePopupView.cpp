@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "framework/listeners/Listener.h"
@@ -21,12 +22,16 @@
 #include "game/minigame/SingleStageIndicator.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/PresentationTweens.h"
+#include "game/presentation/Sound.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VibrationType.h"
 #include "game/ui/buttons/BaseTextButtonModel.h"
 #include "game/ui/buttons/IconButtonView.h"
+#include "game/ui/buttons/RoundCloseButton.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/colors/ColorHelper.h"
+#include "game/ui/feedback/GameplayFeedbackMessageModel.h"
+#include "game/ui/feedback/GameplayFeedbackMessageView.h"
 #include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "game/ui/rewards/KoiRewardHolderView.h"
@@ -49,6 +54,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/SortingLayer.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/TextSpriteAsset.h"
 #include "platform/tween/Tweens.h"
 #include "sdk/core/localization/Localization.h"
 
@@ -92,6 +98,11 @@ void PopupText(Text* text, const std::string& value) {
 std::string PopupReplace(std::string text, char what, const std::string& with) {
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, 1, with);
     return text;
+}
+
+// The picture a text's "<sprite index=0>" tag draws inline.
+std::shared_ptr<const Platform::Engine::TextSpriteAsset> PopupInlineIcon(std::string_view icon) {
+    return std::make_shared<Platform::Engine::TextSpriteAsset>(Platform::Engine::TextSpriteAsset{{std::string(icon), TemplateIcons::Icon(icon)}});
 }
 
 std::shared_ptr<Sprite> PopupRound(int diameter) { return Sprite::Create(Texture2D::Circle(diameter)); }
@@ -289,6 +300,7 @@ MiniGamePopupView& MakeMiniGameTemplate() {
     CanvasGroup& cost = PopupGroup(menuObject, "PlayCost");
     view.playCostCG = &cost;
     view.requirementText = &CentredText(cost.GetGameObject(), "Requirement", {0, -236}, {300, 30}, 18);
+    view.requirementText->SetSpriteAsset(PopupInlineIcon("stones"));   // the stone after the cost
     CanvasGroup& play = PopupGroup(menuObject, "PlayButton");
     view.playButtonCG = &play;
     view.playButtonView = &PopupTextButton(play.GetGameObject(), "Play", {0, -300}, {240, 64}, view.playButtonEnabledColor, 26);
@@ -311,6 +323,8 @@ MiniGamePopupView& MakeMiniGameTemplate() {
     view.buyExtraMovementButton = &PopupTextButton(buyObject, "BuyExtraMove", {0, -350}, {220, 58}, BUY_BUTTON_COLOR, 22);
     view.payForExtraMovementText = view.buyExtraMovementButton->buttonText;
     view.watchAdsForMovementText = &CentredText(view.buyExtraMovementButton->GetGameObject(), "WatchAd", {0, 0}, {220, 58}, 22);
+    view.payForExtraMovementText->SetSpriteAsset(PopupInlineIcon("coin"));
+    view.watchAdsForMovementText->SetSpriteAsset(PopupInlineIcon("rewarded"));
     CoinHolderView& coins = CoinHolderView::Create(buyObject, "CoinHolder");
     if (RectTransform* rect = coins.SelfRectTransform()) {
         rect->SetAnchors({1, 1}, {1, 1});
@@ -322,8 +336,7 @@ MiniGamePopupView& MakeMiniGameTemplate() {
     // Over everything: the stage-complete band, the success picture and the fail overlay.
     CanvasGroup& stageSuccess = PopupGroup(panelObject, "StageSuccess");
     view.stageSuccessCanvasGroup = &stageSuccess;
-    view.stageFeedbackBand = &PopupPicture(stageSuccess.GetGameObject(), "Band", {0, 0}, {390, 70}, {1, 1, 1, 1});
-    view.stageFeedbackText = &CentredText(stageSuccess.GetGameObject(), "StageFeedback", {0, 0}, {360, 60}, 26);
+    view.stageFeedbackMessageView = &GameplayFeedbackMessageView::Template();
     CanvasGroup& success = PopupGroup(panelObject, "Success");
     view.successCanvasGroup = &success;
     view.successImage = &PopupPicture(success.GetGameObject(), "SuccessImage", {0, 40}, {180, 180}, MARKER_COLOR, TemplateIcons::Icon("star"));
@@ -335,20 +348,7 @@ MiniGamePopupView& MakeMiniGameTemplate() {
     view.failReturnButton = &PopupTextButton(fail.GetGameObject(), "Return", {0, -40}, {200, 56}, view.playButtonEnabledColor, 22);
 
     // The close button at the top right.
-    RectTransform& closeRect = Centred(panelObject, "CloseButton", {160, 388}, {44, 44});
-    GameObject& closeObject = closeRect.GetGameObject();
-    auto& close = closeObject.AddComponent<IconButtonView>();
-    close.selfRectTransform = &closeRect;
-    close.backGroundRectTransform = &closeRect;
-    close.backgroundImage = &closeObject.AddComponent<Image>();
-    close.backgroundImage->SetColor({1, 1, 1, 1.0f / 255.0f});
-    close.button = &closeObject.AddComponent<Lanmere::Tandrel::View::Button>();
-    close.backgroundColorImage = &AddImage(closeObject, "Background", {0, 0}, {1, 1}, {1, 1, 1, 0});
-    close.backgroundColorImage->SetSprite(PopupRound(44));
-    close.iconImage = &AddImage(closeObject, "Icon", {0.22f, 0.22f}, {0.78f, 0.78f}, {1, 1, 1, 1});
-    close.iconImage->SetSprite(TemplateIcons::Icon("close"));
-    closeObject.SetActive(false);
-    view.closeButton = &close;
+    view.closeButton = &MakeRoundCloseButton(panelObject, {160, 388}, {1, 1, 1, 1});
     return view;
 }
 
@@ -374,7 +374,6 @@ MiniGamePopupView::MiniGamePopupView(const MiniGamePopupView& other)
       popoverText(other.popoverText),
       failMessageText(other.failMessageText),
       successText(other.successText),
-      stageFeedbackText(other.stageFeedbackText),
       stageHolderCG(other.stageHolderCG),
       playCostCG(other.playCostCG),
       selectionIndicatorCG(other.selectionIndicatorCG),
@@ -388,7 +387,7 @@ MiniGamePopupView::MiniGamePopupView(const MiniGamePopupView& other)
       buyExtraMovePanelCG(other.buyExtraMovePanelCG),
       failOverlayCanvasGroup(other.failOverlayCanvasGroup),
       mainPanelCanvasGroup(other.mainPanelCanvasGroup),
-      stageFeedbackBand(other.stageFeedbackBand),
+      stageFeedbackMessageView(other.stageFeedbackMessageView),
       playButtonView(other.playButtonView),
       buyExtraMovementButton(other.buyExtraMovementButton),
       failReturnButton(other.failReturnButton),
@@ -416,7 +415,8 @@ MiniGamePopupView::MiniGamePopupView(const MiniGamePopupView& other)
       playButtonDisabledColor(other.playButtonDisabledColor),
       playButtonTextEnabledColor(other.playButtonTextEnabledColor),
       playButtonTextDisabledColor(other.playButtonTextDisabledColor),
-      slideColors(other.slideColors) {}
+      slideColors(other.slideColors),
+      _ambientTrack(CompoundTrack::Load(AMBIENT_TRACK)) {}
 
 void MiniGamePopupView::SetGroupVisible(CanvasGroup* group, bool visible) {
     if (group == nullptr) return;
@@ -1149,48 +1149,52 @@ void MiniGamePopupView::ShowSuccessSequence(std::function<void()> onComplete) {
 
 void MiniGamePopupView::ShowStageFeedbackMessage(const std::string& message, std::function<void()> onComplete, Color bgColor,
                                                  Color textColor, float duration) {
-    if (stageSuccessCanvasGroup == nullptr || stageFeedbackText == nullptr) {
-        if (onComplete) onComplete();
-        return;
-    }
-    stageFeedbackText->SetText(message);
-    stageFeedbackText->SetColor(textColor);
-    if (stageFeedbackBand != nullptr) stageFeedbackBand->SetColor(bgColor);
-    stageSuccessCanvasGroup->SetAlpha(0);
-    Tween::Sequence sequence = Tween::NewSequence();
-    sequence.Append(PresentationTweens::GroupAlpha(stageSuccessCanvasGroup, 1, 0.5f).SetEase(Tween::Ease::OutSine));
-    if (gameplayCanvasGroup != nullptr) sequence.Join(PresentationTweens::GroupAlpha(gameplayCanvasGroup, 0, 0.5f).SetEase(Tween::Ease::OutSine));
-    if (auto* icon = dynamic_cast<IconButtonView*>(closeButton); icon != nullptr && icon->iconImage != nullptr)
-        sequence.Join(PresentationTweens::GraphicAlpha(icon->iconImage, 0, 0.5f).SetEase(Tween::Ease::OutSine));
-    sequence.AppendInterval(duration);
-    const ObjectRef<MiniGamePopupView> self(this);
-    sequence.AppendCallback([self, onComplete = std::move(onComplete)] {
-        if (self) SetGroupVisible(self.Get()->stageSuccessCanvasGroup, false);
-        if (onComplete) onComplete();
-    });
-    Keep(sequence);
+    PlayStageRibbon(message, std::move(onComplete), bgColor, textColor, duration, false);
 }
 
 void MiniGamePopupView::ShowMinigameEndFeedbackMessage(const std::string& message, std::function<void()> onComplete, Color bgColor,
                                                        Color textColor, float duration) {
-    if (stageSuccessCanvasGroup == nullptr || stageFeedbackText == nullptr) {
+    PlayStageRibbon(message, std::move(onComplete), bgColor, textColor, duration, true);
+}
+
+void MiniGamePopupView::PlayStageRibbon(const std::string& message, std::function<void()> onComplete, Color bgColor, Color textColor,
+                                        float duration, bool isEnd) {
+    if (stageSuccessCanvasGroup == nullptr || stageFeedbackMessageView == nullptr) {
         if (onComplete) onComplete();
         return;
     }
-    stageFeedbackText->SetText(message);
-    stageFeedbackText->SetColor(textColor);
-    if (stageFeedbackBand != nullptr) stageFeedbackBand->SetColor(bgColor);
-    if (RectTransform* rect = stageFeedbackText->GetRectTransform()) rect->SetAnchoredPosition({rect->AnchoredPosition().x, -5});
     stageSuccessCanvasGroup->SetAlpha(0);
-    Tween::Sequence sequence = Tween::NewSequence();
-    sequence.Append(PresentationTweens::GroupAlpha(stageSuccessCanvasGroup, 1, 0.5f).SetEase(Tween::Ease::OutSine));
-    sequence.AppendInterval(duration);
+    Tween::Sequence fade = Tween::NewSequence();
+    fade.Append(PresentationTweens::GroupAlpha(stageSuccessCanvasGroup, 1, 0.5f).SetEase(Tween::Ease::OutSine));
+    if (!isEnd) {
+        if (gameplayCanvasGroup != nullptr) fade.Join(PresentationTweens::GroupAlpha(gameplayCanvasGroup, 0, 0.5f).SetEase(Tween::Ease::OutSine));
+        if (auto* icon = dynamic_cast<IconButtonView*>(closeButton); icon != nullptr && icon->iconImage != nullptr)
+            fade.Join(PresentationTweens::GraphicAlpha(icon->iconImage, 0, 0.5f).SetEase(Tween::Ease::OutSine));
+    }
+    Keep(fade);
+
+    // One ribbon per message, under the stage-success group, gone once it has played.
+    if (_stageRibbon) GameObject::Destroy(*_stageRibbon.Get());
+    auto& ribbon = GameObject::Instantiate(*stageFeedbackMessageView, &stageSuccessCanvasGroup->GetGameObject());
+    _stageRibbon = ObjectRef<GameObject>(&ribbon.GetGameObject());
+    GameplayFeedbackMessageModel model;
+    model.message = message;
+    model.bgColor = bgColor;
+    model.textColor = textColor;
+    model.animationDuration = duration;
+    model.isGolden = true;
+    Platform::Engine::Vector3 at = stageSuccessCanvasGroup->GetGameObject().Position();
+    if (isEnd) at.y = -5;
+    model.worldPosition = at;
     const ObjectRef<MiniGamePopupView> self(this);
-    sequence.AppendCallback([self, onComplete = std::move(onComplete)] {
+    const ObjectRef<GameObject> played(&ribbon.GetGameObject());
+    model.onComplete = [self, played, onComplete = std::move(onComplete)] {
         if (self) SetGroupVisible(self.Get()->stageSuccessCanvasGroup, false);
+        if (played) GameObject::Destroy(*played.Get());
         if (onComplete) onComplete();
-    });
-    Keep(sequence);
+    };
+    ribbon.InitializeView(model);
+    Keep(isEnd ? ribbon.AnimateMinigameEndFeedback() : ribbon.AnimateMinigameStageCompleteFeedback());
 }
 
 void MiniGamePopupView::InitializeGiftBoxes(const std::vector<MiniGameGiftBoxData>& data) {
@@ -1263,13 +1267,13 @@ void MiniGamePopupView::RemapReferences(const Platform::Engine::CloneMap& map) {
     IMiniGamePopupView::RemapReferences(map);
     for (Text** text : {&requirementText, &headerText, &timerText, &stageText, &descriptionText, &badgeTileCountText, &gameplayMoveLeftCountText,
                         &gameplayMoveLeftText, &gameplayStageText, &watchAdsForMovementText, &payForExtraMovementText, &popoverText,
-                        &failMessageText, &successText, &stageFeedbackText})
+                        &failMessageText, &successText})
         map.Remap(*text);
     for (CanvasGroup** group : {&stageHolderCG, &playCostCG, &selectionIndicatorCG, &playButtonCG, &badgeCG, &menuCanvasGroup, &gameplayCanvasGroup,
                                 &successCanvasGroup, &popoverCanvasGroup, &stageSuccessCanvasGroup, &buyExtraMovePanelCG, &failOverlayCanvasGroup,
                                 &mainPanelCanvasGroup})
         map.Remap(*group);
-    for (Image** image : {&stageFeedbackBand, &extraMoveShadow, &bowlImage, &successImage, &stageIndicatorImage, &stageIndicatorArrowImage,
+    for (Image** image : {&extraMoveShadow, &bowlImage, &successImage, &stageIndicatorImage, &stageIndicatorArrowImage,
                           &playButtonPulseImage})
         map.Remap(*image);
     map.Remap(playButtonView);

@@ -27,6 +27,7 @@ class Text;
 namespace Game {
 
 class CoinHolderView;
+class GameplayFeedbackMessageView;
 class MiniGameGameController;
 class MiniGameStageUIHolder;
 class MinigamePopupAnimation;
@@ -60,6 +61,8 @@ public:
     static constexpr const char* COMPLETE_DESCRIPTION_KEY = "MemoryMatchCompleteDesc";
     static constexpr const char* STAGE_KEY = "BotanicStage";
     static constexpr const char* TILE_UI_VISIBILITY = "_MINIGAME_TILE_UI_VISIBILITY";
+    // The ambience under the mini-game's theme: the temple's, loaded by each copy of the view.
+    static constexpr const char* AMBIENT_TRACK = "AmbientTemple";
     static constexpr float POPOVER_DURATION = 3;
     static constexpr float POPOVER_FADE = 0.3f;
     static constexpr float BOARD_INITIALIZE_DELAY = 3;
@@ -151,7 +154,6 @@ public:
     Platform::Engine::Text* popoverText = nullptr;
     Platform::Engine::Text* failMessageText = nullptr;
     Platform::Engine::Text* successText = nullptr;
-    Platform::Engine::Text* stageFeedbackText = nullptr;
     // Canvas groups.
     Platform::Engine::CanvasGroup* stageHolderCG = nullptr;
     Platform::Engine::CanvasGroup* playCostCG = nullptr;
@@ -167,7 +169,8 @@ public:
     Platform::Engine::CanvasGroup* failOverlayCanvasGroup = nullptr;
     Platform::Engine::CanvasGroup* mainPanelCanvasGroup = nullptr;
     // Others.
-    Platform::Engine::Image* stageFeedbackBand = nullptr;
+    // The golden ribbon of the stage messages (a template, copied per message; not owned).
+    const GameplayFeedbackMessageView* stageFeedbackMessageView = nullptr;
     RoundedButtonView* playButtonView = nullptr;
     RoundedButtonView* buyExtraMovementButton = nullptr;
     RoundedButtonView* failReturnButton = nullptr;
@@ -215,6 +218,8 @@ private:
     void LiftRenderers(Platform::Engine::GameObject* root);
     void ResizeBuyButton();
     void FadeShaderGlobal(float from, float to);
+    void PlayStageRibbon(const std::string& message, std::function<void()> onComplete, Platform::Engine::Color bgColor,
+                         Platform::Engine::Color textColor, float duration, bool isEnd);
     void Keep(Platform::Tween::Sequence sequence);
     void Keep(Platform::Tween::Tween tween);
 
@@ -244,6 +249,7 @@ private:
     std::vector<Platform::Tween::Tween> _calls;
     std::vector<Platform::Engine::ObjectRef<Platform::Engine::GameObject>> _lifted;
     Platform::Engine::GameObject* _rayCamera = nullptr;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> _stageRibbon;   // the ribbon playing, if any
 };
 
 }  // namespace Game

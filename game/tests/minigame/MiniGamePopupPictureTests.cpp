@@ -28,6 +28,10 @@
 #include "game/shell/session/SessionRefreshService.h"
 #include "game/shell/utilities/GameIconConfig.h"
 #include "game/tests/support/PictureProbe.h"
+#include "game/ui/feedback/GameplayFeedbackMessageView.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/TextSpriteAsset.h"
 #include "game/tests/support/SheetFixture.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/layout/TemplateIcons.h"
@@ -164,6 +168,73 @@ TEST_F(MiniGamePopupPictureTest, TheMenuShowsNineStagesThreeBoxesTwelveTilesAndT
         EXPECT_LT(at.x, 370) << "the board fits the screen";
     }
     (void)flight;
+}
+
+// The cost line ends in the stone its sprite tag names, and a completed stage's message is the
+// golden ribbon over the board; the same menu fits a wide window.
+TEST_F(MiniGamePopupPictureTest, TheCostShowsItsStoneAndAStageEndsOnTheGoldenRibbon) {
+    Open();
+    const auto menu = Picture::Render("minigame-cost-390x844");
+    const std::string cost = view_->requirementText->GetText();
+    ASSERT_NE(cost.find("<sprite index=0>"), std::string::npos) << cost;
+    ASSERT_NE(view_->requirementText->SpriteAsset(), nullptr);
+    // The stone is drawn where the tag stands: the cost line lights more pixels with it than with
+    // no pictures for its tags.
+    const auto lit = [this](const Platform::Engine::Texture2D& frame) {
+        const Platform::Engine::Rect area = Picture::AreaOf(view_->requirementText);
+        int count = 0;
+        for (float x = area.x; x < area.x + area.width; x += 1) {
+            for (float y = area.y; y < area.y + area.height; y += 1) {
+                const Color32 pixel = Picture::Pixel(frame, {x, y});
+                if (pixel.r + pixel.g + pixel.b > 360) ++count;
+            }
+        }
+        return count;
+    };
+    const int withStone = lit(*menu);
+    const auto asset = view_->requirementText->SpriteAsset();
+    view_->requirementText->SetSpriteAsset(nullptr);
+    const int without = lit(*Picture::Render("minigame-cost-without-stone-390x844"));
+    view_->requirementText->SetSpriteAsset(asset);
+    EXPECT_GT(withStone, without + 40) << "the stone after the cost (" << withStone << " lit, " << without << " without it)";
+
+    view_->playButtonView->button->Press();
+    StepSeconds(4.5);
+    MiniGameBoardState board;
+    board.stageIndex = 0;
+    board.cardSlotToInstanceIndex = {0, 1, 0, 1};
+    board.matchedSlots = {0, 1, 2, 3};
+    board.attemptsSpent = 2;
+    board.movesRemaining = 10;
+    board.stageCompleted = true;
+    Resolve<MiniGameService>().UpdateBoardState(board);
+    StepSeconds(1.2);   // the completion 0.25 s later, then the ribbon risen
+    ASSERT_NE(view_->Board(), nullptr);
+    view_->Board()->SetActive(false);   // as the last match leaves it: no cards over the ribbon
+    const auto ribbon = Picture::Render("minigame-stage-ribbon-390x844");
+    const auto* shown = view_->stageSuccessCanvasGroup->GetGameObject().GetComponentInChildren<GameplayFeedbackMessageView>();
+    ASSERT_NE(shown, nullptr) << "the ribbon under the stage-success group";
+    EXPECT_TRUE(shown->IsGolden());
+    // Its light golden band across the middle, where the backdrop was.
+    const Color32 band = Picture::Pixel(*ribbon, Centre(shown->backgroundImage, {-110, 0}));
+    EXPECT_GT(band.r, 180) << int(band.r) << "," << int(band.g) << "," << int(band.b);
+    EXPECT_GT(band.g, 170) << int(band.r) << "," << int(band.g) << "," << int(band.b);
+    EXPECT_GT(band.r, band.b + 20) << "warm, not the night-blue backdrop";
+    StepSeconds(3);
+    EXPECT_EQ(view_->stageSuccessCanvasGroup->GetGameObject().GetComponentInChildren<GameplayFeedbackMessageView>(true), nullptr)
+        << "gone once played";
+}
+
+TEST_F(MiniGamePopupPictureTest, TheMenuFitsAWideWindow) {
+    Open();
+    Platform::Engine::Screen::SetResolution(1280, 800);
+    StepSeconds(0.5);
+    const auto frame = Picture::Render("minigame-menu-1280x800");
+    const Vector2 play = Centre(view_->playButtonView->backgroundColorImage, {-90, 0});
+    EXPECT_GT(play.y, 0);
+    EXPECT_LT(play.y, 800);
+    const Color32 pixel = Picture::Pixel(*frame, play);
+    EXPECT_TRUE(Picture::Near(pixel, view_->playButtonEnabledColor, 20)) << int(pixel.r) << "," << int(pixel.g) << "," << int(pixel.b);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/ui/Button.h"
+#include "game/economy/ads/AdController.h"
 #include "game/economy/inventory/LootChestInventory.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/CoinItem.h"
@@ -29,6 +30,7 @@
 #include "game/shell/events/ConsumableItemChangedEvent.h"
 #include "game/shell/events/LastWordFoundEvent.h"
 #include "game/shell/events/OpenMiniGamePopupEvent.h"
+#include "game/shell/events/RewardedRequestedEvent.h"
 #include "game/shell/events/UpdateConsumableItemVisuallyEvent.h"
 #include "game/shell/remote/RemoteConfigController.h"
 #include "game/shell/session/SessionRefreshService.h"
@@ -38,6 +40,7 @@
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/popups/PopupFactories.h"
+#include "game/ui/sheets/SlidePopupContentViews.h"
 #include "game/ui/sheets/SlidePopupView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
@@ -46,6 +49,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "sdk/analytics/BaseRemoteConfigManager.h"
+#include "sdk/analytics/ScreenName.h"
 
 namespace Game::Tests {
 namespace {
@@ -72,6 +76,7 @@ protected:
         context.Register<PlayerInventory>().FromNew().NonLazy();
         context.Register<LootChestInventory>().FromNew();
         context.Register<MiniGameService>().FromNew().NonLazy();
+        context.Register<AdController>().FromNew();
         TemplateIcons::FillItemIcons(icons_);
         context.Register<GameIconConfig>().FromInstance(&icons_);
         context.RegisterEvent<LastWordFoundEvent>();
@@ -79,6 +84,7 @@ protected:
         context.RegisterEvent<ClaimPopupOpenEvent>();
         context.RegisterEvent<ConsumableItemChangedEvent>();
         context.RegisterEvent<UpdateConsumableItemVisuallyEvent>();
+        context.RegisterEvent<RewardedRequestedEvent>();
     }
 
     void Scene(int stones, int coins = 0) {
@@ -138,6 +144,24 @@ protected:
         board->attemptsSpent = board->movesRemaining;
         board->movesRemaining = 0;
         Service().UpdateBoardState(board);
+    }
+
+    // The open quit panel's content (none without the panel).
+    ExitMinigameSlidePopupContent* ExitContent() {
+        SlidePopupView* panel = Controller().ExitPanel();
+        if (panel == nullptr || panel->contentContainer == nullptr) return nullptr;
+        return panel->contentContainer->GetGameObject().GetComponentInChildren<ExitMinigameSlidePopupContent>();
+    }
+    // Stage 0 entered and played out of moves: the buy panel up, then the quit panel asked for.
+    void FailAndAskToQuit() {
+        Scene(20);
+        Open();
+        StepSeconds(0.5);
+        EnterStage();
+        OutOfMoves();
+        StepSeconds(0.5);
+        Back();
+        StepSeconds(0.5);
     }
 
     std::string parameters_ = kPopupParameters;
@@ -329,6 +353,91 @@ TEST_F(MiniGamePopupTest, AFailedStageAsksBeforeItIsGivenUpAndQuitLosesTheFee) {
     ASSERT_NE(Controller().ExitPanel(), nullptr) << "the quit panel";
     EXPECT_TRUE(Shown()->IsInGameplayMode()) << "the failed board stays behind it";
     EXPECT_TRUE(Service().GetBoardState().has_value());
+}
+
+TEST_F(MiniGamePopupTest, QuitGivesTheFailedStageUpAndItsFeeIsLost) {
+    FailAndAskToQuit();
+    ExitMinigameSlidePopupContent* content = ExitContent();
+    ASSERT_NE(content, nullptr);
+    ASSERT_NE(content->confirmButton, nullptr);
+    content->confirmButton->button->Press();
+    StepSeconds(1);
+    EXPECT_EQ(Controller().ExitPanel(), nullptr);
+    EXPECT_FALSE(Service().GetBoardState().has_value()) << "the failed board is dropped";
+    EXPECT_EQ(Stones(), 17) << "the fee is not given back";
+    EXPECT_FALSE(Controller().IsGameFailed());
+    EXPECT_FALSE(Shown()->IsInGameplayMode());
+    EXPECT_FALSE(Shown()->buyExtraMovementButton->GetGameObject().ActiveSelf());
+    ASSERT_NE(Shown()->ViewModel(), nullptr);
+    EXPECT_TRUE(Shown()->ViewModel()->RequiresEntryFee) << "the stage must be paid for again";
+    const auto quits = Events("memory_match_stage_quit");
+    ASSERT_EQ(quits.size(), 1u);
+    EXPECT_EQ(quits[0].rfind("memory_match_stage_quit stage_id=0 total_moves=12 failed_attempts=12 ", 0), 0u) << quits[0];
+    EXPECT_TRUE(Events("memory_match_stage_stay").empty());
+}
+
+TEST_F(MiniGamePopupTest, StayKeepsTheFailedBoardWithItsBuyPanelAndBackAsksAgain) {
+    FailAndAskToQuit();
+    ExitMinigameSlidePopupContent* content = ExitContent();
+    ASSERT_NE(content, nullptr);
+    ASSERT_NE(content->cancelButton, nullptr);
+    content->cancelButton->button->Press();
+    StepSeconds(1);
+    EXPECT_EQ(Controller().ExitPanel(), nullptr);
+    EXPECT_TRUE(Service().GetBoardState().has_value());
+    EXPECT_TRUE(Controller().IsGameFailed());
+    EXPECT_TRUE(Shown()->IsInGameplayMode());
+    EXPECT_TRUE(Shown()->buyExtraMovementButton->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Events("memory_match_stage_stay").size(), 1u);
+    EXPECT_TRUE(Events("memory_match_stage_quit").empty());
+    Back();
+    StepSeconds(0.5);
+    EXPECT_NE(Controller().ExitPanel(), nullptr) << "the closed panel was forgotten, so back opens it again";
+}
+
+TEST_F(MiniGamePopupTest, OnlyACompletedRewardedAdGrantsTheTwoMoves) {
+    Scene(20, 0);
+    Open();
+    StepSeconds(0.5);
+    EnterStage();
+    OutOfMoves();
+    StepSeconds(0.5);
+    const int before = Shown()->BoardController()->GetCurrentState().movesRemaining;
+    ads.Rewarded().result = Lanmere::Corvane::Monetization::RewardedAttemptResult::Aborted;
+    Shown()->buyExtraMovementButton->button->Press();
+    StepSeconds(0.5);
+    EXPECT_EQ(ads.Rewarded().screens, std::vector<std::string>{Lanmere::Corvane::GameData::ScreenName::Game().ToString()});
+    EXPECT_TRUE(Controller().IsGameFailed()) << "an aborted ad grants nothing";
+    EXPECT_TRUE(Shown()->buyExtraMovementButton->GetGameObject().ActiveSelf()) << "and leaves the buy panel up";
+    EXPECT_EQ(Shown()->BoardController()->GetCurrentState().movesRemaining, before);
+    EXPECT_TRUE(Events("memory_match_extra_move_granted").empty());
+    StepSeconds(1);   // past the button's guard against double taps
+    ads.Rewarded().result = Lanmere::Corvane::Monetization::RewardedAttemptResult::Success;
+    Shown()->buyExtraMovementButton->button->Press();
+    StepSeconds(0.5);
+    EXPECT_FALSE(Controller().IsGameFailed());
+    EXPECT_EQ(Service().GetBoardState()->movesRemaining, before + 2);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Events("memory_match_extra_move_granted"),
+              std::vector<std::string>{"memory_match_extra_move_granted stage_id=0 source=rewarded_ad moves_granted=1"});
+}
+
+TEST_F(MiniGamePopupTest, TheFirstCompletedStageEverShowsThePopoverOnce) {
+    Scene(20);
+    ASSERT_TRUE(Service().ShouldShowFirstCompletionPopover());
+    Open();
+    StepSeconds(0.5);
+    EnterStage();
+    CompleteStage(0);
+    StepSeconds(3);
+    EXPECT_EQ(Shown()->PopoverSequenceState(), "hold");
+    EXPECT_FALSE(Service().ShouldShowFirstCompletionPopover()) << "marked shown";
+    StepSeconds(3.5);
+    ASSERT_EQ(Shown()->PopoverSequenceState(), "");
+    EnterStage();
+    CompleteStage(1);
+    StepSeconds(3);
+    EXPECT_EQ(Shown()->PopoverSequenceState(), "") << "only the first completion shows it";
 }
 
 TEST_F(MiniGamePopupTest, TheThirdStageUnlocksTheFirstBoxWhichPaysIntoTheChestOnceAndHoldsPlayUntilTheClaimCloses) {
