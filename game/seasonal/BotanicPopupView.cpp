@@ -280,6 +280,8 @@ void BotanicPopupView::FadeUIElements(bool fadeIn, float duration, Action onComp
 }
 
 void BotanicPopupView::ShowCloseButton(bool shown, float iconAlpha) {
+    _closeShown = shown;
+    _closeIconAlpha = iconAlpha;
     if (closeButton == nullptr) return;
     closeButton->GetGameObject().SetActive(shown);
     if (auto* icon = closeButton->GetGameObject().Children().empty() ? nullptr

@@ -80,6 +80,7 @@ public:
     void IntroSkipToPopup() override;
     void SetPlantInitialStage(std::int32_t stageIndex) override;
     void PotVfxVisibility(bool visible) override;
+    void ReapplyCloseButton() override { ShowCloseButton(_closeShown, _closeIconAlpha); }
     Platform::Engine::Color CloseButtonIconColor() const override { return {1, 1, 1, 1}; }
     Platform::Engine::Color CloseButtonBackgroundColor() const override { return {0, 0, 0, 0}; }
 
@@ -131,6 +132,8 @@ private:
     Action _onProgressAnimationComplete;
     BotanicPopupBackgroundView* _scene = nullptr;
     bool _hasAnimatedCompletion = false;
+    bool _closeShown = true;
+    float _closeIconAlpha = 1;
     bool _introMode = false;
     bool _tapInteractable = false;
     bool _autoFillActive = false;

@@ -437,6 +437,11 @@ void BotanicPopupViewController::OnSaveClicked() {
     if (IBotanicPopupView* shown = view()) shown->SaveOrShareImage(true);
 }
 
+void BotanicPopupViewController::HandleCloseButton() {
+    Base::HandleCloseButton();
+    if (IBotanicPopupView* shown = view()) shown->ReapplyCloseButton();
+}
+
 void BotanicPopupViewController::OnStartClose() {
     Base::OnStartClose();
     if (_scene == nullptr) return;

@@ -7,7 +7,6 @@
 #include "game/seasonal/BotanicPopupModel.h"
 #include "game/seasonal/IBotanicPopupView.h"
 #include "game/ui/popups/BasePopupViewController.h"
-#include "game/ui/popups/StandInPopups.h"
 
 namespace Platform::Engine { class Camera; }
 
@@ -71,9 +70,8 @@ public:
     bool HasFadeButton() const override { return false; }
     float OpeningDuration() const override { return 1.5f; }
 
-    // Whether the popup opens when asked: not yet in the menu (as StandInPopups says) while the
-    // players the tests drive through the menu cannot close it; built, it opens when told.
-    bool CanOpen() const { return StandInPopups::Open(); }
+    // Whether the popup opens when asked: it always does.
+    bool CanOpen() const { return true; }
 
     BotanicPopupModel GetViewModel();
     // The description of stage n (1-based) for the state, with the counter's variant.
@@ -104,6 +102,7 @@ protected:
     void OnBuild() override;
     void OnStartClose() override;
     void OnClose() override;
+    void HandleCloseButton() override;
 
 private:
     void OnOpened(const BotanicPopupOpenedEvent& event);

@@ -48,6 +48,9 @@ public:
     virtual void IntroSkipToPopup() = 0;
     virtual void SetPlantInitialStage(std::int32_t stageIndex) = 0;
     virtual void PotVfxVisibility(bool visible) = 0;
+    // The popup base has just shown the close button: the view hides it again, or its icon, where
+    // its screen keeps it hidden (a stage claim, the intro, the completed screen's opening).
+    virtual void ReapplyCloseButton() = 0;
 
 protected:
     IBotanicPopupView() = default;

@@ -693,13 +693,15 @@ protected:
 };
 
 TEST_F(MenuHubWithStandInPopupsTest, ButtonsOfPopupsStillToComeStayHiddenAndTheMenuStays) {
-    // The daily quest's popup is built: its button shows and takes its slot whatever the stand-ins.
+    // The daily quest's and the plant-growing event's popups are built: their buttons show and take
+    // their slots whatever the stand-ins.
     auto& quests = Resolve<DailyQuestService>();
     QuestsOn(quests, true);
     OpenKintsugi();   // its button tutorial is due
     OpenBotanic();
     Resolve<DailyGiftService>().dailyGiftParameters->isActive = true;
     Done<DailyQuestButtonTutorialItem>();
+    Done<BotanicButtonTutorialItem>();
     Done<DailyGiftTutorialItem>();
     const auto& handled = RecordEvents<ForceOpenHandledEvent>();
     MenuButtonConnector& hub = WaitForHub();
@@ -708,13 +710,13 @@ TEST_F(MenuHubWithStandInPopupsTest, ButtonsOfPopupsStillToComeStayHiddenAndTheM
     EXPECT_TRUE(MenuUIContext().Resolve<DailyQuestPopupViewController>()->openings.empty());
     EXPECT_EQ(MenuAlpha(), 1) << "the menu faded in";
     EXPECT_TRUE(Shown(Button<DailyQuestButtonController>())) << "a built popup's button";
+    EXPECT_TRUE(Shown(Button<BotanicButtonController>())) << "a built popup's button";
     for (const BaseButtonController* button :
-         std::initializer_list<const BaseButtonController*>{&Button<KintsugiButtonController>(), &Button<BotanicButtonController>(),
-                                                            &Button<SettingsButtonController>()}) {
+         std::initializer_list<const BaseButtonController*>{&Button<KintsugiButtonController>(), &Button<SettingsButtonController>()}) {
         EXPECT_FALSE(Shown(*button)) << button->GetView()->GetGameObject().Name();
     }
     EXPECT_TRUE(Shown(Button<DailyGiftButtonController>())) << "the gift popup is built: its button shows";
-    EXPECT_EQ(hub.LeftColumn().size(), 1u) << "the quest's button alone";
+    EXPECT_EQ(hub.LeftColumn().size(), 2u) << "the quest's and the plant's buttons";
     EXPECT_TRUE(hub.RightColumn().size() <= 2u) << "the gift and at most the no-ads button";
     ASSERT_FALSE(handled.empty());
     EXPECT_FALSE(hub.WaitingForTutorialCompletion()) << "no tutorial for a hidden button";

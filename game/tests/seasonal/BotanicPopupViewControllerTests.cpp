@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/animations/PlantFeatureController.h"
@@ -27,11 +30,13 @@
 #include "game/shell/events/ConsumableItemVisuallyUpdatedEvent.h"
 #include "game/shell/events/FadeUIEvent.h"
 #include "game/shell/events/LastWordFoundEvent.h"
+#include "game/shell/events/TextToastMessageEvent.h"
 #include "game/shell/events/UpdateConsumableItemVisuallyEvent.h"
 #include "game/shell/session/SessionRefreshService.h"
 #include "game/telemetry/SegmentationService.h"
 #include "game/tests/support/PictureProbe.h"
 #include "game/tests/support/SheetFixture.h"
+#include "game/tests/support/ToastProbe.h"
 #include "game/ui/popups/PopupFactories.h"
 #include "game/ui/popups/SlidePopupController.h"
 #include "game/ui/sheets/SlidePopupContentData.h"
@@ -44,12 +49,14 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/runtime/WallClock.h"
 #include "sdk/analytics/BaseRemoteConfigManager.h"
+#include "sdk/core/localization/Localization.h"
 
 namespace Game::Tests {
 namespace {
 
 using Platform::DateTime;
 using Platform::DateTimeKind;
+using Lanmere::Corvane::Tools::Localization;
 
 // The plant-growing popup in a menu scene of its own over an event of two stages (3 then 5 levels
 // from level 10, every day of the week, 25 coins then 2 hints) on Monday 5 January 2026, the
@@ -102,6 +109,8 @@ protected:
                 .FromNew()
                 .WithArguments(&SlidePopupView::Template(), &SlidePopupContentData::Default())
                 .NonLazy();
+            context.RegisterEvent<TextToastMessageEvent>();
+            InstallTextToasts(context, false);
             context.Register<BotanicPopupViewController>().FromNew().NonLazy();
         });
     }
@@ -203,6 +212,27 @@ TEST_F(BotanicPopupTest, TheIntroOpeningMarksThePlayBeforeAnyHoldAndTheHoldEndsT
     EXPECT_EQ(Controller().Scene()->CurrentPlant()->animation.introGrowths, 1);
 }
 
+// The intro's watering lines follow the gauge: the first from 0.15 of it, the second from 0.45; a
+// jump past both shows the first in that frame and the second from the next one.
+TEST_F(BotanicPopupTest, TheIntrosWateringLinesFollowTheGauge) {
+    Scene(0, false);
+    Open();
+    StepSeconds(4.5);
+    BotanicPopupBackgroundView& scene = *Controller().Scene();
+    ASSERT_NE(scene.introInfoText, nullptr);
+    const std::string first = Localization::GetText("BotanicIntroWaterTitle0");
+    const std::string second = Localization::GetText("BotanicIntroWaterTitle1");
+    scene.SetWaterFillAmount(0.14f);
+    EXPECT_NE(scene.introInfoText->GetText(), first);
+    scene.SetWaterFillAmount(0.5f);
+    EXPECT_EQ(scene.introInfoText->GetText(), first) << "the jump's own frame";
+    StepSeconds(0.4);
+    EXPECT_EQ(scene.introInfoText->GetText(), first) << "no second line without a later update";
+    scene.SetWaterFillAmount(0.5f);
+    StepSeconds(0.4);
+    EXPECT_EQ(scene.introInfoText->GetText(), second);
+}
+
 // The stage's texts: the counter "<Stage> n/total" and a description by the progress, with "@"
 // the levels left and its variants taking turns.
 TEST_F(BotanicPopupTest, TheTextsNameTheStageTheProgressAndTheLevelsLeft) {
@@ -296,11 +326,73 @@ TEST_F(BotanicPopupTest, ReopeningWithTheSamePlantKeepsItAndTheSharePanelOpensTh
         << "the picture is not blank";
 }
 
-// Drawn off-screen at 390 x 844 halfway through a hold of a stage claim: the plant in its pot, the
-// gauge filled to half (its fill's colour at a quarter of its length, its track's at three
-// quarters) and the stage counter.
-TEST_F(BotanicPopupTest, AFrameMidHoldShowsThePlantTheHalfFilledGaugeAndTheStageCounter) {
-    Platform::Engine::Screen::SetResolution(390, 844);
+// Each outcome of the save tells the player with its toast, and the popup stays.
+TEST_F(BotanicPopupTest, TheSaveTellsWhetherThePictureWasSavedFailedOrRefused) {
+    struct Case {
+        const char* name;
+        bool denied;
+        bool unwritable;   // a file stands where the gallery's folder goes
+        const char* toastKey;
+    };
+    Scene(1);
+    Open();
+    Controller().OnOpenSharePanelClicked();
+    StepSeconds(0.7);
+    auto* content = Resolve<SlidePopupController>().CurrentInstance()->contentContainer->GetGameObject().Children().at(0)->GetComponent<ShareBotanicSlidePopupContentView>();
+    ASSERT_NE(content, nullptr);
+    const auto folder = GallerySaverAndroid::SavedFile().parent_path();
+    for (const Case c : {Case{"saved", false, false, BotanicPopupViewController::SAVED_TOAST_KEY},
+                         Case{"refused", true, false, BotanicPopupViewController::SAVE_DENIED_TOAST_KEY},
+                         Case{"failed", false, true, BotanicPopupViewController::SAVE_FAILED_TOAST_KEY}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        if (c.unwritable) {
+            std::filesystem::create_directories(folder.parent_path());
+            std::ofstream(folder) << "not a folder";
+        }
+        GallerySaverAndroid::PermissionDenied() = c.denied;
+        auto& toasts = Resolve<RecordingTextToasts>().shown;
+        toasts.clear();
+        content->saveButton->Button()->Press();
+        // Past the button's guard against a second tap and the toasts' cooldown (a toast within
+        // 4 whole seconds of the last one is dropped).
+        StepSeconds(5.2);
+        EXPECT_EQ(toasts, std::vector<std::string>{Localization::GetText(c.toastKey)});
+        EXPECT_NE(Shown(), nullptr) << "the popup stays";
+        EXPECT_EQ(std::filesystem::is_regular_file(GallerySaverAndroid::SavedFile()), !c.denied && !c.unwritable);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// The close button: hidden through a stage claim (the player waters first) and shown again with
+// the next stage's card; shown at an opening without a claim.
+TEST_F(BotanicPopupTest, TheCloseButtonStaysHiddenThroughAStageClaim) {
+    Scene(3);
+    Open();
+    StepSeconds(1.6);   // past the opening
+    ASSERT_NE(Shown(), nullptr);
+    ASSERT_NE(Shown()->closeButton, nullptr);
+    EXPECT_FALSE(Shown()->closeButton->GetGameObject().ActiveSelf()) << "hidden in the claim";
+    Controller().OnTapButtonPressed();
+    StepSeconds(4.1);
+    for (int i = 0; i < 1000 && !Shown()->closeButton->GetGameObject().ActiveSelf(); ++i) Step(0.01);
+    EXPECT_TRUE(Shown()->closeButton->GetGameObject().ActiveSelf()) << "back with the next stage's card";
+    Controller().CloseImmediately();
+    Step(0.0);
+    Open();
+    StepSeconds(1.6);
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_TRUE(Shown()->closeButton->GetGameObject().ActiveSelf()) << "no claim: the close button shows";
+}
+
+// Drawn off-screen on a phone's and a wide window's screen halfway through a hold of a stage claim:
+// the plant in its pot, the gauge filled to half (its fill's colour at a quarter of its length, its
+// track's at three quarters) and the stage counter.
+class BotanicPopupFrameTest : public BotanicPopupTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(BotanicPopupFrameTest, AFrameMidHoldShowsThePlantTheHalfFilledGaugeAndTheStageCounter) {
+    const auto [width, height] = GetParam();
+    Platform::Engine::Screen::SetResolution(width, height);
     Scene(3);
     Open();
     ASSERT_NE(Shown(), nullptr);
@@ -308,7 +400,7 @@ TEST_F(BotanicPopupTest, AFrameMidHoldShowsThePlantTheHalfFilledGaugeAndTheStage
     ASSERT_TRUE(Shown()->IsTapButtonShown());
     Controller().OnTapButtonPressed();
     StepSeconds(2.0);
-    const auto frame = Picture::Render("botanic-mid-hold");
+    const auto frame = Picture::Render("botanic-mid-hold-" + std::to_string(width) + "x" + std::to_string(height));
     BotanicPopupBackgroundView& scene = *Controller().Scene();
     const auto plant = Picture::AreaOf(scene.plantImage);
     EXPECT_GT(Picture::Ink(*frame, plant, 30), 400) << "the plant and its pot";
@@ -321,7 +413,10 @@ TEST_F(BotanicPopupTest, AFrameMidHoldShowsThePlantTheHalfFilledGaugeAndTheStage
     EXPECT_TRUE(Picture::Near(filled, scene.fillImage->GetColor(), 14)) << int(filled.r) << "," << int(filled.g) << "," << int(filled.b);
     EXPECT_FALSE(Picture::Near(empty, scene.fillImage->GetColor(), 40)) << "the track beyond the fill";
     EXPECT_EQ(Shown()->progressHeaderText->GetText(), "Stage 1/2");
+    EXPECT_FALSE(Shown()->closeButton->GetGameObject().ActiveInHierarchy()) << "hidden until the plant is watered";
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, BotanicPopupFrameTest, testing::Values(std::pair{390, 844}, std::pair{1280, 800}));
 
 }  // namespace
 }  // namespace Game::Tests

@@ -27,6 +27,8 @@
 #include "game/seasonal/ArenaEntrancePopupViewController.h"
 #include "game/seasonal/ArenaExitPopupView.h"
 #include "game/seasonal/ArenaExitPopupViewController.h"
+#include "game/seasonal/BotanicPopupView.h"
+#include "game/seasonal/BotanicPopupViewController.h"
 #include "game/shell/events/CompleteLevelEvent.h"
 #include "game/ui/buttons/PlayButtonView.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -96,7 +98,8 @@ PlayFixture::Played PlayFixture::PlayLevels(int levels, double frameSeconds, dou
     while (static_cast<int>(completed.size() - completedBefore) < levels) {
         where = "scene '" + App().Scenes().ActiveSceneName() + "'";
         const bool acted =
-            TapClaim(where) || TapStreak(where) || TapEndScreen(where) || TapArena(where) || SpellNextWord(where) || TapMenu(where);
+            TapClaim(where) || TapStreak(where) || TapEndScreen(where) || TapArena(where) || TapBotanic(where) || SpellNextWord(where) ||
+            TapMenu(where);
         if (!acted) Step(frameSeconds_);
 
         const int found = Resolve<PlayerInventory>().Get<TotalFoundWordsNumberItem>();
@@ -230,6 +233,30 @@ bool PlayFixture::TapArena(std::string& where) {
         }
     }
     return false;
+}
+
+bool PlayFixture::TapBotanic(std::string& where) {
+    if (App().Scenes().ActiveSceneName() != "Menu") return false;
+    // The menu's popups live in its UI context, the scene context's first child.
+    const auto& menus = SceneContextCreator::SceneContext().ChildContexts();
+    auto* controller = menus.empty() ? nullptr
+                                     : menus.front()->Resolve<BotanicPopupViewController>(nullptr, Lanmere::Tandrel::ServiceType::DEFAULT_ID, false);
+    auto* view = controller != nullptr ? dynamic_cast<BotanicPopupView*>(controller->view()) : nullptr;
+    if (view == nullptr) return false;
+    where += ", the botanic popup";
+    // Its close button once it shows; in the intro or a stage claim the player waters first,
+    // holding the tap button until the plant grows.
+    if (view->closeButton != nullptr && view->closeButton->GetGameObject().ActiveInHierarchy() && Tap(view->closeButton->Button())) return true;
+    Button* tap = view->tapButton != nullptr ? view->tapButton->Button() : nullptr;
+    if (!view->IsTapButtonShown() || tap == nullptr || !tap->IsActiveAndEnabled() || !tap->Interactable() ||
+        Platform::Engine::EventSystem::Current() == nullptr) {
+        return false;
+    }
+    const auto area = tap->GetGameObject().GetRectTransform()->WorldRect();
+    finger.Press({area.x + area.width / 2, area.y + area.height / 2});
+    StepFor(BotanicPopupViewController::HOLD_DURATION + 0.2);
+    finger.Release();
+    return true;
 }
 
 bool PlayFixture::TapMenu(std::string& where) {

@@ -29,7 +29,8 @@ namespace Game::Tests {
 // taps through whatever screen follows the level, as a player who wants the next level would: the
 // end-of-level screen's "Tap to skip" or, once they take touches, its play button or portal, and
 // the menu's play button; a claim popup (the chapter reward at a new set) is tapped away once it
-// takes the tap; in the arena, the entrance popup's play button and the end screen. Each tap goes through the input and the event system at the middle of
+// takes the tap; in the arena, the entrance popup's play button and the end screen; in the menu, the
+// botanic popup's close button, or a hold of its tap button where it asks to water the plant. Each tap goes through the input and the event system at the middle of
 // what it aims at.
 class PlayFixture : public GameFixture {
 protected:
@@ -77,6 +78,9 @@ private:
     // The arena's entrance popup's play button and its end screen, once they take taps.
     bool TapArena(std::string& where);
     bool TapEndScreen(std::string& where);
+    // The botanic popup that opens by itself in the menu: its close button, or a hold of its tap
+    // button where the popup asks to water the plant first.
+    bool TapBotanic(std::string& where);
     bool TapMenu(std::string& where);
     // A press and a release at the middle of the button's rectangle (or of `at`, a part of it), when
     // it takes a tap now.
