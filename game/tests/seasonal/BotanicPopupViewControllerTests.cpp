@@ -326,6 +326,25 @@ TEST_F(BotanicPopupTest, ReopeningWithTheSamePlantKeepsItAndTheSharePanelOpensTh
         << "the picture is not blank";
 }
 
+// A finished event reopens on its completed screen: the close button shows, its icon hidden until
+// the screen's opening brings it in.
+TEST_F(BotanicPopupTest, ACompletedEventReopensOnItsCompletedScreenWithTheCloseIconComingInLast) {
+    Scene(8);   // both stages
+    Open();
+    Controller().CloseImmediately();
+    Step(0.0);
+    Open();
+    ASSERT_NE(Shown(), nullptr);
+    ASSERT_EQ(Controller().State(), StagedEventState::Completed);
+    StepSeconds(0.1);
+    const auto* icon = Shown()->closeButton->iconImage;
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(Shown()->closeButton->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(icon->GetColor().a, 0);
+    StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(icon->GetColor().a, 1);
+}
+
 // Each outcome of the save tells the player with its toast, and the popup stays.
 TEST_F(BotanicPopupTest, TheSaveTellsWhetherThePictureWasSavedFailedOrRefused) {
     struct Case {
