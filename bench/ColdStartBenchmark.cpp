@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFolders.h"
 #include "bench/SmokeRun.h"
 
 extern char** environ;
@@ -32,16 +33,10 @@ struct Run {
     double peakRssMb = 0;
 };
 
-std::string FreshFolder() {
-    std::string folder = (std::filesystem::temp_directory_path() / "sovi-coldstart-XXXXXX").string();
-    if (::mkdtemp(folder.data()) == nullptr) throw std::runtime_error("Cannot create a temporary folder");
-    return folder;
-}
-
 // Runs sovi with the arguments in a fresh data folder; with `untilLine`, reads its output until a line
 // contains the text, stops the clock there and sends SIGTERM.
 Run RunSovi(std::vector<std::string> arguments, const std::string& untilLine) {
-    const std::string folder = FreshFolder();
+    const std::string folder = FreshBenchFolder("sovi-coldstart");
     arguments.insert(arguments.begin(), SOVI_PROGRAM);
     arguments.push_back("--data-dir");
     arguments.push_back(folder + "/data");

@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench/BenchFolders.h"
 #include "bench/GameBench.h"
 #include "bench/SmokeRun.h"
 #include "framework/context/RootContextCreator.h"
@@ -42,30 +43,18 @@
 // faded in with its buttons, stepped and drawn off-screen.
 namespace {
 
-std::string FreshFolder() {
-    std::string folder = (std::filesystem::temp_directory_path() / "sovi-menu-bench-XXXXXX").string();
-    if (::mkdtemp(folder.data()) == nullptr) throw std::runtime_error("Cannot create a temporary folder");
-    return folder;
-}
-
-Platform::Engine::ApplicationSettings Settings(const std::string& folder) {
-    Platform::Engine::ApplicationSettings settings;
-    settings.Clock = Platform::Engine::ClockMode::Manual;
-    settings.DataPath = folder;
-    return settings;
-}
 
 struct MenuProgram {
-    MenuProgram() : folder(FreshFolder()) {
+    MenuProgram() : folder(FreshBenchFolder("sovi-menu-bench")) {
         {
             // A player past the tutorial level, on level 7.
-            Platform::Engine::Application first(Settings(folder));
+            Platform::Engine::Application first(ManualClockSettings(folder));
             first.Start();
             Game::GameInfo::SetFirstRun();
             first.Preferences().SetString(std::string(Game::PlayerInventory::PREFIX) + ".LevelNumber", "7");
         }
         Lanmere::Corvane::Core::PersistentData::WaitForSaves();
-        app = std::make_unique<Platform::Engine::Application>(Settings(folder));
+        app = std::make_unique<Platform::Engine::Application>(ManualClockSettings(folder));
         Game::RegisterScenes(app->Scenes());
         Lanmere::Corvane::Core::Internal::Initializer::AddStartupHooks(*app);
         Lanmere::Tandrel::RootContextCreator::AddStartupHook(*app);

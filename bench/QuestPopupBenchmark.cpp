@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench/BenchFolders.h"
 #include "bench/GameBench.h"
 #include "bench/SmokeRun.h"
 #include "framework/context/Context.h"
@@ -43,23 +44,11 @@
 // model built, the view spawned and filled) to the end of its first drawn frame (wall time).
 namespace {
 
-std::string FreshFolder() {
-    std::string folder = (std::filesystem::temp_directory_path() / "sovi-quest-bench-XXXXXX").string();
-    if (::mkdtemp(folder.data()) == nullptr) throw std::runtime_error("Cannot create a temporary folder");
-    return folder;
-}
-
-Platform::Engine::ApplicationSettings Settings(const std::string& folder) {
-    Platform::Engine::ApplicationSettings settings;
-    settings.Clock = Platform::Engine::ClockMode::Manual;
-    settings.DataPath = folder;
-    return settings;
-}
 
 struct QuestProgram {
-    QuestProgram() : folder(FreshFolder()) {
+    QuestProgram() : folder(FreshBenchFolder("sovi-quest-bench")) {
         {
-            Platform::Engine::Application first(Settings(folder));
+            Platform::Engine::Application first(ManualClockSettings(folder));
             first.Start();
             Game::GameInfo::SetFirstRun();
             const std::string prefix = std::string(Game::PlayerInventory::PREFIX) + ".";
@@ -68,7 +57,7 @@ struct QuestProgram {
             first.Preferences().SetString(prefix + "DailyQuestTutorial", "0000000001");
         }
         Lanmere::Corvane::Core::PersistentData::WaitForSaves();
-        app = std::make_unique<Platform::Engine::Application>(Settings(folder));
+        app = std::make_unique<Platform::Engine::Application>(ManualClockSettings(folder));
         Game::RegisterScenes(app->Scenes());
         Lanmere::Corvane::Core::Internal::Initializer::AddStartupHooks(*app);
         Lanmere::Tandrel::RootContextCreator::AddStartupHook(*app);

@@ -27,6 +27,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from levelgen import backgrounds, pictures  # noqa: E402
+from levelgen.contentfiles import report, write_or_check  # noqa: E402
 from levelgen.pictures import clamp, edge, glow, over  # noqa: E402
 from levelgen.sdkjson import dumps  # noqa: E402
 
@@ -380,25 +381,7 @@ def main(argv=None):
             with open(path, "wb") as f:
                 f.write(data)
         return 0
-    wrong = []
-    for relative, data in sorted(files().items()):
-        path = os.path.join(args.content, relative)
-        if args.check:
-            try:
-                with open(path, "rb") as f:
-                    if f.read() != data:
-                        wrong.append(relative)
-            except OSError:
-                wrong.append(relative)
-            continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(data)
-    if wrong:
-        print("daily card content differs: " + ", ".join(wrong), file=sys.stderr)
-        return 1
-    return 0
-
+    return report(write_or_check(files(), args.content, args.check), "daily card content")
 
 if __name__ == "__main__":
     sys.exit(main())

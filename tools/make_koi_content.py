@@ -16,6 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from levelgen.contentfiles import report, write_or_check  # noqa: E402
 from levelgen.sdkjson import dumps  # noqa: E402
 
 # (skin, English name, English description); the row is the koi's id.
@@ -58,20 +59,7 @@ def main(argv=None):
     parser.add_argument("--content", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content"))
     parser.add_argument("--check", action="store_true")
     args = parser.parse_args(argv)
-    wrong = []
-    for relative, data in sorted(files().items()):
-        path = os.path.join(args.content, relative)
-        if args.check:
-            try:
-                with open(path, "rb") as f:
-                    if f.read() != data:
-                        wrong.append(relative)
-            except OSError:
-                wrong.append(relative)
-            continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(data)
+    wrong = write_or_check(files(), args.content, args.check)
     english = os.path.join(args.content, "Localization", "English.json")
     with open(english, encoding="utf-8") as f:
         table = json.loads(f.read()).get("TextDict", {})
@@ -81,11 +69,7 @@ def main(argv=None):
                 wrong.append(f"Localization/English.json {key}")
             else:
                 print(f"make_koi_content: set {key} to {text!r} in the English table", file=sys.stderr)
-    if wrong:
-        print("koi content differs: " + ", ".join(wrong), file=sys.stderr)
-        return 1
-    return 0
-
+    return report(wrong, "koi content")
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -13,13 +13,12 @@ give the same bytes.
 import argparse
 import math
 import os
-import struct
 import sys
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from levelgen import icons  # noqa: E402
+from levelgen.contentfiles import float_png, mix, report, write_or_check  # noqa: E402
 
 WIDTH, HEIGHT = 96, 118
 SUBSAMPLES = 3
@@ -77,17 +76,8 @@ def sampled(fn, x, y):
     return hits / (SUBSAMPLES * SUBSAMPLES)
 
 
-def mix(a, b, t):
-    return tuple(p + (q - p) * t for p, q in zip(a, b))
-
-
 def png(pixels):
-    """An RGBA PNG of rows of (r, g, b, a) floats."""
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    raw = b"".join(b"\x00" + bytes(round(max(0.0, min(1.0, c)) * 255) for px in row for c in px) for row in pixels)
-    header = struct.pack(">IIBBBBB", WIDTH, HEIGHT, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    return float_png(WIDTH, HEIGHT, pixels)
 
 
 def face(colour, shape):
@@ -135,25 +125,7 @@ def main(argv=None):
     parser.add_argument("--content", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content"))
     parser.add_argument("--check", action="store_true")
     args = parser.parse_args(argv)
-    wrong = []
-    for relative, data in sorted(files().items()):
-        path = os.path.join(args.content, relative)
-        if args.check:
-            try:
-                with open(path, "rb") as f:
-                    if f.read() != data:
-                        wrong.append(relative)
-            except OSError:
-                wrong.append(relative)
-            continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(data)
-    if wrong:
-        print("mini-game card pictures differ: " + ", ".join(wrong), file=sys.stderr)
-        return 1
-    return 0
-
+    return report(write_or_check(files(), args.content, args.check), "mini-game card pictures")
 
 if __name__ == "__main__":
     sys.exit(main())

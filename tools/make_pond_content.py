@@ -15,9 +15,11 @@ import argparse
 import json
 import math
 import os
-import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from levelgen.contentfiles import float_png, mix, report, write_or_check  # noqa: E402
 
 WATER_SIZE = (120, 260)
 GROUND_SIZE = (120, 260)
@@ -40,19 +42,6 @@ PATTERN_COLOURS = [((0.99, 0.92, 0.80), (0.90, 0.25, 0.15)), ((0.96, 0.70, 0.20)
                    ((0.90, 0.92, 0.95), (0.20, 0.30, 0.55)), ((0.98, 0.60, 0.30), (0.15, 0.12, 0.12))]
 
 
-def png(width, height, pixels):
-    """An RGBA PNG of rows of (r, g, b, a) floats."""
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    raw = b"".join(b"\x00" + bytes(round(max(0.0, min(1.0, c)) * 255) for px in row for c in px) for row in pixels)
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-
-
-def mix(a, b, t):
-    return tuple(p + (q - p) * t for p, q in zip(a, b))
-
-
 def picture(size, shade, samples=2):
     """shade(u, v) -> (r, g, b, a) over the unit square (v down), averaged over samples x samples."""
     width, height = size
@@ -72,7 +61,7 @@ def picture(size, shade, samples=2):
             alpha = acc[3] / n
             row.append((acc[0] / acc[3], acc[1] / acc[3], acc[2] / acc[3], alpha) if acc[3] > 0 else (0, 0, 0, 0))
         rows.append(row)
-    return png(width, height, rows)
+    return float_png(width, height, rows)
 
 
 DEEP = (0.04, 0.25, 0.30)
@@ -184,25 +173,7 @@ def main(argv=None):
     parser.add_argument("--content", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content"))
     parser.add_argument("--check", action="store_true")
     args = parser.parse_args(argv)
-    wrong = []
-    for relative, data in sorted(files(args.content).items()):
-        path = os.path.join(args.content, relative)
-        if args.check:
-            try:
-                with open(path, "rb") as f:
-                    if f.read() != data:
-                        wrong.append(relative)
-            except OSError:
-                wrong.append(relative)
-            continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(data)
-    if wrong:
-        print("pond pictures differ: " + ", ".join(wrong), file=sys.stderr)
-        return 1
-    return 0
-
+    return report(write_or_check(files(args.content), args.content, args.check), "pond pictures")
 
 if __name__ == "__main__":
     sys.exit(main())

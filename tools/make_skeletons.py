@@ -24,7 +24,9 @@ shapes that the region's colour tints (without one the region is a plain rectang
 The phoenix of the arena: a body, a head with its crest, a tail of three feathers and two wings of
 two parts each, in a "default" skin of embers and gold and an "ash" skin; its animations are the
 wings folded ("wing_initial"), unfolding ("wing_opening"), beating slowly ("wing_idle", a loop) and
-beating hard to take off ("wing_fly"). Everything here is made from these numbers; nothing is read.
+beating hard to take off ("wing_fly"). The koi of the daily quest's pond: a body, head, fins and a
+tail of three bones, a skin per koi skin, and six idle swims ("Idle_1" … "Idle_6"). Everything here
+is made from these numbers; nothing is read.
 """
 import json
 import math
@@ -237,11 +239,144 @@ PHOENIX_PICTURES = {
 }
 
 
+# The koi of the daily quest's pond, seen from above with its head up: a body with its head, two
+# pectoral fins, a tail of two segments and a forked tail fin, and up to three patches on its back.
+# One skin per koi skin of the collection (tools/make_pond_content.py's colours, so the pond's
+# pictures and the skeleton agree), "default" the fallback koi. Its animations are six idle swims
+# ("Idle_1" … "Idle_6", each played once): the tail sways at its own pace and reach, the body bends against it
+# and the fins paddle, from a slow glide to a brisk beat.
+KOI_IDLES = [   # (seconds per beat, tail sway in degrees, body bend, fin paddle)
+    (2.4, 10.0, 3.0, 14.0),
+    (2.0, 14.0, 4.0, 18.0),
+    (1.6, 18.0, 5.0, 22.0),
+    (3.0, 8.0, 2.0, 10.0),
+    (1.2, 22.0, 6.0, 26.0),
+    (2.2, 12.0, 8.0, 16.0),
+]
+KOI_BEATS = 3
+KOI_PATCHES = [(14.0, 3.0), (-2.0, -4.0), (8.0, -10.0)]   # (x along the body, y across) of each patch
+
+
+def hex_colour(rgb, alpha=1.0):
+    return "".join(f"{round(max(0.0, min(1.0, c)) * 255):02x}" for c in (*rgb, alpha))
+
+
+def koi():
+    import make_pond_content   # the skins' colours
+    bones = [
+        bone("root"),
+        bone("body", "root", 0, -6, 90, 30),
+        bone("head", "body", 30, 0, 0, 12),
+        bone("finL", "body", 14, 8, 150, 14),
+        bone("finR", "body", 14, -8, -150, 14),
+        bone("tail1", "root", 0, -6, -90, 16),
+        bone("tail2", "tail1", 16, 0, 0, 12),
+        bone("tailFin", "tail2", 12, 0, 0, 16),
+    ]
+    draw = ["finL", "finR", "tailFin", "tail2", "tail1", "body", "head", "patch1", "patch2", "patch3"]
+    slots = [{"name": s, "bone": s if not s.startswith("patch") else "body", "attachment": s, "color": "ffffffff"}
+             for s in draw]
+
+    def skin(body, patch, patches):
+        fin = hex_colour(make_pond_content.mix(body, (1, 1, 1), 0.3), 0.75)
+        main = hex_colour(body)
+        out = {
+            "finL": {"finL": region(14, 9, fin, 6, 0, image="koiFin")},
+            "finR": {"finR": region(14, 9, fin, 6, 0, image="koiFin")},
+            "tailFin": {"tailFin": region(18, 26, fin, 7, 0, image="koiTailFin")},
+            "tail2": {"tail2": region(16, 14, main, 6, 0, image="koiTail")},
+            "tail1": {"tail1": region(20, 22, main, 8, 0, image="koiTail")},
+            "body": {"body": region(34, 30, main, 14, 0, image="koiBody")},
+            "head": {"head": region(14, 22, hex_colour(make_pond_content.mix(body, (0.2, 0.2, 0.2), 0.12)), 3, 0,
+                                    image="koiHead")},
+        }
+        for k in range(min(patches, len(KOI_PATCHES))):
+            x, y = KOI_PATCHES[k]
+            out[f"patch{k + 1}"] = {f"patch{k + 1}": region(11, 14, hex_colour(patch), x, y, image="koiPatch")}
+        return out
+
+    skins = {"default": skin((0.98, 0.6, 0.3), (0.99, 0.95, 0.9), 2)}
+    content = os.path.join(REPO, "content")
+    for name, (body, patch, patches) in sorted(make_pond_content.skins(content).items()):
+        skins[name] = skin(body, patch, patches)
+
+    # Each idle is KOI_BEATS beats, played once: the pond starts the next one when it ends.
+    animations = {}
+    for i, (beat, sway, bend, paddle) in enumerate(KOI_IDLES):
+        duration = beat * KOI_BEATS
+
+        def wave(lag, reach):
+            return lambda f: reach * math.sin(2 * math.pi * KOI_BEATS * f - lag) * math.sin(math.pi * f) ** 0.3
+        steps = 12 * KOI_BEATS
+        animations[f"Idle_{i + 1}"] = {"duration": round(duration, 4), "bones": {
+            "tail1": {"rotate": keys(duration, steps, wave(0.0, sway * 0.6))},
+            "tail2": {"rotate": keys(duration, steps, wave(0.7, sway))},
+            "tailFin": {"rotate": keys(duration, steps, wave(1.4, sway * 1.2))},
+            "body": {"rotate": keys(duration, steps, wave(math.pi, bend))},
+            "finL": {"rotate": keys(duration, steps, wave(0.3, paddle))},
+            "finR": {"rotate": keys(duration, steps, wave(0.3 + math.pi, paddle))},
+        }}
+    return {"name": "Koi", "width": 40, "height": 80, "bones": bones, "slots": slots, "skins": skins,
+            "animations": animations}
+
+
+# The koi's slot pictures, light grey shapes as the phoenix's: u along the bone, v across.
+
+def koi_body_picture(u, v, pixel):
+    across = abs(v - 0.5) * 2
+    half = 0.95 * math.sin(math.pi * clamp(0.15 + 0.85 * u)) ** 0.6
+    return 0.92 + 0.08 * (1 - across), edge(across - half, pixel)
+
+
+def koi_head_picture(u, v, pixel):
+    across = abs(v - 0.5) * 2
+    half = 0.92 * math.sqrt(clamp(1 - u * u))
+    return 0.9, edge(across - half, pixel)
+
+
+def koi_tail_picture(u, v, pixel):
+    across = abs(v - 0.5) * 2
+    half = 0.95 - 0.45 * u
+    return 0.92, edge(max(across - half, -u, u - 1), pixel)
+
+
+def koi_tail_fin_picture(u, v, pixel):
+    across = abs(v - 0.5) * 2
+    # A fan that widens to its end, forked by a notch in the middle.
+    half = 0.25 + 0.75 * u
+    notch = across - (u - 0.55) * 1.4
+    return 0.95, edge(max(across - half, -u, u - 1, -notch if u > 0.55 else -1), pixel)
+
+
+def koi_fin_picture(u, v, pixel):
+    across = abs(v - 0.5) * 2
+    half = 0.9 * math.sin(math.pi * clamp(u)) ** 0.5
+    return 0.95, edge(across - half, pixel)
+
+
+def koi_patch_picture(u, v, pixel):
+    d = math.hypot(u - 0.5, v - 0.5) * 2
+    return 1.0, edge(d - 0.9 - 0.08 * math.sin(7 * u + 3 * v), pixel)
+
+
+KOI_PICTURES = {
+    "koiBody": (koi_body_picture, 68, 60),
+    "koiHead": (koi_head_picture, 28, 44),
+    "koiTail": (koi_tail_picture, 40, 44),
+    "koiTailFin": (koi_tail_fin_picture, 36, 52),
+    "koiFin": (koi_fin_picture, 28, 18),
+    "koiPatch": (koi_patch_picture, 22, 28),
+}
+
+
 def files():
     """What the tool writes: relative path → bytes."""
     made = {os.path.join(FOLDER, "Phoenix.json"): (json.dumps(phoenix(), separators=(",", ":")) + "\n").encode("utf-8")}
     for name, (shape, width, height) in PHOENIX_PICTURES.items():
         made[os.path.join(FOLDER, "Phoenix", name + ".png")] = artwork.grey(shape, width, height)
+    made[os.path.join(FOLDER, "Koi.json")] = (json.dumps(koi(), separators=(",", ":")) + "\n").encode("utf-8")
+    for name, (shape, width, height) in KOI_PICTURES.items():
+        made[os.path.join(FOLDER, "Koi", name + ".png")] = artwork.grey(shape, width, height)
     return made
 
 

@@ -2,31 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
+#include "game/presentation/SkeletonAsset.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MemoTemplate.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/Physics2D.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/SpriteRenderer.h"
-#include "platform/engine/Texture2D.h"
+#include "platform/engine/SkeletonAnimation.h"
+#include "platform/engine/SkeletonRenderer.h"
 
 namespace Game {
 namespace {
 
 using Platform::Engine::Vector2;
 
-constexpr float kTwoPi = 6.28318530717958647692f;
-constexpr float kPixelsPerUnit = 100;
-
-std::shared_ptr<Platform::Engine::Sprite> SkinPicture(const std::string& skin) {
-    auto texture = Platform::Engine::Texture2D::Load(KoiView::SKIN_FOLDER + skin);
-    if (texture == nullptr) texture = Platform::Engine::Texture2D::SoftOval(32, 80, {0.98f, 0.6f, 0.3f, 1});
-    return Platform::Engine::Sprite::Create(texture, Platform::Engine::Rect{0, 0, static_cast<float>(texture->Width()),
-                                                                            static_cast<float>(texture->Height())},
-                                            {0.5f, 0.5f}, kPixelsPerUnit);
-}
+constexpr float kKoiTwoPi = 6.28318530717958647692f;
+// The skeleton's 80 units of length make 0.8 pond units, as the collider.
+constexpr float kKoiUnitsPerPondUnit = 100;
 
 }  // namespace
 
@@ -34,10 +30,22 @@ KoiView& KoiView::MakeTemplate() { return MakeKoi(); }
 
 const KoiView& KoiView::Template() { return Platform::Engine::MemoTemplate<&MakeKoi>(); }
 
+std::string KoiView::IdleName(int n) { return "Idle_" + std::to_string(n); }
+
 KoiView& KoiView::MakeKoi() {
     Platform::Engine::GameObject& root = Platform::Engine::GameObject::CreateTemplate("Koi");
     auto& koi = root.AddComponent<KoiView>();
-    koi.bodyRenderer = &root.AddComponent<Platform::Engine::SpriteRenderer>();
+    auto& skeleton = root.AddComponent<Platform::Engine::SkeletonAnimation>();
+    // The koi's bones, skins and idles are content of our own (tools/make_skeletons.py); without it
+    // the track keeps the idles' lengths and nothing is drawn.
+    skeleton.SetSkeletonData(SkeletonAsset::Load(SKELETON));
+    if (skeleton.Data() == nullptr) {
+        for (int n = 1; n <= IDLE_COUNT; ++n) skeleton.AddAnimation(IdleName(n), 6.0f);
+    }
+    koi.skeleton = &skeleton;
+    koi.bodyRenderer = &root.AddComponent<Platform::Engine::SkeletonRenderer>();
+    koi.bodyRenderer->skeleton = &skeleton;
+    koi.bodyRenderer->pixelsPerUnit = kKoiUnitsPerPondUnit;
     koi.bodyCollider = &root.AddComponent<Platform::Engine::BoxCollider2D>();
     koi.bodyCollider->size = {0.32f, 0.8f};
     return koi;
@@ -45,9 +53,8 @@ KoiView& KoiView::MakeKoi() {
 
 void KoiView::SetFish(std::int32_t fishId, const std::string& skinName) {
     _fishId = fishId;
-    if (skinName == _skinName && bodyRenderer != nullptr && bodyRenderer->GetSprite() != nullptr) return;
     _skinName = skinName;
-    if (bodyRenderer != nullptr) bodyRenderer->SetSprite(SkinPicture(skinName));
+    if (skeleton != nullptr && !skeleton->SetSkin(skinName)) skeleton->SetSkin(FALLBACK_SKIN);
 }
 
 void KoiView::SetLane(Vector2 centre, Vector2 radii, float phase) {
@@ -69,6 +76,48 @@ void KoiView::StartNewSwim() {
     Place();
 }
 
+void KoiView::PlayIdle(const std::string& name, bool now, float startTime, float rest) {
+    if (skeleton == nullptr) return;
+    const Platform::Engine::ObjectRef<KoiView> self(this);
+    skeleton->SetCompleteListener([self](const std::string&) {
+        if (self && self.Get()->onAnimationFinished) self.Get()->onAnimationFinished(*self.Get());
+    });
+    if (now || skeleton->CurrentAnimation().empty()) {
+        skeleton->SetAnimation(name, false);
+        if (startTime > 0) skeleton->Advance(std::min(startTime, IdleDuration(name) * 0.999f) / std::max(skeleton->TimeScale, 1e-6f));
+        return;
+    }
+    // The ended idle holds its last pose until the queued one's time comes.
+    skeleton->QueueAnimation(name, false, skeleton->ElapsedTime() + std::max(0.0f, rest));
+}
+
+const std::string& KoiView::CurrentIdle() const {
+    static const std::string none;
+    return skeleton != nullptr ? skeleton->CurrentAnimation() : none;
+}
+
+float KoiView::IdleDuration(const std::string& name) const {
+    if (skeleton == nullptr) return 0;
+    if (const auto& data = skeleton->Data()) {
+        const auto found = data->animations.find(name);
+        if (found != data->animations.end()) return found->second.duration;
+    }
+    return skeleton->HasAnimation(name) ? 6.0f : 0.0f;
+}
+
+void KoiView::FadeTo(float alpha, float seconds, std::function<void()> onDone) {
+    _fadeFrom = _alpha;
+    _fadeTarget = alpha;
+    _fadeSeconds = std::max(0.0f, seconds);
+    _fadeElapsed = 0;
+    _fadeDone = std::move(onDone);
+    if (_fadeSeconds <= 0) {
+        _alpha = alpha;
+        Tint();
+        if (auto done = std::exchange(_fadeDone, {})) done();
+    }
+}
+
 void KoiView::Glow() { _glowLeft = GLOW_SECONDS; }
 
 bool KoiView::TryHandlePointerUp(Vector2 worldPoint) {
@@ -86,25 +135,38 @@ void KoiView::Update() {
     if (lapSeconds > 0) _phase += dt * pace / lapSeconds;
     _phase -= std::floor(_phase);
     if (_glowLeft > 0) _glowLeft = std::max(0.0f, _glowLeft - dt);
-    if (bodyRenderer != nullptr) {
-        const float glow = _glowLeft > 0 ? std::sin(kTwoPi * 0.5f * _glowLeft / GLOW_SECONDS) : 0.0f;
-        bodyRenderer->SetColor({1 + 0.6f * glow, 1 + 0.6f * glow, 1 + 0.4f * glow, 1});
+    if (_fadeDone || _alpha != _fadeTarget) {
+        _fadeElapsed += dt;
+        const float t = _fadeSeconds > 0 ? std::min(1.0f, _fadeElapsed / _fadeSeconds) : 1.0f;
+        _alpha = _fadeFrom + (_fadeTarget - _fadeFrom) * t;
+        if (t >= 1) {
+            _alpha = _fadeTarget;
+            if (auto done = std::exchange(_fadeDone, {})) done();
+        }
     }
+    Tint();
     Place();
 }
 
+void KoiView::Tint() {
+    if (skeleton == nullptr) return;
+    const float glow = _glowLeft > 0 ? std::sin(kKoiTwoPi * 0.5f * _glowLeft / GLOW_SECONDS) : 0.0f;
+    skeleton->color = {1 + 0.6f * glow, 1 + 0.6f * glow, 1 + 0.4f * glow, _alpha};
+}
+
 void KoiView::Place() {
-    const float angle = kTwoPi * _phase;
+    const float angle = kKoiTwoPi * _phase;
     auto& object = GetGameObject();
     const float z = object.LocalPosition().z;
     object.SetLocalPosition({_centre.x + _radii.x * std::cos(angle), _centre.y + _radii.y * std::sin(angle), z});
-    // Head first: the tangent of the ellipse, the picture's head pointing up.
+    // Head first: the tangent of the ellipse, the skeleton's head pointing up.
     const float dx = -_radii.x * std::sin(angle), dy = _radii.y * std::cos(angle);
     object.SetLocalRotationZ(std::atan2(dy, dx) * 180.0f / 3.14159265358979323846f - 90.0f);
 }
 
 void KoiView::RemapReferences(const Platform::Engine::CloneMap& map) {
     Component::RemapReferences(map);
+    map.Remap(skeleton);
     map.Remap(bodyRenderer);
     map.Remap(bodyCollider);
 }

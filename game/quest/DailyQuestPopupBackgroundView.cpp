@@ -15,6 +15,7 @@
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Sprite.h"
+#include "platform/engine/SkeletonRenderer.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Texture2D.h"
 
@@ -176,7 +177,7 @@ void DailyQuestPopupBackgroundView::SetSortingOrders(const std::string& layer, i
     set(waterRenderer, 0);
     if (bottomParticles != nullptr) set(bottomParticles->GetGameObject().GetComponent<Platform::Engine::ParticleSystemRenderer>(), 1);
     if (koiParent != nullptr) {
-        for (auto* koiRenderer : koiParent->GetComponentsInChildren<SpriteRenderer>(true)) set(koiRenderer, 2);
+        for (auto* koiRenderer : koiParent->GetComponentsInChildren<Platform::Engine::SkeletonRenderer>(true)) set(koiRenderer, 2);
     }
     if (koi != nullptr) set(koi->bodyRenderer, 2);
     set(background, 3);

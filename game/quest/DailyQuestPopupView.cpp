@@ -696,10 +696,67 @@ void DailyQuestPopupView::SpawnKoi(int fishId, const std::string& skinName, bool
         _pondKoi.push_back(koi);
         _pond->koiPool.push_back(koi);
         _pond->SetSortingOrders(SortingLayerName(), GetSortingLayerData().FadeOrder + 1);
+        koi->SetFish(fishId, skinName);
+        SetKoiAnimationState(*koi, true);
     }
     koi->SetFish(fishId, skinName);
     koi->SetShown(show);
 }
+
+std::string DailyQuestPopupView::NextKoiIdle() { return DrawKoiIdle(_koiIdleBag); }
+
+std::string DailyQuestPopupView::DrawKoiIdle(std::vector<int>& bag) {
+    if (bag.empty()) {
+        for (int n = 1; n <= KoiView::IDLE_COUNT; ++n) bag.push_back(n);
+    }
+    const int at = Lanmere::Corvane::Tools::PCGRandom::Default().NextInt(0, static_cast<int>(bag.size()));
+    const auto index = static_cast<std::size_t>(std::clamp(at, 0, static_cast<int>(bag.size()) - 1));
+    const int n = bag[index];
+    bag.erase(bag.begin() + static_cast<std::ptrdiff_t>(index));
+    return KoiView::IdleName(n);
+}
+
+void DailyQuestPopupView::SetKoiAnimationState(KoiView& koi, bool initialState) {
+    const std::string idle = NextKoiIdle();
+    const Platform::Engine::ObjectRef<DailyQuestPopupView> self(this);
+    koi.onAnimationFinished = [self](KoiView& finished) {
+        if (self) self.Get()->OnKoiAnimationComplete(finished);
+    };
+    if (initialState) {
+        const float start = Lanmere::Corvane::Tools::PCGRandom::Default().NextPercentage() * koi.IdleDuration(idle);
+        koi.PlayIdle(idle, true, start, 0);
+        return;
+    }
+    const auto count = static_cast<float>(_pondKoi.size());
+    const float rest = count < 2 ? count : count + 4 * count * Lanmere::Corvane::Tools::PCGRandom::Default().NextPercentage();
+    koi.PlayIdle(idle, false, 0, rest);
+}
+
+void DailyQuestPopupView::OnKoiAnimationComplete(KoiView& koi) {
+    SetKoiAnimationState(koi, false);
+    if (_koiRotationCallback) _koiRotationCallback(koi.FishId());
+}
+
+void DailyQuestPopupView::SwapKoi(int oldFishId, int newFishId, const std::string& newSkin, Callback onComplete) {
+    KoiView* koi = PondKoi(oldFishId);
+    if (koi == nullptr) {
+        if (onComplete) onComplete();
+        return;
+    }
+    const Platform::Engine::ObjectRef<DailyQuestPopupView> self(this);
+    const Platform::Engine::ObjectRef<KoiView> swapped(koi);
+    koi->FadeTo(0, SWAP_FADE_SECONDS, [self, swapped, newFishId, newSkin, onComplete = std::move(onComplete)] {
+        if (!self || !swapped) return;
+        KoiView& turned = *swapped.Get();
+        turned.SetFish(newFishId, newSkin);
+        self.Get()->SetKoiAnimationState(turned, true);
+        turned.FadeTo(1, SWAP_FADE_SECONDS, onComplete);
+    });
+}
+
+void DailyQuestPopupView::SetKoiRotationCallback(std::function<void(int fishId)> callback) { _koiRotationCallback = std::move(callback); }
+
+void DailyQuestPopupView::ClearKoiRotationCallback() { _koiRotationCallback = nullptr; }
 
 void DailyQuestPopupView::AddKoiToPondWithAnimation(int fishId, const std::string& skinName) {
     SpawnKoi(fishId, skinName, true);

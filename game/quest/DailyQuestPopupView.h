@@ -59,6 +59,7 @@ public:
     static constexpr float OPENING_DURATION = 0.5f;
     static constexpr float TITLE_VISIBLE_SECONDS = 4;
     static constexpr float FADE_SECONDS = 0.5f;
+    static constexpr float SWAP_FADE_SECONDS = 0.5f;
 
     static DailyQuestPopupView& MakeTemplate();
     static const DailyQuestPopupView& Template();
@@ -107,6 +108,18 @@ public:
     void MarkGiftBoxStepsClaimed(const std::vector<int>& steps) override;
     void SetRowRefreshState(int row, Callback onRefresh, bool animated) override;
     void RefreshRowAfterAd(int row, const DailyQuestProgressData& data) override;
+    void SwapKoi(int oldFishId, int newFishId, const std::string& newSkin, Callback onComplete) override;
+    void SetKoiRotationCallback(std::function<void(int fishId)> callback) override;
+    void ClearKoiRotationCallback() override;
+
+    // The next idle swim of the pond's shuffle bag: each of "Idle_1" … "Idle_6" once in a run of
+    // six draws across every koi of the pond, the bag refilled when empty.
+    std::string NextKoiIdle();
+    static std::string DrawKoiIdle(std::vector<int>& bag);
+    // A new idle for the koi. `initialState`: at once, from a random point of it (a koi that just
+    // joined does not swim in step with the others); otherwise after its running idle ended and a
+    // rest: c seconds with c < 2 koi in the pond, else a random time between c and 5c.
+    void SetKoiAnimationState(KoiView& koi, bool initialState);
 
     // BaseView
     void AnimatePopupOpening(float existingPanelFadeOutDuration) override;
@@ -150,6 +163,7 @@ private:
     void ShowText(Platform::Engine::Text* text, const std::string& value);
     void RestartHeaderSequence(bool fadeIn);
     Platform::Tween::Sequence FadeInterface(float alpha);
+    void OnKoiAnimationComplete(KoiView& koi);
     bool ValidRow(int row) const { return row >= 0 && row < static_cast<int>(dailyQuestProgressViewArray.size()); }
 
     GameIconConfig* _gameIconConfig = nullptr;
@@ -162,6 +176,8 @@ private:
     const DailyQuestPopupBackgroundView* _pondTemplate = nullptr;
     DailyQuestPopupBackgroundView* _pond = nullptr;
     std::vector<KoiView*> _pondKoi;
+    std::vector<int> _koiIdleBag;
+    std::function<void(int)> _koiRotationCallback;
     std::shared_ptr<const DailyQuestKoiProgressData> _koiData;
     std::function<void()> _animationStart;
     std::function<void()> _rippleCreated;

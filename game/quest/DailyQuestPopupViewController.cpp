@@ -316,7 +316,37 @@ void DailyQuestPopupViewController::StartAnimations() {
         _rowStarts.push_back({row, 0, false});
         shown->StartInitialAnimations(row, 0);
     }
+    StartKoiRotation();
     StartSerenity();
+}
+
+void DailyQuestPopupViewController::StartKoiRotation() {
+    StopKoiRotation();
+    IDailyQuestPopupView* shown = view();
+    if (shown == nullptr || _dailyQuestService == nullptr) return;
+    const FishCollectionData* collection = _dailyQuestService->GetFishCollectionData();
+    if (collection == nullptr || collection->CollectedCount() <= POND_KOI_SHOWN) return;
+    _isKoiRotationInProgress = false;
+    shown->SetKoiRotationCallback([this](int fishId) { OnKoiSwimEnded(fishId); });
+}
+
+void DailyQuestPopupViewController::StopKoiRotation() {
+    if (IDailyQuestPopupView* shown = view()) shown->ClearKoiRotationCallback();
+    _isKoiRotationInProgress = false;
+}
+
+void DailyQuestPopupViewController::OnKoiSwimEnded(int fishId) {
+    IDailyQuestPopupView* shown = view();
+    if (_isKoiRotationInProgress || shown == nullptr || _dailyQuestService == nullptr) return;
+    _isKoiRotationInProgress = true;
+    const auto [exiting, entering] = _dailyQuestService->RotatePondKoi(fishId);
+    if (exiting < 0) {
+        _isKoiRotationInProgress = false;
+        return;
+    }
+    const std::string skin =
+        _fishSkeletonConfig != nullptr ? _fishSkeletonConfig->GetSkeletonName(static_cast<FishType>(entering)) : std::string();
+    shown->SwapKoi(exiting, entering, skin, [this] { _isKoiRotationInProgress = false; });
 }
 
 void DailyQuestPopupViewController::OnCompletedQuest(int placementIndex, int questIndex) {
@@ -546,6 +576,7 @@ void DailyQuestPopupViewController::OnStartClose() {
 }
 
 void DailyQuestPopupViewController::OnClose() {
+    StopKoiRotation();
     VFXController::StartAllBackgroundVFX();
     if (_dailyQuestService != nullptr) _dailyQuestService->SetPopupOpenState(false);
     if (_soundManager != nullptr) _soundManager->StopPopupTheme();

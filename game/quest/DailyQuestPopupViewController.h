@@ -133,6 +133,13 @@ private:
     void SpawnPondKoi();
     void EnsurePond();
 
+    // The pond's koi take turns when more are collected than it shows: each koi that ends a swim
+    // may be swapped for a collected one outside the pond.
+    static constexpr int POND_KOI_SHOWN = 6;
+    void StartKoiRotation();
+    void StopKoiRotation();
+    void OnKoiSwimEnded(int fishId);
+
     void StartSerenity();
     void StopSerenity();
     bool SerenityAllowed() const;
@@ -172,6 +179,7 @@ private:
     bool _isRewardedAdInProgress = false;
     bool _isQuestRefreshInProgress = false;
     bool _isSerenityActive = false;
+    bool _isKoiRotationInProgress = false;
     Platform::Engine::RoutineHandle _serenityRoutine;
     int _tapCount = 0;
     DailyQuestPopupBackgroundView* _dailyQuestPopupBackgroundView = nullptr;

@@ -53,6 +53,12 @@ public:
     virtual void SetRowRefreshState(int row, Callback onRefresh, bool animated) = 0;
     // For a row index 0..2 only: the row reset to the refilled quest.
     virtual void RefreshRowAfterAd(int row, const DailyQuestProgressData& data) = 0;
+    // The pond koi of `oldFishId` fades out over 0.5 s, turns into `newFishId` with `newSkin` and
+    // fades back in; without such a koi `onComplete` runs at once.
+    virtual void SwapKoi(int oldFishId, int newFishId, const std::string& newSkin, Callback onComplete) = 0;
+    // Called with a pond koi's fish id each time that koi ends an idle swim.
+    virtual void SetKoiRotationCallback(std::function<void(int fishId)> callback) = 0;
+    virtual void ClearKoiRotationCallback() = 0;
 
 protected:
     IDailyQuestPopupView() = default;

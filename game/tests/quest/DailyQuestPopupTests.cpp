@@ -42,6 +42,7 @@
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/SkeletonAnimation.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Image.h"
@@ -180,6 +181,47 @@ TEST_F(RippleCastClickTest, ATouchEndingOnAKoiLetsThatKoiReactAndOneBeginningOnT
     EXPECT_FALSE(other.IsDarting()) << "a koi elsewhere does not";
 }
 
+TEST_F(RippleCastClickTest, AKoiWearsItsSkinSwimsEachIdleOnceThenRestsAndFadesOnRequest) {
+    KoiView& koi = Platform::Engine::GameObject::Instantiate(KoiView::Template(), pond_->KoiParent());
+    ASSERT_NE(koi.skeleton, nullptr);
+    ASSERT_NE(koi.skeleton->Data(), nullptr) << "the koi's skeleton is packaged";
+    for (int n = 1; n <= KoiView::IDLE_COUNT; ++n) EXPECT_TRUE(koi.skeleton->HasAnimation(KoiView::IdleName(n))) << n;
+    koi.SetFish(0, "koi_dawn");
+    EXPECT_EQ(koi.skeleton->Skin(), "koi_dawn");
+    koi.SetFish(1, "no_such_koi");
+    EXPECT_EQ(koi.skeleton->Skin(), KoiView::FALLBACK_SKIN) << "a skin the skeleton lacks shows the fallback koi";
+    EXPECT_FALSE(koi.skeleton->ComputePose().empty()) << "the koi is drawn";
+
+    int finished = 0;
+    koi.onAnimationFinished = [&finished](KoiView&) { ++finished; };
+    const float length = koi.IdleDuration("Idle_5");
+    ASSERT_GT(length, 1);
+    koi.PlayIdle("Idle_5", true, 0, 0);
+    auto stepFor = [this](double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60) Step(1.0 / 60);
+    };
+    stepFor(length - 0.2);
+    EXPECT_EQ(finished, 0);
+    stepFor(0.3);
+    EXPECT_EQ(finished, 1) << "an idle swims once";
+    // The next one after a rest of 1 s in the last pose.
+    koi.PlayIdle("Idle_2", false, 0, 1);
+    stepFor(0.8);
+    EXPECT_EQ(koi.CurrentIdle(), "Idle_5");
+    stepFor(0.4);
+    EXPECT_EQ(koi.CurrentIdle(), "Idle_2");
+
+    bool faded = false;
+    koi.FadeTo(0, 0.5f, [&faded] { faded = true; });
+    stepFor(0.25);
+    EXPECT_NEAR(koi.Alpha(), 0.5f, 0.05f);
+    EXPECT_FALSE(faded);
+    stepFor(0.3);
+    EXPECT_FLOAT_EQ(koi.Alpha(), 0);
+    EXPECT_TRUE(faded);
+    EXPECT_FLOAT_EQ(koi.skeleton->color.a, 0) << "the skeleton's tint carries the fade";
+}
+
 // ---------------------------------------------------------------------------------------------
 // What the controller and the view work out on their own.
 
@@ -188,6 +230,17 @@ TEST(DailyQuestPopupRules, AnimatingRowsStartAQuarterStepApartCountingOnlyTheAni
     EXPECT_EQ(DailyQuestPopupViewController::RowStartDelays({true, true, true}), (Delays{0, 0.35f, 0.7f}));
     EXPECT_EQ(DailyQuestPopupViewController::RowStartDelays({false, false, true}), (Delays{0, 0, 0})) << "row 2 alone starts at once";
     EXPECT_EQ(DailyQuestPopupViewController::RowStartDelays({false, true, true}), (Delays{0, 0, 0.35f}));
+}
+
+TEST(DailyQuestPopupRules, SixIdleDrawsUseEachSwimOnceAndTheSeventhStartsANewBag) {
+    std::vector<int> bag;
+    for (int run = 0; run < 3; ++run) {
+        std::vector<std::string> drawn;
+        for (int i = 0; i < KoiView::IDLE_COUNT; ++i) drawn.push_back(DailyQuestPopupView::DrawKoiIdle(bag));
+        std::sort(drawn.begin(), drawn.end());
+        EXPECT_EQ(drawn, (std::vector<std::string>{"Idle_1", "Idle_2", "Idle_3", "Idle_4", "Idle_5", "Idle_6"})) << "run " << run;
+        EXPECT_TRUE(bag.empty());
+    }
 }
 
 TEST(DailyQuestPopupRules, EachDescriptionTypeHasItsKeyAndVariants) {
@@ -451,6 +504,47 @@ TEST_F(DailyQuestPopupTest, TheYinYangMessageClosesAtATapAndRunsItsCallback) {
     }
     EXPECT_EQ(popup.openings, 2);
 }
+
+
+// The pond of an opening with `collected` koi, the first six in the pond.
+class PondRotationTest : public DailyQuestPopupTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PondRotationTest, ThePondSwapsAKoiThatEndsItsSwimOnlyWhenMoreAreCollectedThanItShows) {
+    const int collected = GetParam();
+    Quests().HandleState();
+    Quests().HandleState();
+    FishCollectionData& collection = *Quests().GetFishCollectionData();
+    collection.HasIntroSeen = true;
+    std::vector<std::int32_t> pond;
+    for (std::int32_t id = 0; id < collected; ++id) {
+        auto koi = std::make_shared<FishRuntimeDatum>();
+        koi->fishId = id;
+        koi->collectedDate = Platform::DateTime(2026, 12, 1);
+        koi->isSeen = true;
+        collection.CollectedFishRuntimeData->push_back(koi);
+        if (id < 6) pond.push_back(id);
+    }
+    collection.SelectedFishIds = pond;
+    OpenFromTheMenu();
+    // Every koi ends its first idle within the longest idle (9 s) of the opening.
+    StepFor(12);
+    DailyQuestPopupView* view = View();
+    ASSERT_NE(view, nullptr);
+    std::vector<int> swimming;
+    for (KoiView* koi : view->PondKois()) swimming.push_back(koi->FishId());
+    std::sort(swimming.begin(), swimming.end());
+    if (collected <= 6) {
+        EXPECT_EQ(swimming, (std::vector<int>{0, 1, 2, 3, 4, 5})) << "no koi waits outside the pond";
+        return;
+    }
+    EXPECT_EQ(std::count(swimming.begin(), swimming.end(), 6), 1) << "the koi outside the pond swam in";
+    EXPECT_EQ(swimming.size(), 6u);
+    const auto& selected = *collection.SelectedFishIds;
+    EXPECT_NE(std::find(selected.begin(), selected.end(), 6), selected.end()) << "the pond's selection follows the swap";
+    for (KoiView* koi : view->PondKois()) EXPECT_FLOAT_EQ(koi->Alpha(), 1) << "fish " << koi->FishId() << " is back in full view";
+}
+
+INSTANTIATE_TEST_SUITE_P(Collected, PondRotationTest, testing::Values(6, 7));
 
 }  // namespace
 }  // namespace Game
