@@ -30,6 +30,7 @@
 #include "game/shell/settings/GameInfo.h"
 #include "game/tests/support/Finger.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/PictureProbe.h"
 #include "game/tests/support/RecordedAnalytics.h"
 #include "game/ui/buttons/DailyQuestButtonController.h"
 #include "game/ui/buttons/PlayButtonView.h"
@@ -368,7 +369,7 @@ TEST_F(DailyQuestPopupTest, SeenTheMenusQuestButtonOpensThePopupWithItsRowsKoiBa
     ASSERT_FALSE(analytics_.koiEvents.empty());
     EXPECT_EQ(analytics_.koiEvents[0], "koi_popup_opened reason=normal");
 
-    const auto frame = Platform::Engine::Tests::RenderOffscreen();
+    const auto frame = Tests::Picture::Render("daily-quest-popup-390x844");
     // Each row's bar: its fill's colour inside the filled part.
     for (int row = 0; row < 3; ++row) {
         DailyQuestProgressView& rowView = *view->dailyQuestProgressViewArray[static_cast<std::size_t>(row)];
