@@ -15,6 +15,10 @@
 - "Effects/PhoenixTrail": the trail under the flying phoenix, a streak fading downwards.
 - "Effects/ArenaGlowLeft", "Effects/ArenaGlowRight": the end screen's side glows, warm light up the
   screen's edges fading inwards.
+- "Patterns/ArenaButton": the tile of the pattern over the arena's play buttons, the arena pattern's
+  diamond and flame in white for the button's tint (40 x 40, repeating).
+- "Effects/ArenaTimeBadge": the badge under the entrance's time left, a plum pill with a gold rim
+  (96 x 48, stretched by its middle).
 
 The pictures carry their own colours; the game tints them white (and sets their alpha).
 """
@@ -154,6 +158,45 @@ def side_glow(left):
 FOLDERS = ("Effects", "Patterns")
 
 
+BUTTON_TILE = 40
+
+
+def button_pattern(u, v):
+    """One tile of the pattern over the arena's play buttons: the arena pattern's diamond and flame
+    in white (the button tints it), its joints meeting the next tile's at the side corners, so that
+    the tiles repeat as one lattice."""
+    cx, cy = (u - 0.5) * BUTTON_TILE, (v - 0.5) * BUTTON_TILE
+    half = BUTTON_TILE * 0.34
+    ring = abs(abs(cx) + abs(cy) - half) / math.sqrt(2) - 1.1
+    joint = max(abs(cy) - 1.1, half - abs(cx)) if abs(cx) >= half else abs(cy) + 100
+    lines = min(ring, joint)
+    drop = math.hypot(cx, cy - 1.5) - 3.4
+    tip = max(abs(cx) - 3.2 * clamp((cy + 7.0) / 8.5), -cy - 7.0, cy - 1.5)
+    flame = min(drop, tip)
+    return (1.0, 1.0, 1.0, max(0.75 * edge(lines, 1.0), 0.9 * edge(flame, 1.0)))
+
+
+BADGE_WIDTH, BADGE_HEIGHT = 96, 48
+PLUM = (59 / 255, 5 / 255, 51 / 255)
+
+
+def time_badge(u, v):
+    """The entrance's time-left badge: a plum pill with a gold rim and a warm glow along the rim's
+    inside, lighter at its top. Its ends are half circles, so the game stretches it by its middle
+    (a border of half its height) and the ends stay round."""
+    x, y = u * BADGE_WIDTH, v * BADGE_HEIGHT
+    radius = BADGE_HEIGHT / 2 - 1.0
+    cx = clamp(x, BADGE_HEIGHT / 2, BADGE_WIDTH - BADGE_HEIGHT / 2)
+    d = math.hypot(x - cx, y - BADGE_HEIGHT / 2) - radius          # the pill, negative inside
+    rim = abs(d + 1.6) - 1.2
+    inside = edge(d, 1.0)
+    sheen = 0.12 * clamp(1 - v * 1.8)
+    warmth = 0.35 * math.exp(-max(-d - 2.8, 0) / 4.0)
+    fill = (PLUM[0] + (GOLD[0] - PLUM[0]) * (warmth + sheen), PLUM[1] + (GOLD[1] - PLUM[1]) * (warmth + sheen),
+            PLUM[2] + (GOLD[2] - PLUM[2]) * (warmth + sheen), 0.82 * inside)
+    return over(GOLD + (0.95 * edge(rim, 1.0) * inside,), fill)
+
+
 def files():
     """What the tool writes: relative path → bytes."""
     return {
@@ -164,6 +207,8 @@ def files():
         os.path.join("Effects", "PhoenixTrail.png"): pictures.build(trail, 32, 128),
         os.path.join("Effects", "ArenaGlowLeft.png"): pictures.build(side_glow(True), 32, 128),
         os.path.join("Effects", "ArenaGlowRight.png"): pictures.build(side_glow(False), 32, 128),
+        os.path.join("Effects", "ArenaTimeBadge.png"): pictures.build(time_badge, BADGE_WIDTH, BADGE_HEIGHT),
+        os.path.join("Patterns", "ArenaButton.png"): pictures.build(button_pattern, BUTTON_TILE, BUTTON_TILE),
     }
 
 

@@ -10,11 +10,14 @@
 #include "game/seasonal/ArenaEntrancePhoenixView.h"
 #include "game/seasonal/ArenaEntrancePopupModel.h"
 #include "game/ui/buttons/PlayButtonView.h"
+#include "game/ui/buttons/TextButtonColorData.h"
+#include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -40,6 +43,20 @@ void SetEntranceAlpha(Graphic* graphic, float alpha) {
     color.a = alpha;
     graphic->SetColor(color);
 }
+
+// The arena play pill's colours: the gold of the badge's rim and the phoenix, the plum of the arena's tint.
+constexpr Platform::Engine::Color ARENA_BUTTON_GOLD{1.0f, 0.80f, 0.45f, 1};
+constexpr Platform::Engine::Color ARENA_BUTTON_PLUM{0.23f, 0.02f, 0.2f, 1};
+
+// The play pill's middle, a share of the popup's width and height.
+constexpr Vector2 PLAY_BUTTON_AT{0.5f, 0.155f};
+
+// Where the phoenix stands (a share of the popup's height, from its bottom) and its size in units.
+constexpr float PHOENIX_STAND_Y = 0.562f;
+constexpr float PHOENIX_SIZE = 200;
+
+// The time-left badge's picture (tools/make_arena_pictures.py), which carries its own colours.
+constexpr const char* TIME_BADGE_PICTURE = "Effects/ArenaTimeBadge";
 
 Tweener EntranceAlpha(const ObjectRef<Graphic>& graphic, float from, float to, float duration) {
     return Platform::Tween::Value<float>(from, to, duration, [graphic](const float& a) { SetEntranceAlpha(graphic.Get(), a); });
@@ -76,17 +93,19 @@ ArenaEntrancePopupView& MakeArenaEntranceTemplate() {
     view.animatedBgRect = view.panel;
     view.canvasGroup = &panel.AddComponent<CanvasGroup>();
     view.nirvanaText = &AddText(panel, "Arena", {0.1f, 0.77f}, {0.9f, 0.83f}, "", 22);
-    view.remainingTextBadgeImage = &AddImage(panel, "Badge", {0.22f, 0.71f}, {0.78f, 0.76f}, {1, 1, 1, 0.2f});
+    view.remainingTextBadgeImage = &AddImage(panel, "Badge", {0.22f, 0.71f}, {0.78f, 0.76f}, {1, 1, 1, 1});
+    ArenaEntrancePopupView::DressTimeBadge(*view.remainingTextBadgeImage);
     view.remainingTimeText = &AddText(view.remainingTextBadgeImage->GetGameObject(), "RemainingTime", {0, 0}, {1, 1}, "", 14);
     view.header = &AddText(panel, "Header", {0.05f, 0.36f}, {0.95f, 0.43f}, "", 30);
     view.description = &AddText(panel, "Description", {0.08f, 0.25f}, {0.92f, 0.36f}, "", 18);
     view.headerTextRt = view.header->GetGameObject().GetComponent<RectTransform>();
     view.descriptionRt = view.description->GetGameObject().GetComponent<RectTransform>();
     view.nirvanaTextRt = view.nirvanaText->GetGameObject().GetComponent<RectTransform>();
-    view.buttonPulseImage = &AddImage(panel, "ButtonPulse", {0.2f, 0.12f}, {0.8f, 0.19f}, {1, 1, 1, 0});
+    // The play pill sizes itself to its label around this point; the pulse takes its shape.
+    view.buttonPulseImage = &AddImage(panel, "ButtonPulse", PLAY_BUTTON_AT, PLAY_BUTTON_AT, {1, 1, 1, 0});
     view.buttonPulseRt = view.buttonPulseImage->GetGameObject().GetComponent<RectTransform>();
     GameObject& buttonObject = TemplateChild(panel, "PlayButton");
-    Place(buttonObject, panel, {0.2f, 0.12f}, {0.8f, 0.19f});
+    Place(buttonObject, panel, PLAY_BUTTON_AT, PLAY_BUTTON_AT);
     view.playButton = &PlayButtonView::Build(buttonObject, &GameObject::CreateTemplate);
     view.phoenixViewPrefab = &ArenaEntrancePhoenixView::Template();
     view._textEaseInConfig = AnimationPreset{Platform::Tween::Ease::OutCubic, 0.75f};
@@ -96,6 +115,39 @@ ArenaEntrancePopupView& MakeArenaEntranceTemplate() {
 }
 
 }  // namespace
+
+void ArenaEntrancePopupView::DressTimeBadge(Platform::Engine::Image& badge) {
+    badge.SetRaycastTarget(false);
+    const auto picture = TemplateIcons::Picture(TIME_BADGE_PICTURE);
+    if (picture == nullptr || picture->Texture() == nullptr) {
+        badge.SetColor({0.23f, 0.02f, 0.2f, 0.8f});
+        return;
+    }
+    // The picture is a pill: stretched by its middle, so that its round ends keep their shape.
+    const float half = picture->GetRect().height / 2;
+    badge.SetSprite(Platform::Engine::Sprite::Create(picture->Texture(), Platform::Engine::Vector4{half, half, half, half}));
+    badge.SetType(Platform::Engine::ImageType::Sliced);
+    badge.SetColor({1, 1, 1, 1});
+}
+
+void ArenaEntrancePopupView::ShapePulseLikeButton(Platform::Engine::Image& pulse, const PlayButtonView& button) {
+    const Platform::Engine::Image* fill = button.background;
+    if (fill != nullptr) {
+        Platform::Engine::Color color = fill->GetColor();
+        color.a = 0;
+        pulse.SetColor(color);
+        pulse.SetSprite(fill->GetSprite());
+        pulse.SetType(fill->Type());
+        pulse.SetPixelsPerUnitMultiplier(fill->PixelsPerUnitMultiplier());
+    }
+    auto* rect = pulse.GetGameObject().GetComponent<RectTransform>();
+    const auto* shape = button.GetGameObject().GetComponent<RectTransform>();
+    if (rect == nullptr || shape == nullptr) return;
+    rect->SetAnchors(shape->AnchorMin(), shape->AnchorMax());
+    rect->SetPivot(shape->Pivot());
+    rect->SetAnchoredPosition(shape->AnchoredPosition());
+    rect->SetSizeDelta(shape->SizeDelta());
+}
 
 const ArenaEntrancePopupView& ArenaEntrancePopupView::Template() {
     return Platform::Engine::MemoTemplate<&MakeArenaEntranceTemplate>();
@@ -140,11 +192,19 @@ void ArenaEntrancePopupView::Initialize(const ArenaEntrancePopupModel& model) {
     if (playButton != nullptr) {
         PlayButtonController(*playButton).InitializeButton(model.PlayButtonModel);
         playButton->SetNirvanaPatternActive(false);
+        // The arena's own pill: gold under the pattern, its label in the arena's plum.
+        playButton->SetColors(TextButtonColorData{ARENA_BUTTON_GOLD, ARENA_BUTTON_PLUM});
     }
     if (phoenixViewPrefab != nullptr) {
         GameObject* parent = phoenixParent != nullptr ? &phoenixParent->GetGameObject() : &GetGameObject();
         GameObject& phoenix = GameObject::Instantiate(phoenixViewPrefab->GetGameObject(), parent);
         _phoenixView = phoenix.GetComponent<ArenaEntrancePhoenixView>();
+        if (auto* rect = phoenix.GetComponent<RectTransform>()) {
+            // Between the title below and the arena's name and badge above: at its full size, once
+            // its wings are open, the tail stays clear of the title and the crest of the badge.
+            rect->SetAnchors({0.5f, PHOENIX_STAND_Y}, {0.5f, PHOENIX_STAND_Y});
+            rect->SetSizeDelta({PHOENIX_SIZE, PHOENIX_SIZE});
+        }
     }
     SetRemainingTime(model.TextData.RemainingTimeText);
     if (remainingTextBadgeImage != nullptr) remainingTextBadgeImage->GetGameObject().SetActive(!model.IsLastLevelCompleted);
@@ -196,11 +256,7 @@ Sequence ArenaEntrancePopupView::ConstructPopupUIOpeningSequence() {
     const ObjectRef<Graphic> pattern(playButton != nullptr ? playButton->nirvanaPattern : nullptr);
     if (buttonGroup) buttonGroup->SetAlpha(0);
     SetEntranceAlpha(label.Get(), 0);
-    if (pulse && playButton != nullptr && playButton->background != nullptr) {
-        Platform::Engine::Color color = playButton->background->GetColor();
-        color.a = 0;
-        buttonPulseImage->SetColor(color);
-    }
+    if (pulse && playButton != nullptr) ShapePulseLikeButton(*buttonPulseImage, *playButton);
     SetEntranceAlpha(pulse.Get(), 0);
 
     Sequence sequence = Platform::Tween::NewSequence();
@@ -223,7 +279,9 @@ Sequence ArenaEntrancePopupView::ConstructPopupUIOpeningSequence() {
     sequence.Join(EntranceAlpha(label, 0, 1, fadeIn).SetEase(_levelButtonFadeIn.ease));
     sequence.Join(EntranceAlpha(ObjectRef<Graphic>(nirvanaText), 0, 1, 2.0f));
     sequence.Join(EntranceAlpha(ObjectRef<Graphic>(remainingTimeText), 0, 1, 2.0f));
-    sequence.Join(EntranceAlpha(ObjectRef<Graphic>(remainingTextBadgeImage), 0, 0.2f, 2.0f));
+    // The badge comes in to its own alpha (its picture's colours are drawn at full strength).
+    const float badgeAlpha = remainingTextBadgeImage != nullptr ? remainingTextBadgeImage->GetColor().a : 1.0f;
+    sequence.Join(EntranceAlpha(ObjectRef<Graphic>(remainingTextBadgeImage), 0, badgeAlpha, 2.0f));
     sequence.Append(EntranceAlpha(pulse, 0, 1, 0.01f));
     const Vector2 pulseSize = pulseRect ? pulseRect->SizeDelta() : Vector2{};
     sequence.Append(Platform::Tween::Value<float>(0, 40, 1.25f, [pulseRect, pulseSize](const float& grow) {

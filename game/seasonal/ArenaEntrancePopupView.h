@@ -39,6 +39,11 @@ public:
     static constexpr const char* NIRVANA_TEXT_KEY = "NirvanaText";   // the arena's name over the badge
 
     static const ArenaEntrancePopupView& Template();
+    // Dresses a time-left badge (this popup's and the exit popup's) in the arena's badge picture, a
+    // plum pill with a gold rim stretched by its middle; a plum box when the content lacks it.
+    static void DressTimeBadge(Platform::Engine::Image& badge);
+    // Gives a play pill's pulse the pill's picture, slicing, corner scale and place, clear in its colour.
+    static void ShapePulseLikeButton(Platform::Engine::Image& pulse, const PlayButtonView& button);
 
     ArenaEntrancePopupView();
     ArenaEntrancePopupView(const ArenaEntrancePopupView& other);

@@ -5,6 +5,7 @@
 #include "framework/injection/Injector.h"
 #include "framework/ui/Button.h"
 #include "game/seasonal/ArenaEntrancePhoenixView.h"
+#include "game/seasonal/ArenaEntrancePopupView.h"
 #include "game/seasonal/ArenaExitPopupModel.h"
 #include "game/seasonal/ArenaOutroAnimation.h"
 #include "game/menu/PlayButtonController.h"
@@ -33,6 +34,9 @@ using Platform::Engine::RectTransform;
 using Platform::Engine::Vector2;
 using Platform::Tween::Sequence;
 using Platform::Tween::Tweener;
+
+// The play pill's middle, a share of the popup's width and height.
+constexpr Vector2 EXIT_PLAY_BUTTON_AT{0.5f, 0.335f};
 
 void SetExitAlpha(Graphic* graphic, float alpha) {
     if (graphic == nullptr) return;
@@ -70,16 +74,18 @@ ArenaExitPopupView& MakeArenaExitTemplate() {
     view.canvasGroup = &panel.AddComponent<CanvasGroup>();
     view.header = &AddText(panel, "Header", {0.05f, 0.62f}, {0.95f, 0.7f}, "", 30);
     view.description = &AddText(panel, "Description", {0.08f, 0.5f}, {0.92f, 0.62f}, "", 18);
-    view.remainingTextBadgeImage = &AddImage(panel, "Badge", {0.35f, 0.72f}, {0.65f, 0.76f}, {1, 1, 1, 0.2f});
+    view.remainingTextBadgeImage = &AddImage(panel, "Badge", {0.35f, 0.72f}, {0.65f, 0.76f}, {1, 1, 1, 1});
+    ArenaEntrancePopupView::DressTimeBadge(*view.remainingTextBadgeImage);
     view.remainingTimeText = &AddText(view.remainingTextBadgeImage->GetGameObject(), "Ended", {0, 0}, {1, 1}, "", 14);
     view.nirvanaText = &AddText(panel, "Arena", {0.1f, 0.77f}, {0.9f, 0.83f}, "", 22);
     view.headerTextRt = view.header->GetGameObject().GetComponent<RectTransform>();
     view.descriptionRt = view.description->GetGameObject().GetComponent<RectTransform>();
     view.nirvanaTextRt = view.nirvanaText->GetGameObject().GetComponent<RectTransform>();
-    view.buttonPulseImage = &AddImage(panel, "ButtonPulse", {0.2f, 0.3f}, {0.8f, 0.37f}, {1, 1, 1, 0});
+    // The play pill sizes itself to its label around this point; the pulse takes its shape.
+    view.buttonPulseImage = &AddImage(panel, "ButtonPulse", EXIT_PLAY_BUTTON_AT, EXIT_PLAY_BUTTON_AT, {1, 1, 1, 0});
     view.buttonPulseRt = view.buttonPulseImage->GetGameObject().GetComponent<RectTransform>();
     GameObject& buttonObject = TemplateChild(panel, "PlayButton");
-    Place(buttonObject, panel, {0.2f, 0.3f}, {0.8f, 0.37f});
+    Place(buttonObject, panel, EXIT_PLAY_BUTTON_AT, EXIT_PLAY_BUTTON_AT);
     view.playButton = &PlayButtonView::Build(buttonObject, &GameObject::CreateTemplate);
     view.arenaExitFadePanel = &AddImage(root, "WhitePanel", {0, 0}, {1, 1}, {1, 1, 1, 0});
     view.phoenixViewPrefab = &ArenaEntrancePhoenixView::WorldTemplate();   // at the scene's root, in its units
@@ -129,6 +135,7 @@ void ArenaExitPopupView::Initialize(const ArenaExitPopupModel& model) {
     if (phoenixViewPrefab != nullptr) {
         GameObject& phoenix = GameObject::Instantiate(phoenixViewPrefab->GetGameObject(), nullptr);
         _phoenixView = phoenix.GetComponent<ArenaEntrancePhoenixView>();
+        _phoenixAlive = Platform::Engine::ObjectRef<Platform::Engine::Component>(_phoenixView);
     }
     if (playButton != nullptr) {
         PlayButtonController(*playButton).InitializeButton(model.PlayButtonModel);
@@ -186,11 +193,7 @@ Sequence ArenaExitPopupView::ConstructPopupUIOpeningSequence() {
     if (buttonGroup) buttonGroup->SetAlpha(0);
     SetExitAlpha(label.Get(), 0);
     SetExitAlpha(pulse.Get(), 0);
-    if (pulse && playButton != nullptr && playButton->background != nullptr) {
-        Platform::Engine::Color color = playButton->background->GetColor();
-        color.a = 0;
-        buttonPulseImage->SetColor(color);
-    }
+    if (pulse && playButton != nullptr) ArenaEntrancePopupView::ShapePulseLikeButton(*buttonPulseImage, *playButton);
 
     Sequence sequence = Platform::Tween::NewSequence();
     sequence.Pause();
@@ -212,7 +215,8 @@ Sequence ArenaExitPopupView::ConstructPopupUIOpeningSequence() {
     }
     sequence.Join(ExitAlpha(ObjectRef<Graphic>(nirvanaText), 0, 1, 2.0f));
     sequence.Join(ExitAlpha(ObjectRef<Graphic>(remainingTimeText), 0, 1, 2.0f));
-    sequence.Join(ExitAlpha(ObjectRef<Graphic>(remainingTextBadgeImage), 0, 1, 2.0f));
+    const float badgeAlpha = remainingTextBadgeImage != nullptr ? remainingTextBadgeImage->GetColor().a : 1.0f;
+    sequence.Join(ExitAlpha(ObjectRef<Graphic>(remainingTextBadgeImage), 0, badgeAlpha, 2.0f));
     sequence.Append(ExitAlpha(pulse, 0, 1, 0.01f));
     const Vector2 pulseSize = pulseRect ? pulseRect->SizeDelta() : Vector2{};
     sequence.Append(Platform::Tween::Value<float>(0, 40, 1.25f, [pulseRect, pulseSize](const float& grow) {
@@ -268,6 +272,9 @@ void ArenaExitPopupView::FadePanelIn() {
 void ArenaExitPopupView::OnDestroy() {
     _popupFade.Kill();
     _whiteFade.Kill();
+    // The phoenix is not the popup's child (it stands in the scene's units), so it is taken along here.
+    if (Platform::Engine::Component* phoenix = _phoenixAlive.Get()) GameObject::Destroy(phoenix->GetGameObject());
+    _phoenixAlive.Reset();
     BasePopupView::OnDestroy();
 }
 

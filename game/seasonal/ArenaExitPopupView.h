@@ -7,6 +7,7 @@
 #include "game/presentation/AnimationPreset.h"
 #include "game/ui/popups/BasePopupView.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/tween/Sequence.h"
 
 namespace Platform::Engine {
@@ -30,8 +31,8 @@ struct ArenaExitPopupModel;
 // texts, button and pulse come in, all on real time so that a paused game does not hold them. The
 // first click on the button brings the phoenix back and whitens the screen (FadePanelIn: white over
 // 3 s, the model's "faded" action, back over 2.25 s, its "complete" action); later clicks change
-// nothing. Spawned for one exit; the phoenix belongs to the scene, which the menu's load ends. Main
-// thread only.
+// nothing. Spawned for one exit; the phoenix lies at the scene's root but leaves with the popup (or
+// with the scene, should that go first). Main thread only.
 class ArenaExitPopupView final : public Platform::Engine::Cloneable<ArenaExitPopupView, BasePopupView> {
 public:
     static constexpr float WHITE_IN_DURATION = 3.0f;
@@ -56,7 +57,8 @@ public:
     ArenaOutroAnimationModel GetArenaOutroAnimationModel();
 
     ArenaOutroAnimation* GetArenaOutroAnimation() const { return _arenaOutroAnimation.get(); }
-    ArenaEntrancePhoenixView* PhoenixView() const { return _phoenixView; }
+    // The popup's phoenix; nullptr once it is gone.
+    ArenaEntrancePhoenixView* PhoenixView() const { return _phoenixAlive ? _phoenixView : nullptr; }
     bool ExitStarted() const { return _exitStarted; }
 
     void RemapReferences(const Platform::Engine::CloneMap& map) override;
@@ -87,6 +89,7 @@ protected:
 
 private:
     ArenaEntrancePhoenixView* _phoenixView = nullptr;
+    Platform::Engine::ObjectRef<Platform::Engine::Component> _phoenixAlive;
     std::unique_ptr<ArenaOutroAnimation> _arenaOutroAnimation;
     ArenaOutroAnimationModel _arenaOutroAnimationModel;
     SoundManager* _soundManager = nullptr;

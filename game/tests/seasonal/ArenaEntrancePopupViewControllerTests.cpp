@@ -251,7 +251,7 @@ TEST_F(ArenaEntrancePopupTest, TheEntranceDrawsTitleTimeLeftPhoenixAndThenThePla
     ASSERT_NE(shown, nullptr);
     StepSeconds(6.0);
     const auto frame = Picture::Render("arena-entrance-6s");
-    EXPECT_GT(Ink(*frame, Picture::AreaOf(shown->header)), 40) << "the title";
+    EXPECT_GT(Picture::Ink(*frame, Picture::AreaOf(shown->header), 20), 40) << "the title, coming in";
     EXPECT_GT(Ink(*frame, Picture::AreaOf(shown->remainingTimeText)), 20) << "the time left";
     StepSeconds(2.0);
     const auto later = Picture::Render("arena-entrance-8s");
@@ -265,6 +265,16 @@ TEST_F(ArenaEntrancePopupTest, TheEntranceDrawsTitleTimeLeftPhoenixAndThenThePla
     const auto bodyAt = Picture::Middle(Picture::AreaOf(slots[static_cast<std::size_t>(body)]));
     EXPECT_FALSE(Picture::Near(Picture::Pixel(*frame, bodyAt), Picture::Of(Picture::Pixel(*frame, {phoenix.x + 1, phoenix.y + 1})), 20))
         << "the phoenix's body is drawn over its rectangle";
+    // At its full size, its wings open, the phoenix keeps off the title and the arena's badge.
+    const auto apart = [](const Platform::Engine::Rect& a, const Platform::Engine::Rect& b) {
+        return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+    };
+    for (const auto* slot : slots) {
+        if (slot == nullptr || !slot->GetGameObject().ActiveInHierarchy()) continue;
+        const Platform::Engine::Rect part = Picture::AreaOf(slot);
+        EXPECT_TRUE(apart(part, Picture::AreaOf(shown->headerTextRt))) << slot->GetGameObject().Name() << " over the title";
+        EXPECT_TRUE(apart(part, Picture::AreaOf(shown->remainingTextBadgeImage))) << slot->GetGameObject().Name() << " over the badge";
+    }
 }
 
 }  // namespace

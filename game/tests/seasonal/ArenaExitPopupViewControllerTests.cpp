@@ -23,6 +23,8 @@
 #include "game/tests/support/PictureProbe.h"
 #include "game/ui/buttons/PlayButtonView.h"
 #include "game/ui/popups/PopupFactories.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SkeletonAnimation.h"
 #include "platform/engine/SkeletonRenderer.h"
@@ -88,6 +90,27 @@ TEST_F(ArenaExitPopupTest, OpensWhenTheMenuAsksOrALevelIsCompletedAfterTheArenaE
     ASSERT_NE(Shown(), nullptr);
     EXPECT_EQ(Shown()->header->GetText(), Lanmere::Corvane::Tools::Localization::GetText("NirvanaEndMenuTitle"));
     EXPECT_NE(Shown()->PhoenixView(), nullptr) << "a phoenix at the scene's root";
+}
+
+// The phoenix stands at the scene's root, apart from the popup, yet goes when the popup goes: a
+// second exit popup brings its own phoenix and leaves none of the first behind.
+TEST_F(ArenaExitPopupTest, ThePhoenixLeavesWithItsPopup) {
+    Scene();
+    Tests::StoreFinishedArenaRun(Resolve<ArenaService>());
+    Send(ShowArenaExitViewEvent{});
+    ASSERT_NE(Shown(), nullptr);
+    ASSERT_NE(Shown()->PhoenixView(), nullptr);
+    const Platform::Engine::ObjectRef<Platform::Engine::GameObject> first(&Shown()->PhoenixView()->GetGameObject());
+    StepSeconds(1.5);   // the phoenix on its way up
+    Controller().CloseImmediately();
+    Step(0.0);
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_EQ(first, nullptr) << "the phoenix left with its popup";
+    Send(ShowArenaExitViewEvent{});
+    ASSERT_NE(Shown(), nullptr);
+    ASSERT_NE(Shown()->PhoenixView(), nullptr) << "the next popup brings its own";
+    StepSeconds(3.0);
+    EXPECT_GT(Shown()->PhoenixView()->GetGameObject().Position().y, -1.0f) << "and it rises as the first did";
 }
 
 TEST_F(ArenaExitPopupTest, TheButtonNamesTheArenaLevelAndAnswersPressAndRelease) {

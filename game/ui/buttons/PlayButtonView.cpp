@@ -11,6 +11,7 @@
 #include "game/core/levels/LevelDifficultyBadgeModel.h"
 #include "game/ui/buttons/PlayButtonBadgeColorModel.h"
 #include "game/ui/colors/ColorHelper.h"
+#include "game/ui/layout/TemplateIcons.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Sprite.h"
@@ -39,10 +40,11 @@ constexpr Vector2 PLAY_BADGE_SIZE{46, 22};
 // The pattern keeps clear of the round ends.
 constexpr Vector2 PLAY_PATTERN_INSET{20, 6};
 constexpr float PLAY_BADGE_STROKE = 2;
-// The pattern's stripes: this many pixels wide, every so many pixels, at this opacity.
+// The stand-in pattern's stripes: this many pixels wide, every so many pixels, at this opacity.
 constexpr int PATTERN_TILE = 32;
 constexpr int PATTERN_STRIPE = 6;
 constexpr float PATTERN_ALPHA = 0.45f;
+constexpr const char* PATTERN_PICTURE = "Patterns/ArenaButton";
 
 // "#RRGGBB" or "#RRGGBBAA" as a colour; nothing for any other text.
 std::optional<Color> ParsePlayHtmlColor(std::string_view html) {
@@ -70,9 +72,12 @@ std::shared_ptr<Sprite> PillSprite() {
     return sprite;
 }
 
-// Diagonal white stripes on a clear ground: the arena pattern, tinted by its image's colour.
+// The arena pattern's tile (tools/make_arena_pictures.py): white diamonds, each holding a flame,
+// joined into a lattice, tinted by the image's colour. Diagonal white stripes stand in for it when
+// the content lacks the picture.
 std::shared_ptr<Sprite> PatternSprite() {
     static const std::shared_ptr<Sprite> sprite = [] {
+        if (std::shared_ptr<Sprite> tile = TemplateIcons::Picture(PATTERN_PICTURE)) return tile;
         auto texture = std::make_shared<Texture2D>(PATTERN_TILE, PATTERN_TILE);
         const auto alpha = static_cast<std::uint8_t>(PATTERN_ALPHA * 255);
         for (int y = 0; y < PATTERN_TILE; ++y) {
