@@ -22,7 +22,7 @@
 // the arena closed it restarts the count of sets (one write too). And one frame of the phoenix's
 // skeleton: its track advanced by a frame of 1/60 s; and the same frame of the scene's phoenix (the
 // arena exit popup's) with its pose drawn off-screen at 390 x 844, pictures and all (the drawing of
-// an otherwise empty scene).
+// an otherwise empty scene, which BM_EmptySceneDrawn measures alone).
 namespace {
 
 using Lanmere::Tandrel::Context;
@@ -90,5 +90,17 @@ void BM_PhoenixSkeletonFrameDrawn(benchmark::State& state) {
     state.counters["draw calls"] = display.GetRenderer().DrawCalls();
 }
 BENCHMARK(BM_PhoenixSkeletonFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+// The same off-screen frame with no phoenix in the scene: what the display's clearing and
+// compositing cost alone, so that the phoenix's own share is the difference.
+void BM_EmptySceneDrawn(benchmark::State& state) {
+    ArenaBench b(false);
+    Platform::Engine::Screen::SetResolution(390, 844);
+    Platform::Display::OffscreenDisplay display(390, 844);
+    display.Draw();
+    for (auto _ : state) display.Draw();
+    state.counters["draw calls"] = display.GetRenderer().DrawCalls();
+}
+BENCHMARK(BM_EmptySceneDrawn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
