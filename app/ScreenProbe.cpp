@@ -247,6 +247,13 @@ std::vector<ScreenElement> ListElements() {
         RectTransform* own = taker->GetRectTransform();
         element.rect = FromTop(own != nullptr ? ScreenBoxUp(*own) : box);
         element.tap = {box.x + box.width / 2, box.y + box.height / 2};
+        if (!OnScreen(element.tap)) {
+            // A backdrop larger than the screen may have its middle beyond an edge: a player taps it
+            // in the middle of the part of it that is on the screen.
+            const float left = std::max(0.0f, box.x), right = std::min(static_cast<float>(Screen::Width()), box.x + box.width);
+            const float bottom = std::max(0.0f, box.y), top = std::min(static_cast<float>(Screen::Height()), box.y + box.height);
+            if (right - left >= 1 && top - bottom >= 1) element.tap = {(left + right) / 2, (bottom + top) / 2};
+        }
         element.onScreen = OnScreen(element.tap);
         if (element.onScreen && events != nullptr && TapTaker(events->ObjectUnder(element.tap)) != taker) {
             // Its middle is covered: a point of the part of it on the screen that still takes the tap.
@@ -472,9 +479,11 @@ std::vector<ScreenFinding> ProbeScreen(const RenderTexture& frame, const std::ve
         if (element.object == nullptr) continue;   // the platform's own views
         // A strip's items scrolled out of view are reached by scrolling, not lost off the screen.
         if (InScrollContent(*element.object)) continue;
+        // A backdrop over the whole screen (a fade) may be larger than it on purpose.
         if (!element.onScreen) {
             findings.push_back({"offscreen", element.path, element.rect, "its tap point lies off the screen"});
-        } else if (shown < 0.9f && !element.behindModal && element.coveredBy.empty()) {
+        } else if (shown < 0.9f && !element.behindModal && element.coveredBy.empty() &&
+                   !SpansScreen({r.x, static_cast<float>(Screen::Height()) - r.y - r.height, r.width, r.height})) {
             char detail[64];
             std::snprintf(detail, sizeof detail, "runs off the screen (%.0f%% of it shown)", shown * 100);
             findings.push_back({"offscreen", element.path, element.rect, detail});

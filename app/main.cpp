@@ -6,7 +6,8 @@
 // unless --headless; --screenshot saves the last frame drawn off-screen. A window that cannot be
 // opened is exit code 1 with the cause on stderr. With --automate the game runs on the manual clock and
 // takes its frames, taps and keys from the commands on stdin (Automation.h), answering on stdout;
-// --seed N starts the engine's random sequence from N. A build without its content folder, with a
+// --seed N starts the engine's random sequence from N; --remote KEY=VALUE gives the remote
+// configuration's stand-in a value its fetch answers, as a remote parameter set on the server would. A build without its content folder, with a
 // configuration asset that does not read, without its English texts, its font or its user-data
 // settings, or a data folder that cannot be used (the cause named: read-only, no space …), does not
 // start (exit code 1, the cause on stderr); a bad argument is exit code 2. A level file that cannot
@@ -27,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bridge/BridgeTypes.h"
@@ -54,6 +56,7 @@
 #include "platform/runtime/TypeRegistry.h"
 #include "platform/services/MediationSdk.h"
 #include "platform/services/OutsideServices.h"
+#include "platform/services/RemoteConfigService.h"
 #include "platform/window/Window.h"
 #include "sdk/CorvaneTypes.h"
 #include "sdk/core/data/PersistentData.h"
@@ -79,6 +82,9 @@ struct Options {
     RuntimePlatform platform = RuntimePlatform::Android;
     std::string logFile;
     std::string country;  // the location look-up's answer, "CODE" or "CODE-REGION"; empty: none
+    // Remote parameters the remote-configuration stand-in holds as its server's, which a fetch
+    // then activates (without any, every fetch fails and the packaged defaults hold).
+    std::vector<std::pair<std::string, std::string>> remote;
     bool automate = false;
     std::optional<std::int32_t> seed;
     bool help = false;
@@ -168,6 +174,11 @@ bool Parse(int argc, char** argv, Options& options) {
             const auto code = text.substr(0, dash);
             if (code.size() != 2) return Fail("--country needs a two-letter country code, optionally with -REGION (US-CA)");
             options.country = text;
+        } else if (arg == "--remote") {
+            if (!value(text)) return false;
+            const auto equals = text.find('=');
+            if (equals == std::string_view::npos || equals == 0) return Fail("--remote needs KEY=VALUE");
+            options.remote.emplace_back(text.substr(0, equals), text.substr(equals + 1));
         } else if (arg == "--platform") {
             if (!value(text)) return false;
             const auto platform = ParseRuntimePlatform(text);
@@ -250,6 +261,11 @@ int main(int argc, char** argv) {
         const auto dash = options.country.find('-');
         Lanmere::Corvane::Tools::GeoLocation::SetLookupAnswer(Lanmere::Corvane::Tools::LocationData{
             options.country.substr(0, dash), dash == std::string::npos ? "" : options.country.substr(dash + 1), true});
+    }
+    if (!options.remote.empty()) {
+        auto& remote = Platform::Services::RemoteConfigService::DefaultInstance();
+        remote.SetServerValues(options.remote);
+        remote.SetFetchOutcome(Platform::Services::LastFetchStatus::Success);
     }
     if (!Lanmere::Corvane::Core::Internal::ConfigurationCheck::AllReadable()) {
         LogConsole::Error("The build packages a configuration asset that cannot be read.");

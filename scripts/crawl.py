@@ -25,7 +25,7 @@ tolerated. It writes report.json (the states, the actions, the findings) and con
 state's screenshot, in the order of the states) into the output folder it names at the end.
 
   scripts/crawl.py --sovi build/debug/app/sovi [--window 390x844] [--out DIR] [--states N] [--depth D]
-                   [--levels L] [--seconds S] [--country CC]
+                   [--levels L] [--seconds S] [--country CC] [--remote KEY=VALUE ...]
 """
 import argparse
 import fnmatch
@@ -50,8 +50,9 @@ REPORTS = ["AddressSanitizer", "LeakSanitizer", "runtime error:", "Segmentation 
 ANSWER_SECONDS = 180
 POPUP_TAP_WAITS = 6   # seconds of game time a popup may take to make its tap target live
 # Views that change by themselves when left alone (the calm view hides its controls after half a
-# minute without a touch): the walk also waits there, and what it shows then is a state of its own.
-IDLE_VIEWS = {"SerenityPopupView(Clone)": 32}
+# minute without a touch, the daily quest popup fades into its calm pond view after the packaged
+# five minutes): the walk also waits there, and what it shows then is a state of its own.
+IDLE_VIEWS = {"SerenityPopupView(Clone)": 32, "DailyQuestPopupView(Clone)": 302}
 POPUP_DEPTH = 2   # popups opened from popups whose buttons are tried in turn, from a new screen
 
 
@@ -62,7 +63,7 @@ class Ended(Exception):
 class Run:
     """One run of the program, driven through its automation channel."""
 
-    def __init__(self, sovi, data, window, seed, log, country=None):
+    def __init__(self, sovi, data, window, seed, log, country=None, remote=()):
         self.log = log
         self.err = open(log, "w+", errors="replace")
         env = dict(os.environ)
@@ -70,7 +71,7 @@ class Run:
         env.setdefault("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1")
         self.process = subprocess.Popen(
             [sovi, "--headless", "--automate", "--seed", str(seed), "--window", window, "--data-dir", str(data)] +
-            (["--country", country] if country else []),
+            (["--country", country] if country else []) + [arg for pair in remote for arg in ("--remote", pair)],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.err, text=True, bufsize=1, env=env)
         self.lines = queue.Queue()
         threading.Thread(target=self._read, daemon=True).start()
@@ -173,7 +174,7 @@ class Walk:
     def start(self, data):
         self.runs += 1
         self.run = Run(self.args.sovi, data, self.args.window, self.args.seed, self.logs / f"run-{self.runs}.log",
-                       self.args.country)
+                       self.args.country, self.args.remote)
         self.run.ask("idle 12")
 
     def end(self, state=None):
@@ -648,7 +649,8 @@ class Walk:
         unused = [rule["line"] for rule in known if rule["sizes"] in (None, [self.args.window]) and
                   not any(matches(rule, f) for f in self.findings)]
         seconds = time.time() - started
-        report = {"window": self.args.window, "seed": self.args.seed, "country": self.args.country, "seconds": round(seconds, 1),
+        report = {"window": self.args.window, "seed": self.args.seed, "country": self.args.country, "remote": self.args.remote,
+                  "seconds": round(seconds, 1),
                   "states": self.order, "edges": self.edges, "findings": self.findings, "quits": self.quits,
                   "actions": self.actions, "runs": self.runs, "levelsPlayed": getattr(self, "levels_played", 0), "unexplored": self.unexplored,
                   "deadEndUndetermined": self.undetermined, "notQuitFrom": getattr(self, "unquit", []),
@@ -719,6 +721,9 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--country", default=None,
                         help="where the location look-up finds the player (DE: the consent form at the first start)")
+    parser.add_argument("--remote", action="append", default=[], metavar="KEY=VALUE",
+                        help="a remote parameter the game's fetch answers (repeatable), as one set on the server; "
+                             "noads_timed_offer_enabled=true brings the second no-ads popup")
     parser.add_argument("--known", default=str(KNOWN), help="the known findings")
     args = parser.parse_args()
     if args.out is None:

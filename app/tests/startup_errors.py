@@ -95,6 +95,8 @@ def main():
             # (name, arguments, replaced content files, exit code, texts stderr must hold)
             ("seconds inf", ["--seconds", "inf"], None, 2, ["--seconds needs a positive number"]),
             ("seconds nan", ["--seconds", "nan"], None, 2, ["--seconds needs a positive number"]),
+            ("remote value without its key", ["--remote", "=true"], None, 2, ["--remote needs KEY=VALUE"]),
+            ("remote key without a value", ["--remote", "noads_timed_offer_enabled"], None, 2, ["--remote needs KEY=VALUE"]),
             ("log file in a missing folder", ["--log-file", str(folder / "missing" / "run.log")], None, 2,
              ["cannot open the log file", "missing/run.log"]),
             ("data folder is a file", ["--data-dir", str(a_file)], None, 1, ["Cannot use the data folder", str(a_file)]),
