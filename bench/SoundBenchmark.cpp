@@ -83,7 +83,7 @@ void BM_MixerBlock(benchmark::State& state) {
     std::vector<Platform::Engine::AudioSource*> sources;
     for (int i = 0; i < 8; ++i) {
         auto& source = Platform::Engine::GameObject::Create("Voice").AddComponent<Platform::Engine::AudioSource>();
-        source.SetClip(Platform::Engine::AudioClip::Load(i % 2 == 0 ? "Sounds/Music/Gameplay0" : "Sounds/Ambient/Water"));
+        source.SetClip(Platform::Engine::AudioClip::Load(i % 2 == 0 ? "Sounds/Music/Morning Pond" : "Sounds/Ambient/Water"));
         source.SetLoop(true);
         source.SetVolume(0.3f);
         source.SetPanStereo(-1.0f + 0.25f * static_cast<float>(i));

@@ -490,10 +490,13 @@ def build(root, sets_content):
     with multiprocessing.Pool(min(len(jobs), os.cpu_count() or 1, 4)) as pool:
         pieces = dict(zip((job[0] for job in jobs), pool.map(make_music, jobs)))
 
-    def loop(name, root_hz, bright=1.0):
-        return w.clip(f"Sounds/Music/{name}", pieces[name], True)
+    def loop(name, root_hz, bright=1.0, title=None):
+        return w.clip(f"Sounds/Music/{title or name}", pieces[name], True)
 
-    sounds["gameplayThemes"] = sound([loop("Gameplay0", 220.0), loop("Gameplay1", 196.0), loop("Gameplay2", 246.9)], "Music")
+    # The playlist's clips carry their songs' titles, which the music player lists by.
+    sounds["gameplayThemes"] = sound([loop("Gameplay0", 220.0, title="Morning Pond"),
+                                      loop("Gameplay1", 196.0, title="Paper Lanterns"),
+                                      loop("Gameplay2", 246.9, title="Willow Rain")], "Music")
     sounds["arenaGameplayThemes"] = sound([loop("Arena0", 185.0, 1.3), loop("Arena1", 207.7, 1.3)], "Music")
     for slot, name, root_hz in [("dailyPuzzleTheme", "Daily", 261.6), ("kintsugiTheme", "Kintsugi", 174.6),
                                 ("botanicTheme", "Botanic", 233.1), ("miniGameTheme", "MiniGame", 293.7),

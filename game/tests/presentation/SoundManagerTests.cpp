@@ -96,11 +96,13 @@ protected:
         return names;
     }
     std::size_t VoiceCount() { return Backend().Voices().size(); }
-    // The music voices sounding now, by clip name.
+    // The voices of the playlist's songs sounding now.
     std::vector<RecordingAudioBackend::Voice> Music() {
+        std::vector<std::string> songs;
+        for (const auto& clip : Sound().GetCurrentSongList()) songs.push_back(clip->Name());
         std::vector<RecordingAudioBackend::Voice> music;
         for (const auto& voice : Backend().Sounding()) {
-            if (voice.Settings.Loop && voice.Clip.rfind("Gameplay", 0) == 0) music.push_back(voice);
+            if (voice.Settings.Loop && std::find(songs.begin(), songs.end(), voice.Clip) != songs.end()) music.push_back(voice);
         }
         return music;
     }

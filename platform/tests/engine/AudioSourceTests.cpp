@@ -125,7 +125,7 @@ TEST_F(AudioSourceTest, WavAndOggHeadersGiveTheClipsShape) {
     EXPECT_EQ(wav->Frequency(), 22050);
     EXPECT_EQ(wav->Channels(), 1);
     EXPECT_EQ(AudioClip::FromBytes("bad", {1, 2, 3}), nullptr);
-    auto ogg = AudioClip::Load("Sounds/Music/Gameplay0");
+    auto ogg = AudioClip::Load("Sounds/Music/Morning Pond");
     ASSERT_TRUE(ogg);
     EXPECT_EQ(ogg->Format(), AudioClip::Encoding::Ogg);
     EXPECT_EQ(ogg->Frequency(), 22050);

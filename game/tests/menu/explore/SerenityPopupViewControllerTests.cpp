@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -312,6 +315,26 @@ TEST_F(SerenityTest, TheSongNameShowsTheLastSongPastTheListAndTheFirstBeforeIt) 
     EXPECT_EQ(Controller().GetCurrentSongName(), songs.front()->Name());
     pick(1);
     EXPECT_EQ(Controller().GetCurrentSongName(), songs[1]->Name());
+}
+
+// The player lists the packaged playlist by its songs' titles: words a player reads, each its own,
+// not the clips' file-like ids.
+TEST_F(SerenityTest, TheMusicPlayerListsThePlaylistByTitle) {
+    Open();
+    Controller().OnMusicPlayerButtonClicked();
+    StepFor(1);
+    MusicPlayerPopupView* player = Resolve<MusicPlayerPopupViewController>().view();
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->Rows().size(), Resolve<SoundManager>().GetCurrentSongList().size());
+    std::set<std::string> titles;
+    for (MusicHolderView* row : player->Rows()) {
+        const std::string title = row->songNameText->GetText();
+        EXPECT_NE(title.find(' '), std::string::npos) << title;
+        EXPECT_TRUE(std::none_of(title.begin(), title.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) << title;
+        titles.insert(title);
+    }
+    EXPECT_EQ(titles.size(), player->Rows().size());
+    EXPECT_EQ(View()->songNameText->GetText(), player->Rows()[0]->songNameText->GetText()) << "the calm view names the song playing";
 }
 
 // Seen off-screen: the calm view over its set's picture (a full-screen image on the canvas below),
