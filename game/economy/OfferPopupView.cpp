@@ -1,5 +1,6 @@
 #include "game/economy/OfferPopupView.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -27,6 +28,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -64,6 +66,12 @@ std::shared_ptr<Platform::Engine::Sprite> Rounded(int width, int height, float r
 }
 
 constexpr float PILL_LABEL_INSET = 8;
+constexpr float HOLDER_HEIGHT = 660;
+constexpr float HOLDER_Y = -10;
+constexpr float COIN_HOLDER_TOP = 44;      // the coin counter's middle, below the canvas's top
+constexpr float COIN_HOLDER_HALF = 18;
+constexpr float CLOSE_BUTTON_Y = 40;       // the close button's middle, above the canvas's bottom
+constexpr float CLOSE_BUTTON_HALF = 24;
 
 // A price pill at the card's right: a rounded fill, the framework button and its label.
 RoundedButtonView& ShopPill(GameObject& card, Vector2 size) {
@@ -227,6 +235,21 @@ void OfferPopupView::PlaceCloseButton(float y) {
     if (rect != nullptr) rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
 }
 
+void OfferPopupView::FitToCanvas() {
+    if (fitRect == nullptr) return;
+    auto* canvas = fitRect->GetGameObject().GetComponentInParent<Platform::Engine::Canvas>();
+    const float height = canvas != nullptr ? canvas->RootCanvas().Rect().GetRect().height : fitRect->GetRect().height;
+    // The panel's top stays below the coin counter and its bottom above the close button's place;
+    // a canvas with room for it keeps it at its own size.
+    const float half = height / 2;
+    const float top = (half - COIN_HOLDER_TOP - COIN_HOLDER_HALF) / (HOLDER_HEIGHT / 2 + HOLDER_Y);
+    const float bottom = (half - CLOSE_BUTTON_Y - CLOSE_BUTTON_HALF) / (HOLDER_HEIGHT / 2 - HOLDER_Y);
+    float scale = std::min(top, bottom);
+    if (scale > 0.99f) scale = 1;
+    scale = std::max(scale, 0.5f);
+    fitRect->SetLocalScale(Platform::Engine::Vector3{scale, scale, 1});
+}
+
 void OfferPopupView::SetCoinHolder(const CoinHolderControllerModel& model) {
     if (coinHolderView == nullptr) return;
     _coinHolderController = std::make_shared<CoinHolderViewController>(coinHolderView);
@@ -310,6 +333,7 @@ OfferPanelAnimationModel OfferPopupView::PanelModel() {
 }
 
 void OfferPopupView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
+    FitToCanvas();
     IOfferPopupView::AnimatePopupOpening(existingPanelFadeOutDuration);
     if (separator != nullptr && _currencyOfferCount > 0) {
         const float own = separator->GetColor().a;
@@ -343,6 +367,7 @@ void OfferPopupView::RemapReferences(const Platform::Engine::CloneMap& map) {
     map.Remap(descriptionText);
     map.Remap(viewHolder);
     map.Remap(inAppOfferParent);
+    map.Remap(fitRect);
     map.Remap(coinHolderView);
     map.Remap(coinHolderGroup);
     map.Remap(separator);
@@ -352,7 +377,8 @@ OfferPopupView& OfferPopupView::MakeTemplate() {
     GameObject& root = GameObject::CreateTemplate("OfferPopupView");
     TemplateLayout::Stretch(root.AddComponent<RectTransform>());
 
-    auto& holder = ShopChild(root, "ViewHolder", {0, -10}, {340, 660});
+    RectTransform& fit = TemplateLayout::Stretch(TemplateLayout::Centred(root, "Fit", {0, 0}, {0, 0}));
+    auto& holder = ShopChild(fit.GetGameObject(), "ViewHolder", {0, HOLDER_Y}, {340, HOLDER_HEIGHT});
     GameObject& holderObject = holder.GetGameObject();
     auto& group = holderObject.AddComponent<Platform::Engine::CanvasGroup>();
     auto& panelFill = holderObject.AddComponent<Image>();
@@ -376,11 +402,11 @@ OfferPopupView& OfferPopupView::MakeTemplate() {
     CoinHolderView& coins = CoinHolderView::Create(root, "CoinHolder");
     if (RectTransform* coinRect = coins.SelfRectTransform()) {
         coinRect->SetAnchors({0.5f, 1}, {0.5f, 1});
-        coinRect->SetAnchoredPosition({60, -44});
+        coinRect->SetAnchoredPosition({60, -COIN_HOLDER_TOP});
     }
     Platform::Engine::CanvasGroup* coinGroup = coins.SelfCanvasGroup();
 
-    auto& closeRect = ShopChild(root, "CloseButton", {0, 40}, {48, 48}, {0.5f, 0});
+    auto& closeRect = ShopChild(root, "CloseButton", {0, CLOSE_BUTTON_Y}, {48, 48}, {0.5f, 0});
     GameObject& closeObject = closeRect.GetGameObject();
     auto& closeFill = closeObject.AddComponent<Image>();
     closeFill.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(48)));
@@ -396,6 +422,7 @@ OfferPopupView& OfferPopupView::MakeTemplate() {
     view.titleText = &title;
     view.descriptionText = &description;
     view.viewHolder = &holder;
+    view.fitRect = &fit;
     view.inAppOfferParent = &parent;
     view._defaultTopOffset = parent.OffsetMax().y;
     view.coinHolderView = &coins;

@@ -36,7 +36,8 @@ class VerticalOfferView;
 // than one the close button rises to y 89. Stage Last: the titles swap to the rewarded texts, the
 // packs' parent hides and the free-coins card shows in the middle of the view holder (y 30 with
 // exactly one trade-in, else -holder height / 40). A player's shop turns its first close tap into
-// stage Last. The coin counter sits at the top. Spawned at each opening by its factory, destroyed
+// stage Last. The coin counter sits at the top; on a canvas too short for the panel between it and
+// the close button's place (a 9:16 screen, a landscape one) the panel is shrunk to fit between them. Spawned at each opening by its factory, destroyed
 // after it closes; the template and its card templates are built in code.
 class OfferPopupView final : public Platform::Engine::Cloneable<OfferPopupView, IOfferPopupView> {
 public:
@@ -78,6 +79,7 @@ public:
     const InGameCurrencyOfferView* inGameCurrencyOfferTemplate = nullptr;
     const HorizontalOfferView* horizontalOfferTemplate = nullptr;
     Platform::Engine::RectTransform* viewHolder = nullptr;
+    Platform::Engine::RectTransform* fitRect = nullptr;   // the holder's parent, scaled to fit the canvas
     Platform::Engine::RectTransform* inAppOfferParent = nullptr;
     CoinHolderView* coinHolderView = nullptr;
     Platform::Engine::CanvasGroup* coinHolderGroup = nullptr;
@@ -89,6 +91,7 @@ protected:
 private:
     OfferPanelAnimationModel PanelModel();
     void PlaceCloseButton(float y);
+    void FitToCanvas();
 
     BackgroundAnimationService* _backgroundAnimationService = nullptr;
     std::vector<BaseOfferView*> _offerViews;

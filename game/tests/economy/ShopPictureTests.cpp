@@ -170,6 +170,33 @@ TEST_F(ShopPictureTest, TheOpenShopShowsATradeInThreePacksAndTheCloseButton) {
     EXPECT_LE(label.x + label.width, AreaOf(view->OfferViews()[1]->priceButton).x + AreaOf(view->OfferViews()[1]->priceButton).width);
 }
 
+// A 9:16 screen gives the popups' canvas only 667 units of height: the panel shrinks to stand
+// between the coin counter above it and the close button below it, and the counter is seen whole.
+TEST_F(ShopPictureTest, OnANineBySixteenScreenThePanelFitsBetweenTheCounterAndTheCloseButton) {
+    OpenStore();
+    PrepareLevel(30, 100);
+    Platform::Engine::Screen::SetResolution(1080, 1920);
+    SceneController::LoadGame();
+    AwaitScene();
+    Ask(false);
+    StepFrames(120);
+    OfferPopupView* view = View();
+    ASSERT_NE(view, nullptr);
+    const auto open = Render("fit-1080x1920");
+    const Rect panel = AreaOf(view->viewHolder);
+    const Rect counter = AreaOf(view->coinHolderView->SelfRectTransform());
+    const Rect close = AreaOf(view->closeButton);
+    const Rect title = AreaOf(view->titleText);
+    EXPECT_LE(panel.y + panel.height, counter.y + 1) << "the panel's top below the counter";
+    EXPECT_LE(close.y + close.height, panel.y + 1) << "the close button below the panel";
+    EXPECT_GE(title.y, panel.y);
+    EXPECT_LE(title.y + title.height, panel.y + panel.height + 1) << "the title inside the panel";
+    EXPECT_LT(panel.width, 340 * 1920 / 667.0f) << "shrunk";
+    // Between the counter and the panel the dimmed level shows, not the panel's light fill.
+    const Color32 gap = Pixel(*open, {panel.x + panel.width / 2, (panel.y + panel.height + counter.y) / 2});
+    EXPECT_LT(gap.r + gap.g + gap.b, 3 * 160) << "the gap above the panel";
+}
+
 TEST_F(ShopPictureTest, APromptedShopShowsTheFreeCoinsOnTheFirstCloseAndClosesOnTheSecond) {
     Begin();
     Ask(true);
