@@ -117,6 +117,14 @@ Tween::Sequence ExplorePopupAnimation::AnimateElementsFadeOut(const ExplorePopup
     Tween::Sequence sequence = Tween::NewSequence();
     sequence.Join(FadeGroup(data.goFirstButton, 0, ELEMENTS_FADE_OUT_SECONDS));
     sequence.Join(FadeGroup(data.goLastButton, 0, ELEMENTS_FADE_OUT_SECONDS));
+    if (!favourites) {
+        // Leaving the gallery for a portal: the header (back and both tabs) goes with it, so that
+        // nothing of the gallery stands over the calm view.
+        for (CanvasGroup* header : {data.backButton, data.showAllButton, data.showFavoritesButton}) {
+            sequence.Join(FadeGroup(header, 0, ELEMENTS_FADE_OUT_SECONDS));
+        }
+        if (data.tabHighlight != nullptr) sequence.Join(FadeImage(data.tabHighlight, 0, ELEMENTS_FADE_OUT_SECONDS));
+    }
     return sequence;
 }
 
@@ -185,6 +193,10 @@ Tween::Sequence ExplorePopupAnimation::AnimateExplorePopupSerenityOpening(const 
     calls_.emplace_back("AnimateExplorePopupSerenityOpening");
     Tween::Sequence sequence = Tween::NewSequence();
     sequence.Join(FadeGroup(model.footerCanvasGroup, 1, PANEL_SECONDS));
+    for (CanvasGroup* header : {model.backButton, model.showAllButton, model.showFavoritesButton}) {
+        sequence.Join(FadeGroup(header, 1, PANEL_SECONDS));
+    }
+    if (model.tabHighlight != nullptr) sequence.Join(FadeImage(model.tabHighlight, model.tabHighlightAlpha, PANEL_SECONDS));
     if (onComplete) sequence.AppendCallback(std::move(onComplete));
     return sequence;
 }

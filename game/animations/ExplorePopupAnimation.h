@@ -24,7 +24,9 @@ namespace Game {
 // real with their durations: the opening ends after 1.4 s (on-interactable, then on-complete); the
 // elements fade in after 0.5 s (the first and last buttons' groups to their target alphas, 0.75 s)
 // and then call back; the timed fade-out takes those two groups to 0 over 0.5 s after 4 s and calls
-// back; the portal opening calls the portal-opening callback at once and finishes after 1 s; the
+// back; the elements' fade-out takes the two buttons' groups to 0 over 0.2 s, and on the way into a
+// portal also the back button, both tabs and the tab marker, which the return from the calm view
+// brings back over 0.5 s; the portal opening calls the portal-opening callback at once and finishes after 1 s; the
 // return from the calm view, the favourites-panel transition and its hide call back after 0.5 s;
 // group fades, picture-colour changes, the portal alphas and the locked text's shake (x +1.5, -1.5,
 // back over 0.075, 0.15, 0.075 s, InOutSine) are real tweens. Glows, particles, mask growth and the

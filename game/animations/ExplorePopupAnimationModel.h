@@ -34,6 +34,8 @@ struct ExplorePopupAnimationModel {
     Platform::Engine::CanvasGroup* showAllButton = nullptr;
     Platform::Engine::CanvasGroup* showFavoritesButton = nullptr;
     Platform::Engine::CanvasGroup* likeButton = nullptr;
+    Platform::Engine::Image* tabHighlight = nullptr;   // the selected tab's marker
+    float tabHighlightAlpha = 0.15f;
     float bottomNavigationButtonsAlpha = 10.0f / 255.0f;
     float goFirstButtonAlpha = 1;
     float goLastButtonAlpha = 1;

@@ -20,6 +20,7 @@
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/colors/ColorHelper.h"
+#include "game/ui/fade/FadeViewController.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CloneMap.h"
@@ -63,6 +64,7 @@ constexpr float TAB_SECONDS = 0.5f;
 constexpr float OVERLAY_FADE_SECONDS = 0.2f;
 constexpr float PANEL_TRANSITION_GAP = 0.25f;
 constexpr float BODY_FADE_SECONDS = 0.5f;
+constexpr float SERENITY_FADE_SECONDS = 0.25f;
 constexpr float LOADING_PICTURE_ALPHA = 0.5f;
 constexpr float LOADING_FADE_SECONDS = 0.25f;
 constexpr float HEART_ANIMATION_SECONDS = 0.5f;
@@ -173,6 +175,10 @@ ExplorePopupAnimationModel& ExplorePopupView::AnimationModel() {
         model->showAllButton = GroupOf(showAllButton);
         model->showFavoritesButton = GroupOf(showFavoritesButton);
         model->likeButton = GroupOf(heartButton);
+        if (tabHighlight != nullptr) {
+            model->tabHighlight = tabHighlight->GetGameObject().GetComponent<Platform::Engine::Image>();
+            if (model->tabHighlight != nullptr) model->tabHighlightAlpha = model->tabHighlight->GetColor().a;
+        }
         model->bottomNavigationButtonsAlpha = BOTTOM_NAVIGATION_ALPHA;
         model->portalOpeningCallback = [haptics = _hapticProvider] {
             if (haptics != nullptr) haptics->PlayHaptic(VibrationType::Failure);
@@ -765,10 +771,13 @@ void ExplorePopupView::PlayPortalEnterAnimation() {
 void ExplorePopupView::OnSerenityEntered() {
     SetObjectActive(bgImage, false);
     if (maskObject != nullptr) maskObject->SetActive(false);
+    // The calm view shows the set's picture as it is: the gallery's dimming goes while it is open.
+    if (FadeViewController* fade = FadeView()) fade->AnimatePanelFadeOut(SERENITY_FADE_SECONDS, Platform::Tween::Ease::Linear);
 }
 
 void ExplorePopupView::OnSerenityClosed() {
     SetObjectActive(bgImage, true);
+    if (FadeViewController* fade = FadeView()) fade->AnimatePanelFadeIn(BODY_FADE_SECONDS, Platform::Tween::Ease::OutQuad);
     if (backButton != nullptr) backButton->SetInteractable(false);
     if (_animation != nullptr) {
         _animation->AnimateExplorePopupSerenityOpening(AnimationModel(), [this] {
