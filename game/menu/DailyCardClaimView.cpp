@@ -4,6 +4,7 @@
 
 #include "framework/ui/Button.h"
 #include "game/animations/CardClaimPopupAnimationModel.h"
+#include "game/menu/DailyPopupView.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "game/ui/layout/TemplateLayout.h"
@@ -79,10 +80,12 @@ DailyCardClaimView& DailyCardClaimView::MakeTemplate() {
     view.rotatingBgParticles = rotating;
     view.overlayGlowImage = &CardImage(TemplateLayout::Centred(pattern.GetGameObject(), "OverlayGlow", {0, 0}, {320, 320}),
                                        Texture2D::Circle(256), {1, 0.95f, 0.8f, 0.25f});
-    view.owlLeftImage = &CardImage(TemplateLayout::Centred(pattern.GetGameObject(), "OwlLeft", {-140, -90}, {70, 90}),
-                                   Texture2D::RoundedRectangle(70, 90, 30), {0.55f, 0.42f, 0.3f, 1});
-    view.owlRightImage = &CardImage(TemplateLayout::Centred(pattern.GetGameObject(), "OwlRight", {140, -90}, {70, 90}),
-                                    Texture2D::RoundedRectangle(70, 90, 30), {0.55f, 0.42f, 0.3f, 1});
+    // The daily popup's owl on either side of the card, the left one turned towards it.
+    const auto owl = DailyPopupView::PackagedOwlPicture(DailyPopupView::OWL_PICTURE, [] { return Texture2D::RoundedRectangle(70, 90, 30); });
+    RectTransform& owlLeft = TemplateLayout::Centred(pattern.GetGameObject(), "OwlLeft", {-140, -90}, {70, 90});
+    owlLeft.SetLocalScale({-1, 1, 1});
+    view.owlLeftImage = &CardImage(owlLeft, owl, {1, 1, 1, 1});
+    view.owlRightImage = &CardImage(TemplateLayout::Centred(pattern.GetGameObject(), "OwlRight", {140, -90}, {70, 90}), owl, {1, 1, 1, 1});
 
     // The card: its glow, the art inside its mask (a canvas of its own), the frame over them.
     RectTransform& holder = TemplateLayout::Centred(pattern.GetGameObject(), "CardHolder", {0, 0}, {190, 260});

@@ -71,18 +71,6 @@ Image& PopupPicture(RectTransform& rect, std::shared_ptr<Texture2D> texture, Pla
     return image;
 }
 
-// A packaged picture of the owl ("DailyCards/owl", "DailyCards/owlpattern"); when it is missing, the
-// given shape stands in, so the popup still shows a figure.
-std::shared_ptr<Texture2D> DailyOwlPicture(const char* path, std::shared_ptr<Texture2D> (*stand)()) {
-    if (auto* application = Platform::Engine::Application::TryCurrent()) {
-        if (const auto file = application->Content().Find(path, ".png")) {
-            auto texture = Texture2D::LoadFile(*file);
-            if (texture != nullptr && texture->Width() > 0 && texture->Height() > 0) return texture;
-        }
-    }
-    return stand();
-}
-
 // A round icon button of the popup's corners.
 IconButtonView& PopupCornerButton(GameObject& parent, const char* name, Vector2 anchor, Vector2 position, const char* icon) {
     RectTransform& rect = PopupAt(parent, name, anchor, position, {44, 44});
@@ -120,6 +108,16 @@ std::shared_ptr<Texture2D> DailyPopupVeil(bool fullAtTop) {
 }
 
 }  // namespace
+
+std::shared_ptr<Texture2D> DailyPopupView::PackagedOwlPicture(const char* path, std::shared_ptr<Texture2D> (*stand)()) {
+    if (auto* application = Platform::Engine::Application::TryCurrent()) {
+        if (const auto file = application->Content().Find(path, ".png")) {
+            auto texture = Texture2D::LoadFile(*file);
+            if (texture != nullptr && texture->Width() > 0 && texture->Height() > 0) return texture;
+        }
+    }
+    return stand();
+}
 
 DailyPopupView& DailyPopupView::MakeTemplate() {
     GameObject& root = GameObject::CreateTemplate("DailyPopupView");
@@ -162,10 +160,10 @@ DailyPopupView& DailyPopupView::MakeTemplate() {
     TemplateLayout::Stretch(owl.meshObject->AddComponent<RectTransform>());
     // The owl in its own colours; the light on its breast, over its feathers, takes the pattern's warm tint.
     PopupPicture(*owl.meshObject->GetComponent<RectTransform>(),
-                 DailyOwlPicture(OWL_PICTURE, [] { return Texture2D::RoundedRectangle(150, 190, 70); }), {1, 1, 1, 1});
+                 DailyPopupView::PackagedOwlPicture(OWL_PICTURE, [] { return Texture2D::RoundedRectangle(150, 190, 70); }), {1, 1, 1, 1});
     RectTransform& pattern = TemplateLayout::Centred(owlObject, "Pattern", {0, -33}, {84, 100});
     owl.patternRenderer = &PopupPicture(
-        pattern, DailyOwlPicture(OWL_PATTERN_PICTURE, [] { return Texture2D::RoundedRectangle(84, 100, 40); }), {1, 0.93f, 0.75f, 0.6f});
+        pattern, DailyPopupView::PackagedOwlPicture(OWL_PATTERN_PICTURE, [] { return Texture2D::RoundedRectangle(84, 100, 40); }), {1, 0.93f, 0.75f, 0.6f});
     owl.OwlParentTransform = &owlRect;
     owl.cardCentreTransform = &TemplateLayout::Centred(owlObject, "CardCentre", {0, 0}, {10, 10});
     owlObject.SetActive(false);

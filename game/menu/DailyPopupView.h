@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class GameObject;
 class Image;
 class RectTransform;
 class Text;
+class Texture2D;
 }  // namespace Platform::Engine
 
 namespace Game {
@@ -55,6 +57,11 @@ public:
     // The owl figure's packaged pictures: the owl and the light of its breast.
     static constexpr const char* OWL_PICTURE = "DailyCards/owl";
     static constexpr const char* OWL_PATTERN_PICTURE = "DailyCards/owlpattern";
+
+    // A packaged picture of the owl (OWL_PICTURE, OWL_PATTERN_PICTURE); when it is missing, the shape
+    // `stand` makes stands in, so the screens still show a figure.
+    static std::shared_ptr<Platform::Engine::Texture2D> PackagedOwlPicture(const char* path,
+                                                                           std::shared_ptr<Platform::Engine::Texture2D> (*stand)());
 
     static DailyPopupView& MakeTemplate();
     static const DailyPopupView& Template();
