@@ -276,6 +276,13 @@ TEST_F(ClaimPopupTest, CardsTakeTheirCountAndTypeScalesAndTheirAmountTexts) {
     for (std::size_t i = 0; i < cards.size(); ++i) {
         EXPECT_NEAR(cards[i]->rewardRectTransform->LocalScale().x, scales[i], 1e-4) << i;
         EXPECT_EQ(cards[i]->RewardAmountText()->GetText(), texts[i]) << i;
+        // On the popup's dark fade the amount is written in the title's light ink.
+        const auto ink = cards[i]->RewardAmountText()->GetColor();
+        const auto title = ClaimView()->headerText->GetColor();
+        EXPECT_NEAR(ink.r, title.r, 0.01f) << i;
+        EXPECT_NEAR(ink.g, title.g, 0.01f) << i;
+        EXPECT_NEAR(ink.b, title.b, 0.01f) << i;
+        EXPECT_GT(0.3f * ink.r + 0.59f * ink.g + 0.11f * ink.b, 0.6f) << i;
     }
     EXPECT_EQ(ClaimView()->headerText->GetText(), "A gift for your patience!");
     StepSeconds(1.2);
