@@ -527,22 +527,42 @@ TEST_P(PondRotationTest, ThePondSwapsAKoiThatEndsItsSwimOnlyWhenMoreAreCollected
     }
     collection.SelectedFishIds = pond;
     OpenFromTheMenu();
-    // Every koi ends its first idle within the longest idle (9 s) of the opening.
-    StepFor(12);
-    DailyQuestPopupView* view = View();
-    ASSERT_NE(view, nullptr);
+    // Every koi ends its first idle within the longest idle (9 s) of the opening. The swims and rests
+    // are drawn at random, so with a koi outside the pond the swaps come at no fixed frame (the koi
+    // that swam in may already have swum out again): the frames of the first 12 s are watched.
+    bool swamIn = false;
+    bool selectionFollowed = false;
+    bool inViewAfterSwap = false;
     std::vector<int> swimming;
-    for (KoiView* koi : view->PondKois()) swimming.push_back(koi->FishId());
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        StepFor(1.0 / 60);
+        DailyQuestPopupView* view = View();
+        if (view == nullptr) continue;
+        swimming.clear();
+        bool allInView = true;
+        for (KoiView* koi : view->PondKois()) {
+            swimming.push_back(koi->FishId());
+            allInView = allInView && koi->Alpha() == 1;
+        }
+        ASSERT_LE(swimming.size(), 6u) << "the pond shows six koi at most";
+        if (std::count(swimming.begin(), swimming.end(), 6) == 1) {
+            swamIn = true;
+            const auto& selected = *collection.SelectedFishIds;
+            selectionFollowed = selectionFollowed || std::find(selected.begin(), selected.end(), 6) != selected.end();
+        }
+        inViewAfterSwap = inViewAfterSwap || (swamIn && allInView);
+    }
+    ASSERT_NE(View(), nullptr);
     std::sort(swimming.begin(), swimming.end());
     if (collected <= 6) {
         EXPECT_EQ(swimming, (std::vector<int>{0, 1, 2, 3, 4, 5})) << "no koi waits outside the pond";
+        EXPECT_FALSE(swamIn);
         return;
     }
-    EXPECT_EQ(std::count(swimming.begin(), swimming.end(), 6), 1) << "the koi outside the pond swam in";
+    EXPECT_TRUE(swamIn) << "the koi outside the pond swam in";
+    EXPECT_TRUE(selectionFollowed) << "the pond's selection follows the swap";
+    EXPECT_TRUE(inViewAfterSwap) << "every koi back in full view between swaps";
     EXPECT_EQ(swimming.size(), 6u);
-    const auto& selected = *collection.SelectedFishIds;
-    EXPECT_NE(std::find(selected.begin(), selected.end(), 6), selected.end()) << "the pond's selection follows the swap";
-    for (KoiView* koi : view->PondKois()) EXPECT_FLOAT_EQ(koi->Alpha(), 1) << "fish " << koi->FishId() << " is back in full view";
 }
 
 INSTANTIATE_TEST_SUITE_P(Collected, PondRotationTest, testing::Values(6, 7));
