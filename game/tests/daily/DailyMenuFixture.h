@@ -29,20 +29,9 @@ protected:
         GameInfo::SetFirstRun();
         App().Preferences().SetString(std::string(PlayerInventory::PREFIX) + ".LevelNumber", std::to_string(level));
         if (dailyButtonShown) App().Preferences().SetString(std::string(PlayerInventory::PREFIX) + ".DailyPlayButtonTutorial", "1");
-        StartProgram(
-            [](Platform::Engine::Application& app) {
-                RegisterScenes(app.Scenes());
-                Lanmere::Corvane::Core::Internal::Initializer::AddStartupHooks(app);
-                Lanmere::Tandrel::RootContextCreator::AddStartupHook(app);
-            },
-            "Loader");
+        StartFromLoader();
         Platform::Engine::Screen::SetResolution(1080, 1920);
-        for (int i = 0; i < 600; ++i) {
-            Step();
-            if (App().Scenes().ActiveSceneName() != "Menu") continue;
-            auto* play = Platform::Engine::FindObjectOfType<PlayButtonView>();
-            if (play != nullptr && play->text != nullptr && !play->text->GetText().empty()) break;
-        }
+        StepUntilMenu();
         StepFrames(60);
     }
 

@@ -142,13 +142,7 @@ protected:
         GameInfo::SetFirstRun();
         App().Preferences().SetString(std::string(PlayerInventory::PREFIX) + ".LevelNumber", std::to_string(level));
         App().Preferences().SetString(std::string(PlayerInventory::PREFIX) + ".SetNumber", "2");
-        StartProgram(
-            [](Platform::Engine::Application& app) {
-                RegisterScenes(app.Scenes());
-                Lanmere::Corvane::Core::Internal::Initializer::AddStartupHooks(app);
-                Lanmere::Tandrel::RootContextCreator::AddStartupHook(app);
-            },
-            "Loader");
+        StartFromLoader();
         Platform::Engine::Screen::SetResolution(1080, 1920);
         for (int i = 0; i < 600 && Lanmere::Tandrel::RootContextCreator::FindProjectContext() == nullptr; ++i) Step();
         SetLocks(false, false);
@@ -195,11 +189,7 @@ protected:
 
     // Steps until the menu's hub is there and the menu has faded in.
     MenuButtonConnector& WaitForHub() {
-        for (int i = 0; i < 600; ++i) {
-            Step();
-            if (App().Scenes().ActiveSceneName() != "Menu") continue;
-            auto* view = Platform::Engine::FindObjectOfType<PlayButtonView>();
-            if (view == nullptr || view->text == nullptr || view->text->GetText().empty()) continue;
+        if (StepUntilMenu() != nullptr) {
             StepFrames(40);
             return *ButtonContext().Resolve<MenuButtonConnector>();
         }

@@ -72,25 +72,8 @@ protected:
     explicit MenuSceneTest(int level = LEVEL) {
         GameInfo::SetFirstRun();
         App().Preferences().SetString(std::string(PlayerInventory::PREFIX) + ".LevelNumber", std::to_string(level));
-        StartProgram(
-            [](Platform::Engine::Application& app) {
-                RegisterScenes(app.Scenes());
-                Lanmere::Corvane::Core::Internal::Initializer::AddStartupHooks(app);
-                Lanmere::Tandrel::RootContextCreator::AddStartupHook(app);
-            },
-            "Loader");
+        StartFromLoader();
         Platform::Engine::Screen::SetResolution(1080, 1920);
-    }
-
-    // Steps until the menu's play button is set up (at most `limit` frames); null when it is not.
-    PlayButtonView* WaitForMenu(int limit = 600) {
-        for (int i = 0; i < limit; ++i) {
-            Step();
-            if (App().Scenes().ActiveSceneName() != "Menu") continue;
-            PlayButtonView* view = Platform::Engine::FindObjectOfType<PlayButtonView>();
-            if (view != nullptr && view->text != nullptr && !view->text->GetText().empty()) return view;
-        }
-        return nullptr;
     }
 
     // The current set's colour of that slot.
@@ -117,7 +100,7 @@ protected:
 };
 
 TEST_F(MenuSceneTest, ALaterLaunchShowsThePlayButtonOnTheSetsColourAndATapPlaysThePlayersLevel) {
-    PlayButtonView* view = WaitForMenu();
+    PlayButtonView* view = StepUntilMenu();
     ASSERT_NE(view, nullptr) << "no play button in the menu; active scene " << App().Scenes().ActiveSceneName();
     const auto log = CaptureLog();
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const auto& entry) {
@@ -210,7 +193,7 @@ protected:
 // The first menu of the process: the time-of-day greeting and a random line above, the play button
 // with the level below, the coin counter at the top.
 TEST_F(MenuGreetingSceneTest, TheMenuGreetsAboveThePlayButtonAndTheCoinCounter) {
-    PlayButtonView* view = WaitForMenu();
+    PlayButtonView* view = StepUntilMenu();
     ASSERT_NE(view, nullptr);
     StepFrames(40);   // the menu fades in
     auto* greeting = Platform::Engine::FindObjectOfType<MenuGreetingMiddleUIViewController>();
@@ -272,7 +255,7 @@ TEST_F(MenuSceneTest, ComingBackFromADailyLevelOpensTheDailyPopupOverAHiddenMenu
     const auto& forceOpen = RecordEvents<ForceOpenBeforeFadeEvent>();
     const auto& fades = RecordEvents<FadeUIEvent>();
     const auto& opened = RecordEvents<MenuSceneInitializedEvent>();
-    ASSERT_NE(WaitForMenu(), nullptr);
+    ASSERT_NE(StepUntilMenu(), nullptr);
     StepFrames(2);
     ASSERT_EQ(daily.size(), 1u);
     EXPECT_FALSE(daily[0].WithTransition);
@@ -296,7 +279,7 @@ TEST_F(MenuSceneTest, ComingBackFromADailyLevelOpensTheDailyPopupOverAHiddenMenu
 TEST_F(MenuSceneTest, ComingBackFromADailyLevelThePopupsBackButtonBringsTheWholeMenuBack) {
     LevelInfo::SetGameMode(GameMode::DailyMeta);
     const auto& daily = RecordEvents<DailyButtonPressedEvent>();
-    PlayButtonView* play = WaitForMenu();
+    PlayButtonView* play = StepUntilMenu();
     ASSERT_NE(play, nullptr);
     StepFrames(150);   // the popup's opening
     ASSERT_EQ(daily.size(), 1u);
@@ -320,7 +303,7 @@ TEST_F(MenuSceneTest, AnArenaThatEndedAwayHidesTheMenuAndAlwaysRaisesTheExitPopu
     const auto& exits = RecordEvents<ShowArenaExitViewEvent>();
     RecordEvents<FadeUIEvent>();
     RecordEvents<ForceOpenBeforeFadeEvent>();
-    ASSERT_NE(WaitForMenu(), nullptr);
+    ASSERT_NE(StepUntilMenu(), nullptr);
     EXPECT_EQ(exits.size(), 1u);
     const auto order = EventOrder();
     const auto at = [&order](const std::string& name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
@@ -331,7 +314,7 @@ TEST_F(MenuSceneTest, AnArenaThatEndedAwayHidesTheMenuAndAlwaysRaisesTheExitPopu
 // The menu's fades: a fade out stops the hub's buttons at once, even a zero-length one; a fade in
 // lets them take touches only when its tween has ended.
 TEST_F(MenuSceneTest, AFadeOutDisablesTheButtonsAtOnceAndAFadeInEnablesThemAfterItsTween) {
-    PlayButtonView* view = WaitForMenu();
+    PlayButtonView* view = StepUntilMenu();
     ASSERT_NE(view, nullptr);
     StepFrames(2);
     auto& scene = SceneContextCreator::SceneContext();
@@ -358,7 +341,7 @@ TEST_F(MenuSceneTest, AFadeOutDisablesTheButtonsAtOnceAndAFadeInEnablesThemAfter
 // The play button's difficulty badge from the level's difficulty: none for a medium level;
 // initialising again refreshes the badge but keeps the pulse's colour.
 TEST_F(MenuSceneTest, ThePlayButtonShowsTheDifficultyBadgeExceptForAMediumLevel) {
-    PlayButtonView* view = WaitForMenu();
+    PlayButtonView* view = StepUntilMenu();
     ASSERT_NE(view, nullptr);
     auto* controller = ButtonContext().Resolve<PlayButtonController>();
     ASSERT_NE(controller, nullptr);
@@ -391,7 +374,7 @@ TEST_F(MenuSceneTest, AMilestoneGreetingRevealsItsLineLetterByLetterAndThenItsSp
         "milestone_reach_parameters", R"([{"milestoneType":2,"defaultStepSize":10,"milestoneReachPointList":[5],"milestoneIsOn":1}])");
     // The table as a menu at level 4 left it: the next level point is 5, passed at level 7.
     Lanmere::Corvane::Core::PersistentData::Set("LevelEndRuntimeData", std::string(R"({"MilestoneLevel":[5,0]})"), "Default");
-    PlayButtonView* view = WaitForMenu();
+    PlayButtonView* view = StepUntilMenu();
     ASSERT_NE(view, nullptr);
     auto* greeting = Platform::Engine::FindObjectOfType<MenuGreetingMiddleUIViewController>();
     ASSERT_NE(greeting, nullptr);

@@ -290,20 +290,9 @@ protected:
         App().Preferences().SetString(prefix + "LevelNumber", "0000000025");
         App().Preferences().SetString(prefix + "DailyQuestButtonTutorial", "0000000001");
         App().Preferences().SetString(prefix + "DailyQuestTutorial", "0000000001");
-        StartProgram(
-            [](Platform::Engine::Application& app) {
-                RegisterScenes(app.Scenes());
-                Lanmere::Corvane::Core::Internal::Initializer::AddStartupHooks(app);
-                Lanmere::Tandrel::RootContextCreator::AddStartupHook(app);
-            },
-            "Loader");
+        StartFromLoader();
         Platform::Engine::Screen::SetResolution(390, 844);
-        for (int i = 0; i < 600; ++i) {
-            Step();
-            if (App().Scenes().ActiveSceneName() != "Menu") continue;
-            auto* play = Platform::Engine::FindObjectOfType<PlayButtonView>();
-            if (play != nullptr && play->text != nullptr && !play->text->GetText().empty()) break;
-        }
+        StepUntilMenu();
         StepFrames(60);
     }
 

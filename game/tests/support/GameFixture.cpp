@@ -14,6 +14,7 @@
 #include "framework/facades/Log.h"
 #include "framework/facades/NativeData.h"
 #include "framework/facades/SuperUser.h"
+#include "game/GameScenes.h"
 #include "game/haptics/VibrationManager.h"
 #include "game/haptics/pulsk/VibrationManager.h"
 #include "game/minigame/MiniGameStageLayoutConfig.h"
@@ -22,14 +23,18 @@
 #include "game/shell/scenes/SceneController.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/shell/time/DateExtension.h"
+#include "game/ui/buttons/PlayButtonView.h"
 #include "platform/engine/AudioEngine.h"
 #include "platform/engine/AudioMixer.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/services/HapticsLibrary.h"
 #include "platform/services/VibrationPlugin.h"
 #include "sdk/core/data/PersistentData.h"
+#include "sdk/core/startup/Initializer.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/device/NativeData.h"
 #include "sdk/tests/support/CorvaneFixture.h"
@@ -193,6 +198,27 @@ void GameFixture::StartProgram(const std::function<void(Platform::Engine::Applic
     app_ = std::make_unique<Platform::Engine::Application>(TestSettings());
     addHooks(*app_);
     app_->Start(firstScene);
+}
+
+void GameFixture::StartFromLoader(const std::function<void(Platform::Engine::Application&)>& moreHooks) {
+    StartProgram(
+        [&moreHooks](Platform::Engine::Application& app) {
+            RegisterScenes(app.Scenes());
+            Lanmere::Corvane::Core::Internal::Initializer::AddStartupHooks(app);
+            Lanmere::Tandrel::RootContextCreator::AddStartupHook(app);
+            if (moreHooks) moreHooks(app);
+        },
+        "Loader");
+}
+
+PlayButtonView* GameFixture::StepUntilMenu(int limit) {
+    for (int i = 0; i < limit; ++i) {
+        Step();
+        if (App().Scenes().ActiveSceneName() != "Menu") continue;
+        PlayButtonView* view = Platform::Engine::FindObjectOfType<PlayButtonView>();
+        if (view != nullptr && view->text != nullptr && !view->text->GetText().empty()) return view;
+    }
+    return nullptr;
 }
 
 void GameFixture::StopProgram() {

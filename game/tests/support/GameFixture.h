@@ -20,6 +20,10 @@
 #include "platform/tests/support/LogCapture.h"
 #include "platform/tests/support/TempFolder.h"
 
+namespace Game {
+class PlayButtonView;
+}  // namespace Game
+
 namespace Game::Tests {
 
 // The base of game tests: an application on a manual clock (Android, English, starting Monday
@@ -91,6 +95,12 @@ protected:
     // Restart() the way the program starts: `addHooks` adds the start-up hooks to the fresh
     // application, which then starts on `firstScene`.
     void StartProgram(const std::function<void(Platform::Engine::Application&)>& addHooks, std::string_view firstScene);
+    // StartProgram as the game starts: its scenes and the SDK's and the contexts' start-up hooks
+    // (then `moreHooks`), from the loader scene.
+    void StartFromLoader(const std::function<void(Platform::Engine::Application&)>& moreHooks = {});
+    // Steps until the menu shows with its play button set up (at most `limit` frames); null when it
+    // does not.
+    PlayButtonView* StepUntilMenu(int limit = 600);
     // Ends the program as its process ends: the data saves asked for are waited for, the scene
     // contexts and the application go, and App() has none until the next StartProgram or Restart.
     // The data folder is left as the program left it.

@@ -47,13 +47,7 @@ using Lanmere::Tandrel::SceneContextCreator;
 using Lanmere::Tandrel::View::Button;
 
 void PlayFixture::StartGame() {
-    StartProgram(
-        [](Platform::Engine::Application& app) {
-            RegisterScenes(app.Scenes());
-            Lanmere::Corvane::Core::Internal::Initializer::AddStartupHooks(app);
-            Lanmere::Tandrel::RootContextCreator::AddStartupHook(app);
-        },
-        "Loader");
+    StartFromLoader();
     Platform::Engine::Screen::SetResolution(1080, 1920);
 }
 

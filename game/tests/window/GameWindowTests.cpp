@@ -43,14 +43,7 @@ protected:
         std::string error;
         window_ = Platform::Window::Window::Open({.width = 390, .height = 844}, error);
         ASSERT_NE(window_, nullptr) << error;
-        StartProgram(
-            [this](Platform::Engine::Application& app) {
-                RegisterScenes(app.Scenes());
-                Lanmere::Corvane::Core::Internal::Initializer::AddStartupHooks(app);
-                Lanmere::Tandrel::RootContextCreator::AddStartupHook(app);
-                window_->Attach(app);
-            },
-            "Loader");
+        StartFromLoader([this](Platform::Engine::Application& app) { window_->Attach(app); });
     }
     void TearDown() override { window_.reset(); }
 
