@@ -32,6 +32,7 @@
 #include "game/ui/colors/ColorHelper.h"
 #include "game/ui/feedback/GameplayFeedbackMessageModel.h"
 #include "game/ui/feedback/GameplayFeedbackMessageView.h"
+#include "game/ui/layout/FitInParent.h"
 #include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "game/ui/rewards/KoiRewardHolderView.h"
@@ -210,7 +211,10 @@ MiniGamePopupView& MakeMiniGameTemplate() {
     Image& backdrop = AddImage(root, "Backdrop", {0, 0}, {1, 1}, BACKDROP_COLOR);
     backdrop.SetRaycastTarget(true);   // the menu below takes no taps
 
-    RectTransform& panel = Centred(root, "Panel", {0, 0}, {390, 844});
+    // The phone-sized panel, scaled down to fit a shorter or narrower window.
+    RectTransform& fit = Centred(root, "PanelFit", {0, 0}, {390, 844});
+    fit.GetGameObject().AddComponent<FitInParent>();
+    RectTransform& panel = Centred(fit.GetGameObject(), "Panel", {0, 0}, {390, 844});
     view.panel = &panel;
     view.animatedBgRect = &panel;
     GameObject& panelObject = panel.GetGameObject();
@@ -225,6 +229,7 @@ MiniGamePopupView& MakeMiniGameTemplate() {
     view.headerText = &CentredText(menuObject, "Title", {0, 350}, {340, 40}, 30);
     view.timerText = &CentredText(menuObject, "Timer", {0, 314}, {340, 24}, 16);
     view.timerText->SetColor(TEXT_SOFT_COLOR);
+    view.timerText->SetSpriteAsset(PopupInlineIcon("clock"));   // the clock before the time left
     CanvasGroup& stageHolder = PopupGroup(menuObject, "StageHolder");
     view.stageHolderCG = &stageHolder;
     view.stageText = &CentredText(stageHolder.GetGameObject(), "Stage", {0, 270}, {300, 32}, 22);

@@ -30,6 +30,7 @@ struct WheelIds {
     int breathingFrequency = Material::PropertyToId("_BreathingFrequency");
     int borderWidth = Material::PropertyToId("_BorderWidth");
     int animColor = Material::PropertyToId("_AnimColor");
+    int reveal = Material::PropertyToId("_RevealValue");
 };
 
 const WheelIds& Ids() {
@@ -119,6 +120,13 @@ bool MaterialLooks::WaterRipples(const Engine::MaterialPropertyBlock& block, con
         if (alpha <= 0) continue;
         ripples.push_back({slot.x, slot.y, RIPPLE_WIDTH + age * RIPPLE_SPEED, RIPPLE_WIDTH, alpha});
     }
+    return true;
+}
+
+bool MaterialLooks::Reveal(const Material& material, float& threshold) {
+    const int id = Ids().reveal;
+    if (!material.HasFloat(id)) return false;
+    threshold = material.GetFloat(id);
     return true;
 }
 

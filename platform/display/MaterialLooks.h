@@ -58,6 +58,13 @@ public:
     static bool WaterRipples(const Engine::MaterialPropertyBlock& block, const Engine::Material* material, double time,
                              std::vector<LookRipple>& ripples, float& aspect);
 
+    // The reveal (a material with "_RevealValue", a threshold r): the image shows from its bottom
+    // edge up to r of its height and fades out over the next REVEAL_EDGE, in REVEAL_BANDS steps; r of
+    // −REVEAL_EDGE or less shows nothing, 1 or more the whole image. Simple images only.
+    static constexpr float REVEAL_EDGE = 0.5f;
+    static constexpr int REVEAL_BANDS = 8;
+    static bool Reveal(const Engine::Material& material, float& threshold);
+
     // The trail's lighting ("_AnimColor", 0 to 1) when the material has one: the band's colour then
     // goes from its own towards the material's tint fading from the head (1) to the tail (0), by
     // that share.

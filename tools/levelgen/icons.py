@@ -2,7 +2,7 @@
 "Icons/" (settings gear, back arrow, hint bulb and its rays, multiple hint, coin, extra-words book, rewarded play frame, lock,
 check mark, daily calendar, explore compass, profile, streak flame, close cross, the events' plant
 and vase, and the menu's quest flag, gift box, mini-game stones, dash tea bowl, crossed-out ad frame
-and timed offer's stopwatch, the koi token's fish, the milestone's star, the music player's play
+and timed offer's stopwatch, the mini-game timer's clock, the koi token's fish, the milestone's star, the music player's play
 mark and note, the gallery's heart, filled and outlined, and the round buttons' progress ring).
 
 Each icon is a union and difference of simple shapes given by their signed distance (negative
@@ -302,6 +302,17 @@ def stopwatch():
     return union(face, hands, crown, box(0.78, 0.30, 0.04, 0.06, 0.02, math.radians(45)))
 
 
+def clock():
+    """The time-left clock: a round face with four hour ticks and its hands at twelve and four, bold
+    enough to read at text size."""
+    face = ring(0.5, 0.5, 0.38, 0.09)
+    ticks = union(*(segment(0.5 + 0.26 * math.cos(a), 0.5 + 0.26 * math.sin(a),
+                            0.5 + 0.29 * math.cos(a), 0.5 + 0.29 * math.sin(a), 0.025)
+                    for a in (math.radians(90 * k) for k in range(4))))
+    hands = union(segment(0.5, 0.5, 0.5, 0.27, 0.045), segment(0.5, 0.5, 0.66, 0.59, 0.045))
+    return union(face, ticks, hands)
+
+
 def star():
     """The milestone's star: five rounded points about the middle."""
     points = []
@@ -365,6 +376,7 @@ ICONS = {
     "noadsbreak": no_breaks,
     "infinity": infinity,
     "offer": stopwatch,
+    "clock": clock,
     "koi": koi,
     "star": star,
     "play": play,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/economy/inventory/LootChestInventory.h"
@@ -225,16 +226,44 @@ TEST_F(MiniGamePopupPictureTest, TheCostShowsItsStoneAndAStageEndsOnTheGoldenRib
         << "gone once played";
 }
 
+// The timer starts with the clock its sprite tag names: drawn with the icon, nothing without it.
+TEST_F(MiniGamePopupPictureTest, TheTimerShowsItsClock) {
+    Open();
+    ASSERT_EQ(view_->timerText->GetText().rfind(MiniGamePopupView::TIMER_ICON_TEXT, 0), 0u) << view_->timerText->GetText();
+    ASSERT_NE(view_->timerText->SpriteAsset(), nullptr);
+    const Platform::Engine::Rect area = Picture::AreaOf(view_->timerText);
+    const int withClock = Picture::Ink(*Picture::Render("minigame-timer-390x844"), area);
+    const auto asset = view_->timerText->SpriteAsset();
+    view_->timerText->SetSpriteAsset(nullptr);
+    const int without = Picture::Ink(*Picture::Render("minigame-timer-without-clock-390x844"), area);
+    view_->timerText->SetSpriteAsset(asset);
+    EXPECT_GT(withClock, without + 20) << withClock << " inked with the clock, " << without << " without it";
+}
+
+// The phone-sized panel keeps its size on a phone and shrinks to a window too short for it: at
+// 1280 x 800 the title, the timer, the close button and the play button all lie on the screen, the
+// title and the play button drawn.
 TEST_F(MiniGamePopupPictureTest, TheMenuFitsAWideWindow) {
     Open();
-    Platform::Engine::Screen::SetResolution(1280, 800);
-    StepSeconds(0.5);
-    const auto frame = Picture::Render("minigame-menu-1280x800");
-    const Vector2 play = Centre(view_->playButtonView->backgroundColorImage, {-90, 0});
-    EXPECT_GT(play.y, 0);
-    EXPECT_LT(play.y, 800);
-    const Color32 pixel = Picture::Pixel(*frame, play);
-    EXPECT_TRUE(Picture::Near(pixel, view_->playButtonEnabledColor, 20)) << int(pixel.r) << "," << int(pixel.g) << "," << int(pixel.b);
+    EXPECT_NEAR(Picture::AreaOf(view_->headerText).height, 40, 0.5f) << "unscaled at 390 x 844";
+    for (const auto& [width, height] : {std::pair{390, 844}, std::pair{1280, 800}}) {
+        Platform::Engine::Screen::SetResolution(width, height);
+        StepSeconds(0.5);
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        const auto frame = Picture::Render("minigame-menu-" + size);
+        const std::pair<const char*, const Platform::Engine::Component*> parts[] = {
+            {"title", view_->headerText}, {"timer", view_->timerText}, {"close", view_->closeButton}, {"play", view_->playButtonView}};
+        for (const auto& [name, part] : parts) {
+            const Platform::Engine::Rect area = Picture::AreaOf(part);
+            EXPECT_GE(area.x, 0) << name << " at " << size;
+            EXPECT_GE(area.y, 0) << name << " at " << size;
+            EXPECT_LE(area.x + area.width, static_cast<float>(width)) << name << " at " << size;
+            EXPECT_LE(area.y + area.height, static_cast<float>(height)) << name << " at " << size;
+        }
+        EXPECT_GT(Picture::Ink(*frame, Picture::AreaOf(view_->headerText)), 100) << "the title drawn at " << size;
+        const Color32 pixel = Picture::Pixel(*frame, Centre(view_->playButtonView->backgroundColorImage, {-80, 0}));
+        EXPECT_TRUE(Picture::Near(pixel, view_->playButtonEnabledColor, 20)) << size << ": " << int(pixel.r) << "," << int(pixel.g) << "," << int(pixel.b);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The effect shaders' looks drawn from their materials' values: the wheel glow, the ripple's ring,
-// the trail's light and the portal's alpha, probed on off-screen frames.
+// the trail's light, the portal's alpha and the reveal, probed on off-screen frames.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -176,6 +176,31 @@ TEST_F(MaterialLookTest, ThePortalAlphaFadesWhatItsMaterialDraws) {
     EXPECT_NEAR(ScreenPixel(*RenderOffscreen(), 25, 25).r, 128, 2);
     material->SetFloat("_portalAlpha", 0);
     EXPECT_EQ(ScreenPixel(*RenderOffscreen(), 25, 25).r, 0);
+}
+
+// "_RevealValue" shows the image from its bottom edge up to the threshold and fades it over the next
+// half of its height: nothing at −0.5, the whole image at 1, a solid bottom, a faded middle and a
+// clear top between. The image spans screen rows 50 to 149 counted up, its bottom edge at row 50.
+TEST_F(MaterialLookTest, TheRevealShowsTheImageUpToItsThreshold) {
+    auto material = std::make_shared<Material>("Reveal");
+    Tests::MakeImage(*canvas_, {50, 50, 100, 100}, {1, 0, 0, 1}).SetMaterial(material);
+    auto red = [](float height) {
+        return ScreenPixel(*RenderOffscreen(), 100, 50 + static_cast<int>(std::lround(height * 100))).r;
+    };
+    struct Case {
+        float value, height;
+        int low, high;
+    };
+    for (const Case& c : {Case{-0.5f, 0.02f, 0, 0}, Case{-0.5f, 0.98f, 0, 0}, Case{0, 0.02f, 200, 255}, Case{0.2f, 0.1f, 255, 255},
+                          Case{0.2f, 0.45f, 60, 200}, Case{0.2f, 0.75f, 0, 0}, Case{1, 0.02f, 255, 255}, Case{1, 0.98f, 255, 255}}) {
+        material->SetFloat("_RevealValue", c.value);
+        const int shown = red(c.height);
+        EXPECT_GE(shown, c.low) << c.value << " at " << c.height;
+        EXPECT_LE(shown, c.high) << c.value << " at " << c.height;
+    }
+    // The fade falls upwards through the edge.
+    material->SetFloat("_RevealValue", 0.2f);
+    EXPECT_GT(red(0.3f), red(0.6f));
 }
 
 }  // namespace
