@@ -10,7 +10,9 @@
 #include "sdk/admin/RemoteConfigPanel.h"
 #include "sdk/admin/SuperUser.h"
 #include "sdk/analytics/FirebaseRemoteConfigManager.h"
+#include "sdk/analytics/RC.h"
 #include "sdk/analytics/RemoteConfigHooks.h"
+#include "sdk/analytics/RemoteConfigManager.h"
 #include "sdk/analytics/RemoteConfigManagerPlaceholder.h"
 #include "sdk/analytics/Analytics.h"
 #include "sdk/analytics/AnalyticsRegistration.h"
@@ -34,6 +36,7 @@
 #include "sdk/core/startup/Initializer.h"
 #include "sdk/core/ui/CorvaneTemplates.h"
 #include "sdk/core/user/UserData.h"
+#include "sdk/device/AssetBundleHooks.h"
 #include "sdk/device/BaseBottomAreaBlocker.h"
 #include "sdk/device/DeviceClassifierPlaceholder.h"
 #include "sdk/device/NativeData.h"
@@ -106,6 +109,9 @@ void FillHooks() {
     Privacy::PrivacyHooks::PassedLoadTime = &Initializer::PassedLoadTime;
     Tools::PenaltyHooks::PurchaseRevenue = &GameData::RevenueTracker::GetTotalPurchased;
     Monetization::AdControllerHooks::AddAdRevenue = &GameData::RevenueTracker::AddAdRevenue;
+    Tools::AssetBundleHooks::ReadConfig = [] {
+        return GameData::RemoteConfigManager::GetJsonClass(GameData::RC::CRV_asset_bundle, Tools::AssetBundleManager::AssetBundleConfig{});
+    };
 }
 
 }  // namespace

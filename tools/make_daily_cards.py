@@ -10,7 +10,8 @@ also draws the daily popup's owl ("DailyCards/owl") and the light pattern of its
 The same route, texts and pictures are also the downloadable bundles a bundle server hands out in
 the folder "DailyAssetBundles": "metaroute" and "metalocalization" (the JSON texts of the packaged
 files) and one picture per card named by its id. --bundles writes them into a server's root, in the
-SDK's layout (DailyAssetBundles/<name>) and in the alternative source's
+SDK's layout (its platform folders, android/DailyAssetBundles/<name> and ios/DailyAssetBundles/<name>,
+under the address the remote setting "CRV_asset_bundle" names) and in the alternative source's
 (AssetBundles/android/dailyassetbundles/<name>); change the cards here, write both, and a player
 whose game finds the server gets the new route and texts without a new release.
 
@@ -363,7 +364,8 @@ def bundles():
         by_name[str(card[0])] = packaged[f"Images/{card[0]}.png"]
     out = {}
     for name, data in by_name.items():
-        out[f"DailyAssetBundles/{name}"] = data
+        for platform in ("android", "ios"):
+            out[f"{platform}/DailyAssetBundles/{name}"] = data
         out[f"AssetBundles/android/dailyassetbundles/{name}"] = data
     return out
 

@@ -7,9 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/BundleDownload.h"
 #include "platform/engine/WebRequest.h"
 #include "sdk/core/base/EntryPoints.h"
+#include "sdk/core/config/DeveloperData.h"
+#include "sdk/device/AssetBundleHooks.h"
 
 namespace Lanmere::Corvane::Tools {
 namespace {
@@ -37,6 +40,16 @@ std::string& Server() {
     return url;
 }
 
+AssetBundleManager::AssetBundleConfig& Settings() {
+    static AssetBundleManager::AssetBundleConfig config;
+    return config;
+}
+
+bool BuiltForIPhone() {
+    const auto* app = Platform::Engine::Application::TryCurrent();
+    return app != nullptr && app->Settings().PlatformKind == Platform::Engine::RuntimePlatform::IPhonePlayer;
+}
+
 // The callbacks waiting for each running download, by local path.
 std::map<std::string, std::vector<std::function<void(AssetBundleManager::Bundle)>>, std::less<>>& Running() {
     static std::map<std::string, std::vector<std::function<void(AssetBundleManager::Bundle)>>, std::less<>> running;
@@ -59,7 +72,23 @@ bool LeavesTheCache(std::string_view text) {
 
 }  // namespace
 
-void AssetBundleManager::Init() { Core::Internal::EntryPoints::Record<AssetBundleManager>("Init"); }
+void AssetBundleManager::Init() {
+    Core::Internal::EntryPoints::Record<AssetBundleManager>("Init");
+    const Core::DeveloperData* developer = Core::DeveloperData::Instance();
+    if (developer == nullptr || !developer->AssetBundleManagerActive) return;
+    Settings() = AssetBundleHooks::ReadConfig != nullptr ? AssetBundleHooks::ReadConfig() : AssetBundleConfig{};
+    SetServerUrl(PlatformServerUrl(Settings().ServerURL, BuiltForIPhone()));
+}
+
+const AssetBundleManager::AssetBundleConfig& AssetBundleManager::Config() { return Settings(); }
+
+std::string AssetBundleManager::PlatformServerUrl(std::string_view serverUrl, bool iPhone) {
+    if (serverUrl.empty()) return {};
+    std::string url(serverUrl);
+    if (url.back() != '/') url += '/';
+    url += iPhone ? "ios/" : "android/";
+    return url;
+}
 
 std::string AssetBundleManager::GetPath(std::string_view bundleName, std::string_view folder) {
     if (bundleName.find('/') != std::string_view::npos) {
@@ -164,6 +193,7 @@ void AssetBundleManager::ResetForTests() {
     Loaded().clear();
     Running().clear();
     Server().clear();
+    Settings() = AssetBundleConfig{};
 }
 
 }  // namespace Lanmere::Corvane::Tools

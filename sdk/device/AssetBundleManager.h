@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,15 +9,18 @@
 #include "platform/engine/AssetBundle.h"
 #include "platform/engine/Routine.h"
 #include "platform/runtime/TypeInfo.h"
+#include "sdk/core/json/JsonMarkers.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/logging/Tag.h"
 #include "sdk/core/routines/CoroutineManager.h"
 
 namespace Lanmere::Corvane::Tools {
 
-// Downloadable asset bundles, kept in memory once loaded. Init (the start-up step that would read the
-// bundle configuration when the developer settings enable it) only notes its call; the bundle server
-// is the address set with SetServerUrl (none by default: every download then fails). LoadAsync
+// Downloadable asset bundles, kept in memory once loaded. Init, the start-up step, reads the bundle
+// settings (the remote key "CRV_asset_bundle", through AssetBundleHooks) when the developer settings
+// turn the service on, and takes the bundle server from them: its address with a trailing "/" and the
+// platform's folder ("android/", or "ios/" on iPhone builds). Otherwise the bundle server is the
+// address set with SetServerUrl (none by default: every download then fails). LoadAsync
 // downloads a bundle from the server + "/" + its local path through the engine's bundle download and
 // disk cache, joining a download of the same path already running; a failed transfer calls nothing,
 // so callers time out themselves, and an answer that holds no valid bundle calls back with none. Bundles are found by their local path, made from the bundle's name
@@ -27,7 +31,34 @@ public:
 
     AssetBundleManager() = delete;
 
+    // The bundle settings, the JSON of the remote key "CRV_asset_bundle"; a missing or unreadable
+    // value gives these defaults. Only ServerURL is used here; the periods are days.
+    struct AssetBundleConfig {
+        std::string ServerURL;
+        std::int32_t RefreshInterval = 7;
+        std::int32_t RefreshLimit = 14;
+        std::int32_t ExpirationTime = 30;
+        std::int32_t ForceRefreshHash = 0;
+
+        template <class V>
+        void Describe(V& v) {
+            v(Tools::JsonSerializable());
+            v("ServerURL", ServerURL);
+            v("RefreshInterval", RefreshInterval);
+            v("RefreshLimit", RefreshLimit);
+            v("ExpirationTime", ExpirationTime);
+            v("ForceRefreshHash", ForceRefreshHash);
+        }
+    };
+
+    // With the service on (DeveloperData::AssetBundleManagerActive): reads the settings and sets the
+    // bundle server to PlatformServerUrl of their ServerURL. Off: leaves both as they are.
     static void Init();
+    // The settings Init read (the defaults before it, or with the service off).
+    static const AssetBundleConfig& Config();
+    // The server address of a configured base: empty stays empty (no server); otherwise the base with
+    // a trailing "/", then "ios/" for an iPhone build or "android/" for any other.
+    static std::string PlatformServerUrl(std::string_view serverUrl, bool iPhone);
 
     // The local path of a bundle: the name when the folder is empty, else the folder without leading
     // and trailing "/", then "/", then the name (the name alone when the folder is only slashes).

@@ -16,6 +16,8 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/tests/support/LoopbackServer.h"
+#include "sdk/analytics/BaseRemoteConfigManager.h"
+#include "sdk/core/config/DeveloperData.h"
 #include "sdk/device/AssetBundleManager.h"
 
 namespace Game::Tests {
@@ -191,14 +193,25 @@ TEST_F(DailyCardDataLoaderTest, ADownloadAnswersWithTheFallbackAndTriesTheAltern
 }
 
 // The card loader over a bundle server on the loopback (the SDK's source; no alternative source is
-// configured, so trying it fails at once). Its paths answer only what a test serves.
+// configured, so trying it fails at once), found as a player's game finds it: with the bundle service
+// turned on, start-up reads the address from the remote setting "CRV_asset_bundle" and asks under the
+// platform's folder, where tools/make_daily_cards.py --bundles writes. Its paths answer only what a
+// test serves.
 class DailyCardDownloadTest : public DailyCardDataLoaderTest {
 protected:
-    DailyCardDownloadTest() { AssetBundleManager::SetServerUrl(server_.Url()); }
+    DailyCardDownloadTest() {
+        auto developer = std::make_unique<Lanmere::Corvane::Core::DeveloperData>();
+        developer->AssetBundleManagerActive = true;
+        Lanmere::Corvane::Core::DeveloperData::SetInstanceForTests(std::move(developer));
+        Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests("CRV_asset_bundle",
+                                                                                             R"({"ServerURL":")" + server_.Url() + R"("})");
+        AssetBundleManager::Init();
+    }
     ~DailyCardDownloadTest() override {
         for (const std::string& path : held_) server_.Release(path);
+        Lanmere::Corvane::Core::DeveloperData::ResetInstance();
     }
-    static std::string Path(const std::string& bundle) { return std::string("/") + DailyCardSOLoader::ROOT_PATH + "/" + bundle; }
+    static std::string Path(const std::string& bundle) { return std::string("/android/") + DailyCardSOLoader::ROOT_PATH + "/" + bundle; }
     void ServeHeld(const std::string& bundle, std::string body) {
         server_.Serve(Path(bundle), 200, std::move(body));
         server_.Hold(Path(bundle));

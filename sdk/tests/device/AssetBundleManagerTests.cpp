@@ -12,7 +12,10 @@
 
 #include "platform/engine/Texture2D.h"
 #include "platform/tests/support/LoopbackServer.h"
+#include "sdk/analytics/BaseRemoteConfigManager.h"
 #include "sdk/core/base/EntryPoints.h"
+#include "sdk/core/config/DeveloperData.h"
+#include "sdk/device/AssetBundleHooks.h"
 #include "sdk/tests/support/CorvaneFixture.h"
 
 namespace Lanmere::Corvane::Tools {
@@ -141,6 +144,83 @@ TEST_F(AssetBundleManagerTest, DownloadsAreSharedAndOnlyAWholeAnswerCallsBack) {
     AssetBundleManager::LoadAsync("other", "", [&](auto) { ++missing; });
     for (int i = 0; i < 10; ++i) Step();
     EXPECT_EQ(missing, 0);
+}
+
+// The bundle server of a configured address: a trailing "/" added when missing, then the
+// platform's folder; no address, no server.
+TEST(AssetBundleServer, TheConfiguredAddressGetsThePlatformsFolder) {
+    struct Case {
+        const char* url;
+        bool iPhone;
+        const char* server;
+    };
+    for (const Case& c : {Case{"", false, ""}, Case{"", true, ""}, Case{"https://cdn.example/sovi", false, "https://cdn.example/sovi/android/"},
+                          Case{"https://cdn.example/sovi/", false, "https://cdn.example/sovi/android/"},
+                          Case{"https://cdn.example/sovi", true, "https://cdn.example/sovi/ios/"}}) {
+        EXPECT_EQ(AssetBundleManager::PlatformServerUrl(c.url, c.iPhone), c.server) << c.url << (c.iPhone ? " on iPhone" : "");
+    }
+}
+
+// Start-up reads the bundle settings from the remote configuration (the hook the SDK's registration
+// fills) only with the service turned on, and downloads from the address it names, under the
+// platform's folder.
+class AssetBundleStartTest : public AssetBundleManagerTest {
+protected:
+    ~AssetBundleStartTest() override { Core::DeveloperData::ResetInstance(); }
+    static void TurnOn(bool active) {
+        auto developer = std::make_unique<Core::DeveloperData>();
+        developer->AssetBundleManagerActive = active;
+        Core::DeveloperData::SetInstanceForTests(std::move(developer));
+    }
+    static void Configure(const std::string& json) {
+        GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests("CRV_asset_bundle", json);
+    }
+};
+
+TEST_F(AssetBundleStartTest, StartUpTakesTheServerFromTheRemoteSettingsWhenTheServiceIsOn) {
+    ASSERT_NE(AssetBundleHooks::ReadConfig, nullptr) << "filled when the SDK's types are registered";
+    Platform::Engine::Tests::LoopbackServer server;
+    const auto png = Platform::Engine::Texture2D::Solid(2, 2)->EncodePng();
+    server.Serve("/bundles/android/DailyAssetBundles/960", 200, std::string(png.begin(), png.end()));
+    Configure(R"({"ServerURL":")" + server.Url("/bundles") + R"(","RefreshInterval":3})");
+
+    TurnOn(false);
+    AssetBundleManager::Init();
+    EXPECT_EQ(AssetBundleManager::ServerUrl(), "") << "off: no server";
+    EXPECT_EQ(AssetBundleManager::Config().RefreshInterval, 7);
+
+    TurnOn(true);
+    AssetBundleManager::Init();
+    EXPECT_EQ(AssetBundleManager::ServerUrl(), server.Url("/bundles") + "/android/");
+    EXPECT_EQ(AssetBundleManager::Config().RefreshInterval, 3);
+    EXPECT_EQ(AssetBundleManager::Config().ExpirationTime, 30) << "a field the value leaves out keeps its default";
+    AssetBundleManager::Bundle card;
+    AssetBundleManager::LoadAsync("960", "DailyAssetBundles", [&](auto bundle) { card = bundle; });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (card == nullptr && std::chrono::steady_clock::now() < until) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_NE(card, nullptr);
+    EXPECT_NE(card->LoadAsset<Platform::Engine::Texture2D>("960"), nullptr);
+    EXPECT_EQ(server.Hits("/bundles/android/DailyAssetBundles/960"), 1);
+}
+
+// A value without an address, one that does not read, or none at all names no server.
+TEST_F(AssetBundleStartTest, SettingsWithoutAReadableAddressNameNoServer) {
+    TurnOn(true);
+    for (const char* json : {"{}", "not json", R"({"ServerURL":""})", R"(["https://cdn.example"])"}) {
+        AssetBundleManager::SetServerUrl("https://left.example");
+        Configure(json);
+        AssetBundleManager::Init();
+        EXPECT_EQ(AssetBundleManager::ServerUrl(), "") << json;
+    }
+    const auto filled = AssetBundleHooks::ReadConfig;
+    AssetBundleHooks::ReadConfig = nullptr;
+    AssetBundleManager::SetServerUrl("https://left.example");
+    AssetBundleManager::Init();
+    AssetBundleHooks::ReadConfig = filled;
+    EXPECT_EQ(AssetBundleManager::ServerUrl(), "") << "no hook: the defaults";
 }
 
 }  // namespace
