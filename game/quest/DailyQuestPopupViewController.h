@@ -105,7 +105,7 @@ public:
     const std::vector<RowStart>& RowStarts() const { return _rowStarts; }
 
 protected:
-    Game::AnalyticsPopupType AnalyticsPopupType() const override { return Game::AnalyticsPopupType::Koi; }
+    Game::AnalyticsPopupType AnalyticsPopupType() const override { return Game::AnalyticsPopupType::DailyQuest; }
     void FollowEvents() override;
     void UnfollowEvents() override;
     void OnInitialize() override {}

@@ -14,6 +14,7 @@
 #include "game/GameScenes.h"
 #include "game/animations/KoiView.h"
 #include "game/economy/inventory/PlayerInventory.h"
+#include "game/presentation/SoundManager.h"
 #include "game/quest/DailyQuestKoiProgressView.h"
 #include "game/quest/DailyQuestPopupBackgroundView.h"
 #include "game/quest/DailyQuestPopupView.h"
@@ -36,6 +37,7 @@
 #include "game/ui/buttons/PlayButtonView.h"
 #include "game/ui/progress/RectProgressBarView.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/AudioSource.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -357,6 +359,11 @@ TEST_F(DailyQuestPopupTest, SeenTheMenusQuestButtonOpensThePopupWithItsRowsKoiBa
     EXPECT_FALSE(Popup().openings[0].IsForcedOpen);
     ASSERT_FALSE(analytics_.koiEvents.empty());
     EXPECT_EQ(analytics_.koiEvents[0], "koi_popup_opened reason=normal");
+    EXPECT_NE(std::find(analytics_.popupOpens.begin(), analytics_.popupOpens.end(), AnalyticsPopupType::DailyQuest), analytics_.popupOpens.end());
+    const Platform::Engine::AudioSource* theme = Resolve<SoundManager>().PopupThemeSource();
+    ASSERT_NE(theme, nullptr) << "the popup plays its theme";
+    ASSERT_NE(theme->Clip(), nullptr);
+    EXPECT_NE(theme->Clip()->Name().find("PopupBright"), std::string::npos) << "the koi theme: " << theme->Clip()->Name();
 
     const auto frame = Tests::Picture::Render("daily-quest-popup-390x844");
     // Each row's bar: its fill's colour inside the filled part.
