@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/ui/colors/ColorHelper.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
@@ -73,6 +74,33 @@ Tween::Tweener ExplorePopupAnimation::FadeImage(Image* image, float alpha, float
     return Tween::To<float>([ref] { return ref ? ref.Get()->GetColor().a : 0.0f; },
                             [ref](const float& value) {
                                 if (ref) ref.Get()->SetColor(ColorHelper::SetAlpha01(ref.Get()->GetColor(), value));
+                            },
+                            alpha, duration);
+}
+
+Tween::Tweener ExplorePopupAnimation::FadePortal(const std::shared_ptr<Platform::Engine::Material>& material, float alpha, float duration,
+                                                 std::optional<float> from) {
+    static constexpr const char* PORTAL_ALPHA = "_portalAlpha";
+    const std::weak_ptr<Platform::Engine::Material> weak = material;
+    if (from && material != nullptr) material->SetFloat(PORTAL_ALPHA, *from);
+    return Tween::To<float>([weak] {
+                                const auto live = weak.lock();
+                                return live != nullptr && live->HasFloat(PORTAL_ALPHA) ? live->GetFloat(PORTAL_ALPHA) : 0.0f;
+                            },
+                            [weak](const float& value) {
+                                if (auto live = weak.lock()) live->SetFloat(PORTAL_ALPHA, value);
+                            },
+                            alpha, duration);
+}
+
+Tween::Tweener ExplorePopupAnimation::FadeParticles(const std::shared_ptr<Platform::Engine::Material>& material, float alpha, float duration) {
+    const std::weak_ptr<Platform::Engine::Material> weak = material;
+    return Tween::To<float>([weak] {
+                                const auto live = weak.lock();
+                                return live != nullptr ? live->MainColor().a : 0.0f;
+                            },
+                            [weak](const float& value) {
+                                if (auto live = weak.lock()) live->SetMainColor(ColorHelper::SetAlpha01(live->MainColor(), value));
                             },
                             alpha, duration);
 }
@@ -205,10 +233,13 @@ Tween::Sequence ExplorePopupAnimation::AnimateInitiallySelectedPortal(const Expl
                                                                       bool locked) {
     calls_.emplace_back("AnimateInitiallySelectedPortal");
     Tween::Sequence sequence = Tween::NewSequence();
+    if (locked && portal.portalMaterial != nullptr) portal.portalMaterial->SetFloat("_portalAlpha", 0);
     sequence.AppendInterval(opening ? 1.25f : 0.25f);
     if (locked) {
         sequence.Append(FadeImage(portal.innerGlowImage, 1, 1));
         sequence.Join(FadeImage(portal.borderImage, 1, 1));
+        sequence.Join(FadeParticles(portal.particleMaterial, LOCKED_PARTICLE_ALPHA, 1));
+        sequence.Join(FadePortal(portal.portalMaterial, LOCKED_PORTAL_ALPHA, 1));
     } else {
         sequence.Append(FadeImage(portal.innerGlowImage, 0.68f, 1));
         sequence.Join(FadeImage(portal.borderImage, 1, 1));
@@ -237,6 +268,10 @@ Tween::Sequence ExplorePopupAnimation::AnimateSelectedPortal(const ExplorePortal
     calls_.emplace_back("AnimateSelectedPortal");
     Tween::Sequence sequence = Tween::NewSequence();
     sequence.Join(FadeImage(portal.innerGlowImage, locked ? 1.0f : 0.68f, 0.5f));
+    if (locked) {
+        sequence.Join(FadeParticles(portal.particleMaterial, LOCKED_PARTICLE_ALPHA, 0.5f));
+        sequence.Join(FadePortal(portal.portalMaterial, LOCKED_PORTAL_ALPHA, 0.5f, 0.0f));
+    }
     return sequence;
 }
 
@@ -244,6 +279,8 @@ Tween::Sequence ExplorePopupAnimation::AnimateDeselectedPortal(const ExplorePort
     calls_.emplace_back("AnimateDeselectedPortal");
     Tween::Sequence sequence = Tween::NewSequence();
     sequence.Join(FadeImage(portal.innerGlowImage, 0.25f, 0.25f));
+    sequence.Join(FadePortal(portal.portalMaterial, 0, 0.15f));
+    sequence.Join(FadeParticles(portal.particleMaterial, 0, 0.25f));
     return sequence;
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 namespace Platform::Engine {
 class CanvasGroup;
 class Image;
+class Material;
 class RectTransform;
 class Text;
 }  // namespace Platform::Engine
@@ -28,8 +31,9 @@ namespace Game {
 // portal also the back button, both tabs and the tab marker, which the return from the calm view
 // brings back over 0.5 s; the portal opening calls the portal-opening callback at once and finishes after 1 s; the
 // return from the calm view, the favourites-panel transition and its hide call back after 0.5 s;
-// group fades, picture-colour changes, the portal alphas and the locked text's shake (x +1.5, -1.5,
-// back over 0.075, 0.15, 0.075 s, InOutSine) are real tweens. Glows, particles, mask growth and the
+// group fades, picture-colour changes, the portal alphas, a locked portal's swirl ("_portalAlpha" 0 to
+// 0.08) and motes (particle alpha 0.1) as it is selected and their fade as a drag leaves it, and the locked text's shake (x +1.5, -1.5,
+// back over 0.075, 0.15, 0.075 s, InOutSine) are real tweens. Glows, the other particles, mask growth and the
 // texts' own fades come with the screen animations. Each call returns its tween, started at once.
 class ExplorePopupAnimation {
 public:
@@ -72,6 +76,14 @@ public:
     // Tweens of a group's alpha and of an image's colour, shared by the steps above.
     static Platform::Tween::Tweener FadeGroup(Platform::Engine::CanvasGroup* group, float alpha, float duration);
     static Platform::Tween::Tweener FadeImage(Platform::Engine::Image* image, float alpha, float duration);
+    // A portal material's "_portalAlpha" to `alpha` (from `from` when given), and a particle
+    // material's colour alpha; a material gone meanwhile is left alone.
+    static Platform::Tween::Tweener FadePortal(const std::shared_ptr<Platform::Engine::Material>& material, float alpha, float duration,
+                                               std::optional<float> from = std::nullopt);
+    static Platform::Tween::Tweener FadeParticles(const std::shared_ptr<Platform::Engine::Material>& material, float alpha, float duration);
+    // A locked portal's swirl and motes once it is selected.
+    static constexpr float LOCKED_PORTAL_ALPHA = 0.08f;
+    static constexpr float LOCKED_PARTICLE_ALPHA = 0.1f;
 
 private:
     std::vector<std::string> calls_;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace Platform::Engine {
 class CanvasGroup;
 class GameObject;
 class Image;
+class Material;
 class RectTransform;
 class Text;
 }  // namespace Platform::Engine
@@ -48,6 +50,9 @@ struct ExplorePortalAnimationParts {
     Platform::Engine::CanvasGroup* cg = nullptr;
     Platform::Engine::Image* borderImage = nullptr;
     Platform::Engine::Image* innerGlowImage = nullptr;
+    // The portal's own idle material ("_portalAlpha") and particle material (its colour's alpha).
+    std::shared_ptr<Platform::Engine::Material> portalMaterial;
+    std::shared_ptr<Platform::Engine::Material> particleMaterial;
 };
 
 }  // namespace Game

@@ -31,6 +31,7 @@ void ExploreScrollItemView::Start() {
         portalMaterialInstance = Platform::Engine::Material::Instance(*portalIdleMaterial);
         portalMaterialInstance->SetFloat(PORTAL_ALPHA, 0.0f);
         if (portalMeshRenderer != nullptr) portalMeshRenderer->SetMaterial(portalMaterialInstance);
+        if (portalMeshGraphic != nullptr) portalMeshGraphic->SetMaterial(portalMaterialInstance);
     }
     if (innerGlowImage != nullptr) {
         Platform::Engine::Color glow = innerGlowImage->GetColor();
@@ -42,6 +43,9 @@ void ExploreScrollItemView::Start() {
         particleMaterialInstance = Platform::Engine::Material::Instance(*particleMaterial);
         particleMaterialInstance->SetMainColor({1, 1, 1, 0});
         if (portalIdleParticleSystemRenderer != nullptr) portalIdleParticleSystemRenderer->SetMaterial(particleMaterialInstance);
+        for (Platform::Engine::Graphic* mote : portalIdleParticleGraphics) {
+            if (mote != nullptr) mote->SetMaterial(particleMaterialInstance);
+        }
     }
 }
 
@@ -87,6 +91,8 @@ void ExploreScrollItemView::RemapReferences(const Platform::Engine::CloneMap& ma
     map.Remap(centerReference);
     map.Remap(portalMeshRenderer);
     map.Remap(portalIdleParticleSystemRenderer);
+    map.Remap(portalMeshGraphic);
+    for (Platform::Engine::Graphic*& mote : portalIdleParticleGraphics) map.Remap(mote);
     _target = nullptr;
     portalMaterialInstance = nullptr;
     particleMaterialInstance = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
@@ -12,6 +13,7 @@ class BaseRenderer;
 class CanvasGroup;
 class CloneMap;
 class GameObject;
+class Graphic;
 class Image;
 class Material;
 class RectTransform;
@@ -22,7 +24,7 @@ namespace Game {
 
 // One portal item of the explore gallery's scroll: its picture (bgImage), canvas group, border,
 // inner glow, loading mask and rotating circle, the portal's mesh and idle particles with their
-// materials, the button a tap on the picture goes through, and what it shows (CurrentDataIndex,
+// materials (or their forms on the canvas), the button a tap on the picture goes through, and what it shows (CurrentDataIndex,
 // IsBgLoaded, IsLocked). OnSpriteLoaded sets a picture unless one is loaded already.
 // When it starts it takes its first child as the part it scales (_target), gives the portal mesh its
 // own copy of the idle material with "_portalAlpha" 0 and the particles their own copy of the
@@ -61,6 +63,10 @@ public:
 
     Platform::Engine::BaseRenderer* portalMeshRenderer = nullptr;
     Platform::Engine::BaseRenderer* portalIdleParticleSystemRenderer = nullptr;
+    // The same two drawn on a canvas (a screen-space gallery covers scene renderers): they get the
+    // same material copies as the renderers.
+    Platform::Engine::Graphic* portalMeshGraphic = nullptr;
+    std::vector<Platform::Engine::Graphic*> portalIdleParticleGraphics;
     std::shared_ptr<Platform::Engine::Material> portalIdleMaterial;
     std::shared_ptr<Platform::Engine::Material> particleMaterial;
     std::shared_ptr<Platform::Engine::Material> portalMaterialInstance;

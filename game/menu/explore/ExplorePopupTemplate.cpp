@@ -3,6 +3,7 @@
 #include "framework/ui/Button.h"
 #include "game/menu/explore/ExploreFavoritesPanel.h"
 #include "game/menu/explore/ExplorePagination.h"
+#include "game/menu/explore/ExplorePortalArt.h"
 #include "game/menu/explore/ExplorePortalGeometry.h"
 #include "game/menu/explore/ExploreVirtualScroll.h"
 #include "game/seasonal/ExploreScrollItemView.h"
@@ -154,8 +155,7 @@ ExplorePopupView& ExplorePopupView::MakeTemplate() {
     portal.bgImage = &ExploreFill(pictureRect, {1, 1, 1, 1});
     portal.bgImage->SetRaycastTarget(true);
     portal.button = &pictureRect.GetGameObject().AddComponent<Lanmere::Tandrel::View::Button>();
-    RectTransform& glowRect = TemplateLayout::Stretch(TemplateLayout::Centred(target, "InnerGlow", {0, 0}, {0, 0}));
-    portal.innerGlowImage = &ExploreFill(glowRect, {1, 1, 1, 0.25f});
+    ExplorePortalArt::Build(target, portal, PORTAL_WIDTH, PORTAL_HEIGHT);   // the rim glow, the swirl and the motes
     RectTransform& loadingRect = TemplateLayout::Centred(target, "LoadingMask", {0, 0}, {PORTAL_WIDTH, PORTAL_HEIGHT});
     ExploreFill(loadingRect, {0, 0, 0, 0.3f});
     portal.loadingMaskParent = &loadingRect.GetGameObject();

@@ -151,7 +151,7 @@ ExploreScrollItemView* ExplorePopupView::CurrentPortal() const {
 }
 
 ExplorePortalAnimationParts ExplorePopupView::PartsOf(const ExploreScrollItemView& portal) {
-    return {portal.bgImage, portal.cg, portal.borderImage, portal.innerGlowImage};
+    return {portal.bgImage, portal.cg, portal.borderImage, portal.innerGlowImage, portal.portalMaterialInstance, portal.particleMaterialInstance};
 }
 
 ExplorePopupAnimationModel& ExplorePopupView::AnimationModel() {

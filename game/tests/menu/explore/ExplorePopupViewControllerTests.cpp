@@ -17,6 +17,7 @@
 #include "game/seasonal/ExploreService.h"
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/menu/explore/ExplorePagination.h"
+#include "game/menu/explore/ExplorePortalArt.h"
 #include "game/menu/explore/ExploreFavoritesPanel.h"
 #include "game/menu/explore/ExplorePopupView.h"
 #include "game/menu/explore/ExploreVirtualScroll.h"
@@ -411,6 +412,53 @@ TEST_F(ExploreGalleryTest, TheGalleryIsSeenWithItsPortalDotsAndLockedLabel) {
     }
     EXPECT_TRUE(drawn) << "the locked label";
     if (const char* folder = std::getenv("SOVI_SCREEN_PICTURES")) frame->SavePng(std::string(folder) + "/explore-gallery-locked.png");
+}
+
+// The portal's swirl and idle motes are drawn on the gallery's canvas with the portal's own material
+// copies: on the open set they stay clear; on the locked set its selection raises the swirl to a
+// faint light over the portal (portal alpha 0.08) and the motes to 0.1, rising as time passes.
+TEST_F(ExploreGalleryTest, ALockedPortalShowsItsSwirlAndRisingMotes) {
+    using Platform::Engine::Tests::ScreenPixel;
+    Open(12);
+    StepFor(1);
+    ExploreScrollItemView* open = Strip().GetCurrentItem();
+    ASSERT_NE(open->portalMeshGraphic, nullptr);
+    ASSERT_EQ(open->portalIdleParticleGraphics.size(), static_cast<std::size_t>(ExplorePortalMotes::MOTE_COUNT));
+    EXPECT_EQ(open->portalMeshGraphic->GetMaterial(), open->portalMaterialInstance);
+    EXPECT_FLOAT_EQ(open->portalMaterialInstance->GetFloat(ExploreScrollItemView::PORTAL_ALPHA), 0) << "an open portal shows its picture";
+
+    SnapTo(13);
+    StepFor(1);
+    ExploreScrollItemView* locked = Strip().GetCurrentItem();
+    ASSERT_TRUE(locked->IsLocked);
+    EXPECT_NEAR(locked->portalMaterialInstance->GetFloat(ExploreScrollItemView::PORTAL_ALPHA), 0.08f, 1e-3f);
+    EXPECT_NEAR(locked->particleMaterialInstance->MainColor().a, 0.1f, 1e-3f);
+    for (Platform::Engine::Graphic* mote : locked->portalIdleParticleGraphics) EXPECT_EQ(mote->GetMaterial(), locked->particleMaterialInstance);
+
+    // Drawn: the portal's middle is lighter with the swirl than without it.
+    const Platform::Engine::Rect area = locked->bgImage->GetRectTransform()->WorldRect();
+    const int x = static_cast<int>(area.x + area.width / 2), y = static_cast<int>(area.y + area.height / 2);
+    const int withSwirl = ScreenPixel(*Platform::Engine::Tests::RenderOffscreen(), x, y).r;
+    locked->portalMeshGraphic->GetGameObject().SetActive(false);
+    const int without = ScreenPixel(*Platform::Engine::Tests::RenderOffscreen(), x, y).r;
+    locked->portalMeshGraphic->GetGameObject().SetActive(true);
+    EXPECT_GE(withSwirl, without + 8) << withSwirl << " with the swirl, " << without << " without";
+
+    // The motes rise: each one's place changes over half a second, and some are lit.
+    std::vector<Platform::Engine::Vector2> before;
+    for (Platform::Engine::Graphic* mote : locked->portalIdleParticleGraphics) before.push_back(mote->GetRectTransform()->AnchoredPosition());
+    StepFor(0.5);
+    int moved = 0, lit = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const Platform::Engine::Graphic* mote = locked->portalIdleParticleGraphics[i];
+        if (mote->GetRectTransform()->AnchoredPosition().y != before[i].y) ++moved;
+        if (mote->GetColor().a > 0.5f) ++lit;
+    }
+    EXPECT_EQ(moved, static_cast<int>(before.size()));
+    EXPECT_GT(lit, 0);
+    if (const char* folder = std::getenv("SOVI_SCREEN_PICTURES")) {
+        Platform::Engine::Tests::RenderOffscreen()->SavePng(std::string(folder) + "/explore-gallery-locked-portal.png");
+    }
 }
 
 }  // namespace
