@@ -27,7 +27,8 @@ namespace Game {
 // name), recorded, and the back key's uses ("android_back_button_use" with its "scene") and
 // exits ("android_back_button_exit"), sent and recorded, the level screen's back button
 // ("back_button_use", without its screen and level), sent and counted, and screen views,
-// recorded, and the explore gallery's, favourites', calm view's and mini-game's events, sent and recorded as
+// recorded, the tutorials' starts and ends and the tutorial level intro's start and skip, sent and
+// recorded as "name key=value …" lines, and the explore gallery's, favourites', calm view's and mini-game's events, sent and recorded as
 // "name key=value …" lines. The SDK event of the level start, its mode parameters and the lifecycle parameters come
 // with the telemetry features. What is "recorded" is told to the test seam AnalyticsRecorder and kept
 // nowhere here, so that nothing grows over a long session; the counts stay here. App-wide, eager.
@@ -58,6 +59,19 @@ public:
         ++tutorialLevelStarts;
         Lanmere::Corvane::GameData::Analytics::LogEvent("tutorial_level_start");
     }
+
+    // A tutorial started: "tutorial_shown" with its reason name as "screen".
+    void TutorialShownEvent(const std::string& tutorialName) {
+        LogTutorial("tutorial_shown", {{"screen", tutorialName}});
+    }
+    // A tutorial completed: "tutorial_close" with its reason name as "screen" and the close "reason".
+    void TutorialCloseEvent(const std::string& tutorialName, const std::string& reason) {
+        LogTutorial("tutorial_close", {{"screen", tutorialName}, {"reason", reason}});
+    }
+    // The tutorial level's intro was built: "intro_start", without parameters.
+    void IntroStartEvent() { LogTutorial("intro_start", {}); }
+    // The intro's text skipped by a tap: "tap_to_skip" with "reason" "intro".
+    void IntroTextTapToSkipEvent() { LogTutorial("tap_to_skip", {{"reason", "intro"}}); }
 
     // "popup_open": the current screen and the popup kind.
     void PopupOpenEvent(AnalyticsPopupType popupType) {
@@ -317,6 +331,9 @@ private:
     }
     void LogRetention(const std::string& name, const std::vector<ExploreParameter>& parameters) {
         LogLine(name, parameters, &AnalyticsRecorder::RetentionEventSent);
+    }
+    void LogTutorial(const std::string& name, const std::vector<ExploreParameter>& parameters) {
+        LogLine(name, parameters, &AnalyticsRecorder::TutorialEventSent);
     }
     void LogSeasonal(const std::string& name, const std::vector<ExploreParameter>& parameters) {
         LogLine(name, parameters, &AnalyticsRecorder::SeasonalEventSent);

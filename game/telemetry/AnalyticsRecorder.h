@@ -33,6 +33,8 @@ public:
     virtual void KoiEventSent(const std::string& /*line*/) {}
     // The play streak's and the welcome-back reward's reports, as "name key=value …", in sent order.
     virtual void RetentionEventSent(const std::string& /*line*/) {}
+    // A tutorial's start or end, or the tutorial level intro's start or skip, as "name key=value …".
+    virtual void TutorialEventSent(const std::string& /*line*/) {}
     // A currency change reported straight to analytics, and a new daily card to fill.
     virtual void ConsumableChanged(const ConsumableItemChangedEvent& /*changed*/) {}
     virtual void DailyCardAppeared(std::int32_t /*cardId*/, std::int32_t /*targetProgress*/, std::int32_t /*totalCardClaimed*/) {}

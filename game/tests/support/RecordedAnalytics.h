@@ -88,6 +88,10 @@ public:
         koiEvents.push_back(line);
         if (previous_ != nullptr) previous_->KoiEventSent(line);
     }
+    void TutorialEventSent(const std::string& line) override {
+        tutorialEvents.push_back(line);
+        if (previous_ != nullptr) previous_->TutorialEventSent(line);
+    }
     void RetentionEventSent(const std::string& line) override {
         retentionEvents.push_back(line);
         if (previous_ != nullptr) previous_->RetentionEventSent(line);
@@ -106,6 +110,7 @@ public:
     std::vector<std::string> exploreEvents;           // "name key=value …"
     std::vector<std::string> seasonalEvents;          // "name key=value …"
     std::vector<std::string> retentionEvents;         // "name key=value …"
+    std::vector<std::string> tutorialEvents;          // "name key=value …"
 
 private:
     AnalyticsRecorder* previous_;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/HintTutorialItem.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/tests/support/PopupFixture.h"
 #include "game/tutorial/BaseTutorialController.h"
@@ -31,39 +33,57 @@ public:
     int closings = 0;
 };
 
-// An overlay whose tutorial closes it when it completes, as the tutorials do.
+class TestTutorialOverlay;
+
+// A tutorial that closes its overlay when it completes, as the tutorials do; it follows nothing.
+class TestOverlayTutorial final : public BaseTutorialController {
+public:
+    const Platform::TypeInfo& tutorialItem() const override { return Platform::TypeOf<HintTutorialItem>(); }
+    std::string tutorialReason() const override { return "HintTutorial"; }
+    int canvasOrder() const override { return 1000; }
+
+    TestTutorialOverlay* overlay = nullptr;
+
+protected:
+    void FollowEvents() override {}
+    void UnfollowEvents() override {}
+    void OnPlayTutorial() override {}
+    void OnCompleteTutorial() override;
+};
+
+// An overlay with a fade button.
 class TestTutorialOverlay final : public BaseTutorialViewController<TestTutorialView> {
 public:
-    class Tutorial final : public BaseTutorialController {
-    public:
-        TestTutorialOverlay* overlay = nullptr;
-
-    protected:
-        void OnTutorialCompleted() override { overlay->CloseTutorial(); }
-    };
-
+    void Inject(Lanmere::Tandrel::Injector& in) {
+        in(tutorial);
+        BaseTutorialViewController<TestTutorialView>::Inject(in);
+    }
     bool hasSafeArea() const override { return false; }
     bool hasFade() const override { return true; }
     bool HasFadeButton() const override { return true; }
-    void Initialize() override { tutorial.overlay = this; }
+    void Initialize() override { tutorial->overlay = this; }
     void Dismiss() override {}
 
-    Tutorial tutorial;
+    TestOverlayTutorial* tutorial = nullptr;
 
 protected:
-    BaseTutorialController* TutorialController() const override { return const_cast<Tutorial*>(&tutorial); }
+    BaseTutorialController* TutorialController() const override { return tutorial; }
     void OnBuild() override {}
 };
+
+void TestOverlayTutorial::OnCompleteTutorial() { overlay->CloseTutorial(); }
 
 class BaseTutorialViewControllerTest : public PopupFixture {
 protected:
     BaseTutorialViewControllerTest() {
         CanvasOrderHelper::AddEngineSortingLayers();
+        AddToProject([](Context& context) { context.Register<PlayerInventory>().FromNew(); });
         const TestTutorialView* view = &TestTutorialView::MakeTemplate();
         PopupScene([view](Context& context) {
             context.RegisterFactory<TestTutorialView, PopupFactory<TestTutorialView>>(view)
                 .To<Lanmere::Tandrel::View::IViewSource<TestTutorialView>>()
                 .ToSelf();
+            context.Register<TestOverlayTutorial>().FromNew().NonLazy();
             context.Register<TestTutorialOverlay>().FromNew().NonLazy();
         });
     }
@@ -72,6 +92,7 @@ protected:
 
 TEST_F(BaseTutorialViewControllerTest, TheFadeTakesNoTapForThreeSecondsThenCompletesTheTutorial) {
     Resolve<Tests::FixedColorSource>().Set(ColorType::TutorialFadePanel, {0.1f, 0.2f, 0.3f, 0.8f});
+    Overlay().tutorial->PlayTutorial();
     Overlay().OpenView(true, 0);
     FadeViewController* fade = Overlay().Fade();
     ASSERT_NE(fade, nullptr);
@@ -86,7 +107,7 @@ TEST_F(BaseTutorialViewControllerTest, TheFadeTakesNoTapForThreeSecondsThenCompl
         StepFrames(frames);
         TapFade(fade);
     }
-    EXPECT_TRUE(Overlay().tutorial.isActive);
+    EXPECT_TRUE(Overlay().tutorial->IsActive());
     EXPECT_EQ(Overlay().viewOperator()->State(), ViewState::Opening);
 
     StepFrames(8);   // past 3 s
@@ -103,7 +124,7 @@ TEST_F(BaseTutorialViewControllerTest, TheFadeTakesNoTapForThreeSecondsThenCompl
     TestTutorialView* view = Overlay().TutorialView();
     TapFade(fade);
 
-    EXPECT_EQ(Overlay().tutorial.closeReasons, std::vector<std::string>{"FadeButton"});
+    EXPECT_EQ(analytics_.tutorialEvents.back(), "tutorial_close screen=HintTutorial reason=FadeButton");
     EXPECT_EQ(waitingAtStart, waitingBefore + 1);
     EXPECT_FALSE(completedAtStart);
     EXPECT_EQ(view->closings, 1);

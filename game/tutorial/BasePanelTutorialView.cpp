@@ -1,0 +1,66 @@
+#include "game/tutorial/BasePanelTutorialView.h"
+
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+
+namespace Game {
+
+void BasePanelTutorialView::SetArrow(const TutorialArrowModel& model) {
+    _arrowEnabled = true;
+    if (arrowView != nullptr) arrowView->SetArrow(model);
+}
+
+void BasePanelTutorialView::SetButton(const TutorialTextButtonModel& model) {
+    if (buttonRectTransform == nullptr) return;
+    _buttonEnabled = true;
+    buttonRectTransform->GetGameObject().SetActive(true);
+    if (buttonText != nullptr) buttonText->SetText(model.text);
+}
+
+void BasePanelTutorialView::SetTutorial(const PanelTutorialData& panelTutorialData) {
+    tutorialReason = panelTutorialData.tutorialReason;
+    SetPanelSize();
+    SetTutorialPlacement(panelTutorialData.placementData);
+}
+
+void BasePanelTutorialView::SetColors(const PanelTutorialColorData& colorData) {
+    if (panelImage != nullptr) panelImage->SetColor(colorData.panelColor);
+    if (tutorialText != nullptr) tutorialText->SetColor(colorData.textColor);
+    if (buttonRectTransform != nullptr) {
+        if (buttonImage != nullptr) buttonImage->SetColor(colorData.buttonColor);
+        if (buttonText != nullptr) buttonText->SetColor(colorData.buttonTextColor);
+    }
+    if (arrowView != nullptr && arrowView->ArrowImage() != nullptr) arrowView->ArrowImage()->SetColor(colorData.panelColor);
+}
+
+void BasePanelTutorialView::SetPanelSize() {
+    const float height = FitTextHeight();
+    if (tutorialTextRectTransform != nullptr) tutorialTextRectTransform->SetAnchoredPosition({0, -ELEMENT_MARGIN});
+    if (panelRectTransform == nullptr) return;
+    float panelHeight = height + ELEMENT_MARGIN;
+    if (_buttonEnabled && buttonRectTransform != nullptr) {
+        panelHeight = height + 2 * ELEMENT_MARGIN + buttonRectTransform->GetRect().height + SMALL_ELEMENT_MARGIN;
+    }
+    panelRectTransform->SetSizeWithCurrentAnchors(1, panelHeight);
+}
+
+void BasePanelTutorialView::SetTutorialPlacement(const TutorialPlacementData& placementData) {
+    const float panelHeight = panelRectTransform != nullptr ? panelRectTransform->GetRect().height : 0;
+    float distance = placementData.localOffset.y + placementData.pivotOffset + panelHeight * 0.5f;
+    if (_arrowEnabled && arrowView != nullptr) distance += arrowView->GetArrowHeight();
+    PlacePanel(placementData, {placementData.localOffset.x, distance * GetOffsetMultiplier(placementData.direction)});
+}
+
+void BasePanelTutorialView::RemapReferences(const Platform::Engine::CloneMap& map) {
+    BaseTutorialView::RemapReferences(map);
+    map.Remap(buttonRectTransform);
+    map.Remap(buttonImage);
+    map.Remap(buttonText);
+    map.Remap(arrowView);
+    map.Remap(panelImage);
+}
+
+}  // namespace Game
