@@ -9,6 +9,7 @@
 #include "game/seasonal/ArenaEntranceAnimation.h"
 #include "game/seasonal/ArenaEntrancePhoenixView.h"
 #include "game/seasonal/ArenaEntrancePopupModel.h"
+#include "game/ui/layout/FitInParent.h"
 #include "game/ui/buttons/PlayButtonView.h"
 #include "game/ui/buttons/TextButtonColorData.h"
 #include "game/ui/layout/TemplateIcons.h"
@@ -54,6 +55,7 @@ constexpr Vector2 PLAY_BUTTON_AT{0.5f, 0.155f};
 // Where the phoenix stands (a share of the popup's height, from its bottom) and its size in units.
 constexpr float PHOENIX_STAND_Y = 0.562f;
 constexpr float PHOENIX_SIZE = 200;
+constexpr Vector2 PHONE_SCREEN{390, 844};
 
 // The time-left badge's picture (tools/make_arena_pictures.py), which carries its own colours.
 constexpr const char* TIME_BADGE_PICTURE = "Effects/ArenaTimeBadge";
@@ -204,6 +206,10 @@ void ArenaEntrancePopupView::Initialize(const ArenaEntrancePopupModel& model) {
             // its wings are open, the tail stays clear of the title and the crest of the badge.
             rect->SetAnchors({0.5f, PHOENIX_STAND_Y}, {0.5f, PHOENIX_STAND_Y});
             rect->SetSizeDelta({PHOENIX_SIZE, PHOENIX_SIZE});
+            // Sized for the phone's screen: on a shorter one (a wide window) it shrinks with it.
+            auto& fit = phoenix.AddComponent<FitInParent>();
+            fit.referenceWidth = PHONE_SCREEN.x;
+            fit.referenceHeight = PHONE_SCREEN.y;
         }
     }
     SetRemainingTime(model.TextData.RemainingTimeText);

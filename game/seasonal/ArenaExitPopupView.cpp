@@ -72,12 +72,14 @@ ArenaExitPopupView& MakeArenaExitTemplate() {
     view.panel = &Stretch(panel.AddComponent<RectTransform>());
     view.animatedBgRect = view.panel;
     view.canvasGroup = &panel.AddComponent<CanvasGroup>();
-    view.header = &AddText(panel, "Header", {0.05f, 0.62f}, {0.95f, 0.7f}, "", 30);
-    view.description = &AddText(panel, "Description", {0.08f, 0.5f}, {0.92f, 0.62f}, "", 18);
-    view.remainingTextBadgeImage = &AddImage(panel, "Badge", {0.35f, 0.72f}, {0.65f, 0.76f}, {1, 1, 1, 1});
+    // The texts stand above the settled phoenix, whose crest reaches about 0.61 of the screen's
+    // height and whose tail ends just over the play pill.
+    view.header = &AddText(panel, "Header", {0.05f, 0.735f}, {0.95f, 0.805f}, "", 30);
+    view.description = &AddText(panel, "Description", {0.08f, 0.625f}, {0.92f, 0.735f}, "", 18);
+    view.remainingTextBadgeImage = &AddImage(panel, "Badge", {0.35f, 0.82f}, {0.65f, 0.86f}, {1, 1, 1, 1});
     ArenaEntrancePopupView::DressTimeBadge(*view.remainingTextBadgeImage);
     view.remainingTimeText = &AddText(view.remainingTextBadgeImage->GetGameObject(), "Ended", {0, 0}, {1, 1}, "", 14);
-    view.nirvanaText = &AddText(panel, "Arena", {0.1f, 0.77f}, {0.9f, 0.83f}, "", 22);
+    view.nirvanaText = &AddText(panel, "Arena", {0.1f, 0.87f}, {0.9f, 0.93f}, "", 22);
     view.headerTextRt = view.header->GetGameObject().GetComponent<RectTransform>();
     view.descriptionRt = view.description->GetGameObject().GetComponent<RectTransform>();
     view.nirvanaTextRt = view.nirvanaText->GetGameObject().GetComponent<RectTransform>();

@@ -207,6 +207,22 @@ TEST_F(ArenaEndgameTest, TheEndScreenLiesOverTheArenasTintWithItsPatterns) {
         if (p.r > 150) ++lit;
     }
     EXPECT_GT(lit, 2) << "the phoenix's body runs up the middle";
+
+    // On a wide window the tint still covers the screen and the title is drawn on it.
+    Platform::Engine::Screen::SetResolution(1280, 800);
+    StepSeconds(0.02);
+    const auto wide = Picture::Render("arena-endgame-3s-1280x800");
+    int tinted = 0, probes = 0;
+    for (float y = 10; y < 800; y += 37) {
+        for (float x = 5; x < 1280; x += 37) {
+            ++probes;
+            if (Picture::Near(Picture::Pixel(*wide, {x, y}), tint, 2)) ++tinted;
+        }
+    }
+    EXPECT_GT(tinted * 2, probes) << tinted << " of " << probes << " probes show the tint";
+    const Platform::Engine::Rect title = Picture::AreaOf(Shown()->titleText);
+    EXPECT_TRUE(title.y >= 0 && title.y + title.height <= 800 && title.x >= 0 && title.x + title.width <= 1280);
+    EXPECT_GT(Picture::Ink(*wide, title), 40) << "the title";
 }
 
 }  // namespace

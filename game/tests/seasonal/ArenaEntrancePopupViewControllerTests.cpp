@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -269,11 +272,27 @@ TEST_F(ArenaEntrancePopupTest, TheEntranceDrawsTitleTimeLeftPhoenixAndThenThePla
     const auto apart = [](const Platform::Engine::Rect& a, const Platform::Engine::Rect& b) {
         return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
     };
-    for (const auto* slot : slots) {
-        if (slot == nullptr || !slot->GetGameObject().ActiveInHierarchy()) continue;
-        const Platform::Engine::Rect part = Picture::AreaOf(slot);
-        EXPECT_TRUE(apart(part, Picture::AreaOf(shown->headerTextRt))) << slot->GetGameObject().Name() << " over the title";
-        EXPECT_TRUE(apart(part, Picture::AreaOf(shown->remainingTextBadgeImage))) << slot->GetGameObject().Name() << " over the badge";
+    // The same on a wide window: the title, the time left and the play button drawn on the screen,
+    // the phoenix apart from the title and the badge.
+    for (const auto& [width, height] : {std::pair{390, 844}, std::pair{1280, 800}}) {
+        Platform::Engine::Screen::SetResolution(width, height);
+        StepSeconds(0.05);
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        const auto wide = Picture::Render("arena-entrance-8s-" + size);
+        EXPECT_GT(Picture::Ink(*wide, Picture::AreaOf(shown->header), 20), 40) << "the title at " << size;
+        EXPECT_GT(Ink(*wide, Picture::AreaOf(shown->remainingTimeText)), 20) << "the time left at " << size;
+        EXPECT_GT(Ink(*wide, Picture::AreaOf(shown->playButton)), 40) << "the play button at " << size;
+        for (const Platform::Engine::Component* part : {static_cast<const Platform::Engine::Component*>(shown->header),
+                                                         static_cast<const Platform::Engine::Component*>(shown->playButton)}) {
+            const Platform::Engine::Rect area = Picture::AreaOf(part);
+            EXPECT_TRUE(area.y >= 0 && area.y + area.height <= static_cast<float>(height)) << part->GetGameObject().Name() << " on the screen at " << size;
+        }
+        for (const auto* slot : slots) {
+            if (slot == nullptr || !slot->GetGameObject().ActiveInHierarchy()) continue;
+            const Platform::Engine::Rect part = Picture::AreaOf(slot);
+            EXPECT_TRUE(apart(part, Picture::AreaOf(shown->headerTextRt))) << slot->GetGameObject().Name() << " over the title at " << size;
+            EXPECT_TRUE(apart(part, Picture::AreaOf(shown->remainingTextBadgeImage))) << slot->GetGameObject().Name() << " over the badge at " << size;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "framework/ui/Button.h"
 #include "game/shell/events/ArenaEntryOccuredEvent.h"
@@ -247,6 +248,43 @@ TEST_F(ArenaExitPopupTest, TheScenesPhoenixIsDrawnWhereItSettles) {
     const Platform::Engine::Color32 drawn = Picture::Pixel(*frame, pixel);
     EXPECT_GT(drawn.r, 90) << "the body's red at " << pixel.x << ", " << pixel.y;
     EXPECT_GT(drawn.r, drawn.b + 40);
+}
+
+// The settled phoenix keeps off the texts, on a phone and on a wide window: no pixel of its reds and
+// golds inside the title, the description or the arena's name (the texts drawn), while the phoenix
+// is drawn between the description and the play pill.
+TEST_F(ArenaExitPopupTest, TheSettledPhoenixKeepsOffTheTexts) {
+    Scene();
+    Send(ShowArenaExitViewEvent{});
+    ASSERT_NE(Shown(), nullptr);
+    StepSeconds(5);
+    const auto phoenixInk = [](const Platform::Engine::Texture2D& frame, const Platform::Engine::Rect& area) {
+        int ink = 0;
+        for (float y = area.y; y < area.y + area.height; y += 1) {
+            for (float x = area.x; x < area.x + area.width; x += 1) {
+                const Platform::Engine::Color32 p = Picture::Pixel(frame, {x, y});
+                if (p.r > 90 && p.r > p.b + 60) ++ink;
+            }
+        }
+        return ink;
+    };
+    for (const auto& [width, height] : {std::pair{390, 844}, std::pair{1280, 800}}) {
+        Platform::Engine::Screen::SetResolution(width, height);
+        StepSeconds(0.05);
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        const auto frame = Picture::Render("arena-exit-5s-" + size);
+        for (const Platform::Engine::Component* text : {static_cast<const Platform::Engine::Component*>(Shown()->header),
+                                                         static_cast<const Platform::Engine::Component*>(Shown()->description),
+                                                         static_cast<const Platform::Engine::Component*>(Shown()->nirvanaText)}) {
+            EXPECT_EQ(phoenixInk(*frame, Picture::AreaOf(text)), 0) << text->GetGameObject().Name() << " at " << size;
+        }
+        EXPECT_GT(Picture::Ink(*frame, Picture::AreaOf(Shown()->header)), 40) << "the title drawn at " << size;
+        EXPECT_GT(Picture::Ink(*frame, Picture::AreaOf(Shown()->description)), 40) << "the description drawn at " << size;
+        const Platform::Engine::Rect description = Picture::AreaOf(Shown()->description);
+        const Platform::Engine::Rect play = Picture::AreaOf(Shown()->playButton);
+        const Platform::Engine::Rect between{0, play.y + play.height, static_cast<float>(width), description.y - (play.y + play.height)};
+        EXPECT_GT(phoenixInk(*frame, between), 200) << "the phoenix between the description and the pill at " << size;
+    }
 }
 
 TEST_F(ArenaExitPopupTest, TheSetSwitchesWhileWhiteAndTheMenuLoadsAfterOnlyOnceHoweverOftenItIsTapped) {

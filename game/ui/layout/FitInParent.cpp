@@ -19,7 +19,8 @@ void FitInParent::Apply() {
     if (parent == nullptr) return;
     const Platform::Engine::Rect own = rect->GetRect();
     const Platform::Engine::Rect room = parent->GetRect();
-    const float scale = FitScale(own.width, own.height, room.width, room.height);
+    const bool byReference = referenceWidth > 0 && referenceHeight > 0;
+    const float scale = FitScale(byReference ? referenceWidth : own.width, byReference ? referenceHeight : own.height, room.width, room.height);
     rect->SetLocalScale({scale, scale, 1});
 }
 
