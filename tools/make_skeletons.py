@@ -25,7 +25,8 @@ The phoenix of the arena: a body, a head with its crest, a tail of three feather
 two parts each, in a "default" skin of embers and gold and an "ash" skin; its animations are the
 wings folded ("wing_initial"), unfolding ("wing_opening"), beating slowly ("wing_idle", a loop) and
 beating hard to take off ("wing_fly"). The koi of the daily quest's pond: a body, head, fins and a
-tail of three bones, a skin per koi skin, and six idle swims ("Idle_1" … "Idle_6"). Everything here
+tail of three bones, a skin per koi skin, six idle swims ("Idle_1" … "Idle_6") and the collection card's
+idles ("Card/Card_Idle", "Card/Card_Idle_Selected"). Everything here
 is made from these numbers; nothing is read.
 """
 import json
@@ -261,6 +262,19 @@ def hex_colour(rgb, alpha=1.0):
     return "".join(f"{round(max(0.0, min(1.0, c)) * 255):02x}" for c in (*rgb, alpha))
 
 
+def koi_swim(duration, steps, wave, sway, bend, paddle):
+    """One swim of the koi: wave(lag, reach) gives each bone's sway over the swim, the tail's parts
+    each a little later and wider than the one before, the body against them, the fins in turn."""
+    return {"duration": round(duration, 4), "bones": {
+        "tail1": {"rotate": keys(duration, steps, wave(0.0, sway * 0.6))},
+        "tail2": {"rotate": keys(duration, steps, wave(0.7, sway))},
+        "tailFin": {"rotate": keys(duration, steps, wave(1.4, sway * 1.2))},
+        "body": {"rotate": keys(duration, steps, wave(math.pi, bend))},
+        "finL": {"rotate": keys(duration, steps, wave(0.3, paddle))},
+        "finR": {"rotate": keys(duration, steps, wave(0.3 + math.pi, paddle))},
+    }}
+
+
 def koi():
     import make_pond_content   # the skins' colours
     bones = [
@@ -308,14 +322,17 @@ def koi():
         def wave(lag, reach):
             return lambda f: reach * math.sin(2 * math.pi * KOI_BEATS * f - lag) * math.sin(math.pi * f) ** 0.3
         steps = 12 * KOI_BEATS
-        animations[f"Idle_{i + 1}"] = {"duration": round(duration, 4), "bones": {
-            "tail1": {"rotate": keys(duration, steps, wave(0.0, sway * 0.6))},
-            "tail2": {"rotate": keys(duration, steps, wave(0.7, sway))},
-            "tailFin": {"rotate": keys(duration, steps, wave(1.4, sway * 1.2))},
-            "body": {"rotate": keys(duration, steps, wave(math.pi, bend))},
-            "finL": {"rotate": keys(duration, steps, wave(0.3, paddle))},
-            "finR": {"rotate": keys(duration, steps, wave(0.3 + math.pi, paddle))},
-        }}
+        animations[f"Idle_{i + 1}"] = koi_swim(duration, steps, wave, sway, bend, paddle)
+    # On a card of the koi collection the koi idles in place: "Card/Card_Idle" a slow sway that loops
+    # without a seam, "Card/Card_Idle_Selected" two brisk beats, played once when the koi is chosen.
+    for name, (beat, sway, bend, paddle), beats in (("Card/Card_Idle", KOI_IDLES[0], 1),
+                                                    ("Card/Card_Idle_Selected", KOI_IDLES[4], 2)):
+        duration = beat * beats
+
+        def loop_wave(lag, reach, beats=beats):
+            return lambda f: reach * math.sin(2 * math.pi * beats * f - lag)
+        steps = 12 * beats
+        animations[name] = koi_swim(duration, steps, loop_wave, sway, bend, paddle)
     return {"name": "Koi", "width": 40, "height": 80, "bones": bones, "slots": slots, "skins": skins,
             "animations": animations}
 
