@@ -8,16 +8,20 @@
 #include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "framework/ui/Button.h"
+#include "game/animations/DailyQuestPopupAnimation.h"
+#include "game/animations/KoiBubbleVFXController.h"
 #include "game/animations/KoiView.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/VFXConfig.h"
 #include "game/presentation/VibrationType.h"
 #include "game/quest/DailyQuestKoiProgressView.h"
 #include "game/quest/DailyQuestKoiProgressViewModel.h"
 #include "game/quest/DailyQuestPopupBackgroundView.h"
 #include "game/quest/DailyQuestPopupModel.h"
 #include "game/quest/DailyQuestProgressView.h"
+#include "game/quest/DailyQuestService.h"
 #include "game/quest/FishConfig.h"
 #include "game/quest/FishSkeletonConfig.h"
 #include "game/quest/RewardBoxView.h"
@@ -39,6 +43,7 @@
 #include "platform/engine/MemoTemplate.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -79,6 +84,24 @@ void QuestSetAlpha(Platform::Engine::Graphic* graphic, float alpha) {
 
 void QuestReplace(std::string& text, const std::string& what, const std::string& with) {
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
+}
+
+// The reward pictures are white shapes; on the popup's pale rows and its tooltips each kind of
+// reward takes a colour of its own: coins gold, koi tokens a koi's orange, hints amber.
+Color QuestRewardColor(ItemType type) {
+    switch (type) {
+        case ItemType::Coin: return {0.95f, 0.7f, 0.16f, 1};
+        case ItemType::KoiToken: return {0.93f, 0.45f, 0.2f, 1};
+        case ItemType::Hint:
+        case ItemType::MultipleHint: return {0.98f, 0.6f, 0.1f, 1};
+        default: return {0.0f, 0.36f, 0.43f, 1};
+    }
+}
+
+// The koi section shows while a koi is being introduced or earned.
+bool KoiSectionShown(DailyQuestServiceState state) {
+    return state == DailyQuestServiceState::Introduction || state == DailyQuestServiceState::NonTimedCollection ||
+           state == DailyQuestServiceState::TimedCollection;
 }
 
 GameObject& QuestChild(GameObject& parent, const char* name, Vector2 size) {
@@ -268,6 +291,8 @@ void DailyQuestPopupView::Inject(Lanmere::Tandrel::Injector& in) {
     in(_fishSkeletonConfig, false);
     in(_fishConfig, false);
     in(_remainingTimeText, false);
+    in(_dailyQuestService, false);
+    in(_vfxConfig, false);
     BaseView::Inject(in);
 }
 
@@ -293,6 +318,20 @@ const DailyQuestPopupBackgroundView* DailyQuestPopupView::DailyQuestPopupBackgro
     return _pondTemplate != nullptr ? _pondTemplate : &DailyQuestPopupBackgroundView::Template();
 }
 
+KoiBubbleVFXController* DailyQuestPopupView::BubbleVFX() const {
+    return dailyQuestMainProgressView != nullptr ? dailyQuestMainProgressView->BubbleVFXController() : nullptr;
+}
+
+RectTransform* DailyQuestPopupView::CollectionButtonRectTransform() const {
+    return collectionButtonView != nullptr ? collectionButtonView->GetGameObject().GetRectTransform() : nullptr;
+}
+
+RectTransform* DailyQuestPopupView::SelfTransform() const { return GetGameObject().GetRectTransform(); }
+
+Platform::Engine::Canvas* DailyQuestPopupView::SelfCanvas() const {
+    return GetGameObject().GetComponentInParent<Platform::Engine::Canvas>();
+}
+
 std::string DailyQuestPopupView::RemainingTime() const {
     if (_remainingTimeText == nullptr) return {};
     return _remainingTimeText->GetLocalizedSpecificRemainingTimeDayHourMinute(DateExtension::Today().AddDays(1));
@@ -306,7 +345,7 @@ std::vector<RewardHolderData> DailyQuestPopupView::BuildRewardDataList(const Dai
         if (entry.Sprite == nullptr) entry.Sprite = TemplateIcons::ItemIcon(reward.RewardType);
         entry.Value = reward.RewardText;
         entry.IsCoin = reward.RewardType == ItemType::Coin;
-        entry.ImageColor = GameIconConfig::GetIconColor(reward.RewardType);
+        entry.ImageColor = QuestRewardColor(reward.RewardType);
         entry.ItemType = reward.RewardType;
         list.push_back(std::move(entry));
     }
@@ -316,7 +355,7 @@ std::vector<RewardHolderData> DailyQuestPopupView::BuildRewardDataList(const Dai
         if (token.Sprite == nullptr) token.Sprite = TemplateIcons::ItemIcon(ItemType::KoiToken);
         token.Value = std::to_string(data.Tokens);
         token.IsToken = true;
-        token.ImageColor = {1, 1, 1, 1};
+        token.ImageColor = QuestRewardColor(ItemType::KoiToken);
         token.ItemType = ItemType::KoiToken;
         list.push_back(std::move(token));
     }
@@ -342,7 +381,7 @@ DailyQuestKoiProgressViewModel DailyQuestPopupView::GetKoiProgressViewModel(cons
             if (entry.Icon == nullptr) entry.Icon = TemplateIcons::ItemIcon(type);
             entry.AmountText = std::to_string(GiftBoxAmountShown(type, reward.Amount, data.CoinEconomyMultiplier));
             entry.IsCoin = type == ItemType::Coin;
-            entry.ImageColor = GameIconConfig::GetIconColor(type);
+            entry.ImageColor = QuestRewardColor(type);
             entry.ItemType = type;
             rewards.push_back(std::move(entry));
         }
@@ -428,17 +467,15 @@ void DailyQuestPopupView::Initialize(const DailyQuestPopupModel& model) {
     if (state != DailyQuestServiceState::Locked && state != DailyQuestServiceState::AllCompleted) {
         ShowText(progressText, model.IntroductionProgressText);
     }
-    const bool koiStates = state == DailyQuestServiceState::Introduction || state == DailyQuestServiceState::NonTimedCollection ||
-                           state == DailyQuestServiceState::TimedCollection;
+    const bool koiStates = KoiSectionShown(state);
     if (koiStates && model.CurrentFishRuntimeData != nullptr) {
         ShowText(targetProgressText, std::to_string(model.CurrentFishRuntimeData->requiredProgress));
     }
 
     // The koi section.
     if (koiSection != nullptr) koiSection->SetActive(koiStates);
-    if (koiStates && model.KoiProgressData.has_value() && model.CurrentFishRuntimeData != nullptr && dailyQuestMainProgressView != nullptr) {
-        _koiData = std::make_shared<DailyQuestKoiProgressData>(*model.KoiProgressData);
-        dailyQuestMainProgressView->Initialize(GetKoiProgressViewModel(*_koiData, *model.CurrentFishRuntimeData));
+    if (koiStates && model.KoiProgressData.has_value() && model.CurrentFishRuntimeData != nullptr) {
+        InitializeKoiSection(*model.KoiProgressData, *model.CurrentFishRuntimeData);
     }
 
     if (model.OpenIntroPopupAction) model.OpenIntroPopupAction();
@@ -591,6 +628,7 @@ Platform::Tween::Sequence DailyQuestPopupView::FadeInterface(float alpha) {
 
 void DailyQuestPopupView::FadeOutAllUIElements(bool hasFastForward) {
     if (_pendingFadeIn.IsActive()) _pendingFadeIn.Complete();
+    if (_claimButtonSequence.IsActive()) _claimButtonSequence.Complete();
     if (popupCanvasGroup != nullptr) popupCanvasGroup->SetBlocksRaycasts(false);
     _fadeSequence.Kill();
     _fadeSequence = FadeInterface(0);
@@ -617,16 +655,94 @@ void DailyQuestPopupView::KoiClaimFadeOutAllUIElements() {
     TurnOffBarVFXObject();
 }
 
+DailyQuestPopupAnimationModel DailyQuestPopupView::PopupAnimationModel() const {
+    DailyQuestPopupAnimationModel model;
+    model.canvasGroups = {popupCanvasGroup, excludedCanvasGroup, collectionCanvasGroup};
+    model.titleText = headerText;
+    model.descriptionText = progressText;
+    model.koiButtonRect = CollectionButtonRectTransform();
+    if (collectionButtonView != nullptr) model.koiButtonCountText = collectionButtonView->CurrentKoiCountText();
+    const FishCollectionData* collection = _dailyQuestService != nullptr ? _dailyQuestService->GetFishCollectionData() : nullptr;
+    const std::size_t collected =
+        collection != nullptr && collection->CollectedFishRuntimeData.has_value() ? collection->CollectedFishRuntimeData->size() : 0;
+    model.previousKoiCountText = std::to_string(collected > 0 ? collected - 1 : 0);
+    model.currentKoiCountText = std::to_string(collected);
+    return model;
+}
+
+std::int32_t DailyQuestPopupView::NewlyClaimedKoi(bool isFirstKoiTutorial) const {
+    if (isFirstKoiTutorial || _dailyQuestService == nullptr) return -1;
+    const FishCollectionData* collection = _dailyQuestService->GetFishCollectionData();
+    if (collection == nullptr || !collection->CollectedFishRuntimeData.has_value() || collection->CollectedFishRuntimeData->empty()) return -1;
+    const auto& last = collection->CollectedFishRuntimeData->back();
+    return last != nullptr ? last->fishId : -1;
+}
+
 void DailyQuestPopupView::FadeInAllUIElements() {
     if (popupCanvasGroup != nullptr) popupCanvasGroup->SetBlocksRaycasts(true);
     _fadeSequence.Kill();
-    _fadeSequence = FadeInterface(1);
     const Platform::Engine::ObjectRef<DailyQuestPopupView> self(this);
-    _fadeSequence.OnComplete([self] {
+    _fadeSequence = DailyQuestPopupAnimation::AnimateDailyQuestPopupSecondaryOpening(PopupAnimationModel(), [self] {
         if (self) self.Get()->SetCloseButtonStatus(true);
-    });
+    }, true);
     if (collectionButtonView != nullptr) collectionButtonView->GetGameObject().SetActive(_isCollectionButtonVisible);
     for (KoiView* koi : _pondKoi) koi->SetShown(true);
+}
+
+void DailyQuestPopupView::FadeInAllUIElementsClaim(bool isFirstKoiTutorial, float addToPondDelay) {
+    if (popupCanvasGroup != nullptr) popupCanvasGroup->SetBlocksRaycasts(true);
+    const float delay = isFirstKoiTutorial ? CLAIM_TUTORIAL_DELAY : addToPondDelay;
+    const Platform::Engine::ObjectRef<DailyQuestPopupView> self(this);
+    DailyQuestPopupAnimationModel model = PopupAnimationModel();
+    const bool buttonShown = _isCollectionButtonVisible && collectionButtonView != nullptr;
+    // The koi button comes back on its own, a moment after the panel.
+    if (buttonShown) model.canvasGroups.pop_back();
+    _fadeSequence.Kill();
+    _pendingFadeIn.Kill();
+    _pendingFadeIn = DailyQuestPopupAnimation::AnimateDailyQuestPopupSecondaryOpening(model, [self, isFirstKoiTutorial] {
+        if (self && !isFirstKoiTutorial) self.Get()->SetCloseButtonStatus(true);
+    }, false);
+    _pendingFadeIn.PrependInterval(delay);
+
+    _claimButtonSequence.Kill();
+    if (buttonShown) {
+        GameObject& button = collectionButtonView->GetGameObject();
+        button.SetActive(false);
+        collectionButtonView->SetBadgeActive(false);
+        if (collectionCanvasGroup != nullptr) collectionCanvasGroup->SetAlpha(0);
+        const float buttonDelay = isFirstKoiTutorial ? CLAIM_TUTORIAL_DELAY : addToPondDelay + CLAIM_BUTTON_DELAY;
+        _claimButtonSequence = Platform::Tween::NewSequence();
+        _claimButtonSequence.AppendInterval(buttonDelay);
+        _claimButtonSequence.AppendCallback([self] {
+            if (!self) return;
+            DailyQuestPopupView& view = *self.Get();
+            if (view.collectionButtonView != nullptr) view.collectionButtonView->GetGameObject().SetActive(true);
+            view.ShowCollectionButtonBadge();
+        });
+        if (collectionCanvasGroup != nullptr) _claimButtonSequence.Append(PresentationTweens::GroupAlpha(collectionCanvasGroup, 1, FADE_SECONDS));
+    }
+
+    const std::int32_t newKoi = NewlyClaimedKoi(isFirstKoiTutorial);
+    const FishCollectionData* collection = _dailyQuestService != nullptr ? _dailyQuestService->GetFishCollectionData() : nullptr;
+    if (collection == nullptr || !collection->SelectedFishIds.has_value()) return;
+    for (const std::int32_t id : *collection->SelectedFishIds) {
+        const std::string skin = _fishSkeletonConfig != nullptr ? _fishSkeletonConfig->GetSkeletonName(static_cast<FishType>(id)) : std::string();
+        SpawnKoi(id, skin, false);
+        KoiView* koi = PondKoi(id);
+        if (koi == nullptr) continue;
+        if (id == newKoi) {
+            koi->Glow();
+            if (dailyQuestMainProgressView != nullptr) dailyQuestMainProgressView->FadeRewardParticles(true);
+            koi->FadeTo(0, 0);
+            const Platform::Engine::ObjectRef<KoiView> entering(koi);
+            Platform::Tween::DelayedCall(CLAIMED_KOI_FADE_DELAY, [entering] {
+                if (entering) entering.Get()->FadeTo(1, CLAIMED_KOI_FADE_SECONDS);
+            });
+        } else {
+            SetKoiAnimationState(*koi, true);
+        }
+        koi->SetShown(true);
+    }
 }
 
 void DailyQuestPopupView::SetQuestViewState(bool state) {
@@ -770,6 +886,83 @@ void DailyQuestPopupView::PlayFirstKoiMovementAnimTutorial() {
     if (!_pondKoi.empty()) _pondKoi.front()->Glow();
 }
 
+void DailyQuestPopupView::IntroductionPopupClosed() {
+    if (dailyQuestMainProgressView != nullptr) dailyQuestMainProgressView->OnIntroPopupClosed();
+}
+
+void DailyQuestPopupView::ClaimPopupClosed() {
+    if (dailyQuestMainProgressView != nullptr) dailyQuestMainProgressView->OnClaimPopupClosed();
+}
+
+void DailyQuestPopupView::CloseClaimStateAfterKoiClaim(DailyQuestOrbAnimationModel model) {
+    if (model.bubbleVFX == nullptr) model.bubbleVFX = BubbleVFX();
+    if (model.popupTransform == nullptr) model.popupTransform = SelfTransform();
+    if (model.target == nullptr) model.target = CollectionButtonRectTransform();
+    _bubbleSequence.Kill();
+    _bubbleSequence = DailyQuestPopupAnimation::AnimateClaimBubbleDisappear(model);
+}
+
+void DailyQuestPopupView::ShowCollectionButtonWithIntro(const VFXConfig* vfxConfig, const AnimationConfig* animationConfig, Callback onStart,
+                                                        Callback onComplete, Callback sound) {
+    if (collectionButtonView == nullptr) return;
+    _isCollectionButtonVisible = true;
+    collectionButtonView->GetGameObject().SetActive(true);
+    if (_collectionButtonController == nullptr) return;
+    auto listeners = [](Callback action, const char* name) {
+        BaseButtonModel::Action list;
+        if (action) list += Lanmere::Tandrel::Listener<void()>::FromCallable(std::move(action), name);
+        return list;
+    };
+    _collectionButtonController->ShowWithIntroAnimation(vfxConfig, animationConfig, listeners(std::move(onStart), "KoiButtonIntroStart"),
+                                                        listeners(std::move(onComplete), "KoiButtonIntroDone"),
+                                                        listeners(std::move(sound), "KoiButtonIntroSound"));
+}
+
+void DailyQuestPopupView::ShowCollectionButtonBadge() {
+    if (_collectionButtonController != nullptr) _collectionButtonController->ShowBadgeAnimated();
+}
+
+void DailyQuestPopupView::HideCollectionButtonBadge() {
+    if (_collectionButtonController != nullptr) _collectionButtonController->HideBadge();
+}
+
+void DailyQuestPopupView::KoiCollectionButtonClaimedAnimation() {
+    _buttonClaimSequence.Kill();
+    _buttonClaimSequence = DailyQuestPopupAnimation::AnimateCollectionButtonClaim(PopupAnimationModel());
+}
+
+void DailyQuestPopupView::SetAllCompletedBackgrounds(bool animated) {
+    for (DailyQuestProgressView* row : dailyQuestProgressViewArray) {
+        if (row != nullptr) row->SetAllCompletedBackground(animated);
+    }
+}
+
+void DailyQuestPopupView::SetDefaultBackgrounds(bool animated) {
+    for (DailyQuestProgressView* row : dailyQuestProgressViewArray) {
+        if (row != nullptr) row->SetDefaultBackground(animated);
+    }
+}
+
+void DailyQuestPopupView::RefreshProgressSection(DailyQuestServiceState state, const DailyQuestKoiProgressData* data,
+                                                 const FishRuntimeDatum* koi) {
+    _currentState = state;
+    const bool koiStates = KoiSectionShown(state);
+    if (koiSection != nullptr) koiSection->SetActive(koiStates);
+    if (!koiStates || data == nullptr || koi == nullptr) return;
+    InitializeKoiSection(*data, *koi);
+    if (targetProgressText != nullptr) targetProgressText->SetText(std::to_string(koi->requiredProgress));
+}
+
+void DailyQuestPopupView::InitializeKoiSection(const DailyQuestKoiProgressData& data, const FishRuntimeDatum& koi) {
+    _koiData = std::make_shared<DailyQuestKoiProgressData>(data);
+    // The koi being earned waits in its bubble, the effect configuration's koi bubble.
+    if (dailyQuestMainProgressView != nullptr && dailyQuestMainProgressView->bubbleVFXTemplate == nullptr && _vfxConfig != nullptr &&
+        _vfxConfig->koiBubbleVFXController != nullptr) {
+        dailyQuestMainProgressView->bubbleVFXTemplate = _vfxConfig->koiBubbleVFXController->GetComponent<KoiBubbleVFXController>();
+    }
+    if (dailyQuestMainProgressView != nullptr) dailyQuestMainProgressView->Initialize(GetKoiProgressViewModel(*_koiData, koi));
+}
+
 void DailyQuestPopupView::UpdateCollectionButtonState(const KoiCollectionButtonViewModel& model) {
     _isCollectionButtonVisible = model.IsVisible;
     if (collectionButtonView != nullptr) collectionButtonView->GetGameObject().SetActive(model.IsVisible);
@@ -798,6 +991,9 @@ void DailyQuestPopupView::OnDestroy() {
     _fadeSequence.Kill();
     _infoSequence.Kill();
     _pendingFadeIn.Kill();
+    _claimButtonSequence.Kill();
+    _bubbleSequence.Kill();
+    _buttonClaimSequence.Kill();
     if (_pond != nullptr) {
         if (RippleCastClick* caster = _pond->GetRippleCastClick()) caster->SetSpawnCallback(nullptr);
     }

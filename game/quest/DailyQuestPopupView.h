@@ -27,6 +27,7 @@ class BasePlatformHapticProvider;
 class DailyQuestKoiProgressView;
 class DailyQuestProgressView;
 class DailyQuestService;
+struct DailyQuestPopupAnimationModel;
 struct FishSkeletonConfig;
 class GameIconConfig;
 class KoiCollectionButtonController;
@@ -84,6 +85,10 @@ public:
     void StartCompleteAnimations(int row, float delay) override;
     float GetOpeningDuration() const override { return OPENING_DURATION; }
     const DailyQuestPopupBackgroundView* DailyQuestPopupBackgroundViewTemplate() const override;
+    KoiBubbleVFXController* BubbleVFX() const override;
+    Platform::Engine::RectTransform* CollectionButtonRectTransform() const override;
+    Platform::Engine::RectTransform* SelfTransform() const override;
+    Platform::Engine::Canvas* SelfCanvas() const override;
     void SetFinalState(int row, const DailyQuestProgressData& data) override;
     void FadeFade() override;
     void SetCloseButtonActive(bool active) override;
@@ -92,6 +97,7 @@ public:
     void AccumulateMainProgressTokens(int tokens) override;
     void OnLastMainProgressMade() override;
     void FadeInAllUIElements() override;
+    void FadeInAllUIElementsClaim(bool isFirstKoiTutorial, float addToPondDelay) override;
     void KoiClaimFadeOutAllUIElements() override;
     void FadeOutAllUIElements(bool hasFastForward) override;
     void SetQuestViewState(bool state) override;
@@ -100,17 +106,33 @@ public:
     void SetInstantiatedDailyQuestPopupBackgroundView(DailyQuestPopupBackgroundView* pond) override;
     void SpawnKoi(int fishId, const std::string& skinName, bool show) override;
     void AddKoiToPondWithAnimation(int fishId, const std::string& skinName) override;
+    void IntroductionPopupClosed() override;
+    void ClaimPopupClosed() override;
     void UpdateCollectionButtonState(const KoiCollectionButtonViewModel& model) override;
     void PlayFirstKoiMovementAnimTutorial() override;
+    void CloseClaimStateAfterKoiClaim(DailyQuestOrbAnimationModel model) override;
+    void ShowCollectionButtonWithIntro(const VFXConfig* vfxConfig, const AnimationConfig* animationConfig, Callback onStart,
+                                       Callback onComplete, Callback sound) override;
+    void ShowCollectionButtonBadge() override;
+    void HideCollectionButtonBadge() override;
     void SetCollectionButtonInteractable(bool interactable) override;
     void FastForwardAllProgressViews(const LatestQuestData& getLatest) override;
     void OnAllCardAnimationsComplete() override;
+    void RefreshProgressSection(DailyQuestServiceState state, const DailyQuestKoiProgressData* data, const FishRuntimeDatum* koi) override;
     void MarkGiftBoxStepsClaimed(const std::vector<int>& steps) override;
     void SetRowRefreshState(int row, Callback onRefresh, bool animated) override;
     void RefreshRowAfterAd(int row, const DailyQuestProgressData& data) override;
     void SwapKoi(int oldFishId, int newFishId, const std::string& newSkin, Callback onComplete) override;
     void SetKoiRotationCallback(std::function<void(int fishId)> callback) override;
     void ClearKoiRotationCallback() override;
+    void KoiCollectionButtonClaimedAnimation() override;
+    void SetAllCompletedBackgrounds(bool animated) override;
+    void SetDefaultBackgrounds(bool animated) override;
+
+    static constexpr float CLAIM_TUTORIAL_DELAY = 3.25f;
+    static constexpr float CLAIM_BUTTON_DELAY = 0.2f;
+    static constexpr float CLAIMED_KOI_FADE_DELAY = 0.1f;
+    static constexpr float CLAIMED_KOI_FADE_SECONDS = 0.25f;
 
     // The next idle swim of the pond's shuffle bag: each of "Idle_1" … "Idle_6" once in a run of
     // six draws across every koi of the pond, the bag refilled when empty.
@@ -158,11 +180,15 @@ protected:
 private:
     std::vector<RewardHolderData> BuildRewardDataList(const DailyQuestProgressData& data) const;
     DailyQuestKoiProgressViewModel GetKoiProgressViewModel(const DailyQuestKoiProgressData& data, const FishRuntimeDatum& koi) const;
+    void InitializeKoiSection(const DailyQuestKoiProgressData& data, const FishRuntimeDatum& koi);
     void UpdateQuestInfoText(bool instant);
     std::string RemainingTime() const;
     void ShowText(Platform::Engine::Text* text, const std::string& value);
     void RestartHeaderSequence(bool fadeIn);
     Platform::Tween::Sequence FadeInterface(float alpha);
+    DailyQuestPopupAnimationModel PopupAnimationModel() const;
+    // Who may come back in the claim's fade-in: the last collected koi, none in the tutorial.
+    std::int32_t NewlyClaimedKoi(bool isFirstKoiTutorial) const;
     void OnKoiAnimationComplete(KoiView& koi);
     bool ValidRow(int row) const { return row >= 0 && row < static_cast<int>(dailyQuestProgressViewArray.size()); }
 
@@ -171,6 +197,8 @@ private:
     BasePlatformHapticProvider* _hapticProvider = nullptr;
     FishSkeletonConfig* _fishSkeletonConfig = nullptr;
     FishConfig* _fishConfig = nullptr;
+    DailyQuestService* _dailyQuestService = nullptr;
+    VFXConfig* _vfxConfig = nullptr;
     IRemainingTimeText* _remainingTimeText = nullptr;
 
     const DailyQuestPopupBackgroundView* _pondTemplate = nullptr;
@@ -194,6 +222,9 @@ private:
     Platform::Tween::Sequence _fadeSequence;
     Platform::Tween::Sequence _infoSequence;
     Platform::Tween::Sequence _pendingFadeIn;
+    Platform::Tween::Sequence _claimButtonSequence;
+    Platform::Tween::Sequence _bubbleSequence;
+    Platform::Tween::Sequence _buttonClaimSequence;
 };
 
 }  // namespace Game

@@ -12,6 +12,8 @@
 #include "framework/tools/SafeListenerExtensions.h"
 #include "framework/ui/Button.h"
 #include "game/GameScenes.h"
+#include "game/animations/DailyQuestPopupAnimation.h"
+#include "game/animations/KoiBubbleVFXController.h"
 #include "game/animations/KoiView.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/presentation/SoundManager.h"
@@ -21,6 +23,7 @@
 #include "game/quest/DailyQuestPopupViewController.h"
 #include "game/quest/DailyQuestProgressView.h"
 #include "game/quest/DailyQuestService.h"
+#include "game/quest/FishConfig.h"
 #include "game/quest/RippleCastClick.h"
 #include "game/quest/YinYangPopupView.h"
 #include "game/quest/YinYangPopupViewController.h"
@@ -34,8 +37,11 @@
 #include "game/tests/support/PictureProbe.h"
 #include "game/tests/support/RecordedAnalytics.h"
 #include "game/ui/buttons/DailyQuestButtonController.h"
+#include "game/ui/buttons/IconButtonView.h"
+#include "game/ui/buttons/KoiCollectionButtonView.h"
 #include "game/ui/buttons/PlayButtonView.h"
 #include "game/ui/progress/RectProgressBarView.h"
+#include "game/ui/rewards/KoiRewardHolderView.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Camera.h"
@@ -52,6 +58,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tests/support/OffscreenFrame.h"
+#include "sdk/core/localization/Localization.h"
 #include "sdk/core/startup/Initializer.h"
 
 namespace Game {
@@ -380,6 +387,17 @@ TEST_F(DailyQuestPopupTest, SeenTheMenusQuestButtonOpensThePopupWithItsRowsKoiBa
                   24)
             << "row " << row << " fill pixel " << int{pixel.r} << "," << int{pixel.g} << "," << int{pixel.b};
     }
+    // The rewards' pictures are white shapes: the row tints the coin gold and the koi token orange,
+    // so that they show on its pale card.
+    for (const auto& [holderIndex, what] : {std::pair{0, "coin"}, std::pair{1, "koi token"}}) {
+        KoiRewardHolderView* holder = view->dailyQuestProgressViewArray[0]->RewardHolders(holderIndex);
+        ASSERT_NE(holder, nullptr);
+        ASSERT_TRUE(holder->rewardImage->GetGameObject().ActiveInHierarchy()) << what;
+        const auto icon = holder->rewardImage->GetGameObject().GetRectTransform()->WorldRect();
+        const Color32 pixel = Platform::Engine::Tests::ScreenPixel(*frame, static_cast<int>(icon.x + icon.width / 2),
+                                                                   static_cast<int>(icon.y + icon.height / 2));
+        EXPECT_GT(pixel.r - pixel.b, 80) << what << " pixel " << int{pixel.r} << "," << int{pixel.g} << "," << int{pixel.b};
+    }
     // The koi bar is there with its gift boxes.
     ASSERT_NE(view->dailyQuestMainProgressView, nullptr);
     EXPECT_TRUE(view->dailyQuestMainProgressView->GetGameObject().ActiveInHierarchy());
@@ -562,6 +580,110 @@ TEST_P(PondRotationTest, ThePondSwapsAKoiThatEndsItsSwimOnlyWhenMoreAreCollected
 }
 
 INSTANTIATE_TEST_SUITE_P(Collected, PondRotationTest, testing::Values(6, 7));
+
+
+// After a koi claim the interface comes back in steps: the panel after the add-to-pond delay (3.25 s
+// in the first-koi tutorial), the koi button with its badge 0.2 s after it (with the panel in the
+// tutorial), the close button taking taps again except in the tutorial; the claimed koi, the last
+// one collected, glows in from clear, but not in the tutorial, whose koi glows on its own cue.
+struct ClaimFadeCase {
+    bool tutorial = false;
+    float addToPondDelay = 0;
+};
+
+class ClaimFadeInTest : public DailyQuestPopupTest, public testing::WithParamInterface<ClaimFadeCase> {};
+
+TEST_P(ClaimFadeInTest, TheInterfaceComesBackInStepsAndTheClaimedKoiFadesInGlowing) {
+    const ClaimFadeCase claim = GetParam();
+    CollectKoi();
+    OpenFromTheMenu();
+    StepFor(3);
+    DailyQuestPopupView* view = View();
+    ASSERT_NE(view, nullptr);
+    view->FadeOutAllUIElements(true);
+    StepFor(1);
+    ASSERT_NEAR(view->popupCanvasGroup->Alpha(), 0, 1e-3f);
+
+    view->FadeInAllUIElementsClaim(claim.tutorial, claim.addToPondDelay);
+    KoiView* claimed = view->PondKoi(4);   // collected last
+    ASSERT_NE(claimed, nullptr);
+    EXPECT_TRUE(claimed->IsShown());
+    EXPECT_EQ(claimed->IsGlowing(), !claim.tutorial);
+    EXPECT_FALSE(view->PondKoi(0)->IsGlowing()) << "the others swim on";
+    EXPECT_TRUE(view->popupCanvasGroup->BlocksRaycasts());
+    EXPECT_FALSE(view->collectionButtonView->GetGameObject().ActiveSelf()) << "the koi button waits";
+
+    const float panelAt = claim.tutorial ? DailyQuestPopupView::CLAIM_TUTORIAL_DELAY : claim.addToPondDelay;
+    StepFor(panelAt - 0.1);
+    EXPECT_NEAR(view->popupCanvasGroup->Alpha(), 0, 1e-3f) << "the panel waits out the delay";
+    if (!claim.tutorial) {
+        EXPECT_NEAR(claimed->Alpha(), 1, 1e-3f) << "the claimed koi faded in";
+    }
+    StepFor(0.1 + 0.2 + 0.6);
+    EXPECT_NEAR(view->popupCanvasGroup->Alpha(), 1, 1e-3f);
+    EXPECT_TRUE(view->collectionButtonView->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(view->collectionButtonView->BadgeShown());
+    EXPECT_NEAR(view->collectionCanvasGroup->Alpha(), 1, 1e-3f);
+    EXPECT_EQ(view->closeButton->button->Interactable(), !claim.tutorial);
+}
+
+INSTANTIATE_TEST_SUITE_P(DailyQuestPopup, ClaimFadeInTest,
+                         testing::Values(ClaimFadeCase{false, 3.25f}, ClaimFadeCase{false, 0.5f}, ClaimFadeCase{true, 0.5f}));
+
+// The koi side's view operations: the bubble closes after its delay and then hands over, the koi
+// button's count rolls on by one after 1 s, the koi section follows the collection's state, and
+// the rows take the all-done background and give it back.
+TEST_F(DailyQuestPopupTest, TheKoiClaimsViewStepsCloseTheBubbleCountTheKoiAndRefreshTheSection) {
+    CollectKoi();
+    OpenFromTheMenu();
+    StepFor(3);
+    DailyQuestPopupView* view = View();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->SelfTransform(), view->GetGameObject().GetRectTransform());
+    EXPECT_NE(view->SelfCanvas(), nullptr);
+    EXPECT_EQ(view->CollectionButtonRectTransform(), view->collectionButtonView->GetGameObject().GetRectTransform());
+    KoiBubbleVFXController* bubble = view->BubbleVFX();
+    ASSERT_NE(bubble, nullptr) << "the koi bar holds the koi being earned in its bubble";
+
+    int completed = 0;
+    DailyQuestOrbAnimationModel orb;
+    orb.startDelay = 0.5f;
+    orb.onComplete = [&completed] { ++completed; };
+    view->CloseClaimStateAfterKoiClaim(orb);
+    StepFor(0.7);
+    EXPECT_EQ(completed, 0);
+    EXPECT_TRUE(bubble->GetGameObject().ActiveSelf());
+    StepFor(0.2);
+    EXPECT_EQ(completed, 1) << "after the delay and the 0.3-s tint";
+    EXPECT_FALSE(bubble->GetGameObject().ActiveSelf());
+
+    view->KoiCollectionButtonClaimedAnimation();
+    Platform::Engine::Text* count = view->collectionButtonView->CurrentKoiCountText();
+    EXPECT_EQ(count->GetText(), "2");
+    StepFor(1.1);
+    EXPECT_EQ(count->GetText(), "3");
+
+    DailyQuestKoiProgressData data;
+    data.Progress = 4;
+    data.PreviousProgress = 4;
+    data.MaxProgress = 10;
+    FishRuntimeDatum koi;
+    koi.fishId = 7;
+    koi.requiredProgress = 10;
+    view->RefreshProgressSection(DailyQuestServiceState::AllCompleted, &data, &koi);
+    EXPECT_FALSE(view->koiSection->ActiveSelf()) << "hidden once every koi is collected";
+    view->RefreshProgressSection(DailyQuestServiceState::NonTimedCollection, &data, &koi);
+    EXPECT_TRUE(view->koiSection->ActiveSelf());
+    EXPECT_EQ(view->targetProgressText->GetText(), "10");
+    EXPECT_NE(view->dailyQuestMainProgressView->koiNameText->GetText().find(
+                  Lanmere::Corvane::Tools::Localization::GetText(FishConfig::GetKoiNameKey(7))),
+              std::string::npos);
+
+    view->SetAllCompletedBackgrounds(false);
+    for (DailyQuestProgressView* row : view->dailyQuestProgressViewArray) EXPECT_TRUE(row->allCompletedBackground->GetGameObject().ActiveSelf());
+    view->SetDefaultBackgrounds(false);
+    for (DailyQuestProgressView* row : view->dailyQuestProgressViewArray) EXPECT_FALSE(row->allCompletedBackground->GetGameObject().ActiveSelf());
+}
 
 }  // namespace
 }  // namespace Game
