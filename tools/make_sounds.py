@@ -478,7 +478,7 @@ def build(root, sets_content):
     # Letters: soft bells rising by one pentatonic step per selected letter.
     sounds["letterSelectSounds"] = sound([w.clip(f"Sounds/Letters/Letter{k}", normalise(reverb(bell(note(523.25, k), 0.5), 0.2, tail=0.3), 0.6), True)
                                           for k in range(8)], "Sfx")
-    sounds["koiClaimHoldSound"] = sound([w.clip("Sounds/Sfx/Hold", normalise(fx_swell(rng, 330, 1.5), 0.6), True)], "Sfx")
+    sounds["koiClaimHoldSound"] = sound([w.clip("Sounds/Sfx/Hold", normalise(fx_swell(rng, 330, 4.0), 0.6), True)], "Sfx")
     sounds["botanicWaterLoopSound"] = sound([w.clip("Sounds/Sfx/WaterLoop", normalise(fx_water_loop(rng, 3.0), 0.5), True)], "Sfx")
 
     # Music: calm pieces, three in the playlist, two in the arena's, one for each special theme and

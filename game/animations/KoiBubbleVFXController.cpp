@@ -1,6 +1,7 @@
 #include "game/animations/KoiBubbleVFXController.h"
 
 #include "game/animations/ShaderTimeScroller.h"
+#include "game/presentation/SkeletonAsset.h"
 #include "game/presentation/PresentationTweens.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/BaseRenderer.h"
@@ -8,11 +9,31 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/SkeletonAnimation.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/SkeletonGraphic.h"
 
 namespace Game {
 
 std::shared_ptr<Platform::Engine::Material> KoiBubbleVFXController::GetMaterialInstance() const {
     return bubbleRenderer != nullptr ? bubbleRenderer->GetMaterial() : nullptr;
+}
+
+void KoiBubbleVFXController::SetKoiSkin(const std::string& skinName) {
+    if (koiSkeleton != nullptr && !koiSkeleton->SetSkin(skinName)) koiSkeleton->SetSkin(FALLBACK_SKIN);
+}
+
+const std::string& KoiBubbleVFXController::KoiSkin() const {
+    static const std::string none;
+    return koiSkeleton != nullptr ? koiSkeleton->Skin() : none;
+}
+
+void KoiBubbleVFXController::SetRaycastTargets(bool isEnabled) {
+    _raycastTargetsEnabled = isEnabled;
+    for (Platform::Engine::Graphic* target : raycastTargets) {
+        if (target != nullptr) target->SetRaycastTarget(isEnabled);
+    }
 }
 
 void KoiBubbleVFXController::AnimateBubbleReveal() {
@@ -29,8 +50,14 @@ void KoiBubbleVFXController::AnimateBubbleReveal() {
 Platform::Engine::GameObject& KoiBubbleVFXController::MakeTemplate(const std::string& name, const VFXLook& look) {
     using namespace Platform::Engine;
     GameObject& root = GameObject::CreateTemplate(name);
-    root.AddComponent<RectTransform>().SetSizeDelta({look.size, look.size});
+    auto& rootRect = root.AddComponent<RectTransform>();
+    rootRect.SetSizeDelta({look.size, look.size});
     auto& bubble = root.AddComponent<KoiBubbleVFXController>();
+    bubble.bubbleRt = &rootRect;
+    // A clear image over the whole bubble: the bubble's own touch target.
+    auto& hit = root.AddComponent<Image>();
+    hit.SetColor({1, 1, 1, 0});
+    bubble.raycastTargets.push_back(&hit);
     GameObject& surface = GameObject::CreateTemplate("Bubble");
     surface.AddComponent<RectTransform>().SetLocalScale({look.size, look.size, 1});
     surface.SetParent(&root, false);
@@ -41,6 +68,20 @@ Platform::Engine::GameObject& KoiBubbleVFXController::MakeTemplate(const std::st
     material->SetFloat("_CustomTime", 0);
     mesh.SetSharedMaterial(material);
     bubble.bubbleRenderer = &mesh;
+    // The koi inside: its skeleton drawn in the bubble's rectangle, idling; our own content
+    // (tools/make_skeletons.py), nothing drawn without it.
+    GameObject& koi = GameObject::CreateTemplate("Koi");
+    koi.SetParent(&root, false);
+    auto& koiRect = koi.AddComponent<RectTransform>();
+    koiRect.SetAnchors({0.2f, 0.2f}, {0.8f, 0.8f});
+    koiRect.SetSizeDelta({0, 0});
+    auto& skeleton = koi.AddComponent<SkeletonAnimation>();
+    skeleton.SetSkeletonData(SkeletonAsset::Load(KOI_SKELETON));
+    if (skeleton.HasAnimation(KOI_IDLE)) skeleton.SetAnimation(KOI_IDLE, true);
+    auto& graphic = koi.AddComponent<SkeletonGraphic>();
+    graphic.skeleton = &skeleton;
+    bubble.koiSkeleton = &skeleton;
+    bubble.koiSkeletonGraphic = &graphic;
     root.AddComponent<ShaderTimeScroller>().koiBubbleVFXController = &bubble;
     return root;
 }
@@ -48,6 +89,10 @@ Platform::Engine::GameObject& KoiBubbleVFXController::MakeTemplate(const std::st
 void KoiBubbleVFXController::RemapReferences(const Platform::Engine::CloneMap& map) {
     VFXController::RemapReferences(map);
     map.Remap(bubbleRenderer);
+    map.Remap(bubbleRt);
+    map.Remap(koiSkeletonGraphic);
+    map.Remap(koiSkeleton);
+    for (auto*& target : raycastTargets) map.Remap(target);
 }
 
 }  // namespace Game

@@ -20,6 +20,7 @@
 #include "game/shell/events/AdBreakEvent.h"
 #include "game/shell/events/FadeUIEvent.h"
 #include "game/shell/events/OpenKoiClaimPopupEvent.h"
+#include "game/shell/events/ShowKoiIntroductionPopupEvent.h"
 #include "game/shell/events/YinYangPopupOpenEvent.h"
 #include "game/shell/fidelity/FidelityService.h"
 #include "game/shell/localization/SoviLocalization.h"
@@ -180,6 +181,7 @@ void DailyQuestPopupViewController::OnBuild() {
     if (_analyticsEventDispatcher != nullptr) _analyticsEventDispatcher->OnDailyQuestPopupOpened(_isForceOpened);
     auto& op = *this->viewOperator();
     op.OnCompletedOpening += TANDREL_LISTENER(this, &DailyQuestPopupViewController::OnOpeningCompleted);
+    op.OnStartedOpening += TANDREL_LISTENER(this, &DailyQuestPopupViewController::SendIntroPopupEvent);
 
     _descriptionText = BuildDescriptionText();
     BuildKoiProgressData();
@@ -204,6 +206,7 @@ void DailyQuestPopupViewController::OnBuild() {
         return service != nullptr ? service->GetCurrentQuestProgressData(row) : std::nullopt;
     };
     model.OnGiftBoxStepReached = [this](int step, std::function<void()> next) { OnGiftBoxStepReached(step, std::move(next)); };
+    model.OpenIntroPopupAction = [this] { OpenIntroPopup(); };
     if (shown != nullptr) shown->Initialize(model);
 
     // Tokens the rows will bring to the bar themselves; the rest goes onto the bar's count now.
@@ -421,16 +424,91 @@ void DailyQuestPopupViewController::AnimateAccumulatedMainProgress() {
     shown->UpdateMainQuestProgressView(from, _initialQuestCount, _maxProgress - _initialQuestCount, std::move(onComplete));
 }
 
+void DailyQuestPopupViewController::OpenIntroPopup() {
+    _introFishId = -1;
+    if (_koiClaimedThisPopupSession || _dailyQuestService == nullptr || !_dailyQuestService->HasPendingNewKoiIntro()) return;
+    const FishCollectionData* collection = _dailyQuestService->GetFishCollectionData();
+    if (collection == nullptr || collection->CurrentFishRuntimeData == nullptr) return;
+    _isWaitingForIntroClose = true;
+    _introFishId = collection->CurrentFishRuntimeData->fishId;
+    if (IDailyQuestPopupView* shown = view()) {
+        shown->FadeOutAllUIElements(true);
+        shown->SetQuestViewState(false);
+    }
+}
+
+void DailyQuestPopupViewController::SendIntroPopupEvent() {
+    // Raised once the popup's own opening has taken its place on screen, so that the introduction
+    // opens above it.
+    if (!_isWaitingForIntroClose || _introFishId < 0) return;
+    ShowKoiIntroductionPopupEvent open;
+    open.FishId = std::exchange(_introFishId, -1);
+    open.OnCloseCallback = [this] { OnIntroPopupClosed(); };
+    ::SendEvent(this, open);
+}
+
+void DailyQuestPopupViewController::OnIntroPopupClosed() {
+    _isWaitingForIntroClose = false;
+    IDailyQuestPopupView* shown = view();
+    if (shown != nullptr) {
+        shown->FadeInAllUIElements();
+        shown->UpdateCollectionButtonState(CollectionButtonModel());
+        shown->SetQuestViewState(true);
+    }
+    if (_hasAnimationsStarted) {
+        DailyQuestService* service = _dailyQuestService;
+        if (shown != nullptr) {
+            shown->FastForwardAllProgressViews([service](int row) -> std::optional<DailyQuestProgressData> {
+                return service != nullptr ? service->GetCurrentQuestProgressData(row) : std::nullopt;
+            });
+        }
+        return;
+    }
+    if (_dailyQuestService != nullptr) _dailyQuestService->CommitKoiObservedProgress();
+    StartAnimations();
+}
+
 void DailyQuestPopupViewController::OpenKoiClaim() {
     if (_koiClaimedThisPopupSession) return;
     _koiClaimedThisPopupSession = true;
-    if (IDailyQuestPopupView* shown = view()) shown->FadeOutAllUIElements(true);
+    IDailyQuestPopupView* shown = view();
+    if (shown != nullptr) shown->FadeOutAllUIElements(true);
+    if (_dailyQuestService != nullptr) _dailyQuestService->OnKoiClaimOpened();
     OpenKoiClaimPopupEvent open;
+    // The bubble comes back to the popup when its koi button is to show.
+    if (shown != nullptr && _dailyQuestService != nullptr && _dailyQuestService->ShouldShowKoiSelectionButton()) {
+        open.BubbleTargetParent = &shown->GetGameObject();
+    }
     open.OnCloseCallback = [this] {
-        if (IDailyQuestPopupView* shown = view()) shown->FadeInAllUIElements();
+        const std::int32_t claimed = ClaimedFishId();
+        if (_dailyQuestService != nullptr) _dailyQuestService->OnKoiClaimCompleted();
+        if (IDailyQuestPopupView* popup = view()) {
+            popup->UpdateCollectionButtonState(CollectionButtonModel());
+            popup->FadeInAllUIElements();
+            // The released koi swims into the pond when it was chosen for it.
+            if (claimed >= 0 && IsInPond(claimed)) {
+                const std::string skin =
+                    _fishSkeletonConfig != nullptr ? _fishSkeletonConfig->GetSkeletonName(static_cast<FishType>(claimed)) : std::string();
+                popup->AddKoiToPondWithAnimation(claimed, skin);
+            }
+        }
         RefreshPendingClaim();
     };
     ::SendEvent(this, open);
+}
+
+std::int32_t DailyQuestPopupViewController::ClaimedFishId() const {
+    const FishCollectionData* collection = _dailyQuestService != nullptr ? _dailyQuestService->GetFishCollectionData() : nullptr;
+    if (collection == nullptr || !collection->CollectedFishRuntimeData.has_value() || collection->CollectedFishRuntimeData->empty()) return -1;
+    const auto& last = collection->CollectedFishRuntimeData->back();
+    return last != nullptr ? last->fishId : -1;
+}
+
+bool DailyQuestPopupViewController::IsInPond(std::int32_t fishId) const {
+    const FishCollectionData* collection = _dailyQuestService != nullptr ? _dailyQuestService->GetFishCollectionData() : nullptr;
+    if (collection == nullptr || !collection->SelectedFishIds.has_value()) return false;
+    const auto& ids = *collection->SelectedFishIds;
+    return std::find(ids.begin(), ids.end(), fishId) != ids.end();
 }
 
 bool DailyQuestPopupViewController::GiftBoxesMustWait() const {

@@ -120,7 +120,16 @@ private:
     void OnOpeningCompleted();
     void StartAnimations();
     void AnimateAccumulatedMainProgress();
+    // The koi introduction: due at the build (the view asks), raised when the opening starts, and
+    // the popup's rows and animations once it closed.
+    void OpenIntroPopup();
+    void SendIntroPopupEvent();
+    void OnIntroPopupClosed();
     void OpenKoiClaim();
+    // The koi the claim popup releases (the last collected one, -1 for none) and whether the pond
+    // shows it.
+    std::int32_t ClaimedFishId() const;
+    bool IsInPond(std::int32_t fishId) const;
     void FinishKoiBar();
     bool GiftBoxesMustWait() const;
     void OpenUnclaimedGiftBoxes();
@@ -173,6 +182,7 @@ private:
     bool _hasAnyPendingClaim = false;
     bool _hasAnimationsStarted = false;
     bool _isWaitingForIntroClose = false;
+    std::int32_t _introFishId = -1;
     bool _koiClaimedThisPopupSession = false;
     bool _isGiftBoxClaimPopupOpen = false;
     std::function<void()> _giftBoxPopupContinueCallback;

@@ -156,6 +156,20 @@ public:
     void OnDailyQuestPopupOpened(bool isForcedOpen) { LogKoi("koi_popup_opened", {{"reason", isForcedOpen ? "forced" : "normal"}}); }
     void OnDailyQuestPopupClosed(std::int32_t tapCount) { LogKoi("koi_popup_closed", {{"tap_count", tapCount}}); }
     void OnKoiSerenityActivated() { LogKoi("koi_popup_serenity_opened", {}); }
+    // The koi popups over it: the claim popup opened ("koi_claim_popup_opened", fish_id) and its koi
+    // released ("koi_hold_to_claim", fish_id and reason "hold" or "auto"); a koi chosen in the
+    // selection ("koi_selection_popup_fish_select", fish_id), sent to the pond
+    // ("koi_selection_popup_fish_used", fish_id and reason "success") and the selection closed
+    // ("koi_selection_popup_closed").
+    void OnKoiClaimPopupOpened(std::int32_t fishId) { LogKoi("koi_claim_popup_opened", {{"fish_id", fishId}}); }
+    void OnKoiHoldToClaim(std::int32_t fishId, bool isAuto) {
+        LogKoi("koi_hold_to_claim", {{"fish_id", fishId}, {"reason", isAuto ? "auto" : "hold"}});
+    }
+    void OnKoiSelectionFishSelected(std::int32_t fishId) { LogKoi("koi_selection_popup_fish_select", {{"fish_id", fishId}}); }
+    void OnKoiSelectionFishUsed(std::int32_t fishId) {
+        LogKoi("koi_selection_popup_fish_used", {{"fish_id", fishId}, {"reason", "success"}});
+    }
+    void OnKoiSelectionPopupClosed() { LogKoi("koi_selection_popup_closed", {}); }
 
     void OnKoiGiftBoxTap() {
         ++koiGiftBoxTaps;

@@ -34,6 +34,10 @@
 #include "game/daily/DailyQuestInGameService.h"
 #include "game/quest/DailyQuestPopupView.h"
 #include "game/quest/DailyQuestPopupViewController.h"
+#include "game/quest/KoiClaimPopupView.h"
+#include "game/quest/KoiClaimPopupViewController.h"
+#include "game/quest/KoiIntroductionPopupView.h"
+#include "game/quest/KoiIntroductionPopupViewController.h"
 #include "game/daily/StreakPopupView.h"
 #include "game/daily/StreakPopupViewController.h"
 #include "game/economy/AdBreakViewController.h"
@@ -188,6 +192,14 @@ void GameUIMonoInstaller::Install(Context& context) {
         .To<Lanmere::Tandrel::View::IViewSource<IDailyQuestPopupView>>()
         .ToSelf();
     context.Register<DailyQuestPopupViewController>().FromNew().NonLazy();
+    context.RegisterFactory<KoiClaimPopupView, KoiClaimPopupFactory>([] { return &KoiClaimPopupView::Template(); })
+        .To<Lanmere::Tandrel::View::IViewSource<IKoiClaimPopupView>>()
+        .ToSelf();
+    context.Register<KoiClaimPopupViewController>().FromNew().NonLazy();
+    context.RegisterFactory<KoiIntroductionPopupView, KoiIntroductionPopupFactory>([] { return &KoiIntroductionPopupView::Template(); })
+        .To<Lanmere::Tandrel::View::IViewSource<IKoiIntroductionPopupView>>()
+        .ToSelf();
+    context.Register<KoiIntroductionPopupViewController>().FromNew().NonLazy();
     context.RegisterFactory<TimedOfferPopupView, TimedOfferViewFactory>([] { return &TimedOfferPopupView::Template(); })
         .To<Lanmere::Tandrel::View::IViewSource<TimedOfferPopupView>>()
         .ToSelf();

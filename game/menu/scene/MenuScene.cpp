@@ -21,6 +21,10 @@
 #include "game/daily/DailyPopupViewController.h"
 #include "game/quest/DailyQuestPopupView.h"
 #include "game/quest/DailyQuestPopupViewController.h"
+#include "game/quest/KoiClaimPopupView.h"
+#include "game/quest/KoiClaimPopupViewController.h"
+#include "game/quest/KoiIntroductionPopupView.h"
+#include "game/quest/KoiIntroductionPopupViewController.h"
 #include "game/quest/YinYangPopupView.h"
 #include "game/quest/YinYangPopupViewController.h"
 #include "game/daily/DailyTransitionHelper.h"
@@ -350,6 +354,10 @@ public:
         context.Register<AdBreakViewController>().FromNew().NonLazy();
         Factory<DailyQuestPopupView, DailyQuestPopupFactory, IDailyQuestPopupView>(context, &DailyQuestPopupView::Template);
         context.Register<DailyQuestPopupViewController>().FromNew().NonLazy();
+        Factory<KoiClaimPopupView, KoiClaimPopupFactory, IKoiClaimPopupView>(context, &KoiClaimPopupView::Template);
+        context.Register<KoiClaimPopupViewController>().FromNew().NonLazy();
+        Factory<KoiIntroductionPopupView, KoiIntroductionPopupFactory, IKoiIntroductionPopupView>(context, &KoiIntroductionPopupView::Template);
+        context.Register<KoiIntroductionPopupViewController>().FromNew().NonLazy();
         Factory<YinYangPopupView, YinYangPopupViewFactory>(context, &YinYangPopupView::Template);
         context.Register<YinYangPopupViewController>().FromNew().NonLazy();
         context.Register<KintsugiPopupViewController>().FromNew().NonLazy();

@@ -44,7 +44,6 @@
 #include "game/profile/GooglePlayGamesService.h"
 #include "game/profile/language/LanguageService.h"
 #include "game/quest/DailyQuestService.h"
-#include "game/quest/KoiClaimPopupStandIn.h"
 #include "game/shell/camera/CameraMovementService.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/fidelity/FidelityService.h"
@@ -176,7 +175,6 @@ void ProjectContextInstaller::RegisterMoneyMakers(Context& context) {
 void ProjectContextInstaller::RegisterDailyGameMode(Context& context) {
     context.Register<DailyGameService>().FromNew().NonLazy().ToSelf().To<IDailyCamAnimationStatus>();
     context.Register<DailyQuestService>().FromNew().NonLazy();
-    context.Register<KoiClaimPopupStandIn>().FromNew().NonLazy();
     context.Register<DailyCardDataLoader>().FromNew();
 }
 

@@ -452,6 +452,10 @@ TEST_F(DailyQuestPopupTest, ARowRefreshNeedsTheNetworkAndAReadyAdAndSerenityWait
 }
 
 TEST_F(DailyQuestPopupTest, AfterTheIdleTimeTheInterfaceFadesIntoThePondAndAnyInputBringsItBack) {
+    // The koi introduction seen: open over the popup, it would hold the calm view back.
+    Quests().HandleState();
+    Quests().HandleState();
+    Quests().GetFishCollectionData()->HasIntroSeen = true;
     OpenFromTheMenu();
     StepFor(3);
     ASSERT_NE(View(), nullptr);

@@ -19,14 +19,12 @@
 #include "game/profile/AchievementController.h"
 #include "game/quest/DailyQuestService.h"
 #include "game/quest/FishConfig.h"
-#include "game/quest/KoiClaimPopupStandIn.h"
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/shell/events/ConsumableItemChangedEvent.h"
 #include "game/shell/events/DailyQuestCompletedEvent.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/events/GiftBoxClaimPopupOpenEvent.h"
 #include "game/shell/events/LastWordFoundEvent.h"
-#include "game/shell/events/OpenKoiClaimPopupEvent.h"
 #include "game/shell/events/UpdateConsumableItemVisuallyEvent.h"
 #include "game/shell/events/WordFoundEvent.h"
 #include "game/shell/remote/RemoteConfigController.h"
@@ -688,26 +686,6 @@ TEST_F(DailyQuestServiceTest, TwoQuestsPassingTheRequirementCollectTheKoiOnceAnd
     EXPECT_EQ(CurrentKoi(quests).currentProgress, 0) << "the surplus is not carried";
     EXPECT_EQ(CurrentKoi(quests).requiredProgress, 20);
     EXPECT_TRUE(quests.ShouldShowKoiSelectionButton());
-}
-
-// Until the claim popup is built, the koi claim the quest popup asks for collects the koi at once
-// and hands the quest popup back, so a full bar never leaves the player on a faded popup.
-TEST_F(DailyQuestServiceTest, TheKoiClaimStandInCollectsTheKoiAndReturnsToTheQuestPopup) {
-    AddToProject([](Context& context) { context.Register<KoiClaimPopupStandIn>().FromNew().NonLazy(); });
-    auto& quests = StartWithKoi();
-    CurrentKoi(quests).currentProgress = 9;
-    Play(quests, 5);
-    quests.GetUpdatedQuestCount();
-    ASSERT_TRUE(quests.HasImpendingKoiClaim());
-    int closed = 0;
-    OpenKoiClaimPopupEvent open;
-    open.OnCloseCallback = [&closed] { ++closed; };
-    Project().SendEvent(open, nullptr);
-    EXPECT_EQ(Resolve<KoiClaimPopupStandIn>().claims, 1);
-    EXPECT_EQ(closed, 1);
-    EXPECT_FALSE(quests.HasImpendingKoiClaim());
-    EXPECT_EQ(quests.GetFishCollectionData()->CollectedCount(), 1);
-    EXPECT_EQ(CurrentKoi(quests).fishId, 1) << "the next koi is being earned";
 }
 
 TEST_F(DailyQuestServiceTest, GiftBoxesSitAtEvenFractionsOfTheBar) {

@@ -1,0 +1,433 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/context/Context.h"
+#include "framework/context/SceneContextCreator.h"
+#include "game/animations/KoiBubbleVFXController.h"
+#include "game/animations/KoiView.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/presentation/VFXConfig.h"
+#include "game/presentation/VibrationType.h"
+#include "game/quest/DailyQuestPopupView.h"
+#include "game/quest/DailyQuestPopupViewController.h"
+#include "game/quest/DailyQuestService.h"
+#include "game/quest/KoiClaimPopupView.h"
+#include "game/quest/KoiClaimPopupViewController.h"
+#include "game/quest/KoiIntroductionPopupView.h"
+#include "game/quest/KoiIntroductionPopupViewController.h"
+#include "game/shell/events/ShowKoiIntroductionPopupEvent.h"
+#include "game/shell/input/InputBlockerService.h"
+#include "framework/tools/SafeListenerExtensions.h"
+#include "framework/ui/Button.h"
+#include "game/shell/events/OpenKoiClaimPopupEvent.h"
+#include "game/shell/settings/GameInfo.h"
+#include "game/tests/support/Finger.h"
+#include "game/tests/support/GameFixture.h"
+#include "game/tests/support/PictureProbe.h"
+#include "game/tests/support/PlayedFeedback.h"
+#include "game/tests/support/RecordedAnalytics.h"
+#include "game/ui/buttons/DailyQuestButtonController.h"
+#include "game/ui/buttons/TextButtonView.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/SkeletonGraphic.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/tests/support/OffscreenFrame.h"
+
+namespace Game {
+namespace {
+
+using Platform::Engine::Color32;
+using Platform::Engine::Vector2;
+
+int KoiClaimDistance(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+// The menu of a later launch at 390 x 844 (level 25, the quest's tutorials done), the koi
+// collection under way.
+class KoiPopupTest : public Tests::GameFixture {
+protected:
+    KoiPopupTest() {
+        GameInfo::SetFirstRun();
+        const std::string prefix = std::string(PlayerInventory::PREFIX) + ".";
+        App().Preferences().SetString(prefix + "LevelNumber", "0000000025");
+        App().Preferences().SetString(prefix + "DailyQuestButtonTutorial", "0000000001");
+        App().Preferences().SetString(prefix + "DailyQuestTutorial", "0000000001");
+        StartFromLoader();
+        Platform::Engine::Screen::SetResolution(390, 844);
+        StepUntilMenu();
+        StepFrames(60);
+        Quests().HandleState();
+        Quests().HandleState();
+        Quests().GetFishCollectionData()->HasIntroSeen = true;
+    }
+
+    Lanmere::Tandrel::Context& MenuUI() { return *Lanmere::Tandrel::SceneContextCreator::SceneContext().ChildContexts().at(0); }
+    KoiClaimPopupViewController& Claim() { return *MenuUI().Resolve<KoiClaimPopupViewController>(); }
+    static KoiClaimPopupView* View() { return Platform::Engine::FindObjectOfType<KoiClaimPopupView>(); }
+    DailyQuestService& Quests() { return Resolve<DailyQuestService>(); }
+    void StepFor(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60) Step(1.0 / 60);
+    }
+    static Vector2 Centre(const Platform::Engine::RectTransform& rect) {
+        const auto area = rect.WorldRect();
+        return {area.x + area.width / 2, area.y + area.height / 2};
+    }
+    // A koi collected without its claim: the popup shows it.
+    void CollectKoi(std::int32_t id) {
+        auto koi = std::make_shared<FishRuntimeDatum>();
+        koi->fishId = id;
+        koi->collectedDate = Platform::DateTime(2026, 12, 1);
+        Quests().GetFishCollectionData()->CollectedFishRuntimeData->push_back(koi);
+    }
+    // Opens the claim popup straight from its event and steps through its opening.
+    void OpenClaim(OpenKoiClaimPopupEvent open, double settle = 2) {
+        Lanmere::Tandrel::SceneContextCreator::SceneContext().SendEvent(open, nullptr);
+        StepFor(settle);
+    }
+    int HoldClaims() const {
+        return static_cast<int>(std::count_if(analytics_.koiEvents.begin(), analytics_.koiEvents.end(),
+                                              [](const std::string& line) { return line.rfind("koi_hold_to_claim", 0) == 0; }));
+    }
+
+    Tests::RecordedAnalytics analytics_;
+    Tests::Finger finger{[this] { Step(1.0 / 60); }};
+};
+
+// The road a player takes: a koi bar one quest short of full opens the claim popup after its
+// tokens arrive; the koi shows in its bubble over the hold button; a press held 3.5 s releases it,
+// the add-to-pond button takes the popup away and the koi swims in the quest popup's pond.
+TEST_F(KoiPopupTest, SeenAFullKoiBarOpensTheClaimAndAThreeAndAHalfSecondHoldPutsTheKoiInThePond) {
+    FishRuntimeDatum& current = *Quests().GetFishCollectionData()->CurrentFishRuntimeData;
+    const std::int32_t fishId = current.fishId;
+    current.observedProgress = current.requiredProgress - 2;
+    current.currentProgress = current.requiredProgress - 2;
+    Quests().ProcessKoiTokens(2);
+    ASSERT_TRUE(Quests().HasImpendingKoiClaim());
+
+    for (int i = 0; i < 900 && Platform::Engine::EventSystem::Current() == nullptr; ++i) Step();
+    auto& button = *MenuUI().ChildContexts().at(0)->Resolve<DailyQuestButtonController>();
+    finger.Press(Centre(*button.GetView()->GetGameObject().GetRectTransform()));
+    finger.Release();
+    KoiClaimPopupView* view = nullptr;
+    for (int i = 0; i < 10 * 60 && view == nullptr; ++i) {
+        Step(1.0 / 60);
+        view = View();
+    }
+    ASSERT_NE(view, nullptr) << "the full bar opened the claim popup";
+    EXPECT_EQ(Claim().openings, 1);
+    EXPECT_TRUE(Quests().IsSubPopupBlocking());
+    ASSERT_FALSE(analytics_.koiEvents.empty());
+    EXPECT_NE(std::find(analytics_.koiEvents.begin(), analytics_.koiEvents.end(), "koi_claim_popup_opened fish_id=" + std::to_string(fishId)),
+              analytics_.koiEvents.end());
+    StepFor(2);
+
+    // The koi in its bubble: its picture changes the bubble's middle; the hold button in its fill.
+    KoiBubbleVFXController* bubble = view->GetBubbleVFX();
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_NE(bubble->koiSkeletonGraphic, nullptr);
+    const Vector2 middle = Centre(*bubble->bubbleRt);
+    const auto frame = Tests::Picture::Render("koi-claim-popup-390x844");
+    bubble->koiSkeletonGraphic->GetGameObject().SetActive(false);
+    const auto without = Platform::Engine::Tests::RenderOffscreen();
+    bubble->koiSkeletonGraphic->GetGameObject().SetActive(true);
+    int koiPixels = 0;
+    for (int dy = -30; dy <= 30; dy += 6) {
+        for (int dx = -30; dx <= 30; dx += 6) {
+            const int x = static_cast<int>(middle.x) + dx, y = static_cast<int>(middle.y) + dy;
+            if (KoiClaimDistance(Platform::Engine::Tests::ScreenPixel(*frame, x, y), Platform::Engine::Tests::ScreenPixel(*without, x, y)) > 30) {
+                ++koiPixels;
+            }
+        }
+    }
+    EXPECT_GT(koiPixels, 3) << "the koi shows inside its bubble";
+    const Vector2 hold = Centre(*view->holdButton->SelfRectTransform());
+    const Color32 holdPixel = Platform::Engine::Tests::ScreenPixel(*frame, static_cast<int>(hold.x) - 80, static_cast<int>(hold.y));
+    EXPECT_GT(holdPixel.g, 200) << "the hold button's light fill";
+    EXPECT_EQ(view->infoText->GetText(), "Hold to set the koi free");
+
+    finger.Press(hold);
+    StepFor(KoiClaimPopupView::HOLD_DURATION + 0.1);
+    EXPECT_TRUE(view->IsClaimed());
+    EXPECT_EQ(analytics_.koiEvents.back(), "koi_hold_to_claim fish_id=" + std::to_string(fishId) + " reason=hold");
+    finger.Release();
+    EXPECT_TRUE(view->addToPondButton->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(view->holdButton->GetGameObject().ActiveInHierarchy());
+    StepFor(1);
+    finger.Press(Centre(*view->addToPondButton->SelfRectTransform()));
+    finger.Release();
+    StepFor(1.5);
+    EXPECT_EQ(View(), nullptr) << "closed";
+    EXPECT_FALSE(Quests().IsSubPopupBlocking());
+    EXPECT_FALSE(Quests().HasImpendingKoiClaim());
+    EXPECT_NE(Quests().GetFishCollectionData()->CurrentFishRuntimeData->fishId, fishId) << "the next koi is being earned";
+
+    DailyQuestPopupView* quest = Platform::Engine::FindObjectOfType<DailyQuestPopupView>();
+    ASSERT_NE(quest, nullptr);
+    const auto kois = quest->PondKois();
+    const auto found = std::find_if(kois.begin(), kois.end(), [fishId](KoiView* koi) { return koi->FishId() == fishId && koi->IsShown(); });
+    ASSERT_NE(found, kois.end()) << "the released koi swims in the pond";
+    StepFor(1);
+    const auto at = Platform::Engine::Camera::Main()->WorldToScreenPoint((*found)->GetGameObject().Position());
+    const auto pond = Platform::Engine::Tests::RenderOffscreen();
+    (*found)->SetShown(false);
+    const auto water = Platform::Engine::Tests::RenderOffscreen();
+    (*found)->SetShown(true);
+    EXPECT_GT(KoiClaimDistance(Platform::Engine::Tests::ScreenPixel(*pond, static_cast<int>(at.x), static_cast<int>(at.y)),
+                               Platform::Engine::Tests::ScreenPixel(*water, static_cast<int>(at.x), static_cast<int>(at.y))),
+              30)
+        << "the koi shows over the water";
+}
+
+// Letting go at 3.4 s cancels: nothing reported, the hold sound fades out over about half a second,
+// the info line switched to the second text once, and the auto claim waits its full 30 s again
+// before it releases the koi by itself, reported as "auto".
+TEST_F(KoiPopupTest, LettingGoBeforeTheEndCancelsAndTheThirtySecondWaitStartsAgain) {
+    CollectKoi(3);
+    Tests::PlayedFeedback played;
+    OpenClaim({});
+    KoiClaimPopupView* view = View();
+    ASSERT_NE(view, nullptr);
+    StepFor(20);
+    view->OnHoldButtonPressed();
+    EXPECT_FALSE(Claim().IsAutoClaimTimerRunning()) << "no wait while held";
+    StepFor(3.4);
+    EXPECT_EQ(view->InfoTextChanges(), 2) << "the first text at the press, the second once at half the hold";
+    EXPECT_EQ(view->infoText->GetText(), "Keep holding…");
+    const float volume = view->HoldSoundVolume();
+    ASSERT_GT(volume, 0) << "the hold sound plays";
+    view->OnHoldButtonReleased();
+    EXPECT_FALSE(view->IsClaiming());
+    EXPECT_EQ(HoldClaims(), 0);
+    StepFor(0.25);
+    EXPECT_GT(view->HoldSoundVolume(), 0);
+    EXPECT_LT(view->HoldSoundVolume(), volume);
+    StepFor(0.35);
+    EXPECT_EQ(view->HoldSoundVolume(), 0) << "faded out";
+
+    StepFor(29);
+    EXPECT_FALSE(view->IsClaiming()) << "29 s after the release: still waiting";
+    StepFor(1.2);
+    EXPECT_TRUE(view->IsClaiming()) << "30 s after the release: the auto claim";
+    view->OnHoldButtonReleased();
+    view->BgButtonPointerUp();
+    EXPECT_TRUE(view->IsClaiming()) << "a release during the auto claim changes nothing";
+    StepFor(KoiClaimPopupView::HOLD_DURATION + 0.1);
+    EXPECT_TRUE(view->IsClaimed());
+    EXPECT_EQ(HoldClaims(), 1);
+    EXPECT_EQ(analytics_.koiEvents.back(), "koi_hold_to_claim fish_id=3 reason=auto");
+    EXPECT_TRUE(Claim().IsClaimCompleted());
+}
+
+// The background: before the opening completed a press does nothing; after it a press holds as the
+// button does; after the release of the koi presses do nothing.
+TEST_F(KoiPopupTest, TheBackgroundHoldsOnlyBetweenTheOpeningAndTheRelease) {
+    CollectKoi(3);
+    OpenClaim({}, 0.5);
+    KoiClaimPopupView* view = View();
+    ASSERT_NE(view, nullptr);
+    view->BgButtonPointerDown();
+    EXPECT_FALSE(view->IsClaiming()) << "the opening is still running";
+    StepFor(1.5);
+    ASSERT_TRUE(view->IsBackgroundHoldEnabled());
+    view->BgButtonPointerDown();
+    EXPECT_TRUE(view->IsClaiming());
+    StepFor(1);
+    view->BgButtonPointerUp();
+    EXPECT_FALSE(view->IsClaiming());
+    view->BgButtonPointerDown();
+    StepFor(KoiClaimPopupView::HOLD_DURATION + 0.1);
+    ASSERT_TRUE(view->IsClaimed());
+    EXPECT_EQ(analytics_.koiEvents.back(), "koi_hold_to_claim fish_id=3 reason=hold");
+    view->BgButtonPointerDown();
+    view->OnHoldButtonPressed();
+    StepFor(KoiClaimPopupView::HOLD_DURATION + 0.1);
+    EXPECT_FALSE(view->IsClaiming());
+    EXPECT_EQ(HoldClaims(), 1) << "no second release";
+}
+
+// The charging haptics of a full hold: Success at the press, Light ticks until half the hold,
+// Medium ticks until its end, coming faster, then Failure, on the charge's own clock; the release
+// adds a Success.
+TEST_F(KoiPopupTest, AFullHoldTicksLightThenMediumFasterAndEndsWithFailure) {
+    CollectKoi(3);
+    OpenClaim({});
+    KoiClaimPopupView* view = View();
+    ASSERT_NE(view, nullptr);
+    Tests::PlayedFeedback played;
+    view->OnHoldButtonPressed();
+    StepFor(KoiClaimPopupView::HOLD_DURATION + 1);
+    ASSERT_TRUE(view->IsClaimed());
+    const std::vector<VibrationType>& h = played.haptics;
+    ASSERT_GE(h.size(), 6u);
+    EXPECT_EQ(h.front(), VibrationType::Success);
+    EXPECT_EQ(std::count(h.begin(), h.end(), VibrationType::Success), 2) << "the press and the release";
+    EXPECT_EQ(std::count(h.begin(), h.end(), VibrationType::Failure), 1);
+    std::vector<VibrationType> ticks;
+    std::copy_if(h.begin(), h.end(), std::back_inserter(ticks), [](VibrationType t) { return t == VibrationType::Light || t == VibrationType::Medium; });
+    const auto firstMedium = std::find(ticks.begin(), ticks.end(), VibrationType::Medium);
+    ASSERT_NE(firstMedium, ticks.end());
+    const auto lights = firstMedium - ticks.begin();
+    EXPECT_GT(lights, 0);
+    EXPECT_EQ(std::count(firstMedium, ticks.end(), VibrationType::Light), 0) << "no Light after the first Medium";
+    EXPECT_GT(ticks.end() - firstMedium, lights) << "the ticks come faster in the second half";
+}
+
+// Adding the koi to the pond hands the bubble to the target the event named, touchable again, or
+// leaves it under the popup's bubble parent; either way the quest's sub-popup token is released
+// and the opener called once.
+TEST_F(KoiPopupTest, AddToPondHandsTheBubbleToTheNamedTargetOrKeepsItUnderThePopup) {
+    CollectKoi(3);
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named ? "a target named" : "no target");
+        Platform::Engine::GameObject& holder = Platform::Engine::GameObject::Create("BubbleHolder");
+        Platform::Engine::GameObject& target = Platform::Engine::GameObject::Create("Target");
+        ASSERT_NE(Resolve<VFXConfig>().koiBubbleVFXController, nullptr);
+        auto& bubble = *Platform::Engine::GameObject::Instantiate(*Resolve<VFXConfig>().koiBubbleVFXController, &holder)
+                            .GetComponent<KoiBubbleVFXController>();
+        int closed = 0;
+        OpenKoiClaimPopupEvent open;
+        open.BubbleVFX = &bubble;
+        open.BubbleTargetParent = named ? &target : nullptr;
+        open.OnCloseCallback = [&closed] { ++closed; };
+        OpenClaim(open);
+        KoiClaimPopupView* view = View();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(bubble.GetGameObject().Parent(), &view->BubbleParentRt()->GetGameObject()) << "the bubble waits in the popup";
+        EXPECT_FALSE(bubble.RaycastTargetsEnabled());
+        EXPECT_TRUE(Quests().IsSubPopupBlocking());
+        view->OnHoldButtonPressed();
+        StepFor(KoiClaimPopupView::HOLD_DURATION + 0.1);
+        ASSERT_TRUE(view->IsClaimed());
+        view->OnAddToPondButtonClicked();
+        view->OnAddToPondButtonClicked();
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(Quests().IsSubPopupBlocking());
+        if (named) {
+            EXPECT_EQ(bubble.GetGameObject().Parent(), &target);
+            EXPECT_TRUE(bubble.RaycastTargetsEnabled());
+        } else {
+            EXPECT_EQ(bubble.GetGameObject().Parent(), &view->BubbleParentRt()->GetGameObject());
+        }
+        StepFor(1.5);
+        EXPECT_EQ(View(), nullptr) << "closed";
+    }
+    EXPECT_EQ(Claim().openings, 2);
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// The koi introduction.
+
+TEST(KoiIntroductionRules, EveryAtOfTheDescriptionTakesTheRequiredProgress) {
+    EXPECT_EQ(KoiIntroductionPopupViewController::Description("Do @ quests, @ in all", 12), "Do 12 quests, 12 in all");
+    EXPECT_EQ(KoiIntroductionPopupViewController::Description("@@", 5), "55");
+    EXPECT_EQ(KoiIntroductionPopupViewController::Description("none", 5), "none");
+}
+
+// The title by the collection: the first koi ever, koi collected, and a collection without a list.
+TEST_F(KoiPopupTest, TheIntroductionTitlesTheFirstKoiApartFromLaterOnes) {
+    struct Case {
+        const char* name;
+        int collected;    // -1: no list at all
+        const char* title;
+    };
+    for (const Case& c : {Case{"first", 0, "Your first koi"}, Case{"later", 1, "A new koi"}, Case{"no list", -1, "A new koi"}}) {
+        SCOPED_TRACE(c.name);
+        FishCollectionData& collection = *Quests().GetFishCollectionData();
+        collection.CollectedFishRuntimeData = FishList{};
+        if (c.collected < 0) collection.CollectedFishRuntimeData.reset();
+        for (int i = 0; i < c.collected; ++i) CollectKoi(10 + i);
+        ShowKoiIntroductionPopupEvent open;
+        open.FishId = collection.CurrentFishRuntimeData->fishId;
+        Lanmere::Tandrel::SceneContextCreator::SceneContext().SendEvent(open, nullptr);
+        StepFor(3.5);
+        auto* view = Platform::Engine::FindObjectOfType<KoiIntroductionPopupView>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->titleText->GetText(), c.title);
+        const std::string required = std::to_string(collection.CurrentFishRuntimeData->requiredProgress);
+        EXPECT_NE(view->descriptionText->GetText().find(required), std::string::npos) << view->descriptionText->GetText();
+        EXPECT_EQ(view->descriptionText->GetText().find('@'), std::string::npos);
+        Lanmere::Tandrel::Tools::SafeInvoke(view->closeButtonPanel->ButtonClickEvent);
+        StepFor(1.5);
+        EXPECT_EQ(Platform::Engine::FindObjectOfType<KoiIntroductionPopupView>(), nullptr) << "closed";
+    }
+}
+
+// Input waits three seconds; then the first tap marks the introduction seen, calls the opener
+// back, releases the quest's sub-popup token and closes the popup; a second tap does nothing.
+TEST_F(KoiPopupTest, TheIntroductionHoldsInputThreeSecondsAndItsFirstTapAloneCloses) {
+    Quests().GetFishCollectionData()->HasIntroSeen = false;
+    int closed = 0;
+    bool blockedAtClose = true;
+    ShowKoiIntroductionPopupEvent open;
+    open.FishId = 2;
+    open.OnCloseCallback = [this, &closed, &blockedAtClose] {
+        ++closed;
+        blockedAtClose = Quests().IsSubPopupBlocking();
+    };
+    Lanmere::Tandrel::SceneContextCreator::SceneContext().SendEvent(open, nullptr);
+    Step(1.0 / 60);
+    auto* view = Platform::Engine::FindObjectOfType<KoiIntroductionPopupView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(Quests().IsSubPopupBlocking());
+    auto& blocker = Resolve<InputBlockerService>();
+    StepFor(2.5);
+    EXPECT_EQ(blocker.BlockState(), InputBlockerState::Blocked);
+    EXPECT_FALSE(view->tapToContinueButton->GetGameObject().ActiveSelf()) << "the continue button comes at 2.75 s";
+    StepFor(0.8);
+    EXPECT_EQ(blocker.BlockState(), InputBlockerState::Unblocked);
+    EXPECT_TRUE(view->tapToContinueButton->GetGameObject().ActiveSelf());
+    ASSERT_NE(view->BubbleVFX(), nullptr) << "the koi in its bubble";
+    Lanmere::Tandrel::Tools::SafeInvoke(view->closeButtonPanel->ButtonClickEvent);
+    Lanmere::Tandrel::Tools::SafeInvoke(view->closeButtonPanel->ButtonClickEvent);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(blockedAtClose) << "the opener runs before the token goes";
+    EXPECT_FALSE(Quests().IsSubPopupBlocking());
+    EXPECT_TRUE(Quests().GetFishCollectionData()->HasIntroSeen);
+    StepFor(1.5);
+    EXPECT_EQ(Platform::Engine::FindObjectOfType<KoiIntroductionPopupView>(), nullptr);
+    EXPECT_EQ(MenuUI().Resolve<KoiIntroductionPopupViewController>()->openings, 1);
+}
+
+// A quest popup opening with the introduction due: the introduction opens above it, the quest
+// popup waits faded, and closing the introduction brings its interface back and starts its rows.
+TEST_F(KoiPopupTest, AQuestPopupWithTheIntroductionDueShowsItAboveAndWaitsForIt) {
+    Quests().GetFishCollectionData()->HasIntroSeen = false;
+    ASSERT_TRUE(Quests().HasPendingNewKoiIntro());
+    for (int i = 0; i < 900 && Platform::Engine::EventSystem::Current() == nullptr; ++i) Step();
+    auto& button = *MenuUI().ChildContexts().at(0)->Resolve<DailyQuestButtonController>();
+    finger.Press(Centre(*button.GetView()->GetGameObject().GetRectTransform()));
+    finger.Release();
+    StepFor(2);
+    auto* intro = Platform::Engine::FindObjectOfType<KoiIntroductionPopupView>();
+    auto* quest = Platform::Engine::FindObjectOfType<DailyQuestPopupView>();
+    ASSERT_NE(intro, nullptr);
+    ASSERT_NE(quest, nullptr);
+    ASSERT_NE(intro->Canvas(), nullptr);
+    ASSERT_NE(quest->Canvas(), nullptr);
+    EXPECT_GT(intro->Canvas()->SortingOrder(), quest->Canvas()->SortingOrder()) << "the introduction above the quest popup";
+    Tests::Picture::Render("koi-introduction-popup-390x844");
+    StepFor(2);
+    EXPECT_NEAR(quest->popupCanvasGroup->Alpha(), 0, 1e-3f) << "the quest popup waits faded";
+    Lanmere::Tandrel::Tools::SafeInvoke(intro->closeButtonPanel->ButtonClickEvent);
+    StepFor(2);
+    EXPECT_EQ(Platform::Engine::FindObjectOfType<KoiIntroductionPopupView>(), nullptr);
+    EXPECT_NEAR(quest->popupCanvasGroup->Alpha(), 1, 1e-3f) << "the quest popup's interface is back";
+    EXPECT_FALSE(Quests().HasPendingNewKoiIntro());
+}
+
+}  // namespace
+}  // namespace Game
