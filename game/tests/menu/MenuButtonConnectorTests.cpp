@@ -5,6 +5,8 @@
 #include "framework/core/ServiceType.h"
 #include "game/quest/DailyQuestPopupView.h"
 #include "game/quest/DailyQuestPopupViewController.h"
+#include "game/quest/KoiIntroductionPopupView.h"
+#include "framework/tools/SafeListenerExtensions.h"
 #include "game/daily/WelcomeBackService.h"
 #include "game/economy/AdBreakViewController.h"
 #include "game/economy/ClaimPopupViewController.h"
@@ -576,7 +578,10 @@ TEST_P(MenuForceOpenTest, AWantedPopupOpensAfterItsDelayWithTheInputBlockedUntil
     EXPECT_EQ(opened(), 0) << "not before its delay";
     StepFrames(12);
     EXPECT_EQ(opened(), 1) << "one popup per fade-in";
-    EXPECT_EQ(input.RequesterCount(), 0u) << "released when it opened";
+    // The quest popup's first visit introduces the first koi over it, which holds the input itself.
+    const bool introduced = Platform::Engine::FindObjectOfType<KoiIntroductionPopupView>() != nullptr;
+    EXPECT_EQ(introduced, feature == "quest");
+    EXPECT_EQ(input.RequesterCount(), introduced ? 1u : 0u) << "released when it opened";
     if (feature == "quest") {
         ASSERT_EQ(questPopup.openings.size(), 1u);
         EXPECT_TRUE(questPopup.openings[0].IsForcedOpen);
@@ -859,6 +864,11 @@ TEST_F(MenuHubTest, FromTheLoaderThroughADueForceOpenPopupToPlay) {
     auto& popup = *MenuUIContext().Resolve<DailyQuestPopupViewController>();
     ASSERT_EQ(popup.openings.size(), 1u);
     EXPECT_EQ(MenuAlpha(), 0);
+    // This first visit introduces the first koi over the popup: its tap sends it away.
+    StepFrames(60);
+    auto* intro = Platform::Engine::FindObjectOfType<KoiIntroductionPopupView>();
+    ASSERT_NE(intro, nullptr);
+    Lanmere::Tandrel::Tools::SafeInvoke(intro->closeButtonPanel->ButtonClickEvent);
     QuestForceOpen(quests, false);
     popup.Close();
     StepFrames(200);
