@@ -458,6 +458,7 @@ void DailyQuestPopupViewController::OnIntroPopupClosed() {
     if (_hasAnimationsStarted) {
         DailyQuestService* service = _dailyQuestService;
         if (shown != nullptr) {
+            shown->IntroductionPopupClosed();
             shown->FastForwardAllProgressViews([service](int row) -> std::optional<DailyQuestProgressData> {
                 return service != nullptr ? service->GetCurrentQuestProgressData(row) : std::nullopt;
             });
@@ -483,6 +484,7 @@ void DailyQuestPopupViewController::OpenKoiClaim() {
         const std::int32_t claimed = ClaimedFishId();
         if (_dailyQuestService != nullptr) _dailyQuestService->OnKoiClaimCompleted();
         if (IDailyQuestPopupView* popup = view()) {
+            popup->ClaimPopupClosed();
             popup->UpdateCollectionButtonState(CollectionButtonModel());
             popup->FadeInAllUIElements();
             // The released koi swims into the pond when it was chosen for it.
