@@ -9,6 +9,15 @@
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/FirstKoiMovementAnimTutorialItem.h"
 #include "game/economy/items/FirstQuestCompletedItem.h"
+#include "game/economy/items/FishCollectionPopoverTutorialItem.h"
+#include "game/presentation/AnimationConfig.h"
+#include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/presentation/VFXConfig.h"
+#include "game/presentation/VibrationType.h"
+#include "game/animations/DailyQuestPopupAnimation.h"
+#include "game/animations/KoiBubbleVFXController.h"
+#include "game/ui/buttons/KoiCollectionButtonModel.h"
+#include "game/ui/colors/ColorHelper.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXController.h"
 #include "game/quest/DailyQuestData.h"
@@ -18,11 +27,16 @@
 #include "game/quest/FishSkeletonConfig.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/AdBreakEvent.h"
+#include "game/shell/events/CancelHighlightEvent.h"
 #include "game/shell/events/FadeUIEvent.h"
 #include "game/shell/events/OpenKoiClaimPopupEvent.h"
+#include "game/shell/events/OpenKoiSelectionPopupEvent.h"
+#include "game/shell/events/RequestHighlightEvent.h"
+#include "game/shell/events/ShowPopoverPopupEvent.h"
 #include "game/shell/events/ShowKoiIntroductionPopupEvent.h"
 #include "game/shell/events/YinYangPopupOpenEvent.h"
 #include "game/shell/fidelity/FidelityService.h"
+#include "game/shell/popover/PopoverService.h"
 #include "game/shell/localization/SoviLocalization.h"
 #include "game/shell/time/DateExtension.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
@@ -31,6 +45,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Network.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "sdk/analytics/ScreenName.h"
 #include "sdk/core/random/PCGRandom.h"
 #include "sdk/monetization/ads/Ads.h"
@@ -48,6 +63,10 @@ bool IsQuestKoiBarState(DailyQuestServiceState state) {
     return state == DailyQuestServiceState::Introduction || state == DailyQuestServiceState::NonTimedCollection;
 }
 
+Platform::Engine::Color QuestHexColor(const char* hex) {
+    return ColorHelper::TryParseHtmlString(hex).value_or(Platform::Engine::Color{1, 1, 1, 1});
+}
+
 bool AnyQuestPopupInput() {
     return Platform::Engine::Input::GetMouseButtonDown(0) || Platform::Engine::Input::TouchCount() > 0;
 }
@@ -61,6 +80,9 @@ void DailyQuestPopupViewController::Inject(Lanmere::Tandrel::Injector& in) {
     in(_fishSkeletonConfig, false);
     in(_playerInventory, false);
     in(_analyticsEventDispatcher, false);
+    in(_popoverService, false);
+    in(_vfxConfig, false);
+    in(_animationConfig, false);
     Base::Inject(in);
 }
 
@@ -116,7 +138,13 @@ void DailyQuestPopupViewController::OnOpened(const DailyQuestPopupOpenedEvent& e
     VFXController::StopAllBackgroundVFX();
     OpenView(_scene == SceneType::GAME, 0);
     if (view() == nullptr) return;
-    if (_dailyQuestStatusModel.HasIntroSeen) SpawnPondKoi();
+    _pendingFirstKoiTutorial = false;
+    if (_dailyQuestStatusModel.HasIntroSeen) {
+        SpawnPondKoi();
+    } else {
+        // Nothing swims before the introduction was seen.
+        _pendingFirstKoiTutorial = _playerInventory != nullptr && _playerInventory->Get<FirstKoiMovementAnimTutorialItem>() < 1;
+    }
 }
 
 void DailyQuestPopupViewController::EnsurePond() {
@@ -148,7 +176,10 @@ void DailyQuestPopupViewController::SpawnPondKoi() {
         shown->SpawnKoi(id, skin, true);
         ++spawned;
     }
-    if (_playerInventory != nullptr && _playerInventory->Get<FirstKoiMovementAnimTutorialItem>() < 1 && spawned > 0) {
+    const bool firstKoiShown = _playerInventory == nullptr || _playerInventory->Get<FirstKoiMovementAnimTutorialItem>() >= 1;
+    // An empty pond keeps the first-koi tutorial for the koi this opening may bring.
+    _pendingFirstKoiTutorial = !firstKoiShown && spawned == 0;
+    if (!firstKoiShown && spawned > 0) {
         _playerInventory->Add<FirstKoiMovementAnimTutorialItem>(1, "FirstKoiMovementAnimTutorialDone");
         shown->PlayFirstKoiMovementAnimTutorial();
     }
@@ -266,8 +297,9 @@ void DailyQuestPopupViewController::BuildKoiProgressData() {
     _koiProgressData = std::move(data);
 }
 
-KoiCollectionButtonViewModel DailyQuestPopupViewController::CollectionButtonModel() const {
+KoiCollectionButtonViewModel DailyQuestPopupViewController::CollectionButtonModel() {
     KoiCollectionButtonViewModel model;
+    model.OnClick += TANDREL_LISTENER(this, &DailyQuestPopupViewController::OnCollectionButtonClicked);
     if (_dailyQuestService == nullptr) return model;
     FishCollectionData* collection = _dailyQuestService->GetFishCollectionData();
     model.IsVisible = _dailyQuestService->ShouldShowKoiSelectionButton();
@@ -480,23 +512,159 @@ void DailyQuestPopupViewController::OpenKoiClaim() {
     if (shown != nullptr && _dailyQuestService != nullptr && _dailyQuestService->ShouldShowKoiSelectionButton()) {
         open.BubbleTargetParent = &shown->GetGameObject();
     }
-    open.OnCloseCallback = [this] {
-        const std::int32_t claimed = ClaimedFishId();
-        if (_dailyQuestService != nullptr) _dailyQuestService->OnKoiClaimCompleted();
-        if (IDailyQuestPopupView* popup = view()) {
-            popup->ClaimPopupClosed();
-            popup->UpdateCollectionButtonState(CollectionButtonModel());
-            popup->FadeInAllUIElements();
-            // The released koi swims into the pond when it was chosen for it.
-            if (claimed >= 0 && IsInPond(claimed)) {
-                const std::string skin =
-                    _fishSkeletonConfig != nullptr ? _fishSkeletonConfig->GetSkeletonName(static_cast<FishType>(claimed)) : std::string();
-                popup->AddKoiToPondWithAnimation(claimed, skin);
-            }
-        }
-        RefreshPendingClaim();
-    };
+    open.OnCloseCallback = [this] { OnKoiClaimPopupClosed(); };
     ::SendEvent(this, open);
+}
+
+void DailyQuestPopupViewController::OnKoiClaimPopupClosed() {
+    _koiClaimedThisPopupSession = true;
+    if (_dailyQuestService != nullptr) _dailyQuestService->OnKoiClaimCompleted();
+    RefreshPendingClaim();
+    IDailyQuestPopupView* shown = view();
+    if (shown == nullptr) return;
+    shown->ClaimPopupClosed();
+    shown->RefreshProgressSection(DailyQuestServiceState::AllCompleted, nullptr, nullptr);
+    shown->UpdateCollectionButtonState(CollectionButtonModel());
+    if (_dailyQuestService != nullptr && _dailyQuestService->ShouldPlayKoiCollectionTutorial()) {
+        PlayKoiCollectionTutorial();
+        return;
+    }
+    if (_dailyQuestService != nullptr && _dailyQuestService->ShouldShowKoiSelectionButton()) {
+        CloseClaimBubble(CLAIM_BUBBLE_CLOSE_DELAY, [this] {
+            IDailyQuestPopupView* popup = view();
+            if (popup == nullptr) return;
+            popup->FadeInAllUIElementsClaim(false, CLAIM_ADD_TO_POND_DELAY);
+            popup->SetQuestViewState(true);
+            popup->KoiCollectionButtonClaimedAnimation();
+        });
+        return;
+    }
+    const bool firstKoiTutorial = std::exchange(_pendingFirstKoiTutorial, false);
+    shown->FadeInAllUIElementsClaim(firstKoiTutorial, CLAIM_ADD_TO_POND_DELAY);
+    shown->SetQuestViewState(true);
+    if (!firstKoiTutorial) return;
+    if (_playerInventory != nullptr) _playerInventory->Add<FirstKoiMovementAnimTutorialItem>(1, "FirstKoiMovementAnimTutorialDone");
+    shown->PlayFirstKoiMovementAnimTutorial();
+}
+
+void DailyQuestPopupViewController::CloseClaimBubble(float startDelay, std::function<void()> onComplete) {
+    IDailyQuestPopupView* shown = view();
+    if (shown == nullptr) return;
+    DailyQuestOrbAnimationModel model;
+    model.bubbleVFX = shown->BubbleVFX();
+    model.startDelay = startDelay;
+    model.popupTransform = shown->SelfTransform();
+    model.target = shown->CollectionButtonRectTransform();
+    model.hapticAction = [this] {
+        if (_hapticProvider != nullptr) _hapticProvider->PlayHaptic(VibrationType::Selection);
+    };
+    model.onComplete = std::move(onComplete);
+    model.orbAppearSound = [this] {
+        if (_soundManager != nullptr) _soundManager->PlayOrbAppear();
+    };
+    shown->CloseClaimStateAfterKoiClaim(std::move(model));
+}
+
+void DailyQuestPopupViewController::PlayKoiCollectionTutorial() {
+    IDailyQuestPopupView* shown = view();
+    if (shown == nullptr) return;
+    _isTutorialActive = true;
+    _pendingFirstKoiTutorial = false;
+    if (_playerInventory != nullptr) _playerInventory->Add<FishCollectionPopoverTutorialItem>(1, "TutorialDone");
+    shown->ShowCollectionButtonWithIntro(_vfxConfig, _animationConfig, nullptr, nullptr, [this] {
+        if (_soundManager != nullptr) _soundManager->PlayTutorialButtonAppear();
+    });
+    shown->SetCollectionButtonInteractable(false);
+    CloseClaimBubble(TUTORIAL_BUBBLE_CLOSE_DELAY, [this] {
+        IDailyQuestPopupView* popup = view();
+        if (popup == nullptr) return;
+        popup->FadeInAllUIElementsClaim(true, CLAIM_ADD_TO_POND_DELAY);
+        popup->SetQuestViewState(true);
+        if (_playerInventory != nullptr && _playerInventory->Get<FirstKoiMovementAnimTutorialItem>() < 1) {
+            _playerInventory->Add<FirstKoiMovementAnimTutorialItem>(1, "FirstKoiMovementAnimTutorialDone");
+        }
+        popup->PlayFirstKoiMovementAnimTutorial();
+        StopTutorialRoutines();
+        if (_monoActionService != nullptr) _tutorialRoutine = _monoActionService->AddCoroutine(TutorialPanelRoutine(), true);
+    });
+}
+
+Platform::Engine::Routine DailyQuestPopupViewController::TutorialPanelRoutine() {
+    co_await Platform::Engine::WaitSeconds{TUTORIAL_PANEL_DELAY};
+    if (_monoActionService != nullptr) _highlightRoutine = _monoActionService->AddCoroutine(HighlightRoutine(), true);
+    co_await Platform::Engine::WaitSeconds{TUTORIAL_POPOVER_DELAY};
+    ShowCollectionPopover();
+    if (IDailyQuestPopupView* shown = view()) shown->SetCollectionButtonInteractable(true);
+}
+
+Platform::Engine::Routine DailyQuestPopupViewController::HighlightRoutine() {
+    co_await Platform::Engine::WaitSeconds{TUTORIAL_HIGHLIGHT_DELAY};
+    IDailyQuestPopupView* shown = view();
+    Platform::Engine::RectTransform* button = shown != nullptr ? shown->CollectionButtonRectTransform() : nullptr;
+    if (button == nullptr) co_return;
+    RequestHighlightEvent highlight;
+    highlight.TransformsToHighlight = {&button->GetGameObject()};
+    highlight.Requester = this;
+    highlight.HasCustomColor = true;
+    highlight.CustomFadeColor = QuestHexColor(HIGHLIGHT_COLOR);
+    ::SendEvent(this, highlight);
+}
+
+void DailyQuestPopupViewController::ShowCollectionPopover() {
+    IDailyQuestPopupView* shown = view();
+    Platform::Engine::RectTransform* button = shown != nullptr ? shown->CollectionButtonRectTransform() : nullptr;
+    if (button == nullptr) return;
+    ShowPopoverPopupEvent popover;
+    popover.message = SoviLocalization::GetText(INVENTORY_POPOVER_TEXT_KEY);
+    popover.targetRect = button;
+    popover.hasTapToSkip = false;
+    popover.customCanvas = shown->SelfCanvas();
+    popover.isPermanent = true;
+    popover.xOffset = POPOVER_X_OFFSET;
+    popover.yOffset = POPOVER_Y_OFFSET - button->GetRect().height;
+    popover.margin = 0;
+    popover.textColor = QuestHexColor(POPOVER_TEXT_COLOR_HEX);
+    popover.tapToSkipColor = {0, 0, 0, 0};
+    popover.panelColor = QuestHexColor(POPOVER_COLOR_HEX);
+    ::SendEvent(this, std::move(popover));
+}
+
+void DailyQuestPopupViewController::StopTutorialRoutines() {
+    if (_monoActionService != nullptr) {
+        if (_tutorialRoutine.IsRunning()) _monoActionService->RemoveCoroutine(_tutorialRoutine);
+        if (_highlightRoutine.IsRunning()) _monoActionService->RemoveCoroutine(_highlightRoutine);
+    }
+    _tutorialRoutine = {};
+    _highlightRoutine = {};
+}
+
+void DailyQuestPopupViewController::OnCollectionButtonClicked() {
+    if (_isTutorialActive) {
+        CancelHighlightEvent cancel;
+        cancel.Requester = this;
+        ::SendEvent(this, cancel);
+    }
+    IDailyQuestPopupView* shown = view();
+    if (shown != nullptr) shown->HideCollectionButtonBadge();
+    if (_dailyQuestService != nullptr) _dailyQuestService->MarkAllKoiAsSeen();
+    StopKoiRotation();
+    if (shown != nullptr) shown->FadeOutAllUIElements(true);
+    OpenKoiSelectionPopupEvent open;
+    open.OnCloseCallback = [this](int selectedFishId) { OnKoiSelectionPopupClosed(selectedFishId); };
+    ::SendEvent(this, open);
+    if (_popoverService != nullptr) _popoverService->ForceCloseAll();
+}
+
+void DailyQuestPopupViewController::OnKoiSelectionPopupClosed(int selectedFishId) {
+    IDailyQuestPopupView* shown = view();
+    if (shown == nullptr) return;
+    shown->FadeInAllUIElements();
+    if (selectedFishId >= 0) {
+        const std::string skin =
+            _fishSkeletonConfig != nullptr ? _fishSkeletonConfig->GetSkeletonName(static_cast<FishType>(selectedFishId)) : std::string();
+        shown->AddKoiToPondWithAnimation(selectedFishId, skin);
+    }
+    StartKoiRotation();
 }
 
 std::int32_t DailyQuestPopupViewController::ClaimedFishId() const {
@@ -657,6 +825,14 @@ void DailyQuestPopupViewController::OnStartClose() {
 
 void DailyQuestPopupViewController::OnClose() {
     StopKoiRotation();
+    StopTutorialRoutines();
+    // The tutorial's highlight and popover belong to the popup.
+    if (_isTutorialActive) {
+        CancelHighlightEvent cancel;
+        cancel.Requester = this;
+        ::SendEvent(this, cancel);
+    }
+    if (_popoverService != nullptr) _popoverService->ForceCloseAll();
     VFXController::StartAllBackgroundVFX();
     if (_dailyQuestService != nullptr) _dailyQuestService->SetPopupOpenState(false);
     if (_soundManager != nullptr) _soundManager->StopPopupTheme();

@@ -28,6 +28,9 @@ class DailyQuestService;
 class FidelityService;
 class MonoActionService;
 class PlayerInventory;
+class PopoverService;
+struct AnimationConfig;
+struct VFXConfig;
 struct DailyQuestPopupModel;
 struct FishSkeletonConfig;
 struct KoiCollectionButtonViewModel;
@@ -57,6 +60,18 @@ public:
     static constexpr const char* INVENTORY_POPOVER_TEXT_KEY = "KoiCollectionPopover";
     static constexpr const char* DAILY_QUEST_KOI_AFTER_FIRST_CLAIM = "DailyQuestDescAfterFirstClaim";
     static constexpr int AFTER_FIRST_CLAIM_VARIANTS = 4;
+    // After a koi claim: the bubble's close starts after these delays; the interface comes back
+    // CLAIM_ADD_TO_POND_DELAY after it closed. In the collection tutorial the koi button is
+    // highlighted TUTORIAL_PANEL_DELAY + TUTORIAL_HIGHLIGHT_DELAY after the bubble closed and gets
+    // its popover TUTORIAL_POPOVER_DELAY after the highlight routine started.
+    static constexpr float CLAIM_BUBBLE_CLOSE_DELAY = 0.5f;
+    static constexpr float TUTORIAL_BUBBLE_CLOSE_DELAY = 0.75f;
+    static constexpr float CLAIM_ADD_TO_POND_DELAY = 3.25f;
+    static constexpr float TUTORIAL_PANEL_DELAY = 3.25f;
+    static constexpr float TUTORIAL_HIGHLIGHT_DELAY = 0.5f;
+    static constexpr float TUTORIAL_POPOVER_DELAY = 2.0f;
+    static constexpr float POPOVER_X_OFFSET = -80;
+    static constexpr float POPOVER_Y_OFFSET = -20;
 
     void Inject(Lanmere::Tandrel::Injector& in);
 
@@ -87,7 +102,14 @@ public:
     void OnRippleCreated() { ++_tapCount; }
     void OnRefreshRowRequested(int row);
 
+    // The koi button: the koi selection over the popup; its close (selectedFishId -1 for none)
+    // lets the chosen koi swim into the pond.
+    void OnCollectionButtonClicked();
+    void OnKoiSelectionPopupClosed(int selectedFishId);
+
     std::vector<DailyQuestPopupOpenedEvent> openings;   // the open requests handled, in order
+    bool IsTutorialActive() const { return _isTutorialActive; }
+    bool IsFirstKoiTutorialPending() const { return _pendingFirstKoiTutorial; }
     int TapCount() const { return _tapCount; }
     int AccumulatedTokens() const { return _accumulatedTokens; }
     bool IsAnyProgressOngoing() const { return _isAnyProgressOngoing; }
@@ -126,6 +148,16 @@ private:
     void SendIntroPopupEvent();
     void OnIntroPopupClosed();
     void OpenKoiClaim();
+    // After the claim popup closed: the collection tutorial when it is due, else the bubble's
+    // close with the koi button's new count, else the interface back (with the first-koi
+    // tutorial when it waits for a koi in the pond).
+    void OnKoiClaimPopupClosed();
+    void PlayKoiCollectionTutorial();
+    void CloseClaimBubble(float startDelay, std::function<void()> onComplete);
+    Platform::Engine::Routine TutorialPanelRoutine();
+    Platform::Engine::Routine HighlightRoutine();
+    void ShowCollectionPopover();
+    void StopTutorialRoutines();
     // The koi the claim popup releases (the last collected one, -1 for none) and whether the pond
     // shows it.
     std::int32_t ClaimedFishId() const;
@@ -138,7 +170,7 @@ private:
     void OnRewardedResult(int row, Lanmere::Corvane::Monetization::RewardedAttemptResult result);
     std::string BuildDescriptionText();
     void BuildKoiProgressData();
-    KoiCollectionButtonViewModel CollectionButtonModel() const;
+    KoiCollectionButtonViewModel CollectionButtonModel();
     void SpawnPondKoi();
     void EnsurePond();
 
@@ -161,6 +193,9 @@ private:
     FishSkeletonConfig* _fishSkeletonConfig = nullptr;
     PlayerInventory* _playerInventory = nullptr;
     AnalyticsEventDispatcher* _analyticsEventDispatcher = nullptr;
+    PopoverService* _popoverService = nullptr;
+    VFXConfig* _vfxConfig = nullptr;
+    AnimationConfig* _animationConfig = nullptr;
 
     SceneType _scene = SceneType::MENU;
     bool _isForceOpened = false;
@@ -190,6 +225,10 @@ private:
     bool _isQuestRefreshInProgress = false;
     bool _isSerenityActive = false;
     bool _isKoiRotationInProgress = false;
+    bool _isTutorialActive = false;          // set by the collection tutorial, for the controller's life
+    bool _pendingFirstKoiTutorial = false;   // the first-koi tutorial waits for a koi in the pond
+    Platform::Engine::RoutineHandle _tutorialRoutine;
+    Platform::Engine::RoutineHandle _highlightRoutine;
     Platform::Engine::RoutineHandle _serenityRoutine;
     int _tapCount = 0;
     DailyQuestPopupBackgroundView* _dailyQuestPopupBackgroundView = nullptr;

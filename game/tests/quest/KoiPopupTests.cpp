@@ -26,6 +26,15 @@
 #include "framework/tools/SafeListenerExtensions.h"
 #include "framework/ui/Button.h"
 #include "game/shell/events/OpenKoiClaimPopupEvent.h"
+#include "game/shell/events/OpenKoiSelectionPopupEvent.h"
+#include "game/shell/events/RequestHighlightEvent.h"
+#include "game/shell/events/ShowPopoverPopupEvent.h"
+#include "game/economy/items/FirstKoiMovementAnimTutorialItem.h"
+#include "game/economy/items/FishCollectionPopoverTutorialItem.h"
+#include "game/ui/buttons/KoiCollectionButtonView.h"
+#include "game/animations/DailyQuestPopupAnimation.h"
+#include "game/shell/localization/SoviLocalization.h"
+#include "game/tests/support/RecordedAnimations.h"
 #include "game/shell/settings/GameInfo.h"
 #include "game/tests/support/Finger.h"
 #include "game/tests/support/GameFixture.h"
@@ -96,6 +105,35 @@ protected:
     void OpenClaim(OpenKoiClaimPopupEvent open, double settle = 2) {
         Lanmere::Tandrel::SceneContextCreator::SceneContext().SendEvent(open, nullptr);
         StepFor(settle);
+    }
+    DailyQuestPopupViewController& QuestPopup() { return *MenuUI().Resolve<DailyQuestPopupViewController>(); }
+    // The quest popup opened from its menu button with the koi bar two tokens short of full and
+    // two tokens to come: its claim popup, once open.
+    KoiClaimPopupView* OpenClaimFromQuestPopup() {
+        FishRuntimeDatum& current = *Quests().GetFishCollectionData()->CurrentFishRuntimeData;
+        current.observedProgress = current.requiredProgress - 2;
+        current.currentProgress = current.requiredProgress - 2;
+        Quests().ProcessKoiTokens(2);
+        for (int i = 0; i < 900 && Platform::Engine::EventSystem::Current() == nullptr; ++i) Step();
+        auto& button = *MenuUI().ChildContexts().at(0)->Resolve<DailyQuestButtonController>();
+        finger.Press(Centre(*button.GetView()->GetGameObject().GetRectTransform()));
+        finger.Release();
+        KoiClaimPopupView* view = nullptr;
+        for (int i = 0; i < 10 * 60 && view == nullptr; ++i) {
+            Step(1.0 / 60);
+            view = View();
+        }
+        if (view != nullptr) StepFor(2);
+        return view;
+    }
+    // Holds the claim through and adds the koi to the pond: the claim popup closes.
+    void ReleaseIntoPond(KoiClaimPopupView& view) {
+        view.OnHoldButtonPressed();
+        StepFor(KoiClaimPopupView::HOLD_DURATION + 0.1);
+        view.OnAddToPondButtonClicked();
+    }
+    int Flag(const char* key) {
+        return App().Preferences().GetString(std::string(PlayerInventory::PREFIX) + "." + key, "") == "" ? 0 : 1;
     }
     int HoldClaims() const {
         return static_cast<int>(std::count_if(analytics_.koiEvents.begin(), analytics_.koiEvents.end(),
@@ -427,6 +465,97 @@ TEST_F(KoiPopupTest, AQuestPopupWithTheIntroductionDueShowsItAboveAndWaitsForIt)
     EXPECT_EQ(Platform::Engine::FindObjectOfType<KoiIntroductionPopupView>(), nullptr);
     EXPECT_NEAR(quest->popupCanvasGroup->Alpha(), 1, 1e-3f) << "the quest popup's interface is back";
     EXPECT_FALSE(Quests().HasPendingNewKoiIntro());
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// The quest popup after a claim.
+
+bool KoiButtonTakesTaps(const DailyQuestPopupView& quest) {
+    return quest.collectionButtonView != nullptr && quest.collectionButtonView->GetGameObject().ActiveInHierarchy() &&
+           quest.collectionButtonView->ButtonInteractable();
+}
+
+// The first koi ever, no tutorial played: the koi button shows without taking taps; the bubble
+// closes 0.75 s after the claim popup (plus its 0.3 s tint); 3.75 s after that the button is
+// highlighted in the tutorial's colour, and at 5.25 s its popover shows and the button takes taps.
+// Both tutorial flags are set, and the pond's first koi glows.
+TEST_F(KoiPopupTest, TheFirstClaimPlaysTheCollectionTutorialHighlightThenPopover) {
+    const auto& highlights = RecordEvents<RequestHighlightEvent>();
+    const auto& allPopovers = RecordEvents<ShowPopoverPopupEvent>();
+    const std::string text = SoviLocalization::GetText("KoiCollectionPopover");
+    // The menu behind has popovers of its own.
+    auto koiPopovers = [&allPopovers, &text] {
+        std::vector<ShowPopoverPopupEvent> found;
+        std::copy_if(allPopovers.begin(), allPopovers.end(), std::back_inserter(found),
+                     [&text](const ShowPopoverPopupEvent& p) { return p.message == text; });
+        return found;
+    };
+    ASSERT_EQ(Quests().GetFishCollectionData()->CollectedCount(), 0);
+    KoiClaimPopupView* claim = OpenClaimFromQuestPopup();
+    ASSERT_NE(claim, nullptr);
+    ReleaseIntoPond(*claim);
+    DailyQuestPopupView* quest = Platform::Engine::FindObjectOfType<DailyQuestPopupView>();
+    ASSERT_NE(quest, nullptr);
+    EXPECT_TRUE(QuestPopup().IsTutorialActive());
+    EXPECT_EQ(Resolve<PlayerInventory>().Get<FishCollectionPopoverTutorialItem>(), 1);
+    EXPECT_FALSE(Quests().ShouldPlayKoiCollectionTutorial()) << "played once";
+    EXPECT_FALSE(KoiButtonTakesTaps(*quest));
+
+    const double bubbleClosed = DailyQuestPopupViewController::TUTORIAL_BUBBLE_CLOSE_DELAY + DailyQuestPopupAnimation::BUBBLE_TINT_SECONDS;
+    StepFor(bubbleClosed + 0.05);
+    EXPECT_EQ(Resolve<PlayerInventory>().Get<FirstKoiMovementAnimTutorialItem>(), 1);
+    StepFor(3.75 - 0.15);
+    EXPECT_TRUE(highlights.empty()) << "not before 3.75 s";
+    StepFor(0.2);
+    ASSERT_EQ(highlights.size(), 1u);
+    EXPECT_EQ(highlights[0].Requester, &QuestPopup());
+    EXPECT_TRUE(highlights[0].HasCustomColor);
+    EXPECT_NEAR(highlights[0].CustomFadeColor.r, 2 / 255.0f, 1e-3f);
+    EXPECT_NEAR(highlights[0].CustomFadeColor.b, 0x21 / 255.0f, 1e-3f);
+    ASSERT_EQ(highlights[0].TransformsToHighlight.size(), 1u);
+    EXPECT_EQ(highlights[0].TransformsToHighlight[0], &quest->collectionButtonView->GetGameObject());
+    StepFor(1.3);
+    EXPECT_TRUE(koiPopovers().empty()) << "not before 5.25 s";
+    EXPECT_FALSE(KoiButtonTakesTaps(*quest));
+    StepFor(0.3);
+    const auto popovers = koiPopovers();
+    ASSERT_EQ(popovers.size(), 1u);
+    const ShowPopoverPopupEvent& popover = popovers[0];
+    EXPECT_EQ(popover.targetRect, quest->collectionButtonView->GetGameObject().GetRectTransform());
+    EXPECT_FLOAT_EQ(popover.xOffset, -80);
+    EXPECT_FLOAT_EQ(popover.yOffset, -20 - popover.targetRect->GetRect().height);
+    EXPECT_TRUE(popover.isPermanent);
+    EXPECT_FALSE(popover.hasTapToSkip);
+    EXPECT_NEAR(popover.textColor.g, 0x5B / 255.0f, 1e-3f);
+    EXPECT_NEAR(popover.panelColor.r, 0x81 / 255.0f, 1e-3f);
+    EXPECT_EQ(popover.tapToSkipColor.a, 0);
+    EXPECT_TRUE(KoiButtonTakesTaps(*quest));
+}
+
+// A later claim with the koi button showing and the tutorial done: no tutorial, no highlight; the
+// bubble closes 0.5 s after the claim popup (plus its 0.3 s tint), and then the koi button's count
+// rolls on and the interface comes back with the button taking taps.
+TEST_F(KoiPopupTest, ALaterClaimClosesTheBubbleAfterHalfASecondAndRollsTheKoiCount) {
+    Tests::RecordedAnimations recorded;
+    Resolve<PlayerInventory>().Add<FishCollectionPopoverTutorialItem>(1, "TutorialDone");
+    CollectKoi(20);
+    const auto& highlights = RecordEvents<RequestHighlightEvent>();
+    KoiClaimPopupView* claim = OpenClaimFromQuestPopup();
+    ASSERT_NE(claim, nullptr);
+    ReleaseIntoPond(*claim);
+    EXPECT_FALSE(QuestPopup().IsTutorialActive());
+    const auto& calls = DailyQuestPopupAnimation::Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "claim bubble close"), 1);
+    StepFor(0.7);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "collection button claim"), 0);
+    StepFor(0.2);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "collection button claim"), 1);
+    StepFor(6);
+    EXPECT_TRUE(highlights.empty());
+    DailyQuestPopupView* quest = Platform::Engine::FindObjectOfType<DailyQuestPopupView>();
+    ASSERT_NE(quest, nullptr);
+    EXPECT_TRUE(KoiButtonTakesTaps(*quest));
 }
 
 }  // namespace
