@@ -309,8 +309,10 @@ protected:
     DailyQuestPopupViewController& Popup() { return *MenuUI().Resolve<DailyQuestPopupViewController>(); }
     DailyQuestPopupView* View() { return Platform::Engine::FindObjectOfType<DailyQuestPopupView>(); }
     DailyQuestService& Quests() { return Resolve<DailyQuestService>(); }
-    void StepFor(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60) Step(1.0 / 60);
+    // Frames of `frame` seconds; the long idle waits take coarse frames, which the idle timer and
+    // the fades sum the same way, so that the suite stays quick under the sanitizers.
+    void StepFor(double seconds, double frame = 1.0 / 60) {
+        for (double t = 0; t < seconds - 1e-9; t += frame) Step(frame);
     }
 
     // A koi collection under way: koi 0, 3 and 4 collected and in the pond, koi 5 being earned.
@@ -461,7 +463,7 @@ TEST_F(DailyQuestPopupTest, AfterTheIdleTimeTheInterfaceFadesIntoThePondAndAnyIn
     ASSERT_NE(View(), nullptr);
     const float idle = Quests().SerenityActivationDuration();
     ASSERT_GT(idle, 0);
-    StepFor(idle + 1);
+    StepFor(idle + 1, 0.5);
     ASSERT_TRUE(Popup().IsSerenityActive()) << "after " << idle << " s without input";
     EXPECT_EQ(analytics_.koiEvents.back(), "koi_popup_serenity_opened");
     StepFor(1);
@@ -473,7 +475,7 @@ TEST_F(DailyQuestPopupTest, AfterTheIdleTimeTheInterfaceFadesIntoThePondAndAnyIn
     EXPECT_NEAR(View()->popupCanvasGroup->Alpha(), 1, 1e-3f) << "back at the next input";
     // A touch now and then keeps it away.
     for (int i = 0; i < 3; ++i) {
-        StepFor(idle * 0.6);
+        StepFor(idle * 0.6, 0.5);
         finger.Press({200, 60});
         finger.Release();
     }
