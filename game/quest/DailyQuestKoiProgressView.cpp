@@ -84,7 +84,7 @@ void DailyQuestKoiProgressView::Initialize(const DailyQuestKoiProgressViewModel&
     if (bubbleHolder != nullptr) bubbleHolder->GetGameObject().SetActive(true);
     if (checkMarkImage != nullptr) checkMarkImage->GetGameObject().SetActive(false);
 
-    if (_currentBubble != nullptr) Platform::Engine::GameObject::Destroy(_currentBubble->GetGameObject());
+    if (KoiBubbleVFXController* old = _currentBubble.Get()) Platform::Engine::GameObject::Destroy(old->GetGameObject());
     _currentBubble = nullptr;
     if (bubbleVFXTemplate != nullptr && bubbleHolder != nullptr) {
         _currentBubble = &Platform::Engine::GameObject::Instantiate(*bubbleVFXTemplate, &bubbleHolder->GetGameObject());
@@ -261,8 +261,9 @@ void DailyQuestKoiProgressView::OnIntroPopupClosed() {
     const ObjectRef<DailyQuestKoiProgressView> self(this);
     auto reveal = [self] {
         DailyQuestKoiProgressView* view = self.Get();
-        if (view == nullptr || view->_currentBubble == nullptr || view->_currentBubble->bubbleRenderer == nullptr) return;
-        view->_currentBubble->AnimateBubbleReveal();
+        KoiBubbleVFXController* bubble = view != nullptr ? view->_currentBubble.Get() : nullptr;
+        if (bubble == nullptr || bubble->bubbleRenderer == nullptr) return;
+        bubble->AnimateBubbleReveal();
     };
     if (_data->PreviousProgress != _data->Progress && MaxProgress() > 0 && progressBarView != nullptr) {
         _progressSequence.Kill();

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "game/animations/KoiBubbleVFXController.h"
 #include "game/presentation/AnimationPreset.h"
 #include "game/quest/DailyQuestKoiProgressViewModel.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/tween/Sequence.h"
 
 namespace Platform::Engine {
@@ -76,7 +78,8 @@ public:
     Platform::Engine::CanvasGroup* SelfCanvasGroup() const { return selfCanvasGroup; }
     Platform::Engine::GameObject* ProgressTipVFXObject() const;
     Platform::Engine::Image* TokenImage() const { return tokenImage; }
-    KoiBubbleVFXController* BubbleVFXController() const { return _currentBubble; }
+    // None once the bubble is gone: a koi claim popup that took it away destroys it with itself.
+    KoiBubbleVFXController* BubbleVFXController() const { return _currentBubble.Get(); }
 
     void RemapReferences(const Platform::Engine::CloneMap& map) override;
 
@@ -124,7 +127,7 @@ private:
     std::vector<bool> _claimedSteps;
     DailyQuestKoiProgressViewModel::StepListener _stepListener;
     std::vector<std::vector<TooltipRewardData>> _rewards;
-    KoiBubbleVFXController* _currentBubble = nullptr;
+    Platform::Engine::ObjectRef<KoiBubbleVFXController> _currentBubble;
     Platform::Tween::Sequence _progressSequence;
     Platform::Tween::Sequence _patternGlowSequence;
     Platform::Tween::Sequence _shakeSequence;

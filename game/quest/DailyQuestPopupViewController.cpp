@@ -6,20 +6,18 @@
 
 #include "framework/context/ContextExtensions.h"
 #include "framework/listeners/Listener.h"
+#include "game/animations/DailyQuestPopupAnimation.h"
+#include "game/animations/KoiBubbleVFXController.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/FirstKoiMovementAnimTutorialItem.h"
 #include "game/economy/items/FirstQuestCompletedItem.h"
 #include "game/economy/items/FishCollectionPopoverTutorialItem.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
-#include "game/presentation/VFXConfig.h"
-#include "game/presentation/VibrationType.h"
-#include "game/animations/DailyQuestPopupAnimation.h"
-#include "game/animations/KoiBubbleVFXController.h"
-#include "game/ui/buttons/KoiCollectionButtonModel.h"
-#include "game/ui/colors/ColorHelper.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/VFXConfig.h"
 #include "game/presentation/VFXController.h"
+#include "game/presentation/VibrationType.h"
 #include "game/quest/DailyQuestData.h"
 #include "game/quest/DailyQuestPopupBackgroundView.h"
 #include "game/quest/DailyQuestPopupModel.h"
@@ -32,14 +30,16 @@
 #include "game/shell/events/OpenKoiClaimPopupEvent.h"
 #include "game/shell/events/OpenKoiSelectionPopupEvent.h"
 #include "game/shell/events/RequestHighlightEvent.h"
-#include "game/shell/events/ShowPopoverPopupEvent.h"
 #include "game/shell/events/ShowKoiIntroductionPopupEvent.h"
+#include "game/shell/events/ShowPopoverPopupEvent.h"
 #include "game/shell/events/YinYangPopupOpenEvent.h"
 #include "game/shell/fidelity/FidelityService.h"
-#include "game/shell/popover/PopoverService.h"
 #include "game/shell/localization/SoviLocalization.h"
+#include "game/shell/popover/PopoverService.h"
 #include "game/shell/time/DateExtension.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
+#include "game/ui/buttons/KoiCollectionButtonModel.h"
+#include "game/ui/colors/ColorHelper.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -507,8 +507,11 @@ void DailyQuestPopupViewController::OpenKoiClaim() {
     IDailyQuestPopupView* shown = view();
     if (shown != nullptr) shown->FadeOutAllUIElements(true);
     if (_dailyQuestService != nullptr) _dailyQuestService->OnKoiClaimOpened();
+    if (shown != nullptr) shown->SetQuestViewState(false);
     OpenKoiClaimPopupEvent open;
-    // The bubble comes back to the popup when its koi button is to show.
+    // The koi bar's bubble goes to the claim popup; it comes back to the popup when its koi button
+    // is to show, else it goes with the claim popup.
+    if (shown != nullptr) open.BubbleVFX = shown->BubbleVFX();
     if (shown != nullptr && _dailyQuestService != nullptr && _dailyQuestService->ShouldShowKoiSelectionButton()) {
         open.BubbleTargetParent = &shown->GetGameObject();
     }

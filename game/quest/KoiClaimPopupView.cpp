@@ -197,7 +197,7 @@ DailyQuestPanelAnimationModel KoiClaimPopupView::PanelModel() {
     model.holdButton = holdButton != nullptr ? holdButton->SelfRectTransform() : nullptr;
     model.addToPondButton = addToPondButton != nullptr ? addToPondButton->SelfRectTransform() : nullptr;
     model.bubbleParent = bubbleParentRt;
-    model.koiBubbleVFXController = _bubbleVFX;
+    model.koiBubbleVFXController = _bubbleVFX.Get();
     const Platform::Engine::ObjectRef<KoiClaimPopupView> self(this);
     model.claimTextChangeAction = [self](int index) {
         if (self) self.Get()->ChangeInfoText(index);

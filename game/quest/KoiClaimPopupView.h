@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/animations/DailyQuestPanelAnimation.h"
+#include "game/animations/KoiBubbleVFXController.h"
 #include "game/quest/IKoiClaimPopupView.h"
 #include "game/quest/KoiClaimPopupModel.h"
 #include "platform/engine/AnimationCurve.h"
@@ -68,7 +69,7 @@ public:
                   const std::string& holdRelease2Text) override;
     void InitPanel(int selectedFishCount, std::int32_t fishId, int collectedFishCount) override;
     void SetBubbleVFX(KoiBubbleVFXController* vfx) override;
-    KoiBubbleVFXController* GetBubbleVFX() const override { return _bubbleVFX; }
+    KoiBubbleVFXController* GetBubbleVFX() const override { return _bubbleVFX.Get(); }
     Platform::Engine::RectTransform* BubbleParentRt() const override { return bubbleParentRt; }
     void AnimatePopupOpening(float existingPanelFadeOutDuration) override;
     void OnAutoClaimStarted() override;
@@ -135,7 +136,7 @@ private:
     FishSkeletonConfig* _fishSkeletonConfig = nullptr;
     AnalyticsEventDispatcher* _analyticsEventDispatcher = nullptr;
 
-    KoiBubbleVFXController* _bubbleVFX = nullptr;
+    Platform::Engine::ObjectRef<KoiBubbleVFXController> _bubbleVFX;   // handed back to the pond, it may go first
     KoiClaimPopupModel _model;
     std::function<void()> _onCloseAction;
     std::function<void()> _onAddToPondClicked;

@@ -73,7 +73,7 @@ void KoiClaimPopupViewController::OnBuild() {
     if (shown == nullptr) return;
     const std::int32_t fishId = LastCollectedFishId();
     shown->InitButtons([this] { OnClosePopup(); }, [this] { OnAddToPond(); }, fishId, false);
-    shown->SetBubbleVFX(_bubbleVFX);
+    shown->SetBubbleVFX(_bubbleVFX.Get());
     shown->InitText(SoviLocalization::GetText(FishConfig::GetKoiNameKey(fishId)), SoviLocalization::GetText(FishConfig::GetKoiDescriptionKey(fishId)),
                     SoviLocalization::GetText(KOI_HOLD_TO_RELEASE_1_KEY), SoviLocalization::GetText(KOI_HOLD_TO_RELEASE_2_KEY));
     const FishCollectionData* collection = _dailyQuestServiceV2 != nullptr ? _dailyQuestServiceV2->GetFishCollectionData() : nullptr;

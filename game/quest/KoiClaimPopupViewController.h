@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "framework/injection/Injector.h"
+#include "game/animations/KoiBubbleVFXController.h"
 #include "game/quest/IKoiClaimPopupView.h"
 #include "game/quest/SubPopupBlocker.h"
 #include "game/ui/popups/BasePopupViewController.h"
@@ -76,7 +77,7 @@ private:
     DailyQuestService* _dailyQuestServiceV2 = nullptr;
     MonoActionService* _monoActionService = nullptr;
 
-    KoiBubbleVFXController* _bubbleVFX = nullptr;
+    Platform::Engine::ObjectRef<KoiBubbleVFXController> _bubbleVFX;   // owned by the pond's koi bar or the view
     Platform::Engine::ObjectRef<Platform::Engine::GameObject> _bubbleTargetParent;
     std::function<void()> _onCloseCallback;
     bool _isClaimCompleted = false;

@@ -9,9 +9,14 @@
 
 #include "framework/context/Context.h"
 #include "framework/context/SceneContextCreator.h"
+#include "framework/tools/SafeListenerExtensions.h"
+#include "framework/ui/Button.h"
+#include "game/animations/DailyQuestPopupAnimation.h"
 #include "game/animations/KoiBubbleVFXController.h"
 #include "game/animations/KoiView.h"
 #include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/FirstKoiMovementAnimTutorialItem.h"
+#include "game/economy/items/FishCollectionPopoverTutorialItem.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/presentation/VibrationType.h"
 #include "game/quest/DailyQuestPopupView.h"
@@ -21,27 +26,22 @@
 #include "game/quest/KoiClaimPopupViewController.h"
 #include "game/quest/KoiIntroductionPopupView.h"
 #include "game/quest/KoiIntroductionPopupViewController.h"
-#include "game/shell/events/ShowKoiIntroductionPopupEvent.h"
-#include "game/shell/input/InputBlockerService.h"
-#include "framework/tools/SafeListenerExtensions.h"
-#include "framework/ui/Button.h"
 #include "game/shell/events/OpenKoiClaimPopupEvent.h"
 #include "game/shell/events/OpenKoiSelectionPopupEvent.h"
 #include "game/shell/events/RequestHighlightEvent.h"
+#include "game/shell/events/ShowKoiIntroductionPopupEvent.h"
 #include "game/shell/events/ShowPopoverPopupEvent.h"
-#include "game/economy/items/FirstKoiMovementAnimTutorialItem.h"
-#include "game/economy/items/FishCollectionPopoverTutorialItem.h"
-#include "game/ui/buttons/KoiCollectionButtonView.h"
-#include "game/animations/DailyQuestPopupAnimation.h"
+#include "game/shell/input/InputBlockerService.h"
 #include "game/shell/localization/SoviLocalization.h"
-#include "game/tests/support/RecordedAnimations.h"
 #include "game/shell/settings/GameInfo.h"
 #include "game/tests/support/Finger.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/tests/support/PictureProbe.h"
 #include "game/tests/support/PlayedFeedback.h"
 #include "game/tests/support/RecordedAnalytics.h"
+#include "game/tests/support/RecordedAnimations.h"
 #include "game/ui/buttons/DailyQuestButtonController.h"
+#include "game/ui/buttons/KoiCollectionButtonView.h"
 #include "game/ui/buttons/TextButtonView.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -494,9 +494,10 @@ TEST_F(KoiPopupTest, TheFirstClaimPlaysTheCollectionTutorialHighlightThenPopover
     ASSERT_EQ(Quests().GetFishCollectionData()->CollectedCount(), 0);
     KoiClaimPopupView* claim = OpenClaimFromQuestPopup();
     ASSERT_NE(claim, nullptr);
-    ReleaseIntoPond(*claim);
     DailyQuestPopupView* quest = Platform::Engine::FindObjectOfType<DailyQuestPopupView>();
     ASSERT_NE(quest, nullptr);
+    EXPECT_EQ(claim->GetBubbleVFX(), quest->BubbleVFX()) << "the koi bar's bubble went to the claim popup";
+    ReleaseIntoPond(*claim);
     EXPECT_TRUE(QuestPopup().IsTutorialActive());
     EXPECT_EQ(Resolve<PlayerInventory>().Get<FishCollectionPopoverTutorialItem>(), 1);
     EXPECT_FALSE(Quests().ShouldPlayKoiCollectionTutorial()) << "played once";
@@ -531,6 +532,7 @@ TEST_F(KoiPopupTest, TheFirstClaimPlaysTheCollectionTutorialHighlightThenPopover
     EXPECT_NEAR(popover.panelColor.r, 0x81 / 255.0f, 1e-3f);
     EXPECT_EQ(popover.tapToSkipColor.a, 0);
     EXPECT_TRUE(KoiButtonTakesTaps(*quest));
+
 }
 
 // A later claim with the koi button showing and the tutorial done: no tutorial, no highlight; the
@@ -556,6 +558,28 @@ TEST_F(KoiPopupTest, ALaterClaimClosesTheBubbleAfterHalfASecondAndRollsTheKoiCou
     DailyQuestPopupView* quest = Platform::Engine::FindObjectOfType<DailyQuestPopupView>();
     ASSERT_NE(quest, nullptr);
     EXPECT_TRUE(KoiButtonTakesTaps(*quest));
+}
+
+// The koi bar's bubble, lent to the claim popup, may be destroyed by whoever holds it first: the
+// claim popup, its controller and the koi bar then no longer reach it, and releasing the koi and
+// closing the bubble after the claim go on without it.
+TEST_F(KoiPopupTest, ABubbleGoneBeforeTheClaimEndsIsNoLongerReached) {
+    Resolve<PlayerInventory>().Add<FishCollectionPopoverTutorialItem>(1, "TutorialDone");
+    KoiClaimPopupView* claim = OpenClaimFromQuestPopup();
+    ASSERT_NE(claim, nullptr);
+    DailyQuestPopupView* quest = Platform::Engine::FindObjectOfType<DailyQuestPopupView>();
+    ASSERT_NE(quest, nullptr);
+    KoiBubbleVFXController* bubble = claim->GetBubbleVFX();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble, quest->BubbleVFX()) << "the koi bar's bubble went to the claim popup";
+    Platform::Engine::GameObject::Destroy(bubble->GetGameObject());
+    Step(1.0 / 60);
+    EXPECT_EQ(claim->GetBubbleVFX(), nullptr);
+    EXPECT_EQ(quest->BubbleVFX(), nullptr);
+    ReleaseIntoPond(*claim);
+    StepFor(2);
+    EXPECT_EQ(View(), nullptr) << "closed";
+    EXPECT_FALSE(Quests().IsSubPopupBlocking());
 }
 
 }  // namespace
