@@ -114,7 +114,7 @@ void ButtonAnimation::AnimateButtonBadgeChange(const ButtonAnimationModel& model
 }
 
 void ButtonAnimation::AnimateHintCostIntro(const HintCostIntroAnimationModel& model) {
-    if (AnimationRecording::IsOn()) CostIntros().push_back(model);
+    AnimationRecorder::RecordHintCostIntro(model);
 }
 
 }  // namespace Game

@@ -26,7 +26,8 @@ namespace Game {
 // and upright over 0.48 s, in-out sine) and removes the copy 1.5 s later. The effect's border-width
 // material and the other button animations (the hint shine, the badge count and badge change, the
 // hint's cost intro) come with the feature animations: meanwhile they do nothing. While
-// AnimationRecording is on, every animation asked for is recorded in call order, for tests.
+// AnimationRecording is on, every other animation asked for is recorded in call order, for tests;
+// the cost intros are told to the AnimationRecorder set.
 class ButtonAnimation {
 public:
     ButtonAnimation() = delete;
@@ -69,10 +70,6 @@ public:
         static std::vector<ButtonAnimationModel> changes;
         return changes;
     }
-    static std::vector<HintCostIntroAnimationModel>& CostIntros() {
-        static std::vector<HintCostIntroAnimationModel> intros;
-        return intros;
-    }
     // Back to a fresh process (test fixtures).
     static void Reset() {
         Ripples().clear();
@@ -80,7 +77,6 @@ public:
         Shines().clear();
         BadgeCounts().clear();
         BadgeChanges().clear();
-        CostIntros().clear();
     }
 };
 

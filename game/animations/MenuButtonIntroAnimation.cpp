@@ -49,7 +49,7 @@ float AlphaOf(const Image* image, bool current) { return current && image != nul
 
 Tween::Sequence MenuButtonIntroAnimation::AnimateMenuButtonIntro(const MenuButtonIntroAnimationModel& model,
                                                                  bool useCurrentAlpha) {
-    if (AnimationRecording::IsOn()) Intros().push_back({model, useCurrentAlpha});
+    AnimationRecorder::RecordMenuButtonIntro(model, useCurrentAlpha);
     const float buttonAlpha = AlphaOf(model.tutorialButtonImage, useCurrentAlpha);
     const float iconAlpha = AlphaOf(model.tutorialIconImage, useCurrentAlpha);
     const float presetSeconds = model.primaryAnimationPreset.duration;

@@ -1,8 +1,6 @@
 // Stand-in: plays a menu feature button's first appearance, with its pulse left under the button (comes with the tutorials)
 #pragma once
 
-#include <vector>
-
 #include "game/animations/MenuButtonIntroAnimationModel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
@@ -17,8 +15,8 @@ namespace Game {
 // (out-sine) and fades in over 0.75 s (in-sine); the two images fade in to the alphas they had
 // (useCurrentAlpha) or to 1. At the end the completion callback runs. The pulse stays until
 // ClearActivePulse. It lives with the tutorials' feature animations, which this stands in for, on
-// the UI kit's floor so that the button views reach it. Every intro is recorded while
-// AnimationRecording is on, for tests.
+// the UI kit's floor so that the button views reach it. Every intro is told to the AnimationRecorder
+// set, for tests.
 class MenuButtonIntroAnimation {
 public:
     static constexpr float START_DELAY = 0.4f;
@@ -26,11 +24,6 @@ public:
     static constexpr float BUTTON_SECONDS = 0.75f;
     static constexpr float BUTTON_START_SCALE = 1.3f;
     static constexpr float BUBBLE_START_SCALE = 0.5f;
-
-    struct Intro {
-        MenuButtonIntroAnimationModel model;
-        bool useCurrentAlpha = false;
-    };
 
     MenuButtonIntroAnimation() = default;
     // A copy (of a view) starts without an intro or a pulse; an intro ends with its owner.
@@ -44,11 +37,6 @@ public:
     void ClearActivePulse();
     bool HasActivePulse() const { return _activePulse.Get() != nullptr; }
 
-    static std::vector<Intro>& Intros() {
-        static std::vector<Intro> intros;
-        return intros;
-    }
-    static void Reset() { Intros().clear(); }
 
 private:
     Platform::Engine::ObjectRef<Platform::Engine::GameObject> _activePulse;

@@ -32,9 +32,9 @@ using Platform::Engine::GameObject;
 // The two booster buttons in a level scene over the player's inventory and tutorials; Start gives
 // the player `hints` hints and initialises both buttons with a model whose tap is counted.
 class HintButtonControllerTest : public GameFixture {
+protected:
     Tests::RecordedAnimations recordedAnimations_;  // the animation stand-ins' lists fill from here on
 
-protected:
     HintButtonControllerTest() { ButtonAnimation::Reset(); }
 
     void InstallProject(Context& context) override {
@@ -78,17 +78,17 @@ TEST_F(HintButtonControllerTest, RunningOutTurnsToThePricePillWithOneIntroAndSen
     EXPECT_TRUE(button.HintView()->badge->ActiveSelf());
     EXPECT_EQ(button.BadgeText()->GetText(), "1");
     EXPECT_TRUE(ranOut_->empty());
-    const std::size_t intros = ButtonAnimation::CostIntros().size();   // the multiple-hint button's, if any
+    const std::size_t intros = recordedAnimations_.costIntros.size();   // the multiple-hint button's, if any
     button.HintCountChanged(0, false);   // the tap spent it
     EXPECT_EQ(button.GetHintButtonState(), HintButtonState::NoHint);
     EXPECT_FALSE(button.HintView()->badge->ActiveSelf());
     EXPECT_TRUE(button.HintView()->coinPriceHolder->ActiveSelf());
-    EXPECT_EQ(ButtonAnimation::CostIntros().size(), intros + 1);
-    EXPECT_EQ(ButtonAnimation::CostIntros().back().iconContainer, button.HintView()->iconParentRt);
+    EXPECT_EQ(recordedAnimations_.costIntros.size(), intros + 1);
+    EXPECT_EQ(recordedAnimations_.costIntros.back().iconContainer, button.HintView()->iconParentRt);
     EXPECT_EQ(ranOut_->size(), 1u);
     button.HintCountChanged(0, false);
     EXPECT_EQ(ranOut_->size(), 2u);
-    EXPECT_EQ(ButtonAnimation::CostIntros().size(), intros + 1) << "no second intro";
+    EXPECT_EQ(recordedAnimations_.costIntros.size(), intros + 1) << "no second intro";
     button.UpdateCoinPrice(45);
     EXPECT_EQ(button.HintView()->coinPriceText->GetText(), "45");
 }

@@ -78,13 +78,12 @@ protected:
 // Menu and level buttons built in code: a 72 x 72 rectangle with a background image (the circle),
 // back and front icons, the framework button, and the parts each view needs.
 class MenuButtonViewsTest : public Tests::GameFixture {
+protected:
     Tests::RecordedAnimations recordedAnimations_;  // the animation stand-ins' lists fill from here on
 
-protected:
     MenuButtonViewsTest() {
         ButtonAnimation::Reset();
         BadgeAnimation::Reset();
-        MenuButtonIntroAnimation::Reset();
         MenuButtonAnimation::Reset();
         NotificationBellAnimation::Reset();
         AvatarTokenEarnAnimation::Reset();
@@ -192,8 +191,8 @@ TEST_F(MenuButtonViewsTest, ABadgeModelShowsTheBadgeAndTheIntroPopsIt) {
     VFXConfig vfx;
     AnimationConfig animations;
     gift.AnimateButtonIntro(&vfx, &animations, nullptr, Record("Start"), Record("Popover"), Record("Sound"));
-    ASSERT_EQ(MenuButtonIntroAnimation::Intros().size(), 1u);
-    EXPECT_TRUE(MenuButtonIntroAnimation::Intros()[0].useCurrentAlpha);
+    ASSERT_EQ(recordedAnimations_.intros.size(), 1u);
+    EXPECT_TRUE(recordedAnimations_.intros[0].useCurrentAlpha);
     EXPECT_EQ(BadgeAnimation::Pops().size(), 1u);
     StepFrames(150, 0.01);
     EXPECT_EQ(calls_, (std::vector<std::string>{"Start", "Sound", "Popover"}));
@@ -212,7 +211,7 @@ TEST_F(MenuButtonViewsTest, ALockedDailyQuestButtonGivesTheLocksFeedbackAndSkips
     EXPECT_EQ(Calls("Locked"), 1);
     EXPECT_EQ(Calls("Quests"), 0);
     view.AnimateButtonIntro(nullptr, nullptr, nullptr, {}, {}, {});
-    EXPECT_TRUE(MenuButtonIntroAnimation::Intros().empty());
+    EXPECT_TRUE(recordedAnimations_.intros.empty());
 
     view.buttonLockView->SetLockType(ButtonLockType::Unlocked);
     StepFrames(160, 0.01);   // past the guard
@@ -227,8 +226,8 @@ TEST_F(MenuButtonViewsTest, ALockedDailyQuestButtonGivesTheLocksFeedbackAndSkips
     VFXConfig vfx;
     vfx.menuButtonPulseVFXController = &pulse;
     open.AnimateButtonIntro(&vfx, nullptr, nullptr, {}, {}, {});
-    ASSERT_EQ(MenuButtonIntroAnimation::Intros().size(), 1u);
-    EXPECT_FALSE(MenuButtonIntroAnimation::Intros()[0].useCurrentAlpha);   // full alphas
+    ASSERT_EQ(recordedAnimations_.intros.size(), 1u);
+    EXPECT_FALSE(recordedAnimations_.intros[0].useCurrentAlpha);   // full alphas
     StepFrames(50, 0.01);
     EXPECT_EQ(open.GetGameObject().ChildCount(), 4u);   // the fill, the two icons and the pulse
     open.OnButtonClicked();
