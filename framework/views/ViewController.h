@@ -4,21 +4,24 @@
 #include <memory>
 #include <utility>
 
-#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "framework/views/IViewSource.h"
 #include "framework/views/ViewModel.h"
-#include "framework/views/ViewOperator.h"
-#include "framework/views/Viewer.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/LogConsole.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/ui/RectTransform.h"
 
-namespace Platform::Engine { class Canvas; }
+namespace Platform::Engine {
+class Canvas;
+class Component;
+class GameObject;
+class RectTransform;
+}  // namespace Platform::Engine
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Lanmere::Tandrel::View {
+
+class ViewOperator;
+class Viewer;
 
 // View controllers: plain services of a context that open and close one view at a time.
 // ViewController<> is the root every controller shares (the viewer, the current operator, the
@@ -32,7 +35,7 @@ class ViewController<> {
 public:
     virtual ~ViewController() = default;
 
-    void Inject(Injector& in) { in(viewer); }
+    void Inject(Injector& in);
 
     // Whether the view is placed inside a safe-area object, has a fade backdrop (read by the game's
     // popup layer), and whether its safe area leaves room for the bottom banner.
@@ -65,17 +68,35 @@ protected:
     ViewController(const ViewController&) = delete;
     ViewController& operator=(const ViewController&) = delete;
 
+    // What opening does that does not need the view's type, around spawning and building the view.
+    // BeginOpen: nothing further (null) while the view is opening or open, or still waits in the
+    // view queue; while it is closing, it turns back towards open (null). Otherwise a new operator
+    // becomes the current one and is returned, with the object to spawn the view under: the
+    // model's parent object for a child (null returned, logged, when the parent controller is not
+    // open), a new safe-area object when the controller has one, else the viewer's rectangle.
+    std::shared_ptr<ViewOperator> BeginOpen(const ViewModel& model, Platform::Engine::GameObject*& spawnParent);
+    // After spawning: a child is linked to its parent, closing at once when the parent completes
+    // closing.
+    void LinkParent(const ViewModel& model);
+    // After building: the operator's reset runs `reset`, and the viewer opens it now or queues it.
+    void FinishOpen(const std::shared_ptr<ViewOperator>& op, const ViewModel& model, Listener<void()> reset);
+    // Reset's parts before and after the view goes back to its source: the child link undone; then
+    // the safe-area object destroyed and the parent and operator forgotten.
+    void UnlinkParent();
+    void ForgetOpening();
+
     Viewer* viewer = nullptr;
     Platform::Engine::ObjectRef<Platform::Engine::RectTransform> safeAreaRect;
     std::shared_ptr<ViewOperator> viewOperator_;
     ViewController<>* parentViewController = nullptr;
+    bool spawned_ = false;  // a view was spawned for the current operator
+
+private:
+    Listener<void()> CloseImmediatelyListener() { return TANDREL_LISTENER(this, &ViewController<>::CloseImmediately); }
 };
 
 template <class TView, class TModel>
 class ViewController<TView, TModel> : public ViewController<> {
-    static_assert(std::derived_from<TModel, ViewModel>, "a view controller's model derives from ViewModel");
-    static_assert(std::derived_from<TView, Platform::Engine::Component>, "a view is a scene component");
-
 public:
     void Inject(Injector& in) {
         in(_source);
@@ -105,13 +126,7 @@ protected:
     IViewSource<TView>* _source = nullptr;
 
 private:
-    Listener<void()> CloseImmediatelyListener() {
-        ViewController<>* self = this;
-        return TANDREL_LISTENER(self, &ViewController<>::CloseImmediately);
-    }
-
     Platform::Engine::ObjectRef<TView> view_;
-    bool spawned_ = false;  // a view was spawned for the current operator
 };
 
 // A controller whose views open with a plain ViewModel.
@@ -135,58 +150,28 @@ public:
 
 template <class TView, class TModel>
 void ViewController<TView, TModel>::Open(const TModel& model) {
-    if (viewOperator_ != nullptr) {
-        switch (viewOperator_->State()) {
-            case ViewState::Opening:
-            case ViewState::Opened:
-                return;
-            case ViewState::Closing:
-                viewOperator_->Open(*viewer);
-                return;
-            case ViewState::Closed:
-                if (spawned_) return;  // still waiting in the view queue
-                break;
-        }
-    }
-    auto op = std::make_shared<ViewOperator>();
-    viewOperator_ = op;
-    spawned_ = false;
-    if (model.parentViewController != nullptr) {
-        ViewController<>* parent = model.parentViewController;
-        if (!parent->isOpen()) {
-            Platform::Engine::LogConsole::Error("Parent view controller is not open. Cannot open child view.");
-            return;
-        }
-        view_ = _source->Spawn(model.parentTransform);
-        parentViewController = parent;
-        parent->viewOperator()->OnCompletedClosing += CloseImmediatelyListener();
-    } else if (hasSafeArea()) {
-        safeAreaRect = CreateSafeAreaAdjuster();
-        view_ = _source->Spawn(&safeAreaRect->GetGameObject());
-    } else {
-        view_ = _source->Spawn(&viewer->rect().GetGameObject());
-    }
+    // Checked here rather than on the class, so that a controller's header can name a view and a
+    // model that are only declared.
+    static_assert(std::derived_from<TModel, ViewModel>, "a view controller's model derives from ViewModel");
+    static_assert(std::derived_from<TView, Platform::Engine::Component>, "a view is a scene component");
+    Platform::Engine::GameObject* spawnParent = nullptr;
+    std::shared_ptr<ViewOperator> op = BeginOpen(model, spawnParent);
+    if (op == nullptr) return;
+    view_ = _source->Spawn(spawnParent);
+    LinkParent(model);
     spawned_ = true;
     Build(model);
-    op->ResetViewAction += TANDREL_LISTENER(this, &ViewController::Reset);
-    viewer->Open(op, model.forceOpen, model.queuePriority);
+    FinishOpen(op, model, TANDREL_LISTENER(this, &ViewController::Reset));
 }
 
 template <class TView, class TModel>
 void ViewController<TView, TModel>::Reset() {
-    if (parentViewController != nullptr && parentViewController->viewOperator() != nullptr) {
-        parentViewController->viewOperator()->OnCompletedClosing -= CloseImmediatelyListener();
-    }
+    UnlinkParent();
     TView* spawned = view_.Get();
     view_.Reset();
     spawned_ = false;
     _source->Despawn(spawned);
-    if (Platform::Engine::RectTransform* rect = safeAreaRect.Get()) {
-        Platform::Engine::GameObject::Destroy(rect->GetGameObject());
-    }
-    safeAreaRect.Reset();
-    parentViewController = nullptr;
-    viewOperator_.reset();
+    ForgetOpening();
 }
 
 }  // namespace Lanmere::Tandrel::View

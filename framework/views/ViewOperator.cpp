@@ -6,6 +6,7 @@
 #include "framework/tools/SafeListenerExtensions.h"
 #include "framework/views/Viewer.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Routine.h"
 
 namespace Lanmere::Tandrel::View {
 

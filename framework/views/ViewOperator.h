@@ -5,12 +5,14 @@
 
 #include "framework/listeners/ListenerList.h"
 #include "framework/views/ViewState.h"
-#include "framework/views/Viewer.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
 
+namespace Platform::Engine { class Routine; }
+
 namespace Lanmere::Tandrel::View {
+
+class Viewer;
 
 // Turns "open" and "close" into a progress between 0 (closed) and 1 (open) over the opening and
 // closing durations, and announces each phase: Closed → Opening → Opened → Closing → Closed, where

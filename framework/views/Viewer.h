@@ -7,8 +7,11 @@
 #include "framework/views/ViewStream.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/RectTransform.h"
+
+namespace Platform::Engine {
+class Canvas;
+class RectTransform;
+}  // namespace Platform::Engine
 
 namespace Lanmere::Tandrel::View {
 

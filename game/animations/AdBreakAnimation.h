@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "game/presentation/VFXSortData.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine {
 class GameObject;

@@ -6,7 +6,8 @@
 #include "game/animations/ButtonAnimationModel.h"
 #include "game/animations/HintButtonShineAnimationModel.h"
 #include "game/animations/HintCostIntroAnimationModel.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine {
 class GameObject;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/tween/Sequence.h"
+namespace Platform::Tween { class Sequence; }
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 // Stand-in: plays the claim popups' appear sequence with its glows, particles, staggered texts and tap pulse (comes with the screen animations)
 #pragma once
 
-#include "platform/tween/Sequence.h"
+namespace Platform::Tween { class Sequence; }
 
 namespace Game {
 

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "game/animations/CoinHolderAnimationModel.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Game {
 

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "framework/listeners/ListenerList.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine {
 class RectTransform;

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "game/presentation/AnimationPreset.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine {
 class GameObject;

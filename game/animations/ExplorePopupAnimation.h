@@ -10,7 +10,8 @@
 #include "game/animations/ExplorePopupAnimationModel.h"
 #include "platform/engine/math/Color.h"
 #include "platform/tween/Sequence.h"
-#include "platform/tween/Tweener.h"
+
+namespace Platform::Tween { class Tweener; }
 
 namespace Platform::Engine {
 class CanvasGroup;

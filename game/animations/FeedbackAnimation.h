@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "game/animations/FeedbackAnimationModel.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Game {
 

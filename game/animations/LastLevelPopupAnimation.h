@@ -1,7 +1,7 @@
 // Stand-in: plays the information popup's emphasised appearance (comes with the screen animations)
 #pragma once
 
-#include "platform/tween/Sequence.h"
+namespace Platform::Tween { class Sequence; }
 
 namespace Game {
 

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "game/animations/PlayButtonAnimationModel.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Game {
 

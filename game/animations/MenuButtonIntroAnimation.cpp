@@ -2,6 +2,7 @@
 
 #include "framework/tools/SafeListenerExtensions.h"
 #include "game/animations/AnimationRecording.h"
+#include "game/animations/MenuButtonIntroAnimationModel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"

@@ -1,12 +1,14 @@
 // Stand-in: plays a menu feature button's first appearance, with its pulse left under the button (comes with the tutorials)
 #pragma once
 
-#include "game/animations/MenuButtonIntroAnimationModel.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tween/Sequence.h"
 
+namespace Platform::Engine { class GameObject; }
+
 namespace Game {
+
+struct MenuButtonIntroAnimationModel;
 
 // Stand-in of the menu buttons' intro, one per button view. After 0.4 s it runs the start callback
 // and copies the pulse template (when there is one) under the button; the bubble grows from half

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/tween/Sequence.h"
+namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine {
 class Image;

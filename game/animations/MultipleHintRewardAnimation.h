@@ -1,7 +1,7 @@
 // Stand-in: plays the multiple-hint reward's appearance, with or without the amount's delay (comes with the feature animations)
 #pragma once
 
-#include "platform/tween/Sequence.h"
+namespace Platform::Tween { class Sequence; }
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "platform/tween/Sequence.h"
+namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine {
 class CanvasGroup;

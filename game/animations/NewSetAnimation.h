@@ -2,7 +2,8 @@
 #pragma once
 
 #include "game/animations/NewSetAnimationModel.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Game {
 

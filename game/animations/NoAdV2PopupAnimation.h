@@ -2,7 +2,8 @@
 #pragma once
 
 #include "game/animations/OfferPanelAnimationModel.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine {
 class CanvasGroup;

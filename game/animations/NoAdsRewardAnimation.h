@@ -1,7 +1,7 @@
 // Stand-in: plays the no-ads reward's appearance (comes with the feature animations)
 #pragma once
 
-#include "platform/tween/Sequence.h"
+namespace Platform::Tween { class Sequence; }
 
 namespace Game {
 

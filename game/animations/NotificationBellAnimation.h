@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "game/animations/NotificationBellAnimationModel.h"
-#include "platform/tween/Sequence.h"
-#include "platform/tween/Tweener.h"
+
+namespace Platform::Tween {
+class Sequence;
+class Tweener;
+}  // namespace Platform::Tween
 
 namespace Game {
 

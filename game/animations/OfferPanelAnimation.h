@@ -6,7 +6,8 @@
 
 #include "game/animations/OfferPanelAnimationModel.h"
 #include "game/animations/OfferPanelBubbleAnimationModel.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Game {
 

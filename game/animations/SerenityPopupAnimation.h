@@ -1,7 +1,7 @@
 // Stand-in: plays the calm view's controls' opening (comes with the screen animations)
 #pragma once
 
-#include "platform/tween/Sequence.h"
+namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine { class CanvasGroup; }
 

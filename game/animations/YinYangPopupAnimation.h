@@ -3,7 +3,8 @@
 #include "game/presentation/BaseAnimation.h"
 #include "game/presentation/BaseAnimationModel.h"
 #include "game/presentation/VFXSortData.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine {
 class Text;

@@ -4,9 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "framework/injection/Injector.h"
 #include "game/daily/DailyCardDataLoader.h"
 #include "game/daily/DailyCollectionViewModel.h"
 #include "game/daily/DailyGameService.h"
+#include "game/daily/IDailyCollectionView.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Sprite.h"

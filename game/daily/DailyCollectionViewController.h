@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "game/daily/IDailyCollectionView.h"
 #include "game/shell/utilities/SheetsRoot.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
@@ -13,6 +12,7 @@ namespace Game {
 class ColorProvider;
 class DailyCardDataLoader;
 class DailyGameService;
+class IDailyCollectionView;
 
 // The daily card collection screen, opened over the daily popup by OnShowDailyCollectionPanel (on
 // top, at once): the collected cards newest first, each with the fallback picture until its own

@@ -7,6 +7,7 @@
 #include "framework/listeners/Listener.h"
 #include "game/daily/DailyEndgameModel.h"
 #include "game/daily/DailyGameService.h"
+#include "game/daily/IDailyEndgameView.h"
 #include "game/economy/ads/AdController.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/CoinItem.h"

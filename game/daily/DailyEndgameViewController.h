@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "game/daily/IDailyEndgameView.h"
 #include "game/ui/buttons/ButtonVFXData.h"
 #include "game/ui/popups/BasePopupViewController.h"
+#include "platform/engine/math/Color.h"
 #include "sdk/monetization/ads/RewardedAttemptResult.h"
 
 namespace Platform::Engine {
@@ -18,6 +18,7 @@ class AdController;
 class BackgroundAnimationService;
 class ColorProvider;
 class DailyGameService;
+class IDailyEndgameView;
 class PlayerInventory;
 class ToastMessageController;
 struct CompleteLevelEvent;

@@ -6,6 +6,7 @@
 #include "framework/listeners/Listener.h"
 #include "game/core/constants/GameConstants.h"
 #include "game/daily/DailyGiftService.h"
+#include "game/daily/IDailyGiftPopupView.h"
 #include "game/economy/ads/AdController.h"
 #include "game/economy/inventory/AnimationInventory.h"
 #include "game/economy/inventory/LootChestInventory.h"

@@ -6,7 +6,6 @@
 
 #include "framework/injection/Injector.h"
 #include "game/daily/DailyGiftPopupModel.h"
-#include "game/daily/IDailyGiftPopupView.h"
 #include "game/ui/buttons/ButtonVFXData.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
@@ -22,6 +21,7 @@ class BackgroundAnimationService;
 class ColorProvider;
 class DailyGiftService;
 class GameIconConfig;
+class IDailyGiftPopupView;
 class InputBlockerService;
 class LootChestInventory;
 class PlayerInventory;

@@ -11,6 +11,7 @@
 #include "game/daily/DailyCollectionViewController.h"
 #include "game/daily/DailyGameService.h"
 #include "game/daily/DailyTransitionHelper.h"
+#include "game/daily/IDailyPopupView.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/MetaCardClaimItem.h"
 #include "game/presentation/AnimationConfig.h"

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/daily/DailyPopupModel.h"
-#include "game/daily/IDailyPopupView.h"
 #include "game/ui/buttons/ButtonVFXData.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "game/ui/popups/IDailyPopupBackKey.h"
@@ -20,6 +19,7 @@ class ColorProvider;
 class DailyCollectionViewController;
 class DailyGameService;
 class DailyTransitionHelper;
+class IDailyPopupView;
 class LanguageService;
 class PlayerInventory;
 class ToastMessageController;

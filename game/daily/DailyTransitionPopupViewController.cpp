@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/context/ContextExtensions.h"
+#include "game/daily/DailyTransitionPopupView.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "sdk/core/random/PCGRandom.h"
 #include "sdk/core/localization/Localization.h"

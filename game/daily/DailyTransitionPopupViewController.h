@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/daily/DailyTransitionPopupView.h"
 #include "game/shell/events/DailyTransitionPopupEvent.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
 namespace Game {
 
 class ColorProvider;
+class DailyTransitionPopupView;
 
 // The daily transition's loading overlay: DailyTransitionPopupEvent opens it at once, on top of
 // whatever is open. Its texts are the localised "DailyPuzzleText" and "DailyPuzzleLoadingText"

@@ -5,6 +5,7 @@
 
 #include "framework/context/ContextExtensions.h"
 #include "framework/listeners/Listener.h"
+#include "game/daily/IStreakPopupView.h"
 #include "game/daily/StreakService.h"
 #include "game/economy/ads/AdController.h"
 #include "game/economy/inventory/PlayerInventory.h"

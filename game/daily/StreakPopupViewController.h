@@ -5,7 +5,6 @@
 #include <string>
 
 #include "framework/injection/Injector.h"
-#include "game/daily/IStreakPopupView.h"
 #include "game/daily/StreakPopupModel.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
@@ -19,6 +18,7 @@ class AdController;
 class AnalyticsEventDispatcher;
 class BackgroundAnimationService;
 class ColorProvider;
+class IStreakPopupView;
 class PlayerInventory;
 class StreakService;
 class UpperFontSizeConfig;

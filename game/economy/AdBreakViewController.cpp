@@ -9,6 +9,7 @@
 #include "framework/listeners/Listener.h"
 #include "framework/tools/SafeListenerExtensions.h"
 #include "game/core/constants/GameConstants.h"
+#include "game/economy/AdBreakView.h"
 #include "game/economy/ads/AdController.h"
 #include "game/economy/inventory/LootChestInventory.h"
 #include "game/economy/inventory/PlayerInventory.h"

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "framework/injection/Injector.h"
-#include "game/economy/AdBreakView.h"
 #include "game/shell/events/AdBreakEvent.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "sdk/monetization/ads/AdAttemptResult.h"
 
 namespace Game {
 
+class AdBreakView;
 class AdController;
 class ColorProvider;
 class LootChestInventory;

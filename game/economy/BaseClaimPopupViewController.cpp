@@ -2,6 +2,7 @@
 
 // The claim popups' headers declare the two instantiations below extern; a batch that compiles
 // them after this file must have seen those declarations before the definitions.
+#include "framework/views/ViewOperator.h"
 #include "game/economy/ClaimPopupViewController.h"
 #include "game/economy/GiftBoxClaimPopupViewController.h"
 #include "framework/context/ContextExtensions.h"

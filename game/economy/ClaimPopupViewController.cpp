@@ -2,10 +2,12 @@
 
 #include "game/economy/ClaimPopupModel.h"
 #include "game/quest/DailyQuestService.h"
+#include "game/shell/utilities/GameIconConfig.h"
 #include "game/ui/fade/FadeView.h"
 #include "game/ui/fade/FadeViewController.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/tween/Tweener.h"
 #include "sdk/core/localization/Localization.h"
 
 namespace Game {

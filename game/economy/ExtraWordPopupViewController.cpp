@@ -5,6 +5,7 @@
 #include "framework/context/ContextExtensions.h"
 #include "framework/listeners/Listener.h"
 #include "game/core/words/ExtraWordsController.h"
+#include "game/economy/IExtraWordPopupView.h"
 #include "game/presentation/BackgroundAnimationService.h"
 #include "game/shell/events/ExtraWordPopupOpenEvent.h"
 #include "game/shell/events/FadeUIEvent.h"

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "framework/injection/Injector.h"
-#include "game/economy/IExtraWordPopupView.h"
+#include "game/economy/ExtraWordPopupModel.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
 namespace Game {
 
 class BackgroundAnimationService;
 class ExtraWordsController;
+class IExtraWordPopupView;
 struct ExtraWordPopupOpenEvent;
 
 // The extra-words popup: ExtraWordPopupOpenEvent opens it at once on top with the words found. The

@@ -1,6 +1,8 @@
 #include "game/economy/GiftBoxClaimPopupViewController.h"
 
+#include "framework/tools/SafeListenerExtensions.h"
 #include "game/economy/GiftClaimPopupViewModel.h"
+#include "game/shell/utilities/GameIconConfig.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "sdk/core/localization/Localization.h"
 

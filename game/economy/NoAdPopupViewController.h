@@ -3,12 +3,13 @@
 #include <memory>
 
 #include "game/economy/BaseNoAdPopupViewController.h"
-#include "game/economy/INoAdPopupView.h"
 #include "game/economy/NoAdData.h"
+#include "game/economy/NoAdPopupModel.h"
 #include "game/economy/StoreProduct.h"
 
 namespace Game {
 
+class INoAdPopupView;
 class PlayerInventory;
 class SessionTrackingService;
 struct NoAdConfig;

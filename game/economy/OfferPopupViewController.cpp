@@ -6,6 +6,7 @@
 
 #include "framework/context/ContextExtensions.h"
 #include "framework/listeners/Listener.h"
+#include "game/economy/IOfferPopupView.h"
 #include "game/economy/OfferService.h"
 #include "game/economy/RewardedProduct.h"
 #include "game/economy/StoreItemService.h"
@@ -31,6 +32,7 @@
 #include "game/shell/session/UpperFontSizeConfig.h"
 #include "game/shell/utilities/GameIconConfig.h"
 #include "game/ui/colors/ColorProvider.h"
+#include "game/ui/popups/IBaseStreamer.h"
 #include "game/ui/toasts/ToastMessageController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"

@@ -10,7 +10,6 @@
 #include "framework/injection/Injector.h"
 #include "framework/streams/Stream.h"
 #include "game/economy/OfferPopupModel.h"
-#include "game/economy/IOfferPopupView.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "sdk/monetization/ads/RewardedAttemptResult.h"
 #include "sdk/monetization/purchases/PurchaseTypes.h"
@@ -25,6 +24,7 @@ class AnimationInventory;
 class BackgroundAnimationService;
 class ColorProvider;
 class GameIconConfig;
+class IOfferPopupView;
 class InputBlockerService;
 class LootChestInventory;
 class PlayerInventory;

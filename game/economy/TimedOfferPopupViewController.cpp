@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/context/ContextExtensions.h"
+#include "game/economy/TimedOfferPopupView.h"
 #include "game/economy/TimedOfferService.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/shell/MonoActionService.h"

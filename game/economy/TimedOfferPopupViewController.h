@@ -5,7 +5,6 @@
 
 #include "framework/injection/Injector.h"
 #include "game/economy/TimedOfferPopupModel.h"
-#include "game/economy/TimedOfferPopupView.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "platform/engine/Routine.h"
 
@@ -15,6 +14,7 @@ namespace Game {
 
 class GameIconConfig;
 class MonoActionService;
+class TimedOfferPopupView;
 class TimedOfferService;
 struct TimedOfferPopupOpenedEvent;
 struct VFXConfig;

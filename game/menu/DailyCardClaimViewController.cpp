@@ -8,6 +8,7 @@
 #include "game/daily/DailyCardDataLoader.h"
 #include "game/daily/DailyGameService.h"
 #include "game/menu/DailyCardClaimModel.h"
+#include "game/menu/IDailyCardClaimView.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/shell/events/OpenDailyCardClaimPopupEvent.h"
 #include "platform/engine/ObjectRef.h"

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "framework/injection/Injector.h"
+#include "framework/listeners/ListenerList.h"
 #include "game/daily/DailyCardProgressData.h"
-#include "game/menu/IDailyCardClaimView.h"
 #include "game/shell/utilities/SheetsRoot.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
@@ -14,6 +14,7 @@ namespace Game {
 
 class DailyCardDataLoader;
 class DailyGameService;
+class IDailyCardClaimView;
 struct OpenDailyCardClaimPopupEvent;
 
 // The daily card claim popup: OpenDailyCardClaimPopupEvent opens it on top at once for the card

@@ -11,7 +11,8 @@
 #include "game/daily/IDailyPopupView.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/tween/Sequence.h"
-#include "platform/tween/Tweener.h"
+
+namespace Platform::Tween { class Tweener; }
 
 namespace Platform::Engine {
 class CanvasGroup;

@@ -3,6 +3,7 @@
 #include "game/presentation/PresentationTweens.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/tween/Tweener.h"
 
 namespace Game {
 

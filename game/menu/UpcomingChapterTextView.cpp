@@ -5,6 +5,7 @@
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/tween/Tweener.h"
 
 namespace Game {
 

@@ -9,7 +9,8 @@
 #include "platform/engine/math/Vector3.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
-#include "platform/tween/Tweener.h"
+
+namespace Platform::Tween { class Tweener; }
 
 namespace Platform::Engine {
 class GameObject;

@@ -9,6 +9,7 @@
 #include "framework/context/ContextExtensions.h"
 #include "framework/listeners/Listener.h"
 #include "game/core/constants/GameConstants.h"
+#include "game/minigame/IMiniGamePopupView.h"
 #include "game/ui/buttons/CoinHolderViewModel.h"
 #include "game/economy/ads/AdController.h"
 #include "game/economy/inventory/LootChestInventory.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "framework/injection/Injector.h"
-#include "game/minigame/IMiniGamePopupView.h"
 #include "game/minigame/MiniGamePopupViewModel.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "platform/tween/Tween.h"
@@ -20,10 +19,11 @@ namespace Game {
 class AdController;
 class ColorProvider;
 class GameIconConfig;
+class IMiniGamePopupView;
+class IRemainingTimeText;
 class LootChestInventory;
 class MiniGameService;
 class PlayerInventory;
-class IRemainingTimeText;
 class SlidePopupController;
 class SlidePopupView;
 class UpperFontSizeConfig;

@@ -9,8 +9,9 @@
 #include "framework/injection/Injector.h"
 #include "framework/injection/Lazy.h"
 #include "platform/engine/AssetBundle.h"
-#include "platform/tween/Sequence.h"
 #include "platform/tween/Tweener.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine {
 class GameObject;

@@ -12,7 +12,8 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/tween/Sequence.h"
-#include "platform/tween/Tweener.h"
+
+namespace Platform::Tween { class Tweener; }
 
 namespace Platform::Engine {
 class BaseRenderer;

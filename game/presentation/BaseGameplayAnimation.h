@@ -6,7 +6,8 @@
 #include "game/presentation/BaseGameplayAnimationModel.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine {
 class RectTransform;

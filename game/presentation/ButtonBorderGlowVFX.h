@@ -1,7 +1,8 @@
 #pragma once
 
 #include "game/presentation/VFXController.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine {
 class Image;

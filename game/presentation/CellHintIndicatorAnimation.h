@@ -4,7 +4,8 @@
 
 #include "game/presentation/BaseAnimation.h"
 #include "game/presentation/HintIndicatorAnimationModel.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Game {
 

@@ -4,7 +4,8 @@
 
 #include "platform/engine/math/Vector2.h"
 #include "platform/tween/Ease.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine {
 class Image;

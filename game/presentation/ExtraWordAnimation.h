@@ -4,7 +4,8 @@
 
 #include "game/presentation/BaseGameplayAnimation.h"
 #include "game/presentation/ExtraWordAnimationModel.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Game {
 

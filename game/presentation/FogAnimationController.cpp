@@ -7,6 +7,7 @@
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tweens.h"
 

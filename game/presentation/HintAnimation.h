@@ -6,8 +6,11 @@
 #include "game/presentation/BaseGameplayAnimation.h"
 #include "game/presentation/HintAnimationModel.h"
 #include "platform/engine/math/Vector3.h"
-#include "platform/tween/Sequence.h"
-#include "platform/tween/Tweener.h"
+
+namespace Platform::Tween {
+class Sequence;
+class Tweener;
+}  // namespace Platform::Tween
 
 namespace Platform::Engine {
 class RectTransform;

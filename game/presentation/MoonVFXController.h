@@ -2,7 +2,8 @@
 
 #include "game/presentation/VFXController.h"
 #include "platform/engine/AnimationCurve.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine {
 class Canvas;

@@ -5,7 +5,8 @@
 #include "game/presentation/BaseGameplayAnimation.h"
 #include "game/presentation/MultipleHintAnimationModel.h"
 #include "platform/engine/math/Vector2.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine {
 class RectTransform;

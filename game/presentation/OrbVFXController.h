@@ -8,7 +8,8 @@
 #include "game/presentation/VFXController.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
-#include "platform/tween/Tweener.h"
+
+namespace Platform::Tween { class Tweener; }
 
 namespace Platform::Engine {
 class BaseRenderer;

@@ -5,8 +5,9 @@
 
 #include "game/presentation/BaseAnimation.h"
 #include "game/presentation/PortalBackgroundAnimationModel.h"
-#include "platform/tween/Sequence.h"
 #include "platform/tween/Tweener.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine {
 class GameObject;

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "platform/engine/Cloneable.h"
-#include "platform/tween/Sequence.h"
-#include "platform/tween/Tweener.h"
+
+namespace Platform::Tween {
+class Sequence;
+class Tweener;
+}  // namespace Platform::Tween
 
 namespace Platform::Engine {
 class BaseRenderer;

@@ -7,6 +7,7 @@
 
 #include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
+#include "framework/tools/SafeListenerExtensions.h"
 #include "framework/ui/Button.h"
 #include "game/animations/DailyQuestPopupAnimation.h"
 #include "game/animations/KoiBubbleVFXController.h"

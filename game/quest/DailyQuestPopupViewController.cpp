@@ -6,6 +6,7 @@
 
 #include "framework/context/ContextExtensions.h"
 #include "framework/listeners/Listener.h"
+#include "framework/views/ViewOperator.h"
 #include "game/animations/DailyQuestPopupAnimation.h"
 #include "game/animations/KoiBubbleVFXController.h"
 #include "game/economy/inventory/PlayerInventory.h"
@@ -23,6 +24,7 @@
 #include "game/quest/DailyQuestPopupModel.h"
 #include "game/quest/DailyQuestService.h"
 #include "game/quest/FishSkeletonConfig.h"
+#include "game/quest/IDailyQuestPopupView.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/AdBreakEvent.h"
 #include "game/shell/events/CancelHighlightEvent.h"

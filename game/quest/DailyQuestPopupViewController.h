@@ -12,7 +12,6 @@
 #include "game/quest/DailyQuestPopupDescriptionType.h"
 #include "game/quest/DailyQuestProgressData.h"
 #include "game/quest/DailyQuestStatusModel.h"
-#include "game/quest/IDailyQuestPopupView.h"
 #include "game/shell/events/DailyQuestPopupOpenedEvent.h"
 #include "game/shell/types/SceneType.h"
 #include "game/ui/popups/BasePopupViewController.h"
@@ -26,6 +25,7 @@ class AnalyticsEventDispatcher;
 class DailyQuestPopupBackgroundView;
 class DailyQuestService;
 class FidelityService;
+class IDailyQuestPopupView;
 class MonoActionService;
 class PlayerInventory;
 class PopoverService;

@@ -7,6 +7,7 @@
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VibrationType.h"
+#include "game/quest/YinYangPopupView.h"
 #include "game/shell/events/FadeUIEvent.h"
 #include "game/shell/events/YinYangPopupOpenEvent.h"
 #include "game/shell/localization/SoviLocalization.h"

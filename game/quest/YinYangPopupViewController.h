@@ -4,11 +4,11 @@
 
 #include "framework/injection/Injector.h"
 #include "game/quest/YinYangPopupModel.h"
-#include "game/quest/YinYangPopupView.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
 namespace Game {
 
+class YinYangPopupView;
 struct YinYangPopupOpenEvent;
 
 // A short message of the koi collection: YinYangPopupOpenEvent opens it on top with its title,

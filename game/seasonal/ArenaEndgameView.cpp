@@ -6,6 +6,7 @@
 
 #include "framework/injection/Injector.h"
 #include "framework/ui/Button.h"
+#include "game/animations/PopupAnimationModel.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BackgroundViewHandler.h"
 #include "game/presentation/EndgameAnimation.h"

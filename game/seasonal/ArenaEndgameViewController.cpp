@@ -3,8 +3,10 @@
 #include <string>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/views/ViewOperator.h"
 #include "game/presentation/BackgroundViewHandler.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/seasonal/ArenaEndgameView.h"
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/shell/events/CompleteLevelEvent.h"
 #include "game/shell/events/FadeUIEvent.h"

@@ -4,11 +4,11 @@
 
 #include "framework/injection/Injector.h"
 #include "game/seasonal/ArenaEndgameModel.h"
-#include "game/seasonal/ArenaEndgameView.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
 namespace Game {
 
+class ArenaEndgameView;
 class ArenaService;
 class BackgroundViewHandler;
 struct CompleteLevelEvent;

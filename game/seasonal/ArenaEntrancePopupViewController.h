@@ -4,7 +4,6 @@
 
 #include "framework/injection/Injector.h"
 #include "game/seasonal/ArenaEntrancePopupModel.h"
-#include "game/seasonal/ArenaEntrancePopupView.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "platform/engine/RoutineHandle.h"
 #include "platform/runtime/TimeSpan.h"
@@ -13,6 +12,7 @@ namespace Platform::Engine { class Camera; }
 
 namespace Game {
 
+class ArenaEntrancePopupView;
 class ArenaService;
 class ColorProvider;
 class MonoActionService;

@@ -4,6 +4,7 @@
 
 #include "framework/context/ContextExtensions.h"
 #include "game/core/sets/SetService.h"
+#include "game/seasonal/ArenaExitPopupView.h"
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/presentation/BackgroundAnimationService.h"
 #include "game/presentation/BasePlatformHapticProvider.h"

@@ -2,13 +2,13 @@
 
 #include "framework/injection/Injector.h"
 #include "game/seasonal/ArenaExitPopupModel.h"
-#include "game/seasonal/ArenaExitPopupView.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
 namespace Platform::Engine { class Camera; }
 
 namespace Game {
 
+class ArenaExitPopupView;
 class ArenaService;
 class BackgroundAnimationService;
 class ColorProvider;

@@ -14,6 +14,8 @@
 #include "game/seasonal/BotanicPopupBackgroundView.h"
 #include "game/seasonal/BotanicProgressView.h"
 #include "game/seasonal/ui/UIAlphaAdjuster.h"
+#include "game/ui/buttons/BaseTextButtonModel.h"
+#include "game/ui/buttons/ButtonVFXData.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/colors/ColorProvider.h"

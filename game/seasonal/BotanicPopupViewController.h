@@ -5,7 +5,7 @@
 
 #include "framework/injection/Injector.h"
 #include "game/seasonal/BotanicPopupModel.h"
-#include "game/seasonal/IBotanicPopupView.h"
+#include "game/seasonal/StagedEventService.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
 namespace Platform::Engine { class Camera; }
@@ -15,6 +15,7 @@ namespace Game {
 class BotanicPopupBackgroundView;
 class BotanicService;
 class ColorProvider;
+class IBotanicPopupView;
 class MonoActionService;
 class PublicRelationsService;
 class SlidePopupController;

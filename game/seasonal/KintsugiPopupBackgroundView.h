@@ -8,8 +8,9 @@
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
-#include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine {
 class CloneMap;

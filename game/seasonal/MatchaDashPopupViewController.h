@@ -4,7 +4,6 @@
 #include <string>
 
 #include "framework/injection/Injector.h"
-#include "game/seasonal/IMatchaDashPopupView.h"
 #include "game/seasonal/MatchaDashPopupViewModel.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
@@ -16,6 +15,7 @@ namespace Game {
 
 class AvatarRenderTextureService;
 class GameIconConfig;
+class IMatchaDashPopupView;
 class MatchaDashService;
 class PublicRelationsService;
 struct OpenMatchaDashPopupEvent;

@@ -3,15 +3,14 @@
 
 #include <string_view>
 
-#include "framework/context/ContextExtensions.h"
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
-#include "framework/listeners/Listener.h"
-#include "game/economy/inventory/PlayerInventory.h"
-#include "game/shell/events/ButtonTutorialCompletedEvent.h"
-#include "game/shell/events/ForceOpenHandledEvent.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
+
+class PlayerInventory;
+struct ForceOpenHandledEvent;
 
 // Stand-in of the menu's button tutorials, registered by the menu's button installer only while
 // their tutorial is not done. Each follows ForceOpenHandledEvent; when one arrives with InProgress
@@ -21,20 +20,12 @@ namespace Game {
 // ButtonTutorialCompletedEvent. The highlights, hands and popovers come with the tutorials.
 class BaseButtonTutorialController : public Lanmere::Tandrel::IInitializable, public Lanmere::Tandrel::IDismissible {
 public:
-    void Inject(Lanmere::Tandrel::Injector& in) { in(_playerInventory); }
+    void Inject(Lanmere::Tandrel::Injector& in);
 
-    void Initialize() override {
-        _following = true;
-        FollowEvent<ForceOpenHandledEvent>(this, TANDREL_LISTENER(this, &BaseButtonTutorialController::OnForceOpenHandled));
-    }
-    void Dismiss() override { StopFollowing(); }
+    void Initialize() override;
+    void Dismiss() override;
 
-    void Complete() {
-        if (!started) return;
-        started = false;
-        MarkDone(*_playerInventory, "tutorial_done");
-        if (RaisesCompletion()) ::SendEvent(this, ButtonTutorialCompletedEvent{});
-    }
+    void Complete();
 
     bool started = false;
     int starts = 0;
@@ -46,20 +37,8 @@ protected:
     PlayerInventory& Inventory() { return *_playerInventory; }
 
 private:
-    void OnForceOpenHandled(const ForceOpenHandledEvent& event) {
-        if (event.InProgress) return;
-        if (FeatureOn()) {
-            started = true;
-            ++starts;
-        } else {
-            StopFollowing();
-        }
-    }
-    void StopFollowing() {
-        if (!_following) return;
-        _following = false;
-        UnfollowEvent<ForceOpenHandledEvent>(this, TANDREL_LISTENER(this, &BaseButtonTutorialController::OnForceOpenHandled));
-    }
+    void OnForceOpenHandled(const ForceOpenHandledEvent& event);
+    void StopFollowing();
 
     PlayerInventory* _playerInventory = nullptr;
     bool _following = false;

@@ -42,13 +42,13 @@ public:
     virtual void RequestFade() {
         BaseView* shown = this->View();
         if (!this->hasFade() || this->fadeProvider == nullptr || shown == nullptr) return;
-        this->fade = this->fadeProvider->RequestFade(*shown, this, 0, FadeColorType());
-        BaseView::Action action;
-        if (this->HasFadeButton()) action = TANDREL_LISTENER(this, &BaseTutorialViewController::CompleteTutorial);
-        shown->SetFade(this->fade, action, false);
+        this->fade = this->RequestFadeFor(*shown, this, FadeColorType());
         if (this->HasFadeButton()) {
-            this->viewOperator()->OnCompletedOpening +=
-                TANDREL_LISTENER(this, &BaseTutorialViewController::ActivateTutorialFadeButton);
+            this->LendFade(*shown, this->fade, TANDREL_LISTENER(this, &BaseTutorialViewController::CompleteTutorial), false);
+            this->Follow(*this->viewOperator(), ViewControllerServices::OperatorPhase::CompletedOpening,
+                         TANDREL_LISTENER(this, &BaseTutorialViewController::ActivateTutorialFadeButton));
+        } else {
+            this->LendFade(*shown, this->fade, false);
         }
     }
     void CompleteTutorial() {
@@ -64,9 +64,7 @@ protected:
 
     void HandleFade() override { RequestFade(); }
     void SetViewOperatorDuration() override {
-        auto& op = *this->viewOperator();
-        op.OpeningDuration = TUTORIAL_OPENING_DURATION;
-        op.ClosingDuration = 0.0f;
+        this->SetDurations(*this->viewOperator(), TUTORIAL_OPENING_DURATION, 0.0f);
     }
     void OnOpen() override {
         HandleFade();
@@ -80,7 +78,7 @@ protected:
         if (TView* shown = TutorialView()) shown->AnimateClosing();
         if (this->hasFade() && this->fadeProvider != nullptr && this->fade != nullptr) {
             this->RevertFadeCanvas();   // it goes back with order 0
-            this->fadeProvider->DismissFade(this->fade);
+            this->DismissFadeOf(this->fade);
             this->fade = nullptr;
         }
     }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "framework/injection/Injector.h"
+#include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/BotanicButtonTutorialItem.h"
 #include "game/seasonal/BotanicService.h"
 #include "game/tutorial/BaseButtonTutorialController.h"

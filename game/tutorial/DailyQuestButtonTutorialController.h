@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "framework/injection/Injector.h"
+#include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/DailyQuestButtonTutorialItem.h"
 #include "game/economy/items/DailyQuestTutorialItem.h"
 #include "game/quest/DailyQuestService.h"

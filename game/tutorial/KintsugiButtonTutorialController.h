@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "framework/injection/Injector.h"
+#include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/KintsugiButtonTutorialItem.h"
 #include "game/seasonal/KintsugiService.h"
 #include "game/tutorial/BaseButtonTutorialController.h"

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "framework/injection/Injector.h"
+#include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/MiniGameButtonTutorialItem.h"
 #include "game/minigame/MiniGameService.h"
 #include "game/tutorial/BaseButtonTutorialController.h"

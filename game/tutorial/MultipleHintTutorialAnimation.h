@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/tween/Sequence.h"
+namespace Platform::Tween { class Sequence; }
 
 namespace Game {
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "framework/injection/Injector.h"
+#include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/ProfileButtonTutorialItem.h"
 #include "game/profile/ProfileService.h"
 #include "game/tutorial/BaseButtonTutorialController.h"

@@ -12,15 +12,17 @@ namespace Platform::Engine {
 // A weak handle to an engine object (a GameObject or a component). It reads as missing (null) once
 // the object is destroyed, at once, and never dangles. Comparing with nullptr asks whether the object
 // is missing, as the engine's own null test does; IsAssigned tells a handle that was never set from
-// one whose object has died. Main thread only, like the objects it refers to.
+// one whose object has died. Main thread only, like the objects it refers to. A handle that is only
+// held, copied or reset may name a type that is only declared; setting it from an object needs the
+// whole type.
 template <class T>
 class ObjectRef {
-    static_assert(std::is_base_of_v<Object, T>, "ObjectRef refers to engine objects");
-
 public:
     ObjectRef() = default;
     ObjectRef(std::nullptr_t) {}
-    ObjectRef(T* object) : object_(object), life_(object != nullptr ? object->life_ : nullptr) {}
+    ObjectRef(T* object) : object_(object), life_(object != nullptr ? object->life_ : nullptr) {
+        static_assert(std::is_base_of_v<Object, T>, "ObjectRef refers to engine objects");
+    }
     ObjectRef(T& object) : ObjectRef(&object) {}
     template <class U>
         requires std::is_convertible_v<U*, T*>

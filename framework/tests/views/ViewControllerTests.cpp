@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "framework/tests/support/ViewFixture.h"
+#include "framework/views/ViewOperator.h"
+#include "framework/views/ViewState.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogConsole.h"
 #include "platform/engine/ui/RectTransform.h"

@@ -8,7 +8,8 @@
 #include "game/core/board/BoardGrid.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Lanmere::Tandrel { class Injector; }
 

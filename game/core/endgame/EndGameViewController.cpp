@@ -4,6 +4,8 @@
 
 #include "framework/context/ContextExtensions.h"
 #include "framework/listeners/Listener.h"
+#include "framework/views/ViewOperator.h"
+#include "game/core/endgame/EndGameView.h"
 #include "game/core/endgame/EndgameSetProgressModel.h"
 #include "game/core/sets/SetService.h"
 #include "game/economy/inventory/PlayerInventory.h"

@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "framework/injection/Injector.h"
-#include "game/core/endgame/EndGameView.h"
 #include "game/core/endgame/SetProgressState.h"
 #include "game/ui/buttons/BaseTextButtonModel.h"
 #include "game/ui/buttons/ButtonVFXData.h"
 #include "game/ui/popups/BasePopupViewController.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine {
 class Image;
@@ -25,6 +25,7 @@ class ArenaService;
 class BackgroundService;
 class BackgroundViewHandler;
 class ColorProvider;
+class EndGameView;
 class PlayerInventory;
 class SetService;
 struct CompleteLevelEvent;

@@ -10,7 +10,8 @@
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine {
 class CloneMap;

@@ -6,6 +6,7 @@
 #include "framework/context/ContextExtensions.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/SetNumberItem.h"
+#include "game/menu/explore/IExplorePopupView.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/seasonal/ExploreConfig.h"

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "framework/injection/Injector.h"
-#include "game/menu/explore/IExplorePopupView.h"
 #include "game/ui/buttons/ButtonVFXData.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "platform/runtime/DateTime.h"
@@ -21,6 +20,7 @@ class ArenaService;
 class BackgroundService;
 class ColorProvider;
 class ExploreService;
+class IExplorePopupView;
 class PlayerInventory;
 class PopoverService;
 class ToastMessageController;

@@ -5,6 +5,7 @@
 #include "framework/context/ContextExtensions.h"
 #include "game/menu/explore/ExplorePopupViewController.h"
 #include "game/menu/explore/MusicHolderView.h"
+#include "game/menu/explore/MusicPlayerPopupView.h"
 #include "game/presentation/SoundManager.h"
 #include "game/shell/events/MusicPlayerOpenedEvent.h"
 #include "game/shell/settings/SettingsService.h"

@@ -6,13 +6,13 @@
 
 #include "framework/injection/Injector.h"
 #include "game/menu/explore/MusicPlayerModels.h"
-#include "game/menu/explore/MusicPlayerPopupView.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
 namespace Game {
 
 class ColorProvider;
 class ExplorePopupViewController;
+class MusicPlayerPopupView;
 class SettingsService;
 struct MusicPlayerOpenedEvent;
 

@@ -7,6 +7,7 @@
 #include "framework/listeners/Listener.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/SaveImageRequestedItem.h"
+#include "game/menu/explore/SerenityPopupView.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/seasonal/ExploreService.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "framework/injection/Injector.h"
-#include "game/menu/explore/SerenityPopupView.h"
 #include "game/menu/explore/SerenityPopupViewModel.h"
 #include "game/presentation/VibrationType.h"
 #include "game/ui/buttons/ButtonVFXData.h"
@@ -19,6 +18,7 @@ namespace Game {
 class ColorProvider;
 class ExploreService;
 class PlayerInventory;
+class SerenityPopupView;
 class SettingsService;
 class ToastMessageController;
 struct OpenSerenityPopupEvent;

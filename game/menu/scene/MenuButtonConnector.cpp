@@ -42,6 +42,7 @@
 #include "game/ui/buttons/IMenuFeatureButton.h"
 #include "game/ui/buttons/PlayButtonView.h"
 #include "game/ui/colors/ColorProvider.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/ui/RectTransform.h"

@@ -6,7 +6,8 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/tween/Sequence.h"
-#include "platform/tween/Tweener.h"
+
+namespace Platform::Tween { class Tweener; }
 
 namespace Platform::Engine {
 class CloneMap;

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "platform/engine/Cloneable.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine {
 class CloneMap;

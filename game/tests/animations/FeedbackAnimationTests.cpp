@@ -8,6 +8,7 @@
 #include "game/tests/presentation/EndScreenAnimationScene.h"
 #include "game/tests/support/GameFixture.h"
 #include "platform/engine/GameObject.h"
+#include "platform/tween/Sequence.h"
 
 namespace Game {
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/views/ViewOperator.h"
 #include "framework/views/ViewState.h"
 #include "game/animations/AdBreakAnimation.h"
 #include "game/economy/AdBreakView.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/views/ViewOperator.h"
 #include "framework/views/ViewState.h"
 #include "game/economy/ClaimPopupView.h"
 #include "game/economy/ClaimPopupViewController.h"

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "framework/ui/Button.h"
+#include "framework/views/ViewOperator.h"
+#include "framework/views/ViewState.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/SetNumberItem.h"
 #include "game/seasonal/ArenaEntranceAnimation.h"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/ui/Button.h"
+#include "framework/views/ViewState.h"
 #include "game/shell/events/ArenaEntryOccuredEvent.h"
 #include "game/shell/events/ArenaStateChangedEvent.h"
 #include "game/seasonal/ArenaEntrancePhoenixView.h"

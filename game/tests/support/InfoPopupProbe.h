@@ -8,6 +8,7 @@
 #include "game/ui/popups/BaseInfoPopupViewModel.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "game/ui/popups/IBaseInfoPopupView.h"
+#include "game/ui/popups/IBaseStreamer.h"
 #include "game/ui/popups/PanelPopupElementModel.h"
 #include "platform/engine/math/Color.h"
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/views/ViewOperator.h"
+#include "framework/views/ViewState.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/HintTutorialItem.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"

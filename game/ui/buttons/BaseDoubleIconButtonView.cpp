@@ -1,7 +1,9 @@
 #include "game/ui/buttons/BaseDoubleIconButtonView.h"
 
+#include "game/animations/MenuButtonIntroAnimationModel.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/VFXConfig.h"
+#include "game/ui/buttons/BaseButtonModel.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/CanvasGroup.h"

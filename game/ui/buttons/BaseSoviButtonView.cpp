@@ -4,14 +4,18 @@
 #include "framework/ui/Button.h"
 #include "game/animations/ButtonAnimation.h"
 #include "game/presentation/VFXConfig.h"
+#include "game/ui/buttons/BaseButtonModel.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
+#include "platform/tween/Sequence.h"
 
 namespace Game {
 
@@ -49,7 +53,12 @@ void BaseSoviButtonView::RippleAnimation(Vector2 localPosition, Color rippleColo
     model.buttonRippleVFX = vfxConfig != nullptr ? vfxConfig->buttonRippleVFXController : nullptr;
     model.vfxObjectParent = backgroundImage != nullptr ? &backgroundImage->GetGameObject() : nullptr;
     model.rippleAnimationColor = rippleColor;
-    _activeRippleSequence = ButtonAnimation::AnimateButtonRipple(model);
+    _activeRippleSequence = std::make_shared<Platform::Tween::Sequence>(ButtonAnimation::AnimateButtonRipple(model));
+}
+
+const Platform::Tween::Sequence& BaseSoviButtonView::ActiveRippleSequence() const {
+    static const Platform::Tween::Sequence none;
+    return _activeRippleSequence != nullptr ? *_activeRippleSequence : none;
 }
 
 void BaseSoviButtonView::SetInteractable(bool interactable) {
@@ -115,7 +124,7 @@ void BaseSoviButtonView::RemapReferences(const Platform::Engine::CloneMap& map) 
 
 void BaseSoviButtonView::OnDisable() {
     // The last ripple jumps to its end, which removes its effect; earlier ones run on.
-    _activeRippleSequence.Complete();
+    if (_activeRippleSequence != nullptr) _activeRippleSequence->Complete();
 }
 
 void BaseSoviButtonView::OnButtonClick() {

@@ -1,12 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/listeners/ListenerList.h"
-#include "game/ui/buttons/BaseButtonModel.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Routine.h"
 #include "platform/engine/math/Color.h"
-#include "platform/engine/math/Vector2.h"
-#include "platform/tween/Sequence.h"
 
 namespace Lanmere::Tandrel::View {
 class Button;
@@ -16,10 +14,14 @@ class Camera;
 class CanvasGroup;
 class Image;
 class RectTransform;
+class Routine;
+struct Vector2;
 }  // namespace Platform::Engine
+namespace Platform::Tween { class Sequence; }
 
 namespace Game {
 
+struct BaseButtonModel;
 struct VFXConfig;
 
 // The component under every tappable button of the game, on top of the framework button (which
@@ -42,7 +44,7 @@ struct VFXConfig;
 // the effect catalogue and the camera come from the model and are not owned. Main thread only.
 class BaseSoviButtonView : public Platform::Engine::Component {
 public:
-    using Action = BaseButtonModel::Action;
+    using Action = Lanmere::Tandrel::ListenerList<void()>;
     using Listener = Lanmere::Tandrel::Listener<void()>;
 
     static constexpr float MULTI_CLICK_WAIT = 1.5f;
@@ -100,7 +102,7 @@ public:
     // without a button.
     bool ButtonInteractable() const;
     // The sequence of the last ripple started (empty before the first).
-    const Platform::Tween::Sequence& ActiveRippleSequence() const { return _activeRippleSequence; }
+    const Platform::Tween::Sequence& ActiveRippleSequence() const;
 
     void RemapReferences(const Platform::Engine::CloneMap& map) override;
 
@@ -124,7 +126,8 @@ protected:
     Action _onRelease;
     Action _onClick;
     Listener _overriddenOnClick;
-    Platform::Tween::Sequence _activeRippleSequence;
+    // Shared by a copy until either starts a ripple of its own, as the sequence handle itself is.
+    std::shared_ptr<Platform::Tween::Sequence> _activeRippleSequence;
     Platform::Engine::Color _rippleColor{1, 1, 1, 0.1f};   // of the last model wired
 
 private:

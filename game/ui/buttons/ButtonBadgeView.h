@@ -5,7 +5,8 @@
 #include "game/ui/buttons/ButtonBadgeViewData.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/tween/Ease.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine {
 class Image;

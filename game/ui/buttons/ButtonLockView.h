@@ -3,8 +3,9 @@
 #include "game/ui/buttons/ButtonLockViewModel.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
-#include "platform/tween/Sequence.h"
 #include "platform/tween/Tweener.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine {
 class Image;

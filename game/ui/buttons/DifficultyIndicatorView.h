@@ -4,7 +4,8 @@
 #include "game/ui/buttons/DifficultyIndicatorModel.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/math/Color.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Lanmere::Tandrel {
 class Injector;

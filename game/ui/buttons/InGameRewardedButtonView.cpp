@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/ui/buttons/BaseButtonModel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/Image.h"

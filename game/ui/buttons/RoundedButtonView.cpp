@@ -1,5 +1,6 @@
 #include "game/ui/buttons/RoundedButtonView.h"
 
+#include "game/ui/buttons/BaseButtonModel.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"

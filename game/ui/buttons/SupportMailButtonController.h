@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/buttons/BaseButtonModel.h"
 #include "game/ui/buttons/BaseTextButtonController.h"
 
 namespace Game {

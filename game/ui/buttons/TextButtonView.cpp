@@ -1,5 +1,6 @@
 #include "game/ui/buttons/TextButtonView.h"
 
+#include "game/ui/buttons/BaseButtonModel.h"
 #include "game/ui/colors/GraphicFade.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/tween/Ease.h"
-#include "platform/tween/Tweener.h"
 #include "platform/engine/math/Color.h"
+
+namespace Platform::Tween { class Tweener; }
 
 namespace Platform::Engine {
 class Graphic;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/tween/Tweener.h"
+namespace Platform::Tween { class Tweener; }
 
 namespace Platform::Engine { class Graphic; }
 

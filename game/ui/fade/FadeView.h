@@ -5,7 +5,8 @@
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/math/Color.h"
 #include "platform/tween/Ease.h"
-#include "platform/tween/Tweener.h"
+
+namespace Platform::Tween { class Tweener; }
 
 namespace Lanmere::Tandrel::View { class Button; }
 namespace Platform::Engine {

@@ -7,7 +7,8 @@
 #include "platform/engine/math/Color.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
-#include "platform/tween/Tweener.h"
+
+namespace Platform::Tween { class Tweener; }
 
 namespace Platform::Engine { class Material; }
 

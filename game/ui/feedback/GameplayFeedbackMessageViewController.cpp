@@ -11,8 +11,10 @@
 #include "game/shell/parameters/FeedbackMessageConfig.h"
 #include "game/shell/remote/RemoteConfigController.h"
 #include "game/ui/colors/ColorProvider.h"
+#include "game/ui/feedback/GameplayFeedbackMessageView.h"
 #include "game/ui/feedback/IStreakStatus.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/tween/Sequence.h"
 #include "sdk/core/localization/Localization.h"
 #include "sdk/core/random/PCGRandom.h"
 

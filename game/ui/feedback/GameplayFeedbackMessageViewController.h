@@ -5,7 +5,6 @@
 
 #include "framework/injection/Injector.h"
 #include "game/ui/feedback/GameplayFeedbackMessageModel.h"
-#include "game/ui/feedback/GameplayFeedbackMessageView.h"
 #include "game/ui/popups/BaseViewController.h"
 #include "platform/engine/math/Color.h"
 
@@ -14,6 +13,7 @@ namespace Platform::Engine { class RectTransform; }
 namespace Game {
 
 class ColorProvider;
+class GameplayFeedbackMessageView;
 class IStreakStatus;
 class PlayerInventory;
 struct FeedbackMessageConfig;

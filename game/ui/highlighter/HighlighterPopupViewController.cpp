@@ -3,14 +3,18 @@
 #include <utility>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/views/ViewOperator.h"
+#include "framework/views/ViewState.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/CancelHighlightEvent.h"
 #include "game/shell/events/RequestHighlightEvent.h"
 #include "game/ui/fade/FadeView.h"
 #include "game/ui/fade/FadeViewController.h"
+#include "game/ui/popups/HighlighterPopupView.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/Tweener.h"
 
 namespace Game {
 

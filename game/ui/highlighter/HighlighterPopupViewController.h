@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "game/ui/popups/BasePopupViewController.h"
-#include "game/ui/popups/HighlighterPopupView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
@@ -14,6 +13,7 @@
 
 namespace Game {
 
+class HighlighterPopupView;
 class MonoActionService;
 struct CancelHighlightEvent;
 struct RequestHighlightEvent;

@@ -4,13 +4,13 @@
 
 #include "game/shell/parameters/AccentPopupParameters.h"
 #include "game/ui/popups/BasePopupViewController.h"
-#include "game/ui/popups/IBaseInfoPopupView.h"
 
 namespace Platform::Engine { class Camera; }
 
 namespace Game {
 
 class ColorProvider;
+class IBaseInfoPopupView;
 class LanguageService;
 class PlayerInventory;
 struct NewGameEvent;

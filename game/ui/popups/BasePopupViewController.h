@@ -2,7 +2,6 @@
 
 #include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/popups/BaseViewController.h"
-#include "game/ui/popups/PopupBackKey.h"
 #include "platform/engine/ObjectRef.h"
 
 namespace Game {
@@ -20,7 +19,7 @@ class BasePopupViewController : public BaseViewController<TView> {
 public:
     void Inject(Lanmere::Tandrel::Injector& in) {
         this->InjectAnalytics(in);
-        in(_popupBackKey, false);
+        this->InjectBackKey(in, _popupBackKey);
         BaseViewController<TView>::Inject(in);
     }
 
@@ -43,8 +42,10 @@ protected:
     void SetViewOperator() override {
         BaseViewController<TView>::SetViewOperator();
         auto& op = *this->viewOperator();
-        op.OnStartedOpening += TANDREL_LISTENER(this, &BasePopupViewController::TakeBackKey);
-        op.OnCompletedClosing += TANDREL_LISTENER(this, &BasePopupViewController::ReleaseBackKey);
+        this->Follow(op, ViewControllerServices::OperatorPhase::StartedOpening,
+                     TANDREL_LISTENER(this, &BasePopupViewController::TakeBackKey));
+        this->Follow(op, ViewControllerServices::OperatorPhase::CompletedClosing,
+                     TANDREL_LISTENER(this, &BasePopupViewController::ReleaseBackKey));
     }
 
     virtual Game::AnalyticsPopupType AnalyticsPopupType() const = 0;
@@ -54,15 +55,8 @@ protected:
     virtual void OnDismiss() = 0;
 
 private:
-    void TakeBackKey() {
-        ReleaseBackKey();
-        _backKeyView = this->View();
-        if (_popupBackKey != nullptr && _backKeyView != nullptr) _popupBackKey->Add(*_backKeyView);
-    }
-    void ReleaseBackKey() {
-        if (_popupBackKey != nullptr && _backKeyView != nullptr) _popupBackKey->Remove(*_backKeyView);
-        _backKeyView = nullptr;
-    }
+    void TakeBackKey() { ViewControllerServices::TakeBackKey(_popupBackKey, _backKeyView, this->View()); }
+    void ReleaseBackKey() { ViewControllerServices::ReleaseBackKey(_popupBackKey, _backKeyView); }
 
     PopupBackKey* _popupBackKey = nullptr;
     Platform::Engine::ObjectRef<BaseView> _backKeyView;

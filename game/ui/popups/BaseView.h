@@ -4,13 +4,9 @@
 #include <string>
 
 #include "framework/listeners/ListenerList.h"
-#include "game/animations/PopupAnimationModel.h"
 #include "game/animations/PopupAnimationType.h"
-#include "game/presentation/VFXSortData.h"
 #include "game/shell/sorting/SortingLayerData.h"
-#include "game/ui/popups/AnimationPresetsModel.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/math/Color.h"
 
 namespace Lanmere::Tandrel {
 class Injector;
@@ -22,6 +18,7 @@ class Canvas;
 class CanvasGroup;
 class CloneMap;
 class RectTransform;
+struct Color;
 }  // namespace Platform::Engine
 
 namespace Game {
@@ -30,7 +27,10 @@ class BaseSoviButtonView;
 class ColorProvider;
 class FadeViewController;
 struct AnimationConfig;
+struct AnimationPresetsModel;
+struct PopupAnimationModel;
 struct VFXConfig;
+struct VFXSortData;
 
 // The root component of every popup, overlay, toast and ribbon view. It owns what they share: the
 // optional close button, the panel that stays hidden while the view waits or closes, the fade button

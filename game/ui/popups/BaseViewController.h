@@ -2,31 +2,20 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
-#include "framework/streams/Stream.h"
 #include "framework/views/ViewController.h"
-#include "framework/views/ViewOperator.h"
 #include "game/shell/sorting/SortingLayerData.h"
 #include "game/shell/sorting/SortingLayerType.h"
 #include "game/ui/colors/ColorType.h"
-#include "game/ui/fade/FadeProvider.h"
-#include "game/ui/popups/BannerBlocker.h"
-#include "game/ui/popups/BaseView.h"
-#include "game/ui/popups/IBannerController.h"
-#include "game/ui/popups/IBaseStreamer.h"
 #include "game/ui/popups/ViewCanvasOrder.h"
 #include "game/ui/popups/ViewControllerServices.h"
 #include "game/ui/popups/ViewType.h"
-#include "platform/engine/GameObject.h"
+
+namespace Lanmere::Tandrel { class Stream; }
 
 namespace Game {
-
-class CanvasOrderHelper;
-class FadeViewController;
 
 // The common base of every controller that opens and closes a view on screen (popups, full-screen
 // views, tutorial overlays, toasts, the praise ribbon), over the framework's view controllers. A
@@ -57,11 +46,7 @@ class BaseViewController : public Lanmere::Tandrel::View::ViewController<TView>,
 
 public:
     void Inject(Lanmere::Tandrel::Injector& in) {
-        InjectFeedback(in);
-        in(fadeProvider, false);
-        in(_bannerController, false);
-        ViewCanvasOrder::InjectHelper(in, canvasOrderHelper);
-        in(streamer, false);
+        InjectViewServices(in);
         Base::Inject(in);
     }
 
@@ -84,18 +69,16 @@ public:
         OpenView(false, 0);
     }
     // The callback for IBaseStreamer::AddToStream and RemoveFromStream (one identity per controller).
-    IBaseStreamer::Callback OpenWithStreamCallback() {
+    Lanmere::Tandrel::Listener<void(Lanmere::Tandrel::Stream&)> OpenWithStreamCallback() {
         return TANDREL_LISTENER(this, &BaseViewController::OpenWithStream);
     }
-    void SetCloseButtonStatus(bool status) {
-        if (BaseView* shown = View()) shown->SetCloseButtonStatus(status);
-    }
+    void SetCloseButtonStatus(bool status) { SetViewCloseButtonStatus(View(), status); }
     // The close button's press and release feedback.
     void ButtonPress() { PlayButtonPressFeedback(); }
     void ButtonReleaseRelease() { PlayButtonReleaseFeedback(); }
 
     // The spawned view as a BaseView, or nullptr.
-    BaseView* View() const { return dynamic_cast<BaseView*>(this->view()); }
+    BaseView* View() const { return AsBaseView(this->view()); }
     FadeViewController* Fade() const { return fade; }
     const SortingLayerData& GetSortingLayerData() const { return sortingLayerData; }
     Lanmere::Tandrel::Stream* HeldStream() const { return stream; }
@@ -116,33 +99,23 @@ protected:
     void RevertFadeCanvas() { ViewCanvasOrder::RevertFade(fade); }
     virtual void SetViewOperator();
     // The view's fade button takes taps from now on.
-    void ActivateFadeButton() {
-        if (BaseView* shown = View()) shown->ActivateFadeButton(true);
-    }
+    void ActivateFadeButton() { ActivateViewFadeButton(View()); }
     // Ends the held scene-stream step, if any (nothing when its run has finished already).
-    void EndHeldStream() {
-        Lanmere::Tandrel::Stream* held = std::exchange(stream, nullptr);
-        if (held != nullptr && held->State != Lanmere::Tandrel::StreamState::Finished) held->End();
-    }
+    void EndHeldStream() { EndStream(stream); }
     std::string LayerName() const { return ViewCanvasOrder::LayerName(SortingLayerType()); }
 
-    FadeProvider* fadeProvider = nullptr;
-    IBannerController* _bannerController = nullptr;
-    CanvasOrderHelper* canvasOrderHelper = nullptr;
-    IBaseStreamer* streamer = nullptr;
     float _existingPanelFadeOutDuration = 0.0f;
     FadeViewController* fade = nullptr;
     SortingLayerData sortingLayerData;
     Lanmere::Tandrel::Stream* stream = nullptr;
-    BannerBlocker _bannerBlocker;
 };
 
 template <class TView>
 void BaseViewController<TView>::Build() {
     BaseView* shown = View();
-    if (shown != nullptr) shown->SetPanelStatus(false);
+    SetPanelShown(shown, false);
     sortingLayerData = ViewCanvasOrder::SortingOrder(canvasOrderHelper, SortingLayerType());
-    if (shown != nullptr) shown->SetSortingLayerData(sortingLayerData, LayerName());
+    SetViewSortingLayer(shown, sortingLayerData, LayerName());
     SetViewOperatorDuration();
     SetViewOperator();
     OnBuild();
@@ -150,32 +123,30 @@ void BaseViewController<TView>::Build() {
 
 template <class TView>
 void BaseViewController<TView>::SetViewOperatorDuration() {
-    auto& op = *this->viewOperator();
-    op.OpeningDuration = OpeningDuration();
-    BaseView* shown = View();
-    op.ClosingDuration = shown != nullptr ? shown->GetAnimationPresets().OutPopupAnimationPreset.duration : 0.0f;
+    SetDurations(*this->viewOperator(), OpeningDuration(), ClosingDuration(View()));
 }
 
 template <class TView>
 void BaseViewController<TView>::SetViewOperator() {
     auto& op = *this->viewOperator();
-    op.OnStartedOpening += TANDREL_LISTENER(this, &BaseViewController::OnOpen);
-    op.OnStartedOpening += TANDREL_LISTENER(this, &BaseViewController::EnableCanvasForPopup);
-    op.OnCompletedClosing += TANDREL_LISTENER(this, &BaseViewController::OnClose);
-    op.OnCompletedClosing += TANDREL_LISTENER(this, &BaseViewController::DisableCanvasForPopup);
-    op.OnStartedClosing += TANDREL_LISTENER(this, &BaseViewController::OnStartClose);
+    Follow(op, OperatorPhase::StartedOpening, TANDREL_LISTENER(this, &BaseViewController::OnOpen));
+    Follow(op, OperatorPhase::StartedOpening, TANDREL_LISTENER(this, &BaseViewController::EnableCanvasForPopup));
+    Follow(op, OperatorPhase::CompletedClosing, TANDREL_LISTENER(this, &BaseViewController::OnClose));
+    Follow(op, OperatorPhase::CompletedClosing, TANDREL_LISTENER(this, &BaseViewController::DisableCanvasForPopup));
+    Follow(op, OperatorPhase::StartedClosing, TANDREL_LISTENER(this, &BaseViewController::OnStartClose));
 }
 
 template <class TView>
 void BaseViewController<TView>::HandleFade() {
     BaseView* shown = View();
     if (!this->hasFade() || fadeProvider == nullptr || shown == nullptr) return;
-    fade = fadeProvider->RequestFade(*shown, this, 0, FadeColorType());
-    BaseView::Action close;
-    if (HasFadeButton()) close = TANDREL_LISTENER(this, &BaseViewController::Close);
-    shown->SetFade(fade, close, true);
+    fade = RequestFadeFor(*shown, this, FadeColorType());
     if (HasFadeButton()) {
-        this->viewOperator()->OnCompletedOpening += TANDREL_LISTENER(this, &BaseViewController::ActivateFadeButton);
+        LendFade(*shown, fade, TANDREL_LISTENER(this, &BaseViewController::Close), true);
+        Follow(*this->viewOperator(), OperatorPhase::CompletedOpening,
+               TANDREL_LISTENER(this, &BaseViewController::ActivateFadeButton));
+    } else {
+        LendFade(*shown, fade, true);
     }
 }
 
@@ -183,20 +154,17 @@ template <class TView>
 void BaseViewController<TView>::HandleCloseButton() {
     BaseView* shown = View();
     if (!HasCloseButton() || shown == nullptr) return;
-    shown->SetCloseButton(TANDREL_LISTENER(this, &BaseViewController::Close),
-                          TANDREL_LISTENER(this, &BaseViewController::ButtonPress),
-                          TANDREL_LISTENER(this, &BaseViewController::ButtonReleaseRelease));
+    SetViewCloseButton(*shown, TANDREL_LISTENER(this, &BaseViewController::Close),
+                       TANDREL_LISTENER(this, &BaseViewController::ButtonPress),
+                       TANDREL_LISTENER(this, &BaseViewController::ButtonReleaseRelease));
 }
 
 template <class TView>
 void BaseViewController<TView>::OnOpen() {
     HandleFade();
     HandleCloseButton();
-    if (BaseView* shown = View()) {
-        shown->OpenView();
-        shown->AnimatePopupOpening(_existingPanelFadeOutDuration);
-    }
-    if (HidesBanner() && _bannerController != nullptr) _bannerController->LowerBanner(&_bannerBlocker);
+    OpenAndAnimate(View(), _existingPanelFadeOutDuration);
+    if (HidesBanner()) LowerBanner();
 }
 
 template <class TView>
@@ -208,10 +176,10 @@ void BaseViewController<TView>::EnableCanvasForPopup() {
 
 template <class TView>
 void BaseViewController<TView>::OnClose() {
-    if (BaseView* shown = View()) shown->CloseView();
+    CloseViewPanel(View());
     EndHeldStream();
-    if (HidesBanner() && _bannerController != nullptr) _bannerController->RaiseBanner(&_bannerBlocker);
-    if (this->hasFade() && fadeProvider != nullptr && fade != nullptr) fadeProvider->DismissFade(fade);
+    if (HidesBanner()) RaiseBanner();
+    if (this->hasFade()) DismissFadeOf(fade);
 }
 
 template <class TView>

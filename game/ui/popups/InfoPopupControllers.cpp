@@ -12,6 +12,7 @@
 #include "game/shell/remote/RemoteConfigController.h"
 #include "game/ui/popups/AccentPopupViewController.h"
 #include "game/ui/popups/GotItPopupModel.h"
+#include "game/ui/popups/IBaseInfoPopupView.h"
 #include "game/ui/popups/LastLevelPopupViewController.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/ui/colors/ColorProvider.h"

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "game/ui/popups/BasePopupViewController.h"
-#include "game/ui/popups/IBaseInfoPopupView.h"
 
 namespace Platform::Engine { class Camera; }
 
 namespace Game {
 
 class ColorProvider;
+class IBaseInfoPopupView;
 struct LastLevelPopupOpenEvent;
 struct VFXConfig;
 

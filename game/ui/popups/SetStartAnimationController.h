@@ -9,7 +9,6 @@
 #include "game/shell/parameters/SetRewardParameters.h"
 #include "game/ui/colors/ColorType.h"
 #include "game/ui/popups/BasePopupViewController.h"
-#include "game/ui/popups/ISetStartAnimationView.h"
 #include "platform/tween/Tween.h"
 
 namespace Game {
@@ -17,6 +16,7 @@ namespace Game {
 class CameraMovementService;
 class ColorProvider;
 class IDailyCamAnimationStatus;
+class ISetStartAnimationView;
 class ISetStartSetSource;
 class LifecycleSegmentationService;
 class LootChestInventory;

@@ -13,6 +13,7 @@
 #include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
+#include "game/ui/popups/AnimationPresetsModel.h"
 #include "game/ui/popups/SetStartAnimationModel.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"

@@ -7,7 +7,8 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
-#include "platform/tween/Tweener.h"
+
+namespace Platform::Tween { class Tweener; }
 
 namespace Platform::Engine {
 class CanvasGroup;

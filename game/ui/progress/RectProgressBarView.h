@@ -7,7 +7,8 @@
 #include "game/ui/progress/RectProgressBarData.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine {
 class Image;

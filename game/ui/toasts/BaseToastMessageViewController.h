@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/injection/Injector.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "game/ui/popups/BaseViewController.h"
 

@@ -9,6 +9,7 @@
 #include "game/ui/colors/ColorProvider.h"
 #include "game/ui/popups/IBaseStreamer.h"
 #include "game/ui/toasts/ProgressToastMessageModel.h"
+#include "game/ui/toasts/ProgressToastMessageView.h"
 
 namespace Game {
 

@@ -2,9 +2,10 @@
 
 #include "game/shell/events/ProgressToastMessageEvent.h"
 #include "game/ui/toasts/BaseToastMessageViewController.h"
-#include "game/ui/toasts/ProgressToastMessageView.h"
 
 namespace Game {
+
+class ProgressToastMessageView;
 
 // Shows a progress toast for each ProgressToastMessageEvent, in its turn in the scene's opening
 // stream at order 0: queued popups wait for it and it waits for them, as the stream's step ends only

@@ -6,6 +6,7 @@
 #include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/tween/Sequence.h"
 
 namespace Game {
 

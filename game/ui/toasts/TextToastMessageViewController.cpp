@@ -3,6 +3,7 @@
 #include "framework/listeners/Listener.h"
 #include "framework/views/ViewState.h"
 #include "game/ui/colors/ColorProvider.h"
+#include "game/ui/toasts/TextToastMessageView.h"
 
 namespace Game {
 

@@ -4,9 +4,10 @@
 
 #include "game/ui/toasts/BaseToastMessageViewController.h"
 #include "game/ui/toasts/TextToastMessageModel.h"
-#include "game/ui/toasts/TextToastMessageView.h"
 
 namespace Game {
+
+class TextToastMessageView;
 
 // Opens the text toast on top with a message, in the theme's colours (dark pill, light text) or in
 // those of a custom model. One toast at a time: a request while the toast is opening, open or still

@@ -1,3 +1,5 @@
+#include "game/menu/explore/MusicPlayerPopupView.h"
+#include "game/menu/explore/SerenityPopupView.h"
 #include "game/menu/explore/SerenityPopupViewController.h"
 #include "game/menu/explore/MusicPlayerPopupViewController.h"
 

@@ -1,3 +1,4 @@
+#include "game/ui/buttons/BaseButtonModel.h"
 #include "game/ui/buttons/BaseSoviButtonView.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/tests/support/OffscreenFrame.h"
+#include "platform/tween/Sequence.h"
 
 namespace Game {
 namespace {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/tests/support/PopupFixture.h"
+#include "game/ui/fade/FadeProvider.h"
 #include "game/ui/fade/FadeView.h"
 #include "game/ui/fade/FadeViewController.h"
 

@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "framework/views/ViewOperator.h"
+#include "framework/views/ViewState.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/shell/events/FeedbackMessageEvent.h"

@@ -1,3 +1,4 @@
+#include "framework/views/Viewer.h"
 #include "game/ui/fade/FadeView.h"
 #include "game/ui/fade/FadeViewController.h"
 #include "game/ui/highlighter/HighlighterPopupViewController.h"
@@ -10,6 +11,7 @@
 #include "game/shell/events/CancelHighlightEvent.h"
 #include "game/shell/events/RequestHighlightEvent.h"
 #include "game/tests/support/SheetFixture.h"
+#include "game/ui/popups/HighlighterPopupView.h"
 #include "game/ui/popups/PopupFactories.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/tests/support/OffscreenFrame.h"

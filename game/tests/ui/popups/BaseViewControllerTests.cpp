@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/views/ViewOperator.h"
+#include "framework/views/ViewState.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/tests/support/PopupFixture.h"
 #include "game/ui/fade/FadeView.h"

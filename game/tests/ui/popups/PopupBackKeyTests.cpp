@@ -1,3 +1,5 @@
+#include "framework/views/ViewOperator.h"
+#include "framework/views/ViewState.h"
 #include "game/ui/popups/PopupBackKey.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "framework/views/ViewOperator.h"
+#include "framework/views/ViewState.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/tests/support/PopupFixture.h"
 #include "game/ui/toasts/BaseToastMessageViewController.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/ui/Button.h"
+#include "framework/views/ViewOperator.h"
 #include "framework/views/ViewState.h"
 #include "game/presentation/SoundManager.h"
 #include "game/shell/events/ProgressToastMessageEvent.h"
