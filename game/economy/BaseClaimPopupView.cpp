@@ -89,15 +89,17 @@ void BaseClaimPopupView<TInterface, TModel>::InitializeView(const TModel& model)
             if (tapToClaimText != nullptr) {
                 tapToClaimText->SetColor(this->colorProvider->GetColor(ColorType::DarkOnPrimaryContainer, Alpha::Alpha100));
             }
-            // The amounts under the icons take the title's light ink; their alpha, which hides the
-            // amount of a kind that shows none, is kept.
-            for (BaseRewardView* reward : _rewardViews) {
-                Platform::Engine::Text* amountText = reward != nullptr ? reward->RewardAmountText() : nullptr;
-                if (amountText == nullptr) continue;
-                Platform::Engine::Color light = this->colorProvider->GetColor(ColorType::DarkOnPrimary, Alpha::Alpha100);
-                light.a = amountText->GetColor().a;
-                amountText->SetColor(light);
-            }
+        }
+    }
+    // The amounts under the icons take the title's light ink, on the plain dark fade and on a tinted
+    // one alike; their alpha, which hides the amount of a kind that shows none, is kept.
+    if (headerText != nullptr) {
+        for (BaseRewardView* reward : _rewardViews) {
+            Platform::Engine::Text* amountText = reward != nullptr ? reward->RewardAmountText() : nullptr;
+            if (amountText == nullptr) continue;
+            Platform::Engine::Color light = headerText->GetColor();
+            light.a = amountText->GetColor().a;
+            amountText->SetColor(light);
         }
     }
 }

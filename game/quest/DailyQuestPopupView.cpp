@@ -39,6 +39,8 @@
 #include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "game/ui/progress/GlowRectProgressBarView.h"
+#include "game/ui/rewards/KoiRewardHolderView.h"
+#include "game/ui/tooltips/TooltipView.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MemoTemplate.h"
@@ -68,6 +70,7 @@ using Platform::Engine::Vector2;
 constexpr Color INK{0.88f, 0.98f, 1, 1};
 constexpr Color SOFT_INK{0.74f, 0.91f, 1, 1};
 constexpr Color KOI_PANEL{0.0f, 0.23f, 0.3f, 0.55f};
+constexpr Color GIFT_TOOLTIP_COLOR{0.02f, 0.16f, 0.2f, 0.96f};
 constexpr float ROW_Y[3] = {168, 76, -16};
 // Where the koi of the pond swim: lane centres and radii in pond units, and where each starts; the
 // lanes lie in the open water below the koi bar, so that the koi show beside the interface.
@@ -109,6 +112,27 @@ GameObject& QuestChild(GameObject& parent, const char* name, Vector2 size) {
     GameObject& object = TemplateLayout::TemplateChild(parent, name);
     object.AddComponent<RectTransform>().SetSizeDelta(size);
     return object;
+}
+
+// The gift boxes' reward tooltip: a dark rounded body with a small tip below it, over a layer that
+// lies exactly on the koi bar, so that a box's position in the bar is its target in the layer. The
+// layer is the koi section's last child, so that the tooltip shows over the koi's name.
+TooltipView& MakeGiftBoxTooltip(GameObject& section, const RectTransform& bar) {
+    RectTransform& layer = TemplateLayout::Centred(section, "GiftBoxTooltipLayer", bar.AnchoredPosition(), bar.SizeDelta());
+    GameObject& object = TemplateLayout::Centred(layer.GetGameObject(), "GiftBoxTooltip", {0, 0}, {10, 10}).GetGameObject();
+    object.AddComponent<CanvasGroup>();
+    GameObject& body = QuestChild(object, "Body", {60, 40});
+    Image& bodyImage = body.AddComponent<Image>();
+    bodyImage.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::RoundedRectangle(60, 40, 10)));
+    bodyImage.SetColor(GIFT_TOOLTIP_COLOR);
+    GameObject& content = QuestChild(body, "Content", {10, 10});
+    GameObject& tip = QuestChild(object, "Tip", {14, 8});
+    tip.AddComponent<Image>().SetColor(GIFT_TOOLTIP_COLOR);
+    auto& tooltip = object.AddComponent<TooltipView>();
+    tooltip.bg = body.GetComponent<RectTransform>();
+    tooltip.contentRoot = content.GetComponent<RectTransform>();
+    tooltip.tip = tip.GetComponent<RectTransform>();
+    return tooltip;
 }
 
 DailyQuestKoiProgressView& MakeKoiSection(GameObject& panel) {
@@ -166,6 +190,13 @@ DailyQuestKoiProgressView& MakeKoiSection(GameObject& panel) {
     view.checkMarkImage->SetSprite(TemplateIcons::Icon("check"));
     if (auto* checkRect = view.checkMarkImage->GetGameObject().Parent()->GetComponent<RectTransform>()) checkRect->SetAnchoredPosition({148, 36});
     view.bubbleHolder = &TemplateLayout::Centred(root, "BubbleHolder", {140, 34}, {40, 40});
+    TooltipView& tooltip = MakeGiftBoxTooltip(root, barRect);
+    const KoiRewardHolderView& holder = KoiRewardHolderView::MakeTemplate();
+    for (RewardBoxView* box : view.rewardSteps) {
+        box->tooltipView = &tooltip;
+        box->rewardHolderTemplate = &holder;
+        box->_tooltipOffset = {0, 20};   // the tip's end just above the box's top
+    }
     return view;
 }
 

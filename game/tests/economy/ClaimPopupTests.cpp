@@ -305,6 +305,41 @@ TEST_F(ClaimPopupTest, CardsTakeTheirCountAndTypeScalesAndTheirAmountTexts) {
     EXPECT_EQ(played_.sounds.back(), "PlayClaimPageOpening");
 }
 
+// The amounts under a claim popup's icons, in its title's ink and light enough for the dark fade.
+template <class V>
+void ExpectAmountsInTheTitlesLightInk(V* view, const char* what) {
+    ASSERT_NE(view, nullptr) << what;
+    ASSERT_EQ(view->RewardViews().size(), 2u) << what;
+    const Color title = view->headerText->GetColor();
+    for (const BaseRewardView* card : view->RewardViews()) {
+        const Color ink = card->RewardAmountText()->GetColor();
+        const std::string amount = card->RewardAmountText()->GetText();
+        EXPECT_NEAR(ink.r, title.r, 0.01f) << what << " " << amount;
+        EXPECT_NEAR(ink.g, title.g, 0.01f) << what << " " << amount;
+        EXPECT_NEAR(ink.b, title.b, 0.01f) << what << " " << amount;
+        EXPECT_GT(0.3f * ink.r + 0.59f * ink.g + 0.11f * ink.b, 0.6f) << what << " " << amount;
+    }
+}
+
+// Mended: the gift box's and a tinted claim's amounts were left in the cards' dark ink on the
+// quest's dark tint; every claim popup now writes them in its title's light ink.
+TEST_F(ClaimPopupTest, EveryClaimWritesItsAmountsInTheTitlesLightInkTintedOrNot) {
+    MakeClaimScene();
+    const std::vector<std::pair<ItemType, std::int32_t>> goods = {{ItemType::Coin, 50}, {ItemType::KoiToken, 3}};
+    for (const bool tinted : {true, false}) {
+        Send(Box(goods, tinted));
+        StepFrames(3);
+        ExpectAmountsInTheTitlesLightInk(BoxView(), tinted ? "tinted gift box" : "plain gift box");
+        StepSeconds(1.2);
+        Tap(BoxView());
+    }
+    ClaimPopupOpenEvent claim = Claim(goods);
+    claim.FadeColor = TINT;
+    Send(claim);
+    StepFrames(3);
+    ExpectAmountsInTheTitlesLightInk(ClaimView(), "tinted claim");
+}
+
 // Mended: each request keeps its own payload, so a second claim that arrives while the first waits
 // or shows no longer takes the first one's close callback and reports away.
 TEST_F(ClaimPopupTest, ClaimsThatArriveTogetherEachOpenWithTheirOwnGoodsAndCallbacks) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "game/quest/DailyQuestProgressView.h"
 #include "game/quest/DailyQuestService.h"
 #include "game/quest/FishConfig.h"
+#include "game/quest/RewardBoxView.h"
 #include "game/quest/RippleCastClick.h"
 #include "game/quest/YinYangPopupView.h"
 #include "game/quest/YinYangPopupViewController.h"
@@ -42,6 +44,7 @@
 #include "game/ui/buttons/PlayButtonView.h"
 #include "game/ui/progress/RectProgressBarView.h"
 #include "game/ui/rewards/KoiRewardHolderView.h"
+#include "game/ui/tooltips/TooltipView.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Camera.h"
@@ -689,6 +692,68 @@ TEST_F(DailyQuestPopupTest, TheKoiClaimsViewStepsCloseTheBubbleCountTheKoiAndRef
     for (DailyQuestProgressView* row : view->dailyQuestProgressViewArray) EXPECT_TRUE(row->allCompletedBackground->GetGameObject().ActiveSelf());
     view->SetDefaultBackgrounds(false);
     for (DailyQuestProgressView* row : view->dailyQuestProgressViewArray) EXPECT_FALSE(row->allCompletedBackground->GetGameObject().ActiveSelf());
+}
+
+// A tap on a gift box of the koi bar opens the tooltip above it listing the box's rewards; a second
+// tap closes it, and a tap on another box lists that box's rewards.
+TEST_F(DailyQuestPopupTest, ATapOnAKoiBarGiftBoxOpensItsTooltipWithItsRewardsAndTheNextTapClosesIt) {
+    CollectKoi();
+    OpenFromTheMenu();
+    StepFor(3);
+    DailyQuestPopupView* view = View();
+    ASSERT_NE(view, nullptr);
+    const std::optional<DailyQuestKoiProgressData> data = Quests().GetKoiProgressData();
+    ASSERT_TRUE(data.has_value());
+    std::vector<RewardBoxView*> boxes;
+    for (RewardBoxView* box : view->dailyQuestMainProgressView->rewardSteps) {
+        if (box->GetGameObject().ActiveInHierarchy() && !box->IsClaimed()) boxes.push_back(box);
+    }
+    ASSERT_GE(boxes.size(), 2u) << "the bar shows its unclaimed gift boxes";
+    ASSERT_LE(boxes.size(), data->GiftBoxRewards.size());
+    TooltipView* tooltip = boxes[0]->tooltipView;
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(boxes[1]->tooltipView, tooltip) << "the boxes share the bar's tooltip";
+    EXPECT_FALSE(tooltip->GetGameObject().ActiveInHierarchy()) << "hidden until a tap";
+    const auto tapOn = [this](RewardBoxView& box) {
+        const auto area = box.SelfRectTransform()->WorldRect();
+        finger.Press({area.x + area.width / 2, area.y + area.height / 2});
+        finger.Release();
+        StepFor(0.5);
+    };
+
+    for (std::size_t step = 0; step < 2; ++step) {
+        const auto before = Platform::Engine::Tests::RenderOffscreen();
+        tapOn(*boxes[step]);
+        ASSERT_TRUE(tooltip->IsOpen()) << "box " << step;
+        EXPECT_TRUE(boxes[step]->IsTooltipOpen()) << "box " << step;
+        // One holder per reward, in the box's order, with the amount the box gives.
+        const std::vector<QuestRewardConfig>& rewards = data->GiftBoxRewards[step];
+        const std::vector<Platform::Engine::GameObject*> rows = tooltip->contentRoot->GetGameObject().Children();
+        ASSERT_EQ(rows.size(), rewards.size()) << "box " << step;
+        ASSERT_FALSE(rows.empty());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const auto type = static_cast<ItemType>(rewards[i].Type);
+            const std::string amount = std::to_string(DailyQuestPopupView::GiftBoxAmountShown(type, rewards[i].Amount, data->CoinEconomyMultiplier));
+            const KoiRewardHolderView* holder = rows[i]->GetComponent<KoiRewardHolderView>();
+            ASSERT_NE(holder, nullptr);
+            EXPECT_EQ(holder->rewardText->GetText(), type == ItemType::Coin ? amount : "x" + amount) << "box " << step << " reward " << i;
+        }
+        // The tooltip is drawn over the koi section, above the box and inside the window.
+        const auto body = tooltip->bg->WorldRect();
+        const auto box = boxes[step]->SelfRectTransform()->WorldRect();
+        EXPECT_NEAR(body.x + body.width / 2, box.x + box.width / 2, 1.0f) << "box " << step;
+        EXPECT_GE(body.x, 0);
+        EXPECT_LE(body.x + body.width, 390);
+        const auto after = Tests::Picture::Render("daily-quest-gift-box-tooltip-" + std::to_string(step));
+        const int x = static_cast<int>(body.x + 4), y = static_cast<int>(body.y + body.height / 2);
+        EXPECT_GT(Distance(Platform::Engine::Tests::ScreenPixel(*before, x, y), Platform::Engine::Tests::ScreenPixel(*after, x, y)), 30)
+            << "box " << step << ": the tooltip's body shows";
+
+        tapOn(*boxes[step]);
+        EXPECT_FALSE(tooltip->IsOpen()) << "box " << step << ": the second tap closes it";
+        EXPECT_FALSE(boxes[step]->IsTooltipOpen()) << "box " << step;
+        EXPECT_FALSE(tooltip->GetGameObject().ActiveInHierarchy()) << "box " << step;
+    }
 }
 
 }  // namespace
