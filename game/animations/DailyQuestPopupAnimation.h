@@ -1,7 +1,8 @@
-// Stand-in: plays the daily quest popup's secondary opening, the claimed koi's bubble closing and the koi button's new count (comes with the feature animations)
+// Stand-in: rolls the koi button's count with copies of it and its stars effect after a koi claim (comes with the feature animations)
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 
 namespace Platform::Engine {
 class CanvasGroup;
+class Image;
+class Material;
 class RectTransform;
 class Text;
 }  // namespace Platform::Engine
@@ -19,12 +22,37 @@ namespace Game {
 class KoiBubbleVFXController;
 class VFXController;
 
+// A part of the popup that rises into place as it fades in: its rect, its group or its text (either
+// may be absent) and the anchored y it rests at, taken once by the view so that an entrance started
+// while another still runs does not drift.
+struct DailyQuestRisingPart {
+    Platform::Engine::RectTransform* rect = nullptr;
+    Platform::Engine::CanvasGroup* group = nullptr;
+    Platform::Engine::Text* text = nullptr;
+    float restingY = 0;
+};
+
 // The parts of the daily quest popup its animations move: the panel's groups, the title and the
-// description, the koi button with its count and the counts before and after a koi claim.
+// other texts, the koi bar and the quest rows, the bars' glow materials, the close button, the koi
+// button with its count and the counts before and after a koi claim.
 struct DailyQuestPopupAnimationModel {
-    std::vector<Platform::Engine::CanvasGroup*> canvasGroups;
+    Platform::Engine::CanvasGroup* popupCanvasGroup = nullptr;
+    Platform::Engine::CanvasGroup* excludedCanvasGroup = nullptr;
+    Platform::Engine::CanvasGroup* collectionCanvasGroup = nullptr;
     Platform::Engine::Text* titleText = nullptr;
     Platform::Engine::Text* descriptionText = nullptr;
+    Platform::Engine::Text* congratulatoryText = nullptr;
+    Platform::Engine::Text* targetProgressText = nullptr;
+    DailyQuestRisingPart questInfoText;
+    DailyQuestRisingPart timerText;
+    DailyQuestRisingPart mainProgressView;
+    std::vector<DailyQuestRisingPart> progressCards;
+    // The glow materials of the koi bar and of the reward bar (the same one without a reward bar).
+    std::vector<std::shared_ptr<Platform::Engine::Material>> barMaterials;
+    Platform::Engine::RectTransform* closeButtonRect = nullptr;
+    Platform::Engine::Image* closeButtonImage = nullptr;
+    Platform::Engine::Image* closeButtonIconImage = nullptr;
+    AnimationPreset buttonInPreset;
     Platform::Engine::RectTransform* koiButtonRect = nullptr;
     Platform::Engine::Text* koiButtonCountText = nullptr;
     std::string previousKoiCountText;
@@ -49,30 +77,60 @@ struct DailyQuestOrbAnimationModel {
     std::function<void()> highlightAction;
 };
 
-// Stand-in of the daily quest popup's animations, as far as its fades and koi claim need them.
-// - AnimateDailyQuestPopupSecondaryOpening: the groups, the title and the description back to full
-//   alpha over 0.5 s, `callback` at 0.5 s when opened from the koi collection, else at 0.3 s, then
-//   the title fading out from 2.5 s and the description from 2.6 s (0.5 s each).
+// The daily quest popup's foreground animations (the pond behind it has its own). Times are from
+// the start of each sequence.
+// - AnimateDailyQuestPopupOpening: the title from alpha 0 at 0.2 s, the description and the koi
+//   requirement at 0.3 s (0.5 s, Linear); the koi button area from 0 to 1 at 0.35 s (0.5 s); the koi
+//   bar and the rows at 0.35 s (AnimateMainProgressView, AnimateProgressViews); the close button at
+//   0.6 s (it grows from 0.6 as its images fade back to their alpha).
+// - AnimateMainProgressView: the bars' "_GradientAlpha" set to 0.5 and the info and timer texts to
+//   alpha 0 at once; then the koi bar rises 15 units into place (1 s, the button-in preset) as its
+//   group fades in from 0 (0.68 s, Linear), "_GradientAlpha" goes to 1 (0.5 s, OutSine) and the info
+//   and timer texts fade in (0.5 s, OutSine) as they rise 15 units (1 s, the preset).
+// - AnimateProgressViews: row i rises 15 units into place (1 s, the preset) and fades in from 0
+//   (0.68 s, Linear), starting at i x 0.05 s.
+// - AnimateDailyQuestPopupSecondaryOpening: the panel and the info groups to 1 (0.5 s, OutSine), the
+//   title to 1 at 0.2 s (0.75 s, Linear), the koi bar and the rows at 0.25 s as in the opening; only
+//   when opened from the koi collection, the congratulatory line, the description, the requirement,
+//   the info and the timer texts to 1 at 0.25 s (0.5 s, OutSine); `callback` at 0.5 s from the
+//   collection, else at 0.3 s; the close button at 0.4 s; the title fading out from 2.5 s and the
+//   description from 2.6 s (0.7 s each, Linear). The sequence is playing when it returns.
 // - AnimateClaimBubbleDisappear: after the model's start delay the bubble is tinted for collecting
 //   (its colour to white and clear over 0.3 s), hidden, and the model's completion runs.
 // - AnimateCollectionButtonClaim: the count shows the previous count; after 1 s it turns to the
 //   current one as the button swells to 1.2 and back (0.15 s each way).
-// While AnimationRecording is on each call is recorded by name ("secondary opening", "secondary
-// opening from the collection", "claim bubble close", "collection button claim"). Each sequence
-// belongs to the caller.
+// While AnimationRecording is on each call is recorded by name ("opening", "secondary opening",
+// "secondary opening from the collection", "claim bubble close", "collection button claim"). Each
+// sequence belongs to the caller.
 class DailyQuestPopupAnimation {
 public:
     DailyQuestPopupAnimation() = delete;
 
     static constexpr float FADE_SECONDS = 0.5f;
+    static constexpr float TITLE_IN_AT = 0.2f;
+    static constexpr float TEXTS_IN_AT = 0.3f;
+    static constexpr float PARTS_IN_AT = 0.35f;
+    static constexpr float CLOSE_BUTTON_IN_AT = 0.6f;
+    static constexpr float RISE = 15;
+    static constexpr float RISE_SECONDS = 1;
+    static constexpr float PART_FADE_SECONDS = 0.68f;
+    static constexpr float CARD_STEP = 0.05f;
+    static constexpr float SECONDARY_TITLE_SECONDS = 0.75f;
+    static constexpr float SECONDARY_PARTS_AT = 0.25f;
+    static constexpr float SECONDARY_CLOSE_BUTTON_AT = 0.4f;
     static constexpr float CALLBACK_FROM_COLLECTION = 0.5f;
     static constexpr float CALLBACK_OTHERWISE = 0.3f;
     static constexpr float TITLE_OUT_AT = 2.5f;
     static constexpr float DESCRIPTION_OUT_AT = 2.6f;
+    static constexpr float TITLE_OUT_SECONDS = 0.7f;
+    static constexpr const char* GRADIENT_ALPHA = "_GradientAlpha";
     static constexpr float BUBBLE_TINT_SECONDS = 0.3f;
     static constexpr float COUNT_ROLL_DELAY = 1;
     static constexpr float COUNT_SWELL_SECONDS = 0.15f;
 
+    static Platform::Tween::Sequence AnimateDailyQuestPopupOpening(const DailyQuestPopupAnimationModel& model);
+    static Platform::Tween::Sequence AnimateMainProgressView(const DailyQuestPopupAnimationModel& model);
+    static Platform::Tween::Sequence AnimateProgressViews(const DailyQuestPopupAnimationModel& model);
     static Platform::Tween::Sequence AnimateDailyQuestPopupSecondaryOpening(const DailyQuestPopupAnimationModel& model,
                                                                             std::function<void()> callback, bool openedFromCollection);
     static Platform::Tween::Sequence AnimateClaimBubbleDisappear(const DailyQuestOrbAnimationModel& model);

@@ -9,13 +9,16 @@
 #include "framework/listeners/Listener.h"
 #include "framework/tools/SafeListenerExtensions.h"
 #include "framework/ui/Button.h"
+#include "game/animations/DailyQuestBackgroundAnimation.h"
 #include "game/animations/DailyQuestPopupAnimation.h"
 #include "game/animations/KoiBubbleVFXController.h"
 #include "game/animations/KoiView.h"
+#include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
+#include "game/presentation/VFXController.h"
 #include "game/presentation/VibrationType.h"
 #include "game/quest/DailyQuestKoiProgressView.h"
 #include "game/quest/DailyQuestKoiProgressViewModel.h"
@@ -43,7 +46,10 @@
 #include "game/ui/tooltips/TooltipView.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/EngineTweens.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/MemoTemplate.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/Canvas.h"
@@ -163,6 +169,10 @@ DailyQuestKoiProgressView& MakeKoiSection(GameObject& panel) {
     bar.glowRectTransform = glow.GetComponent<RectTransform>();
     bar.glowImage = &glow.AddComponent<Image>();
     bar.glowImage->SetColor({1, 1, 1, 0});
+    // The bar's glow material: the popup's entrances and fades play its "_GradientAlpha".
+    auto gradient = std::make_shared<Platform::Engine::Material>("KoiBarGradient");
+    gradient->SetFloat(DailyQuestPopupAnimation::GRADIENT_ALPHA, 1);
+    bar.gradientProgressBarMaterial = std::move(gradient);
     view.progressBarView = &bar;
     view.progressBarRect = &barRect;
     for (int i = 0; i < 3; ++i) {
@@ -423,6 +433,7 @@ DailyQuestKoiProgressViewModel DailyQuestPopupView::GetKoiProgressViewModel(cons
 }
 
 void DailyQuestPopupView::Initialize(const DailyQuestPopupModel& model) {
+    TakeRestingPositions();
     _currentState = model.DailyQuestState;
     _isUnlockedDate = model.IsUnlockedDate;
     _animationStart = model.AnimationStartCallback;
@@ -650,10 +661,27 @@ void DailyQuestPopupView::MarkGiftBoxStepsClaimed(const std::vector<int>& steps)
     if (dailyQuestMainProgressView != nullptr) dailyQuestMainProgressView->MarkGiftBoxStepsClaimed(steps);
 }
 
-Platform::Tween::Sequence DailyQuestPopupView::FadeInterface(float alpha) {
+Platform::Tween::Sequence DailyQuestPopupView::FadeInterfaceOut() {
+    // An entrance still under way ends first, so that nothing of it comes back after the fade.
+    if (_openingSequence.IsActive()) _openingSequence.Complete();
     Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
+    sequence.AppendInterval(0);
     for (CanvasGroup* group : {popupCanvasGroup, excludedCanvasGroup, collectionCanvasGroup}) {
-        if (group != nullptr) sequence.Join(PresentationTweens::GroupAlpha(group, alpha, FADE_SECONDS));
+        if (group != nullptr) sequence.Insert(0, PresentationTweens::GroupAlpha(group, 0, FADE_SECONDS));
+    }
+    for (Text* text : {congratulatoryText, progressText, targetProgressText}) {
+        if (text != nullptr) sequence.Insert(0, PresentationTweens::GraphicAlpha(text, 0, FADE_SECONDS));
+    }
+    if (dailyQuestMainProgressView != nullptr) {
+        dailyQuestMainProgressView->FadeRewardParticles(false);
+        if (VFXController* effects = dailyQuestMainProgressView->CardVFX()) {
+            effects->FadeAllParticleMaterials(BAR_GLOW_FADE_SECONDS, 0, true, CARD_EFFECTS_ALPHA);
+        }
+    }
+    for (const auto& material : PopupAnimationModel().barMaterials) {
+        if (material == nullptr) continue;
+        sequence.Insert(0, Platform::Engine::TweenFloat(material, DailyQuestPopupAnimation::GRADIENT_ALPHA, 1, 0, BAR_GLOW_FADE_SECONDS)
+                               .SetEase(Platform::Tween::Ease::OutSine));
     }
     return sequence;
 }
@@ -663,7 +691,7 @@ void DailyQuestPopupView::FadeOutAllUIElements(bool hasFastForward) {
     if (_claimButtonSequence.IsActive()) _claimButtonSequence.Complete();
     if (popupCanvasGroup != nullptr) popupCanvasGroup->SetBlocksRaycasts(false);
     _fadeSequence.Kill();
-    _fadeSequence = FadeInterface(0);
+    _fadeSequence = FadeInterfaceOut();
     if (!hasFastForward) {
         const Platform::Engine::ObjectRef<DailyQuestPopupView> self(this);
         _fadeSequence.OnComplete([self] {
@@ -682,16 +710,73 @@ void DailyQuestPopupView::FadeOutAllUIElements(bool hasFastForward) {
 void DailyQuestPopupView::KoiClaimFadeOutAllUIElements() {
     if (popupCanvasGroup != nullptr) popupCanvasGroup->SetBlocksRaycasts(false);
     _fadeSequence.Kill();
-    _fadeSequence = FadeInterface(0);
+    _fadeSequence = FadeInterfaceOut();
     SetCloseButtonStatus(false);
     TurnOffBarVFXObject();
 }
 
+void DailyQuestPopupView::TakeRestingPositions() {
+    if (_restingTaken) return;
+    _restingTaken = true;
+    auto restingY = [](const Platform::Engine::Component* part) {
+        const RectTransform* rect = part != nullptr ? part->GetGameObject().GetRectTransform() : nullptr;
+        return rect != nullptr ? rect->AnchoredPosition().y : 0.0f;
+    };
+    for (std::size_t i = 0; i < dailyQuestProgressViewArray.size(); ++i) _cardRestingY[i] = restingY(dailyQuestProgressViewArray[i]);
+    _koiBarRestingY = restingY(dailyQuestMainProgressView);
+    _infoRestingY = restingY(questInfoText);
+    _timerRestingY = restingY(remainingTimeText);
+}
+
+DailyQuestBackgroundAnimationModel DailyQuestPopupView::PondAnimationModel() const {
+    DailyQuestBackgroundAnimationModel model;
+    if (_pond == nullptr) return model;
+    model.waterRenderer = _pond->WaterRenderer();
+    model.background = _pond->Background();
+    model.palmShadowLeft = _pond->PalmShadowLeft();
+    model.palmShadowRight = _pond->PalmShadowRight();
+    if (_pond->TopParticles() != nullptr) {
+        model.topParticles = _pond->TopParticles()->GetGameObject().GetComponent<Platform::Engine::ParticleSystemRenderer>();
+    }
+    if (_pond->BottomParticles() != nullptr) {
+        model.bottomParticles = _pond->BottomParticles()->GetGameObject().GetComponent<Platform::Engine::ParticleSystemRenderer>();
+    }
+    model.koiPool = _pondKoi;
+    return model;
+}
+
 DailyQuestPopupAnimationModel DailyQuestPopupView::PopupAnimationModel() const {
     DailyQuestPopupAnimationModel model;
-    model.canvasGroups = {popupCanvasGroup, excludedCanvasGroup, collectionCanvasGroup};
+    model.popupCanvasGroup = popupCanvasGroup;
+    model.excludedCanvasGroup = excludedCanvasGroup;
+    model.collectionCanvasGroup = collectionCanvasGroup;
     model.titleText = headerText;
     model.descriptionText = progressText;
+    model.congratulatoryText = congratulatoryText;
+    model.targetProgressText = targetProgressText;
+    model.questInfoText = {questInfoText != nullptr ? questInfoText->GetRectTransform() : nullptr, nullptr, questInfoText, _infoRestingY};
+    model.timerText = {remainingTimeText != nullptr ? remainingTimeText->GetRectTransform() : nullptr, nullptr, remainingTimeText,
+                       _timerRestingY};
+    if (dailyQuestMainProgressView != nullptr) {
+        model.mainProgressView = {dailyQuestMainProgressView->GetGameObject().GetRectTransform(), dailyQuestMainProgressView->SelfCanvasGroup(),
+                                  nullptr, _koiBarRestingY};
+        if (dailyQuestMainProgressView->progressBarView != nullptr) {
+            if (auto material = dailyQuestMainProgressView->progressBarView->ProgressBarGlowMaterial();
+                material != nullptr && material->HasFloat(DailyQuestPopupAnimation::GRADIENT_ALPHA)) {
+                model.barMaterials.push_back(material);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < dailyQuestProgressViewArray.size(); ++i) {
+        DailyQuestProgressView* row = dailyQuestProgressViewArray[i];
+        if (row != nullptr) model.progressCards.push_back({row->GetGameObject().GetRectTransform(), row->SelfCanvasGroup(), nullptr, _cardRestingY[i]});
+    }
+    if (closeButton != nullptr) {
+        model.closeButtonRect = closeButton->GetGameObject().GetRectTransform();
+        model.closeButtonImage = closeButton->backgroundColorImage;
+        model.closeButtonIconImage = closeButton->iconImage;
+    }
+    if (animationConfig != nullptr) model.buttonInPreset = animationConfig->EmphasizedAppearAnimation();
     model.koiButtonRect = CollectionButtonRectTransform();
     if (collectionButtonView != nullptr) model.koiButtonCountText = collectionButtonView->CurrentKoiCountText();
     const FishCollectionData* collection = _dailyQuestService != nullptr ? _dailyQuestService->GetFishCollectionData() : nullptr;
@@ -718,6 +803,13 @@ void DailyQuestPopupView::FadeInAllUIElements() {
         if (self) self.Get()->SetCloseButtonStatus(true);
     }, true);
     if (collectionButtonView != nullptr) collectionButtonView->GetGameObject().SetActive(_isCollectionButtonVisible);
+    if (dailyQuestMainProgressView != nullptr) {
+        if (VFXController* effects = dailyQuestMainProgressView->CardVFX()) {
+            effects->FadeAllParticleMaterials(BAR_GLOW_FADE_SECONDS, CARD_EFFECTS_ALPHA, true, 0);
+        }
+        dailyQuestMainProgressView->FadeRewardParticles(true);
+    }
+    if (collectionCanvasGroup != nullptr) _fadeSequence.Insert(0, PresentationTweens::GroupAlpha(collectionCanvasGroup, 1, FADE_SECONDS));
     for (KoiView* koi : _pondKoi) koi->SetShown(true);
 }
 
@@ -727,8 +819,6 @@ void DailyQuestPopupView::FadeInAllUIElementsClaim(bool isFirstKoiTutorial, floa
     const Platform::Engine::ObjectRef<DailyQuestPopupView> self(this);
     DailyQuestPopupAnimationModel model = PopupAnimationModel();
     const bool buttonShown = _isCollectionButtonVisible && collectionButtonView != nullptr;
-    // The koi button comes back on its own, a moment after the panel.
-    if (buttonShown) model.canvasGroups.pop_back();
     _fadeSequence.Kill();
     _pendingFadeIn.Kill();
     _pendingFadeIn = DailyQuestPopupAnimation::AnimateDailyQuestPopupSecondaryOpening(model, [self, isFirstKoiTutorial] {
@@ -846,6 +936,8 @@ void DailyQuestPopupView::SpawnKoi(int fishId, const std::string& skinName, bool
         _pond->SetSortingOrders(SortingLayerName(), GetSortingLayerData().FadeOrder + 1);
         koi->SetFish(fishId, skinName);
         SetKoiAnimationState(*koi, true);
+        // A koi spawned as the pond comes in joins the pond's fade-in.
+        if (_pondSequence.IsActive()) DailyQuestBackgroundAnimation::AnimateKoiFadeIn(*koi, DailyQuestBackgroundAnimation::KOI_IN_SECONDS);
     }
     koi->SetFish(fishId, skinName);
     koi->SetShown(show);
@@ -982,7 +1074,13 @@ void DailyQuestPopupView::RefreshProgressSection(DailyQuestServiceState state, c
     if (koiSection != nullptr) koiSection->SetActive(koiStates);
     if (!koiStates || data == nullptr || koi == nullptr) return;
     InitializeKoiSection(*data, *koi);
-    if (targetProgressText != nullptr) targetProgressText->SetText(std::to_string(koi->requiredProgress));
+    if (targetProgressText != nullptr) {
+        // The next koi's requirement shows when the interface comes back (the claim's entrance
+        // leaves the texts the fade-out took as they are).
+        targetProgressText->GetGameObject().SetActive(true);
+        targetProgressText->SetText(std::to_string(koi->requiredProgress));
+        QuestSetAlpha(targetProgressText, 1);
+    }
 }
 
 void DailyQuestPopupView::InitializeKoiSection(const DailyQuestKoiProgressData& data, const FishRuntimeDatum& koi) {
@@ -1008,13 +1106,24 @@ void DailyQuestPopupView::SetCollectionButtonInteractable(bool interactable) {
 void DailyQuestPopupView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
     if (_animationStart) _animationStart();
     BaseView::AnimatePopupOpening(existingPanelFadeOutDuration);
+    _openingSequence.Kill();
+    _openingSequence = DailyQuestPopupAnimation::AnimateDailyQuestPopupOpening(PopupAnimationModel());
     for (KoiView* koi : _pondKoi) {
         if (koi->FishId() >= 0) koi->StartNewSwim();
+    }
+    if (_pond != nullptr) {
+        if (_pondAnimation == nullptr) _pondAnimation = std::make_unique<DailyQuestBackgroundAnimation>();
+        _pondSequence.Kill();
+        _pondSequence = _pondAnimation->AnimateDailyQuestBackgroundOpening(PondAnimationModel());
     }
 }
 
 void DailyQuestPopupView::AnimatePopupClosing(BaseView::Action onComplete) {
     BaseView::AnimatePopupClosing(std::move(onComplete));
+    if (_pondAnimation != nullptr) {
+        _pondSequence.Kill();
+        _pondSequence = _pondAnimation->AnimateBackgroundOut(PondAnimationModel());
+    }
     for (KoiView* koi : _pondKoi) koi->SetShown(false);
 }
 
@@ -1026,6 +1135,7 @@ void DailyQuestPopupView::OnDestroy() {
     _claimButtonSequence.Kill();
     _bubbleSequence.Kill();
     _buttonClaimSequence.Kill();
+    _openingSequence.Kill();
     if (_pond != nullptr) {
         if (RippleCastClick* caster = _pond->GetRippleCastClick()) caster->SetSpawnCallback(nullptr);
     }

@@ -24,6 +24,8 @@ class Text;
 namespace Game {
 
 class BasePlatformHapticProvider;
+class DailyQuestBackgroundAnimation;
+struct DailyQuestBackgroundAnimationModel;
 class DailyQuestKoiProgressView;
 class DailyQuestProgressView;
 class DailyQuestService;
@@ -61,6 +63,9 @@ public:
     static constexpr float TITLE_VISIBLE_SECONDS = 4;
     static constexpr float FADE_SECONDS = 0.5f;
     static constexpr float SWAP_FADE_SECONDS = 0.5f;
+    // The koi bar's glow and card effects as the interface fades out and back in.
+    static constexpr float BAR_GLOW_FADE_SECONDS = 0.35f;
+    static constexpr float CARD_EFFECTS_ALPHA = 0.5f;
 
     static DailyQuestPopupView& MakeTemplate();
     static const DailyQuestPopupView& Template();
@@ -185,8 +190,13 @@ private:
     std::string RemainingTime() const;
     void ShowText(Platform::Engine::Text* text, const std::string& value);
     void RestartHeaderSequence(bool fadeIn);
-    Platform::Tween::Sequence FadeInterface(float alpha);
+    // The interface out: the groups, the texts, the koi bar's effects and glow (the fades the calm
+    // view and the sub-popups share).
+    Platform::Tween::Sequence FadeInterfaceOut();
     DailyQuestPopupAnimationModel PopupAnimationModel() const;
+    DailyQuestBackgroundAnimationModel PondAnimationModel() const;
+    // Where the rising parts rest, taken from the template's layout before any entrance moves them.
+    void TakeRestingPositions();
     // Who may come back in the claim's fade-in: the last collected koi, none in the tutorial.
     std::int32_t NewlyClaimedKoi(bool isFirstKoiTutorial) const;
     void OnKoiAnimationComplete(KoiView& koi);
@@ -225,6 +235,14 @@ private:
     Platform::Tween::Sequence _claimButtonSequence;
     Platform::Tween::Sequence _bubbleSequence;
     Platform::Tween::Sequence _buttonClaimSequence;
+    Platform::Tween::Sequence _openingSequence;
+    Platform::Tween::Sequence _pondSequence;
+    std::unique_ptr<DailyQuestBackgroundAnimation> _pondAnimation;
+    std::array<float, 3> _cardRestingY{};
+    float _koiBarRestingY = 0;
+    float _infoRestingY = 0;
+    float _timerRestingY = 0;
+    bool _restingTaken = false;
 };
 
 }  // namespace Game

@@ -42,6 +42,7 @@
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/KoiCollectionButtonView.h"
 #include "game/ui/buttons/PlayButtonView.h"
+#include "game/ui/progress/GlowRectProgressBarView.h"
 #include "game/ui/progress/RectProgressBarView.h"
 #include "game/ui/rewards/KoiRewardHolderView.h"
 #include "game/ui/tooltips/TooltipView.h"
@@ -50,6 +51,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Network.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/SceneManager.h"
@@ -483,6 +485,104 @@ TEST_F(DailyQuestPopupTest, AfterTheIdleTimeTheInterfaceFadesIntoThePondAndAnyIn
         finger.Release();
     }
     EXPECT_FALSE(Popup().IsSerenityActive());
+}
+
+// The opening brings the foreground in over the pond fading in; a fade-out takes the texts and the
+// koi bar's glow with the groups and the fade-in brings them back; closing fades the pond out.
+TEST_F(DailyQuestPopupTest, TheOpeningRisesTheRowsAndKoiBarUnderTheTextsTheFadesTakeEveryPartAndThePondFadesInAndOut) {
+    CollectKoi();
+    SomeProgress();
+    OpenFromTheMenu();
+    for (int i = 0; i < 120 && View() == nullptr; ++i) Step();
+    DailyQuestPopupView* view = View();
+    ASSERT_NE(view, nullptr);
+    DailyQuestPopupBackgroundView* pond = view->Pond();
+    ASSERT_NE(pond, nullptr);
+    StepFor(0.15);
+    auto y = [](const Platform::Engine::Component* part) { return part->GetGameObject().GetRectTransform()->AnchoredPosition().y; };
+    const std::array<float, 3> restingRows{168, 76, -16};
+    EXPECT_LT(view->headerText->GetColor().a, 0.05f) << "the title comes in from 0.2 s";
+    EXPECT_LT(view->targetProgressText->GetColor().a, 0.05f);
+    EXPECT_NEAR(y(view->dailyQuestProgressViewArray[0]), restingRows[0] - 15, 0.5f) << "row 0 waits 15 units below its place";
+    EXPECT_LT(view->dailyQuestProgressViewArray[2]->SelfCanvasGroup()->Alpha(), 0.05f);
+    EXPECT_LT(view->collectionCanvasGroup->Alpha(), 0.05f);
+    EXPECT_LT(pond->Background()->GetColor().a, 0.9f) << "the ground fades in over 0.35 s";
+    const auto water = pond->WaterRenderer()->GetMaterial();
+    ASSERT_TRUE(water->HasFloat("_alphaMultiplier"));
+    EXPECT_LT(water->GetFloat("_alphaMultiplier"), 0.9f);
+    ASSERT_FALSE(view->PondKois().empty());
+    EXPECT_LT(view->PondKois()[0]->Alpha(), 0.9f) << "the koi fade in with the pond";
+
+    StepFor(2.5);
+    for (std::size_t row = 0; row < 3; ++row) {
+        EXPECT_NEAR(y(view->dailyQuestProgressViewArray[row]), restingRows[row], 0.01f) << "row " << row;
+        EXPECT_NEAR(view->dailyQuestProgressViewArray[row]->SelfCanvasGroup()->Alpha(), 1, 1e-3f) << "row " << row;
+    }
+    EXPECT_NEAR(view->dailyQuestMainProgressView->SelfCanvasGroup()->Alpha(), 1, 1e-3f);
+    EXPECT_NEAR(view->collectionCanvasGroup->Alpha(), 1, 1e-3f);
+    EXPECT_NEAR(view->targetProgressText->GetColor().a, 1, 1e-3f);
+    EXPECT_NEAR(pond->Background()->GetColor().a, 1, 1e-3f);
+    EXPECT_NEAR(water->GetFloat("_alphaMultiplier"), 1, 1e-3f);
+    EXPECT_NEAR(view->PondKois()[0]->Alpha(), 1, 1e-3f);
+    const auto bar = view->dailyQuestMainProgressView->progressBarView->ProgressBarGlowMaterial();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NEAR(bar->GetFloat(DailyQuestPopupAnimation::GRADIENT_ALPHA), 1, 1e-3f);
+
+    // The calm view's fade: the texts and the bar's glow go with the groups.
+    view->KoiClaimFadeOutAllUIElements();
+    StepFor(1);
+    EXPECT_NEAR(view->excludedCanvasGroup->Alpha(), 0, 1e-3f);
+    EXPECT_NEAR(view->targetProgressText->GetColor().a, 0, 1e-3f);
+    EXPECT_NEAR(view->progressText->GetColor().a, 0, 1e-3f);
+    EXPECT_NEAR(bar->GetFloat(DailyQuestPopupAnimation::GRADIENT_ALPHA), 0, 1e-3f);
+    EXPECT_TRUE(view->PondKois()[0]->IsShown()) << "the koi swim on in the calm view";
+    view->FadeInAllUIElements();
+    StepFor(1.5);
+    EXPECT_NEAR(view->popupCanvasGroup->Alpha(), 1, 1e-3f);
+    EXPECT_NEAR(view->excludedCanvasGroup->Alpha(), 1, 1e-3f);
+    EXPECT_NEAR(view->collectionCanvasGroup->Alpha(), 1, 1e-3f);
+    EXPECT_NEAR(view->targetProgressText->GetColor().a, 1, 1e-3f) << "back from the calm view, the requirement shows again";
+    EXPECT_NEAR(bar->GetFloat(DailyQuestPopupAnimation::GRADIENT_ALPHA), 1, 1e-3f);
+    EXPECT_NEAR(y(view->dailyQuestMainProgressView), -136, 0.01f) << "the koi bar rose back into its place";
+    EXPECT_NEAR(y(view->dailyQuestProgressViewArray[1]), restingRows[1], 0.01f) << "a second entrance leaves the rows where they rest";
+
+    // The close button's animated closing takes the pond out with the popup.
+    view->AnimatePopupClosing({});
+    StepFor(0.2);
+    EXPECT_NEAR(pond->Background()->GetColor().a, 0, 1e-3f) << "the pond faded out with the popup";
+    EXPECT_NEAR(pond->WaterRenderer()->GetMaterial()->GetFloat("_alphaMultiplier"), 0, 1e-3f);
+    EXPECT_FALSE(view->PondKois()[0]->IsShown());
+    Popup().Close();
+    StepFor(1);
+}
+
+TEST_F(DailyQuestPopupTest, ARippleBringsTheTitleBackUntilFourSecondsAfterTheLastAndRowsOutOfRangeAreIgnored) {
+    CollectKoi();   // the koi introduction seen: it would open over the popup and take the taps
+    OpenFromTheMenu();
+    StepFor(6);
+    DailyQuestPopupView* view = View();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NEAR(view->headerText->GetColor().a, 0, 1e-3f) << "the title fades 4 s after the opening";
+    auto ripple = [this] {
+        finger.Press({200, 60});
+        finger.Release();
+    };
+    ripple();
+    StepFor(0.6);
+    EXPECT_NEAR(view->headerText->GetColor().a, 1, 1e-3f);
+    StepFor(2);
+    ripple();
+    StepFor(3.8);
+    EXPECT_NEAR(view->headerText->GetColor().a, 1, 1e-3f) << "a second ripple starts the four seconds again";
+    StepFor(0.8);
+    EXPECT_NEAR(view->headerText->GetColor().a, 0, 1e-3f);
+
+    const int total = view->TotalQuestCount();
+    for (const int row : {-1, 3}) {
+        view->SetRowRefreshState(row, [] {}, false);
+        view->RefreshRowAfterAd(row, DailyQuestProgressData{});
+    }
+    EXPECT_EQ(view->TotalQuestCount(), total);
 }
 
 TEST_F(DailyQuestPopupTest, TheYinYangEventFadesThePopupOutAndClosingFadesTheMenuBackIn) {

@@ -1,0 +1,93 @@
+#include "game/animations/DailyQuestBackgroundAnimation.h"
+
+#include <utility>
+
+#include "game/animations/AnimationRecording.h"
+#include "game/animations/KoiView.h"
+#include "platform/engine/BaseRenderer.h"
+#include "platform/engine/EngineTweens.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/tween/Tweens.h"
+
+namespace Game {
+
+using Platform::Engine::Color;
+using Platform::Engine::SpriteRenderer;
+using Platform::Tween::Sequence;
+
+namespace {
+
+// The ground and the palm shadows tinted white at an alpha going from `from` to `to`.
+Platform::Tween::Tweener PondSpritesAlpha(const DailyQuestBackgroundAnimationModel& model, float from, float to, float seconds) {
+    std::vector<Platform::Engine::ObjectRef<SpriteRenderer>> sprites;
+    for (SpriteRenderer* sprite : {model.background, model.palmShadowLeft, model.palmShadowRight}) {
+        if (sprite != nullptr) sprites.emplace_back(sprite);
+    }
+    return Platform::Tween::Value<float>(from, to, seconds, [sprites = std::move(sprites)](const float& value) {
+               for (const auto& sprite : sprites) {
+                   if (sprite) sprite.Get()->SetColor({1, 1, 1, value});
+               }
+           })
+        .SetEase(Platform::Tween::Ease::Linear);
+}
+
+void WaterAlpha(Sequence& sequence, const DailyQuestBackgroundAnimationModel& model, float from, float to, float seconds) {
+    // The renderer's own instance: the quality materials are shared with the pond's template.
+    if (model.waterRenderer == nullptr || model.waterRenderer->SharedMaterial() == nullptr) return;
+    sequence.Insert(0, Platform::Engine::TweenFloat(model.waterRenderer->GetMaterial(), DailyQuestBackgroundAnimation::ALPHA_MULTIPLIER,
+                                                    from, to, seconds)
+                           .SetEase(Platform::Tween::Ease::Linear));
+}
+
+void ParticlesTo(Sequence& sequence, const std::shared_ptr<Platform::Engine::Material>& material, Color color, float alpha, float seconds) {
+    if (material == nullptr) return;
+    color.a = alpha;
+    sequence.Insert(0, Platform::Engine::TweenColor(material, color, seconds).SetEase(Platform::Tween::Ease::Linear));
+}
+
+}  // namespace
+
+Sequence DailyQuestBackgroundAnimation::AnimateDailyQuestBackgroundOpening(const DailyQuestBackgroundAnimationModel& model) {
+    if (AnimationRecording::IsOn()) Calls().emplace_back("pond opening");
+    _topParticlesMaterial = model.topParticles != nullptr ? model.topParticles->GetMaterial() : nullptr;
+    _bottomParticlesMaterial = model.bottomParticles != nullptr ? model.bottomParticles->GetMaterial() : nullptr;
+    if (_topParticlesMaterial != nullptr) _topInitialColor = _topParticlesMaterial->MainColor();
+    if (_bottomParticlesMaterial != nullptr) _bottomInitialColor = _bottomParticlesMaterial->MainColor();
+
+    Sequence sequence = Platform::Tween::NewSequence();
+    sequence.Insert(0, PondSpritesAlpha(model, 0, 1, OPENING_SECONDS));
+    WaterAlpha(sequence, model, 0, 1, OPENING_SECONDS);
+    ParticlesTo(sequence, _topParticlesMaterial, _topInitialColor, 1, PARTICLES_SECONDS);
+    ParticlesTo(sequence, _bottomParticlesMaterial, _bottomInitialColor, 1, PARTICLES_SECONDS);
+    for (KoiView* koi : model.koiPool) {
+        if (koi != nullptr) AnimateKoiFadeIn(*koi, KOI_IN_SECONDS);
+    }
+    return sequence;
+}
+
+Sequence DailyQuestBackgroundAnimation::AnimateBackgroundOut(const DailyQuestBackgroundAnimationModel& model) {
+    if (AnimationRecording::IsOn()) Calls().emplace_back("pond closing");
+    Sequence sequence = Platform::Tween::NewSequence();
+    sequence.Insert(0, PondSpritesAlpha(model, 1, 0, CLOSING_SECONDS));
+    ParticlesTo(sequence, _topParticlesMaterial, _topInitialColor, 0, CLOSING_SECONDS);
+    ParticlesTo(sequence, _bottomParticlesMaterial, _bottomInitialColor, 0, CLOSING_SECONDS);
+    WaterAlpha(sequence, model, 1, 0, CLOSING_SECONDS);
+    for (KoiView* koi : model.koiPool) {
+        if (koi != nullptr) AnimateKoiFadeOut(*koi, KOI_OUT_SECONDS);
+    }
+    return sequence;
+}
+
+void DailyQuestBackgroundAnimation::AnimateKoiFadeIn(KoiView& koi, float duration) {
+    koi.FadeTo(0, 0);
+    koi.FadeTo(1, duration);
+}
+
+void DailyQuestBackgroundAnimation::AnimateKoiFadeOut(KoiView& koi, float duration) {
+    koi.FadeTo(1, 0);
+    koi.FadeTo(0, duration);
+}
+
+}  // namespace Game
