@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "game/animations/AnimationRecording.h"
 #include "game/animations/KoiView.h"
 #include "platform/engine/BaseRenderer.h"
 #include "platform/engine/EngineTweens.h"
@@ -50,7 +49,6 @@ void ParticlesTo(Sequence& sequence, const std::shared_ptr<Platform::Engine::Mat
 }  // namespace
 
 Sequence DailyQuestBackgroundAnimation::AnimateDailyQuestBackgroundOpening(const DailyQuestBackgroundAnimationModel& model) {
-    if (AnimationRecording::IsOn()) Calls().emplace_back("pond opening");
     _topParticlesMaterial = model.topParticles != nullptr ? model.topParticles->GetMaterial() : nullptr;
     _bottomParticlesMaterial = model.bottomParticles != nullptr ? model.bottomParticles->GetMaterial() : nullptr;
     if (_topParticlesMaterial != nullptr) _topInitialColor = _topParticlesMaterial->MainColor();
@@ -68,7 +66,6 @@ Sequence DailyQuestBackgroundAnimation::AnimateDailyQuestBackgroundOpening(const
 }
 
 Sequence DailyQuestBackgroundAnimation::AnimateBackgroundOut(const DailyQuestBackgroundAnimationModel& model) {
-    if (AnimationRecording::IsOn()) Calls().emplace_back("pond closing");
     Sequence sequence = Platform::Tween::NewSequence();
     sequence.Insert(0, PondSpritesAlpha(model, 1, 0, CLOSING_SECONDS));
     ParticlesTo(sequence, _topParticlesMaterial, _topInitialColor, 0, CLOSING_SECONDS);

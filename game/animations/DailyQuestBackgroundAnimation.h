@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "platform/engine/math/Color.h"
@@ -39,8 +38,7 @@ struct DailyQuestBackgroundAnimationModel {
 // - AnimateBackgroundOut: all together over 0.15 s (Linear) the ground and the shadows to clear, the
 //   particle layers' materials to their colour at alpha 0, "_alphaMultiplier" from 1 (set at once)
 //   to 0, and every koi of the pool fades out over 0.17 s.
-// While AnimationRecording is on each call is recorded ("pond opening", "pond closing"). The
-// sequences belong to the caller; main thread only.
+// The sequences belong to the caller; main thread only.
 class DailyQuestBackgroundAnimation {
 public:
     static constexpr float OPENING_SECONDS = 0.35f;
@@ -54,11 +52,6 @@ public:
     Platform::Tween::Sequence AnimateBackgroundOut(const DailyQuestBackgroundAnimationModel& model);
     static void AnimateKoiFadeIn(KoiView& koi, float duration);
     static void AnimateKoiFadeOut(KoiView& koi, float duration);
-
-    static std::vector<std::string>& Calls() {
-        static std::vector<std::string> calls;
-        return calls;
-    }
 
 private:
     std::shared_ptr<Platform::Engine::Material> _topParticlesMaterial;

@@ -39,6 +39,7 @@
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/KoiCollectionButtonController.h"
 #include "game/ui/buttons/KoiCollectionButtonView.h"
+#include "game/ui/layout/FitInParent.h"
 #include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "game/ui/progress/GlowRectProgressBarView.h"
@@ -78,6 +79,7 @@ constexpr Color SOFT_INK{0.74f, 0.91f, 1, 1};
 constexpr Color KOI_PANEL{0.0f, 0.23f, 0.3f, 0.55f};
 constexpr Color GIFT_TOOLTIP_COLOR{0.02f, 0.16f, 0.2f, 0.96f};
 constexpr float ROW_Y[3] = {168, 76, -16};
+constexpr Vector2 PHONE_SCREEN{390, 844};
 // Where the koi of the pond swim: lane centres and radii in pond units, and where each starts; the
 // lanes lie in the open water below the koi bar, so that the koi show beside the interface.
 constexpr Vector2 LANE_CENTRES[6] = {{-0.9f, -3.5f}, {0.9f, -3.1f}, {0, -4.0f}, {-1.1f, -2.9f}, {1.1f, -4.1f}, {0, -3.4f}};
@@ -244,6 +246,11 @@ DailyQuestPopupView& MakeQuestTemplate() {
     auto& view = root.AddComponent<DailyQuestPopupView>();
 
     RectTransform& panel = Stretch(Centred(root, "Panel", {0, 0}, {0, 0}));
+    // Laid out for the phone's screen: on a shorter one (a wide window) the panel shrinks with it,
+    // keeping the close button and the koi button on the screen.
+    auto& fit = panel.GetGameObject().AddComponent<FitInParent>();
+    fit.referenceWidth = PHONE_SCREEN.x;
+    fit.referenceHeight = PHONE_SCREEN.y;
     view.panel = &panel;
     view.animatedBgRect = &panel;
     GameObject& panelObject = panel.GetGameObject();

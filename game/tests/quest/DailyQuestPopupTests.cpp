@@ -585,6 +585,23 @@ TEST_F(DailyQuestPopupTest, ARippleBringsTheTitleBackUntilFourSecondsAfterTheLas
     EXPECT_EQ(view->TotalQuestCount(), total);
 }
 
+TEST_F(DailyQuestPopupTest, OnAWideWindowThePanelShrinksToKeepItsCloseButtonRowsKoiBarAndKoiButtonOnTheScreen) {
+    CollectKoi();
+    Platform::Engine::Screen::SetResolution(1280, 800);
+    StepFrames(2);
+    OpenFromTheMenu();
+    StepFor(3);
+    DailyQuestPopupView* view = View();
+    ASSERT_NE(view, nullptr);
+    std::vector<const Platform::Engine::Component*> parts{view->closeButton, view->dailyQuestMainProgressView, view->collectionButtonView};
+    for (const DailyQuestProgressView* row : view->dailyQuestProgressViewArray) parts.push_back(row);
+    for (const Platform::Engine::Component* part : parts) {
+        const auto area = part->GetGameObject().GetRectTransform()->WorldRect();
+        EXPECT_TRUE(area.x >= 0 && area.x + area.width <= 1280 && area.y >= 0 && area.y + area.height <= 800)
+            << part->GetGameObject().Name() << " at " << area.x << "," << area.y << " " << area.width << "x" << area.height;
+    }
+}
+
 TEST_F(DailyQuestPopupTest, TheYinYangEventFadesThePopupOutAndClosingFadesTheMenuBackIn) {
     OpenFromTheMenu();
     StepFor(3);
