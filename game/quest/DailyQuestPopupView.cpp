@@ -76,10 +76,16 @@ using Platform::Engine::Vector2;
 
 constexpr Color INK{0.88f, 0.98f, 1, 1};
 constexpr Color SOFT_INK{0.74f, 0.91f, 1, 1};
-constexpr Color KOI_PANEL{0.0f, 0.23f, 0.3f, 0.55f};
+// Lighter than the koi bar's track (#003B4D), so that the empty part of the bar shows as a groove,
+// and than the gift boxes' dark tooltip, which opens over it.
+constexpr Color KOI_PANEL{0.04f, 0.34f, 0.4f, 0.7f};
 constexpr Color GIFT_TOOLTIP_COLOR{0.02f, 0.16f, 0.2f, 0.96f};
 constexpr float ROW_Y[3] = {168, 76, -16};
-constexpr Vector2 PHONE_SCREEN{390, 844};
+// What the panel's layout spans about its centre: from the koi button's left edge (x -172) to the
+// close button's right edge (x 182), and from the close button's top (y 402) to the koi button's
+// bottom (y -362), with a few units of room at the top and bottom; a phone's popup area holds it
+// whole.
+constexpr Vector2 PANEL_EXTENT{364, 816};
 // Where the koi of the pond swim: lane centres and radii in pond units, and where each starts; the
 // lanes lie in the open water below the koi bar, so that the koi show beside the interface.
 constexpr Vector2 LANE_CENTRES[6] = {{-0.9f, -3.5f}, {0.9f, -3.1f}, {0, -4.0f}, {-1.1f, -2.9f}, {1.1f, -4.1f}, {0, -3.4f}};
@@ -249,8 +255,8 @@ DailyQuestPopupView& MakeQuestTemplate() {
     // Laid out for the phone's screen: on a shorter one (a wide window) the panel shrinks with it,
     // keeping the close button and the koi button on the screen.
     auto& fit = panel.GetGameObject().AddComponent<FitInParent>();
-    fit.referenceWidth = PHONE_SCREEN.x;
-    fit.referenceHeight = PHONE_SCREEN.y;
+    fit.referenceWidth = PANEL_EXTENT.x;
+    fit.referenceHeight = PANEL_EXTENT.y;
     view.panel = &panel;
     view.animatedBgRect = &panel;
     GameObject& panelObject = panel.GetGameObject();
