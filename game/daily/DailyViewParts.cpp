@@ -3,6 +3,7 @@
 #include "framework/ui/Button.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/layout/TemplateIcons.h"
+#include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
@@ -17,13 +18,7 @@ using Platform::Engine::RectTransform;
 using Platform::Engine::Vector2;
 
 RectTransform& Child(GameObject& parent, const char* name, Vector2 position, Vector2 size, Vector2 anchor) {
-    GameObject& child = GameObject::CreateTemplate(name);
-    child.SetParent(&parent);
-    auto& rect = child.AddComponent<RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
+    return TemplateLayout::Anchored(parent, name, position, size, anchor);
 }
 
 std::shared_ptr<Platform::Engine::Sprite> Rounded(Vector2 size, float radius) {

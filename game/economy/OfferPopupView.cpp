@@ -44,13 +44,7 @@ using Platform::Engine::RectTransform;
 using Platform::Engine::Vector2;
 
 RectTransform& ShopChild(GameObject& parent, const char* name, Vector2 position, Vector2 size, Vector2 anchor = {0.5f, 0.5f}) {
-    GameObject& child = GameObject::CreateTemplate(name);
-    child.SetParent(&parent);
-    auto& rect = child.AddComponent<RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
+    return TemplateLayout::Anchored(parent, name, position, size, anchor);
 }
 
 Image& ShopImage(RectTransform& rect, Platform::Engine::Color color, std::shared_ptr<Platform::Engine::Sprite> sprite = {}) {

@@ -19,12 +19,16 @@ GameObject& TemplateChild(GameObject& parent, std::string name) {
     return child;
 }
 
-RectTransform& Centred(GameObject& parent, std::string name, Vector2 position, Vector2 size) {
+RectTransform& Anchored(GameObject& parent, std::string name, Vector2 position, Vector2 size, Vector2 anchor) {
     auto& rect = TemplateChild(parent, std::move(name)).AddComponent<RectTransform>();
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetAnchors(anchor, anchor);
     rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(position);
     return rect;
+}
+
+RectTransform& Centred(GameObject& parent, std::string name, Vector2 position, Vector2 size) {
+    return Anchored(parent, std::move(name), position, size, {0.5f, 0.5f});
 }
 
 Platform::Engine::Text& CentredText(GameObject& parent, std::string name, Vector2 position, Vector2 size, int fontSize,

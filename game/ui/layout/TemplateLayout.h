@@ -27,6 +27,11 @@ Platform::Engine::RectTransform& Stretch(Platform::Engine::RectTransform& rect);
 // A rectangle on `object` under `parent`, spanning the anchors with no size difference.
 Platform::Engine::RectTransform& Place(Platform::Engine::GameObject& object, Platform::Engine::GameObject& parent,
                                        Platform::Engine::Vector2 anchorMin, Platform::Engine::Vector2 anchorMax);
+// A template child of `parent` with a rectangle of that size, anchored at the point `anchor` of the
+// parent and placed at `position` from it.
+Platform::Engine::RectTransform& Anchored(Platform::Engine::GameObject& parent, std::string name,
+                                          Platform::Engine::Vector2 position, Platform::Engine::Vector2 size,
+                                          Platform::Engine::Vector2 anchor);
 // A template child of `parent` with a rectangle of that size, anchored at the parent's centre and
 // placed at `position` from it.
 Platform::Engine::RectTransform& Centred(Platform::Engine::GameObject& parent, std::string name,
