@@ -39,6 +39,7 @@
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/KoiCollectionButtonController.h"
 #include "game/ui/buttons/KoiCollectionButtonView.h"
+#include "game/ui/buttons/RoundCloseButton.h"
 #include "game/ui/layout/FitInParent.h"
 #include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
@@ -300,20 +301,7 @@ DailyQuestPopupView& MakeQuestTemplate() {
     view.collectionButtonView = &MakeKoiButton(collection);
 
     // The close button, top right.
-    RectTransform& closeRect = Centred(panelObject, "CloseButton", {160, 380}, {44, 44});
-    GameObject& closeObject = closeRect.GetGameObject();
-    auto& close = closeObject.AddComponent<IconButtonView>();
-    close.selfRectTransform = &closeRect;
-    close.backGroundRectTransform = &closeRect;
-    close.backgroundImage = &closeObject.AddComponent<Image>();
-    close.backgroundImage->SetColor({1, 1, 1, 1.0f / 255.0f});
-    close.button = &closeObject.AddComponent<Lanmere::Tandrel::View::Button>();
-    close.backgroundColorImage = &AddImage(closeObject, "Background", {0, 0}, {1, 1}, {1, 1, 1, 0});
-    close.backgroundColorImage->SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(44)));
-    close.iconImage = &AddImage(closeObject, "Icon", {0.22f, 0.22f}, {0.78f, 0.78f}, {0.74f, 0.91f, 1, 1});
-    close.iconImage->SetSprite(TemplateIcons::Icon("close"));
-    closeObject.SetActive(false);
-    view.closeButton = &close;
+    view.closeButton = &MakeRoundCloseButton(panelObject, {160, 380}, {0.74f, 0.91f, 1, 1});
     return view;
 }
 
