@@ -59,6 +59,10 @@ def validate_levels(reader, lexicon, stats):
     return faults
 
 
+# The tutorial level's board stays small, so that its two words read at a glance.
+TUTORIAL_GRID = 5
+
+
 def _tutorial_faults(level):
     horizontal = [w for w in level["Words"] if (w["O"] & ~2) == 0]
     vertical = [w for w in level["Words"] if (w["O"] & ~2) == 1]
@@ -67,6 +71,8 @@ def _tutorial_faults(level):
         faults.append(("tutorial", "level 0: its first horizontal word must use every letter"))
     if not vertical:
         faults.append(("tutorial", "level 0: the swipe tutorial needs a vertical word"))
+    if level["W"] > TUTORIAL_GRID or level["H"] > TUTORIAL_GRID:
+        faults.append(("tutorial", f"level 0: its grid must fit in {TUTORIAL_GRID} x {TUTORIAL_GRID}"))
     return faults
 
 

@@ -116,11 +116,12 @@ def main():
             ("random bytes in the English table", [], {"Localization/English.json": noise}, 1,
              ["Localization/English configuration can not be read: JSON parse failure", "No English text table"]),
             # An unreadable level file is named and the next level is played in its place; with no
-            # readable level after it either, the game stops.
-            ("cut-short tutorial level", ["--frames", "300", "--data-dir", str(folder / "level-data")], {"Levels/English/0.json": tutorial[: len(tutorial) // 2]}, 0,
+            # readable level after it either, the game stops. The tutorial level reads its level once
+            # its intro (about ten seconds) has ended.
+            ("cut-short tutorial level", ["--frames", "1500", "--data-dir", str(folder / "level-data")], {"Levels/English/0.json": tutorial[: len(tutorial) // 2]}, 0,
              ["Levels/English/0.json' cannot be read: it is cut short",
               "Level 0 cannot be played: the next readable level, 1, is played in its place"]),
-            ("no readable level", ["--frames", "300", "--data-dir", str(folder / "no-level-data")],
+            ("no readable level", ["--frames", "1500", "--data-dir", str(folder / "no-level-data")],
              {"Levels/English/0.json": tutorial[: len(tutorial) // 2],
               **{f"Levels/English/{n}.json": None for n in range(1, 21)}}, 1,
              ["Levels/English/0.json' cannot be read: it is cut short", "No level to start: the game stops"]),

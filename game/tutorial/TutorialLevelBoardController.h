@@ -1,12 +1,19 @@
-// Stand-in: runs the scripted first level's board, with the tutorial's own steps (comes with the tutorials)
 #pragma once
 
 #include "game/core/board/BaseBoardController.h"
 
 namespace Game {
 
-// Stand-in of the scripted first level's board controller: the shared board rules only (no hints
-// and no rewarded tile); the tutorial's own steps come with the tutorials.
-class TutorialLevelBoardController final : public BaseBoardController {};
+// The tutorial level's board controller: the shared reaction to found words (the found word's
+// letters shown, the words left counted off) and the shared dismissal; it follows nothing more and
+// never finds words whose cells are all hinted, since the tutorial level has no hints.
+class TutorialLevelBoardController final : public BaseBoardController {
+public:
+    void FollowEvents() override {}
+    void UnfollowEvents() override {}
+    void OnInitialize() override {}
+    void OnDismiss() override {}
+    void CheckLevelCompletion() override {}
+};
 
 }  // namespace Game

@@ -1,29 +1,46 @@
 #include "game/tutorial/TutorialLevelIntroController.h"
 
 #include "framework/context/ContextExtensions.h"
-#include "framework/injection/Injector.h"
-#include "game/shell/MonoActionService.h"
+#include "game/shell/events/EarlyTutorialIntroAnimationFinishedEvent.h"
+#include "game/shell/events/FadeUIEvent.h"
 #include "game/shell/events/TutorialIntroAnimationFinishedEvent.h"
 #include "game/shell/events/TutorialSceneInitializedEvent.h"
 #include "game/shell/settings/GameInfo.h"
+#include "game/telemetry/AnalyticsEventDispatcher.h"
 
 namespace Game {
 
-void TutorialLevelIntroController::Inject(Lanmere::Tandrel::Injector& in) { in(monoActionService_); }
-
-void TutorialLevelIntroController::Initialize() {
-    // The intro's music: unless the first-run language choice already started it.
+void TutorialLevelIntroController::OnInitialize() {
+    SendEvent(this, FadeUIEvent{{}, 0.0f, 0.0f, 1.0f, {}, false});
     if (!GameInfo::LanguageSelectionShowed()) SendEvent(this, TutorialSceneInitializedEvent{});
-    finish_ = monoActionService_->AddCoroutine(FinishNextFrame(), true);
+    OpenView(false, 0);
 }
 
-void TutorialLevelIntroController::Dismiss() {
-    if (monoActionService_ != nullptr) monoActionService_->RemoveCoroutine(finish_);
+void TutorialLevelIntroController::OnBuild() {
+    if (analyticsEventDispatcher != nullptr) analyticsEventDispatcher->IntroStartEvent();
+    TutorialLevelIntroView* view = this->view();
+    if (view == nullptr) return;
+    TutorialLevelIntroModel model;
+    model.onMidCallback = [this] { FogStep(); };
+    model.onAnimationComplete = [this] { StartGameStep(); };
+    model.onSkip = [this] { CloseIntro(); };
+    view->Initialize(model);
 }
 
-Platform::Engine::Routine TutorialLevelIntroController::FinishNextFrame() {
-    co_await Platform::Engine::NextFrame{};
+void TutorialLevelIntroController::OnStartClose() {
+    if (TutorialLevelIntroView* view = this->view()) view->AnimatePopupClosing({});
+}
+
+void TutorialLevelIntroController::FogStep() { SendEvent(this, EarlyTutorialIntroAnimationFinishedEvent{}); }
+
+void TutorialLevelIntroController::StartGameStep() {
+    SendEvent(this, FadeUIEvent{{}, 1.0f, 0.0f, 0.0f, {}, false});
     SendEvent(this, TutorialIntroAnimationFinishedEvent{});
+    CloseIntro();
+}
+
+void TutorialLevelIntroController::CloseIntro() {
+    if (this->view() != nullptr) this->Close();
 }
 
 }  // namespace Game

@@ -1,35 +1,40 @@
-// Stand-in: plays the tutorial level's intro and then hands the level its start (comes with the tutorials)
 #pragma once
 
-#include "framework/context/Hooks.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/RoutineHandle.h"
-
-namespace Lanmere::Tandrel { class Injector; }
+#include "game/tutorial/TutorialLevelIntroView.h"
+#include "game/ui/popups/BasePopupViewController.h"
 
 namespace Game {
 
-class MonoActionService;
-
-// Stand-in of the tutorial level's intro: it shows nothing; it starts the intro's music as the intro
-// does (TutorialSceneInitializedEvent when it initialises, unless the first-run language choice was
-// shown, which sent it already) and says the intro has finished
-// (TutorialIntroAnimationFinishedEvent) on the frame after the scene is set up, once the board and
-// the wheel contexts are built, so the level starts at once. The intro view comes with the
-// tutorials. The wait is scene-local and stopped at Dismiss.
-class TutorialLevelIntroController final : public Lanmere::Tandrel::IInitializable,
-                                           public Lanmere::Tandrel::IDismissible {
+// The tutorial level's intro: when the scene starts it hides the game interface at once, starts the
+// intro's music and screen unless the first-run language choice was ever shown (its popup did so),
+// and queues its full-screen view (no safe area, fade or buttons; opening 1.5 s). Built, it reports
+// "intro_start" and hands the view its steps: the fog step (EarlyTutorialIntroAnimationFinishedEvent,
+// which slides the fog away) and the start-game step (the game interface shown at once,
+// TutorialIntroAnimationFinishedEvent, which starts the level, and the view closed); a skip closes
+// the view first. It follows no events. Scene service of the tutorial level. Main thread only.
+class TutorialLevelIntroController final : public BasePopupViewController<TutorialLevelIntroView> {
 public:
-    void Inject(Lanmere::Tandrel::Injector& in);
+    static constexpr float INTRO_OPENING_DURATION = 1.5f;
 
-    void Initialize() override;
-    void Dismiss() override;
+    bool hasSafeArea() const override { return false; }
+    bool hasFade() const override { return false; }
+    bool HasCloseButton() const override { return false; }
+    bool HasFadeButton() const override { return false; }
+    float OpeningDuration() const override { return INTRO_OPENING_DURATION; }
+
+protected:
+    Game::AnalyticsPopupType AnalyticsPopupType() const override { return Game::AnalyticsPopupType::TutorialLevelIntro; }
+    void FollowEvents() override {}
+    void UnfollowEvents() override {}
+    void OnInitialize() override;
+    void OnDismiss() override {}
+    void OnBuild() override;
+    void OnStartClose() override;
 
 private:
-    Platform::Engine::Routine FinishNextFrame();
-
-    MonoActionService* monoActionService_ = nullptr;
-    Platform::Engine::RoutineHandle finish_;
+    void FogStep();
+    void StartGameStep();
+    void CloseIntro();
 };
 
 }  // namespace Game

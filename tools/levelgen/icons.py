@@ -3,7 +3,8 @@
 check mark, daily calendar, explore compass, profile, streak flame, close cross, the events' plant
 and vase, and the menu's quest flag, gift box, mini-game stones, dash tea bowl, crossed-out ad frame
 and timed offer's stopwatch, the mini-game timer's clock, the koi token's fish, the milestone's star, the music player's play
-mark and note, the gallery's heart, filled and outlined, and the round buttons' progress ring).
+mark and note, the gallery's heart, filled and outlined, the round buttons' progress ring and the
+tutorials' pointing hand).
 
 Each icon is a union and difference of simple shapes given by their signed distance (negative
 inside) in a unit square, y down. A pixel far from every edge is wholly in or out; a pixel near an
@@ -343,6 +344,16 @@ def heart(hollow=False):
     return minus(shape, rounded(shape, -0.07)) if hollow else shape
 
 
+def hand():
+    """A hand pointing up with its index finger, its fingertip at the top left of the square, where
+    the tutorials place the point it touches."""
+    finger = segment(0.40, 0.14, 0.40, 0.56, 0.085)
+    palm = box(0.54, 0.70, 0.22, 0.19, 0.10)
+    knuckles = union(circle(0.58, 0.50, 0.085), circle(0.72, 0.54, 0.075))
+    thumb = segment(0.34, 0.70, 0.22, 0.56, 0.065)
+    return union(finger, palm, knuckles, thumb)
+
+
 def progress_ring():
     """The progress ring round a round button's rim (the button fills it as a sweep)."""
     return ring(0.5, 0.5, 0.46, 0.07)
@@ -389,6 +400,7 @@ ICONS = {
     "heart": heart,
     "hearthollow": lambda: heart(True),
     "ring": progress_ring,
+    "hand": hand,
 }
 
 

@@ -71,7 +71,9 @@
 #include "game/shell/sorting/SortingLayerType.h"
 #include "game/tutorial/MultipleHintTutorialAnimation.h"
 #include "game/tutorial/TutorialLevelIntroController.h"
+#include "game/tutorial/TutorialLevelIntroViewFactory.h"
 #include "game/tutorial/TutorialLevelLogicController.h"
+#include "game/tutorial/TutorialLevelWordController.h"
 #include "game/telemetry/UserActionLogger.h"
 #include "game/ui/colors/InGameColorProvider.h"
 #include "game/ui/layout/SafeAreaRect.h"
@@ -240,13 +242,16 @@ void GameUIMonoInstaller::InstallTutorialLevel(Context& context) {
     context.Register<UserActionLogger>().FromNew().NonLazy();
     context.Register<TEST>().FromInstance(test).NonLazy();
     context.Register<InGameColorProvider>().FromNew().NonLazy();
-    context.Register<GameWordController>().FromNew().To<BaseWordController>().NonLazy();
+    context.Register<TutorialLevelWordController>().FromNew().To<BaseWordController>().NonLazy();
     context.Register<Platform::Engine::Canvas>().FromInstance(canvasWide);
     context.Register<GameUIAlphaHelper>().FromInstance(gameUIAlphaHelper).NonLazy();
     context.Register<PulseHelper>().FromNew();
     InstallTextToasts(context);
     context.Register<ProgressToastMessageViewController>().FromNew();   // nothing here asks for it
     context.Register<SafeAreaRect>().FromInstance(safeAreaAdjuster);
+    context.RegisterFactory<TutorialLevelIntroView, TutorialLevelIntroViewFactory>(&TutorialLevelIntroView::Template())
+        .To<Lanmere::Tandrel::View::IViewSource<TutorialLevelIntroView>>()
+        .ToSelf();
     context.Register<TutorialLevelIntroController>().FromNew().NonLazy();
     context.RegisterFactory<ExtraWordPopupView, ExtraWordPopupFactory>([] { return &ExtraWordPopupView::Template(); })
         .To<Lanmere::Tandrel::View::IViewSource<IExtraWordPopupView>>()

@@ -254,7 +254,7 @@ Lanmere::Tandrel::Context& MakeWheelContextTemplate() {
     installer.shuffleButtonView = &buttonView;
     installer.rectTapArea = &tapArea;
     installer.shuffleTutorialTemplate = &EmptyViewTemplate<ShuffleTutorialView>("ShuffleTutorial");
-    installer.swipeTutorialTemplate = &EmptyViewTemplate<SwipeTutorialView>("SwipeTutorial");
+    installer.swipeTutorialTemplate = &SwipeTutorialView::Template();
     installer.gameplayFeedbackMessageView = &GameplayFeedbackMessageView::Template();
     return context;
 }

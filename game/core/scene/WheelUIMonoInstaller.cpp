@@ -75,7 +75,7 @@ void WheelUIMonoInstaller::HandleTutorialLevel(Context& context) {
 
 void WheelUIMonoInstaller::RegisterSwipeTutorial(Context& context) {
     context.RegisterFactory<SwipeTutorialView, SwipeTutorialFactory>(
-               static_cast<const SwipeTutorialView*>(swipeTutorialTemplate))
+               swipeTutorialTemplate)
         .To<IViewSource<SwipeTutorialView>>();
     context.Register<SwipeTutorialViewController>().FromNew();
     context.Register<SwipeTutorialController>().FromNew().NonLazy();

@@ -33,7 +33,7 @@ public:
     ShuffleButtonView* shuffleButtonView = nullptr;
     RectTapArea* rectTapArea = nullptr;
     ShuffleTutorialView* shuffleTutorialTemplate = nullptr;
-    SwipeTutorialView* swipeTutorialTemplate = nullptr;
+    const SwipeTutorialView* swipeTutorialTemplate = nullptr;
     const GameplayFeedbackMessageView* gameplayFeedbackMessageView = nullptr;
 
 protected:

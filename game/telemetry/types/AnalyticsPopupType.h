@@ -48,6 +48,7 @@ enum class AnalyticsPopupType : std::int32_t {
     DailyCollection = 36,
     Endgame = 37,
     ArenaEntrance = 38,
+    TutorialLevelIntro = 39,
     MiniGamePopup = 41,
 };
 
@@ -90,6 +91,7 @@ constexpr auto EnumMembers(AnalyticsPopupType) {
                       std::pair{AnalyticsPopupType::Loading, std::string_view("Loading")},
                       std::pair{AnalyticsPopupType::DailyCollection, std::string_view("DailyCollection")},
                       std::pair{AnalyticsPopupType::ArenaEntrance, std::string_view("ArenaEntrance")},
+                      std::pair{AnalyticsPopupType::TutorialLevelIntro, std::string_view("TutorialLevelIntro")},
                       std::pair{AnalyticsPopupType::Endgame, std::string_view("Endgame")},
                       std::pair{AnalyticsPopupType::MiniGamePopup, std::string_view("MiniGamePopup")}};
 }

@@ -14,6 +14,7 @@
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/tests/support/ColorContent.h"
 #include "game/tests/support/Finger.h"
+#include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/tests/support/WordFixture.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "platform/engine/GameObject.h"
@@ -57,6 +58,7 @@ protected:
         RegisterColors(context);
         context.Register<TutorialInfo>().FromNew().NonLazy();
         context.Register<LanguageService>().FromNew();
+        context.Register<AnalyticsEventDispatcher>().FromNew();   // what the tutorial level's swipe tutorial reports to
     }
 
     // The scene with the wheel context, before any level.

@@ -3,40 +3,48 @@
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/events/EventScope.h"
-#include "game/shell/events/TutorialIntroAnimationFinishedEvent.h"
 #include "game/shell/events/TutorialSceneInitializedEvent.h"
 #include "game/shell/settings/GameInfo.h"
-#include "game/tests/support/GameFixture.h"
+#include "game/tests/support/PopupFixture.h"
 #include "game/tutorial/TutorialLevelIntroController.h"
+#include "game/tutorial/TutorialLevelIntroViewFactory.h"
 
 namespace Game::Tests {
 namespace {
 
-// The tutorial level's intro in its scene: it starts the intro's music when it initialises (unless
-// the first-run language choice did so before it) and hands the level its start on the next frame.
-class TutorialLevelIntroControllerTest : public GameFixture {
+// The tutorial level's intro in a scene of its own: it starts the intro's music when it initialises
+// (unless the first-run language choice was shown, which did so), reports its start when its view is
+// built and plays its timeline when the view opens.
+class TutorialLevelIntroControllerTest : public PopupFixture {
 protected:
     void InstallProject(Context& context) override {
+        PopupFixture::InstallProject(context);
         auto& hub = context.GetGameObject().AddComponent<MonoActionService>();
         context.Register<MonoActionService>().FromInstance(&hub).NonLazy();
-        EventRegistration::Register(context, EventScope::App);
+        context.RegisterEvent<TutorialSceneInitializedEvent>();
     }
 };
 
-TEST_F(TutorialLevelIntroControllerTest, TheIntroStartsTheMusicUnlessTheLanguageChoiceDidAndThenStartsTheLevel) {
+TEST_F(TutorialLevelIntroControllerTest, TheIntroStartsTheMusicUnlessTheLanguageChoiceDidAndOpensItsTimeline) {
     for (const bool languageChoiceShown : {false, true}) {
         SCOPED_TRACE(languageChoiceShown);
         if (languageChoiceShown) GameInfo::SetLanguageSelectionShowed();
         const auto& music = RecordEvents<TutorialSceneInitializedEvent>();
-        MakeScene([](Context& context) {
+        const std::size_t reports = analytics_.tutorialEvents.size();
+        PopupScene([](Context& context) {
             EventRegistration::Register(context, EventScope::TutorialLevel);
+            context.RegisterFactory<TutorialLevelIntroView, TutorialLevelIntroViewFactory>(&TutorialLevelIntroView::Template())
+                .To<Lanmere::Tandrel::View::IViewSource<TutorialLevelIntroView>>()
+                .ToSelf();
             context.Register<TutorialLevelIntroController>().FromNew().NonLazy();
-        }, "TutorialLevel");
-        const auto& finished = RecordEvents<TutorialIntroAnimationFinishedEvent>();
+        });
         EXPECT_EQ(music.size(), languageChoiceShown ? 0u : 1u);
-        EXPECT_TRUE(finished.empty());
         StepFrames(2);
-        EXPECT_EQ(finished.size(), 1u);
+        auto& intro = Resolve<TutorialLevelIntroController>();
+        ASSERT_NE(intro.view(), nullptr);
+        EXPECT_EQ(analytics_.tutorialEvents.size(), reports + 1);
+        EXPECT_EQ(analytics_.tutorialEvents.back(), "intro_start");
+        EXPECT_FALSE(intro.view()->Timeline().IsEmpty());
     }
 }
 

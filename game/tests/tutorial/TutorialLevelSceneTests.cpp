@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "framework/context/Context.h"
+#include "game/core/logic/BaseGameLogicController.h"
+#include "game/core/wheel/Letter.h"
+#include "game/core/wheel/WheelView.h"
+#include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/SwipeTutorialItem.h"
+#include "game/shell/events/EarlyTutorialIntroAnimationFinishedEvent.h"
+#include "game/shell/events/FadeUIEvent.h"
+#include "game/shell/events/TutorialIntroAnimationFinishedEvent.h"
+#include "game/tests/support/PictureProbe.h"
+#include "game/tests/support/PlayFixture.h"
+#include "game/tests/support/RecordedAnalytics.h"
+#include "game/tests/support/Finger.h"
+#include "game/tutorial/SwipeTutorialController.h"
+#include "game/tutorial/SwipeTutorialView.h"
+#include "game/tutorial/SwipeTutorialViewController.h"
+#include "game/tutorial/TutorialLevelIntroController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+
+namespace Game::Tests {
+namespace {
+
+using Lanmere::Tandrel::Context;
+
+// A first start from a fresh data folder: the tutorial level with its intro and its swipe tutorial.
+class TutorialLevelSceneTest : public PlayFixture {
+protected:
+    // Steps until the intro's timeline runs; the game time it started at.
+    double StartIntro() {
+        StartGame();
+        for (int i = 0; i < 1200; ++i) {
+            Step();
+            if (TutorialLevelIntroView* view = IntroView(); view != nullptr && !view->Timeline().IsEmpty()) {
+                return App().Time();
+            }
+        }
+        ADD_FAILURE() << "the intro did not start";
+        return 0;
+    }
+    static TutorialLevelIntroView* IntroView() {
+        Context* ui = GameUI();
+        auto* intro = ui != nullptr ? ui->Resolve<TutorialLevelIntroController>(nullptr, Lanmere::Tandrel::ServiceType::DEFAULT_ID, false)
+                                    : nullptr;
+        return intro != nullptr ? intro->view() : nullptr;
+    }
+    static Context* WheelContext() {
+        Context* ui = GameUI();
+        return ui != nullptr && ui->ChildContexts().size() >= 2 ? ui->ChildContexts().at(1) : nullptr;
+    }
+    static SwipeTutorialController* Swipe() {
+        Context* wheel = WheelContext();
+        return wheel != nullptr ? wheel->Resolve<SwipeTutorialController>(nullptr, Lanmere::Tandrel::ServiceType::DEFAULT_ID, false)
+                                : nullptr;
+    }
+    static SwipeTutorialView* SwipeView() {
+        Context* wheel = WheelContext();
+        auto* controller = wheel != nullptr ? wheel->Resolve<SwipeTutorialViewController>(
+                                                  nullptr, Lanmere::Tandrel::ServiceType::DEFAULT_ID, false)
+                                            : nullptr;
+        return controller != nullptr ? controller->TutorialView() : nullptr;
+    }
+    // Every T sent on the tutorial level's bus from now on, with the game time it came at.
+    template <class T>
+    std::shared_ptr<std::vector<double>> RecordTimes() {
+        auto times = std::make_shared<std::vector<double>>();
+        Platform::Engine::Application* app = &App();
+        GameUI()->FollowEvent<T>(Lanmere::Tandrel::Listener<void(const T&)>::FromCallable(
+            [times, app](const T&) { times->push_back(app->Time()); }, "RecordTimes"), nullptr, 0);
+        return times;
+    }
+    void StepUntil(const std::function<bool()>& done, int limit = 1800) {
+        for (int i = 0; i < limit && !done(); ++i) Step();
+    }
+    void Tap(Platform::Engine::Vector2 at) {
+        finger.Press(at);
+        finger.Release();
+    }
+    bool Has(const std::string& line) const {
+        return std::find(analytics_.tutorialEvents.begin(), analytics_.tutorialEvents.end(), line) != analytics_.tutorialEvents.end();
+    }
+
+    RecordedAnalytics analytics_;
+};
+
+TEST_F(TutorialLevelSceneTest, TheIntroPlaysItsLinesThenTheFogAndStartsTheLevel) {
+    const double start = StartIntro();
+    EXPECT_TRUE(Has("intro_start"));
+    EXPECT_EQ(Logic()->CurrentLevel(), nullptr) << "the level waits for the intro";
+    auto fog = RecordTimes<EarlyTutorialIntroAnimationFinishedEvent>();
+    auto finished = RecordTimes<TutorialIntroAnimationFinishedEvent>();
+    TutorialLevelIntroView* view = IntroView();
+    Tap({540, 960});   // before 2.75 s: no skip
+    StepUntil([&] { return App().Time() - start > 2.5; });
+    Tap({540, 960});
+    EXPECT_FALSE(Has("tap_to_skip reason=intro"));
+    EXPECT_TRUE(view->LineStarted(0));
+    EXPECT_FALSE(view->LineStarted(1));
+
+    StepUntil([&] { return !finished->empty(); }, 900);
+    ASSERT_EQ(fog->size(), 1u);
+    ASSERT_EQ(finished->size(), 1u);
+    EXPECT_NEAR(fog->front() - start, 8.6, 0.05);
+    EXPECT_NEAR(finished->front() - start, 9.6, 0.05);
+    EXPECT_FALSE(Has("tap_to_skip reason=intro"));
+    ASSERT_NE(WaitForLevel(), nullptr);
+    EXPECT_EQ(IntroView(), nullptr) << "the intro has closed";
+}
+
+TEST_F(TutorialLevelSceneTest, ATapAfterItsFirstSecondsSkipsTheIntroOnce) {
+    const double start = StartIntro();
+    auto fog = RecordTimes<EarlyTutorialIntroAnimationFinishedEvent>();
+    auto finished = RecordTimes<TutorialIntroAnimationFinishedEvent>();
+    TutorialLevelIntroView* view = IntroView();
+    StepUntil([&] { return App().Time() - start > 3.5; });
+    const double tapped = App().Time();
+    Tap({540, 960});
+    Tap({540, 960});
+    EXPECT_TRUE(Has("tap_to_skip reason=intro"));
+    EXPECT_EQ(std::count(analytics_.tutorialEvents.begin(), analytics_.tutorialEvents.end(), "tap_to_skip reason=intro"), 1);
+    ASSERT_EQ(fog->size(), 1u);
+    EXPECT_LT(fog->front() - tapped, 0.1) << "the fog goes at the tap";
+    EXPECT_FALSE(view->LineStarted(1)) << "a line not yet shown stays untouched";
+    StepUntil([&] { return !finished->empty(); }, 120);
+    ASSERT_EQ(finished->size(), 1u);
+    EXPECT_NEAR(finished->front() - tapped, 0.2, 0.06);
+    StepUntil([] { return false; }, 9 * 60);
+    EXPECT_EQ(finished->size(), 1u) << "the level is started once";
+    EXPECT_EQ(fog->size(), 1u);
+}
+
+TEST_F(TutorialLevelSceneTest, TheHandTracesEachTutorialWordUnderThePanelThatAsksForIt) {
+    StartIntro();
+    ASSERT_NE(WaitForLevel(), nullptr);
+    StepUntil([] { return Swipe() != nullptr && Swipe()->IsActive(); });
+    SwipeTutorialController* swipe = Swipe();
+    SwipeTutorialView* view = SwipeView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(Has("tutorial_shown screen=SwipeTutorial"));
+    EXPECT_EQ(view->tutorialText->GetText(), "Swipe across the letters to spell EAT");
+    // The panel stands above the word preview.
+    const auto panel = Picture::AreaOf(view->panelRectTransform);
+    const auto preview = Picture::AreaOf(Wheel()->PreviewRectTransform());
+    EXPECT_GT(panel.y, preview.y + preview.height);
+    // The hand visits E, A and T, and the letters take touches above the view.
+    const auto path = swipe->GetSwipePath();
+    ASSERT_EQ(path.size(), 3u);
+    std::string spelled;
+    for (const auto& point : path) {
+        for (Letter* letter : Wheel()->GetLetters()) {
+            if (letter->GetGameObject().Position().x == point.x && letter->GetGameObject().Position().y == point.y) spelled += letter->l;
+        }
+    }
+    EXPECT_EQ(spelled, "EAT");
+    for (Letter* letter : Wheel()->GetLetters()) {
+        auto* canvas = letter->GetGameObject().GetComponent<Platform::Engine::Canvas>();
+        ASSERT_NE(canvas, nullptr);
+        EXPECT_EQ(canvas->SortingLayerName(), "TutorialOverlay");
+        EXPECT_EQ(canvas->SortingOrder(), 5);
+    }
+
+    finger.Swipe(WordPath(*Wheel(), "EAT"));
+    StepFrames(90);
+    EXPECT_EQ(swipe->Stage(), SwipeTutorialStage::Second);
+    EXPECT_EQ(view->tutorialText->GetText(), "Well done! Now spell ATE");
+    EXPECT_EQ(view->WheelSwipePath().size(), 3u);
+
+    finger.Swipe(WordPath(*Wheel(), "ATE"));
+    StepFrames(10);
+    EXPECT_FALSE(swipe->IsActive());
+    EXPECT_TRUE(Has("tutorial_close screen=SwipeTutorial reason=LevelFinished"));
+    EXPECT_EQ(Resolve<PlayerInventory>().Get<SwipeTutorialItem>(), 1);
+    for (Letter* letter : Wheel()->GetLetters()) {
+        EXPECT_EQ(letter->GetGameObject().GetComponent<Platform::Engine::Canvas>(), nullptr) << "the highlight is gone";
+    }
+}
+
+TEST_F(TutorialLevelSceneTest, TheSecondWordFirstEndsTheTutorialAndAGameFadeHidesAndRestartsTheHand) {
+    StartIntro();
+    ASSERT_NE(WaitForLevel(), nullptr);
+    StepUntil([] { return SwipeView() != nullptr && !SwipeView()->HandSequence().IsEmpty(); });
+    SwipeTutorialView* view = SwipeView();
+    ASSERT_NE(view, nullptr);
+
+    GameUI()->SendEvent(FadeUIEvent{{}, 0.4f, 0.3f, 1.0f, {}, false}, nullptr);
+    Step();
+    EXPECT_TRUE(view->HandSequence().IsEmpty()) << "the hand stops";
+    EXPECT_FLOAT_EQ(view->handImage->GetColor().a, 0);
+    StepFrames(30);
+    GameUI()->SendEvent(FadeUIEvent{{}, 1.0f, 0.4f, 0.2f, {}, false}, nullptr);
+    Step();
+    EXPECT_FALSE(view->HandSequence().IsEmpty()) << "the hand starts again";
+    const float textAlpha = view->tutorialText->GetColor().a;
+    EXPECT_GE(textAlpha, 0.2f);
+    EXPECT_LT(textAlpha, 0.6f) << "the text fades from the event's start value";
+    StepFrames(30);
+    EXPECT_FLOAT_EQ(view->tutorialText->GetColor().a, 1);
+
+    finger.Swipe(WordPath(*Wheel(), "ATE"));
+    StepFrames(10);
+    EXPECT_FALSE(Swipe()->IsActive());
+    EXPECT_EQ(Swipe()->Stage(), SwipeTutorialStage::First);
+    EXPECT_TRUE(Has("tutorial_close screen=SwipeTutorial reason=LevelFinished"));
+}
+
+// What the player sees: the intro's first line, then the panel and the hand over the wheel.
+TEST_F(TutorialLevelSceneTest, TheIntroLineThePanelAndTheHandAreDrawn) {
+    const double start = StartIntro();
+    TutorialLevelIntroView* intro = IntroView();
+    StepUntil([&] { return App().Time() - start >= 1.5; });
+    {
+        auto frame = Picture::Render("tutorial_intro_line");
+        const auto line = Picture::AreaOf(intro->firstLineText);
+        EXPECT_GT(Picture::Ink(*frame, line), 50) << "the first line's glyphs are drawn";
+    }
+    ASSERT_NE(WaitForLevel(), nullptr);
+    StepUntil([] { return SwipeView() != nullptr && SwipeView()->OrbAnimationEnded(); });
+    SwipeTutorialView* view = SwipeView();
+    ASSERT_NE(view, nullptr);
+    const double handStart = App().Time() + SwipeTutorialView::HAND_DELAY;
+    StepUntil([&] { return App().Time() >= handStart + 0.4; });
+    auto pressed = Picture::Render("tutorial_swipe_hand");
+    const auto panel = Picture::AreaOf(view->panelRectTransform);
+    EXPECT_GT(Picture::Ink(*pressed, panel), 50) << "the panel's text is drawn";
+    // The palm of the hand picture, in the hand's rectangle.
+    const auto palm = [&] {
+        const auto area = Picture::AreaOf(view->handImage);
+        return Platform::Engine::Vector2{area.x + 0.54f * area.width, area.y + 0.3f * area.height};
+    };
+    const Platform::Engine::Color handColour = view->handImage->GetColor();
+    EXPECT_TRUE(Picture::Near(Picture::Pixel(*pressed, palm()), handColour, 40)) << "the hand is drawn over the wheel";
+    StepUntil([&] { return App().Time() >= handStart + 3.5; });
+    auto resting = Picture::Render("tutorial_swipe_rest");
+    EXPECT_FALSE(Picture::Near(Picture::Pixel(*resting, palm()), handColour, 40)) << "the hand rests unseen";
+}
+
+}  // namespace
+}  // namespace Game::Tests
