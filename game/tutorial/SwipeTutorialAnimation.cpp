@@ -110,6 +110,10 @@ Tween::Sequence SwipeTutorialAnimation::AnimateSwipeTutorialHand(std::shared_ptr
 
     ObjectRef<RectTransform> handRef(hand);
     ObjectRef<GameObject> trail(model->swipeTrail);
+    // Every cycle starts on the first letter, wherever the last one ended.
+    sequence.AppendCallback([handRef, h0] {
+        if (handRef) handRef->GetGameObject().SetPosition(h0);
+    });
     sequence.Append(PT::GraphicAlpha(model->tutorialHandImage, 1, HAND_FADE_IN));
     sequence.AppendCallback([handRef, trail] {
         if (!handRef) return;

@@ -14,6 +14,8 @@
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/tests/support/ColorContent.h"
 #include "game/tests/support/Finger.h"
+#include "game/shell/events/SwipeTutorialEvent.h"
+#include "game/shell/scenes/SceneController.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/tests/support/WordFixture.h"
 #include "game/ui/colors/ColorProvider.h"
@@ -68,6 +70,8 @@ protected:
         const Context* prefab = &WheelTemplates::MakeWheelContextTemplate();
         Context& scene = MakeScene([prefab](Context& c) {
             EventRegistration::Register(c, EventScope::Game);
+            // What the tutorial level's swipe tutorial follows besides.
+            if (SceneController::IsTutorialLevelScene()) c.RegisterEvent<SwipeTutorialEvent>();
             InstallTextToasts(c);
             c.Register<GameWordController>().FromNew().ToSelf().To<BaseWordController>().NonLazy();
             // The canvas lives in the scene, so the wheel context goes with it.

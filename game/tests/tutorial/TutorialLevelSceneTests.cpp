@@ -1,18 +1,35 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "framework/context/Context.h"
+#include "game/core/levels/Level.h"
 #include "game/core/logic/BaseGameLogicController.h"
+#include "game/core/save/LevelInGameSaveDataController.h"
 #include "game/core/wheel/Letter.h"
 #include "game/core/wheel/WheelView.h"
 #include "game/economy/inventory/PlayerInventory.h"
+#include "game/economy/items/CoinItem.h"
+#include "game/economy/items/LevelNumberItem.h"
 #include "game/economy/items/SwipeTutorialItem.h"
+#include "game/shell/events/AdminLevelPassEvent.h"
+#include "game/shell/events/CompleteLevelEvent.h"
 #include "game/shell/events/EarlyTutorialIntroAnimationFinishedEvent.h"
+#include "game/shell/events/ExtraWordFoundAgainEvent.h"
+#include "game/shell/events/ExtraWordFoundEvent.h"
 #include "game/shell/events/FadeUIEvent.h"
+#include "game/shell/events/LastWordFoundEvent.h"
+#include "game/shell/events/SwipeTutorialEvent.h"
+#include "game/shell/events/WheelCreatedEvent.h"
+#include "game/shell/events/WordFoundEvent.h"
+#include "game/shell/remote/RemoteConfigController.h"
+#include "game/shell/settings/GameInfo.h"
 #include "game/shell/events/TutorialIntroAnimationFinishedEvent.h"
+#include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/tests/support/PictureProbe.h"
 #include "game/tests/support/PlayFixture.h"
 #include "game/tests/support/RecordedAnalytics.h"
@@ -78,6 +95,26 @@ protected:
             [times, app](const T&) { times->push_back(app->Time()); }, "RecordTimes"), nullptr, 0);
         return times;
     }
+    // Every T sent on the tutorial level's bus from now on, with the game time it came at.
+    template <class T>
+    std::shared_ptr<std::vector<std::pair<double, T>>> RecordAt() {
+        auto records = std::make_shared<std::vector<std::pair<double, T>>>();
+        Platform::Engine::Application* app = &App();
+        GameUI()->FollowEvent<T>(Lanmere::Tandrel::Listener<void(const T&)>::FromCallable(
+            [records, app](const T& event) { records->emplace_back(app->Time(), event); }, "RecordAt"), nullptr, 0);
+        return records;
+    }
+    // The intro skipped by the first tap it takes; the level once its letters can be picked.
+    Level* SkipIntro() {
+        const double start = StartIntro();
+        StepUntil([&] { return App().Time() - start > 2.9; });
+        Tap({540, 960});
+        return WaitForLevel();
+    }
+    void Spell(const std::string& word) {
+        finger.Swipe(WordPath(*Wheel(), word));
+        StepFrames(30);
+    }
     void StepUntil(const std::function<bool()>& done, int limit = 1800) {
         for (int i = 0; i < limit && !done(); ++i) Step();
     }
@@ -130,6 +167,11 @@ TEST_F(TutorialLevelSceneTest, ATapAfterItsFirstSecondsSkipsTheIntroOnce) {
     ASSERT_EQ(fog->size(), 1u);
     EXPECT_LT(fog->front() - tapped, 0.1) << "the fog goes at the tap";
     EXPECT_FALSE(view->LineStarted(1)) << "a line not yet shown stays untouched";
+    EXPECT_FALSE(view->secondLineText->GetGameObject().ActiveSelf());
+    StepUntil([&] { return App().Time() - tapped >= 0.15; });
+    ASSERT_TRUE(finished->empty());
+    EXPECT_GT(view->firstLineText->GetColor().a, 0.3f) << "over 0.5 s";
+    EXPECT_LT(view->firstLineText->GetColor().a, 0.85f);
     StepUntil([&] { return !finished->empty(); }, 120);
     ASSERT_EQ(finished->size(), 1u);
     EXPECT_NEAR(finished->front() - tapped, 0.2, 0.06);
@@ -169,10 +211,20 @@ TEST_F(TutorialLevelSceneTest, TheHandTracesEachTutorialWordUnderThePanelThatAsk
     }
 
     finger.Swipe(WordPath(*Wheel(), "EAT"));
-    StepFrames(90);
+    StepFrames(30);
     EXPECT_EQ(swipe->Stage(), SwipeTutorialStage::Second);
+    EXPECT_FLOAT_EQ(view->handImage->GetColor().a, 0) << "the release that found the word is swallowed: the hand waits 1 s";
+    StepFrames(60);
     EXPECT_EQ(view->tutorialText->GetText(), "Well done! Now spell ATE");
     EXPECT_EQ(view->WheelSwipePath().size(), 3u);
+    EXPECT_GT(view->handImage->GetColor().a, 0.5f);
+    // Only that one release: a touch hides the hand, its release brings it back at once.
+    const auto letter = WordPath(*Wheel(), "A").front();
+    finger.Press(letter);
+    EXPECT_FLOAT_EQ(view->handImage->GetColor().a, 0);
+    finger.Release();
+    StepFrames(20);
+    EXPECT_GT(view->handImage->GetColor().a, 0.5f);
 
     finger.Swipe(WordPath(*Wheel(), "ATE"));
     StepFrames(10);
@@ -210,6 +262,132 @@ TEST_F(TutorialLevelSceneTest, TheSecondWordFirstEndsTheTutorialAndAGameFadeHide
     EXPECT_FALSE(Swipe()->IsActive());
     EXPECT_EQ(Swipe()->Stage(), SwipeTutorialStage::First);
     EXPECT_TRUE(Has("tutorial_close screen=SwipeTutorial reason=LevelFinished"));
+}
+
+TEST_F(TutorialLevelSceneTest, PassingTheLevelEndsTheFirstRunAtOnceAndOpensTheEndScreenOneAndAHalfSecondsLater) {
+    ASSERT_NE(SkipIntro(), nullptr);
+    EXPECT_EQ(Resolve<AnalyticsEventDispatcher>().tutorialLevelStarts, 1);
+    auto& inventory = Resolve<PlayerInventory>();
+    const std::int32_t coins = inventory.Get<CoinItem>();
+    auto lastWord = RecordAt<LastWordFoundEvent>();
+    auto completed = RecordAt<CompleteLevelEvent>();
+    Spell("ETA");   // an accepted extra word: it is not counted at the level's end
+    Spell("EAT");
+    Spell("ATE");
+    EXPECT_TRUE(GameInfo::IsFirstRun()) << "nothing ends before the last word";
+    Spell("TEA");
+    ASSERT_EQ(lastWord->size(), 1u);
+    const LastWordFoundEvent& found = lastWord->front().second;
+    EXPECT_EQ(found.ExtraWordCount, 0);
+    EXPECT_EQ(found.UsedHintCount, 0);
+    EXPECT_TRUE(found.IsSameSession) << "the first session";
+    EXPECT_EQ(inventory.Get<LevelNumberItem>(), 1);
+    EXPECT_FALSE(GameInfo::IsFirstRun());
+    EXPECT_EQ(inventory.Get<CoinItem>(), coins + RemoteConfigController::GetInitialCoin());
+    EXPECT_GT(RemoteConfigController::GetInitialCoin(), 0);
+    StepUntil([&] { return !completed->empty(); }, 240);
+    ASSERT_EQ(completed->size(), 1u);
+    EXPECT_NEAR(completed->front().first - lastWord->front().first, 1.5, 0.05);
+    GameUI()->SendEvent(AdminLevelPassEvent{}, nullptr);
+    StepFrames(120);
+    EXPECT_EQ(completed->size(), 1u) << "an ended level passes once";
+    EXPECT_EQ(inventory.Get<LevelNumberItem>(), 1);
+}
+
+TEST_F(TutorialLevelSceneTest, AnAdminPassEndsTheLevelWithoutTheDelay) {
+    ASSERT_NE(SkipIntro(), nullptr);
+    auto lastWord = RecordAt<LastWordFoundEvent>();
+    auto completed = RecordAt<CompleteLevelEvent>();
+    GameUI()->SendEvent(AdminLevelPassEvent{}, nullptr);
+    StepUntil([&] { return !completed->empty(); }, 60);
+    ASSERT_EQ(lastWord->size(), 1u);
+    ASSERT_EQ(completed->size(), 1u);
+    EXPECT_LT(completed->front().first - lastWord->front().first, 0.05);
+    EXPECT_EQ(Resolve<PlayerInventory>().Get<LevelNumberItem>(), 1);
+    EXPECT_FALSE(GameInfo::IsFirstRun());
+}
+
+// A player who quits in the middle of the tutorial level finds it again at the next start: the board
+// empty again, though its in-level save (here with a found word and an extra word) is kept and its
+// extra word stays found, and the swipe tutorial shown again.
+TEST_F(TutorialLevelSceneTest, AQuitMidLevelOpensTheTutorialLevelAgainWithAnEmptyBoardAndTheSavedExtrasKept) {
+    ASSERT_NE(SkipIntro(), nullptr);
+    StepUntil([] { return Swipe() != nullptr && Swipe()->IsActive(); });
+    Spell("EAT");
+    ASSERT_TRUE(Logic()->CurrentLevel()->Words[0].Found);
+    auto* save = dynamic_cast<LevelInGameSaveDataController*>(
+        GameUI()->Resolve<ISaveDataController>(nullptr, Lanmere::Tandrel::ServiceType::DEFAULT_ID, false));
+    ASSERT_NE(save, nullptr);
+    save->SaveData().OnExtraFordWord("ETA");
+    save->SaveGameData();
+    NewProcess();
+    StartGame();
+    ASSERT_NE(SkipIntro(), nullptr) << "the tutorial level again";
+    EXPECT_TRUE(GameInfo::IsFirstRun());
+    EXPECT_EQ(Resolve<PlayerInventory>().Get<LevelNumberItem>(), 0);
+    Level* level = Logic()->CurrentLevel();
+    for (const Word& word : level->Words) EXPECT_FALSE(word.Found) << word.V;
+    StepUntil([] { return Swipe() != nullptr && Swipe()->IsActive(); });
+    ASSERT_NE(Swipe(), nullptr);
+    EXPECT_TRUE(Swipe()->IsActive()) << "the swipe tutorial plays again";
+    auto again = RecordAt<ExtraWordFoundAgainEvent>();
+    auto extra = RecordAt<ExtraWordFoundEvent>();
+    Spell("ETA");
+    EXPECT_EQ(again->size(), 1u) << "the saved extra word stays found";
+    EXPECT_TRUE(extra->empty());
+    auto lastWord = RecordAt<LastWordFoundEvent>();
+    Spell("EAT");
+    Spell("ATE");
+    Spell("TEA");
+    ASSERT_EQ(lastWord->size(), 1u);
+    EXPECT_EQ(lastWord->front().second.ExtraWordCount, 0);
+    EXPECT_FALSE(lastWord->front().second.IsSameSession) << "the second session";
+}
+
+// A level without a vertical word: the second stage has no hand path and an empty placeholder; the
+// first word found again in the second stage changes nothing.
+TEST_F(TutorialLevelSceneTest, AMissingSecondWordLeavesTheHandStillAndItsPlaceholderEmpty) {
+    const double start = StartIntro();
+    // Right after the level logic's own event: the tutorial, already playing, keeps the words it is
+    // told (its first word stays EAT) and does not start again.
+    auto sent = std::make_shared<bool>(false);
+    GameUI()->FollowEvent<WheelCreatedEvent>(Lanmere::Tandrel::Listener<void(const WheelCreatedEvent&)>::FromCallable(
+        [sent](const WheelCreatedEvent&) {
+            if (std::exchange(*sent, true)) return;
+            SwipeTutorialEvent event;
+            event.FirstWord = "EAT";
+            GameUI()->SendEvent(event, nullptr);
+        }, "OnlyAHorizontalWord"), nullptr, 1);
+    StepUntil([&] { return App().Time() - start > 2.9; });
+    Tap({540, 960});
+    ASSERT_NE(WaitForLevel(), nullptr);
+    StepUntil([] { return SwipeView() != nullptr && !SwipeView()->HandSequence().IsEmpty(); });
+    SwipeTutorialController* swipe = Swipe();
+    SwipeTutorialView* view = SwipeView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(*sent);
+    EXPECT_EQ(swipe->SwipeWord(), "EAT");
+
+    // A word that is neither: the stage stays, its release brings the hand back at once.
+    finger.Swipe(WordPath(*Wheel(), "TEA"));
+    StepFrames(20);
+    EXPECT_EQ(swipe->Stage(), SwipeTutorialStage::First);
+    EXPECT_GT(view->handImage->GetColor().a, 0.5f);
+
+    finger.Swipe(WordPath(*Wheel(), "EAT"));
+    StepFrames(120);
+    EXPECT_EQ(swipe->Stage(), SwipeTutorialStage::Second);
+    EXPECT_TRUE(swipe->GetSwipePath().empty());
+    EXPECT_TRUE(view->WheelSwipePath().empty());
+    EXPECT_FLOAT_EQ(view->handImage->GetColor().a, 0) << "no hand without a path";
+    EXPECT_EQ(view->tutorialText->GetText(), "Well done! Now spell ");
+
+    Level* level = Logic()->CurrentLevel();
+    GameUI()->SendEvent(WordFoundEvent{{}, &level->Words[0], false}, nullptr);
+    StepFrames(10);
+    EXPECT_EQ(swipe->Stage(), SwipeTutorialStage::Second);
+    EXPECT_TRUE(swipe->IsActive());
+    EXPECT_EQ(view->tutorialText->GetText(), "Well done! Now spell ");
 }
 
 // What the player sees: the intro's first line, then the panel and the hand over the wheel.
