@@ -87,8 +87,8 @@ KoiInventoryHolderView& MakeHolderTemplate() {
     view.starImage = &AddImage(root, "Star", {0.72f, 0.8f}, {0.92f, 0.94f}, {1, 0.92f, 0.6f, 1});
     view.starImage->SetSprite(TemplateIcons::Icon("star"));
 
-    view.cardKoiShadowGraphic = &HolderKoi(root, "KoiShadow", {4, 12});
-    view.cardKoiGraphic = &HolderKoi(root, "Koi", {0, 16});
+    view.cardKoiShadowGraphic = &KoiInventoryHolderView::MakeCardKoi(root, "KoiShadow", {4, 12});
+    view.cardKoiGraphic = &KoiInventoryHolderView::MakeCardKoi(root, "Koi", {0, 16});
 
     RectTransform& buttonRect = Centred(root, "ChangeButton", {0, -56}, {84, 28});
     GameObject& buttonObject = buttonRect.GetGameObject();
@@ -123,6 +123,10 @@ KoiInventoryHolderView& MakeHolderTemplate() {
 }  // namespace
 
 KoiInventoryHolderView& KoiInventoryHolderView::MakeTemplate() { return MakeHolderTemplate(); }
+
+SkeletonGraphic& KoiInventoryHolderView::MakeCardKoi(GameObject& parent, const char* name, Platform::Engine::Vector2 position) {
+    return HolderKoi(parent, name, position);
+}
 
 const KoiInventoryHolderView& KoiInventoryHolderView::Template() { return Platform::Engine::MemoTemplate<&MakeHolderTemplate>(); }
 

@@ -9,10 +9,12 @@
 #include "game/ui/popups/BaseView.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/tween/Sequence.h"
 
 namespace Platform::Engine {
 class CloneMap;
+class GameObject;
 class Image;
 class Material;
 class ParticleSystem;
@@ -57,6 +59,10 @@ public:
 
     static KoiInventoryHolderView& MakeTemplate();
     static const KoiInventoryHolderView& Template();
+    // A card's koi for a template: the pond koi's skeleton idling "Card/Card_Idle" in the UI, centred
+    // on `position` of `parent` (the koi selection's cards draw theirs the same way).
+    static Platform::Engine::SkeletonGraphic& MakeCardKoi(Platform::Engine::GameObject& parent, const char* name,
+                                                          Platform::Engine::Vector2 position);
 
     KoiInventoryHolderView() = default;
     KoiInventoryHolderView(const KoiInventoryHolderView& other);

@@ -38,6 +38,8 @@
 #include "game/quest/KoiClaimPopupViewController.h"
 #include "game/quest/KoiIntroductionPopupView.h"
 #include "game/quest/KoiIntroductionPopupViewController.h"
+#include "game/quest/KoiSelectionPopupView.h"
+#include "game/quest/KoiSelectionPopupViewController.h"
 #include "game/daily/StreakPopupView.h"
 #include "game/daily/StreakPopupViewController.h"
 #include "game/economy/AdBreakViewController.h"
@@ -205,6 +207,10 @@ void GameUIMonoInstaller::Install(Context& context) {
         .To<Lanmere::Tandrel::View::IViewSource<IKoiIntroductionPopupView>>()
         .ToSelf();
     context.Register<KoiIntroductionPopupViewController>().FromNew().NonLazy();
+    context.RegisterFactory<KoiSelectionPopupView, KoiSelectionPopupFactory>([] { return &KoiSelectionPopupView::Template(); })
+        .To<Lanmere::Tandrel::View::IViewSource<IKoiSelectionPopupView>>()
+        .ToSelf();
+    context.Register<KoiSelectionPopupViewController>().FromNew().NonLazy();
     context.RegisterFactory<TimedOfferPopupView, TimedOfferViewFactory>([] { return &TimedOfferPopupView::Template(); })
         .To<Lanmere::Tandrel::View::IViewSource<TimedOfferPopupView>>()
         .ToSelf();

@@ -25,6 +25,8 @@
 #include "game/quest/KoiClaimPopupViewController.h"
 #include "game/quest/KoiIntroductionPopupView.h"
 #include "game/quest/KoiIntroductionPopupViewController.h"
+#include "game/quest/KoiSelectionPopupView.h"
+#include "game/quest/KoiSelectionPopupViewController.h"
 #include "game/quest/YinYangPopupView.h"
 #include "game/quest/YinYangPopupViewController.h"
 #include "game/daily/DailyTransitionHelper.h"
@@ -358,6 +360,8 @@ public:
         context.Register<KoiClaimPopupViewController>().FromNew().NonLazy();
         Factory<KoiIntroductionPopupView, KoiIntroductionPopupFactory, IKoiIntroductionPopupView>(context, &KoiIntroductionPopupView::Template);
         context.Register<KoiIntroductionPopupViewController>().FromNew().NonLazy();
+        Factory<KoiSelectionPopupView, KoiSelectionPopupFactory, IKoiSelectionPopupView>(context, &KoiSelectionPopupView::Template);
+        context.Register<KoiSelectionPopupViewController>().FromNew().NonLazy();
         Factory<YinYangPopupView, YinYangPopupViewFactory>(context, &YinYangPopupView::Template);
         context.Register<YinYangPopupViewController>().FromNew().NonLazy();
         context.Register<KintsugiPopupViewController>().FromNew().NonLazy();

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "game/seasonal/ui/UIAlphaAdjuster.h"
-#include "game/menu/KoiCollectionScroll.h"
 #include "game/menu/ProfileDataCard.h"
+#include "game/quest/KoiCollectionScroll.h"
 #include "game/quest/KoiSelectionCard.h"
+#include "game/seasonal/ui/UIAlphaAdjuster.h"
 #include "game/tests/support/GameFixture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"
@@ -59,18 +59,17 @@ TEST_F(ProfileCardAndKoiScrollTest, TheKoiCollectionGridPoolsKoiCardsAndFillsThe
     GameObject& cardObject = GameObject::CreateTemplate("KoiCard");
     cardObject.AddComponent<RectTransform>();
     auto& card = cardObject.AddComponent<KoiSelectionCard>();
-    card.koiNameText = &cardObject.AddComponent<Platform::Engine::Text>();
 
     auto& grid = root.AddComponent<KoiCollectionScroll>();
     grid.scrollRect = &scroll;
     grid.content = &content;
     grid.itemTemplate = &card;
-    grid.Initialize(30, [](KoiSelectionCard& view, std::int32_t index) { view.Setup("Koi " + std::to_string(index), nullptr); });
+    grid.Initialize(30, [](KoiSelectionCard& view, std::int32_t index) { view.ConfigureAsKoi(100 + index, "", false, false, true, false, {}, {}); });
     const auto pool = grid.poolItems();
     ASSERT_FALSE(pool.empty());
     EXPECT_LT(pool.size(), 30u);
     for (std::size_t i = 0; i < pool.size(); ++i) {
-        EXPECT_EQ(pool[i]->koiNameText->GetText(), "Koi " + std::to_string(grid.DataIndexOf(i))) << i;
+        EXPECT_EQ(pool[i]->FishId, 100 + grid.DataIndexOf(i)) << i;
     }
 }
 

@@ -22,10 +22,15 @@
 #include "game/quest/DailyQuestPopupView.h"
 #include "game/quest/DailyQuestPopupViewController.h"
 #include "game/quest/DailyQuestService.h"
+#include "game/quest/FishConfig.h"
 #include "game/quest/KoiClaimPopupView.h"
 #include "game/quest/KoiClaimPopupViewController.h"
+#include "game/quest/KoiCollectionScroll.h"
 #include "game/quest/KoiIntroductionPopupView.h"
 #include "game/quest/KoiIntroductionPopupViewController.h"
+#include "game/quest/KoiSelectionCard.h"
+#include "game/quest/KoiSelectionPopupView.h"
+#include "game/quest/KoiSelectionPopupViewController.h"
 #include "game/shell/events/OpenKoiClaimPopupEvent.h"
 #include "game/shell/events/OpenKoiSelectionPopupEvent.h"
 #include "game/shell/events/RequestHighlightEvent.h"
@@ -135,6 +140,33 @@ protected:
     int Flag(const char* key) {
         return App().Preferences().GetString(std::string(PlayerInventory::PREFIX) + "." + key, "") == "" ? 0 : 1;
     }
+    // The quest popup opened from its menu button, once its opening has run.
+    DailyQuestPopupView* OpenQuestPopup() {
+        for (int i = 0; i < 900 && Platform::Engine::EventSystem::Current() == nullptr; ++i) Step();
+        auto& button = *MenuUI().ChildContexts().at(0)->Resolve<DailyQuestButtonController>();
+        finger.Press(Centre(*button.GetView()->GetGameObject().GetRectTransform()));
+        finger.Release();
+        StepFor(3);
+        return Platform::Engine::FindObjectOfType<DailyQuestPopupView>();
+    }
+    static KoiSelectionPopupView* Selection() { return Platform::Engine::FindObjectOfType<KoiSelectionPopupView>(); }
+    // Opens the selection straight from its event; the opener's calls land in `closedWith`.
+    KoiSelectionPopupView* OpenSelection(std::vector<int>& closedWith) {
+        OpenKoiSelectionPopupEvent open;
+        open.OnCloseCallback = [&closedWith](std::int32_t id) { closedWith.push_back(id); };
+        Lanmere::Tandrel::SceneContextCreator::SceneContext().SendEvent(open, nullptr);
+        StepFor(2);
+        return Selection();
+    }
+    // The pooled card showing data index `index`.
+    static KoiSelectionCard* CardAt(const KoiSelectionPopupView& view, std::int32_t index) {
+        const auto pool = view.Scroll()->poolItems();
+        for (std::size_t slot = 0; slot < pool.size(); ++slot) {
+            if (view.Scroll()->DataIndexOf(slot) == index) return pool[slot];
+        }
+        return nullptr;
+    }
+    int Count(const std::string& line) const { return static_cast<int>(std::count(analytics_.koiEvents.begin(), analytics_.koiEvents.end(), line)); }
     int HoldClaims() const {
         return static_cast<int>(std::count_if(analytics_.koiEvents.begin(), analytics_.koiEvents.end(),
                                               [](const std::string& line) { return line.rfind("koi_hold_to_claim", 0) == 0; }));
@@ -580,6 +612,133 @@ TEST_F(KoiPopupTest, ABubbleGoneBeforeTheClaimEndsIsNoLongerReached) {
     StepFor(2);
     EXPECT_EQ(View(), nullptr) << "closed";
     EXPECT_FALSE(Quests().IsSubPopupBlocking());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The koi selection.
+
+// The grid holds 3 × 1000 cells: the collected koi newest first, then placeholders that take no
+// taps; no card starts chosen and the header shows the newest koi. The popup holds the quest's
+// sub-popup token until it closes, and its close always calls the opener with -1.
+TEST_F(KoiPopupTest, TheSelectionListsTheKoiNewestFirstThenPlaceholdersWithNoneChosen) {
+    for (const std::int32_t id : {3, 5, 7}) CollectKoi(id);
+    std::vector<int> closedWith;
+    KoiSelectionPopupView* view = OpenSelection(closedWith);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(MenuUI().Resolve<KoiSelectionPopupViewController>()->openings, 1);
+    EXPECT_TRUE(Quests().IsSubPopupBlocking());
+    EXPECT_EQ(view->Scroll()->TotalRows(), KoiSelectionPopupView::VIRTUAL_ROW_COUNT);
+    EXPECT_EQ(view->SelectedFishId(), -1);
+    const std::vector<std::int32_t> expected{7, 5, 3};
+    for (std::int32_t index = 0; index < 6; ++index) {
+        SCOPED_TRACE(index);
+        KoiSelectionCard* card = CardAt(*view, index);
+        ASSERT_NE(card, nullptr);
+        EXPECT_FALSE(card->IsSelected());
+        if (index < 3) {
+            EXPECT_EQ(card->FishId, expected[static_cast<std::size_t>(index)]);
+            EXPECT_TRUE(card->selfButton->Interactable());
+        } else {
+            EXPECT_TRUE(card->IsPlaceholder());
+            EXPECT_FALSE(card->selfButton->Interactable());
+            EXPECT_TRUE(card->fishPlaceholder->ActiveSelf());
+            card->OnSelfButtonClicked();
+        }
+    }
+    EXPECT_EQ(Count("koi_selection_popup_fish_select fish_id=-1"), 0) << "a placeholder chooses nothing";
+    EXPECT_EQ(view->SelectedFishId(), -1);
+    EXPECT_EQ(view->titleText->GetText(), SoviLocalization::GetText(FishConfig::GetKoiNameKey(7)));
+
+    Lanmere::Tandrel::Tools::SafeInvoke(view->closeButton->button->ButtonClickEvent);
+    StepFor(1.5);
+    EXPECT_EQ(Selection(), nullptr);
+    EXPECT_EQ(closedWith, std::vector<int>{-1});
+    EXPECT_EQ(Count("koi_selection_popup_closed"), 1);
+    EXPECT_FALSE(Quests().IsSubPopupBlocking());
+}
+
+// Choosing a card: with two or more koi it rises to 27 and shows its "show" button; with one koi
+// it stays down without the button. A second choice of the same card sends nothing more; the
+// header takes the chosen koi's name.
+TEST_F(KoiPopupTest, AChosenCardRisesWithItsShowButtonOnlyWhenMoreThanOneKoiIsCollected) {
+    struct Case {
+        const char* name;
+        std::vector<std::int32_t> collected;
+        float koiY;
+        bool showButton;
+    };
+    for (const Case& c : {Case{"one koi", {4}, 0, false}, Case{"two koi", {4, 9}, 27, true}}) {
+        SCOPED_TRACE(c.name);
+        Quests().GetFishCollectionData()->CollectedFishRuntimeData = FishList{};
+        for (const std::int32_t id : c.collected) CollectKoi(id);
+        std::vector<int> closedWith;
+        KoiSelectionPopupView* view = OpenSelection(closedWith);
+        ASSERT_NE(view, nullptr);
+        KoiSelectionCard* card = CardAt(*view, static_cast<std::int32_t>(c.collected.size()) - 1);   // the oldest koi
+        ASSERT_NE(card, nullptr);
+        ASSERT_EQ(card->FishId, 4);
+        card->OnSelfButtonClicked();
+        card->OnSelfButtonClicked();
+        EXPECT_EQ(Count("koi_selection_popup_fish_select fish_id=4"), 1);
+        EXPECT_EQ(view->SelectedFishId(), 4);
+        StepFor(0.7);
+        EXPECT_TRUE(card->IsSelected());
+        EXPECT_NEAR(card->cardKoiGraphic->GetGameObject().GetRectTransform()->AnchoredPosition().y, c.koiY, 0.01f);
+        EXPECT_EQ(card->IsShowButtonShown(), c.showButton);
+        EXPECT_EQ(view->titleText->GetText(), SoviLocalization::GetText(FishConfig::GetKoiNameKey(4)));
+        card->SetBadgeVisibility(true);
+        EXPECT_TRUE(card->badgeHolder->GetGameObject().ActiveSelf());
+        EXPECT_EQ(card->badgeText->GetText(), SoviLocalization::GetText("NewText"));
+        EXPECT_FLOAT_EQ(card->badgeHolder->SizeDelta().x, card->badgeText->PreferredWidth() + KoiSelectionCard::BADGE_PADDING);
+        Lanmere::Tandrel::Tools::SafeInvoke(view->closeButton->button->ButtonClickEvent);
+        StepFor(1.5);
+        analytics_.koiEvents.clear();
+    }
+}
+
+// From the quest popup: its koi button opens the selection over the faded popup; a chosen koi's
+// "show" button reports it used, closes the selection (the opener called with -1) and a frame
+// later the koi swims in the quest popup's pond.
+TEST_F(KoiPopupTest, ShowKoiClosesTheSelectionAndTheKoiSwimsIntoTheQuestPond) {
+    Resolve<PlayerInventory>().Add<FishCollectionPopoverTutorialItem>(1, "TutorialDone");
+    for (const std::int32_t id : {2, 6}) CollectKoi(id);
+    DailyQuestPopupView* quest = OpenQuestPopup();
+    ASSERT_NE(quest, nullptr);
+    ASSERT_EQ(quest->PondKoi(2), nullptr);
+    QuestPopup().OnCollectionButtonClicked();
+    StepFor(2);
+    KoiSelectionPopupView* view = Selection();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(Quests().IsSubPopupBlocking());
+    KoiSelectionCard* card = CardAt(*view, 1);
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->FishId, 2);
+    card->OnSelfButtonClicked();
+    StepFor(0.7);
+    ASSERT_TRUE(card->IsShowButtonShown());
+    // Seen: the chosen card's light-green stroke and its show button's fill; a placeholder cell
+    // stays dark.
+    const auto frame = Tests::Picture::Render("koi-selection-390x844");
+    const auto stroke = card->strokeImage->GetRectTransform()->WorldRect();
+    const Color32 edge = Tests::Picture::Pixel(*frame, {stroke.x + stroke.width / 2, stroke.y + 1});
+    EXPECT_TRUE(Tests::Picture::Near(edge, KoiSelectionCard::SELECTED_COLOR, 40)) << int(edge.r) << "," << int(edge.g) << "," << int(edge.b);
+    const Vector2 button = Centre(*card->showKoiFishButton->SelfRectTransform());
+    const Color32 fill = Tests::Picture::Pixel(*frame, {button.x - 34, button.y + 8});   // beside the label
+    EXPECT_GT(fill.g, 200);
+    KoiSelectionCard* placeholder = CardAt(*view, 4);
+    ASSERT_NE(placeholder, nullptr);
+    const Vector2 cell = Centre(*placeholder->selfRectTransform);
+    const Color32 empty = Tests::Picture::Pixel(*frame, {cell.x + 30, cell.y + 40});
+    EXPECT_LT(empty.g, 120) << "a placeholder draws no card";
+    Lanmere::Tandrel::Tools::SafeInvoke(card->showKoiFishButton->button->ButtonClickEvent);
+    EXPECT_EQ(Count("koi_selection_popup_fish_used fish_id=2 reason=success"), 1);
+    StepFor(1.5);
+    EXPECT_EQ(Selection(), nullptr);
+    EXPECT_EQ(Count("koi_selection_popup_closed"), 1);
+    EXPECT_FALSE(Quests().IsSubPopupBlocking());
+    KoiView* koi = quest->PondKoi(2);
+    ASSERT_NE(koi, nullptr) << "the chosen koi swims in the pond";
+    EXPECT_TRUE(koi->IsShown());
 }
 
 }  // namespace

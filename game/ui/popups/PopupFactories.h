@@ -44,6 +44,7 @@ class IKintsugiPopupView;
 class IKoiClaimPopupView;
 class IKoiIntroductionPopupView;
 class IKoiSelectionPopupView;
+class IKoiSelectionPopupView;
 class ILanguageSelectionView;
 class IMatchaDashPopupView;
 class IMiniGamePopupView;
@@ -62,6 +63,7 @@ class KintsugiIntroPopupView;
 class KintsugiPopupView;
 class KoiClaimPopupView;
 class KoiIntroductionPopupView;
+class KoiSelectionPopupView;
 class KoiSelectionPopupView;
 class LanguageSelectionView;
 class MatchaDashPopupView;
@@ -100,6 +102,7 @@ using InfoPopupFactory = PopupFactory<BaseInfoPopupView, IBaseInfoPopupView>;   
 using KintsugiIntroPopupViewFactory = PopupFactory<KintsugiIntroPopupView, IKintsugiIntroPopupView>; // menu scene
 using KintsugiPopupViewFactory = PopupFactory<KintsugiPopupView, IKintsugiPopupView>;               // menu scene
 using KoiClaimPopupFactory = PopupFactory<KoiClaimPopupView, IKoiClaimPopupView>;                   // menu scene
+using KoiSelectionPopupFactory = PopupFactory<KoiSelectionPopupView, IKoiSelectionPopupView>;  // menu and game scenes
 using KoiIntroductionPopupFactory = PopupFactory<KoiIntroductionPopupView, IKoiIntroductionPopupView>;  // menu
 using KoiSelectionPopupFactory = PopupFactory<KoiSelectionPopupView, IKoiSelectionPopupView>;       // menu scene
 using LanguageSelectionPopupFactory = PopupFactory<LanguageSelectionView, ILanguageSelectionView>;  // game, menu

@@ -6,7 +6,7 @@
 
 namespace Game {
 
-// The recycling grid of the koi collection's koi cards.
+// The recycling grid of the koi selection's cards (the koi collection).
 class KoiCollectionScroll final : public Platform::Engine::Cloneable<KoiCollectionScroll, VirtualScroll<KoiSelectionCard>> {};
 
 }  // namespace Game
