@@ -21,8 +21,14 @@
 #include "game/quest/DailyQuestPopupView.h"
 #include "game/quest/DailyQuestPopupViewController.h"
 #include "game/quest/DailyQuestService.h"
+#include "game/quest/KoiClaimPopupView.h"
+#include "game/quest/KoiCollectionScroll.h"
+#include "game/quest/KoiSelectionCard.h"
+#include "game/quest/KoiSelectionPopupView.h"
 #include "game/quest/RippleCastClick.h"
 #include "game/shell/events/DailyQuestPopupOpenedEvent.h"
+#include "game/shell/events/OpenKoiClaimPopupEvent.h"
+#include "game/shell/events/OpenKoiSelectionPopupEvent.h"
 #include "game/shell/fidelity/FidelityService.h"
 #include "game/shell/settings/GameInfo.h"
 #include "game/shell/types/SceneType.h"
@@ -33,6 +39,7 @@
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "sdk/core/data/PersistentData.h"
 #include "sdk/core/startup/Initializer.h"
@@ -41,7 +48,9 @@
 // The daily quest popup over its pond, in the whole program on a manual clock (a later launch on
 // level 25, 390 x 844): (1) one frame of the open popup with six koi swimming and four ripples on
 // the best water, stepped and drawn off-screen; (2) its opening, from the open request (the status
-// model built, the view spawned and filled) to the end of its first drawn frame (wall time).
+// model built, the view spawned and filled) to the end of its first drawn frame (wall time);
+// (3) one frame of the koi selection over it with 40 koi collected, scrolled on through its 3000
+// cells (the pooled cards reused); (4) one frame of the koi claim popup while its button is held.
 namespace {
 
 
@@ -151,6 +160,85 @@ BENCHMARK(BM_QuestPopupOpeningToFirstFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(FixedCount(20, 2))
+    ->Repetitions(FixedCount(5, 1))
+    ->ReportAggregatesOnly(true);
+
+// Koi collected without their claims, for the koi popups.
+void CollectBenchKoi(Game::DailyQuestService& quests, int count) {
+    auto& collected = *quests.GetFishCollectionData()->CollectedFishRuntimeData;
+    for (int id = 0; id < count; ++id) {
+        auto koi = std::make_shared<Game::FishRuntimeDatum>();
+        koi->fishId = id;
+        collected.push_back(koi);
+    }
+}
+
+void BM_KoiSelectionFrameScrollingThrough3000Cells(benchmark::State& state) {
+    RegisterLayerTypesQuietly();
+    QuestProgram program;
+    CollectBenchKoi(*program.quests, 40);
+    Game::OpenKoiSelectionPopupEvent open;
+    open.OnCloseCallback = [](std::int32_t) {};
+    Lanmere::Tandrel::SceneContextCreator::SceneContext().SendEvent(open, nullptr);
+    for (int i = 0; i < 120; ++i) program.app->Step(1.0 / 60.0);
+    auto* view = Platform::Engine::FindObjectOfType<Game::KoiSelectionPopupView>();
+    if (view == nullptr || view->Scroll() == nullptr || view->Scroll()->content == nullptr) {
+        state.SkipWithError("the koi selection did not open");
+        return;
+    }
+    Game::KoiCollectionScroll& grid = *view->Scroll();
+    const std::size_t pooled = grid.poolItems().size();
+    Platform::Engine::RectTransform& content = *grid.content;
+    const float end = content.GetRect().height;
+    Platform::Display::OffscreenDisplay display(390, 844);
+    float y = 0;
+    for (auto _ : state) {
+        y += 37;   // about a third of a row a frame, a fling's pace
+        if (y > end) y = 0;
+        content.SetAnchoredPosition({content.AnchoredPosition().x, y});
+        program.app->Step(1.0 / 60.0);
+        display.Draw();
+    }
+    if (grid.poolItems().size() != pooled) state.SkipWithError("the grid made cards while scrolling");
+    state.counters["pooled_cards"] = static_cast<double>(pooled);
+}
+BENCHMARK(BM_KoiSelectionFrameScrollingThrough3000Cells)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(FixedCount(600, 30))
+    ->Repetitions(FixedCount(5, 1))
+    ->ReportAggregatesOnly(true);
+
+void BM_KoiClaimFrameWhileHolding(benchmark::State& state) {
+    RegisterLayerTypesQuietly();
+    QuestProgram program;
+    CollectBenchKoi(*program.quests, 3);
+    Game::OpenKoiClaimPopupEvent open;
+    Lanmere::Tandrel::SceneContextCreator::SceneContext().SendEvent(open, nullptr);
+    for (int i = 0; i < 120; ++i) program.app->Step(1.0 / 60.0);
+    auto* view = Platform::Engine::FindObjectOfType<Game::KoiClaimPopupView>();
+    if (view == nullptr) {
+        state.SkipWithError("the koi claim did not open");
+        return;
+    }
+    view->OnHoldButtonPressed();
+    Platform::Display::OffscreenDisplay display(390, 844);
+    int frame = 0;
+    for (auto _ : state) {
+        // A fresh hold before the release at 3.5 s, so that every frame is one of charging.
+        if (++frame % 180 == 0) {
+            state.PauseTiming();
+            view->OnHoldButtonReleased();
+            view->OnHoldButtonPressed();
+            state.ResumeTiming();
+        }
+        program.app->Step(1.0 / 60.0);
+        display.Draw();
+    }
+    if (view->IsClaimed()) state.SkipWithError("the koi was released during the benchmark");
+}
+BENCHMARK(BM_KoiClaimFrameWhileHolding)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(FixedCount(600, 30))
     ->Repetitions(FixedCount(5, 1))
     ->ReportAggregatesOnly(true);
 
