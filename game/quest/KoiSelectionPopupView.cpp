@@ -13,7 +13,7 @@
 #include "game/quest/KoiSelectionViewModel.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/ui/buttons/IconButtonView.h"
-#include "game/ui/layout/TemplateIcons.h"
+#include "game/ui/buttons/RoundCloseButton.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
@@ -99,21 +99,13 @@ KoiSelectionPopupView& MakeSelectionTemplate() {
     grid.paddingLeft = 20;
     view.koiCollectionScroll = &grid;
 
-    // The way back to the quest popup, top right.
-    RectTransform& closeRect = Centred(panelObject, "CloseButton", {160, 380}, {44, 44});
-    closeRect.SetAnchors({1, 1}, {1, 1});
-    closeRect.SetAnchoredPosition({-36, -44});
-    GameObject& closeObject = closeRect.GetGameObject();
-    auto& close = closeObject.AddComponent<IconButtonView>();
-    close.selfRectTransform = &closeRect;
-    close.backGroundRectTransform = &closeRect;
-    close.backgroundImage = &closeObject.AddComponent<Image>();
-    close.backgroundImage->SetColor({1, 1, 1, 1.0f / 255.0f});
-    close.button = &closeObject.AddComponent<Lanmere::Tandrel::View::Button>();
-    close.backgroundColorImage = &AddImage(closeObject, "Background", {0, 0}, {1, 1}, {1, 1, 1, 0});
-    close.backgroundColorImage->SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(44)));
-    close.iconImage = &AddImage(closeObject, "Icon", {0.22f, 0.22f}, {0.78f, 0.78f}, view.backButtonColor);
-    close.iconImage->SetSprite(TemplateIcons::Icon("close"));
+    // The way back to the quest popup, top right, shown with the popup.
+    IconButtonView& close = MakeRoundCloseButton(panelObject, {0, 0}, view.backButtonColor);
+    if (RectTransform* closeRect = close.GetGameObject().GetRectTransform()) {
+        closeRect->SetAnchors({1, 1}, {1, 1});
+        closeRect->SetAnchoredPosition({-36, -44});
+    }
+    close.GetGameObject().SetActive(true);
     view.closeButton = &close;
     return view;
 }
