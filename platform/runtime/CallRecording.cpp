@@ -1,9 +1,11 @@
 #include "platform/runtime/CallRecording.h"
 
+#include <atomic>
+
 namespace Platform {
 namespace {
 
-int theCallRecorders = 0;
+std::atomic<int> theCallRecorders = 0;
 
 }  // namespace
 
@@ -12,7 +14,7 @@ bool CallRecording::IsOn() { return theCallRecorders > 0; }
 void CallRecording::Begin() { ++theCallRecorders; }
 
 void CallRecording::End() {
-    if (theCallRecorders > 0) --theCallRecorders;
+    if (theCallRecorders.load() > 0) --theCallRecorders;
 }
 
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #include "sdk/analytics/AnalyticsManagerPlaceholder.h"
 
+#include "platform/runtime/CallRecording.h"
 #include "sdk/analytics/Analytics.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/logging/Tag.h"
@@ -30,24 +31,28 @@ void AnalyticsManagerPlaceholder::SetUserPropertyInternal(std::string_view name,
     Log::Info(Tag::DATA, [name] { return "User property " + std::string(name) + " cannot be set. Reason: AnalyticsPlaceholder"; });
     // Kept for this process, so that remote-configuration variants chosen by user property still work.
     RememberUserProperty(name, value);
+    if (!Platform::CallRecording::IsOn()) return;
     std::lock_guard lock(mutex_);
     userProperties_.emplace_back(std::string(name), std::string(value));
 }
 
 void AnalyticsManagerPlaceholder::SetCustomKeyInternal(std::string_view key, std::string_view value) {
     Log::Info(Tag::DATA, [key] { return "Custom key " + std::string(key) + " cannot be set. Reason: AnalyticsPlaceholder"; });
+    if (!Platform::CallRecording::IsOn()) return;
     std::lock_guard lock(mutex_);
     customKeys_.emplace_back(std::string(key), std::string(value));
 }
 
 void AnalyticsManagerPlaceholder::SetUserIdInternal(std::string_view id) {
     Log::Info(Tag::DATA, "User ID cannot be set. Reason: AnalyticsPlaceholder");
+    if (!Platform::CallRecording::IsOn()) return;
     std::lock_guard lock(mutex_);
     userIds_.emplace_back(id);
 }
 
 void AnalyticsManagerPlaceholder::CrashlyticsLogInternal(std::string_view message) {
     Log::Info(Tag::DATA, "Message cannot be logged. Reason: AnalyticsPlaceholder");
+    if (!Platform::CallRecording::IsOn()) return;
     std::lock_guard lock(mutex_);
     crashLogs_.emplace_back(message);
 }
@@ -56,6 +61,7 @@ void AnalyticsManagerPlaceholder::LogIAPEvent(std::string_view transactionId, st
                                               std::string_view localCurrency, float usdRevenue,
                                               std::int32_t purchaseCount) {
     Log::Info(Tag::DATA, "IAP Event cannot be logged. Reason: AnalyticsPlaceholder");
+    if (!Platform::CallRecording::IsOn()) return;
     std::lock_guard lock(mutex_);
     purchaseEvents_.push_back(PurchaseEvent{std::string(transactionId), std::string(name), localRevenue,
                                             std::string(localCurrency), usdRevenue, purchaseCount});
@@ -73,18 +79,21 @@ void AnalyticsManagerPlaceholder::LogAdImpressionEvent(std::string_view, std::st
 
 void AnalyticsManagerPlaceholder::LogExceptionInternal(const std::exception& exception) {
     Log::Exception(Tag::EXECUTION, exception);
+    if (!Platform::CallRecording::IsOn()) return;
     std::lock_guard lock(mutex_);
     exceptions_.emplace_back(exception.what());
 }
 
 void AnalyticsManagerPlaceholder::LogEventInternal(std::string_view eventName) {
     LogNotSent(eventName);
+    if (!Platform::CallRecording::IsOn()) return;
     std::lock_guard lock(mutex_);
     events_.push_back(Event{std::string(eventName), std::nullopt});
 }
 
 void AnalyticsManagerPlaceholder::LogEventInternal(std::string_view eventName, const std::vector<EventParam>& parameters) {
     LogNotSent(eventName);
+    if (!Platform::CallRecording::IsOn()) return;
     std::lock_guard lock(mutex_);
     events_.push_back(Event{std::string(eventName), parameters});
 }

@@ -15,10 +15,12 @@ namespace Lanmere::Corvane::GameData::Internal {
 // The analytics service of a build without the outside analytics service: it has nothing to start,
 // so it takes every request at once, before Init too; nothing is sent and nothing is queued. Every
 // request is written to the SDK log as "… cannot be … Reason: AnalyticsPlaceholder" (a caught
-// exception by the log's exception writer under "EXEC"), and is also kept in the order it came, so
-// that tests and the admin panel can read what the SDK reported; the last value of each user
-// property is also kept for the process (GetUserProperty), so variants chosen by user property work. The records are guarded by a lock
-// because exceptions may be reported from any thread.
+// exception by the log's exception writer under "EXEC"). While a test records
+// (Platform::CallRecording, which the SDK's and the bridge's test programs turn on) each request is
+// also kept in the order it came, so that the tests can read what the SDK reported; the game never
+// turns it on, so that a long session keeps none of it. The last value of each user property is
+// kept for the process either way (GetUserProperty), so variants chosen by user property work. The
+// records are guarded by a lock because exceptions may be reported from any thread.
 class AnalyticsManagerPlaceholder final : public BaseAnalyticsManager {
 public:
     AnalyticsManagerPlaceholder() = default;
@@ -38,7 +40,7 @@ public:
         std::int32_t PurchaseCount = 0;
     };
 
-    // What was given so far, oldest first.
+    // What was given so far while recording, oldest first.
     std::vector<Event> Events() const;
     std::vector<TextPair> UserProperties() const;
     std::vector<TextPair> CustomKeys() const;

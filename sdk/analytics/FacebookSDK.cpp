@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/runtime/CallRecording.h"
 #include "platform/runtime/TypeRegistry.h"
 #include "platform/services/SocialClient.h"
 #include "sdk/core/logging/Log.h"
@@ -25,7 +26,7 @@ namespace Internal {
 
 void FacebookManagerPlaceholder::LogEvent(std::string_view name) {
     Log::Info(Tag::DATA, [name] { return "Cannot log " + std::string(name) + " event to Facebook SDK. Reason: Placeholder"; });
-    events_.emplace_back(name);
+    if (Platform::CallRecording::IsOn()) events_.emplace_back(name);
 }
 
 void FacebookManagerPlaceholder::LogIAPEvent(std::string_view name, float, std::string_view) {

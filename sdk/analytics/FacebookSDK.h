@@ -71,7 +71,7 @@ public:
     bool IsLoggedIn() const override { return false; }
     bool IsInitialized() const override { return false; }
 
-    // The names of the events given so far (tests and the admin panel).
+    // The names of the events given so far while a test records (Platform::CallRecording).
     const std::vector<std::string>& Events() const { return events_; }
 
 private:

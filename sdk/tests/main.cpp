@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/PlatformTypes.h"
+#include "platform/runtime/CallRecording.h"
 #include "platform/runtime/TypeRegistry.h"
 #include "platform/tests/support/RunTests.h"
 #include "sdk/CorvaneTypes.h"
@@ -10,5 +11,7 @@ int main(int argc, char** argv) {
     auto& registry = Platform::TypeRegistry::Global();
     Platform::RegisterTypes(registry);
     Lanmere::Corvane::RegisterTypes(registry);
+    // The SDK's placeholders keep what they were asked only while recording: every test here reads them.
+    Platform::CallRecording::Begin();
     return Platform::Tests::RunAllTests();
 }
