@@ -60,6 +60,7 @@
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tests/support/OffscreenFrame.h"
@@ -70,6 +71,7 @@ namespace Game {
 namespace {
 
 using Platform::Engine::Color32;
+using Platform::Engine::GameObject;
 using Platform::Engine::Vector2;
 using Platform::Engine::Vector4;
 
@@ -290,6 +292,56 @@ TEST(DailyQuestPopupRules, AGiftBoxShowsCoinsByTheMultiplierHalvesToEvenAndAtLea
                           {ItemType::Coin, 10, 1.25f, 12}, {ItemType::Hint, 3, 0.1f, 3}};
     for (const Case& c : cases) {
         EXPECT_EQ(DailyQuestPopupView::GiftBoxAmountShown(c.type, c.amount, c.multiplier), c.shown) << c.amount << " x " << c.multiplier;
+    }
+}
+
+// The second entrance on its own: the texts come back only on the way back from the koi
+// collection, the cards rise one after another, and the title and description go again.
+class QuestPopupAnimationTest : public Tests::GameFixture {};
+
+TEST_F(QuestPopupAnimationTest, TheSecondEntranceBringsTheTextsOnlyFromTheCollectionAndTheFifthCardRisesAFifthOfASecondLate) {
+    for (const bool fromCollection : {false, true}) {
+        GameObject& root = GameObject::Create("Popup");
+        root.AddComponent<Platform::Engine::RectTransform>();
+        auto text = [&root](const char* name) -> Platform::Engine::Text& {
+            GameObject& object = GameObject::Create(name);
+            object.SetParent(&root, false);
+            object.AddComponent<Platform::Engine::RectTransform>();
+            auto& label = object.AddComponent<Platform::Engine::Text>();
+            label.SetColor({1, 1, 1, 0});
+            return label;
+        };
+        DailyQuestPopupAnimationModel model;
+        model.titleText = &text("Title");
+        model.descriptionText = &text("Description");
+        model.congratulatoryText = &text("Congratulatory");
+        model.targetProgressText = &text("Requirement");
+        std::vector<Platform::Engine::RectTransform*> cards;
+        for (int i = 0; i < 5; ++i) {
+            GameObject& card = GameObject::Create("Card");
+            card.SetParent(&root, false);
+            cards.push_back(&card.AddComponent<Platform::Engine::RectTransform>());
+            model.progressCards.push_back({cards.back(), &card.AddComponent<Platform::Engine::CanvasGroup>(), nullptr, 100});
+        }
+        int called = 0;
+        Platform::Tween::Sequence sequence =
+            DailyQuestPopupAnimation::AnimateDailyQuestPopupSecondaryOpening(model, [&called] { ++called; }, fromCollection);
+        const std::string when = fromCollection ? "from the collection" : "after a claim";
+        EXPECT_FLOAT_EQ(cards[4]->AnchoredPosition().y, 85) << when;
+        StepFrames(24);   // 0.4 s: the first card rises from 0.25 s, the fifth from 0.45 s
+        EXPECT_GT(cards[0]->AnchoredPosition().y, 85.5f) << when;
+        EXPECT_FLOAT_EQ(cards[4]->AnchoredPosition().y, 85) << when;
+        StepFrames(48);   // 1.2 s
+        EXPECT_EQ(called, 1) << when;
+        EXPECT_NEAR(model.titleText->GetColor().a, 1, 1e-3f) << when;
+        for (const Platform::Engine::Text* back : {model.congratulatoryText, model.targetProgressText}) {
+            EXPECT_NEAR(back->GetColor().a, fromCollection ? 1 : 0, 1e-3f) << back->GetGameObject().Name() << " " << when;
+        }
+        StepFrames(150);   // 3.7 s
+        EXPECT_NEAR(cards[4]->AnchoredPosition().y, 100, 1e-3f) << when;
+        EXPECT_NEAR(model.titleText->GetColor().a, 0, 1e-3f) << when;
+        EXPECT_NEAR(model.descriptionText->GetColor().a, 0, 1e-3f) << when;
+        GameObject::Destroy(root);
     }
 }
 
