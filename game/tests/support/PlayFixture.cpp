@@ -82,7 +82,7 @@ BaseGameLogicController* PlayFixture::Logic() {
 PlayFixture::Played PlayFixture::PlayLevels(int levels, double frameSeconds, double patience) {
     frameSeconds_ = frameSeconds;
     Played played;
-    const auto& completed = RecordEvents<CompleteLevelEvent>();
+    const auto& completed = CompletedLevels();
     const std::size_t completedBefore = completed.size();
     const long long framesBefore = App().FrameCount();
     std::string lastScene = App().Scenes().ActiveSceneName();
@@ -111,6 +111,14 @@ PlayFixture::Played PlayFixture::PlayLevels(int levels, double frameSeconds, dou
     played.levels = static_cast<int>(completed.size() - completedBefore);
     played.frames = App().FrameCount() - framesBefore;
     return played;
+}
+
+const std::vector<CompleteLevelEvent>& PlayFixture::CompletedLevels() {
+    if (completed_ == nullptr || completedOn_.Get() != &Current()) {
+        completedOn_ = Platform::Engine::ObjectRef<Lanmere::Tandrel::Context>(&Current());
+        completed_ = &RecordEvents<CompleteLevelEvent>();
+    }
+    return *completed_;
 }
 
 void PlayFixture::StepFor(double seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/core/endgame/EndGameView.h"
 #include "game/tests/support/Finger.h"
@@ -17,6 +18,7 @@ class RectTransform;
 
 namespace Game {
 class BaseGameLogicController;
+struct CompleteLevelEvent;
 struct Level;
 class WheelView;
 }  // namespace Game
@@ -86,7 +88,14 @@ private:
     // it takes a tap now.
     bool Tap(Lanmere::Tandrel::View::Button* button, const Platform::Engine::RectTransform* at = nullptr);
 
+    // The levels completed so far, recorded once on the context they are followed on and again only
+    // when that context is gone or another one is current, so that a long run in many PlayLevels
+    // calls keeps one recorder and not one more for each call.
+    const std::vector<CompleteLevelEvent>& CompletedLevels();
+
     double frameSeconds_ = 1.0 / 60.0;
+    const std::vector<CompleteLevelEvent>* completed_ = nullptr;
+    Platform::Engine::ObjectRef<Lanmere::Tandrel::Context> completedOn_;   // where completed_ records
     Platform::Engine::ObjectRef<EndGameView> tapped_;   // the end-of-level screen whose "Tap to skip" was tapped
 };
 
