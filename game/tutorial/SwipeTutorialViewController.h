@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/injection/Injector.h"
 #include "framework/injection/Lazy.h"
 #include "game/tutorial/BaseTutorialViewController.h"
 #include "game/tutorial/SwipeTutorialView.h"
