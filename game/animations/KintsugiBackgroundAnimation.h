@@ -28,8 +28,9 @@ struct KintsugiBackgroundAnimationModel {
 };
 
 // Stand-in of the vase animations: each call is recorded by name with the model's stage ("Stage
-// Intro 3"), the initial state is kept, and the sequences are empty; the zooms, the pieces'
-// flights and the gold orb come with the feature animations.
+// Intro 3"), the initial state is kept, and the sequences are empty; the gluing and the orb's
+// arrival call the model's actions at once. The zooms, the pieces' flights and the gold orb come
+// with the feature animations.
 class KintsugiBackgroundAnimation {
 public:
     void SetAnimInitialState(const KintsugiBackgroundAnimationModel& model) { Record("InitialState", model); }
@@ -38,8 +39,21 @@ public:
         return Record("IntroOpening", model);
     }
     Platform::Tween::Sequence AnimateStageIntro(const KintsugiBackgroundAnimationModel& model) { return Record("StageIntro", model); }
-    Platform::Tween::Sequence AnimateStageOutro(const KintsugiBackgroundAnimationModel& model) { return Record("StageOutro", model); }
-    Platform::Tween::Sequence AnimateFinalStage(const KintsugiBackgroundAnimationModel& model) { return Record("FinalStage", model); }
+    // The piece is glued at once: the placement's haptic, the piece-placed callback and the
+    // placement's end run in the call.
+    Platform::Tween::Sequence AnimateStageOutro(const KintsugiBackgroundAnimationModel& model) {
+        for (const auto& action : {model.piecePlacementHapticAction, model.piecePlacedCallback, model.onPiecePlacementCompleted}) {
+            if (action) action();
+        }
+        return Record("StageOutro", model);
+    }
+    // The gold orb arrives at once: the charging haptics and the vase's glow start in the call.
+    Platform::Tween::Sequence AnimateFinalStage(const KintsugiBackgroundAnimationModel& model) {
+        if (model.piecePlacedCallback) model.piecePlacedCallback();
+        if (model.hapticAction) model.hapticAction();
+        if (model.vaseGlowAction) model.vaseGlowAction();
+        return Record("FinalStage", model);
+    }
     Platform::Tween::Sequence AnimateAppear(const KintsugiBackgroundAnimationModel& model) { return Record("Appear", model); }
 
     std::vector<std::string> calls;   // "<name> <stage>" in call order

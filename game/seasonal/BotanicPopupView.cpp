@@ -189,6 +189,12 @@ void BotanicPopupView::SetInstantiatedBotanicPopupBackgroundView(BotanicPopupBac
     if (_scene == nullptr) return;
     _scene->GetGameObject().SetParent(&GetGameObject());
     _scene->GetGameObject().SetAsFirstSibling();
+    // Made outside every canvas, the scene took the screen's rectangle as a root canvas does: under
+    // the view it fills the view instead, so that it stands where the view's parts do on any screen.
+    if (auto* rect = _scene->GetGameObject().GetComponent<RectTransform>()) {
+        TemplateLayout::Stretch(*rect);
+        rect->SetLocalScale({1, 1, 1});
+    }
 }
 
 double BotanicPopupView::Now() const {

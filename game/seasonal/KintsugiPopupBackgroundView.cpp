@@ -112,7 +112,7 @@ std::shared_ptr<Platform::Engine::Texture2D> KintsugiPopupBackgroundView::PaintV
     return texture;
 }
 
-void KintsugiPopupBackgroundView::DrawVase() {
+void KintsugiPopupBackgroundView::DrawVase(std::int32_t placedStages) {
     if (vaseParentTransform == nullptr) return;
     if (_vase == nullptr) {
         if (_vaseImage != nullptr) _vaseImage->GetGameObject().SetActive(false);
@@ -130,7 +130,7 @@ void KintsugiPopupBackgroundView::DrawVase() {
     }
     _vaseImage->GetGameObject().SetActive(true);
     const float width = vaseParentTransform->GetRect().width;
-    auto picture = PaintVase(*_vase, _stageIndex, std::max(8, static_cast<int>(width / 2)));
+    auto picture = PaintVase(*_vase, std::max(placedStages, 0), std::max(8, static_cast<int>(width / 2)));
     auto* rect = _vaseImage->GetGameObject().GetComponent<Platform::Engine::RectTransform>();
     rect->SetSizeDelta({width, width * static_cast<float>(picture->Height()) / static_cast<float>(picture->Width())});
     _vaseImage->SetSprite(Platform::Engine::Sprite::Create(picture));
@@ -161,7 +161,7 @@ void KintsugiPopupBackgroundView::Initialize(const KintsugiVaseConfig& vaseConfi
     _piecePlacedAction = std::move(piecePlacedAction);
     _soundManager = soundManager;
     ++waterRenderersEnabled;
-    DrawVase();
+    DrawVase(_stageIndex - 1);   // the pieces of the stages before this one
 }
 
 KintsugiBackgroundAnimationModel KintsugiPopupBackgroundView::GetAnimationModel() {
@@ -192,13 +192,13 @@ Platform::Tween::Sequence KintsugiPopupBackgroundView::StageCompletedBackgroundA
 Platform::Tween::Sequence KintsugiPopupBackgroundView::StageCompletedBackgroundTapAnimation(std::int32_t stageIndex) {
     _stageIndex = stageIndex;
     if (stageIndex > 4) return KintsugiCompletedBackgroundAnimation(stageIndex);
-    DrawVase();   // the claimed stage's piece glued on
+    DrawVase(stageIndex);   // the claimed stage's piece glued on
     return _animation.AnimateStageOutro(GetAnimationModel());
 }
 
 Platform::Tween::Sequence KintsugiPopupBackgroundView::KintsugiCompletedBackgroundAnimation(std::int32_t stageIndex) {
     _stageIndex = stageIndex;
-    DrawVase();
+    DrawVase(stageIndex);
     return _animation.AnimateFinalStage(GetAnimationModel());
 }
 

@@ -32,7 +32,9 @@ struct VFXConfig;
 // the index: the tutorial one for -1, the fallback past the list), set to the current stage (the
 // pieces of the earlier stages on the vase, the others on the ground), and starts the vase
 // animations for the openings and the stage claims: a tap claim of stage 5 or later plays the
-// final stage (the last piece, then the gold orb), earlier ones glue the piece on. When the orb
+// final stage (the last piece, then the gold orb), earlier ones glue the piece on. Stages count from
+// 1: at stage s the pieces of stages 1 to s - 1 sit on the vase, and a tap claim of stage s glues
+// stage s's piece on. When the orb
 // reaches the vase the charging routine runs the haptics of the gold's completion over 2.5 s: a
 // Success, Light ticks through the first half and Medium ones through the second, each followed by
 // the wait the haptic curve gives for the routine's point in time (a wait of 0 or less ends its
@@ -92,8 +94,9 @@ public:
 
 private:
     void ChargingStep(float elapsed, bool secondHalf);
-    // Draws the vase at the current stage, making its picture's object the first time.
-    void DrawVase();
+    // Draws the vase with the pieces of its first `placedStages` stages on it, making its picture's
+    // object the first time.
+    void DrawVase(std::int32_t placedStages);
     void Haptic(int type);
 
     std::shared_ptr<KintsugiVaseView> _vase;

@@ -244,6 +244,14 @@ public:
     void OnKintsugiClaimPopupOpened(std::int32_t id, std::int32_t stageId) {
         LogSeasonal("kintsugi_stage_complete", {{"kintsugi_id", id}, {"stage_id", stageId}});
     }
+    // The vase-repair popup: its opening (reason "forced" or "normal") and closing, and the share
+    // sheet with its two outcomes; the end of its introduction with the taps made during it.
+    void OnKintsugiPopupOpened(bool isForced) { LogSeasonal("kintsugi_popup_opened", {{"reason", isForced ? "forced" : "normal"}}); }
+    void OnKintsugiPopupClosed() { LogSeasonal("kintsugi_popup_closed", {}); }
+    void OnKintsugiSharePopupOpened(std::int32_t id) { LogSeasonal("kintsugi_share_popup_opened", {{"kintsugi_id", id}}); }
+    void OnKintsugiShared(std::int32_t id) { LogSeasonal("kintsugi_shared", {{"kintsugi_id", id}}); }
+    void OnKintsugiPhotoSaved(std::int32_t id) { LogSeasonal("kintsugi_photo_saved", {{"kintsugi_id", id}}); }
+    void OnIntroAnimEnded(std::int32_t tapCount) { LogSeasonal("intro_animation_ended", {{"tap_count", tapCount}}); }
 
     // The memory-match mini-game, from its popup: sent and recorded as "name key=value …" lines
     // (with the explore gallery's), parameters in this order.

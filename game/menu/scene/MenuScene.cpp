@@ -54,6 +54,9 @@
 #include "game/seasonal/ArenaExitPopupViewController.h"
 #include "game/seasonal/BotanicPopupView.h"
 #include "game/seasonal/BotanicPopupViewController.h"
+#include "game/seasonal/KintsugiIntroPopupView.h"
+#include "game/seasonal/KintsugiIntroPopupViewController.h"
+#include "game/seasonal/KintsugiPopupView.h"
 #include "game/seasonal/KintsugiPopupViewController.h"
 #include "game/seasonal/MatchaDashPopupView.h"
 #include "game/seasonal/MatchaDashPopupViewController.h"
@@ -364,6 +367,9 @@ public:
         context.Register<KoiSelectionPopupViewController>().FromNew().NonLazy();
         Factory<YinYangPopupView, YinYangPopupViewFactory>(context, &YinYangPopupView::Template);
         context.Register<YinYangPopupViewController>().FromNew().NonLazy();
+        Factory<KintsugiIntroPopupView, KintsugiIntroPopupViewFactory, IKintsugiIntroPopupView>(context, &KintsugiIntroPopupView::Template);
+        context.Register<KintsugiIntroPopupViewController>().FromNew().NonLazy();
+        Factory<KintsugiPopupView, KintsugiPopupViewFactory, IKintsugiPopupView>(context, &KintsugiPopupView::Template);
         context.Register<KintsugiPopupViewController>().FromNew().NonLazy();
         Factory<BotanicPopupView, BotanicPopupViewFactory, IBotanicPopupView>(context, &BotanicPopupView::Template);
         context.Register<BotanicPopupViewController>().FromNew().NonLazy();

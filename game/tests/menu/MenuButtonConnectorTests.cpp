@@ -568,7 +568,7 @@ TEST_P(MenuForceOpenTest, AWantedPopupOpensAfterItsDelayWithTheInputBlockedUntil
     auto& botanicPopup = *MenuUIContext().Resolve<BotanicPopupViewController>();
     auto& dashPopup = *MenuUIContext().Resolve<MatchaDashPopupViewController>();
     const auto opened = [&] {
-        return static_cast<int>(questPopup.openings.size() + kintsugiPopup.openings.size()) + botanicPopup.openings + dashPopup.openings;
+        return static_cast<int>(questPopup.openings.size()) + kintsugiPopup.openings + botanicPopup.openings + dashPopup.openings;
     };
     FadeMenuIn();
     Step();
@@ -586,7 +586,7 @@ TEST_P(MenuForceOpenTest, AWantedPopupOpensAfterItsDelayWithTheInputBlockedUntil
         ASSERT_EQ(questPopup.openings.size(), 1u);
         EXPECT_TRUE(questPopup.openings[0].IsForcedOpen);
     }
-    EXPECT_EQ(kintsugiPopup.openings.size(), feature == "kintsugi" ? 1u : 0u);
+    EXPECT_EQ(kintsugiPopup.openings, feature == "kintsugi" ? 1 : 0);
     EXPECT_EQ(botanicPopup.openings, feature == "botanic" ? 1 : 0);
     EXPECT_EQ(dashPopup.openings, feature == "dash" ? 1 : 0);
     StepFrames(120);
@@ -615,7 +615,7 @@ TEST_F(MenuHubTest, AVaseRepairPopupWhoseEventEndsDuringItsDelayStaysShutAndGive
     EXPECT_EQ(input.RequesterCount(), 1u);
     OpenKintsugi(false);   // the event ends
     StepFrames(90);
-    EXPECT_TRUE(MenuUIContext().Resolve<KintsugiPopupViewController>()->openings.empty());
+    EXPECT_EQ(MenuUIContext().Resolve<KintsugiPopupViewController>()->openings, 0);
     EXPECT_EQ(input.RequesterCount(), 0u);
 }
 
@@ -688,15 +688,16 @@ protected:
 };
 
 TEST_F(MenuHubWithStandInPopupsTest, ButtonsOfPopupsStillToComeStayHiddenAndTheMenuStays) {
-    // The daily quest's and the plant-growing event's popups are built: their buttons show and take
-    // their slots whatever the stand-ins.
+    // The daily quest's and the weekly events' popups are built: their buttons show and take their
+    // slots whatever the stand-ins.
     auto& quests = Resolve<DailyQuestService>();
     QuestsOn(quests, true);
-    OpenKintsugi();   // its button tutorial is due
+    OpenKintsugi();
     OpenBotanic();
     Resolve<DailyGiftService>().dailyGiftParameters->isActive = true;
     Done<DailyQuestButtonTutorialItem>();
     Done<BotanicButtonTutorialItem>();
+    Done<KintsugiButtonTutorialItem>();
     Done<DailyGiftTutorialItem>();
     const auto& handled = RecordEvents<ForceOpenHandledEvent>();
     MenuButtonConnector& hub = WaitForHub();
@@ -706,12 +707,10 @@ TEST_F(MenuHubWithStandInPopupsTest, ButtonsOfPopupsStillToComeStayHiddenAndTheM
     EXPECT_EQ(MenuAlpha(), 1) << "the menu faded in";
     EXPECT_TRUE(Shown(Button<DailyQuestButtonController>())) << "a built popup's button";
     EXPECT_TRUE(Shown(Button<BotanicButtonController>())) << "a built popup's button";
-    for (const BaseButtonController* button :
-         std::initializer_list<const BaseButtonController*>{&Button<KintsugiButtonController>(), &Button<SettingsButtonController>()}) {
-        EXPECT_FALSE(Shown(*button)) << button->GetView()->GetGameObject().Name();
-    }
+    EXPECT_TRUE(Shown(Button<KintsugiButtonController>())) << "a built popup's button";
+    EXPECT_FALSE(Shown(Button<SettingsButtonController>()));
     EXPECT_TRUE(Shown(Button<DailyGiftButtonController>())) << "the gift popup is built: its button shows";
-    EXPECT_EQ(hub.LeftColumn().size(), 2u) << "the quest's and the plant's buttons";
+    EXPECT_EQ(hub.LeftColumn().size(), 3u) << "the quest's, the plant's and the vase's buttons";
     EXPECT_TRUE(hub.RightColumn().size() <= 2u) << "the gift and at most the no-ads button";
     ASSERT_FALSE(handled.empty());
     EXPECT_FALSE(hub.WaitingForTutorialCompletion()) << "no tutorial for a hidden button";

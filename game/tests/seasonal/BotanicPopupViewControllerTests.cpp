@@ -423,6 +423,7 @@ TEST_P(BotanicPopupFrameTest, AFrameMidHoldShowsThePlantTheHalfFilledGaugeAndThe
     BotanicPopupBackgroundView& scene = *Controller().Scene();
     const auto plant = Picture::AreaOf(scene.plantImage);
     EXPECT_GT(Picture::Ink(*frame, plant, 30), 400) << "the plant and its pot";
+    EXPECT_NEAR(plant.x + plant.width / 2, width / 2.0f, 4) << "the scene centred on any screen";
     const auto gauge = Picture::AreaOf(scene.fillImage);
     ASSERT_GT(gauge.width, 100);
     const float middle = gauge.y + gauge.height / 2;

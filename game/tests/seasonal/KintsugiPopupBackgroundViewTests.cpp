@@ -106,13 +106,13 @@ Platform::Engine::Vector2 PieceMiddle(const KintsugiVaseView& vase, int stage, c
     return {area.x + area.width * x / n, area.y + area.height * y / n};
 }
 
-// The scene drawn off-screen at 390 x 844 holds the week's vase: at stage 2 the pieces of the first
+// The scene drawn off-screen at 390 x 844 holds the week's vase: at stage 3 the pieces of the first
 // two stages in the vase's colour, a later one only as the faint silhouette over the wall, gold
 // seams between the placed pieces; a tap claim of stage 3 glues the third stage's piece on.
 TEST_F(KintsugiBackgroundTest, TheDrawnSceneShowsTheWeeksVaseWithThePiecesOfTheEarlierStages) {
     Platform::Engine::Screen::SetResolution(390, 844);
     view_ = &Platform::Engine::GameObject::Instantiate(KintsugiPopupBackgroundView::MakeTemplate());
-    Init(2, 1);
+    Init(3, 1);
     StepFrames(2);
     ASSERT_NE(view_->VaseImage(), nullptr);
     const KintsugiVaseView& vase = *view_->ActiveVase();

@@ -29,6 +29,8 @@
 #include "game/seasonal/ArenaExitPopupViewController.h"
 #include "game/seasonal/BotanicPopupView.h"
 #include "game/seasonal/BotanicPopupViewController.h"
+#include "game/seasonal/KintsugiPopupView.h"
+#include "game/seasonal/KintsugiPopupViewController.h"
 #include "game/shell/events/CompleteLevelEvent.h"
 #include "game/ui/buttons/PlayButtonView.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -92,7 +94,7 @@ PlayFixture::Played PlayFixture::PlayLevels(int levels, double frameSeconds, dou
     while (static_cast<int>(completed.size() - completedBefore) < levels) {
         where = "scene '" + App().Scenes().ActiveSceneName() + "'";
         const bool acted =
-            TapClaim(where) || TapStreak(where) || TapEndScreen(where) || TapArena(where) || TapBotanic(where) || SpellNextWord(where) ||
+            TapClaim(where) || TapStreak(where) || TapEndScreen(where) || TapArena(where) || TapBotanic(where) || TapKintsugi(where) || SpellNextWord(where) ||
             TapMenu(where);
         if (!acted) Step(frameSeconds_);
 
@@ -259,6 +261,20 @@ bool PlayFixture::TapBotanic(std::string& where) {
     StepFor(BotanicPopupViewController::HOLD_DURATION + 0.2);
     finger.Release();
     return true;
+}
+
+bool PlayFixture::TapKintsugi(std::string& where) {
+    if (App().Scenes().ActiveSceneName() != "Menu") return false;
+    const auto& menus = SceneContextCreator::SceneContext().ChildContexts();
+    auto* controller = menus.empty() ? nullptr
+                                     : menus.front()->Resolve<KintsugiPopupViewController>(nullptr, Lanmere::Tandrel::ServiceType::DEFAULT_ID, false);
+    auto* view = controller != nullptr ? dynamic_cast<KintsugiPopupView*>(controller->view()) : nullptr;
+    if (view == nullptr) return false;
+    where += ", the kintsugi popup";
+    // Its close button once it shows; in a stage claim the player sets the piece first. The
+    // introduction before it ends by itself.
+    if (view->closeButton != nullptr && view->closeButton->GetGameObject().ActiveInHierarchy() && Tap(view->closeButton->Button())) return true;
+    return view->IsTapButtonShown() && view->tapButton != nullptr && Tap(view->tapButton->Button());
 }
 
 bool PlayFixture::TapMenu(std::string& where) {

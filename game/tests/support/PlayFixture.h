@@ -32,7 +32,8 @@ namespace Game::Tests {
 // end-of-level screen's "Tap to skip" or, once they take touches, its play button or portal, and
 // the menu's play button; a claim popup (the chapter reward at a new set) is tapped away once it
 // takes the tap; in the arena, the entrance popup's play button and the end screen; in the menu, the
-// botanic popup's close button, or a hold of its tap button where it asks to water the plant. Each tap goes through the input and the event system at the middle of
+// botanic popup's close button, or a hold of its tap button where it asks to water the plant, and the
+// kintsugi popup's close button, or its tap where it asks to set a piece. Each tap goes through the input and the event system at the middle of
 // what it aims at.
 class PlayFixture : public GameFixture {
 protected:
@@ -83,6 +84,9 @@ private:
     // The botanic popup that opens by itself in the menu: its close button, or a hold of its tap
     // button where the popup asks to water the plant first.
     bool TapBotanic(std::string& where);
+    // The vase-repair popup that opens by itself in the menu: its close button, or its tap where
+    // the popup asks to set a piece first.
+    bool TapKintsugi(std::string& where);
     bool TapMenu(std::string& where);
     // A press and a release at the middle of the button's rectangle (or of `at`, a part of it), when
     // it takes a tap now.

@@ -1,0 +1,201 @@
+#include "game/seasonal/KintsugiIntroPopupView.h"
+
+#include <string>
+#include <utility>
+
+#include "game/presentation/PresentationTweens.h"
+#include "game/presentation/Sound.h"
+#include "game/ui/layout/TemplateLayout.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MemoTemplate.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/tween/Tweens.h"
+#include "sdk/core/localization/Localization.h"
+
+namespace Game {
+namespace {
+
+using Platform::Engine::Color;
+using Platform::Engine::GameObject;
+using Platform::Engine::Image;
+using Platform::Engine::RectTransform;
+using Platform::Engine::Text;
+
+constexpr Color INTRO_PAPER{0.93f, 0.88f, 0.8f, 1};
+constexpr Color INTRO_FRAME{0.36f, 0.22f, 0.16f, 1};
+constexpr Color INTRO_GOLD{0.85f, 0.67f, 0.3f, 1};
+constexpr Color INTRO_INK{0.96f, 0.92f, 0.86f, 0};
+
+// A door of the shoji: paper over the half of the screen, its wooden frame as a band at its inner edge.
+RectTransform& IntroDoor(GameObject& root, const char* name, float from, float to) {
+    Image& paper = TemplateLayout::AddImage(root, name, {from, 0}, {to, 1}, INTRO_PAPER);
+    const float edge = from == 0 ? 0.94f : 0.0f;
+    TemplateLayout::AddImage(paper.GetGameObject(), "Frame", {edge, 0}, {edge + 0.06f, 1}, INTRO_FRAME);
+    for (float y : {0.25f, 0.5f, 0.75f}) TemplateLayout::AddImage(paper.GetGameObject(), "Rail", {0, y}, {1, y + 0.008f}, INTRO_FRAME);
+    return *paper.GetGameObject().GetComponent<RectTransform>();
+}
+
+Text& IntroLine(GameObject& parent, const char* name, float y, int size) {
+    Text& text = TemplateLayout::CentredText(parent, name, {0, y}, {340, 60}, size);
+    text.SetColor(INTRO_INK);
+    return text;
+}
+
+KintsugiIntroPopupView& MakeKintsugiIntroTemplate() {
+    GameObject& root = GameObject::CreateTemplate("KintsugiIntroPopupView");
+    auto& rootRect = root.AddComponent<RectTransform>();
+    TemplateLayout::Stretch(rootRect);
+    auto& view = root.AddComponent<KintsugiIntroPopupView>();
+    view.panel = &rootRect;
+    view.animatedCanvasGroup = &root.AddComponent<Platform::Engine::CanvasGroup>();
+    view.doorLeftTransform = &IntroDoor(root, "DoorLeft", 0, 0.5f);
+    view.doorRightTransform = &IntroDoor(root, "DoorRight", 0.5f, 1);
+
+    // The presentation of the first introduction, over the closed doors.
+    Image& dusk = TemplateLayout::AddImage(root, "Presentation", {0, 0}, {1, 1}, {0.12f, 0.09f, 0.08f, 1});
+    view.presentationParentObj = &dusk.GetGameObject();
+    GameObject& presentation = dusk.GetGameObject();
+    RectTransform& glow = TemplateLayout::Centred(presentation, "IconGlow", {0, 120}, {220, 220});
+    view.iconGlowImage = &glow.GetGameObject().AddComponent<Image>();
+    view.iconGlowImage->SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(110)));
+    view.iconGlowImage->SetColor({INTRO_GOLD.r, INTRO_GOLD.g, INTRO_GOLD.b, 0});
+    RectTransform& icon = TemplateLayout::Centred(presentation, "Icon", {0, 120}, {140, 140});
+    view.iconCompletedImage = &icon.GetGameObject().AddComponent<Image>();
+    view.iconCompletedImage->SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(70)));
+    view.iconCompletedImage->SetColor({0.55f, 0.3f, 0.24f, 0});
+    view.upperTexts[0] = &IntroLine(presentation, "Upper1", 300, 20);
+    view.upperTexts[1] = &IntroLine(presentation, "Upper2", -60, 20);
+    view.upperTexts[2] = &IntroLine(presentation, "Upper3", -130, 20);
+    view.titleText = &IntroLine(presentation, "Title", -40, 40);
+    view.titleText->SetText("Kintsugi");
+    view.sloganText = &IntroLine(presentation, "Slogan", -90, 20);
+    view.lowerText = &IntroLine(presentation, "Lower1", -200, 18);
+    return view;
+}
+
+}  // namespace
+
+KintsugiIntroPopupView::KintsugiIntroPopupView(const KintsugiIntroPopupView& other)
+    : Cloneable(other),
+      doorLeftTransform(other.doorLeftTransform),
+      doorRightTransform(other.doorRightTransform),
+      presentationParentObj(other.presentationParentObj),
+      iconCompletedImage(other.iconCompletedImage),
+      iconGlowImage(other.iconGlowImage),
+      upperTexts(other.upperTexts),
+      lowerText(other.lowerText),
+      titleText(other.titleText),
+      sloganText(other.sloganText),
+      animatedCanvasGroup(other.animatedCanvasGroup),
+      _ambientTrack(CompoundTrack::Load(AMBIENT_TRACK)) {}
+
+KintsugiIntroPopupView::~KintsugiIntroPopupView() {
+    _sequence.Kill();
+    _progress.Kill();
+}
+
+KintsugiIntroPopupView& KintsugiIntroPopupView::MakeTemplate() { return MakeKintsugiIntroTemplate(); }
+
+const KintsugiIntroPopupView& KintsugiIntroPopupView::Template() { return Platform::Engine::MemoTemplate<&MakeKintsugiIntroTemplate>(); }
+
+void KintsugiIntroPopupView::InitializeView(const KintsugiIntroPopupModel& model) {
+    using Lanmere::Corvane::Tools::Localization;
+    _model = model;
+    _sequence.Kill();
+    _progress.Kill();
+    for (std::size_t i = 0; i < upperTexts.size(); ++i) {
+        if (upperTexts[i] != nullptr) upperTexts[i]->SetText(Localization::GetText(LINE_KEY + std::to_string(i + 1)));
+    }
+    if (lowerText != nullptr) lowerText->SetText(Localization::GetText(std::string(LINE_KEY) + "4"));
+    if (sloganText != nullptr) sloganText->SetText(Localization::GetText(SLOGAN_KEY));
+    const auto ended = _model.OnIntroEnded;
+    if (_model.IsFirstEver) {
+        if (presentationParentObj != nullptr) presentationParentObj->SetActive(true);
+        _sequence = FirstEverSequence();
+        const auto update = _model.OnUpdate;
+        _progress = Platform::Tween::Value<float>(0.0f, 1.0f, FIRST_EVER_SECONDS, [update](const float&) {
+            if (update) update();
+        });
+        if (animatedCanvasGroup != nullptr) PresentationTweens::GroupAlpha(animatedCanvasGroup, 1, 0.25f).From(0.0f);
+    } else {
+        if (presentationParentObj != nullptr) presentationParentObj->SetActive(false);
+        _sequence = Platform::Tween::NewSequence();
+        _sequence.AppendInterval(WEEKLY_SECONDS - DOOR_SECONDS);
+        _sequence.Append(DoorOpening());
+    }
+    _sequence.OnComplete([ended] {
+        if (ended) ended();
+    });
+}
+
+// The long introduction, 21 s: the emblem from 0.5 s and its glow, the story's three lines from
+// 2.5 s, the title and the slogan from 10 s, the last line from 13 s, the presentation's fade at
+// 16.5 s and the doors from 19 s.
+Platform::Tween::Sequence KintsugiIntroPopupView::FirstEverSequence() {
+    using PresentationTweens::GraphicAlpha;
+    Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
+    if (iconCompletedImage != nullptr) sequence.Insert(0.5f, GraphicAlpha(iconCompletedImage, 1, 1.0f));
+    if (iconGlowImage != nullptr) {
+        sequence.Insert(1.5f, GraphicAlpha(iconGlowImage, 0.5f, 1.0f));
+        sequence.Insert(3.0f, GraphicAlpha(iconGlowImage, 0.15f, 1.5f));
+    }
+    const float lineFades[3] = {0.5f, 0.25f, 0.5f};
+    for (std::size_t i = 0; i < upperTexts.size(); ++i) {
+        if (upperTexts[i] == nullptr) continue;
+        sequence.Insert(2.5f + 2.5f * static_cast<float>(i), GraphicAlpha(upperTexts[i], 1, lineFades[i]));
+        sequence.Insert(9.5f, GraphicAlpha(upperTexts[i], 0, 0.4f));
+    }
+    if (titleText != nullptr) sequence.Insert(10.0f, GraphicAlpha(titleText, 1, 0.8f));
+    if (sloganText != nullptr) sequence.Insert(11.0f, GraphicAlpha(sloganText, 1, 0.6f));
+    if (lowerText != nullptr) {
+        sequence.Insert(13.0f, GraphicAlpha(lowerText, 1, 0.6f));
+        sequence.Insert(16.0f, GraphicAlpha(lowerText, 0, 0.4f));
+    }
+    if (auto* group = presentationParentObj != nullptr ? presentationParentObj->GetComponent<Image>() : nullptr) {
+        sequence.Insert(16.5f, GraphicAlpha(group, 0, 0.5f));
+    }
+    const Platform::Engine::ObjectRef<KintsugiIntroPopupView> self(this);
+    sequence.InsertCallback(17.0f, [self] {
+        if (self && self.Get()->presentationParentObj != nullptr) self.Get()->presentationParentObj->SetActive(false);
+    });
+    sequence.Insert(FIRST_EVER_SECONDS - DOOR_SECONDS, DoorOpening());
+    return sequence;
+}
+
+// The doors slide apart, each by its own width, after the hook that runs before the end.
+Platform::Tween::Sequence KintsugiIntroPopupView::DoorOpening() {
+    Platform::Tween::Sequence doors = Platform::Tween::NewSequence();
+    const auto before = _model.OnBeforeIntroEnded;
+    doors.AppendCallback([before] {
+        if (before) before();
+    });
+    for (auto [door, direction] : {std::pair{doorLeftTransform, -1.0f}, std::pair{doorRightTransform, 1.0f}}) {
+        if (door == nullptr) continue;
+        const float width = door->GetRect().width;
+        doors.Insert(0, PresentationTweens::AnchoredX(door, direction * width, DOOR_SECONDS).SetEase(Platform::Tween::Ease::InOutSine));
+    }
+    return doors;
+}
+
+void KintsugiIntroPopupView::RemapReferences(const Platform::Engine::CloneMap& map) {
+    IKintsugiIntroPopupView::RemapReferences(map);
+    map.Remap(doorLeftTransform);
+    map.Remap(doorRightTransform);
+    map.Remap(presentationParentObj);
+    map.Remap(iconCompletedImage);
+    map.Remap(iconGlowImage);
+    for (Text*& text : upperTexts) map.Remap(text);
+    map.Remap(lowerText);
+    map.Remap(titleText);
+    map.Remap(sloganText);
+    map.Remap(animatedCanvasGroup);
+}
+
+}  // namespace Game

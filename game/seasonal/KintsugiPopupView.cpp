@@ -1,0 +1,606 @@
+#include "game/seasonal/KintsugiPopupView.h"
+
+#include <utility>
+
+#include "framework/listeners/Listener.h"
+#include "framework/ui/Button.h"
+#include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/presentation/PresentationTweens.h"
+#include "game/presentation/Sound.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/VibrationType.h"
+#include "game/profile/UiCaptureAndShare.h"
+#include "game/seasonal/KintsugiPopupBackgroundView.h"
+#include "game/seasonal/KintsugiProgressView.h"
+#include "game/seasonal/ui/UIAlphaAdjuster.h"
+#include "game/ui/buttons/BaseTextButtonModel.h"
+#include "game/ui/buttons/IconButtonView.h"
+#include "game/ui/buttons/RoundedButtonView.h"
+#include "game/ui/colors/ColorProvider.h"
+#include "game/ui/layout/TemplateIcons.h"
+#include "game/ui/layout/TemplateLayout.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LogConsole.h"
+#include "platform/engine/MemoTemplate.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/tween/Tweens.h"
+#include "sdk/core/localization/Localization.h"
+
+namespace Game {
+namespace {
+
+using Platform::Engine::CanvasGroup;
+using Platform::Engine::Color;
+using Platform::Engine::GameObject;
+using Platform::Engine::Image;
+using Platform::Engine::RectTransform;
+using Platform::Engine::Text;
+
+constexpr Color KINTSUGI_INK{0.27f, 0.16f, 0.13f, 1};
+constexpr Color KINTSUGI_BUTTON{0.36f, 0.16f, 0.18f, 1};
+
+GameObject& KintsugiGroup(GameObject& root, const char* name, CanvasGroup*& group) {
+    GameObject& object = TemplateLayout::TemplateChild(root, name);
+    TemplateLayout::Stretch(object.AddComponent<RectTransform>());
+    group = &object.AddComponent<CanvasGroup>();
+    return object;
+}
+
+Text& KintsugiLabel(GameObject& parent, const char* name, Platform::Engine::Vector2 at, Platform::Engine::Vector2 size, int font) {
+    Text& text = TemplateLayout::CentredText(parent, name, at, size, font);
+    text.SetColor(KINTSUGI_INK);
+    return text;
+}
+
+RoundedButtonView& KintsugiButton(RectTransform& rect, Color color) {
+    GameObject& object = rect.GetGameObject();
+    Image& fill = object.AddComponent<Image>();
+    fill.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::RoundedRectangle(120, 28, 14)));
+    fill.SetColor(color);
+    fill.SetRaycastTarget(true);
+    auto& framework = object.AddComponent<Lanmere::Tandrel::View::Button>();
+    Text& label = TemplateLayout::AddText(object, "Label", {0, 0}, {1, 1}, "", 22);
+    label.SetRaycastTarget(false);
+    auto& button = object.AddComponent<RoundedButtonView>();
+    button.selfRectTransform = &rect;
+    button.backGroundRectTransform = &rect;
+    button.backgroundColorImage = &fill;
+    button.button = &framework;
+    button.buttonText = &label;
+    return button;
+}
+
+KintsugiPopupView& MakeKintsugiPopupTemplate() {
+    using Lanmere::Corvane::Tools::Localization;
+    GameObject& root = GameObject::CreateTemplate("KintsugiPopupView");
+    auto& rootRect = root.AddComponent<RectTransform>();
+    TemplateLayout::Stretch(rootRect);
+    auto& view = root.AddComponent<KintsugiPopupView>();
+    view.panel = &rootRect;
+
+    GameObject& main = KintsugiGroup(root, "Main", view.mainCanvasGroup);
+    view.headerText = &KintsugiLabel(main, "Header", {0, 350}, {340, 44}, 30);
+    view.timerText = &KintsugiLabel(main, "Timer", {0, 312}, {300, 28}, 18);
+    view.progressHeaderText = &KintsugiLabel(main, "StageHeader", {0, 276}, {300, 28}, 20);
+    view.progressDescriptionText = &KintsugiLabel(main, "Description", {0, 232}, {330, 52}, 17);
+    KintsugiProgressView& card = KintsugiProgressView::MakeTemplate();
+    card.GetGameObject().SetParent(&main);
+    if (auto* rect = card.GetGameObject().GetComponent<RectTransform>()) {
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetAnchoredPosition({0, -300});
+    }
+    view.progressView = &card;
+
+    // The tap that sets the piece takes the whole screen below the header, without a picture of
+    // its own: the prompt above the card is what the player reads.
+    GameObject& tap = TemplateLayout::TemplateChild(root, "TapButton");
+    RectTransform& tapRect = TemplateLayout::Place(tap, root, {0, 0}, {1, 0.78f});
+    view.tapButton = &KintsugiButton(tapRect, {1, 1, 1, 0});
+    view.tapButton->GetGameObject().SetActive(false);
+    RectTransform& promptRect = TemplateLayout::Centred(root, "TapToPlace", {0, -230}, {330, 30});
+    view.tapToPlaceTextObject = &promptRect.GetGameObject();
+    view.tapToPlaceText = &KintsugiLabel(promptRect.GetGameObject(), "Text", {0, 0}, {330, 30}, 19);
+    view.tapToPlaceTextObject->SetActive(false);
+
+    GameObject& complete = KintsugiGroup(root, "CompletePanel", view.completePanelCanvasGroup);
+    view.completePanelCanvasGroup->SetAlpha(0);
+    view.completeDescriptionText = &KintsugiLabel(complete, "Description", {0, 232}, {330, 52}, 18);
+    view.openSharePanelButton = &KintsugiButton(TemplateLayout::Centred(complete, "OpenSharePanelButton", {0, -300}, {240, 56}), KINTSUGI_BUTTON);
+
+    GameObject& share = KintsugiGroup(root, "SharePanel", view.sharePanelCanvasGroup);
+    view.sharePanelCanvasGroup->SetAlpha(0);
+    RectTransform& logo = TemplateLayout::Centred(share, "Logo", {0, 330}, {110, 110});
+    view.logoImage = &logo.GetGameObject().AddComponent<Image>();
+    view.logoImage->SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(56)));
+    view.logoImage->SetColor({0.85f, 0.67f, 0.3f, 0});
+
+    GameObject& expired = KintsugiGroup(root, "ExpiredPanel", view.expiredPanelCanvasGroup);
+    view.expiredPanelCanvasGroup->SetAlpha(0);
+    KintsugiLabel(expired, "Text", {0, 232}, {330, 60}, 20);
+
+    RectTransform& closeRect = TemplateLayout::Centred(root, "CloseButton", {160, 380}, {44, 44});
+    Image& closeFill = closeRect.GetGameObject().AddComponent<Image>();
+    closeFill.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(44)));
+    RectTransform& closeIconRect = TemplateLayout::Centred(closeRect.GetGameObject(), "Icon", {0, 0}, {18, 18});
+    Image& closeIcon = closeIconRect.GetGameObject().AddComponent<Image>();
+    auto& close = closeRect.GetGameObject().AddComponent<IconButtonView>();
+    close.selfRectTransform = &closeRect;
+    close.backGroundRectTransform = &closeRect;
+    close.backgroundColorImage = &closeFill;
+    close.iconImage = &closeIcon;
+    closeIcon.SetSprite(TemplateIcons::Icon("close"));
+    closeIcon.SetColor(KINTSUGI_INK);
+    close.iconImageRectTransform = &closeIconRect;
+    close.button = &closeRect.GetGameObject().AddComponent<Lanmere::Tandrel::View::Button>();
+    closeRect.GetGameObject().SetActive(false);
+    view.closeButton = &close;
+    return view;
+}
+
+void KintsugiSetGroup(CanvasGroup* group, float alpha) {
+    if (group != nullptr) group->SetAlpha(alpha);
+}
+
+void KintsugiSetAlpha(Platform::Engine::Graphic* graphic, float alpha) {
+    if (graphic == nullptr) return;
+    Color color = graphic->GetColor();
+    color.a = alpha;
+    graphic->SetColor(color);
+}
+
+std::string KintsugiWithTarget(std::string text, std::int32_t target) {
+    const std::string number = std::to_string(target);
+    for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + number.size())) text.replace(at, 1, number);
+    return text;
+}
+
+}  // namespace
+
+KintsugiPopupView::KintsugiPopupView(const KintsugiPopupView& other)
+    : Cloneable(other),
+      headerText(other.headerText),
+      timerText(other.timerText),
+      progressDescriptionText(other.progressDescriptionText),
+      completeDescriptionText(other.completeDescriptionText),
+      progressHeaderText(other.progressHeaderText),
+      openSharePanelButton(other.openSharePanelButton),
+      progressView(other.progressView),
+      mainCanvasGroup(other.mainCanvasGroup),
+      completePanelCanvasGroup(other.completePanelCanvasGroup),
+      sharePanelCanvasGroup(other.sharePanelCanvasGroup),
+      expiredPanelCanvasGroup(other.expiredPanelCanvasGroup),
+      tapButton(other.tapButton),
+      logoImage(other.logoImage),
+      tapToPlaceTextObject(other.tapToPlaceTextObject),
+      tapToPlaceText(other.tapToPlaceText),
+      _ambientTrack(CompoundTrack::Load(AMBIENT_TRACK)) {}
+
+KintsugiPopupView::~KintsugiPopupView() {
+    for (Platform::Tween::Sequence* sequence : {&_mainFade, &_completedOpening, &_shareSequence, &_sharePanelFade, &_tapSequence}) {
+        sequence->Kill();
+    }
+    _openingDelay.Kill();
+}
+
+KintsugiPopupView& KintsugiPopupView::MakeTemplate() { return MakeKintsugiPopupTemplate(); }
+
+const KintsugiPopupView& KintsugiPopupView::Template() { return Platform::Engine::MemoTemplate<&MakeKintsugiPopupTemplate>(); }
+
+const KintsugiPopupBackgroundView* KintsugiPopupView::BackgroundTemplate() const {
+    return &Platform::Engine::MemoTemplate<&KintsugiPopupBackgroundView::MakeTemplate>();
+}
+
+void KintsugiPopupView::SetInstantiatedKintsugiPopupBackgroundView(KintsugiPopupBackgroundView* view) {
+    _background = view;
+    if (_background == nullptr) return;
+    _background->GetGameObject().SetParent(&GetGameObject());
+    _background->GetGameObject().SetAsFirstSibling();
+    // Made outside every canvas, the scene took the screen's rectangle as a root canvas does: under
+    // the view it fills the view instead, so that it stands where the view's parts do on any screen.
+    if (auto* rect = _background->GetGameObject().GetComponent<RectTransform>()) {
+        TemplateLayout::Stretch(*rect);
+        rect->SetLocalScale({1, 1, 1});
+    }
+    if (_background->vaseParentTransform != nullptr) {
+        // Back at its place and size: a share screen of an earlier opening may have moved it.
+        const auto* rest = Platform::Engine::MemoTemplate<&KintsugiPopupBackgroundView::MakeTemplate>().vaseParentTransform;
+        _vaseRestY = rest != nullptr ? rest->AnchoredPosition().y : 0;
+        _background->vaseParentTransform->SetLocalScale({1, 1, 1});
+        _background->vaseParentTransform->SetAnchoredPosition({_background->vaseParentTransform->AnchoredPosition().x, _vaseRestY});
+    }
+}
+
+void KintsugiPopupView::InitializeView(const KintsugiPopupModel& model, KintsugiState state, Action progressAnimationComplete) {
+    using Lanmere::Corvane::Tools::Localization;
+    _model = model;
+    _state = state;
+    _progressAnimationComplete = std::move(progressAnimationComplete);
+    _hasAnimatedCompletion = false;
+    if (progressView != nullptr) {
+        SoundManager* sounds = model.SoundManager;
+        progressView->Initialize(model.HapticProvider, [sounds] {
+            if (sounds != nullptr) sounds->PlayProgressBar();
+        }, [sounds] {
+            if (sounds != nullptr) sounds->PlayProgressBarFilled();
+        });
+    }
+    if (tapToPlaceText != nullptr) tapToPlaceText->SetText(Localization::GetText("KintsugiTapToPlaceText"));
+    if (expiredPanelCanvasGroup != nullptr) {
+        const auto& children = expiredPanelCanvasGroup->GetGameObject().Children();
+        if (auto* text = children.empty() ? nullptr : children.front()->GetComponent<Text>()) text->SetText(Localization::GetText("KintsugiExpiredText"));
+    }
+    switch (state) {
+        case KintsugiState::NoAnim:
+            SetCardTexts(model.TargetLevelProgress, model.CurrentLevelProgress, model.RewardCount);
+            if (progressView != nullptr) progressView->UpdateProgressBar(model.CurrentLevelProgress, model.TargetLevelProgress);
+            break;
+        case KintsugiState::Progressing:
+            SetCardTexts(model.TargetLevelProgress, model.CurrentLevelProgress, model.RewardCount);
+            if (progressView != nullptr) progressView->UpdateProgressBar(model.PreviousLevelProgress, model.TargetLevelProgress);
+            break;
+        case KintsugiState::StageRewardClaiming:
+            SetCardTexts(model.PreviousTargetMaxLevelProgress, model.PreviousLevelProgress, model.PreviousRewardCount);
+            if (progressView != nullptr) progressView->UpdateProgressBar(model.PreviousLevelProgress, model.PreviousTargetMaxLevelProgress);
+            ShowCloseButton(false, 1);
+            break;
+        case KintsugiState::EventRewardClaiming:
+            SetCardTexts(model.TargetLevelProgress, model.PreviousLevelProgress, model.PreviousRewardCount);
+            if (progressView != nullptr) progressView->UpdateProgressBar(model.PreviousLevelProgress, model.TargetLevelProgress);
+            ShowCloseButton(false, 1);
+            break;
+        case KintsugiState::Completed: ShowCompleteScreen(false, 0); break;
+        case KintsugiState::Expired: ShowExpiredScreen(); break;
+    }
+    if (tapButton != nullptr) {
+        BaseButtonModel tap;
+        const auto click = model.TapButtonCallback;
+        tap.OnClick = Lanmere::Tandrel::Listener<void()>::FromCallable([click] {
+            if (click) click();
+        }, "KintsugiTap");
+        tap.Text = "TAP TEST";
+        tapButton->InitializeButton(tap);
+        if (tapButton->buttonText != nullptr) tapButton->buttonText->SetText("");
+    }
+}
+
+void KintsugiPopupView::SetCardTexts(std::int32_t target, std::int32_t progress, std::int32_t reward) {
+    if (progressView == nullptr) return;
+    progressView->SetTexts(KintsugiWithTarget(_model.ProgressDescription, target), std::to_string(progress) + "/" + std::to_string(target),
+                           std::to_string(reward));
+}
+
+void KintsugiPopupView::SetTexts(const std::string& header, const std::string& timer, const std::string& description,
+                                 const std::string& stageHeader) {
+    if (headerText != nullptr) headerText->SetText(header);
+    if (timerText != nullptr) timerText->SetText(timer);
+    const bool finished = _state == KintsugiState::Completed || _state == KintsugiState::Expired;
+    if (completeDescriptionText != nullptr && (finished || _state == KintsugiState::EventRewardClaiming)) {
+        completeDescriptionText->SetText(description);
+    }
+    if (progressDescriptionText != nullptr && !finished) progressDescriptionText->SetText(description);
+    if (progressHeaderText != nullptr) progressHeaderText->SetText(stageHeader);
+}
+
+void KintsugiPopupView::FadeUIElements(bool fadeIn, float duration, Action onComplete, float delay) {
+    _mainFade.Kill();
+    _mainFade = Platform::Tween::NewSequence();
+    _mainFade.AppendInterval(delay);
+    if (mainCanvasGroup != nullptr) _mainFade.Append(PresentationTweens::GroupAlpha(mainCanvasGroup, fadeIn ? 1.0f : 0.0f, duration));
+    _mainFade.AppendCallback([onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
+    });
+}
+
+void KintsugiPopupView::ShowCloseButton(bool shown, float iconAlpha) {
+    _closeShown = shown;
+    _closeIconAlpha = iconAlpha;
+    if (closeButton == nullptr) return;
+    closeButton->GetGameObject().SetActive(shown);
+    KintsugiSetAlpha(closeButton->iconImage, iconAlpha);
+}
+
+void KintsugiPopupView::FadeInCard() {
+    if (progressView == nullptr) return;
+    const Platform::Engine::ObjectRef<KintsugiPopupView> self(this);
+    progressView->AnimateFadeIn([self] {
+        if (self) self.Get()->OnProgressViewFadeIn();
+    });
+}
+
+void KintsugiPopupView::AnimatePopupOpening() {
+    if (_state == KintsugiState::Completed) return;   // the completed screen animates itself
+    FadeUIElements(true, 0, {}, 0);
+    if (_state == KintsugiState::Expired) return;
+    FadeInCard();
+}
+
+// After the introduction: the interface waits for the vase (the model's wait) while the scene plays
+// its intro opening, then comes in as at any opening.
+void KintsugiPopupView::AnimateIntroPopupOpening() {
+    FadeUIElements(false, 0, {}, 0);
+    if (progressView != nullptr && progressView->AlphaAdjuster() != nullptr) progressView->AlphaAdjuster()->SetAlpha(0);
+    if (_background != nullptr) _background->BackgroundIntroOpeningAnimation();
+    const Platform::Engine::ObjectRef<KintsugiPopupView> self(this);
+    _openingDelay.Kill();
+    _openingDelay = Platform::Tween::DelayedCall(_model.WaitTime, [self] {
+        if (self) self.Get()->AnimatePopupOpening();
+    });
+}
+
+void KintsugiPopupView::AnimateOpeningForKintsugiIntro() {
+    KintsugiSetGroup(mainCanvasGroup, 1);
+    if (progressView != nullptr && progressView->AlphaAdjuster() != nullptr) progressView->AlphaAdjuster()->SetAlpha(0);
+    KintsugiSetAlpha(progressHeaderText, 0);
+    const Platform::Engine::ObjectRef<KintsugiPopupView> self(this);
+    _openingDelay.Kill();
+    _openingDelay = Platform::Tween::DelayedCall(2.0f, [self] {
+        KintsugiPopupView* view = self.Get();
+        if (view == nullptr) return;
+        view->FadeInCard();
+        if (view->progressHeaderText != nullptr) PresentationTweens::GraphicAlphaFromTo(view->progressHeaderText, 0, 1, 0.5f);
+    });
+}
+
+void KintsugiPopupView::OnProgressViewFadeIn() {
+    if (_hasAnimatedCompletion || _state == KintsugiState::Completed || _state == KintsugiState::Expired) return;
+    const Platform::Engine::ObjectRef<KintsugiPopupView> self(this);
+    if (_state == KintsugiState::EventRewardClaiming) {
+        _hasAnimatedCompletion = true;
+        const std::int32_t stage = _model.TotalStageCount;
+        AnimateCard(_model.PreviousLevelProgress, _model.TargetLevelProgress, _model.TargetLevelProgress, [self, stage] {
+            if (self) self.Get()->EventRewardClaimAnimation(stage);
+        });
+        return;
+    }
+    if (_state == KintsugiState::StageRewardClaiming) {
+        _hasAnimatedCompletion = true;
+        const std::int32_t stage = _model.CurrentStageIndex;
+        AnimateCard(_model.PreviousLevelProgress, _model.PreviousTargetMaxLevelProgress, _model.PreviousTargetMaxLevelProgress, [self, stage] {
+            if (self) self.Get()->StageRewardClaimAnimation(stage);
+        });
+        return;
+    }
+    const Action done = _progressAnimationComplete;
+    AnimateCard(_model.PreviousLevelProgress, _model.CurrentLevelProgress, _model.TargetLevelProgress, [done] {
+        if (done) done();
+    });
+}
+
+void KintsugiPopupView::AnimateCard(std::int32_t from, std::int32_t to, std::int32_t target, Action then) {
+    if (progressView == nullptr) return;
+    if (to == target) {
+        progressView->AnimateProgressCompletion(from, to, std::move(then));
+    } else {
+        progressView->AnimateProgress(from, to, target, std::move(then));
+    }
+}
+
+void KintsugiPopupView::StageRewardClaimAnimation(std::int32_t stage) {
+    if (progressView != nullptr && progressView->AlphaAdjuster() != nullptr) progressView->AlphaAdjuster()->FadeOut(0.25f);
+    if (progressHeaderText != nullptr) PresentationTweens::GraphicAlpha(progressHeaderText, 0, 0.25f);
+    FadeUIElements(false, 1.0f, {}, 0);
+    if (_background != nullptr) _background->StageCompletedBackgroundAnimation(stage);
+    SetTapButtonInteractable(true);
+}
+
+void KintsugiPopupView::EventRewardClaimAnimation(std::int32_t stage) {
+    FadeUIElements(false, 0.5f, {}, 0);
+    Platform::Engine::LogConsole::Info("EventRewardClaimAnimation st!");
+    if (_background != nullptr) _background->StageCompletedBackgroundAnimation(stage);
+    SetTapButtonInteractable(true);
+}
+
+bool KintsugiPopupView::IsTapButtonShown() const {
+    return tapButton != nullptr && tapButton->GetGameObject().ActiveSelf() && tapButton->Button() != nullptr && tapButton->Button()->Interactable();
+}
+
+void KintsugiPopupView::SetTapButtonInteractable(bool on) {
+    _tapSequence.Kill();
+    KintsugiSetAlpha(tapToPlaceText, 0);
+    if (!on) {
+        if (tapButton != nullptr) {
+            tapButton->SetInteractable(false);
+            tapButton->GetGameObject().SetActive(false);
+        }
+        if (tapToPlaceTextObject != nullptr) tapToPlaceTextObject->SetActive(false);
+        return;
+    }
+    _tapSequence = Platform::Tween::NewSequence();
+    if (tapToPlaceText != nullptr) _tapSequence.Insert(0.75f, PresentationTweens::GraphicAlpha(tapToPlaceText, 1, 1.0f));
+    const Platform::Engine::ObjectRef<KintsugiPopupView> self(this);
+    // The prompt's object comes first, so that its text shows as it fades in.
+    if (tapToPlaceTextObject != nullptr) tapToPlaceTextObject->SetActive(true);
+    _tapSequence.InsertCallback(TAP_BUTTON_DELAY, [self] {
+        KintsugiPopupView* view = self.Get();
+        if (view == nullptr) return;
+        if (view->tapToPlaceTextObject != nullptr) view->tapToPlaceTextObject->SetActive(true);
+        if (view->tapButton != nullptr) {
+            view->tapButton->GetGameObject().SetActive(true);
+            view->tapButton->SetInteractable(true);
+        }
+    });
+}
+
+void KintsugiPopupView::HideProgressCard(Action onComplete) {
+    if (progressView != nullptr) progressView->AnimateFadeOut(std::move(onComplete));
+    if (headerText != nullptr) PresentationTweens::GraphicAlpha(headerText, 0, 0.5f);
+}
+
+void KintsugiPopupView::UpdateProgressCard(std::int32_t target, std::int32_t reward) {
+    if (progressView != nullptr) progressView->AnimateProgress(0, 0, target, {});
+    SetCardTexts(target, 0, reward);
+    ShowCloseButton(true, 1);
+}
+
+void KintsugiPopupView::PrepareNewProgressCard(std::int32_t target, std::int32_t reward) {
+    if (progressView != nullptr) progressView->ResetRewardVisuals();
+    SetCardTexts(target, 0, reward);
+    if (progressView != nullptr) progressView->UpdateProgressBar(0, target);
+    ShowCloseButton(true, 1);
+}
+
+void KintsugiPopupView::SetCompleteDescriptionText(const std::string& text) {
+    if (completeDescriptionText != nullptr) completeDescriptionText->SetText(text);
+}
+
+Platform::Tween::Sequence KintsugiPopupView::AfterClaimPopupOpeningAnimation(bool showProgress) {
+    if (progressView != nullptr && progressView->AlphaAdjuster() != nullptr) progressView->AlphaAdjuster()->SetAlpha(0);
+    KintsugiSetAlpha(progressDescriptionText, 0);
+    if (_state == KintsugiState::EventRewardClaiming) {
+        KintsugiSetGroup(completePanelCanvasGroup, 0);
+    } else if (showProgress) {
+        // The next stage's card and its description come back a second after the piece is set.
+        KintsugiSetGroup(mainCanvasGroup, 1);
+        const Platform::Engine::ObjectRef<KintsugiPopupView> self(this);
+        _openingDelay.Kill();
+        _openingDelay = Platform::Tween::DelayedCall(1.0f, [self] {
+            KintsugiPopupView* view = self.Get();
+            if (view == nullptr) return;
+            if (view->progressView != nullptr) view->progressView->AnimateFadeIn({});
+            if (view->progressDescriptionText != nullptr) PresentationTweens::GraphicAlpha(view->progressDescriptionText, 1, 0.5f);
+            if (view->headerText != nullptr) PresentationTweens::GraphicAlpha(view->headerText, 1, 0.5f);
+            if (view->progressHeaderText != nullptr) PresentationTweens::GraphicAlpha(view->progressHeaderText, 1, 0.5f);
+        });
+        return Platform::Tween::NewSequence();
+    } else if (progressView != nullptr && progressView->AlphaAdjuster() != nullptr) {
+        progressView->AlphaAdjuster()->SetAlpha(0);
+    }
+    KintsugiSetAlpha(progressHeaderText, 0);
+    return Platform::Tween::NewSequence();
+}
+
+void KintsugiPopupView::OnKintsugiCompleted() {
+    ShowCompleteScreen(false, 8.25f);
+    if (openSharePanelButton != nullptr) openSharePanelButton->SetInteractable(true);
+}
+
+void KintsugiPopupView::ShowCompleteScreen(bool isSlideClosed, float delay) {
+    _sharePanelFade.Kill();
+    _shareSequence.Kill();
+    if (completePanelCanvasGroup != nullptr) PresentationTweens::GroupAlpha(completePanelCanvasGroup, 1, 0.25f);
+    if (progressView != nullptr && progressView->AlphaAdjuster() != nullptr) progressView->AlphaAdjuster()->SetAlpha(0);
+    KintsugiSetAlpha(progressHeaderText, 0);
+    KintsugiSetGroup(expiredPanelCanvasGroup, 0);
+    KintsugiSetAlpha(progressDescriptionText, 0);
+    KintsugiSetAlpha(headerText, 0);
+    ShowCloseButton(true, 0);
+    KintsugiSetGroup(mainCanvasGroup, 1);
+    if (isSlideClosed && sharePanelCanvasGroup != nullptr) {
+        _sharePanelFade = Platform::Tween::NewSequence();
+        _sharePanelFade.AppendInterval(0.15f);
+        _sharePanelFade.Append(PresentationTweens::GroupAlpha(sharePanelCanvasGroup, 0, 0.3f));
+    } else {
+        KintsugiSetGroup(sharePanelCanvasGroup, 0);
+    }
+    if (openSharePanelButton != nullptr) {
+        BaseTextButtonModel button;
+        const Platform::Engine::ObjectRef<KintsugiPopupView> self(this);
+        button.OnClick = Lanmere::Tandrel::Listener<void()>::FromCallable([self] {
+            if (self) self.Get()->OnOpenSharePanelClick();
+        }, "KintsugiOpenSharePanel");
+        BasePlatformHapticProvider* haptics = _model.HapticProvider;
+        SoundManager* sounds = _model.SoundManager;
+        button.OnPress = Lanmere::Tandrel::Listener<void()>::FromCallable([haptics, sounds] {
+            if (haptics != nullptr) haptics->PlayHaptic(VibrationType::Light);
+            if (sounds != nullptr) sounds->PlayButtonPressed();
+        }, "KintsugiOpenSharePanelPress");
+        button.Text = _model.ShareButtonText;
+        button.ButtonVFXData = ButtonVFXData{_model.VFXConfig, _model.Camera};
+        if (_model.ColorProvider != nullptr) button.RippleColor = _model.ColorProvider->GetColor(ColorType::LightPrimary, Alpha::Alpha10);
+        openSharePanelButton->InitializeButton(button);
+    }
+    // The completed opening after the delay: the title, the description and the share button come
+    // in, the close icon last.
+    _completedOpening.Kill();
+    _completedOpening = Platform::Tween::NewSequence();
+    if (openSharePanelButton != nullptr) openSharePanelButton->GetGameObject().SetActive(false);
+    KintsugiSetAlpha(completeDescriptionText, 0);
+    _completedOpening.AppendInterval(delay);
+    const Platform::Engine::ObjectRef<KintsugiPopupView> self(this);
+    _completedOpening.AppendCallback([self] {
+        KintsugiPopupView* view = self.Get();
+        if (view != nullptr && view->openSharePanelButton != nullptr) view->openSharePanelButton->GetGameObject().SetActive(true);
+    });
+    if (headerText != nullptr) _completedOpening.Join(PresentationTweens::GraphicAlpha(headerText, 1, 0.5f));
+    if (completeDescriptionText != nullptr) _completedOpening.Join(PresentationTweens::GraphicAlpha(completeDescriptionText, 1, 0.5f));
+    _completedOpening.AppendCallback([self] {
+        if (self) self.Get()->ShowCloseButton(true, 1);
+    });
+}
+
+void KintsugiPopupView::ShowExpiredScreen() {
+    KintsugiSetGroup(completePanelCanvasGroup, 0);
+    if (progressView != nullptr && progressView->AlphaAdjuster() != nullptr) progressView->AlphaAdjuster()->SetAlpha(0);
+    KintsugiSetAlpha(progressHeaderText, 0);
+    KintsugiSetGroup(sharePanelCanvasGroup, 0);
+    if (expiredPanelCanvasGroup != nullptr) PresentationTweens::GroupAlpha(expiredPanelCanvasGroup, 1, 0.5f);
+}
+
+void KintsugiPopupView::OnOpenSharePanelClick() {
+    ShowShareScreen();
+    if (_model.OpenSharePanelButtonClickedAction) _model.OpenSharePanelButtonClickedAction();
+}
+
+void KintsugiPopupView::MoveVase(float scale, float lift, float seconds, Platform::Tween::Ease ease, Platform::Tween::Sequence* into) {
+    if (_background == nullptr || _background->vaseParentTransform == nullptr) return;
+    RectTransform* vase = _background->vaseParentTransform;
+    auto grow = PresentationTweens::LocalScale(vase, {scale, scale, 1}, seconds).SetEase(ease);
+    auto rise = PresentationTweens::AnchoredY(vase, _vaseRestY + lift, seconds).SetEase(ease);
+    if (into != nullptr) {
+        into->Insert(0, grow);
+        into->Insert(0, rise);
+    }
+}
+
+void KintsugiPopupView::ShowShareScreen() {
+    _completedOpening.Kill();
+    _sharePanelFade.Kill();
+    _shareSequence.Kill();
+    _shareSequence = Platform::Tween::NewSequence();
+    MoveVase(SHARE_SCALE, SHARE_LIFT, 0.25f, Platform::Tween::Ease::OutSine, &_shareSequence);
+    if (sharePanelCanvasGroup != nullptr) _shareSequence.Insert(0, PresentationTweens::GroupAlpha(sharePanelCanvasGroup, 1, 0.01f));
+    if (headerText != nullptr) _shareSequence.Insert(0, PresentationTweens::GraphicAlpha(headerText, 0, 0.075f));
+    if (timerText != nullptr) _shareSequence.Insert(0, PresentationTweens::GraphicAlpha(timerText, 0, 0.1f));
+    if (logoImage != nullptr) _shareSequence.Insert(0.05f, PresentationTweens::GraphicAlphaFromTo(logoImage, 0, 0.6f, 0.125f));
+    if (completePanelCanvasGroup != nullptr) _shareSequence.Insert(0, PresentationTweens::GroupAlpha(completePanelCanvasGroup, 0, 0.075f));
+}
+
+void KintsugiPopupView::OnSlideContentClosed() {
+    ShowCompleteScreen(true, 0);
+    MoveVase(1, 0, 0.15f, Platform::Tween::Ease::InOutSine, nullptr);
+    if (logoImage != nullptr) PresentationTweens::GraphicAlpha(logoImage, 0, 0.25f);
+}
+
+void KintsugiPopupView::SaveOrShareImage(bool justSave) {
+    UiCaptureAndShare::CaptureRoutine(justSave, _model.OnKintsugiSaveSuccessAction, _model.OnKintsugiSaveFailedAction,
+                                      _model.OnKintsugiSaveDeniedAction);
+}
+
+void KintsugiPopupView::RemapReferences(const Platform::Engine::CloneMap& map) {
+    IKintsugiPopupView::RemapReferences(map);
+    map.Remap(headerText);
+    map.Remap(timerText);
+    map.Remap(progressDescriptionText);
+    map.Remap(completeDescriptionText);
+    map.Remap(progressHeaderText);
+    map.Remap(openSharePanelButton);
+    map.Remap(progressView);
+    map.Remap(mainCanvasGroup);
+    map.Remap(completePanelCanvasGroup);
+    map.Remap(sharePanelCanvasGroup);
+    map.Remap(expiredPanelCanvasGroup);
+    map.Remap(tapButton);
+    map.Remap(logoImage);
+    map.Remap(tapToPlaceTextObject);
+    map.Remap(tapToPlaceText);
+}
+
+}  // namespace Game
