@@ -7,11 +7,22 @@
 
 namespace Game {
 
-// Stand-in of the plant's growth animations: the growth steps asked of it are recorded (the stage
-// it was set to, each transition and the intro growth); the rain, the darkening and the sequences
-// come with the feature animations.
+// Stand-in of the plant's growth animations: the steps asked of it are recorded (the stage it was
+// set to, each transition and the intro growth, the holds and the darkening's target); the rain,
+// the water loop's sound and the sequences come with the feature animations.
 class PlantAnimationController {
 public:
+    // A hold of the tap button: the rain, the darkening to its hold alpha; its end takes them back.
+    void OnHoldStarted() {
+        holding = true;
+        ++holdsStarted;
+        AnimateDarkeningOverlay(holdDarkeningAlpha);
+    }
+    void OnHoldEnded() {
+        holding = false;
+        AnimateDarkeningOverlay(0);
+    }
+    void AnimateDarkeningOverlay(float targetAlpha) { darkeningAlpha = targetAlpha; }
     void SetInitialStateToStage(std::int32_t stageIndex) { stage = stageIndex; }
     void StartGrowthTransition(bool isSkip) {
         ++stage;
@@ -20,7 +31,11 @@ public:
     }
     void PlayIntroGrowthSequence() { ++introGrowths; }
 
+    float holdDarkeningAlpha = 0.25f;
     std::int32_t stage = 0;
+    bool holding = false;
+    int holdsStarted = 0;
+    float darkeningAlpha = 0;
     int growthTransitions = 0;
     int introGrowths = 0;
     bool lastWasSkip = false;

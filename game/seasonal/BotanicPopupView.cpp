@@ -8,11 +8,13 @@
 #include "game/animations/PlantFeatureController.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/PresentationTweens.h"
+#include "game/presentation/Sound.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VibrationType.h"
 #include "game/profile/UiCaptureAndShare.h"
 #include "game/seasonal/BotanicPopupBackgroundView.h"
 #include "game/seasonal/BotanicProgressView.h"
+#include "game/seasonal/WeeklyEventPopupParts.h"
 #include "game/seasonal/ui/UIAlphaAdjuster.h"
 #include "game/ui/buttons/BaseTextButtonModel.h"
 #include "game/ui/buttons/ButtonVFXData.h"
@@ -32,6 +34,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/Tweens.h"
+#include "sdk/core/localization/Localization.h"
 
 namespace Game {
 namespace {
@@ -42,40 +45,13 @@ using Platform::Engine::GameObject;
 using Platform::Engine::Image;
 using Platform::Engine::RectTransform;
 using Platform::Engine::Text;
+namespace Parts = WeeklyEventPopupParts;
 
 constexpr Color BOTANIC_INK{0.24f, 0.2f, 0.14f, 1};
 constexpr Color BOTANIC_BUTTON{0.35f, 0.29f, 0.22f, 1};
 
-GameObject& BotanicGroup(GameObject& root, const char* name, CanvasGroup*& group) {
-    GameObject& object = TemplateLayout::TemplateChild(root, name);
-    TemplateLayout::Stretch(object.AddComponent<RectTransform>());
-    group = &object.AddComponent<CanvasGroup>();
-    return object;
-}
-
-Text& BotanicLabel(GameObject& parent, const char* name, Platform::Engine::Vector2 at, Platform::Engine::Vector2 size, int font) {
-    Text& text = TemplateLayout::CentredText(parent, name, at, size, font);
-    text.SetColor(BOTANIC_INK);
-    return text;
-}
-
 RoundedButtonView& BotanicButton(GameObject& parent, const char* name, Platform::Engine::Vector2 at) {
-    RectTransform& rect = TemplateLayout::Centred(parent, name, at, {240, 56});
-    GameObject& object = rect.GetGameObject();
-    Image& fill = object.AddComponent<Image>();
-    fill.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::RoundedRectangle(120, 28, 14)));
-    fill.SetColor(BOTANIC_BUTTON);
-    fill.SetRaycastTarget(true);
-    auto& framework = object.AddComponent<Lanmere::Tandrel::View::Button>();
-    Text& label = TemplateLayout::AddText(object, "Label", {0, 0}, {1, 1}, "", 22);
-    label.SetRaycastTarget(false);
-    auto& button = object.AddComponent<RoundedButtonView>();
-    button.selfRectTransform = &rect;
-    button.backGroundRectTransform = &rect;
-    button.backgroundColorImage = &fill;
-    button.button = &framework;
-    button.buttonText = &label;
-    return button;
+    return Parts::Button(TemplateLayout::Centred(parent, name, at, {240, 56}), BOTANIC_BUTTON);
 }
 
 BotanicPopupView& MakeBotanicPopupTemplate() {
@@ -85,11 +61,11 @@ BotanicPopupView& MakeBotanicPopupTemplate() {
     auto& view = root.AddComponent<BotanicPopupView>();
     view.panel = &rootRect;
 
-    GameObject& main = BotanicGroup(root, "Main", view.mainCanvasGroup);
-    view.headerText = &BotanicLabel(main, "Header", {0, 340}, {340, 44}, 30);
-    view.timerText = &BotanicLabel(main, "Timer", {0, 302}, {300, 28}, 18);
-    view.progressHeaderText = &BotanicLabel(main, "StageCounter", {0, 266}, {300, 28}, 20);
-    view.progressDescriptionText = &BotanicLabel(main, "Description", {0, 222}, {330, 52}, 17);
+    GameObject& main = Parts::Group(root, "Main", view.mainCanvasGroup);
+    view.headerText = &Parts::Label(main, "Header", {0, 340}, {340, 44}, 30, BOTANIC_INK);
+    view.timerText = &Parts::Label(main, "Timer", {0, 302}, {300, 28}, 18, BOTANIC_INK);
+    view.progressHeaderText = &Parts::Label(main, "StageCounter", {0, 266}, {300, 28}, 20, BOTANIC_INK);
+    view.progressDescriptionText = &Parts::Label(main, "Description", {0, 222}, {330, 52}, 17, BOTANIC_INK);
     BotanicProgressView& card = BotanicProgressView::MakeTemplate();
     card.GetGameObject().SetParent(&main);
     if (auto* rect = card.GetGameObject().GetComponent<RectTransform>()) {
@@ -103,53 +79,27 @@ BotanicPopupView& MakeBotanicPopupTemplate() {
     view.tapButton->GetGameObject().SetActive(false);
     RectTransform& tapTextRect = TemplateLayout::Centred(root, "TapToPlace", {0, -270}, {320, 30});
     view.tapToPlaceTextObject = &tapTextRect.GetGameObject();
-    view.tapToPlaceText = &BotanicLabel(tapTextRect.GetGameObject(), "Text", {0, 0}, {320, 30}, 18);
-    view.tapToPlaceText->SetText("Hold to water");
+    view.tapToPlaceText = &Parts::Label(tapTextRect.GetGameObject(), "Text", {0, 0}, {320, 30}, 18, BOTANIC_INK);
     view.tapToPlaceTextObject->SetActive(false);
 
-    GameObject& complete = BotanicGroup(root, "CompletePanel", view.completePanelCanvasGroup);
+    GameObject& complete = Parts::Group(root, "CompletePanel", view.completePanelCanvasGroup);
     view.completePanelCanvasGroup->SetAlpha(0);
-    view.completeDescriptionText = &BotanicLabel(complete, "Description", {0, 222}, {330, 52}, 18);
+    view.completeDescriptionText = &Parts::Label(complete, "Description", {0, 222}, {330, 52}, 18, BOTANIC_INK);
     view.openSharePanelButton = &BotanicButton(complete, "OpenSharePanelButton", {0, -300});
 
-    GameObject& share = BotanicGroup(root, "SharePanel", view.sharePanelCanvasGroup);
+    GameObject& share = Parts::Group(root, "SharePanel", view.sharePanelCanvasGroup);
     view.sharePanelCanvasGroup->SetAlpha(0);
     RectTransform& logo = TemplateLayout::Centred(share, "Logo", {0, 300}, {120, 120});
     view.logoImage = &logo.GetGameObject().AddComponent<Image>();
     view.logoImage->SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(64)));
     view.logoImage->SetColor({0.35f, 0.5f, 0.3f, 0});
 
-    GameObject& expired = BotanicGroup(root, "ExpiredPanel", view.expiredPanelCanvasGroup);
+    GameObject& expired = Parts::Group(root, "ExpiredPanel", view.expiredPanelCanvasGroup);
     view.expiredPanelCanvasGroup->SetAlpha(0);
-    BotanicLabel(expired, "Text", {0, 200}, {330, 60}, 20);
+    Parts::Label(expired, "Text", {0, 200}, {330, 60}, 20, BOTANIC_INK);
 
-    RectTransform& closeRect = TemplateLayout::Centred(root, "CloseButton", {160, 370}, {44, 44});
-    Image& closeFill = closeRect.GetGameObject().AddComponent<Image>();
-    closeFill.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(44)));
-    RectTransform& closeIconRect = TemplateLayout::Centred(closeRect.GetGameObject(), "Icon", {0, 0}, {18, 18});
-    Image& closeIcon = closeIconRect.GetGameObject().AddComponent<Image>();
-    auto& close = closeRect.GetGameObject().AddComponent<IconButtonView>();
-    close.selfRectTransform = &closeRect;
-    close.backGroundRectTransform = &closeRect;
-    close.backgroundColorImage = &closeFill;
-    close.iconImage = &closeIcon;
-    closeIcon.SetSprite(TemplateIcons::Icon("close"));
-    close.iconImageRectTransform = &closeIconRect;
-    close.button = &closeRect.GetGameObject().AddComponent<Lanmere::Tandrel::View::Button>();
-    closeRect.GetGameObject().SetActive(false);
-    view.closeButton = &close;
+    view.closeButton = &Parts::CloseButton(root, {160, 370}, {1, 1, 1, 1});
     return view;
-}
-
-void BotanicSetGroup(CanvasGroup* group, float alpha) {
-    if (group != nullptr) group->SetAlpha(alpha);
-}
-
-void BotanicSetAlpha(Platform::Engine::Graphic* graphic, float alpha) {
-    if (graphic == nullptr) return;
-    Color color = graphic->GetColor();
-    color.a = alpha;
-    graphic->SetColor(color);
 }
 
 }  // namespace
@@ -170,11 +120,12 @@ BotanicPopupView::BotanicPopupView(const BotanicPopupView& other)
       expiredPanelCanvasGroup(other.expiredPanelCanvasGroup),
       logoImage(other.logoImage),
       tapToPlaceTextObject(other.tapToPlaceTextObject),
-      progressView(other.progressView) {}
+      progressView(other.progressView),
+      _ambientTrack(CompoundTrack::Load(AMBIENT_TRACK)) {}
 
 BotanicPopupView::~BotanicPopupView() {
     StopAutoFill();
-    for (Platform::Tween::Sequence* sequence : {&_mainFade, &_completedOpening, &_shareSequence}) sequence->Kill();
+    for (Platform::Tween::Sequence* sequence : {&_mainFade, &_completedOpening, &_shareSequence, &_sharePanelFade}) sequence->Kill();
     for (Platform::Tween::Tween* tween : {&_tapDelay, &_growthDelay, &_introDelay, &_completionDelay}) tween->Kill();
 }
 
@@ -206,6 +157,7 @@ void BotanicPopupView::InitializeView(const BotanicPopupModel& model, StagedEven
     _model = model;
     _state = state;
     _onProgressAnimationComplete = std::move(onProgressAnimationComplete);
+    if (tapToPlaceText != nullptr) tapToPlaceText->SetText(Lanmere::Corvane::Tools::Localization::GetText("BotanicHoldToWaterText"));
     _hasAnimatedCompletion = false;
     _introMode = !model.IsWeeklyIntroSeen;
     if (progressView != nullptr) {
@@ -256,35 +208,17 @@ void BotanicPopupView::InitializeView(const BotanicPopupModel& model, StagedEven
 }
 
 void BotanicPopupView::SetCardTexts(std::int32_t target, std::int32_t progress, std::int32_t reward) {
-    if (progressView == nullptr) return;
-    std::string description = _model.ProgressDescription;
-    const std::string number = std::to_string(target);
-    for (std::size_t at = description.find('@'); at != std::string::npos; at = description.find('@', at + number.size())) {
-        description.replace(at, 1, number);
-    }
-    progressView->SetTexts(description, std::to_string(progress) + "/" + std::to_string(target), std::to_string(reward));
+    Parts::SetCardTexts(progressView, _model.ProgressDescription, target, progress, reward);
 }
 
 void BotanicPopupView::SetTexts(const std::string& header, const std::string& timer, const std::string& bottomDescription,
                                 const std::string& progressHeader) {
-    if (headerText != nullptr) headerText->SetText(header);
-    if (timerText != nullptr) timerText->SetText(timer);
-    const bool finished = _state == StagedEventState::Completed || _state == StagedEventState::Expired;
-    if (completeDescriptionText != nullptr && (finished || _state == StagedEventState::EventRewardClaiming)) {
-        completeDescriptionText->SetText(bottomDescription);
-    }
-    if (progressDescriptionText != nullptr && !finished) progressDescriptionText->SetText(bottomDescription);
-    if (progressHeaderText != nullptr) progressHeaderText->SetText(progressHeader);
+    Parts::SetTexts({headerText, timerText, completeDescriptionText, progressDescriptionText, progressHeaderText}, _state, header, timer,
+                    bottomDescription, progressHeader);
 }
 
 void BotanicPopupView::FadeUIElements(bool fadeIn, float duration, Action onComplete, float delay) {
-    _mainFade.Kill();
-    _mainFade = Platform::Tween::NewSequence();
-    _mainFade.AppendInterval(delay);
-    if (mainCanvasGroup != nullptr) _mainFade.Append(PresentationTweens::GroupAlpha(mainCanvasGroup, fadeIn ? 1.0f : 0.0f, duration));
-    _mainFade.AppendCallback([onComplete = std::move(onComplete)] {
-        if (onComplete) onComplete();
-    });
+    Parts::Fade(_mainFade, mainCanvasGroup, fadeIn, duration, std::move(onComplete), delay);
 }
 
 void BotanicPopupView::ShowCloseButton(bool shown, float iconAlpha) {
@@ -294,7 +228,7 @@ void BotanicPopupView::ShowCloseButton(bool shown, float iconAlpha) {
     closeButton->GetGameObject().SetActive(shown);
     if (auto* icon = closeButton->GetGameObject().Children().empty() ? nullptr
                                                                      : closeButton->GetGameObject().Children().front()->GetComponent<Image>()) {
-        BotanicSetAlpha(icon, iconAlpha);
+        Parts::SetAlpha(icon, iconAlpha);
     }
 }
 
@@ -321,6 +255,7 @@ void BotanicPopupView::AnimateIntroPopupOpening() {
             BotanicPopupView* again = self.Get();
             if (again == nullptr) return;
             again->ShowTapText(true);
+            if (PlantAnimationController* plant = again->PlantAnimation()) plant->AnimateDarkeningOverlay(plant->holdDarkeningAlpha);
             again->_tapInteractable = true;
             if (again->tapButton != nullptr) {
                 again->tapButton->GetGameObject().SetActive(true);
@@ -335,7 +270,7 @@ void BotanicPopupView::OnProgressCardFadedIn() {
     const Platform::Engine::ObjectRef<BotanicPopupView> self(this);
     if (_state == StagedEventState::EventRewardClaiming) {
         _hasAnimatedCompletion = true;
-        AnimateCard(_model.PreviousLevelProgress, _model.TargetLevelProgress, _model.TargetLevelProgress, [self] {
+        Parts::AnimateCard(progressView, _model.PreviousLevelProgress, _model.TargetLevelProgress, _model.TargetLevelProgress, [self] {
             if (BotanicPopupView* view = self.Get()) {
                 view->FadeUIElements(false, 0.5f, {}, 0);
                 view->SetTapButtonInteractable(true);
@@ -345,24 +280,15 @@ void BotanicPopupView::OnProgressCardFadedIn() {
     }
     if (_state == StagedEventState::StageRewardClaiming) {
         _hasAnimatedCompletion = true;
-        AnimateCard(_model.PreviousLevelProgress, _model.PreviousTargetMaxLevelProgress, _model.PreviousTargetMaxLevelProgress, [self] {
+        Parts::AnimateCard(progressView, _model.PreviousLevelProgress, _model.PreviousTargetMaxLevelProgress, _model.PreviousTargetMaxLevelProgress, [self] {
             if (BotanicPopupView* view = self.Get()) view->StageRewardClaimAnimation();
         });
         return;
     }
     const Action done = _onProgressAnimationComplete;
-    AnimateCard(_model.PreviousLevelProgress, _model.CurrentLevelProgress, _model.TargetLevelProgress, [done] {
+    Parts::AnimateCard(progressView, _model.PreviousLevelProgress, _model.CurrentLevelProgress, _model.TargetLevelProgress, [done] {
         if (done) done();
     });
-}
-
-void BotanicPopupView::AnimateCard(std::int32_t from, std::int32_t to, std::int32_t target, Action then) {
-    if (progressView == nullptr) return;
-    if (to == target) {
-        progressView->AnimateProgressCompletion(from, to, std::move(then));
-    } else {
-        progressView->AnimateProgress(from, to, target, std::move(then));
-    }
 }
 
 void BotanicPopupView::StageRewardClaimAnimation() {
@@ -379,7 +305,7 @@ void BotanicPopupView::HideProgressCard(Action onComplete) {
 }
 
 void BotanicPopupView::UpdateProgressCard(std::int32_t targetProgress, std::int32_t reward) {
-    AnimateCard(0, 0, targetProgress, {});
+    Parts::AnimateCard(progressView, 0, 0, targetProgress, {});
     SetCardTexts(targetProgress, 0, reward);
     ShowCloseButton(true, 1);
 }
@@ -397,10 +323,10 @@ void BotanicPopupView::SetCompleteDescriptionText(const std::string& description
 
 Platform::Tween::Sequence BotanicPopupView::AfterClaimPopupOpeningAnimation(bool shouldShowProgress) {
     if (progressView != nullptr && progressView->AlphaAdjuster() != nullptr) progressView->AlphaAdjuster()->SetAlpha(0);
-    BotanicSetAlpha(progressDescriptionText, 0);
+    Parts::SetAlpha(progressDescriptionText, 0);
     if (_state == StagedEventState::EventRewardClaiming) {
-        BotanicSetGroup(completePanelCanvasGroup, 0);
-        BotanicSetAlpha(progressHeaderText, 0);
+        Parts::SetAlpha(completePanelCanvasGroup, 0);
+        Parts::SetAlpha(progressHeaderText, 0);
     } else if (shouldShowProgress) {
         // The new stage's card, its description and counter come back.
         if (progressView != nullptr) progressView->AnimateFadeIn({});
@@ -408,7 +334,7 @@ Platform::Tween::Sequence BotanicPopupView::AfterClaimPopupOpeningAnimation(bool
         if (progressHeaderText != nullptr) PresentationTweens::GraphicAlpha(progressHeaderText, 1, 0.5f);
         if (headerText != nullptr) PresentationTweens::GraphicAlpha(headerText, 1, 0.5f);
     } else {
-        BotanicSetAlpha(progressHeaderText, 0);
+        Parts::SetAlpha(progressHeaderText, 0);
     }
     return Platform::Tween::NewSequence();
 }
@@ -427,36 +353,21 @@ void BotanicPopupView::ShowCompletionScreen(bool isSlideClosed, float delay) {
     _shareSequence.Kill();
     if (completePanelCanvasGroup != nullptr) PresentationTweens::GroupAlpha(completePanelCanvasGroup, 1, 0.25f);
     if (progressView != nullptr && progressView->AlphaAdjuster() != nullptr) progressView->AlphaAdjuster()->SetAlpha(0);
-    BotanicSetAlpha(progressHeaderText, 0);
-    BotanicSetAlpha(progressDescriptionText, 0);
-    BotanicSetGroup(expiredPanelCanvasGroup, 0);
-    BotanicSetAlpha(headerText, 1);
-    BotanicSetAlpha(timerText, 1);
+    Parts::SetAlpha(progressHeaderText, 0);
+    Parts::SetAlpha(progressDescriptionText, 0);
+    Parts::SetAlpha(expiredPanelCanvasGroup, 0);
+    Parts::SetAlpha(headerText, 1);
+    Parts::SetAlpha(timerText, 1);
     ShowCloseButton(true, 0);
-    BotanicSetGroup(mainCanvasGroup, 1);
-    if (isSlideClosed && sharePanelCanvasGroup != nullptr) {
-        Platform::Tween::Sequence fade = Platform::Tween::NewSequence();
-        fade.AppendInterval(0.15f);
-        fade.Append(PresentationTweens::GroupAlpha(sharePanelCanvasGroup, 0, 0.3f));
-    } else {
-        BotanicSetGroup(sharePanelCanvasGroup, 0);
-    }
+    Parts::SetAlpha(mainCanvasGroup, 1);
+    Parts::HideSharePanel(_sharePanelFade, sharePanelCanvasGroup, isSlideClosed);
     if (openSharePanelButton != nullptr) {
-        BaseTextButtonModel button;
         const Platform::Engine::ObjectRef<BotanicPopupView> self(this);
-        button.OnClick = Lanmere::Tandrel::Listener<void()>::FromCallable([self] {
-            if (self) self.Get()->OnSharePanelButtonClicked();
-        }, "BotanicOpenSharePanel");
-        BasePlatformHapticProvider* haptics = _model.HapticProvider;
-        SoundManager* sounds = _model.SoundManager;
-        button.OnPress = Lanmere::Tandrel::Listener<void()>::FromCallable([haptics, sounds] {
-            if (haptics != nullptr) haptics->PlayHaptic(VibrationType::Light);
-            if (sounds != nullptr) sounds->PlayButtonPressed();
-        }, "BotanicOpenSharePanelPress");
-        button.Text = _model.ShareButtonText;
-        button.ButtonVFXData = ButtonVFXData{_model.VFXConfig, _model.Camera};
-        if (_model.ColorProvider != nullptr) button.RippleColor = _model.ColorProvider->GetColor(ColorType::LightPrimary, Alpha::Alpha10);
-        openSharePanelButton->InitializeButton(button);
+        openSharePanelButton->InitializeButton(Parts::OpenSharePanelButton(
+            [self] {
+                if (self) self.Get()->OnSharePanelButtonClicked();
+            },
+            _model.ShareButtonText, {_model.HapticProvider, _model.SoundManager, _model.VFXConfig, _model.Camera, _model.ColorProvider}));
     }
     // The completed opening: the close icon shows once the screen has come in.
     _completedOpening.Kill();
@@ -469,10 +380,10 @@ void BotanicPopupView::ShowCompletionScreen(bool isSlideClosed, float delay) {
 }
 
 void BotanicPopupView::ShowExpiredScreen() {
-    BotanicSetGroup(completePanelCanvasGroup, 0);
+    Parts::SetAlpha(completePanelCanvasGroup, 0);
     if (progressView != nullptr && progressView->AlphaAdjuster() != nullptr) progressView->AlphaAdjuster()->SetAlpha(0);
-    BotanicSetAlpha(progressHeaderText, 0);
-    BotanicSetGroup(sharePanelCanvasGroup, 0);
+    Parts::SetAlpha(progressHeaderText, 0);
+    Parts::SetAlpha(sharePanelCanvasGroup, 0);
     if (expiredPanelCanvasGroup != nullptr) PresentationTweens::GroupAlpha(expiredPanelCanvasGroup, 1, 0.5f);
 }
 
@@ -482,30 +393,23 @@ void BotanicPopupView::OnSharePanelButtonClicked() {
     PotVfxVisibility(false);
 }
 
+RectTransform* BotanicPopupView::Plant() const {
+    return _scene != nullptr && _scene->plantImage != nullptr ? _scene->plantImage->GetGameObject().GetComponent<RectTransform>() : nullptr;
+}
+
 void BotanicPopupView::ShowShareScreen() {
     _completedOpening.Kill();
+    _sharePanelFade.Kill();
     _shareSequence.Kill();
-    _shareSequence = Platform::Tween::NewSequence();
-    if (_scene != nullptr && _scene->plantImage != nullptr) {
-        auto* plant = _scene->plantImage->GetGameObject().GetComponent<RectTransform>();
-        _shareSequence.Insert(0, PresentationTweens::LocalScale(plant, {0.58f, 0.58f, 1}, 0.25f).SetEase(Platform::Tween::Ease::OutSine));
-        _shareSequence.Insert(0, PresentationTweens::AnchoredY(plant, plant->AnchoredPosition().y + 160, 0.25f).SetEase(Platform::Tween::Ease::OutSine));
-    }
-    if (sharePanelCanvasGroup != nullptr) _shareSequence.Insert(0, PresentationTweens::GroupAlpha(sharePanelCanvasGroup, 1, 0.01f));
-    if (headerText != nullptr) _shareSequence.Insert(0, PresentationTweens::GraphicAlpha(headerText, 0, 0.075f));
-    if (timerText != nullptr) BotanicSetAlpha(timerText, 0);
-    if (logoImage != nullptr) _shareSequence.Insert(0.05f, PresentationTweens::GraphicAlphaFromTo(logoImage, 0, 0.6f, 0.125f));
-    if (completePanelCanvasGroup != nullptr) _shareSequence.Insert(0, PresentationTweens::GroupAlpha(completePanelCanvasGroup, 0, 0.075f));
+    RectTransform* plant = Plant();
+    _plantRestY = plant != nullptr ? plant->AnchoredPosition().y : 0;
+    _shareSequence = Parts::ShareScreen(plant, _plantRestY + SHARE_LIFT, sharePanelCanvasGroup, headerText, timerText, logoImage,
+                                        completePanelCanvasGroup);
 }
 
 void BotanicPopupView::OnSlideContentClosed() {
     ShowCompletionScreen(true, 0);
-    if (_scene != nullptr && _scene->plantImage != nullptr) {
-        auto* plant = _scene->plantImage->GetGameObject().GetComponent<RectTransform>();
-        PresentationTweens::LocalScale(plant, {1, 1, 1}, 0.15f).SetEase(Platform::Tween::Ease::InOutSine);
-        PresentationTweens::AnchoredY(plant, plant->AnchoredPosition().y - 160, 0.15f).SetEase(Platform::Tween::Ease::InOutSine);
-    }
-    if (logoImage != nullptr) PresentationTweens::GraphicAlpha(logoImage, 0, 0.25f);
+    Parts::ShareScreenClosed(Plant(), _plantRestY, logoImage);
 }
 
 void BotanicPopupView::SaveOrShareImage(bool justSave) {
@@ -545,6 +449,7 @@ void BotanicPopupView::SetTapButtonInteractable(bool isInteractable) {
         StopAutoFill();
         return;
     }
+    if (PlantAnimationController* plant = PlantAnimation()) plant->AnimateDarkeningOverlay(plant->holdDarkeningAlpha);
     ShowTapText(true);
     const Platform::Engine::ObjectRef<BotanicPopupView> self(this);
     _tapDelay = Platform::Tween::DelayedCall(TAP_BUTTON_DELAY, [self] {
@@ -627,12 +532,19 @@ void BotanicPopupView::OnDisable() {
     IBotanicPopupView::OnDisable();
 }
 
+PlantAnimationController* BotanicPopupView::PlantAnimation() const {
+    PlantFeatureController* plant = _scene != nullptr ? _scene->CurrentPlant() : nullptr;
+    return plant != nullptr ? &plant->animation : nullptr;
+}
+
 void BotanicPopupView::OnHoldStarted() {
+    if (PlantAnimationController* plant = PlantAnimation()) plant->OnHoldStarted();
     if (_scene != nullptr && !_scene->IsFillImageActive()) _scene->ShowFillImage(true);
     if (_autoFillActive) _lastInputTime = Now();
 }
 
 void BotanicPopupView::OnHoldCanceled() {
+    if (PlantAnimationController* plant = PlantAnimation()) plant->OnHoldEnded();
     // A press of the player's own ends the automatic one; the fill's own release does too.
     if (!_fillHoldRunning || !_fillHoldPressed) StopAutoFill();
 }

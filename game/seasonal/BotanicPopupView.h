@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "game/seasonal/BotanicPopupModel.h"
@@ -16,12 +17,14 @@ class CanvasGroup;
 class CloneMap;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace Platform::Engine
 
 namespace Game {
 
 class BotanicProgressView;
+class PlantAnimationController;
 class RoundedButtonView;
 
 // The plant-growing popup: the header, the time left, the stage counter and its description, the
@@ -44,6 +47,8 @@ public:
     static constexpr float AUTO_FILL_DEFAULT_DELAY = 5.0f;
     static constexpr float TAP_BUTTON_DELAY = 1.1f;
     static constexpr float GROWTH_SECONDS = 1.5f;
+    static constexpr float SHARE_LIFT = 160.0f;   // how far the plant rises for the share sheet
+    static constexpr const char* AMBIENT_TRACK = "AmbientGardens";
 
     static BotanicPopupView& MakeTemplate();
     static const BotanicPopupView& Template();
@@ -81,6 +86,7 @@ public:
     void IntroSkipToPopup() override;
     void SetPlantInitialStage(std::int32_t stageIndex) override;
     void PotVfxVisibility(bool visible) override;
+    std::shared_ptr<CompoundTrack> AmbientTrack() const override { return _ambientTrack; }
     void ReapplyCloseButton() override { ShowCloseButton(_closeShown, _closeIconAlpha); }
     Platform::Engine::Color CloseButtonIconColor() const override { return {1, 1, 1, 1}; }
     Platform::Engine::Color CloseButtonBackgroundColor() const override { return {0, 0, 0, 0}; }
@@ -120,7 +126,8 @@ private:
     void ShowShareScreen();
     void ShowTapText(bool show);
     void SetCardTexts(std::int32_t target, std::int32_t progress, std::int32_t reward);
-    void AnimateCard(std::int32_t from, std::int32_t to, std::int32_t target, Action then);
+    Platform::Engine::RectTransform* Plant() const;
+    PlantAnimationController* PlantAnimation() const;
     void StageRewardClaimAnimation();
     void StartAutoFill();
     void StopAutoFill();
@@ -147,10 +154,13 @@ private:
     Platform::Tween::Sequence _mainFade;
     Platform::Tween::Sequence _completedOpening;
     Platform::Tween::Sequence _shareSequence;
+    Platform::Tween::Sequence _sharePanelFade;
+    float _plantRestY = 0;
     Platform::Tween::Tween _tapDelay;
     Platform::Tween::Tween _growthDelay;
     Platform::Tween::Tween _introDelay;
     Platform::Tween::Tween _completionDelay;
+    std::shared_ptr<CompoundTrack> _ambientTrack;
 };
 
 }  // namespace Game

@@ -17,13 +17,12 @@
 #include "game/seasonal/BotanicPopupBackgroundView.h"
 #include "game/seasonal/BotanicService.h"
 #include "game/seasonal/IBotanicPopupView.h"
+#include "game/seasonal/WeeklyEventPopupParts.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/BotanicPopupClosedEvent.h"
 #include "game/shell/events/BotanicPopupOpenedEvent.h"
 #include "game/shell/events/FadeUIEvent.h"
-#include "game/shell/events/ShowSlidePopupEvent.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
-#include "game/ui/colors/ColorHelper.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "game/ui/popups/SlidePopupController.h"
 #include "game/ui/sheets/SlidePopupContentModels.h"
@@ -39,15 +38,6 @@ namespace Game {
 namespace {
 
 using Lanmere::Corvane::Tools::Localization;
-
-Platform::Engine::Color BotanicHex(const char* hex) {
-    return ColorHelper::TryParseHtmlString(hex).value_or(Platform::Engine::Color{1, 1, 1, 1});
-}
-
-std::string BotanicReplaceAll(std::string text, char what, const std::string& with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, 1, with);
-    return text;
-}
 
 const char* BotanicStateName(StagedEventState state) {
     switch (state) {
@@ -121,6 +111,7 @@ void BotanicPopupViewController::OnOpened(const BotanicPopupOpenedEvent& event) 
         }
     }
     if (analyticsEventDispatcher != nullptr) analyticsEventDispatcher->OnBotanicPopupOpened(event.IsForcedOpen);
+    if (_soundManager != nullptr) _soundManager->SetBotanicTheme(shown != nullptr ? shown->AmbientTrack() : nullptr);
 }
 
 BotanicPopupModel BotanicPopupViewController::GetViewModel() {
@@ -203,7 +194,7 @@ std::string BotanicPopupViewController::GetStageDescription(std::int32_t stageNu
                                                  : target - current;
     const char* phase = current == 0 ? "NotStarted" : current == target / 2 ? "Halfway" : "InProgress";
     const std::string key = std::string(STAGE_KEY) + std::to_string(stageNumber) + phase + std::to_string(variant);
-    return BotanicReplaceAll(Localization::GetText(key), '@', std::to_string(left));
+    return WeeklyEventPopupParts::WithNumber(Localization::GetText(key), left);
 }
 
 void BotanicPopupViewController::UpdateTexts(bool isStageAdvance) {
@@ -390,42 +381,17 @@ void BotanicPopupViewController::OnProgressAnimationComplete() {
 void BotanicPopupViewController::OnOpenSharePanelClicked() {
     const std::int32_t plant = _botanicService != nullptr ? _botanicService->GetCurrentVaseIndex() : 0;
     _sharedPlantIndex = plant;
-    auto model = std::make_shared<ShareBotanicSlidePopupViewModel>();
-    model->Title = Localization::GetText(SHARE_TEXT_KEY);
-    model->TitleColor = BotanicHex("#6D3A41");
-    const auto button = [this](const char* key, const char* background, const char* text, void (BotanicPopupViewController::*click)()) {
-        BaseTextButtonModel button;
-        button.ColorData = {BotanicHex(background), BotanicHex(text)};
-        button.ButtonVFXData = ButtonVFXData{_vfxConfig, _mainCamera};
-        button.OnClick += Lanmere::Tandrel::Listener<void()>::FromCallable([this, click] { (this->*click)(); }, "BotanicShareButton");
-        button.OnPress += Lanmere::Tandrel::Listener<void()>::FromCallable([this] {
-            if (_soundManager != nullptr) _soundManager->PlayButtonPressed();
-            Haptic(static_cast<int>(VibrationType::Light));
-        }, "BotanicShareButtonPress");
-        button.OnRelease += Lanmere::Tandrel::Listener<void()>::FromCallable([this] {
-            if (_soundManager != nullptr) _soundManager->PlayButtonReleased();
-        }, "BotanicShareButtonRelease");
-        button.Text = Localization::GetText(key);
-        if (_colorProvider != nullptr) button.RippleColor = _colorProvider->GetColor(ColorType::LightPrimary, Alpha::Alpha20);
-        return button;
-    };
-    model->ShareButtonModel = button(SHARE_TEXT_KEY, "#5B2A2E", "#FFF1F2", &BotanicPopupViewController::OnShareClicked);
-    model->SaveButtonModel = button(SAVE_IMAGE_TEXT_KEY, "#ECCDCF", "#5B2A2E", &BotanicPopupViewController::OnSaveClicked);
     AnalyticsEventDispatcher* analytics = analyticsEventDispatcher;
-    model->OnOpenCallback = [analytics, plant] {
-        if (analytics != nullptr) analytics->OnBotanicSharePopupOpened(plant);
-    };
-    if (_slidePopupController == nullptr) return;
-    ShowSlidePopupEvent request;
-    request.ContentTypeId = SHARE_CONTENT_ID;
-    request.SlidePopupModel = model;
-    request.PanelHeight = SHARE_PANEL_HEIGHT;
-    request.CloseAction = [this] {
-        if (IBotanicPopupView* shown = view()) shown->OnSlideContentClosed();
-    };
-    request.IsFollowingLocalKeyboard = false;
-    request.ShowFadePanel = false;
-    _slidePopupController->OpenSlidePanel(request);
+    WeeklyEventPopupParts::OpenShareSheet(
+        _slidePopupController, SHARE_CONTENT_ID, std::make_shared<ShareBotanicSlidePopupViewModel>(), [this] { OnShareClicked(); },
+        [this] { OnSaveClicked(); },
+        [analytics, plant] {
+            if (analytics != nullptr) analytics->OnBotanicSharePopupOpened(plant);
+        },
+        [this] {
+            if (IBotanicPopupView* shown = view()) shown->OnSlideContentClosed();
+        },
+        {_hapticProvider, _soundManager, _vfxConfig, _mainCamera, _colorProvider});
 }
 
 void BotanicPopupViewController::OnShareClicked() {

@@ -52,15 +52,12 @@ public:
     static constexpr const char* STAGE_KEY = "BotanicStage";
     static constexpr const char* PROGRESS_DESCRIPTION_KEY = "DailyQuestLevel";
     static constexpr const char* SHARE_PANEL_BUTTON_KEY = "SaveAndShare";
-    static constexpr const char* SHARE_TEXT_KEY = "ShareText";
-    static constexpr const char* SAVE_IMAGE_TEXT_KEY = "SaveImageText";
     static constexpr const char* ALL_STAGES_COMPLETED_KEY = "BotanicAllStagesCompletedText";
     static constexpr const char* SAVED_TOAST_KEY = "SerenityImageDownloadedText";
     static constexpr const char* SAVE_FAILED_TOAST_KEY = "SerenityImageDownloadErrorText";
     static constexpr const char* SAVE_DENIED_TOAST_KEY = "SerenityDownloadGoToSettingsText";
     static constexpr const char* TIMER_PREFIX = "<voffset=5><sprite=0 tint><voffset=0><space=-3>";
     static constexpr const char* SHARE_CONTENT_ID = "BotanicShare";
-    static constexpr float SHARE_PANEL_HEIGHT = 240;
 
     ~BotanicPopupViewController() override;
     void Inject(Lanmere::Tandrel::Injector& in);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "game/seasonal/StagedEventService.h"
@@ -12,6 +13,7 @@ namespace Game {
 
 class BotanicPopupBackgroundView;
 struct BotanicPopupModel;
+struct CompoundTrack;
 
 // The plant-growing popup's view as its controller sees it: it shows, the controller decides.
 class IBotanicPopupView : public BasePopupView {
@@ -48,6 +50,8 @@ public:
     virtual void IntroSkipToPopup() = 0;
     virtual void SetPlantInitialStage(std::int32_t stageIndex) = 0;
     virtual void PotVfxVisibility(bool visible) = 0;
+    // The popup's ambience, played under its theme while it is open.
+    virtual std::shared_ptr<CompoundTrack> AmbientTrack() const = 0;
     // The popup base has just shown the close button: the view hides it again, or its icon, where
     // its screen keeps it hidden (a stage claim, the intro, the completed screen's opening).
     virtual void ReapplyCloseButton() = 0;

@@ -4,20 +4,17 @@
 
 #include "framework/listeners/Listener.h"
 #include "framework/ui/Button.h"
-#include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/presentation/Sound.h"
 #include "game/presentation/SoundManager.h"
-#include "game/presentation/VibrationType.h"
 #include "game/profile/UiCaptureAndShare.h"
 #include "game/seasonal/KintsugiPopupBackgroundView.h"
 #include "game/seasonal/KintsugiProgressView.h"
+#include "game/seasonal/WeeklyEventPopupParts.h"
 #include "game/seasonal/ui/UIAlphaAdjuster.h"
-#include "game/ui/buttons/BaseTextButtonModel.h"
+#include "game/ui/buttons/BaseButtonModel.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
-#include "game/ui/colors/ColorProvider.h"
-#include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
@@ -42,40 +39,10 @@ using Platform::Engine::GameObject;
 using Platform::Engine::Image;
 using Platform::Engine::RectTransform;
 using Platform::Engine::Text;
+namespace Parts = WeeklyEventPopupParts;
 
 constexpr Color KINTSUGI_INK{0.27f, 0.16f, 0.13f, 1};
 constexpr Color KINTSUGI_BUTTON{0.36f, 0.16f, 0.18f, 1};
-
-GameObject& KintsugiGroup(GameObject& root, const char* name, CanvasGroup*& group) {
-    GameObject& object = TemplateLayout::TemplateChild(root, name);
-    TemplateLayout::Stretch(object.AddComponent<RectTransform>());
-    group = &object.AddComponent<CanvasGroup>();
-    return object;
-}
-
-Text& KintsugiLabel(GameObject& parent, const char* name, Platform::Engine::Vector2 at, Platform::Engine::Vector2 size, int font) {
-    Text& text = TemplateLayout::CentredText(parent, name, at, size, font);
-    text.SetColor(KINTSUGI_INK);
-    return text;
-}
-
-RoundedButtonView& KintsugiButton(RectTransform& rect, Color color) {
-    GameObject& object = rect.GetGameObject();
-    Image& fill = object.AddComponent<Image>();
-    fill.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::RoundedRectangle(120, 28, 14)));
-    fill.SetColor(color);
-    fill.SetRaycastTarget(true);
-    auto& framework = object.AddComponent<Lanmere::Tandrel::View::Button>();
-    Text& label = TemplateLayout::AddText(object, "Label", {0, 0}, {1, 1}, "", 22);
-    label.SetRaycastTarget(false);
-    auto& button = object.AddComponent<RoundedButtonView>();
-    button.selfRectTransform = &rect;
-    button.backGroundRectTransform = &rect;
-    button.backgroundColorImage = &fill;
-    button.button = &framework;
-    button.buttonText = &label;
-    return button;
-}
 
 KintsugiPopupView& MakeKintsugiPopupTemplate() {
     using Lanmere::Corvane::Tools::Localization;
@@ -85,11 +52,11 @@ KintsugiPopupView& MakeKintsugiPopupTemplate() {
     auto& view = root.AddComponent<KintsugiPopupView>();
     view.panel = &rootRect;
 
-    GameObject& main = KintsugiGroup(root, "Main", view.mainCanvasGroup);
-    view.headerText = &KintsugiLabel(main, "Header", {0, 350}, {340, 44}, 30);
-    view.timerText = &KintsugiLabel(main, "Timer", {0, 312}, {300, 28}, 18);
-    view.progressHeaderText = &KintsugiLabel(main, "StageHeader", {0, 276}, {300, 28}, 20);
-    view.progressDescriptionText = &KintsugiLabel(main, "Description", {0, 232}, {330, 52}, 17);
+    GameObject& main = Parts::Group(root, "Main", view.mainCanvasGroup);
+    view.headerText = &Parts::Label(main, "Header", {0, 350}, {340, 44}, 30, KINTSUGI_INK);
+    view.timerText = &Parts::Label(main, "Timer", {0, 312}, {300, 28}, 18, KINTSUGI_INK);
+    view.progressHeaderText = &Parts::Label(main, "StageHeader", {0, 276}, {300, 28}, 20, KINTSUGI_INK);
+    view.progressDescriptionText = &Parts::Label(main, "Description", {0, 232}, {330, 52}, 17, KINTSUGI_INK);
     KintsugiProgressView& card = KintsugiProgressView::MakeTemplate();
     card.GetGameObject().SetParent(&main);
     if (auto* rect = card.GetGameObject().GetComponent<RectTransform>()) {
@@ -103,63 +70,31 @@ KintsugiPopupView& MakeKintsugiPopupTemplate() {
     // its own: the prompt above the card is what the player reads.
     GameObject& tap = TemplateLayout::TemplateChild(root, "TapButton");
     RectTransform& tapRect = TemplateLayout::Place(tap, root, {0, 0}, {1, 0.78f});
-    view.tapButton = &KintsugiButton(tapRect, {1, 1, 1, 0});
+    view.tapButton = &Parts::Button(tapRect, {1, 1, 1, 0});
     view.tapButton->GetGameObject().SetActive(false);
     RectTransform& promptRect = TemplateLayout::Centred(root, "TapToPlace", {0, -230}, {330, 30});
     view.tapToPlaceTextObject = &promptRect.GetGameObject();
-    view.tapToPlaceText = &KintsugiLabel(promptRect.GetGameObject(), "Text", {0, 0}, {330, 30}, 19);
+    view.tapToPlaceText = &Parts::Label(promptRect.GetGameObject(), "Text", {0, 0}, {330, 30}, 19, KINTSUGI_INK);
     view.tapToPlaceTextObject->SetActive(false);
 
-    GameObject& complete = KintsugiGroup(root, "CompletePanel", view.completePanelCanvasGroup);
+    GameObject& complete = Parts::Group(root, "CompletePanel", view.completePanelCanvasGroup);
     view.completePanelCanvasGroup->SetAlpha(0);
-    view.completeDescriptionText = &KintsugiLabel(complete, "Description", {0, 232}, {330, 52}, 18);
-    view.openSharePanelButton = &KintsugiButton(TemplateLayout::Centred(complete, "OpenSharePanelButton", {0, -300}, {240, 56}), KINTSUGI_BUTTON);
+    view.completeDescriptionText = &Parts::Label(complete, "Description", {0, 232}, {330, 52}, 18, KINTSUGI_INK);
+    view.openSharePanelButton = &Parts::Button(TemplateLayout::Centred(complete, "OpenSharePanelButton", {0, -300}, {240, 56}), KINTSUGI_BUTTON);
 
-    GameObject& share = KintsugiGroup(root, "SharePanel", view.sharePanelCanvasGroup);
+    GameObject& share = Parts::Group(root, "SharePanel", view.sharePanelCanvasGroup);
     view.sharePanelCanvasGroup->SetAlpha(0);
     RectTransform& logo = TemplateLayout::Centred(share, "Logo", {0, 330}, {110, 110});
     view.logoImage = &logo.GetGameObject().AddComponent<Image>();
     view.logoImage->SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(56)));
     view.logoImage->SetColor({0.85f, 0.67f, 0.3f, 0});
 
-    GameObject& expired = KintsugiGroup(root, "ExpiredPanel", view.expiredPanelCanvasGroup);
+    GameObject& expired = Parts::Group(root, "ExpiredPanel", view.expiredPanelCanvasGroup);
     view.expiredPanelCanvasGroup->SetAlpha(0);
-    KintsugiLabel(expired, "Text", {0, 232}, {330, 60}, 20);
+    Parts::Label(expired, "Text", {0, 232}, {330, 60}, 20, KINTSUGI_INK);
 
-    RectTransform& closeRect = TemplateLayout::Centred(root, "CloseButton", {160, 380}, {44, 44});
-    Image& closeFill = closeRect.GetGameObject().AddComponent<Image>();
-    closeFill.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(44)));
-    RectTransform& closeIconRect = TemplateLayout::Centred(closeRect.GetGameObject(), "Icon", {0, 0}, {18, 18});
-    Image& closeIcon = closeIconRect.GetGameObject().AddComponent<Image>();
-    auto& close = closeRect.GetGameObject().AddComponent<IconButtonView>();
-    close.selfRectTransform = &closeRect;
-    close.backGroundRectTransform = &closeRect;
-    close.backgroundColorImage = &closeFill;
-    close.iconImage = &closeIcon;
-    closeIcon.SetSprite(TemplateIcons::Icon("close"));
-    closeIcon.SetColor(KINTSUGI_INK);
-    close.iconImageRectTransform = &closeIconRect;
-    close.button = &closeRect.GetGameObject().AddComponent<Lanmere::Tandrel::View::Button>();
-    closeRect.GetGameObject().SetActive(false);
-    view.closeButton = &close;
+    view.closeButton = &Parts::CloseButton(root, {160, 380}, KINTSUGI_INK);
     return view;
-}
-
-void KintsugiSetGroup(CanvasGroup* group, float alpha) {
-    if (group != nullptr) group->SetAlpha(alpha);
-}
-
-void KintsugiSetAlpha(Platform::Engine::Graphic* graphic, float alpha) {
-    if (graphic == nullptr) return;
-    Color color = graphic->GetColor();
-    color.a = alpha;
-    graphic->SetColor(color);
-}
-
-std::string KintsugiWithTarget(std::string text, std::int32_t target) {
-    const std::string number = std::to_string(target);
-    for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + number.size())) text.replace(at, 1, number);
-    return text;
 }
 
 }  // namespace
@@ -272,31 +207,17 @@ void KintsugiPopupView::InitializeView(const KintsugiPopupModel& model, Kintsugi
 }
 
 void KintsugiPopupView::SetCardTexts(std::int32_t target, std::int32_t progress, std::int32_t reward) {
-    if (progressView == nullptr) return;
-    progressView->SetTexts(KintsugiWithTarget(_model.ProgressDescription, target), std::to_string(progress) + "/" + std::to_string(target),
-                           std::to_string(reward));
+    Parts::SetCardTexts(progressView, _model.ProgressDescription, target, progress, reward);
 }
 
 void KintsugiPopupView::SetTexts(const std::string& header, const std::string& timer, const std::string& description,
                                  const std::string& stageHeader) {
-    if (headerText != nullptr) headerText->SetText(header);
-    if (timerText != nullptr) timerText->SetText(timer);
-    const bool finished = _state == KintsugiState::Completed || _state == KintsugiState::Expired;
-    if (completeDescriptionText != nullptr && (finished || _state == KintsugiState::EventRewardClaiming)) {
-        completeDescriptionText->SetText(description);
-    }
-    if (progressDescriptionText != nullptr && !finished) progressDescriptionText->SetText(description);
-    if (progressHeaderText != nullptr) progressHeaderText->SetText(stageHeader);
+    Parts::SetTexts({headerText, timerText, completeDescriptionText, progressDescriptionText, progressHeaderText}, _state, header, timer,
+                    description, stageHeader);
 }
 
 void KintsugiPopupView::FadeUIElements(bool fadeIn, float duration, Action onComplete, float delay) {
-    _mainFade.Kill();
-    _mainFade = Platform::Tween::NewSequence();
-    _mainFade.AppendInterval(delay);
-    if (mainCanvasGroup != nullptr) _mainFade.Append(PresentationTweens::GroupAlpha(mainCanvasGroup, fadeIn ? 1.0f : 0.0f, duration));
-    _mainFade.AppendCallback([onComplete = std::move(onComplete)] {
-        if (onComplete) onComplete();
-    });
+    Parts::Fade(_mainFade, mainCanvasGroup, fadeIn, duration, std::move(onComplete), delay);
 }
 
 void KintsugiPopupView::ShowCloseButton(bool shown, float iconAlpha) {
@@ -304,7 +225,7 @@ void KintsugiPopupView::ShowCloseButton(bool shown, float iconAlpha) {
     _closeIconAlpha = iconAlpha;
     if (closeButton == nullptr) return;
     closeButton->GetGameObject().SetActive(shown);
-    KintsugiSetAlpha(closeButton->iconImage, iconAlpha);
+    Parts::SetAlpha(closeButton->iconImage, iconAlpha);
 }
 
 void KintsugiPopupView::FadeInCard() {
@@ -336,9 +257,9 @@ void KintsugiPopupView::AnimateIntroPopupOpening() {
 }
 
 void KintsugiPopupView::AnimateOpeningForKintsugiIntro() {
-    KintsugiSetGroup(mainCanvasGroup, 1);
+    Parts::SetAlpha(mainCanvasGroup, 1);
     if (progressView != nullptr && progressView->AlphaAdjuster() != nullptr) progressView->AlphaAdjuster()->SetAlpha(0);
-    KintsugiSetAlpha(progressHeaderText, 0);
+    Parts::SetAlpha(progressHeaderText, 0);
     const Platform::Engine::ObjectRef<KintsugiPopupView> self(this);
     _openingDelay.Kill();
     _openingDelay = Platform::Tween::DelayedCall(2.0f, [self] {
@@ -355,7 +276,7 @@ void KintsugiPopupView::OnProgressViewFadeIn() {
     if (_state == KintsugiState::EventRewardClaiming) {
         _hasAnimatedCompletion = true;
         const std::int32_t stage = _model.TotalStageCount;
-        AnimateCard(_model.PreviousLevelProgress, _model.TargetLevelProgress, _model.TargetLevelProgress, [self, stage] {
+        Parts::AnimateCard(progressView, _model.PreviousLevelProgress, _model.TargetLevelProgress, _model.TargetLevelProgress, [self, stage] {
             if (self) self.Get()->EventRewardClaimAnimation(stage);
         });
         return;
@@ -363,24 +284,15 @@ void KintsugiPopupView::OnProgressViewFadeIn() {
     if (_state == KintsugiState::StageRewardClaiming) {
         _hasAnimatedCompletion = true;
         const std::int32_t stage = _model.CurrentStageIndex;
-        AnimateCard(_model.PreviousLevelProgress, _model.PreviousTargetMaxLevelProgress, _model.PreviousTargetMaxLevelProgress, [self, stage] {
+        Parts::AnimateCard(progressView, _model.PreviousLevelProgress, _model.PreviousTargetMaxLevelProgress, _model.PreviousTargetMaxLevelProgress, [self, stage] {
             if (self) self.Get()->StageRewardClaimAnimation(stage);
         });
         return;
     }
     const Action done = _progressAnimationComplete;
-    AnimateCard(_model.PreviousLevelProgress, _model.CurrentLevelProgress, _model.TargetLevelProgress, [done] {
+    Parts::AnimateCard(progressView, _model.PreviousLevelProgress, _model.CurrentLevelProgress, _model.TargetLevelProgress, [done] {
         if (done) done();
     });
-}
-
-void KintsugiPopupView::AnimateCard(std::int32_t from, std::int32_t to, std::int32_t target, Action then) {
-    if (progressView == nullptr) return;
-    if (to == target) {
-        progressView->AnimateProgressCompletion(from, to, std::move(then));
-    } else {
-        progressView->AnimateProgress(from, to, target, std::move(then));
-    }
 }
 
 void KintsugiPopupView::StageRewardClaimAnimation(std::int32_t stage) {
@@ -404,7 +316,7 @@ bool KintsugiPopupView::IsTapButtonShown() const {
 
 void KintsugiPopupView::SetTapButtonInteractable(bool on) {
     _tapSequence.Kill();
-    KintsugiSetAlpha(tapToPlaceText, 0);
+    Parts::SetAlpha(tapToPlaceText, 0);
     if (!on) {
         if (tapButton != nullptr) {
             tapButton->SetInteractable(false);
@@ -453,12 +365,12 @@ void KintsugiPopupView::SetCompleteDescriptionText(const std::string& text) {
 
 Platform::Tween::Sequence KintsugiPopupView::AfterClaimPopupOpeningAnimation(bool showProgress) {
     if (progressView != nullptr && progressView->AlphaAdjuster() != nullptr) progressView->AlphaAdjuster()->SetAlpha(0);
-    KintsugiSetAlpha(progressDescriptionText, 0);
+    Parts::SetAlpha(progressDescriptionText, 0);
     if (_state == KintsugiState::EventRewardClaiming) {
-        KintsugiSetGroup(completePanelCanvasGroup, 0);
+        Parts::SetAlpha(completePanelCanvasGroup, 0);
     } else if (showProgress) {
         // The next stage's card and its description come back a second after the piece is set.
-        KintsugiSetGroup(mainCanvasGroup, 1);
+        Parts::SetAlpha(mainCanvasGroup, 1);
         const Platform::Engine::ObjectRef<KintsugiPopupView> self(this);
         _openingDelay.Kill();
         _openingDelay = Platform::Tween::DelayedCall(1.0f, [self] {
@@ -473,7 +385,7 @@ Platform::Tween::Sequence KintsugiPopupView::AfterClaimPopupOpeningAnimation(boo
     } else if (progressView != nullptr && progressView->AlphaAdjuster() != nullptr) {
         progressView->AlphaAdjuster()->SetAlpha(0);
     }
-    KintsugiSetAlpha(progressHeaderText, 0);
+    Parts::SetAlpha(progressHeaderText, 0);
     return Platform::Tween::NewSequence();
 }
 
@@ -483,46 +395,30 @@ void KintsugiPopupView::OnKintsugiCompleted() {
 }
 
 void KintsugiPopupView::ShowCompleteScreen(bool isSlideClosed, float delay) {
-    _sharePanelFade.Kill();
     _shareSequence.Kill();
     if (completePanelCanvasGroup != nullptr) PresentationTweens::GroupAlpha(completePanelCanvasGroup, 1, 0.25f);
     if (progressView != nullptr && progressView->AlphaAdjuster() != nullptr) progressView->AlphaAdjuster()->SetAlpha(0);
-    KintsugiSetAlpha(progressHeaderText, 0);
-    KintsugiSetGroup(expiredPanelCanvasGroup, 0);
-    KintsugiSetAlpha(progressDescriptionText, 0);
-    KintsugiSetAlpha(headerText, 0);
+    Parts::SetAlpha(progressHeaderText, 0);
+    Parts::SetAlpha(expiredPanelCanvasGroup, 0);
+    Parts::SetAlpha(progressDescriptionText, 0);
+    Parts::SetAlpha(headerText, 0);
     ShowCloseButton(true, 0);
-    KintsugiSetGroup(mainCanvasGroup, 1);
-    if (isSlideClosed && sharePanelCanvasGroup != nullptr) {
-        _sharePanelFade = Platform::Tween::NewSequence();
-        _sharePanelFade.AppendInterval(0.15f);
-        _sharePanelFade.Append(PresentationTweens::GroupAlpha(sharePanelCanvasGroup, 0, 0.3f));
-    } else {
-        KintsugiSetGroup(sharePanelCanvasGroup, 0);
-    }
+    Parts::SetAlpha(mainCanvasGroup, 1);
+    Parts::HideSharePanel(_sharePanelFade, sharePanelCanvasGroup, isSlideClosed);
     if (openSharePanelButton != nullptr) {
-        BaseTextButtonModel button;
         const Platform::Engine::ObjectRef<KintsugiPopupView> self(this);
-        button.OnClick = Lanmere::Tandrel::Listener<void()>::FromCallable([self] {
-            if (self) self.Get()->OnOpenSharePanelClick();
-        }, "KintsugiOpenSharePanel");
-        BasePlatformHapticProvider* haptics = _model.HapticProvider;
-        SoundManager* sounds = _model.SoundManager;
-        button.OnPress = Lanmere::Tandrel::Listener<void()>::FromCallable([haptics, sounds] {
-            if (haptics != nullptr) haptics->PlayHaptic(VibrationType::Light);
-            if (sounds != nullptr) sounds->PlayButtonPressed();
-        }, "KintsugiOpenSharePanelPress");
-        button.Text = _model.ShareButtonText;
-        button.ButtonVFXData = ButtonVFXData{_model.VFXConfig, _model.Camera};
-        if (_model.ColorProvider != nullptr) button.RippleColor = _model.ColorProvider->GetColor(ColorType::LightPrimary, Alpha::Alpha10);
-        openSharePanelButton->InitializeButton(button);
+        openSharePanelButton->InitializeButton(Parts::OpenSharePanelButton(
+            [self] {
+                if (self) self.Get()->OnOpenSharePanelClick();
+            },
+            _model.ShareButtonText, {_model.HapticProvider, _model.SoundManager, _model.VFXConfig, _model.Camera, _model.ColorProvider}));
     }
     // The completed opening after the delay: the title, the description and the share button come
     // in, the close icon last.
     _completedOpening.Kill();
     _completedOpening = Platform::Tween::NewSequence();
     if (openSharePanelButton != nullptr) openSharePanelButton->GetGameObject().SetActive(false);
-    KintsugiSetAlpha(completeDescriptionText, 0);
+    Parts::SetAlpha(completeDescriptionText, 0);
     _completedOpening.AppendInterval(delay);
     const Platform::Engine::ObjectRef<KintsugiPopupView> self(this);
     _completedOpening.AppendCallback([self] {
@@ -537,10 +433,10 @@ void KintsugiPopupView::ShowCompleteScreen(bool isSlideClosed, float delay) {
 }
 
 void KintsugiPopupView::ShowExpiredScreen() {
-    KintsugiSetGroup(completePanelCanvasGroup, 0);
+    Parts::SetAlpha(completePanelCanvasGroup, 0);
     if (progressView != nullptr && progressView->AlphaAdjuster() != nullptr) progressView->AlphaAdjuster()->SetAlpha(0);
-    KintsugiSetAlpha(progressHeaderText, 0);
-    KintsugiSetGroup(sharePanelCanvasGroup, 0);
+    Parts::SetAlpha(progressHeaderText, 0);
+    Parts::SetAlpha(sharePanelCanvasGroup, 0);
     if (expiredPanelCanvasGroup != nullptr) PresentationTweens::GroupAlpha(expiredPanelCanvasGroup, 1, 0.5f);
 }
 
@@ -549,34 +445,19 @@ void KintsugiPopupView::OnOpenSharePanelClick() {
     if (_model.OpenSharePanelButtonClickedAction) _model.OpenSharePanelButtonClickedAction();
 }
 
-void KintsugiPopupView::MoveVase(float scale, float lift, float seconds, Platform::Tween::Ease ease, Platform::Tween::Sequence* into) {
-    if (_background == nullptr || _background->vaseParentTransform == nullptr) return;
-    RectTransform* vase = _background->vaseParentTransform;
-    auto grow = PresentationTweens::LocalScale(vase, {scale, scale, 1}, seconds).SetEase(ease);
-    auto rise = PresentationTweens::AnchoredY(vase, _vaseRestY + lift, seconds).SetEase(ease);
-    if (into != nullptr) {
-        into->Insert(0, grow);
-        into->Insert(0, rise);
-    }
-}
+RectTransform* KintsugiPopupView::Vase() const { return _background != nullptr ? _background->vaseParentTransform : nullptr; }
 
 void KintsugiPopupView::ShowShareScreen() {
     _completedOpening.Kill();
     _sharePanelFade.Kill();
     _shareSequence.Kill();
-    _shareSequence = Platform::Tween::NewSequence();
-    MoveVase(SHARE_SCALE, SHARE_LIFT, 0.25f, Platform::Tween::Ease::OutSine, &_shareSequence);
-    if (sharePanelCanvasGroup != nullptr) _shareSequence.Insert(0, PresentationTweens::GroupAlpha(sharePanelCanvasGroup, 1, 0.01f));
-    if (headerText != nullptr) _shareSequence.Insert(0, PresentationTweens::GraphicAlpha(headerText, 0, 0.075f));
-    if (timerText != nullptr) _shareSequence.Insert(0, PresentationTweens::GraphicAlpha(timerText, 0, 0.1f));
-    if (logoImage != nullptr) _shareSequence.Insert(0.05f, PresentationTweens::GraphicAlphaFromTo(logoImage, 0, 0.6f, 0.125f));
-    if (completePanelCanvasGroup != nullptr) _shareSequence.Insert(0, PresentationTweens::GroupAlpha(completePanelCanvasGroup, 0, 0.075f));
+    _shareSequence = Parts::ShareScreen(Vase(), _vaseRestY + SHARE_LIFT, sharePanelCanvasGroup, headerText, timerText, logoImage,
+                                        completePanelCanvasGroup);
 }
 
 void KintsugiPopupView::OnSlideContentClosed() {
     ShowCompleteScreen(true, 0);
-    MoveVase(1, 0, 0.15f, Platform::Tween::Ease::InOutSine, nullptr);
-    if (logoImage != nullptr) PresentationTweens::GraphicAlpha(logoImage, 0, 0.25f);
+    Parts::ShareScreenClosed(Vase(), _vaseRestY, logoImage);
 }
 
 void KintsugiPopupView::SaveOrShareImage(bool justSave) {

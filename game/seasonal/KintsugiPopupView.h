@@ -15,6 +15,7 @@ class CanvasGroup;
 class CloneMap;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace Platform::Engine
 
@@ -109,10 +110,9 @@ private:
     void StageRewardClaimAnimation(std::int32_t stage);
     void EventRewardClaimAnimation(std::int32_t stage);
     void SetCardTexts(std::int32_t target, std::int32_t progress, std::int32_t reward);
-    void AnimateCard(std::int32_t from, std::int32_t to, std::int32_t target, Action then);
     void FadeInCard();
     void ShowCloseButton(bool shown, float iconAlpha);
-    void MoveVase(float scale, float lift, float seconds, Platform::Tween::Ease ease, Platform::Tween::Sequence* into);
+    Platform::Engine::RectTransform* Vase() const;
 
     KintsugiPopupModel _model;
     KintsugiState _state = KintsugiState::NoAnim;

@@ -16,14 +16,13 @@
 #include "game/seasonal/KintsugiPopupBackgroundView.h"
 #include "game/seasonal/KintsugiService.h"
 #include "game/seasonal/KintsugiVaseConfig.h"
+#include "game/seasonal/WeeklyEventPopupParts.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/FadeUIEvent.h"
 #include "game/shell/events/KintsugiIntroStartEvent.h"
 #include "game/shell/events/KintsugiPopupClosedEvent.h"
 #include "game/shell/events/KintsugiPopupOpenedEvent.h"
-#include "game/shell/events/ShowSlidePopupEvent.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
-#include "game/ui/colors/ColorHelper.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "game/ui/popups/SlidePopupController.h"
 #include "game/ui/sheets/SlidePopupContentModels.h"
@@ -40,10 +39,6 @@ namespace Game {
 namespace {
 
 using Lanmere::Corvane::Tools::Localization;
-
-Platform::Engine::Color KintsugiHex(const char* hex) {
-    return ColorHelper::TryParseHtmlString(hex).value_or(Platform::Engine::Color{1, 1, 1, 1});
-}
 
 bool IsKintsugiClaiming(KintsugiState state) {
     return state == KintsugiState::StageRewardClaiming || state == KintsugiState::EventRewardClaiming;
@@ -232,10 +227,7 @@ std::string KintsugiPopupViewController::GetProgressDescription(std::int32_t sta
     } else {
         key += (a != 0 ? "Halfway" : "NotStarted") + std::to_string(i % 3);
     }
-    std::string text = Localization::GetText(key);
-    const std::string number = std::to_string(left);
-    for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + number.size())) text.replace(at, 1, number);
-    return text;
+    return WeeklyEventPopupParts::WithNumber(Localization::GetText(key), left);
 }
 
 void KintsugiPopupViewController::SetViewTexts(bool hasAnim) {
@@ -333,49 +325,20 @@ void KintsugiPopupViewController::OnPiecePlaced() {
     if (_soundManager != nullptr) _soundManager->PlayKintsugiStageMend();
 }
 
-void KintsugiPopupViewController::OnButtonPressed() {
-    if (_soundManager != nullptr) _soundManager->PlayButtonPressed();
-    Haptic(static_cast<int>(VibrationType::Light));
-}
-
-void KintsugiPopupViewController::OnButtonReleased() {
-    if (_soundManager != nullptr) _soundManager->PlayButtonReleased();
-}
-
 void KintsugiPopupViewController::OnOpenSharePanelButtonClicked() {
     const std::int32_t vase = _kintsugiService != nullptr ? _kintsugiService->GetCurrentVaseIndex() : 0;
     _sharedVaseIndex = vase;
-    auto model = std::make_shared<ShareKintsugiSlidePopupViewModel>();
-    model->Title = Localization::GetText(SHARE_KEY);
-    model->TitleColor = KintsugiHex("#6D3A41");
-    const auto button = [this](const char* key, const char* background, const char* text, void (KintsugiPopupViewController::*click)()) {
-        BaseTextButtonModel button;
-        button.ColorData = {KintsugiHex(background), KintsugiHex(text)};
-        button.ButtonVFXData = ButtonVFXData{_vfxConfig, _mainCamera};
-        button.OnClick += Lanmere::Tandrel::Listener<void()>::FromCallable([this, click] { (this->*click)(); }, "KintsugiShareButton");
-        button.OnPress += Lanmere::Tandrel::Listener<void()>::FromCallable([this] { OnButtonPressed(); }, "KintsugiShareButtonPress");
-        button.OnRelease += Lanmere::Tandrel::Listener<void()>::FromCallable([this] { OnButtonReleased(); }, "KintsugiShareButtonRelease");
-        button.Text = Localization::GetText(key);
-        if (_colorProvider != nullptr) button.RippleColor = _colorProvider->GetColor(ColorType::LightPrimary, Alpha::Alpha20);
-        return button;
-    };
-    model->ShareButtonModel = button(SHARE_KEY, "#5B2A2E", "#FFF1F2", &KintsugiPopupViewController::ShareButtonClicked);
-    model->SaveButtonModel = button(SAVE_IMAGE_KEY, "#ECCDCF", "#5B2A2E", &KintsugiPopupViewController::SaveButtonClicked);
     AnalyticsEventDispatcher* analytics = analyticsEventDispatcher;
-    model->OnOpenCallback = [analytics, vase] {
-        if (analytics != nullptr) analytics->OnKintsugiSharePopupOpened(vase);
-    };
-    if (_slidePopupController == nullptr) return;
-    ShowSlidePopupEvent request;
-    request.ContentTypeId = SHARE_CONTENT_ID;
-    request.SlidePopupModel = model;
-    request.PanelHeight = SHARE_PANEL_HEIGHT;
-    request.CloseAction = [this] {
-        if (IKintsugiPopupView* shown = view()) shown->OnSlideContentClosed();
-    };
-    request.IsFollowingLocalKeyboard = false;
-    request.ShowFadePanel = false;
-    _slidePopupController->OpenSlidePanel(request);
+    WeeklyEventPopupParts::OpenShareSheet(
+        _slidePopupController, SHARE_CONTENT_ID, std::make_shared<ShareKintsugiSlidePopupViewModel>(), [this] { ShareButtonClicked(); },
+        [this] { SaveButtonClicked(); },
+        [analytics, vase] {
+            if (analytics != nullptr) analytics->OnKintsugiSharePopupOpened(vase);
+        },
+        [this] {
+            if (IKintsugiPopupView* shown = view()) shown->OnSlideContentClosed();
+        },
+        {_hapticProvider, _soundManager, _vfxConfig, _mainCamera, _colorProvider});
 }
 
 void KintsugiPopupViewController::ShareButtonClicked() {

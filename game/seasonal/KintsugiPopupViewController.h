@@ -52,14 +52,11 @@ public:
     static constexpr const char* KINTSUGI_COMPLETED_HEADER_KEY = "KintsugiCompletedTitle";
     static constexpr const char* PIECE_COUNTER_KEY = "PieceText";
     static constexpr const char* LEVEL_PROGRESS_DESC_KEY = "DailyQuestLevel";
-    static constexpr const char* SHARE_KEY = "ShareText";
     static constexpr const char* SAVE_AND_SHARE_KEY = "SaveAndShare";
-    static constexpr const char* SAVE_IMAGE_KEY = "SaveImageText";
     static constexpr const char* SAVED_TOAST_KEY = "SerenityImageDownloadedText";
     static constexpr const char* SAVE_FAILED_TOAST_KEY = "SerenityImageDownloadErrorText";
     static constexpr const char* SAVE_DENIED_TOAST_KEY = "SerenityDownloadGoToSettingsText";
     static constexpr const char* SHARE_CONTENT_ID = "KintsugiShare";
-    static constexpr float SHARE_PANEL_HEIGHT = 240;
     static constexpr float LONG_WAIT_TIME = 10;
     static constexpr float SHORT_WAIT_TIME = 6;
 
@@ -114,8 +111,6 @@ private:
     void OnStageRewardCardHide();
     void OnStageRewardProcessed();
     void OnPiecePlaced();
-    void OnButtonPressed();
-    void OnButtonReleased();
     void Toast(const char* key) const;
     void Haptic(int type) const;
     std::int32_t FirstRewardAmount(std::int32_t stageIndex) const;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/menu/PublicRelationsService.h"
+#include "game/presentation/SoundManager.h"
 #include "game/presentation/VibrationType.h"
 #include "game/profile/AchievementController.h"
 #include "game/profile/GallerySaverAndroid.h"
@@ -37,6 +39,8 @@
 #include "game/tests/support/PictureProbe.h"
 #include "game/tests/support/SheetFixture.h"
 #include "game/tests/support/ToastProbe.h"
+#include "game/ui/buttons/RoundedButtonView.h"
+#include "game/ui/colors/ColorHelper.h"
 #include "game/ui/popups/PopupFactories.h"
 #include "game/ui/popups/SlidePopupController.h"
 #include "game/ui/sheets/SlidePopupContentData.h"
@@ -57,6 +61,12 @@ namespace {
 using Platform::DateTime;
 using Platform::DateTimeKind;
 using Lanmere::Corvane::Tools::Localization;
+
+bool SameColour(Platform::Engine::Color colour, const char* hex) {
+    const auto expected = ColorHelper::TryParseHtmlString(hex);
+    return expected && std::abs(colour.r - expected->r) < 0.01f && std::abs(colour.g - expected->g) < 0.01f &&
+           std::abs(colour.b - expected->b) < 0.01f;
+}
 
 // The plant-growing popup in a menu scene of its own over an event of two stages (3 then 5 levels
 // from level 10, every day of the week, 25 coins then 2 hints) on Monday 5 January 2026, the
@@ -297,6 +307,67 @@ TEST_F(BotanicPopupTest, AnUntouchedStageClaimWatersItselfAfterTheHoldsTime) {
     EXPECT_EQ(Controller().Scene()->CurrentPlant()->animation.growthTransitions, 1);
 }
 
+// Letting go after 3 s of a stage claim's hold: the automatic fill waits the remaining second, then
+// presses for the player and completes the watering after that second.
+TEST_F(BotanicPopupTest, ALetGoHoldIsFinishedForThePlayerAfterTheRemainingTime) {
+    Scene(3);
+    Open();
+    BotanicPopupView* shown = Shown();
+    ASSERT_NE(shown, nullptr);
+    for (int i = 0; i < 1000 && !shown->IsTapButtonShown(); ++i) Step(0.01);
+    ASSERT_TRUE(shown->IsTapButtonShown());
+    Controller().OnTapButtonPressed();
+    StepSeconds(3);
+    Controller().OnTapButtonReleased();
+    EXPECT_TRUE(shown->IsAutoFillActive());
+    StepSeconds(0.9);
+    EXPECT_FALSE(Controller().IsHoldRunning()) << "still waiting";
+    StepSeconds(0.2);
+    ASSERT_TRUE(Controller().IsHoldRunning()) << "pressed for the player after the remaining second";
+    StepSeconds(0.85);
+    EXPECT_FALSE(Controller().IsHoldComplete());
+    StepSeconds(0.2);
+    EXPECT_TRUE(Controller().IsHoldComplete());
+    EXPECT_EQ(Controller().Scene()->CurrentPlant()->animation.growthTransitions, 1);
+}
+
+// The automatic fill belongs to a stage claim outside the intro: the intro's tap button waits for
+// the player however long they leave it, and so does a plain opening without a claim.
+TEST_F(BotanicPopupTest, TheAutomaticFillNeverRunsInTheIntroOrWithoutAStageClaim) {
+    Scene(0, false);
+    Open();
+    BotanicPopupView* shown = Shown();
+    ASSERT_NE(shown, nullptr);
+    StepSeconds(4.5);
+    ASSERT_TRUE(shown->IsTapButtonShown());
+    Controller().OnTapButtonPressed();
+    StepSeconds(1);
+    Controller().OnTapButtonReleased();
+    StepSeconds(8);
+    EXPECT_FALSE(shown->IsAutoFillActive());
+    EXPECT_FALSE(Controller().IsHoldRunning());
+    EXPECT_NEAR(Controller().AccumulatedHoldTime(), 1.0f, 0.02f) << "nobody pressed for the player";
+    EXPECT_FALSE(Botanic().IsWeeklyIntroSeen());
+}
+
+// Any press of the player's own during the automatic fill's wait starts that wait again.
+TEST_F(BotanicPopupTest, APressDuringTheAutomaticFillsWaitStartsItAgain) {
+    Scene(3);
+    Open();
+    BotanicPopupView* shown = Shown();
+    ASSERT_NE(shown, nullptr);
+    for (int i = 0; i < 1000 && !shown->IsTapButtonShown(); ++i) Step(0.01);
+    ASSERT_TRUE(shown->IsAutoFillActive());
+    StepSeconds(3);   // 3 of the 4 s wait
+    Controller().OnTapButtonPressed();
+    StepSeconds(0.5);
+    Controller().OnTapButtonReleased();   // 3.5 s of the hold left: the wait is that long again
+    StepSeconds(3.4);
+    EXPECT_FALSE(Controller().IsHoldRunning());
+    StepSeconds(0.2);
+    EXPECT_TRUE(Controller().IsHoldRunning()) << "pressed for the player 3.5 s after the last release";
+}
+
 TEST_F(BotanicPopupTest, ReopeningWithTheSamePlantKeepsItAndTheSharePanelOpensTheShareSheet) {
     Scene(1);
     Open();
@@ -307,6 +378,14 @@ TEST_F(BotanicPopupTest, ReopeningWithTheSamePlantKeepsItAndTheSharePanelOpensTh
     Step(0.0);
     Open();
     EXPECT_EQ(Controller().Scene()->CurrentPlant(), plant) << "the same week's plant stays";
+    EXPECT_EQ(Resolve<SoundManager>().AmbientTrack(), Shown()->AmbientTrack()) << "the popup's ambience plays";
+    ASSERT_NE(Shown()->AmbientTrack(), nullptr);
+    Controller().OnTapButtonPressed();
+    EXPECT_TRUE(plant->animation.holding) << "the rain and the darkening start with a hold";
+    EXPECT_FLOAT_EQ(plant->animation.darkeningAlpha, plant->animation.holdDarkeningAlpha);
+    Controller().OnTapButtonReleased();
+    EXPECT_FALSE(plant->animation.holding);
+    EXPECT_FLOAT_EQ(plant->animation.darkeningAlpha, 0);
 
     Controller().OnOpenSharePanelClicked();
     StepSeconds(0.7);
@@ -317,6 +396,11 @@ TEST_F(BotanicPopupTest, ReopeningWithTheSamePlantKeepsItAndTheSharePanelOpensTh
     EXPECT_EQ(content->title->GetText(), "Share");
     EXPECT_EQ(content->saveButton->buttonText->GetText(), "Save to photos");
     EXPECT_EQ(Seasonal("botanic_share_popup_opened").size(), 1u);
+    EXPECT_TRUE(SameColour(content->title->GetColor(), "#6D3A41")) << "#6D3A41";
+    EXPECT_TRUE(SameColour(content->shareButton->backgroundColorImage->GetColor(), "#5B2A2E")) << "#5B2A2E";
+    EXPECT_TRUE(SameColour(content->shareButton->buttonText->GetColor(), "#FFF1F2")) << "#FFF1F2";
+    EXPECT_TRUE(SameColour(content->saveButton->backgroundColorImage->GetColor(), "#ECCDCF")) << "#ECCDCF";
+    EXPECT_TRUE(SameColour(content->saveButton->buttonText->GetColor(), "#5B2A2E")) << "#5B2A2E";
     content->saveButton->Button()->Press();
     EXPECT_EQ(Seasonal("botanic_photo_saved").size(), 1u);
     const auto saved = Platform::Engine::Texture2D::LoadFile(GallerySaverAndroid::SavedFile());
@@ -324,6 +408,24 @@ TEST_F(BotanicPopupTest, ReopeningWithTheSamePlantKeepsItAndTheSharePanelOpensTh
     const auto& pixels = saved->Pixels();
     EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [&](const auto& p) { return p.r != pixels.front().r || p.g != pixels.front().g; }))
         << "the picture is not blank";
+    StepSeconds(1.2);   // past the button's guard against a second tap
+    content->shareButton->Button()->Press();
+    EXPECT_EQ(Seasonal("botanic_shared").size(), 1u);
+
+    // A new week's plant replaces the old one.
+    Resolve<SlidePopupController>().CloseCurrentInstance();
+    StepSeconds(1);
+    Controller().CloseImmediately();
+    Step(0.0);
+    const std::int32_t next = (Botanic().GetCurrentVaseIndex() + 1) % Resolve<BotanicConfig>().Count();
+    const std::string kept = plant->name;
+    StagedEventService::OverrideVaseIndex = next;
+    Open();
+    PlantFeatureController* replaced = Controller().Scene()->CurrentPlant();
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_EQ(replaced->name, Resolve<BotanicConfig>().GetPlantTemplate(next)->name + "(Clone)");
+    EXPECT_NE(replaced->name, kept);
+    StagedEventService::OverrideVaseIndex = -2;
 }
 
 // A finished event reopens on its completed screen: the close button shows, its icon hidden until

@@ -15,6 +15,7 @@
 #include "game/tests/support/PictureProbe.h"
 #include "game/tests/support/PlayedFeedback.h"
 #include "game/tests/support/RecordingHapticProvider.h"
+#include "game/tests/support/VasePictures.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/Image.h"
@@ -93,19 +94,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  2.5}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The middle of a piece's outline, on the screen, for the vase's picture drawn over `area`.
-Platform::Engine::Vector2 PieceMiddle(const KintsugiVaseView& vase, int stage, const Platform::Engine::Rect& area) {
-    float x = 0;
-    float y = 0;
-    const auto& outline = vase.stages.at(static_cast<std::size_t>(stage)).pieces.at(0).outline;
-    for (const auto& point : outline) {
-        x += point.x;
-        y += point.y;
-    }
-    const float n = static_cast<float>(outline.size());
-    return {area.x + area.width * x / n, area.y + area.height * y / n};
-}
-
 // The scene drawn off-screen at 390 x 844 holds the week's vase: at stage 3 the pieces of the first
 // two stages in the vase's colour, a later one only as the faint silhouette over the wall, gold
 // seams between the placed pieces; a tap claim of stage 3 glues the third stage's piece on.
@@ -123,10 +111,10 @@ TEST_F(KintsugiBackgroundTest, TheDrawnSceneShowsTheWeeksVaseWithThePiecesOfTheE
     const Platform::Engine::Color body{0x3D / 255.0f, 0x6E / 255.0f, 0x8A / 255.0f, 1};
     const Platform::Engine::Color gold{0xD4 / 255.0f, 0xA9 / 255.0f, 0x3A / 255.0f, 1};
     for (int stage : {0, 1}) {
-        EXPECT_TRUE(Picture::Near(Picture::Pixel(*frame, PieceMiddle(vase, stage, area)), body, 8)) << "stage " << stage << " on the vase";
+        EXPECT_TRUE(Picture::Near(Picture::Pixel(*frame, VasePieceMiddle(vase, stage, area)), body, 8)) << "stage " << stage << " on the vase";
     }
     for (int stage : {2, 3, 4}) {
-        const auto pixel = Picture::Pixel(*frame, PieceMiddle(vase, stage, area));
+        const auto pixel = Picture::Pixel(*frame, VasePieceMiddle(vase, stage, area));
         EXPECT_FALSE(Picture::Near(pixel, body, 40)) << "stage " << stage << " not yet on the vase";
         EXPECT_FALSE(Picture::Near(pixel, Picture::Of(Picture::Pixel(*frame, {area.x + 2, area.y + area.height - 2})), 6))
             << "stage " << stage << "'s silhouette shows over the wall";
@@ -140,8 +128,8 @@ TEST_F(KintsugiBackgroundTest, TheDrawnSceneShowsTheWeeksVaseWithThePiecesOfTheE
     view_->StageCompletedBackgroundTapAnimation(3);
     StepFrames(1);
     const auto glued = Picture::Render("kintsugi-scene-stage-3");
-    EXPECT_TRUE(Picture::Near(Picture::Pixel(*glued, PieceMiddle(vase, 2, area)), body, 8)) << "the claimed stage's piece glued on";
-    EXPECT_FALSE(Picture::Near(Picture::Pixel(*glued, PieceMiddle(vase, 3, area)), body, 40));
+    EXPECT_TRUE(Picture::Near(Picture::Pixel(*glued, VasePieceMiddle(vase, 2, area)), body, 8)) << "the claimed stage's piece glued on";
+    EXPECT_FALSE(Picture::Near(Picture::Pixel(*glued, VasePieceMiddle(vase, 3, area)), body, 40));
 }
 
 TEST(SeasonalContentTest, FiveVasesOfFiveStagesAndFivePlantsFromSeedToBloom) {

@@ -38,6 +38,7 @@
 #include "game/tests/support/PictureProbe.h"
 #include "game/tests/support/SheetFixture.h"
 #include "game/tests/support/ToastProbe.h"
+#include "game/tests/support/VasePictures.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/popups/PopupFactories.h"
@@ -429,18 +430,6 @@ TEST_F(KintsugiPopupTest, TheKeyboardShortcutIsAnAdminsAndLeavesWithTheControlle
 // the vase in the middle of the screen.
 class KintsugiPopupFrameTest : public KintsugiPopupTest, public testing::WithParamInterface<std::pair<int, int>> {};
 
-Platform::Engine::Vector2 KintsugiPieceCentre(const KintsugiVaseView& vase, int stage, const Platform::Engine::Rect& area) {
-    float x = 0;
-    float y = 0;
-    const auto& outline = vase.stages.at(static_cast<std::size_t>(stage)).pieces.at(0).outline;
-    for (const auto& point : outline) {
-        x += point.x;
-        y += point.y;
-    }
-    const float n = static_cast<float>(outline.size());
-    return {area.x + area.width * x / n, area.y + area.height * y / n};
-}
-
 TEST_P(KintsugiPopupFrameTest, AFrameAfterATapClaimShowsTheGluedPiece) {
     const auto [width, height] = GetParam();
     Platform::Engine::Screen::SetResolution(width, height);
@@ -455,12 +444,12 @@ TEST_P(KintsugiPopupFrameTest, AFrameAfterATapClaimShowsTheGluedPiece) {
     const auto area = Picture::AreaOf(Controller().Background()->VaseImage());
     ASSERT_GT(area.width, 100);
     EXPECT_NEAR(area.x + area.width / 2, width / 2.0f, 4) << "centred on any screen";
-    EXPECT_FALSE(Picture::Near(Picture::Pixel(*before, KintsugiPieceCentre(vase, 0, area)), body, 40)) << "the piece is not on yet";
+    EXPECT_FALSE(Picture::Near(Picture::Pixel(*before, VasePieceMiddle(vase, 0, area)), body, 40)) << "the piece is not on yet";
     Tap();
     StepSeconds(2.5);
     const auto after = Picture::Render("kintsugi-glued-" + std::to_string(width) + "x" + std::to_string(height));
-    EXPECT_TRUE(Picture::Near(Picture::Pixel(*after, KintsugiPieceCentre(vase, 0, area)), body, 8)) << "the claimed piece glued on";
-    EXPECT_FALSE(Picture::Near(Picture::Pixel(*after, KintsugiPieceCentre(vase, 1, area)), body, 40)) << "the next stage's piece";
+    EXPECT_TRUE(Picture::Near(Picture::Pixel(*after, VasePieceMiddle(vase, 0, area)), body, 8)) << "the claimed piece glued on";
+    EXPECT_FALSE(Picture::Near(Picture::Pixel(*after, VasePieceMiddle(vase, 1, area)), body, 40)) << "the next stage's piece";
     EXPECT_TRUE(Shown()->closeButton->GetGameObject().ActiveInHierarchy()) << "the way out is back";
 }
 
