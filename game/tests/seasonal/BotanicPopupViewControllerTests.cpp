@@ -428,6 +428,30 @@ TEST_F(BotanicPopupTest, ReopeningWithTheSamePlantKeepsItAndTheSharePanelOpensTh
     StagedEventService::OverrideVaseIndex = -2;
 }
 
+// Five openings in one menu visit: the skip button of the kept scene still answers a click once,
+// and the skip waters the plant at once.
+TEST_F(BotanicPopupTest, AfterFiveOpeningsASkipClickIsHandledOnce) {
+    Scene(0);
+    for (int i = 0; i < 4; ++i) {
+        Open();
+        Controller().CloseImmediately();
+        Step(0.0);
+    }
+    for (int i = 0; i < 3; ++i) Current().SendEvent(LastWordFoundEvent{}, nullptr);
+    Open();
+    ASSERT_NE(Shown(), nullptr);
+    for (int i = 0; i < 1000 && !Shown()->IsTapButtonShown(); ++i) Step(0.01);
+    StepSeconds(1.5);   // the skip button fades in after the tap button
+    BotanicPopupBackgroundView& scene = *Controller().Scene();
+    ASSERT_NE(scene.skipButton, nullptr);
+    ASSERT_TRUE(scene.skipButton->GetGameObject().ActiveInHierarchy());
+    scene.skipButton->Press();
+    EXPECT_EQ(Seasonal("botanic_skip_button").size(), 1u);
+    EXPECT_TRUE(Controller().IsHoldComplete());
+    EXPECT_EQ(scene.CurrentPlant()->animation.growthTransitions, 1);
+    EXPECT_TRUE(scene.CurrentPlant()->animation.lastWasSkip);
+}
+
 // A finished event reopens on its completed screen: the close button shows, its icon hidden until
 // the screen's opening brings it in.
 TEST_F(BotanicPopupTest, ACompletedEventReopensOnItsCompletedScreenWithTheCloseIconComingInLast) {
