@@ -19,9 +19,9 @@
 #include "game/ui/buttons/BaseTextButtonModel.h"
 #include "game/ui/buttons/ButtonVFXData.h"
 #include "game/ui/buttons/IconButtonView.h"
+#include "game/ui/buttons/RoundCloseButton.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/colors/ColorProvider.h"
-#include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CloneMap.h"
@@ -98,7 +98,7 @@ BotanicPopupView& MakeBotanicPopupTemplate() {
     view.expiredPanelCanvasGroup->SetAlpha(0);
     Parts::Label(expired, "Text", {0, 200}, {330, 60}, 20, BOTANIC_INK);
 
-    view.closeButton = &Parts::CloseButton(root, {160, 370}, {1, 1, 1, 1});
+    view.closeButton = &MakeRoundCloseButton(root, {160, 370}, {1, 1, 1, 1});
     return view;
 }
 
@@ -226,10 +226,7 @@ void BotanicPopupView::ShowCloseButton(bool shown, float iconAlpha) {
     _closeIconAlpha = iconAlpha;
     if (closeButton == nullptr) return;
     closeButton->GetGameObject().SetActive(shown);
-    if (auto* icon = closeButton->GetGameObject().Children().empty() ? nullptr
-                                                                     : closeButton->GetGameObject().Children().front()->GetComponent<Image>()) {
-        Parts::SetAlpha(icon, iconAlpha);
-    }
+    Parts::SetAlpha(closeButton->iconImage, iconAlpha);
 }
 
 void BotanicPopupView::AnimatePopupOpening() {

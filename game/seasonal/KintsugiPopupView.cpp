@@ -14,6 +14,7 @@
 #include "game/seasonal/ui/UIAlphaAdjuster.h"
 #include "game/ui/buttons/BaseButtonModel.h"
 #include "game/ui/buttons/IconButtonView.h"
+#include "game/ui/buttons/RoundCloseButton.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
@@ -93,7 +94,7 @@ KintsugiPopupView& MakeKintsugiPopupTemplate() {
     view.expiredPanelCanvasGroup->SetAlpha(0);
     Parts::Label(expired, "Text", {0, 232}, {330, 60}, 20, KINTSUGI_INK);
 
-    view.closeButton = &Parts::CloseButton(root, {160, 380}, KINTSUGI_INK);
+    view.closeButton = &MakeRoundCloseButton(root, {160, 380}, KINTSUGI_INK);
     return view;
 }
 

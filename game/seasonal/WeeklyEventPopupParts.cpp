@@ -10,11 +10,9 @@
 #include "game/presentation/VibrationType.h"
 #include "game/seasonal/EventProgressView.h"
 #include "game/shell/events/ShowSlidePopupEvent.h"
-#include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "game/ui/colors/ColorProvider.h"
-#include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "game/ui/popups/SlidePopupController.h"
 #include "game/ui/sheets/SlidePopupContentModels.h"
@@ -71,25 +69,6 @@ RoundedButtonView& Button(RectTransform& rect, Color fill) {
     button.button = &framework;
     button.buttonText = &label;
     return button;
-}
-
-IconButtonView& CloseButton(GameObject& root, Platform::Engine::Vector2 at, Color iconColor) {
-    RectTransform& closeRect = TemplateLayout::Centred(root, "CloseButton", at, {44, 44});
-    Image& fill = closeRect.GetGameObject().AddComponent<Image>();
-    fill.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(44)));
-    RectTransform& iconRect = TemplateLayout::Centred(closeRect.GetGameObject(), "Icon", {0, 0}, {18, 18});
-    Image& icon = iconRect.GetGameObject().AddComponent<Image>();
-    icon.SetSprite(TemplateIcons::Icon("close"));
-    icon.SetColor(iconColor);
-    auto& close = closeRect.GetGameObject().AddComponent<IconButtonView>();
-    close.selfRectTransform = &closeRect;
-    close.backGroundRectTransform = &closeRect;
-    close.backgroundColorImage = &fill;
-    close.iconImage = &icon;
-    close.iconImageRectTransform = &iconRect;
-    close.button = &closeRect.GetGameObject().AddComponent<Lanmere::Tandrel::View::Button>();
-    closeRect.GetGameObject().SetActive(false);
-    return close;
 }
 
 void SetAlpha(Platform::Engine::Graphic* graphic, float alpha) {

@@ -26,7 +26,6 @@ namespace Game {
 class BasePlatformHapticProvider;
 class ColorProvider;
 class EventProgressView;
-class IconButtonView;
 class RoundedButtonView;
 class ShareSlidePopupViewModel;
 class SlidePopupController;
@@ -47,8 +46,6 @@ Platform::Engine::Text& Label(Platform::Engine::GameObject& parent, const char* 
                               Platform::Engine::Vector2 size, int font, Platform::Engine::Color ink);
 // A rounded text button on the rectangle, filled with the colour.
 RoundedButtonView& Button(Platform::Engine::RectTransform& rect, Platform::Engine::Color fill);
-// The round close button at `at` from the centre of `root`, hidden until the popup shows it.
-IconButtonView& CloseButton(Platform::Engine::GameObject& root, Platform::Engine::Vector2 at, Platform::Engine::Color iconColor);
 
 void SetAlpha(Platform::Engine::Graphic* graphic, float alpha);
 void SetAlpha(Platform::Engine::CanvasGroup* group, float alpha);
