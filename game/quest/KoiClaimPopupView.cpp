@@ -305,7 +305,7 @@ void KoiClaimPopupView::ChangeInfoText(int textIndex) {
 
 void KoiClaimPopupView::OnHoldCompleted(bool isAuto) {
     _holdRoutine = {};
-    if (_analyticsEventDispatcher != nullptr) _analyticsEventDispatcher->OnKoiHoldToClaim(_fishId, isAuto);
+    if (_analyticsEventDispatcher != nullptr) _analyticsEventDispatcher->OnKoiHoldToClaimCompleted(_fishId, isAuto);
     StopSequences();
     _koiClaimAnimationSeq = _dailyQuestPanelAnimation.AnimateClaimCompletion(PanelModel());
     if (holdButton != nullptr) holdButton->GetGameObject().SetActive(false);

@@ -74,6 +74,8 @@ void BaseGameLogicController::Inject(Lanmere::Tandrel::Injector& in) {
 }
 
 void BaseGameLogicController::Initialize() {
+    // The level diary reads the level and its play time from here.
+    if (_userActionLogger != nullptr) _userActionLogger->SetLevelSource(this);
     const auto record = RemoteConfigController::GetLevelABParameters();
     switch (LevelInfo::GetGameMode()) {
         case ::Game::GameMode::Game: levelSuffix = record != nullptr ? record->levelSuffix : ""; break;

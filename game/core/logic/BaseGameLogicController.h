@@ -9,6 +9,7 @@
 #include "framework/context/Hooks.h"
 #include "game/core/sets/SetStatus.h"
 #include "game/shell/types/GameMode.h"
+#include "game/telemetry/ILevelPlaySource.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
 
@@ -57,7 +58,9 @@ struct WordFoundEvent;
 // when its scene goes by another road. Callbacks handed to popups and ads do nothing once the
 // controller is gone. One per game scene, bound by mode as BaseGameLogicController; the services
 // it points to belong to the scene or the project context, which outlive it. Main thread only.
-class BaseGameLogicController : public Lanmere::Tandrel::IInitializable, public Lanmere::Tandrel::IDismissible {
+class BaseGameLogicController : public Lanmere::Tandrel::IInitializable,
+                                public Lanmere::Tandrel::IDismissible,
+                                public ILevelPlaySource {
 public:
     static constexpr float AD_RESULT_DELAY = 0.6f;
     static constexpr float STREAK_FADE_DURATION = 0.5f;
@@ -94,11 +97,11 @@ public:
     // save is written.
     void OnBackButtonClicked();
     // The play time of the running level (seconds), from the save controller.
-    float GetPlayTime() const;
+    float GetPlayTime() const override;
     // Starts the level once the opening steps are over; also called by the tutorial level's intro.
     void OnGameStartStreamEnded();
 
-    Level* CurrentLevel() const { return level; }
+    Level* CurrentLevel() const override { return level; }
     ISaveData* CurrentSaveData() const { return _saveData; }
     bool IsLevelEnded() const { return _levelEnd; }
     const std::string& LevelSuffixInUse() const { return levelSuffix; }

@@ -29,6 +29,7 @@
 #include "game/shell/events/NewGameEvent.h"
 #include "game/shell/events/ShuffleUsedEvent.h"
 #include "game/shell/events/WheelCreatedEvent.h"
+#include "game/telemetry/UserActionLogger.h"
 #include "game/shell/events/WheelRainHitPositionsEvent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CloneMap.h"
@@ -99,6 +100,7 @@ void WheelView::Inject(Lanmere::Tandrel::Injector& in) {
     in(_animationConfig, false);
     in(_vfxConfig, false);
     in(_hapticProvider, false);
+    in(_userActionLogger, false);
     in.Lazy(_touchController);
 }
 
@@ -352,6 +354,11 @@ void WheelView::CreateWheel(bool preloadSafe) {
     FitBackground();
 
     const std::vector<std::string> order = LetterOrder();
+    if (_userActionLogger != nullptr) {
+        std::string joined;
+        for (const std::string& letter : order) joined += letter;
+        _userActionLogger->SetInitialLetterOrder(joined);
+    }
     const int slotCount = _hideLastLetter ? n - 1 : n;
     _slotCount = slotCount;
     const float wheelSize = wheelScaler->GetWheelSize();

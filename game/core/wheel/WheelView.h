@@ -32,6 +32,7 @@ class Letter;
 class LevelInfo;
 class SoundManager;
 class TouchController;
+class UserActionLogger;
 class WheelComboAnimation;
 class WheelScaler;
 struct BaseGameplayAnimationModel;
@@ -205,6 +206,7 @@ private:
     AnimationConfig* _animationConfig = nullptr;   // app-wide
     VFXConfig* _vfxConfig = nullptr;               // app-wide
     BasePlatformHapticProvider* _hapticProvider = nullptr;
+    UserActionLogger* _userActionLogger = nullptr;   // the level diary, told each new letter order
     Lanmere::Tandrel::Lazy<TouchController> _touchController;
 };
 

@@ -93,13 +93,11 @@ protected:
         context.Register<DailyGiftService>().FromNew().NonLazy();
         context.RegisterEvent<ClaimPopupOpenEvent>();
         context.RegisterEvent<ConsumableItemVisuallyUpdatedEvent>();
-        context.RegisterEvent<ConsumableItemChangedEvent>();
         context.RegisterEvent<UpdateConsumableItemVisuallyEvent>();
         context.RegisterEvent<HourlyFreeGiftClaimedEvent>();
         context.RegisterEvent<FadeUIEvent>();
         context.RegisterEvent<AdBreakEvent>();
         context.RegisterEvent<RewardedRequestedEvent>();
-        context.RegisterEvent<LastWordFoundEvent>();
         context.RegisterEvent<GameSceneInitializedEvent>();
     }
 

@@ -30,6 +30,7 @@
 #include "game/ui/buttons/DailyLevelButtonView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/tests/support/OffscreenFrame.h"
 #include "platform/engine/ui/CanvasGroup.h"

@@ -28,6 +28,7 @@
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "game/ui/popups/PopupFactories.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
@@ -67,7 +68,6 @@ protected:
         context.Register<MonoActionService>().FromInstance(&hub).NonLazy();
         context.Register<PlayerInventory>().FromNew().NonLazy();
         context.Register<AdController>().FromNew();
-        context.RegisterEvent<LastWordFoundEvent>();
         context.RegisterEvent<StreakPopupOpenedEvent>();
         context.RegisterEvent<FadeUIEvent>();
         context.RegisterEvent<AdBreakEvent>();

@@ -14,6 +14,7 @@
 #include "game/ui/colors/ColorProvider.h"
 #include "game/ui/rewards/BaseRewardView.h"
 #include "platform/engine/PreferenceStore.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Rect.h"

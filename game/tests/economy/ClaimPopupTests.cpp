@@ -59,7 +59,6 @@ protected:
         PopupFixture::InstallProject(context);
         context.RegisterEvent<ClaimPopupOpenEvent>();
         context.RegisterEvent<GiftBoxClaimPopupOpenEvent>();
-        context.RegisterEvent<ConsumableItemChangedEvent>();
         context.RegisterEvent<UpdateConsumableItemVisuallyEvent>();
         context.RegisterEvent<FadeUIEvent>();
         auto& hub = context.GetGameObject().AddComponent<MonoActionService>();

@@ -14,6 +14,7 @@
 #include "game/tests/support/PictureProbe.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/ui/Image.h"

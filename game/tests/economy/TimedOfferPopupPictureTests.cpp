@@ -43,6 +43,7 @@
 #include "game/ui/rewards/RewardViewTemplates.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/PreferenceStore.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Image.h"

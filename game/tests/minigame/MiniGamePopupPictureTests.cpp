@@ -76,10 +76,8 @@ protected:
         context.Register<MiniGameService>().FromNew().NonLazy();
         TemplateIcons::FillItemIcons(icons_);
         context.Register<GameIconConfig>().FromInstance(&icons_);
-        context.RegisterEvent<LastWordFoundEvent>();
         context.RegisterEvent<OpenMiniGamePopupEvent>();
         context.RegisterEvent<ClaimPopupOpenEvent>();
-        context.RegisterEvent<ConsumableItemChangedEvent>();
         context.RegisterEvent<UpdateConsumableItemVisuallyEvent>();
     }
 

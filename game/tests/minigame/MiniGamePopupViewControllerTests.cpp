@@ -79,10 +79,8 @@ protected:
         context.Register<AdController>().FromNew();
         TemplateIcons::FillItemIcons(icons_);
         context.Register<GameIconConfig>().FromInstance(&icons_);
-        context.RegisterEvent<LastWordFoundEvent>();
         context.RegisterEvent<OpenMiniGamePopupEvent>();
         context.RegisterEvent<ClaimPopupOpenEvent>();
-        context.RegisterEvent<ConsumableItemChangedEvent>();
         context.RegisterEvent<UpdateConsumableItemVisuallyEvent>();
         context.RegisterEvent<RewardedRequestedEvent>();
     }

@@ -433,13 +433,13 @@ TEST_F(DailyQuestServiceTest, CoinsAreMultipliedInSinglePrecisionWithHalvesToEve
     auto& quests = Start();
     auto& segments = Resolve<LifecycleSegmentationService>();
     for (const Case& c : {Case{true, 1, 10, 12}, Case{true, 0, 3, 4}, Case{true, 2, 1, 1}, Case{false, 1, 1, 1}, Case{false, 1, 7, 7}}) {
-        segments.isActive = c.segmented;
-        segments.economyDifficulty = c.difficulty;
+        segments.SetActiveForTests(c.segmented);
+        segments.MutableDataForTests().economy_difficulty = c.difficulty;
         EXPECT_EQ(quests.GetRewardProcessor()->GetCoinMultipliedAmount(c.coins), c.granted) << c.coins;
     }
     AdsProbe::Remote("accuracy_segmentation_economy_multipliers_parameters", R"({"Low":0.7,"Mid":1,"High":1})");
-    segments.isActive = true;
-    segments.economyDifficulty = 2;
+    segments.SetActiveForTests(true);
+    segments.MutableDataForTests().economy_difficulty = 2;
     EXPECT_EQ(quests.GetRewardProcessor()->GetCoinMultipliedAmount(5), 4) << "3.5 in single precision rounds to 4";
     EXPECT_EQ(quests.GetRewardProcessor()->GetRewardString(5, 3), "4");
     EXPECT_EQ(quests.GetRewardProcessor()->GetRewardString(5, 0), "5");

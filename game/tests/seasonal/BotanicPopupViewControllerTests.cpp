@@ -97,10 +97,8 @@ protected:
         context.Register<BotanicService>().FromNew().NonLazy();
         context.Register<PublicRelationsService>().FromNew();
         context.RegisterEvent<ArenaEntryOccuredEvent>();
-        context.RegisterEvent<LastWordFoundEvent>();
         context.RegisterEvent<BotanicPopupOpenedEvent>();
         context.RegisterEvent<BotanicPopupClosedEvent>();
-        context.RegisterEvent<ConsumableItemChangedEvent>();
         context.RegisterEvent<UpdateConsumableItemVisuallyEvent>();
         context.RegisterEvent<ConsumableItemVisuallyUpdatedEvent>();
         context.RegisterEvent<FadeUIEvent>();

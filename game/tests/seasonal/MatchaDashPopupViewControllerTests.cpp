@@ -51,10 +51,8 @@ protected:
         context.Register<PublicRelationsService>().FromNew();   // the time left
         context.RegisterEvent<ArenaEntryOccuredEvent>();
         context.Register<MatchaDashService>().FromNew().NonLazy();
-        context.RegisterEvent<LastWordFoundEvent>();
         context.RegisterEvent<OpenMatchaDashPopupEvent>();
         context.RegisterEvent<MatchaDashPopupClosedEvent>();
-        context.RegisterEvent<ConsumableItemChangedEvent>();
         context.RegisterEvent<UpdateConsumableItemVisuallyEvent>();
     }
 

@@ -24,6 +24,7 @@
 #include "game/shell/settings/LevelInfo.h"
 #include "game/shell/time/DateExtension.h"
 #include "game/ui/buttons/PlayButtonView.h"
+#include "platform/engine/CultureInfo.h"
 #include "platform/engine/AudioEngine.h"
 #include "platform/engine/AudioMixer.h"
 #include "platform/engine/Cloneable.h"
@@ -85,6 +86,7 @@ void GameFixture::ResetAll() {
     LevelInfo::SetGameMode(GameMode::Game);
     SceneController::ResetForTests();
     DateExtension::ResetForTests();
+    Platform::Engine::CultureInfo::SetCurrent("en-US");
     RemoteConfigController::ResetForTests();
     AlternativeAssetBundleLoader::ResetForTests();
     MiniGameStageLayoutConfig::ResetForTests();

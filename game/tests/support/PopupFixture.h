@@ -20,7 +20,13 @@
 #include "game/tests/support/RecordingHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
+#include "game/shell/events/AllLevelsCompletedEvent.h"
 #include "game/shell/events/CompleteLevelEvent.h"
+#include "game/shell/events/ConsumableItemChangedEvent.h"
+#include "game/shell/events/DailyQuestCompletedEvent.h"
+#include "game/shell/events/LastWordFoundEvent.h"
+#include "game/shell/events/RateUsRespondedEvent.h"
+#include "game/shell/events/TutorialSceneInitializedEvent.h"
 #include "game/shell/events/MenuSceneInitializedEvent.h"
 #include "game/shell/events/NewGameEvent.h"
 #include "game/shell/events/ColorProviderRegistered.h"
@@ -174,6 +180,13 @@ protected:
         context.RegisterEvent<CompleteLevelEvent>();   // what the active banner control follows
         context.RegisterEvent<NewGameEvent>();
         context.RegisterEvent<MenuSceneInitializedEvent>();
+        // What the analytics dispatcher follows besides.
+        context.RegisterEvent<ConsumableItemChangedEvent>();
+        context.RegisterEvent<LastWordFoundEvent>();
+        context.RegisterEvent<TutorialSceneInitializedEvent>();
+        context.RegisterEvent<AllLevelsCompletedEvent>();
+        context.RegisterEvent<RateUsRespondedEvent>();
+        context.RegisterEvent<DailyQuestCompletedEvent>();
         context.Register<BannerController>().FromNew().To<IBannerController>().ToSelf();
         context.Register<AnalyticsEventDispatcher>().FromNew();
         context.Register<AnimationConfig>().FromNew();

@@ -209,7 +209,7 @@ TEST_F(LevelServiceTest, SegmentedLevelsPastLevelTenInTheNormalMode) {
     WriteContent("Levels/English/10_b", Tests::SmallLevelJson("10_b"));
     WriteContent("Levels/English/12_b", Tests::SmallLevelJson("12_b"));
     auto& segmentation = Resolve<LifecycleSegmentationService>();
-    segmentation.accuracySegmentationActive = true;
+    segmentation.SetActiveForTests(true);
     auto& service = Service();
 
     SetLevelNumber(11);
@@ -224,7 +224,7 @@ TEST_F(LevelServiceTest, SegmentedLevelsPastLevelTenInTheNormalMode) {
     SetLevelNumber(12);   // no segmented asset: the ordinary path, silently
     EXPECT_EQ(service.GetLevel("b")->Id, "12_b");
     LevelInfo::SetGameMode(GameMode::DailyMeta);
-    segmentation.levelDifficultySegment = 0;
+    segmentation.MutableDataForTests().level_difficulty = 0;
     SetLevelNumber(11);
     // Not the normal mode: no segmented level; level 11 has no file of its own, so the next one is
     // played in its place.
@@ -235,7 +235,7 @@ TEST_F(LevelServiceTest, SegmentedLevelsPastLevelTenInTheNormalMode) {
 TEST_F(LevelServiceTest, AssetsAndCachedRecordsWithoutWordsAreNeverPlayedOrCached) {
     const std::string noWords = R"({"level":{"L":"ACT","Words":[],"W":3,"H":3,"O":"","Id":"11"}})";
     auto& segmentation = Resolve<LifecycleSegmentationService>();
-    segmentation.accuracySegmentationActive = true;
+    segmentation.SetActiveForTests(true);
     auto& service = Service();
     SetLevelNumber(11);
     // A segmented file with no level, or a level without words: the ordinary path, silently.
@@ -247,7 +247,7 @@ TEST_F(LevelServiceTest, AssetsAndCachedRecordsWithoutWordsAreNeverPlayedOrCache
         EXPECT_EQ(CachedId(), "11_b") << segmented;
         service.DeleteLevelCache();
     }
-    segmentation.accuracySegmentationActive = false;
+    segmentation.SetActiveForTests(false);
 
     // The ordinary path skips a wordless asset for the next path, saying so.
     WriteContent("Levels/English/12_b", noWords);
@@ -278,7 +278,7 @@ TEST_F(LevelServiceTest, AssetsAndCachedRecordsWithoutWordsAreNeverPlayedOrCache
 TEST_F(LevelServiceTest, ArenaLevelsComeByTheArenaLevelId) {
     WriteContent("Levels/English/11005", Tests::SmallLevelJson("11005"));
     Tests::StoreArenaData(Resolve<ArenaService>(), {.ArenaLevel = 6, .ArenaLevelId = 11005});
-    Resolve<LifecycleSegmentationService>().accuracySegmentationActive = true;
+    Resolve<LifecycleSegmentationService>().SetActiveForTests(true);
     SetLevelNumber(20);
     LevelInfo::SetGameMode(GameMode::Arena);
     auto& service = Service<ArenaLevelService>();

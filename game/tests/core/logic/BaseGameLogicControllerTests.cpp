@@ -1,3 +1,4 @@
+#include "platform/engine/PreferenceStore.h"
 #include "game/core/logic/BaseGameLogicController.h"
 
 #include <gmock/gmock.h>
@@ -215,8 +216,10 @@ TEST_F(LevelLogicTest, StreakFadesTheGameOutOverHalfASecond) {
 
 TEST_F(LevelLogicTest, LastWordCountsTheLevelAndRaisesTheLevelNumberAfterTheSignal) {
     auto& inventory = Resolve<PlayerInventory>();
+    // The level's diary counted three accurate inputs and one inaccurate one before.
+    App().Preferences().SetInt(UserActionLogger::ACCURATE_COUNT_KEY, 3);
+    App().Preferences().SetInt(UserActionLogger::INACCURATE_COUNT_KEY, 1);
     auto& logic = MakeLogicScene<NormalLogicController>();
-    Resolve<UserActionLogger>().accuracy = 0.75f;
     FinishSetStart();
     StepFrames(35, 0.1);   // 3.5 s of play
     const auto& buttons = RecordEvents<SetGameButtonStatusEvent>();

@@ -18,6 +18,7 @@
 #include "game/tests/support/PlayFixture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PreferenceStore.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/runtime/Utf.h"
 #include "platform/tests/support/OffscreenFrame.h"

@@ -30,6 +30,7 @@
 #include "game/ui/popups/PanelPopupElementView.h"
 #include "game/ui/popups/PopupFactories.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Image.h"

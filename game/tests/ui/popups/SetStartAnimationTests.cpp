@@ -36,6 +36,7 @@
 #include "game/telemetry/LifecycleSegmentationService.h"
 #include "game/presentation/BackgroundTemplates.h"
 #include "game/presentation/BackgroundViewHandler.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
 #include "game/shell/camera/CameraMovementService.h"
@@ -292,8 +293,8 @@ TEST_P(SetRewardMultiplierTest, TheEconomyDifficultyPicksTheMultiplier) {
     Remote("set_reward_parameters_v2", R"({"SetRewards":[{"rewardType":3,"rewardAmount":10}]})");
     Remote("accuracy_segmentation_economy_multipliers_parameters", R"({"Low":0.5,"Mid":1.25,"High":3})");
     auto& segmentation = Resolve<LifecycleSegmentationService>();
-    segmentation.isActive = GetParam().active;
-    segmentation.economyDifficulty = GetParam().difficulty;
+    segmentation.SetActiveForTests(GetParam().active);
+    segmentation.MutableDataForTests().economy_difficulty = GetParam().difficulty;
     Stand(17, 2, 1);
     Load();
     StepFrames(60 * 4);
