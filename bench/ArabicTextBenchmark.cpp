@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/DispatcherEvents.h"
 #include "bench/GameBench.h"
 #include "bench/PhoneFrameBench.h"
 #include "bench/PopupStage.h"
@@ -95,7 +96,7 @@ BENCHMARK(BM_FixArabicParagraph)->Unit(benchmark::kMicrosecond)->Iterations(Fixe
 void InstallRibbonProject(Context& c) {
     c.RegisterEvent<Game::ColorProviderRegistered>();
     c.RegisterEvent<Game::FeedbackMessageEvent>();
-    c.RegisterEvent<Game::NewGameEvent>();
+    RegisterDispatcherEvents(c);
     c.Register<Game::SoundManager>().FromNew();
     c.Register<Game::Tests::RecordingHapticProvider>().FromNew().To<Game::BasePlatformHapticProvider>();
     Game::Tests::RegisterColors(c);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "bench/DispatcherEvents.h"
 #include "bench/GameBench.h"
 #include "bench/PopupStage.h"
 #include "bench/SmokeRun.h"
@@ -73,7 +74,7 @@ Game::RewardPrefabConfig& Rewards() {
 void InstallClaimProject(Context& c) {
     c.RegisterEvent<Game::ColorProviderRegistered>();
     c.RegisterEvent<Game::ClaimPopupOpenEvent>();
-    c.RegisterEvent<Game::ConsumableItemChangedEvent>();
+    RegisterDispatcherEvents(c);
     c.RegisterEvent<Game::UpdateConsumableItemVisuallyEvent>();
     c.RegisterEvent<Game::FadeUIEvent>();
     c.Register<Game::SoundManager>().FromNew();

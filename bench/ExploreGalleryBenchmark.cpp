@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/DispatcherEvents.h"
 #include "bench/GameBench.h"
 #include "bench/PopupStage.h"
 #include "bench/SmokeRun.h"
@@ -72,6 +73,7 @@ std::shared_ptr<Game::ExploreConfig> BenchConfig() {
 
 void InstallGalleryProject(Context& c, const std::shared_ptr<Game::ExploreConfig>& config) {
     c.RegisterEvent<Game::ColorProviderRegistered>();
+    RegisterDispatcherEvents(c);
     c.Register<Game::SoundManager>().FromNew();
     c.Register<Game::Tests::RecordingHapticProvider>().FromNew().To<Game::BasePlatformHapticProvider>();
     Game::Tests::RegisterColors(c);

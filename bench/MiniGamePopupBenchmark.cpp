@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/DispatcherEvents.h"
 #include "bench/PhoneFrameBench.h"
 #include "bench/PopupStage.h"
 #include "bench/SmokeRun.h"
@@ -71,10 +72,8 @@ void InstallMiniGameProject(Context& c) {
     c.RegisterEvent<Game::ColorProviderRegistered>();
     c.RegisterEvent<Game::OpenMiniGamePopupEvent>();
     c.RegisterEvent<Game::ClaimPopupOpenEvent>();
-    c.RegisterEvent<Game::ConsumableItemChangedEvent>();
+    RegisterDispatcherEvents(c);
     c.RegisterEvent<Game::UpdateConsumableItemVisuallyEvent>();
-    c.RegisterEvent<Game::LastWordFoundEvent>();
-    c.RegisterEvent<Game::NewGameEvent>();
     c.Register<Game::SoundManager>().FromNew();
     c.Register<Game::Tests::RecordingHapticProvider>().FromNew().To<Game::BasePlatformHapticProvider>();
     Game::Tests::RegisterColors(c);

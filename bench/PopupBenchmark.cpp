@@ -4,6 +4,7 @@
 #include <chrono>
 #include <vector>
 
+#include "bench/DispatcherEvents.h"
 #include "bench/GameBench.h"
 #include "bench/LevelProject.h"
 #include "bench/PopupStage.h"
@@ -90,6 +91,7 @@ void InstallPopupServices(Context& c) {
 
 void InstallPopupProject(Context& c) {
     c.RegisterEvent<Game::ColorProviderRegistered>();   // what the colour provider announces
+    RegisterDispatcherEvents(c);
     InstallPopupServices(c);
 }
 

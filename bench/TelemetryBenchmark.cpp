@@ -19,6 +19,7 @@
 #include "game/telemetry/UserActionLogger.h"
 #include "sdk/analytics/AnalyticsManagerPlaceholder.h"
 #include "sdk/analytics/BaseRemoteConfigManager.h"
+#include "sdk/device/GeoLocation.h"
 
 // One normal level's end as the game runs it: the analytics dispatcher's "level_advanced" with the
 // lifecycle extras, the lifecycle segmentation's record and its fifteen-level check against the
@@ -117,10 +118,12 @@ void BM_NormalLevelEnd(benchmark::State& state) {
 BENCHMARK(BM_NormalLevelEnd)->Unit(benchmark::kMicrosecond);
 
 // A fresh service each time: the first start's choice (it stores nothing without the inventory) and
-// the suggested languages, which load and scan the "countries" resource.
+// the suggested languages, which load and scan the "countries" resource (Switzerland's entry).
 void BM_LanguageServiceStartUp(benchmark::State& state) {
     const bool registered = RegisterLayerTypesQuietly();
     GameBench bench([](Context& c) { Game::EventRegistration::Register(c, Game::EventScope::App); }, [](Context&) {});
+    // A player in a country whose entry lists three level languages.
+    Lanmere::Corvane::Tools::GeoLocation::SetAnswer({"CH", "", true}, true, true);
     std::size_t suggested = 0;
     for (auto _ : state) {
         Game::LanguageService service;

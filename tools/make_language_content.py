@@ -34,7 +34,7 @@ LAST_LEVEL = 120
 
 # Country -> the culture codes it suggests, most spoken first.
 COUNTRIES = [
-    ("US", ["en-US", "es-ES"]),
+    ("US", ["en-US"]),
     ("GB", ["en-US"]),
     ("IE", ["en-US"]),
     ("CA", ["en-US", "fr-FR"]),

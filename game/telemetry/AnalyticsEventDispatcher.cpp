@@ -68,6 +68,18 @@ std::string DispatcherParameterText(const EventParam& parameter) {
 
 const char* DispatcherForced(bool isForcedOpen) { return isForcedOpen ? "forced" : "normal"; }
 
+// "game_currency_change" for an inventory change: multiple hints count as hints, a reason id goes
+// with it when there is one, and a change marked so stays out of analytics.
+void DispatcherSendCurrencyChange(const ConsumableItemChangedEvent& changed) {
+    std::string currency = changed.Item;
+    if (currency == DispatcherEnumName(AnalyticsItemType::MultipleHint)) currency = DispatcherEnumName(AnalyticsItemType::Hint);
+    Analytics::Parameters extras;
+    if (!changed.ReasonId.empty()) extras.emplace_back("reason_id", changed.ReasonId);
+    if (changed.DisableLogging) return;
+    Analytics::LogGameCurrencyChangeEvent(changed.Screen, currency, changed.Final - changed.InitialValue, changed.Final,
+                                          DispatcherEnumName(changed.Reason), extras);
+}
+
 }  // namespace
 
 void AnalyticsEventDispatcher::Inject(Lanmere::Tandrel::Injector& in) {
@@ -89,7 +101,8 @@ void AnalyticsEventDispatcher::Initialize() {
     FollowEvent<AllLevelsCompletedEvent>(this, TANDREL_LISTENER(this, &AnalyticsEventDispatcher::OnAllLevelsCompleted));
     FollowEvent<RateUsRespondedEvent>(this, TANDREL_LISTENER(this, &AnalyticsEventDispatcher::OnRateUsResponded));
     FollowEvent<LastWordFoundEvent>(this, TANDREL_LISTENER(this, &AnalyticsEventDispatcher::OnLastWordFound));
-    FollowEvent<::Game::DailyQuestCompletedEvent>(this, TANDREL_LISTENER(this, &AnalyticsEventDispatcher::OnDailyQuestCompleted));
+    FollowEvent<::Game::DailyQuestCompletedEvent>(
+        this, TANDREL_LISTENER(this, &AnalyticsEventDispatcher::OnDailyQuestCompleted));
     if (_monoActionService != nullptr) {
         _monoActionService->AddApplicationPauseListener(TANDREL_LISTENER(this, &AnalyticsEventDispatcher::AppPause));
         _monoActionService->AddApplicationQuitListener(TANDREL_LISTENER(this, &AnalyticsEventDispatcher::AppKill));
@@ -170,7 +183,7 @@ void AnalyticsEventDispatcher::EndgameInit(const CompleteLevelEvent& /*payload*/
 
 void AnalyticsEventDispatcher::OnAllLevelsCompleted(const AllLevelsCompletedEvent& /*payload*/) { LastLevelPlayedEvent(); }
 
-void AnalyticsEventDispatcher::OnConsumableChangedEvent(const ConsumableItemChangedEvent& payload) { OnConsumableChanged(payload); }
+void AnalyticsEventDispatcher::OnConsumableChangedEvent(const ConsumableItemChangedEvent& payload) { DispatcherSendCurrencyChange(payload); }
 
 void AnalyticsEventDispatcher::OnLastWordFound(const LastWordFoundEvent& payload) { LevelAdvancedEvent(payload); }
 
@@ -202,14 +215,9 @@ void AnalyticsEventDispatcher::AppCloseEvent(const std::string& reason) {
 }
 
 void AnalyticsEventDispatcher::OnConsumableChanged(const ConsumableItemChangedEvent& changed) {
+    // The recorder hears the changes reported straight to analytics, not those of the bus.
     if (auto* recorder = AnalyticsRecorder::Current()) recorder->ConsumableChanged(changed);
-    std::string currency = changed.Item;
-    if (currency == DispatcherEnumName(AnalyticsItemType::MultipleHint)) currency = DispatcherEnumName(AnalyticsItemType::Hint);
-    Parameters extras;
-    if (!changed.ReasonId.empty()) extras.emplace_back("reason_id", changed.ReasonId);
-    if (changed.DisableLogging) return;
-    Analytics::LogGameCurrencyChangeEvent(changed.Screen, currency, changed.Final - changed.InitialValue, changed.Final,
-                                          DispatcherEnumName(changed.Reason), extras);
+    DispatcherSendCurrencyChange(changed);
 }
 
 void AnalyticsEventDispatcher::LogLevelStart(std::int32_t levelIndex, const std::string& levelSuffix) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "framework/context/ContextExtensions.h"
 #include "framework/injection/Injector.h"
@@ -63,6 +64,11 @@ std::pair<std::string, std::string> DiarySplit(const std::string& text, std::siz
     return {text.substr(0, bytes), text.substr(bytes)};
 }
 
+// One more input, stopping at the largest count an int holds.
+void DiaryCountInput(std::int32_t& count) {
+    if (count < std::numeric_limits<std::int32_t>::max()) ++count;
+}
+
 // The time of an entry as the diary stores it: invariant, "." decimals, -1 for none.
 std::string DiaryTimeText(float time) { return Platform::NumberText::RoundTrip(time + 0.0f); }
 
@@ -121,8 +127,9 @@ void UserActionLogger::Initialize() {
         Lanmere::Corvane::Core::SessionTracker::GetSessionCount() != preferences.GetInt(SESSION_COUNT_KEY, 0)) {
         LogEntry(SESSION_RESTART_NOTATION, EntryType::SessionRestart);
     }
-    _accurateInputs = preferences.GetInt(ACCURATE_COUNT_KEY, 0);
-    _inaccurateInputs = preferences.GetInt(INACCURATE_COUNT_KEY, 0);
+    // A damaged preference (a negative count) starts its count afresh.
+    _accurateInputs = std::max(0, preferences.GetInt(ACCURATE_COUNT_KEY, 0));
+    _inaccurateInputs = std::max(0, preferences.GetInt(INACCURATE_COUNT_KEY, 0));
     _levelNumber = _playerInventory != nullptr ? _playerInventory->Get<LevelNumberItem>() : 0;
     _language = _languageService != nullptr ? _languageService->Language() : SoviLanguage::English;
     _levelEnd = false;
@@ -167,8 +174,9 @@ void UserActionLogger::Dismiss() {
 bool UserActionLogger::IsActive() const { return _parameters != nullptr && _parameters->isActive; }
 
 float UserActionLogger::GetAccuracy() const {
-    const std::int32_t all = _accurateInputs + _inaccurateInputs;
-    return all == 0 ? 0.0f : static_cast<float>(_accurateInputs) / static_cast<float>(all);
+    // Summed wide: stored counts may be as large as an int holds.
+    const double all = static_cast<double>(_accurateInputs) + static_cast<double>(_inaccurateInputs);
+    return all == 0 ? 0.0f : static_cast<float>(static_cast<double>(_accurateInputs) / all);
 }
 
 float UserActionLogger::PlayTime() const { return _levelSource != nullptr ? _levelSource->GetPlayTime() : 0.0f; }
@@ -210,7 +218,7 @@ void UserActionLogger::LogEntry(const std::string& token, EntryType type) {
 void UserActionLogger::OnWordFound(const WordFoundEvent& e) {
     if (!IsActive()) return;
     AddWord(e.Word != nullptr ? e.Word->V : std::string(), EntryType::ValidWord);
-    ++_accurateInputs;
+    DiaryCountInput(_accurateInputs);
     StoreAccuracyCounts();
 }
 
@@ -226,7 +234,7 @@ void UserActionLogger::OnWordNotFound(const WordNotFoundEvent& e) {
     if (!IsActive() || !_parameters->logInvalidInput) return;
     AddWord(e.Value, EntryType::InvalidWord);
     if (e.NoThreeLetterExtra) return;
-    ++_inaccurateInputs;
+    DiaryCountInput(_inaccurateInputs);
     StoreAccuracyCounts();
 }
 

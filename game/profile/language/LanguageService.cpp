@@ -111,9 +111,10 @@ void LanguageService::MakeCurrent(SoviLanguage language) {
     languageName_ = row != nullptr ? row->setName : "";
     cultureName_ = row != nullptr ? row->culture : FALLBACK_CULTURE;
     Platform::Engine::CultureInfo::SetCurrent(cultureName_);
-    // The SDK's language numbers are the game's.
-    Lanmere::Corvane::Tools::Localization::SetLanguage(
-        static_cast<Lanmere::Corvane::GameData::Language>(static_cast<std::int32_t>(language)));
+    // The SDK's language numbers are the game's; the texts already in that language stay as they are.
+    using Lanmere::Corvane::Tools::Localization;
+    const auto textLanguage = static_cast<Lanmere::Corvane::GameData::Language>(static_cast<std::int32_t>(language));
+    if (Localization::GetLanguage() != textLanguage) Localization::SetLanguage(textLanguage);
 }
 
 void LanguageService::SetLanguage(SoviLanguage language) {

@@ -1,5 +1,6 @@
 #include "game/shell/loader/PreloaderLanguageSelectionController.h"
 
+#include <set>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,14 @@ namespace Game {
 namespace {
 
 using Platform::Engine::Color;
+
+// The languages the first start offers. The full choice of the country's and the device's
+// languages waits for the language popup; until then only a list given to the service (tests) is
+// offered, and otherwise the current language alone, so the loader goes on.
+std::set<SoviLanguage> FirstStartLanguages(const LanguageService& languageService) {
+    if (!languageService.initialLanguages.empty()) return languageService.GetInitialLanguageList();
+    return {languageService.Language()};
+}
 
 LanguageOptionModel Option(SoviLanguage language, SoviLanguage current) {
     return {static_cast<int>(language), CountryCodeLanguageMapper::GetLocalizedName(language), language == current};
@@ -35,7 +44,7 @@ PreloaderLanguageSelectionController::PreloaderLanguageSelectionController(
       _camera(camera),
       _soundManager(soundManager),
       _hapticProvider(hapticProvider),
-      _languages(languageService->GetInitialLanguageList()),
+      _languages(FirstStartLanguages(*languageService)),
       _onLanguageSet(std::move(onLanguageSet)) {}
 
 LanguageSelectionViewModel PreloaderLanguageSelectionController::GetViewModel() {

@@ -19,6 +19,7 @@
 #include "game/tests/support/LevelContent.h"
 #include "game/tests/support/ArenaSetup.h"
 #include "platform/engine/Resources.h"
+#include "sdk/analytics/BaseRemoteConfigManager.h"
 #include "sdk/core/data/PersistentData.h"
 
 namespace Game {
@@ -38,6 +39,9 @@ protected:
         context.RegisterEvent<ArenaStateChangedEvent>();   // what the arena follows and sends
         context.RegisterEvent<ArenaEntryOccuredEvent>();
         context.Register<LifecycleSegmentationService>().FromNew();
+        // The segmentation's record, so that reading it warns of no missing key.
+        Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager::SetLastFetchedForTests(
+            "accuracy_segmentation_parameters_v2", R"({"isActive":false,"supported_languages":[]})");
     }
 
     template <class TService = NormalLevelService>

@@ -84,13 +84,13 @@ TEST_P(AccentPopupTest, OpensAtTheNewGameOfAPairedLanguageAndLevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Records, AccentPopupTest,
-    testing::Values(AccentCase{"Paired", R"({"Languages":["tr","en"],"Levels":[5,12]})", SoviLanguage::English, 12, true},
-                    AccentCase{"OtherLevel", R"({"Languages":["tr","en"],"Levels":[5,12]})", SoviLanguage::English, 13, false},
+    testing::Values(AccentCase{"Paired", R"({"Languages":["TR","EN"],"Levels":[5,12]})", SoviLanguage::English, 12, true},
+                    AccentCase{"OtherLevel", R"({"Languages":["TR","EN"],"Levels":[5,12]})", SoviLanguage::English, 13, false},
                     AccentCase{"UnknownIsEnglish", R"({"Languages":["xx"],"Levels":[12]})", SoviLanguage::English, 12, true},
                     AccentCase{"Empty", R"({"Languages":[],"Levels":[]})", SoviLanguage::English, 12, false},
                     // Fewer levels than languages: only the pairs both lists have count.
-                    AccentCase{"ShortLevelsPair", R"({"Languages":["tr","en"],"Levels":[12]})", SoviLanguage::Turkish, 12, true},
-                    AccentCase{"ShortLevelsBeyond", R"({"Languages":["tr","en"],"Levels":[12]})", SoviLanguage::English, 12, false}),
+                    AccentCase{"ShortLevelsPair", R"({"Languages":["TR","EN"],"Levels":[12]})", SoviLanguage::Turkish, 12, true},
+                    AccentCase{"ShortLevelsBeyond", R"({"Languages":["TR","EN"],"Levels":[12]})", SoviLanguage::English, 12, false}),
     [](const testing::TestParamInfo<AccentCase>& info) { return std::string(info.param.name); });
 
 TEST_F(InfoPopupTest, TheGotItButtonGivesFeedbackAndClosesAndTheFadeDoesNot) {
