@@ -21,7 +21,7 @@ protected:
         PopupFixture::InstallProject(context);
         auto& hub = context.GetGameObject().AddComponent<MonoActionService>();
         context.Register<MonoActionService>().FromInstance(&hub).NonLazy();
-        context.RegisterEvent<TutorialSceneInitializedEvent>();
+        // TutorialSceneInitializedEvent comes with the popup fixture (the analytics dispatcher follows it).
     }
 };
 
