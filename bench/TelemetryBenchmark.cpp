@@ -17,6 +17,7 @@
 #include "game/telemetry/ILevelPlaySource.h"
 #include "game/telemetry/LifecycleSegmentationService.h"
 #include "game/telemetry/UserActionLogger.h"
+#include "platform/runtime/CallRecording.h"
 #include "sdk/analytics/AnalyticsManagerPlaceholder.h"
 #include "sdk/analytics/BaseRemoteConfigManager.h"
 #include "sdk/device/GeoLocation.h"
@@ -38,7 +39,8 @@ struct BenchLevel final : Game::ILevelPlaySource {
 
 struct LevelEndBench {
     LevelEndBench()
-        : registered(RegisterLayerTypesQuietly()),
+        : recording(StartRecording()),
+          registered(RegisterLayerTypesQuietly()),
           remote(SetRemote()),
           bench(
               [](Context& c) {
@@ -69,6 +71,13 @@ struct LevelEndBench {
         Lanmere::Corvane::GameData::Analytics::Instance();
         sink = Lanmere::Corvane::GameData::Internal::AnalyticsManagerPlaceholder::Current();
     }
+    ~LevelEndBench() { Platform::CallRecording::End(); }
+    // The SDK's analytics placeholder is the recording sink: it keeps what it is sent only while
+    // recording is on.
+    static bool StartRecording() {
+        Platform::CallRecording::Begin();
+        return true;
+    }
     static bool SetRemote() {
         using Lanmere::Corvane::GameData::Internal::BaseRemoteConfigManager;
         BaseRemoteConfigManager::SetLastFetchedForTests("accuracy_segmentation_parameters_v2",
@@ -87,6 +96,7 @@ struct LevelEndBench {
         if (sink != nullptr) sink->ClearRecords();
     }
 
+    bool recording;
     bool registered;
     bool remote;
     GameBench bench;

@@ -148,7 +148,7 @@ void KoiSelectionPopupView::OnCardSelected(std::int32_t fishId) {
     Lanmere::Corvane::Core::Log::Warning("KoiSelectionPopupView", "Index fish card selected : " + std::to_string(fishId));
     if (fishId == _selectedFishId) return;
     _selectedFishId = fishId;
-    if (_analyticsEventDispatcher != nullptr) _analyticsEventDispatcher->OnKoiSelectionFishSelected(fishId);
+    if (_analyticsEventDispatcher != nullptr) _analyticsEventDispatcher->OnKoiSelected(fishId);
     if (_onCardSelected) _onCardSelected(fishId);
 }
 

@@ -111,7 +111,7 @@ void KoiSelectionPopupViewController::OnCardSelected(std::int32_t fishId) {
 void KoiSelectionPopupViewController::OnShowKoiFishButtonPressed(std::int32_t fishId) {
     if (_soundManager != nullptr) _soundManager->PlayButtonReleased();
     if (_hapticProvider != nullptr) _hapticProvider->PlayHaptic(VibrationType::Selection);
-    if (_analyticsEventDispatcher != nullptr) _analyticsEventDispatcher->OnKoiSelectionFishUsed(fishId);
+    if (_analyticsEventDispatcher != nullptr) _analyticsEventDispatcher->OnKoiUsed(fishId, true);
     if (_monoActionService != nullptr) {
         _monoActionService->AddCoroutine(ShowKoiRoutine(fishId), true);
     } else {

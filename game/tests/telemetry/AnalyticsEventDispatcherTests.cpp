@@ -24,6 +24,7 @@
 #include "game/tests/support/ArenaSetup.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/tests/support/SentAnalytics.h"
+#include "platform/tests/support/RecordedCalls.h"
 
 namespace Game {
 namespace {
@@ -61,6 +62,9 @@ protected:
         Tests::ClearSentAnalytics();
         return lines;
     }
+
+    // The SDK's placeholder keeps what it is sent only while a test records.
+    Platform::Tests::RecordedCalls recorded_;
 };
 
 constexpr const char* NO_LIFECYCLE = " lifecycle_active=0 level_diff=1 economy_diff=1 rolling_avg_acc=0.00 rolling_avg_dur=0";

@@ -29,6 +29,7 @@
 #include "game/telemetry/UserActionLogger.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/tests/support/SentAnalytics.h"
+#include "platform/tests/support/RecordedCalls.h"
 #include "platform/engine/PreferenceStore.h"
 #include "sdk/analytics/BaseRemoteConfigManager.h"
 
@@ -114,6 +115,8 @@ protected:
         return lines;
     }
 
+    // The SDK's placeholder keeps what it is sent only while a test records.
+    Platform::Tests::RecordedCalls recorded_;
     Level level_;
     PlayedLevel played_;
 };
