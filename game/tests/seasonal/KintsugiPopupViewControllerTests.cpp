@@ -98,11 +98,10 @@ protected:
         context.Register<KintsugiService>().FromNew().NonLazy();
         context.Register<PublicRelationsService>().FromNew();
         context.RegisterEvent<ArenaEntryOccuredEvent>();
-        context.RegisterEvent<LastWordFoundEvent>();
+        // LastWordFoundEvent and ConsumableItemChangedEvent come with the popup fixture.
         context.RegisterEvent<KintsugiPopupOpenedEvent>();
         context.RegisterEvent<KintsugiPopupClosedEvent>();
         context.RegisterEvent<KintsugiIntroStartEvent>();
-        context.RegisterEvent<ConsumableItemChangedEvent>();
         context.RegisterEvent<UpdateConsumableItemVisuallyEvent>();
         context.RegisterEvent<ConsumableItemVisuallyUpdatedEvent>();
         context.RegisterEvent<FadeUIEvent>();
