@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "bench/DispatcherEvents.h"
 #include "bench/PhoneFrameBench.h"
 #include "bench/PopupStage.h"
 #include "bench/SmokeRun.h"
@@ -73,16 +74,14 @@ void InstallWeeklyEventsProject(Context& c) {
                                R"({"RequiredLevelProgress":5,"Rewards":[{"RewardTypeIndex":0,"Amount":2}]}]})");
     c.RegisterEvent<Game::ColorProviderRegistered>();
     c.RegisterEvent<Game::ArenaEntryOccuredEvent>();
-    c.RegisterEvent<Game::LastWordFoundEvent>();
     c.RegisterEvent<Game::BotanicPopupOpenedEvent>();
     c.RegisterEvent<Game::BotanicPopupClosedEvent>();
     c.RegisterEvent<Game::KintsugiPopupOpenedEvent>();
     c.RegisterEvent<Game::KintsugiPopupClosedEvent>();
     c.RegisterEvent<Game::KintsugiIntroStartEvent>();
-    c.RegisterEvent<Game::ConsumableItemChangedEvent>();
     c.RegisterEvent<Game::UpdateConsumableItemVisuallyEvent>();
     c.RegisterEvent<Game::FadeUIEvent>();
-    c.RegisterEvent<Game::MenuSceneInitializedEvent>();
+    RegisterDispatcherEvents(c);
     c.Register<Game::SoundManager>().FromNew();
     c.Register<Game::Tests::RecordingHapticProvider>().FromNew().To<Game::BasePlatformHapticProvider>();
     Game::Tests::RegisterColors(c);
