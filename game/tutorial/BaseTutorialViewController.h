@@ -21,6 +21,8 @@ class BaseTutorialViewController : public BaseViewController<TView> {
 
 public:
     static constexpr float TUTORIAL_OPENING_DURATION = 3.0f;
+    // The sorting order of the tutorials' highlight canvases.
+    static constexpr int DEFAULT_SORTING_ORDER = 1000;
     static constexpr const char* FADE_BUTTON_CLOSE_REASON = "FadeButton";
 
     bool HasCloseButton() const override { return false; }

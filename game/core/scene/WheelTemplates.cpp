@@ -93,13 +93,6 @@ Text& CentredText(GameObject& object) {
     return text;
 }
 
-template <class TView>
-TView& EmptyViewTemplate(const char* name) {
-    GameObject& root = GameObject::CreateTemplate(name);
-    root.AddComponent<RectTransform>();
-    return root.AddComponent<TView>();
-}
-
 }  // namespace
 
 Letter& MakeLetterTemplate() {
@@ -253,7 +246,7 @@ Lanmere::Tandrel::Context& MakeWheelContextTemplate() {
     installer.previewController = &preview;
     installer.shuffleButtonView = &buttonView;
     installer.rectTapArea = &tapArea;
-    installer.shuffleTutorialTemplate = &EmptyViewTemplate<ShuffleTutorialView>("ShuffleTutorial");
+    installer.shuffleTutorialTemplate = &ShuffleTutorialView::Template();
     installer.swipeTutorialTemplate = &SwipeTutorialView::Template();
     installer.gameplayFeedbackMessageView = &GameplayFeedbackMessageView::Template();
     return context;

@@ -84,7 +84,7 @@ void WheelUIMonoInstaller::RegisterSwipeTutorial(Context& context) {
 void WheelUIMonoInstaller::RegisterShuffleTutorial(Context& context) {
     if (TutorialInfo::GetTutorialDone(ShuffleTutorialItem{})) return;
     context.RegisterFactory<ShuffleTutorialView, ShuffleTutorialFactory>(
-               static_cast<const ShuffleTutorialView*>(shuffleTutorialTemplate))
+               shuffleTutorialTemplate)
         .To<IViewSource<ShuffleTutorialView>>();
     context.Register<ShuffleTutorialViewController>().FromNew();
     context.Register<ShuffleTutorialController>().FromNew().NonLazy();

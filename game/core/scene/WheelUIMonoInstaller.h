@@ -32,7 +32,7 @@ public:
     PreviewController* previewController = nullptr;
     ShuffleButtonView* shuffleButtonView = nullptr;
     RectTapArea* rectTapArea = nullptr;
-    ShuffleTutorialView* shuffleTutorialTemplate = nullptr;
+    const ShuffleTutorialView* shuffleTutorialTemplate = nullptr;
     const SwipeTutorialView* swipeTutorialTemplate = nullptr;
     const GameplayFeedbackMessageView* gameplayFeedbackMessageView = nullptr;
 

@@ -32,7 +32,10 @@
 #include "game/seasonal/KintsugiPopupView.h"
 #include "game/seasonal/KintsugiPopupViewController.h"
 #include "game/shell/events/CompleteLevelEvent.h"
+#include "game/tutorial/ShuffleTutorialController.h"
 #include "game/ui/buttons/PlayButtonView.h"
+#include "game/ui/buttons/ShuffleButtonView.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/Application.h"
@@ -93,9 +96,7 @@ PlayFixture::Played PlayFixture::PlayLevels(int levels, double frameSeconds, dou
     std::string where;
     while (static_cast<int>(completed.size() - completedBefore) < levels) {
         where = "scene '" + App().Scenes().ActiveSceneName() + "'";
-        const bool acted =
-            TapClaim(where) || TapStreak(where) || TapEndScreen(where) || TapArena(where) || TapBotanic(where) || TapKintsugi(where) || SpellNextWord(where) ||
-            TapMenu(where);
+        const bool acted = MoveOn(where) || SpellNextWord(where);
         if (!acted) Step(frameSeconds_);
 
         const int found = Resolve<PlayerInventory>().Get<TotalFoundWordsNumberItem>();
@@ -121,6 +122,26 @@ const std::vector<CompleteLevelEvent>& PlayFixture::CompletedLevels() {
         completed_ = &RecordEvents<CompleteLevelEvent>();
     }
     return *completed_;
+}
+
+bool PlayFixture::MoveOn(std::string& where) {
+    return TapClaim(where) || TapStreak(where) || TapEndScreen(where) || TapArena(where) || TapBotanic(where) ||
+           TapKintsugi(where) || TapShuffleTutorial(where) || TapMenu(where);
+}
+
+bool PlayFixture::TapShuffleTutorial(std::string& where) {
+    Context* ui = GameUI();
+    if (ui == nullptr || ui->ChildContexts().size() < 2) return false;
+    auto* tutorial = ui->ChildContexts().at(1)->Resolve<ShuffleTutorialController>(nullptr, Lanmere::Tandrel::ServiceType::DEFAULT_ID, false);
+    if (tutorial == nullptr || !tutorial->IsActive()) return false;
+    where += ", the shuffle tutorial";
+    Platform::Engine::RectTransform* rect = Wheel()->ShuffleButtonRectTransform();
+    auto* view = rect != nullptr ? rect->GetGameObject().GetComponent<ShuffleButtonView>() : nullptr;
+    // The button takes the tap once it is revealed above the fade.
+    if (view == nullptr || !rect->GetGameObject().ActiveInHierarchy() || rect->GetGameObject().GetComponent<Platform::Engine::Canvas>() == nullptr) {
+        return false;
+    }
+    return Tap(view->button, rect);
 }
 
 void PlayFixture::StepFor(double seconds) {

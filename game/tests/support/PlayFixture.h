@@ -33,7 +33,8 @@ namespace Game::Tests {
 // the menu's play button; a claim popup (the chapter reward at a new set) is tapped away once it
 // takes the tap; in the arena, the entrance popup's play button and the end screen; in the menu, the
 // botanic popup's close button, or a hold of its tap button where it asks to water the plant, and the
-// kintsugi popup's close button, or its tap where it asks to set a piece. Each tap goes through the input and the event system at the middle of
+// kintsugi popup's close button, or its tap where it asks to set a piece; the shuffle tutorial's
+// shuffle button. Each tap goes through the input and the event system at the middle of
 // what it aims at.
 class PlayFixture : public GameFixture {
 protected:
@@ -52,6 +53,12 @@ protected:
     // nothing moves on (no word found, no level completed, no scene loaded) for `patience` seconds
     // of game time.
     Played PlayLevels(int levels, double frameSeconds = 1.0 / 60.0, double patience = 60.0);
+
+    // One tap on whatever stands between the player and the next level's letters (a claim, the
+    // streak popup, the end-of-level screen, the arena's screens, the botanic and kintsugi popups,
+    // the shuffle tutorial, the menu's play button); false when there was nothing to tap. `where` tells what the
+    // screen shows.
+    bool MoveOn(std::string& where);
 
     // Steps until a scene plays a level whose letters can be picked (at most `limit`
     // frames); null when it does not.
@@ -87,6 +94,8 @@ private:
     // The vase-repair popup that opens by itself in the menu: its close button, or its tap where
     // the popup asks to set a piece first.
     bool TapKintsugi(std::string& where);
+    // The shuffle tutorial's fade holds the wheel until the player uses the lifted shuffle button.
+    bool TapShuffleTutorial(std::string& where);
     bool TapMenu(std::string& where);
     // A press and a release at the middle of the button's rectangle (or of `at`, a part of it), when
     // it takes a tap now.
