@@ -106,6 +106,8 @@ void ShuffleTutorialView::AnimateOpening() {
     });
     _animation = std::make_shared<ShuffleTutorialAnimation>();
     _sequence = _animation->AnimateShuffleTutorial(model);
+    // The animation's steps run on it: it lives as long as its sequence does.
+    _sequence.AppendCallback([animation = _animation] {});
 }
 
 void ShuffleTutorialView::AnimateTextIn() {
@@ -121,6 +123,8 @@ void ShuffleTutorialView::AnimateTextIn() {
 }
 
 void ShuffleTutorialView::AnimateClosing() {
+    // A tutorial ended before its entrance did stops it: no reveal or pulse after the close.
+    if (!_sequence.IsEmpty()) _sequence.Kill();
     if (_textAnimation != nullptr) _textAnimation->FadeAnimatedText({});
 }
 
