@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "framework/injection/Injector.h"
 #include "framework/injection/Lazy.h"
 #include "game/tutorial/BaseTutorialViewController.h"
 #include "game/tutorial/PanelTutorialData.h"
