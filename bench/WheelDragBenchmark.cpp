@@ -25,6 +25,7 @@
 #include "game/shell/events/LevelBeginEvent.h"
 #include "game/shell/events/NewGameEvent.h"
 #include "game/shell/settings/TutorialInfo.h"
+#include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/tests/support/ColorContent.h"
 #include "game/ui/toasts/ToastMessageController.h"
 #include "platform/PlatformTypes.h"
@@ -76,6 +77,8 @@ struct WheelBench {
                   c.Register<Game::ToastMessageController>().FromNew();
                   Game::Tests::RegisterColors(c);
                   c.Register<Game::TutorialInfo>().FromNew().NonLazy();
+                  // The wheel's shuffle tutorial waits for its level and reports through it.
+                  c.Register<Game::AnalyticsEventDispatcher>().FromNew();
                   Game::EventRegistration::Register(c, Game::EventScope::App);
               },
               [](Context& c) {
