@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "platform/engine/AudioClip.h"
@@ -38,6 +39,13 @@ public:
     virtual double Position(int voice) = 0;
     // The listener's pause: every voice holds while set.
     virtual void SetAllPaused(bool paused) = 0;
+
+    // The output's sample rate in Hz.
+    virtual int OutputSampleRate() const = 0;
+    // The newest out.size() samples of the voice's output channel (0 left, 1 right) as the device
+    // plays them, at the output rate, the oldest first; zeros where fewer were played yet. False,
+    // with `out` zero, for a voice that does not sound or a channel it has not.
+    virtual bool VoiceSamples(int voice, int channel, std::span<float> out) = 0;
 };
 
 }  // namespace Platform::Engine

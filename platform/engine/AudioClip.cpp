@@ -27,6 +27,8 @@ struct ClipShape {
     int frequency = 0;
     int channels = 0;
     float length = 0;
+    std::size_t pcmOffset = 0;   // the first byte of a 16-bit WAV's samples
+    std::size_t pcmFrames = 0;   // frames of 16-bit samples (0 for other encodings)
 };
 
 // RIFF/WAVE: the "fmt " chunk's rate, channels and bits, and the "data" chunk's size.
@@ -49,6 +51,10 @@ std::optional<ClipShape> WavShape(const std::vector<std::uint8_t>& bytes) {
             const std::size_t available = std::min<std::size_t>(size, bytes.size() - body);
             const double frames = static_cast<double>(available) / (shape.channels * (bits / 8));
             shape.length = static_cast<float>(frames / shape.frequency);
+            if (bits == 16) {
+                shape.pcmOffset = body;
+                shape.pcmFrames = available / (static_cast<std::size_t>(shape.channels) * 2);
+            }
             return shape;
         }
         at = body + size + (size & 1);
@@ -98,6 +104,8 @@ std::shared_ptr<const AudioClip> AudioClip::FromBytes(std::string name, std::vec
     clip->frequency_ = shape->frequency;
     clip->channels_ = shape->channels;
     clip->length_ = shape->length;
+    clip->pcmOffset_ = shape->pcmOffset;
+    clip->pcmFrames_ = shape->pcmFrames;
     return clip;
 }
 
@@ -128,6 +136,13 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, int fr
     put32(dataSize);
     for (std::int16_t sample : samples) put16(static_cast<std::uint16_t>(sample));
     return FromBytes(std::move(name), std::move(bytes));
+}
+
+float AudioClip::PcmSample(std::size_t frame, int channel) const {
+    if (frame >= pcmFrames_ || channel < 0 || channel >= channels_) return 0;
+    const std::size_t at = pcmOffset_ + (frame * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(channel)) * 2;
+    const auto value = static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes_[at] | bytes_[at + 1] << 8));
+    return static_cast<float>(value) / 32768.0f;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view resourcePath) {

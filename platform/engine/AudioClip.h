@@ -32,6 +32,10 @@ public:
     int Channels() const { return channels_; }
     Encoding Format() const { return encoding_; }
     const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+    // Frames of samples readable without decoding: a 16-bit WAV's, else 0 (Ogg is decoded by the
+    // back end only). PcmSample answers one of them in -1..1, 0 outside the clip or its channels.
+    std::size_t PcmFrames() const { return pcmFrames_; }
+    float PcmSample(std::size_t frame, int channel) const;
 
 private:
     AudioClip() = default;
@@ -42,6 +46,8 @@ private:
     int frequency_ = 0;
     int channels_ = 0;
     float length_ = 0;
+    std::size_t pcmOffset_ = 0;
+    std::size_t pcmFrames_ = 0;
 };
 
 }  // namespace Platform::Engine

@@ -35,6 +35,8 @@ void PruneVoices(AudioState& state) {
 
 AudioBackend& AudioEngine::Backend() { return *Audio().backend; }
 
+int AudioEngine::OutputSampleRate() { return Audio().backend->OutputSampleRate(); }
+
 RecordingAudioBackend* AudioEngine::Recording() { return dynamic_cast<RecordingAudioBackend*>(Audio().backend.get()); }
 
 void AudioEngine::Use(std::unique_ptr<AudioBackend> backend) {

@@ -28,6 +28,8 @@ public:
     static int StartVoice(const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& settings);
     static void StopVoice(int voice);
     static int ActiveVoices();
+    // The sample rate the back end in use plays at, in Hz.
+    static int OutputSampleRate();
 
     static void Track(AudioSource* source);
     static void Untrack(AudioSource* source);

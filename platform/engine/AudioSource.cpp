@@ -1,6 +1,7 @@
 #include "platform/engine/AudioSource.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/engine/AudioEngine.h"
 #include "platform/engine/AudioListener.h"
@@ -99,6 +100,20 @@ bool AudioSource::IsPlaying() const {
 float AudioSource::Time() const {
     if (voice_ == 0 || !AudioEngine::Backend().IsActive(voice_)) return 0;
     return static_cast<float>(AudioEngine::Backend().Position(voice_));
+}
+
+bool AudioSource::GetSpectrumData(std::span<float> spectrum, int channel, FFTWindow window) const {
+    std::fill(spectrum.begin(), spectrum.end(), 0.0f);
+    const std::size_t bins = spectrum.size();
+    if (bins < static_cast<std::size_t>(AudioSpectrum::MinBins) || bins > static_cast<std::size_t>(AudioSpectrum::MaxBins) ||
+        (bins & (bins - 1)) != 0 || !IsPlaying()) {
+        return false;
+    }
+    thread_local std::vector<float> samples;
+    if (samples.size() < bins * 2) samples.resize(bins * 2);
+    const std::span<float> block(samples.data(), bins * 2);
+    if (!AudioEngine::Backend().VoiceSamples(voice_, channel, block)) return false;
+    return AudioSpectrum::Compute(block, spectrum, window);
 }
 
 int AudioSource::PlayingOneShots() const {

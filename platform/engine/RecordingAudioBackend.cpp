@@ -93,6 +93,30 @@ void RecordingAudioBackend::SetAllPaused(bool paused) {
     allPaused_ = paused;
 }
 
+bool RecordingAudioBackend::VoiceSamples(int voice, int channel, std::span<float> out) {
+    std::fill(out.begin(), out.end(), 0.0f);
+    Voice* found = Find(voice);
+    if (found == nullptr) return false;
+    Advance(*found);
+    if (found->Stopped || found->Paused || allPaused_ || channel < 0 || channel > 1 || !found->ClipData) return false;
+    const AudioClip& clip = *found->ClipData;
+    const int clipChannel = clip.Channels() > 1 ? channel : 0;
+    const auto frames = static_cast<long long>(clip.PcmFrames());
+    if (frames == 0) return true;
+    // Clip frames per output sample; counted back from the newest frame played, so that at equal
+    // rates the block is exactly the clip's consecutive frames.
+    const double ratio = clip.Frequency() * static_cast<double>(found->Settings.Pitch) / static_cast<double>(outputRate_);
+    const auto newest = static_cast<long long>(std::floor(found->Played * clip.Frequency()));
+    const auto count = static_cast<long long>(out.size());
+    for (long long i = 0; i < count; ++i) {
+        long long frame = newest - std::llround(static_cast<double>(count - 1 - i) * ratio);
+        if (frame < 0) continue;   // before the start: nothing was played yet
+        if (found->Settings.Loop) frame %= frames;
+        out[static_cast<std::size_t>(i)] = clip.PcmSample(static_cast<std::size_t>(frame), clipChannel);
+    }
+    return true;
+}
+
 const std::vector<RecordingAudioBackend::Voice>& RecordingAudioBackend::Voices() {
     for (Voice& voice : voices_) Advance(voice);
     return voices_;

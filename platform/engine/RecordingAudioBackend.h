@@ -14,7 +14,10 @@ namespace Platform::Engine {
 // they nor the listener are paused, and end at the clip's length unless they loop. Nothing is heard;
 // every voice is kept with its clip name and its settings as they are now, so tests read what plays:
 // the ended voices too while CallRecording is on (in tests); else a voice known to have ended is
-// forgotten when the next one starts, so that a long run keeps only what sounds.
+// forgotten when the next one starts, so that a long run keeps only what sounds. The output runs at
+// OutputSampleRate (48 000 Hz unless a test sets another); a voice's samples are its clip's own
+// (a 16-bit WAV's, each clip channel a channel of the output, mono on both), read at the voice's
+// play position and taken at the output rate, so a test hears in its numbers what a clip holds.
 class RecordingAudioBackend final : public AudioBackend {
 public:
     struct Voice {
@@ -40,6 +43,10 @@ public:
     bool IsActive(int voice) override;
     double Position(int voice) override;
     void SetAllPaused(bool paused) override;
+    int OutputSampleRate() const override { return outputRate_; }
+    bool VoiceSamples(int voice, int channel, std::span<float> out) override;
+
+    void SetOutputSampleRate(int rate) { outputRate_ = rate > 0 ? rate : outputRate_; }
 
     // Every voice started so far (while CallRecording is on; else those not known to have ended), in
     // start order, brought up to the clock.
@@ -54,6 +61,7 @@ private:
     int maxVoices_;
     int nextId_ = 1;
     bool allPaused_ = false;
+    int outputRate_ = 48000;
     std::vector<Voice> voices_;
 };
 

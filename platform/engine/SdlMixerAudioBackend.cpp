@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -43,9 +44,33 @@ void CountBlock(void* counter, Uint8* /*stream*/, int /*length*/) {
     static_cast<std::atomic<std::uint64_t>*>(counter)->fetch_add(1, std::memory_order_relaxed);
 }
 
+// The samples a mixer channel played last, both output channels, as its effect chain sees them
+// (after the pan, before the channel volume): written on SDL's audio thread, read on the main thread.
+struct ChannelTap {
+    static constexpr std::size_t Frames = 8192;
+    std::mutex lock;
+    std::vector<float> frames = std::vector<float>(Frames * 2, 0.0f);   // interleaved left, right
+    std::size_t next = 0;       // where the next frame goes
+    std::size_t written = 0;    // frames written since the voice started (capped at Frames)
+};
+
+void TapChannel(int /*channel*/, void* stream, int length, void* tap) {
+    auto& state = *static_cast<ChannelTap*>(tap);
+    const auto* samples = static_cast<const Sint16*>(stream);
+    const auto frames = static_cast<std::size_t>(length) / 4;
+    const std::lock_guard guard(state.lock);
+    for (std::size_t i = 0; i < frames; ++i) {
+        state.frames[state.next * 2] = static_cast<float>(samples[i * 2]) / 32768.0f;
+        state.frames[state.next * 2 + 1] = static_cast<float>(samples[i * 2 + 1]) / 32768.0f;
+        state.next = (state.next + 1) % ChannelTap::Frames;
+    }
+    state.written = std::min(state.written + frames, ChannelTap::Frames);
+}
+
 }  // namespace
 
 struct SdlMixerAudioBackend::Impl {
+    std::vector<ChannelTap> taps = std::vector<ChannelTap>(Channels);
     int frequency = 0;
     std::atomic<std::uint64_t> blocks{0};
     std::map<std::pair<const AudioClip*, int>, DecodedClip> decoded;
@@ -165,6 +190,15 @@ int SdlMixerAudioBackend::Start(const std::shared_ptr<const AudioClip>& clip, co
     }
     if (channel < 0) return 0;
     Impl::ApplyMix(channel, settings);
+    // The tap goes after the pan in the channel's effects, which the mixer clears when the channel ends.
+    ChannelTap& tap = impl_->taps[static_cast<std::size_t>(channel)];
+    {
+        const std::lock_guard guard(tap.lock);
+        tap.next = 0;
+        tap.written = 0;
+    }
+    Mix_UnregisterEffect(channel, &TapChannel);   // left by a play that did not start (else none)
+    Mix_RegisterEffect(channel, &TapChannel, nullptr, &tap);
     if (Mix_PlayChannelTimed(channel, decoded->chunk, settings.Loop ? -1 : 0, -1) < 0) return 0;
     const int id = impl_->nextVoice++;
     impl_->channelOwner[static_cast<std::size_t>(channel)] = id;
@@ -251,6 +285,21 @@ void SdlMixerAudioBackend::SetAllPaused(bool paused) {
             if (voice.paused && impl_->Owns(id, voice)) Mix_Pause(voice.channel);
         }
     }
+}
+
+bool SdlMixerAudioBackend::VoiceSamples(int voice, int channel, std::span<float> out) {
+    std::fill(out.begin(), out.end(), 0.0f);
+    const auto found = impl_->voices.find(voice);
+    if (found == impl_->voices.end() || !impl_->Owns(voice, found->second) || channel < 0 || channel > 1) return false;
+    if (found->second.paused || impl_->allPaused) return false;
+    ChannelTap& tap = impl_->taps[static_cast<std::size_t>(found->second.channel)];
+    const std::lock_guard guard(tap.lock);
+    const std::size_t count = std::min({out.size(), tap.written, ChannelTap::Frames});
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t frame = (tap.next + ChannelTap::Frames - count + i) % ChannelTap::Frames;
+        out[out.size() - count + i] = tap.frames[frame * 2 + static_cast<std::size_t>(channel)];
+    }
+    return true;
 }
 
 int SdlMixerAudioBackend::Frequency() const { return impl_->frequency; }

@@ -14,7 +14,9 @@ namespace Platform::Engine {
 // Clips are decoded (WAV or Ogg Vorbis) on their first play and kept while the back end lives.
 // Open answers nullptr with the reason when SDL's audio cannot start (no sound card and no
 // SDL_AUDIODRIVER such as "dummy" or "disk"). The mixing runs on SDL's audio thread; every call
-// here is on the main thread. Mixed blocks are counted (MixedBlocks) for the benchmarks.
+// here is on the main thread. Mixed blocks are counted (MixedBlocks) for the benchmarks. Each
+// channel carries a tap on its effect chain that keeps the samples it last played, so a voice's
+// spectrum (VoiceSamples) is made of what the device really plays of it.
 //
 // SDL2_mixer adds its channels and clamps the sum at full scale, so that a few loud clips at once
 // (the music, an ambient bed, a word's chime and a letter's bell) would clip. Every channel is
@@ -38,6 +40,9 @@ public:
     bool IsActive(int voice) override;
     double Position(int voice) override;
     void SetAllPaused(bool paused) override;
+    int OutputSampleRate() const override { return Frequency(); }
+    // Read from each channel's tap on the mixer's effect chain (the newest 8192 frames).
+    bool VoiceSamples(int voice, int channel, std::span<float> out) override;
 
     int Frequency() const;
     std::uint64_t MixedBlocks() const;

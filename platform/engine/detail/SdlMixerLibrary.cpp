@@ -65,5 +65,11 @@ Mix_Chunk* Mix_GetChunk(int channel) { return CallMixer<&Mix_GetChunk>("Mix_GetC
 void Mix_SetPostMix(void (*mix_func)(void* udata, Uint8* stream, int len), void* arg) {
     CallMixer<&Mix_SetPostMix>("Mix_SetPostMix", mix_func, arg);
 }
+int Mix_RegisterEffect(int chan, Mix_EffectFunc_t f, Mix_EffectDone_t d, void* arg) {
+    return CallMixer<&Mix_RegisterEffect>("Mix_RegisterEffect", chan, f, d, arg);
+}
+int Mix_UnregisterEffect(int channel, Mix_EffectFunc_t f) {
+    return CallMixer<&Mix_UnregisterEffect>("Mix_UnregisterEffect", channel, f);
+}
 
 }  // extern "C"
