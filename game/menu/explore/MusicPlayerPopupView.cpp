@@ -195,10 +195,15 @@ MusicPlayerPopupView& MusicPlayerPopupView::MakeTemplate() {
     row.icon->SetSprite(TemplateIcons::Icon("play"));
     RectTransform& bars = TemplateLayout::Centred(rowObject, "Visualizer", {-140, 0}, {28, 24});
     auto& visualizer = bars.GetGameObject().AddComponent<AudioVisualizer>();
-    for (int i = 0; i < 4; ++i) {
-        visualizer.bars.push_back(&PlayerFill(TemplateLayout::Centred(bars.GetGameObject(), "Bar", {-10.5f + 7.0f * static_cast<float>(i), 0}, {4, 20}),
-                                              {1, 1, 1, 1}));
+    // Three bars standing on the box's bottom edge, so that they grow upwards with the music.
+    for (int i = 0; i < 3; ++i) {
+        RectTransform& barRect = TemplateLayout::Centred(bars.GetGameObject(), "Bar", {-8.0f + 8.0f * static_cast<float>(i), -12}, {5, 4});
+        barRect.SetPivot({0.5f, 0});
+        visualizer.bars.push_back(&barRect);
+        visualizer.barsImages.push_back(&PlayerFill(barRect, {1, 1, 1, 1}));
     }
+    visualizer.maxHeight = 24;
+    visualizer.minHeight = 3;
     bars.GetGameObject().SetActive(false);
     row.audioVisualizer = &visualizer;
 
