@@ -202,8 +202,12 @@ MusicPlayerPopupView& MusicPlayerPopupView::MakeTemplate() {
         visualizer.bars.push_back(&barRect);
         visualizer.barsImages.push_back(&PlayerFill(barRect, {1, 1, 1, 1}));
     }
+    // The row's box is 24 units tall; the gains are raised so that the bass and treble bars, whose
+    // defaults leave them under a tenth and a third of the tallest, still move visibly at this size.
     visualizer.maxHeight = 24;
     visualizer.minHeight = 3;
+    visualizer.globalSensitivity = 2.5f;
+    visualizer.bassCutoff = 1;
     bars.GetGameObject().SetActive(false);
     row.audioVisualizer = &visualizer;
 

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -33,7 +37,12 @@
 #include "game/ui/buttons/AnimatedCircleButtonView.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/popups/PopupFactory.h"
+#include "game/animations/AudioVisualizer.h"
+#include "game/menu/explore/MusicHolderView.h"
 #include "platform/engine/AudioClip.h"
+#include "platform/engine/AudioEngine.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/SdlMixerAudioBackend.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Texture2D.h"
@@ -390,6 +399,60 @@ TEST_F(SerenityTest, TheCalmViewIsSeenWithItsControlsOverThePicture) {
     frame = Platform::Engine::Tests::RenderOffscreen();
     EXPECT_TRUE(isPicture(Platform::Engine::Tests::ScreenPixel(*frame, musicX, musicY))) << "the picture where the button was";
     EXPECT_FALSE(drawnIn(*frame, View()->songNameText->GetRectTransform()));
+}
+
+// A packaged track played through SDL2_mixer (the dummy driver mixes in real time without a sound
+// card): the playing row's three bars leave their least height, and each bar's top shows drawn
+// above the line where a silent bar ends.
+TEST_F(SerenityTest, ThePlayingRowsBarsRiseWithTheTrackThatReallyPlays) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string why;
+    auto backend = Platform::Engine::SdlMixerAudioBackend::Open(48000, 512, &why);
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_TRUE(backend) << why;
+    Platform::Engine::AudioEngine::Use(std::move(backend));
+    Open();
+    Controller().OnMusicPlayerButtonClicked();
+    StepFor(1);
+    MusicPlayerPopupView* player = Resolve<MusicPlayerPopupViewController>().view();
+    ASSERT_NE(player, nullptr);
+    std::vector<MusicHolderViewModel> songs(2);
+    for (int i = 0; i < 2; ++i) songs[static_cast<std::size_t>(i)].Index = i;
+    player->InstantiateMusicHolderViews(songs);
+    auto& music = Platform::Engine::GameObject::Create("Track").AddComponent<Platform::Engine::AudioSource>();
+    music.SetClip(Platform::Engine::AudioClip::Load("Sounds/Music/Morning Pond"));
+    ASSERT_TRUE(music.Clip());
+    music.SetLoop(true);
+    music.Play();
+    player->SetAudioSource(&music, 0);
+    AudioVisualizer& bars = *player->Rows()[0]->audioVisualizer;
+    ASSERT_TRUE(bars.GetGameObject().ActiveInHierarchy());
+    ASSERT_EQ(bars.bars.size(), 3u);
+    std::vector<float> highest(3, 0.0f);
+    for (int frame = 0; frame < 90; ++frame) {
+        Step(0.02);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (std::size_t i = 0; i < 3; ++i) highest[i] = std::max(highest[i], bars.bars[i]->SizeDelta().y);
+    }
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_GT(highest[i], bars.minHeight + 0.5f) << "bar " << i;
+    // The picture: the tallest bar's top, above where a bar at its least height ends, is drawn.
+    std::size_t tallest = 0;
+    for (std::size_t i = 1; i < 3; ++i) {
+        if (bars.bars[i]->SizeDelta().y > bars.bars[tallest]->SizeDelta().y) tallest = i;
+    }
+    const Platform::Engine::Rect bar = bars.bars[tallest]->WorldRect();
+    const float unit = bar.width / 5;   // the bars are 5 units wide
+    ASSERT_GT(bar.height, (bars.minHeight + 1) * unit);
+    const int x = static_cast<int>(bar.x + bar.width / 2);
+    const int top = static_cast<int>(bar.y + bar.height - unit * 0.5f);
+    const auto with = Platform::Engine::Tests::RenderOffscreen();
+    bars.bars[tallest]->GetGameObject().SetActive(false);
+    const auto without = Platform::Engine::Tests::RenderOffscreen();
+    const auto a = Platform::Engine::Tests::ScreenPixel(*with, x, top);
+    const auto b = Platform::Engine::Tests::ScreenPixel(*without, x, top);
+    EXPECT_TRUE(a.r != b.r || a.g != b.g || a.b != b.b) << "the bar's top is drawn";
+    music.Stop();
+    Platform::Engine::AudioEngine::Use(nullptr);
 }
 
 }  // namespace
