@@ -44,7 +44,9 @@ TEST(AudioSpectrumTest, ASineOnABinPeaksThereAtAboutHalfItsAmplitudeWhateverTheW
         EXPECT_EQ(Peak(spectrum), 20u);
         EXPECT_NEAR(spectrum[20], 0.5f, 0.02f);
         // Far from the tone the Blackman-Harris window leaves almost nothing.
-        if (window == FFTWindow::BlackmanHarris) EXPECT_LT(spectrum[100], 1e-4f);
+        if (window == FFTWindow::BlackmanHarris) {
+            EXPECT_LT(spectrum[100], 1e-4f);
+        }
     }
 }
 
