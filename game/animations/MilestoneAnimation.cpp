@@ -35,10 +35,11 @@ void MilestoneClear(const std::shared_ptr<Platform::Engine::Material>& material)
 // A graphic's alpha to `to` over `seconds`, inserted at `at` (with the tween library's default ease
 // unless one is given).
 void MilestoneFade(Tween::Sequence& sequence, float at, Platform::Engine::Graphic* graphic, float to, float seconds,
-                   const Tween::Ease* ease = nullptr) {
+                   const Tween::Ease* ease = nullptr, float startDelay = 0) {
     if (graphic == nullptr) return;
     Tween::Tweener fade = PT::GraphicAlpha(graphic, to, seconds);
     if (ease != nullptr) fade.SetEase(*ease);
+    if (startDelay > 0) fade.SetDelay(startDelay);
     sequence.Insert(at, fade);
 }
 
@@ -70,7 +71,7 @@ Tween::Sequence MilestoneAnimation::AnimateMilestoneGreetingsInitial(const Miles
     }
     MilestoneFade(sequence, 0.6f, model.labelText, 1, 1.0f);
     MilestoneFade(sequence, 0.6f, model.iconImage, 1, 0.25f, &LINEAR);
-    MilestoneFade(sequence, 1.1f + 0.5f, model.spotlightImage, SPOTLIGHT_ALPHA, 0.7f, &LINEAR);
+    MilestoneFade(sequence, 0.6f, model.spotlightImage, SPOTLIGHT_ALPHA, 0.7f, &LINEAR, 0.5f);
     if (model.materialInstance != nullptr) {
         sequence.Insert(0.6f, Platform::Engine::TweenAlpha(model.materialInstance, 1, 0.7f).SetEase(LINEAR));
     }
@@ -88,7 +89,7 @@ Tween::Sequence MilestoneAnimation::AnimateMilestoneGreetingsFadeIn(const Milest
     MilestoneFade(sequence, 0.25f, model.labelText, 1, 0.5f);
     MilestoneFade(sequence, 0.25f, model.descriptionText, 1, 0.5f);
     MilestoneFade(sequence, 0.25f, model.iconImage, 1, 0.5f, &LINEAR);
-    MilestoneFade(sequence, 0.5f + 0.25f, model.spotlightImage, SPOTLIGHT_ALPHA, 1.0f, &LINEAR);
+    MilestoneFade(sequence, 0.25f, model.spotlightImage, SPOTLIGHT_ALPHA, 1.0f, &LINEAR, 0.25f);
     if (model.materialInstance != nullptr) {
         sequence.Insert(0.25f, Platform::Engine::TweenAlpha(model.materialInstance, 1, 1.0f).SetEase(LINEAR));
     }

@@ -1,4 +1,3 @@
-// Stand-in: plays the menu's milestone greeting: its spotlight, icon, shine and text reveal (comes with the feature animations)
 #pragma once
 
 #include <functional>
@@ -37,9 +36,11 @@ struct MilestoneAnimationModel {
 // First showing (Initial): the description is left to the text fade-in action, which starts its
 // character reveal at 0.6 s; the appear sound at 0.25 s; from 0.6 s the icon steps through its
 // sprites over 1 s and fades in over 0.25 s, the label fades in over 1 s, the material over 0.7 s;
-// the spotlight comes last, from 1.6 s to 0.55 over 0.7 s, once the line is on its way.
+// the spotlight comes last, from 1.1 s (inserted with the others at 0.6 s, after its own start
+// delay of 0.5 s) to 0.55 over 0.7 s.
 // Later showings (FadeIn): from 0.25 s the label and the description over 0.5 s, the icon over
-// 0.5 s and the material over 1 s; the spotlight from 0.75 s to 0.55 over 1 s.
+// 0.5 s and the material over 1 s; the spotlight from 0.5 s (0.25 s and its start delay of 0.25 s)
+// to 0.55 over 1 s.
 // The sequences end with the description's object.
 class MilestoneAnimation final {
 public:

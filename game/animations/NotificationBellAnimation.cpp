@@ -1,6 +1,7 @@
 #include "game/animations/NotificationBellAnimation.h"
 
 #include "game/animations/AnimationRecording.h"
+#include "game/presentation/BaseAnimation.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "game/ui/colors/GraphicFade.h"
 #include "platform/engine/GameObject.h"
@@ -45,6 +46,8 @@ Tween::Sequence NotificationBellAnimation::AnimateBellBadgeAppear(const Notifica
     Tween::Sequence sequence = Tween::NewSequence();
     const ObjectRef<RectTransform> badge(model.badgeRt);
     if (badge) {
+        // The badge grows from its lower left corner, where it stays on screen.
+        BaseAnimation::SetPivotPreservePosition(badge.Get(), {0, 0});
         badge.Get()->GetGameObject().SetActive(true);
         badge.Get()->SetLocalScale({BADGE_START_SCALE, BADGE_START_SCALE, 1});
         sequence.Insert(0, Tween::Value<float>(BADGE_START_SCALE, 1, BADGE_SCALE_SECONDS, [badge](const float& scale) {

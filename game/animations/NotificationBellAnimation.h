@@ -1,4 +1,3 @@
-// Stand-in: pops a bell badge up and rings its bell (comes with the feature animations)
 #pragma once
 
 #include <vector>
@@ -12,7 +11,8 @@ class Tweener;
 
 namespace Game {
 
-// Stand-in of the bell badge's animations. The appear shows the badge at scale 0.75 with its image,
+// The bell badge's animations. The appear puts the badge's pivot on its lower left corner (the
+// badge stays where it is on screen) and shows it at scale 0.75 with its image,
 // stroke and text transparent, scales it to 1 over 0.66 s along the appear preset's ease while the
 // image goes to alpha 1 and the stroke to 0.2 over 0.15 s (the text stays clear: the bell takes
 // its place), and 0.12 s in drops the bell from 1 below into place over 0.5 s, fades it in over
