@@ -25,6 +25,7 @@
 #include "game/quest/DailyQuestPopupBackgroundView.h"
 #include "game/quest/DailyQuestPopupModel.h"
 #include "game/quest/DailyQuestProgressView.h"
+#include "game/quest/DailyQuestPopupViewProgressionAnimationController.h"
 #include "game/quest/DailyQuestService.h"
 #include "game/quest/FishConfig.h"
 #include "game/quest/FishSkeletonConfig.h"
@@ -302,6 +303,12 @@ DailyQuestPopupView& MakeQuestTemplate() {
 
     // The close button, top right.
     view.closeButton = &MakeRoundCloseButton(panelObject, {160, 380}, {0.74f, 0.91f, 1, 1});
+
+    auto& progression = root.AddComponent<DailyQuestPopupViewProgressionAnimationController>();
+    progression.popupView = &view;
+    progression.progressViews.assign(view.dailyQuestProgressViewArray.begin(), view.dailyQuestProgressViewArray.end());
+    progression.mainProgressView = &koi;
+    view.progressionAnimationController = &progression;
     return view;
 }
 
@@ -325,7 +332,8 @@ DailyQuestPopupView::DailyQuestPopupView(const DailyQuestPopupView& other)
       excludedCanvasGroup(other.excludedCanvasGroup),
       collectionCanvasGroup(other.collectionCanvasGroup),
       collectionButtonView(other.collectionButtonView),
-      koiSection(other.koiSection) {}
+      koiSection(other.koiSection),
+      progressionAnimationController(other.progressionAnimationController) {}
 
 void DailyQuestPopupView::Inject(Lanmere::Tandrel::Injector& in) {
     in(_gameIconConfig, false);
@@ -337,6 +345,10 @@ void DailyQuestPopupView::Inject(Lanmere::Tandrel::Injector& in) {
     in(_dailyQuestService, false);
     in(_vfxConfig, false);
     BaseView::Inject(in);
+    if (progressionAnimationController != nullptr) {
+        progressionAnimationController->soundManager = _soundManager;
+        if (animationConfig != nullptr) progressionAnimationController->soviEaseIn = animationConfig->EmphasizedAppearAnimation();
+    }
 }
 
 std::string DailyQuestPopupView::QuestInfoText(const std::string& title, int completed, int total) {
@@ -522,6 +534,7 @@ void DailyQuestPopupView::Initialize(const DailyQuestPopupModel& model) {
         InitializeKoiSection(*model.KoiProgressData, *model.CurrentFishRuntimeData);
     }
 
+    if (progressionAnimationController != nullptr) progressionAnimationController->HookRows();
     if (model.OpenIntroPopupAction) model.OpenIntroPopupAction();
     RestartHeaderSequence(false);
 }
@@ -1120,6 +1133,7 @@ void DailyQuestPopupView::AnimatePopupOpening(float existingPanelFadeOutDuration
 }
 
 void DailyQuestPopupView::AnimatePopupClosing(BaseView::Action onComplete) {
+    if (progressionAnimationController != nullptr) progressionAnimationController->StopAllTokenFlyAnimations();
     BaseView::AnimatePopupClosing(std::move(onComplete));
     if (_pondAnimation != nullptr) {
         _pondSequence.Kill();
@@ -1158,6 +1172,7 @@ void DailyQuestPopupView::RemapReferences(const Platform::Engine::CloneMap& map)
     map.Remap(collectionCanvasGroup);
     map.Remap(collectionButtonView);
     map.Remap(koiSection);
+    map.Remap(progressionAnimationController);
 }
 
 }  // namespace Game

@@ -28,6 +28,7 @@ class DailyQuestBackgroundAnimation;
 struct DailyQuestBackgroundAnimationModel;
 class DailyQuestKoiProgressView;
 class DailyQuestProgressView;
+class DailyQuestPopupViewProgressionAnimationController;
 class DailyQuestService;
 struct DailyQuestPopupAnimationModel;
 struct FishSkeletonConfig;
@@ -178,6 +179,8 @@ public:
     Platform::Engine::CanvasGroup* collectionCanvasGroup = nullptr;
     KoiCollectionButtonView* collectionButtonView = nullptr;
     Platform::Engine::GameObject* koiSection = nullptr;
+    // Flies each completed row's tokens into the koi bar before the row reports back.
+    DailyQuestPopupViewProgressionAnimationController* progressionAnimationController = nullptr;
 
 protected:
     void OnDestroy() override;

@@ -176,6 +176,8 @@ DailyQuestProgressView& DailyQuestProgressView::MakeTemplate() {
         holder.rewardImage = &RowImage(icon, Texture2D::Circle(40), {1, 0.82f, 0.25f, 1});
         holder.rewardText = &RowText(TemplateLayout::Centred(holderRect.GetGameObject(), "Value", {10, 0}, {28, 20}), 12,
                                      TextAnchor::MiddleLeft, ink);
+        holder._rectTransform = &holderRect;
+        KoiRewardHolderView::AddFlightLooks(holder);
         view.rewardHolders.push_back(&holder);
     }
     view.checkIcon = &RowImage(TemplateLayout::Centred(root, "Check", {125, 0}, {34, 34}), Texture2D::Circle(68), {0.2f, 0.66f, 0.45f, 1});
