@@ -10,6 +10,7 @@
 #include "game/ui/buttons/BaseRoundedButtonController.h"
 #include "game/ui/buttons/ButtonBadgeView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
+#include "game/ui/buttons/SmallRoundedButton.h"
 #include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
@@ -90,17 +91,7 @@ KoiInventoryHolderView& MakeHolderTemplate() {
     view.cardKoiShadowGraphic = &KoiInventoryHolderView::MakeCardKoi(root, "KoiShadow", {4, 12});
     view.cardKoiGraphic = &KoiInventoryHolderView::MakeCardKoi(root, "Koi", {0, 16});
 
-    RectTransform& buttonRect = Centred(root, "ChangeButton", {0, -56}, {84, 28});
-    GameObject& buttonObject = buttonRect.GetGameObject();
-    auto& button = buttonObject.AddComponent<RoundedButtonView>();
-    button.selfRectTransform = &buttonRect;
-    button.backGroundRectTransform = &buttonRect;
-    button.backgroundImage = &buttonObject.AddComponent<Image>();
-    button.backgroundImage->SetColor({1, 1, 1, 1.0f / 255.0f});
-    button.button = &buttonObject.AddComponent<Lanmere::Tandrel::View::Button>();
-    button.backgroundColorImage = &AddImage(buttonObject, "Fill", {0, 0}, {1, 1}, {0.51f, 0.835f, 0.89f, 1});
-    button.backgroundColorImage->SetSprite(card(42, 14, 7));
-    button.buttonText = &AddText(buttonObject, "Label", {0, 0}, {1, 1}, "", 14);
+    RoundedButtonView& button = MakeSmallRoundedButton(root, "ChangeButton", {0, -56}, {84, 28}, {{0.51f, 0.835f, 0.89f, 1}, 42, 14, 7, 14});
     view.changeButton = &button;
 
     // The badge on the upper left, kept where it stands.

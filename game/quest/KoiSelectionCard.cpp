@@ -11,6 +11,7 @@
 #include "game/ui/buttons/BaseRoundedButtonController.h"
 #include "game/ui/buttons/BaseTextButtonModel.h"
 #include "game/ui/buttons/RoundedButtonView.h"
+#include "game/ui/buttons/SmallRoundedButton.h"
 #include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
@@ -109,17 +110,9 @@ KoiSelectionCard& MakeCardTemplate() {
     card.badgeHolder = &badge;
     badgeObject.SetActive(false);
 
-    RectTransform& buttonRect = Centred(root, "ShowButton", {0, -54}, {86, 26});
-    GameObject& buttonObject = buttonRect.GetGameObject();
-    auto& button = buttonObject.AddComponent<RoundedButtonView>();
-    button.selfRectTransform = &buttonRect;
-    button.backGroundRectTransform = &buttonRect;
-    button.backgroundImage = &buttonObject.AddComponent<Image>();
-    button.backgroundImage->SetColor({1, 1, 1, 1.0f / 255.0f});
-    button.button = &buttonObject.AddComponent<Lanmere::Tandrel::View::Button>();
-    button.backgroundColorImage = &AddImage(buttonObject, "Fill", {0, 0}, {1, 1}, {0xD5 / 255.0f, 1, 0x9A / 255.0f, 1});
-    button.backgroundColorImage->SetSprite(rounded(43, 13, 6));
-    button.buttonText = &AddText(buttonObject, "Label", {0, 0}, {1, 1}, "", 12);
+    RoundedButtonView& button =
+        MakeSmallRoundedButton(root, "ShowButton", {0, -54}, {86, 26}, {{0xD5 / 255.0f, 1, 0x9A / 255.0f, 1}, 43, 13, 6, 12});
+    GameObject& buttonObject = button.GetGameObject();
     button.buttonText->SetColor({0, 0.36f, 0.43f, 1});
     // The button keeps the card's width whatever its text.
     button.isAutoSizingEnabled = false;

@@ -14,6 +14,7 @@
 #include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/RoundCloseButton.h"
+#include "game/ui/layout/FitInParent.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
@@ -47,6 +48,8 @@ void SelectionTextAlpha(Platform::Engine::Text* text, float alpha) {
     text->SetColor(color);
 }
 
+constexpr float PANEL_WIDTH = 390;
+
 KoiSelectionPopupView& MakeSelectionTemplate() {
     using namespace TemplateLayout;
     GameObject& root = GameObject::CreateTemplate("KoiSelectionPopupView");
@@ -55,7 +58,14 @@ KoiSelectionPopupView& MakeSelectionTemplate() {
     // The deep water behind, which also keeps taps from the quest popup.
     view.backgroundImage = &AddImage(root, "Background", {0, 0}, {1, 1}, {0.01f, 0.09f, 0.13f, 0.94f});
     view.backgroundImage->SetRaycastTarget(true);
-    RectTransform& panel = Stretch(Centred(root, "Panel", {0, 0}, {0, 0}));
+    // A phone-wide column the whole height of the screen, centred on a wide window (its close button
+    // stays by the cards) and narrowed with the screen on a narrower one.
+    RectTransform& panel = Centred(root, "Panel", {0, 0}, {PANEL_WIDTH, 0});
+    panel.SetAnchors({0.5f, 0}, {0.5f, 1});
+    panel.SetSizeDelta({PANEL_WIDTH, 0});
+    auto& fit = panel.GetGameObject().AddComponent<FitInParent>();
+    fit.referenceWidth = PANEL_WIDTH;
+    fit.referenceHeight = 1;
     view.panel = &panel;
     GameObject& panelObject = panel.GetGameObject();
 

@@ -696,6 +696,40 @@ TEST_F(KoiPopupTest, AChosenCardRisesWithItsShowButtonOnlyWhenMoreThanOneKoiIsCo
     }
 }
 
+// On a wide window the selection keeps its header, its close button and its first cards on the
+// screen, the cards in their column under the header.
+TEST_F(KoiPopupTest, OnAWideWindowTheSelectionKeepsItsHeaderCloseButtonAndCardsOnTheScreen) {
+    for (const std::int32_t id : {2, 6, 5, 7}) CollectKoi(id);
+    Platform::Engine::Screen::SetResolution(1280, 800);
+    StepFrames(2);
+    std::vector<int> closedWith;
+    KoiSelectionPopupView* view = OpenSelection(closedWith);
+    ASSERT_NE(view, nullptr);
+    Tests::Picture::Render("koi-selection-1280x800");
+    std::vector<const Platform::Engine::RectTransform*> parts{view->closeButton->GetGameObject().GetRectTransform(),
+                                                              view->titleText->GetRectTransform()};
+    for (std::int32_t index = 0; index < 4; ++index) {
+        KoiSelectionCard* card = CardAt(*view, index);
+        ASSERT_NE(card, nullptr) << index;
+        parts.push_back(card->selfRectTransform);
+    }
+    for (const Platform::Engine::RectTransform* part : parts) {
+        const auto area = part->WorldRect();
+        EXPECT_TRUE(area.x >= 0 && area.x + area.width <= 1280 && area.y >= 0 && area.y + area.height <= 800)
+            << part->GetGameObject().Name() << " at " << area.x << "," << area.y << " " << area.width << "x" << area.height;
+    }
+    const auto title = view->titleText->GetRectTransform()->WorldRect();
+    const auto first = CardAt(*view, 0)->selfRectTransform->WorldRect();
+    EXPECT_LT(first.y + first.height, title.y + 1) << "the cards lie under the header";
+    EXPECT_EQ(view->titleText->GetText(), SoviLocalization::GetText(FishConfig::GetKoiNameKey(7))) << "the newest koi heads it";
+    const auto close = view->closeButton->GetGameObject().GetRectTransform()->WorldRect();
+    const auto third = CardAt(*view, 2)->selfRectTransform->WorldRect();
+    EXPECT_LT(close.x - (third.x + third.width), 120) << "the close button stands by the cards, not at the window's edge";
+    Lanmere::Tandrel::Tools::SafeInvoke(view->closeButton->button->ButtonClickEvent);
+    StepFor(1.5);
+    EXPECT_EQ(closedWith, std::vector<int>{-1});
+}
+
 // From the quest popup: its koi button opens the selection over the faded popup; a chosen koi's
 // "show" button reports it used, closes the selection (the opener called with -1) and a frame
 // later the koi swims in the quest popup's pond.
