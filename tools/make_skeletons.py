@@ -25,8 +25,9 @@ The phoenix of the arena: a body, a head with its crest, a tail of three feather
 two parts each, in a "default" skin of embers and gold and an "ash" skin; its animations are the
 wings folded ("wing_initial"), unfolding ("wing_opening"), beating slowly ("wing_idle", a loop) and
 beating hard to take off ("wing_fly"). The koi of the daily quest's pond: a body, head, fins and a
-tail of three bones, a skin per koi skin, six idle swims ("Idle_1" … "Idle_6") and the collection card's
-idles ("Card/Card_Idle", "Card/Card_Idle_Selected"). Everything here
+tail of three bones (the body's bone "Koi_Body6", the tail's first "Tail_Parent"), a skin per koi skin, six
+idle swims ("Idle_1" … "Idle_6"), the claimed koi's swim ("NewKoi") and the collection card's idles
+("Card/Card_Idle", "Card/Card_Idle_Selected"). Everything here
 is made from these numbers; nothing is read.
 """
 import json
@@ -255,6 +256,9 @@ KOI_IDLES = [   # (seconds per beat, tail sway in degrees, body bend, fin paddle
     (2.2, 12.0, 8.0, 16.0),
 ]
 KOI_BEATS = 3
+# The bones the pond's claim effects follow keep the names the pond looks for: the body's and the
+# tail's first bone.
+KOI_BONES = {"body": "Koi_Body6", "tail1": "Tail_Parent"}
 KOI_PATCHES = [(14.0, 3.0), (-2.0, -4.0), (8.0, -10.0)]   # (x along the body, y across) of each patch
 
 
@@ -266,10 +270,10 @@ def koi_swim(duration, steps, wave, sway, bend, paddle):
     """One swim of the koi: wave(lag, reach) gives each bone's sway over the swim, the tail's parts
     each a little later and wider than the one before, the body against them, the fins in turn."""
     return {"duration": round(duration, 4), "bones": {
-        "tail1": {"rotate": keys(duration, steps, wave(0.0, sway * 0.6))},
+        KOI_BONES["tail1"]: {"rotate": keys(duration, steps, wave(0.0, sway * 0.6))},
         "tail2": {"rotate": keys(duration, steps, wave(0.7, sway))},
         "tailFin": {"rotate": keys(duration, steps, wave(1.4, sway * 1.2))},
-        "body": {"rotate": keys(duration, steps, wave(math.pi, bend))},
+        KOI_BONES["body"]: {"rotate": keys(duration, steps, wave(math.pi, bend))},
         "finL": {"rotate": keys(duration, steps, wave(0.3, paddle))},
         "finR": {"rotate": keys(duration, steps, wave(0.3 + math.pi, paddle))},
     }}
@@ -277,19 +281,20 @@ def koi_swim(duration, steps, wave, sway, bend, paddle):
 
 def koi():
     import make_pond_content   # the skins' colours
+    body, tail = KOI_BONES["body"], KOI_BONES["tail1"]
     bones = [
         bone("root"),
-        bone("body", "root", 0, -6, 90, 30),
-        bone("head", "body", 30, 0, 0, 12),
-        bone("finL", "body", 14, 8, 150, 14),
-        bone("finR", "body", 14, -8, -150, 14),
-        bone("tail1", "root", 0, -6, -90, 16),
-        bone("tail2", "tail1", 16, 0, 0, 12),
+        bone(body, "root", 0, -6, 90, 30),
+        bone("head", body, 30, 0, 0, 12),
+        bone("finL", body, 14, 8, 150, 14),
+        bone("finR", body, 14, -8, -150, 14),
+        bone(tail, "root", 0, -6, -90, 16),
+        bone("tail2", tail, 16, 0, 0, 12),
         bone("tailFin", "tail2", 12, 0, 0, 16),
     ]
     draw = ["finL", "finR", "tailFin", "tail2", "tail1", "body", "head", "patch1", "patch2", "patch3"]
-    slots = [{"name": s, "bone": s if not s.startswith("patch") else "body", "attachment": s, "color": "ffffffff"}
-             for s in draw]
+    slots = [{"name": s, "bone": KOI_BONES.get(s, s) if not s.startswith("patch") else body, "attachment": s,
+              "color": "ffffffff"} for s in draw]
 
     def skin(body, patch, patches):
         fin = hex_colour(make_pond_content.mix(body, (1, 1, 1), 0.3), 0.75)
@@ -325,8 +330,10 @@ def koi():
         animations[f"Idle_{i + 1}"] = koi_swim(duration, steps, wave, sway, bend, paddle)
     # On a card of the koi collection the koi idles in place: "Card/Card_Idle" a slow sway that loops
     # without a seam, "Card/Card_Idle_Selected" two brisk beats, played once when the koi is chosen.
+    # In the pond a koi just claimed swims "NewKoi": three brisk, wide beats that loop without a seam.
     for name, (beat, sway, bend, paddle), beats in (("Card/Card_Idle", KOI_IDLES[0], 1),
-                                                    ("Card/Card_Idle_Selected", KOI_IDLES[4], 2)):
+                                                    ("Card/Card_Idle_Selected", KOI_IDLES[4], 2),
+                                                    ("NewKoi", (1.0, 24.0, 7.0, 28.0), 3)):
         duration = beat * beats
 
         def loop_wave(lag, reach, beats=beats):

@@ -3,6 +3,10 @@
 #include <utility>
 
 #include "game/animations/KoiView.h"
+#include "game/presentation/BaseAnimation.h"
+#include "game/presentation/VFXController.h"
+#include "game/presentation/VFXSortData.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/BaseRenderer.h"
 #include "platform/engine/EngineTweens.h"
 #include "platform/engine/Material.h"
@@ -85,6 +89,64 @@ void DailyQuestBackgroundAnimation::AnimateKoiFadeIn(KoiView& koi, float duratio
 void DailyQuestBackgroundAnimation::AnimateKoiFadeOut(KoiView& koi, float duration) {
     koi.FadeTo(1, 0);
     koi.FadeTo(0, duration);
+}
+
+void DailyQuestBackgroundAnimation::SetKoiClaimAnimationState(KoiView& koi) {
+    if (koi.CurrentIdle() == NEW_KOI_ANIMATION_STATE) return;
+    // Once through, then the koi's idles go on (its animation-finished callback starts the next).
+    koi.PlayIdle(NEW_KOI_ANIMATION_STATE, true, 0, 0);
+}
+
+DailyQuestBackgroundAnimation::KoiGlowEffects DailyQuestBackgroundAnimation::AnimateKoiGlow(
+    Platform::Engine::GameObject* pondView, const VFXController* glowTemplate, const VFXController* trailTemplate,
+    const VFXSortData& sortData, KoiView& koi, bool isClaimedKoi) {
+    using Platform::Engine::GameObject;
+    using Platform::Engine::ObjectRef;
+    const auto tail = koi.BoneWorldPosition(TAIL_BONE);
+    const auto body = koi.BoneWorldPosition(BODY_BONE);
+    KoiGlowEffects effects;
+    const auto spawn = [&](const VFXController* effect) -> VFXController* {
+        if (effect == nullptr || pondView == nullptr) return nullptr;
+        VFXController* made = BaseAnimation::InstantiateOneShotVFXController(effect, pondView, &sortData, false, 0);
+        if (made == nullptr) return nullptr;
+        GameObject& object = made->GetGameObject();
+        object.SetLocalScale({CLAIM_EFFECT_SCALE, CLAIM_EFFECT_SCALE, CLAIM_EFFECT_SCALE});
+        object.SetPosition(koi.GetGameObject().Position());
+        return made;
+    };
+    effects.trail = spawn(trailTemplate);
+    effects.glow = spawn(glowTemplate);
+    if (isClaimedKoi) SetKoiClaimAnimationState(koi);
+    if (!tail.has_value() || !body.has_value()) return effects;
+
+    const ObjectRef<KoiView> koiRef(&koi);
+    const ObjectRef<VFXController> trailRef(effects.trail);
+    const ObjectRef<VFXController> glowRef(effects.glow);
+    const auto place = [koiRef, trailRef, glowRef] {
+        if (!koiRef) return;
+        const KoiView& followed = *koiRef.Get();
+        if (trailRef) {
+            if (const auto at = followed.BoneWorldPosition(TAIL_BONE)) trailRef.Get()->GetGameObject().SetPosition(*at);
+        }
+        if (glowRef) {
+            if (const auto at = followed.BoneWorldPosition(BODY_BONE)) glowRef.Get()->GetGameObject().SetPosition(*at);
+        }
+    };
+    place();
+    Platform::Tween::Value<float>(0, 1, CLAIM_GLOW_SECONDS, [place](const float&) { place(); })
+        .SetTarget(&koi)
+        .OnComplete([trailRef, glowRef] {
+            for (const auto& effect : {trailRef, glowRef}) {
+                if (effect) effect.Get()->FadeAllParticleMaterials(CLAIM_EFFECTS_FADE_SECONDS, 0, false, 0);
+            }
+            Platform::Tween::DelayedCall(CLAIM_EFFECTS_FADE_SECONDS, [trailRef, glowRef] {
+                for (const auto& effect : {trailRef, glowRef}) {
+                    if (effect) GameObject::Destroy(effect.Get()->GetGameObject());
+                }
+            });
+        });
+    koi.Glow();
+    return effects;
 }
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/math/Color.h"
@@ -8,6 +9,7 @@
 
 namespace Platform::Engine {
 class BaseRenderer;
+class GameObject;
 class Material;
 class SpriteRenderer;
 }  // namespace Platform::Engine
@@ -15,6 +17,8 @@ class SpriteRenderer;
 namespace Game {
 
 class KoiView;
+class VFXController;
+struct VFXSortData;
 
 // The parts of the daily quest's pond its opening and closing fade: the water, the ground and the
 // two palm shadows, the renderers of the top and bottom particle layers, and the koi of the pond.
@@ -38,6 +42,13 @@ struct DailyQuestBackgroundAnimationModel {
 // - AnimateBackgroundOut: all together over 0.15 s (Linear) the ground and the shadows to clear, the
 //   particle layers' materials to their colour at alpha 0, "_alphaMultiplier" from 1 (set at once)
 //   to 0, and every koi of the pool fades out over 0.17 s.
+// - AnimateKoiGlow: the claim's trail and glow effects spawned once under the pond (sorted by the
+//   sort data, scaled from the interface's units to the pond's); a claimed koi swims "NewKoi"
+//   (SetKoiClaimAnimationState). With the koi's bones "Tail_Parent" and "Koi_Body6" the trail
+//   follows the tail and the glow the body for 6 s, then both fade out over 0.25 s and go, and the
+//   koi glows; without them the effects stay where they were spawned and nothing more happens.
+// - SetKoiClaimAnimationState: "NewKoi" at once, once through, then the koi's idles again; nothing
+//   when it already swims it.
 // The sequences belong to the caller; main thread only.
 class DailyQuestBackgroundAnimation {
 public:
@@ -52,6 +63,24 @@ public:
     Platform::Tween::Sequence AnimateBackgroundOut(const DailyQuestBackgroundAnimationModel& model);
     static void AnimateKoiFadeIn(KoiView& koi, float duration);
     static void AnimateKoiFadeOut(KoiView& koi, float duration);
+
+    static constexpr const char* NEW_KOI_ANIMATION_STATE = "NewKoi";
+    static constexpr const char* TAIL_BONE = "Tail_Parent";
+    static constexpr const char* BODY_BONE = "Koi_Body6";
+    static constexpr float CLAIM_GLOW_SECONDS = 6;
+    static constexpr float CLAIM_EFFECTS_FADE_SECONDS = 0.25f;
+    // The effects are made in the interface's units; the pond's unit is a hundred of them.
+    static constexpr float CLAIM_EFFECT_SCALE = 0.01f;
+
+    // The two effects spawned (either may be missing when its template is).
+    struct KoiGlowEffects {
+        VFXController* trail = nullptr;
+        VFXController* glow = nullptr;
+    };
+    static KoiGlowEffects AnimateKoiGlow(Platform::Engine::GameObject* pondView, const VFXController* glowTemplate,
+                                         const VFXController* trailTemplate, const VFXSortData& sortData, KoiView& koi,
+                                         bool isClaimedKoi);
+    static void SetKoiClaimAnimationState(KoiView& koi);
 
 private:
     std::shared_ptr<Platform::Engine::Material> _topParticlesMaterial;

@@ -7,6 +7,7 @@
 #include "game/presentation/BaseAnimation.h"
 #include "game/presentation/BaseAnimationModel.h"
 #include "game/presentation/PresentationTweens.h"
+#include "game/presentation/VFXController.h"
 #include "platform/engine/EngineTweens.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
@@ -160,17 +161,95 @@ Sequence DailyQuestPopupAnimation::AnimateClaimBubbleDisappear(const DailyQuestO
 
 Sequence DailyQuestPopupAnimation::AnimateCollectionButtonClaim(const DailyQuestPopupAnimationModel& model) {
     if (AnimationRecording::IsOn()) Calls().emplace_back("collection button claim");
-    if (model.koiButtonCountText != nullptr) model.koiButtonCountText->SetText(model.previousKoiCountText);
+    // The roll is built now: its icon flash and the leaving copy's whitening start at once.
+    Sequence roll = AnimateCollectionButtonKoiCount(model);
     Sequence sequence = Platform::Tween::NewSequence();
     sequence.AppendInterval(COUNT_ROLL_DELAY);
-    const Platform::Engine::ObjectRef<Platform::Engine::Text> count(model.koiButtonCountText);
-    sequence.AppendCallback([count, current = model.currentKoiCountText] {
-        if (count) count.Get()->SetText(current);
-    });
-    if (model.koiButtonRect != nullptr) {
-        sequence.Append(PresentationTweens::UniformScale(model.koiButtonRect, 1.2f, COUNT_SWELL_SECONDS));
-        sequence.Append(PresentationTweens::UniformScale(model.koiButtonRect, 1, COUNT_SWELL_SECONDS));
+    sequence.Append(roll);
+    return sequence;
+}
+
+Sequence DailyQuestPopupAnimation::AnimateCollectionButtonKoiCount(const DailyQuestPopupAnimationModel& model) {
+    using Platform::Engine::Color;
+    using Platform::Engine::GameObject;
+    using Platform::Engine::ObjectRef;
+    using Platform::Engine::Text;
+    Sequence sequence = Platform::Tween::NewSequence();
+    Platform::Engine::Image* icon = model.koiButtonIcon;
+    VFXController* stars = nullptr;
+    if (model.buttonGlowVFX != nullptr && icon != nullptr) {
+        stars = BaseAnimation::InstantiateOneShotVFXController(model.buttonGlowVFX, &icon->GetGameObject(), &model.sortData, false, 0);
+        if (stars != nullptr) stars->GetGameObject().SetActive(false);
     }
+    const std::string before = model.previousKoiCountText.empty() ? "0" : model.previousKoiCountText;
+    const std::string after = model.currentKoiCountText.empty() ? "0" : model.currentKoiCountText;
+    Text* count = model.koiButtonCountText;
+    Text* leaving = nullptr;
+    Text* arriving = nullptr;
+    Color arrivingColor{1, 1, 1, 1};
+    if (count != nullptr) {
+        count->SetText(before);
+        GameObject* parent = count->GetGameObject().Parent();
+        leaving = GameObject::Instantiate(count->GetGameObject(), parent).GetComponent<Text>();
+        arriving = GameObject::Instantiate(count->GetGameObject(), parent).GetComponent<Text>();
+        if (leaving != nullptr) leaving->SetText(before);
+        if (arriving != nullptr) {
+            arriving->SetText(after);
+            arrivingColor = arriving->GetColor();
+            arriving->SetColor({1, 1, 1, 0});
+            if (auto* rect = arriving->GetRectTransform()) {
+                Platform::Engine::Vector2 at = rect->AnchoredPosition();
+                at.y -= COUNT_ROLL_RISE;
+                rect->SetAnchoredPosition(at);
+            }
+        }
+    }
+    // Stand-alone: the icon flashes white twice (there and back, 1 s each way) from 0.25 s; the
+    // leaving copy whitens.
+    if (icon != nullptr) {
+        const Color resting = icon->GetColor();
+        const ObjectRef<Platform::Engine::Image> iconRef(icon);
+        PT::GraphicColor(icon, {1, 1, 1, 1}, 1).SetLoops(2, Platform::Tween::LoopType::Yoyo).SetDelay(0.25f).OnKill([iconRef, resting] {
+            if (iconRef) iconRef.Get()->SetColor(resting);
+        });
+    }
+    if (leaving != nullptr) PT::GraphicColor(leaving, {1, 1, 1, 1}, 0.5f);
+
+    const ObjectRef<Text> countRef(count);
+    sequence.InsertCallback(0.25f, [countRef] {
+        if (countRef) countRef.Get()->SetText("");
+    });
+    const ObjectRef<VFXController> starsRef(stars);
+    sequence.InsertCallback(0.5f, [starsRef] {
+        if (starsRef) starsRef.Get()->GetGameObject().SetActive(true);
+    });
+    if (Platform::Engine::RectTransform* iconRect = icon != nullptr ? icon->GetRectTransform() : nullptr) {
+        Tweener swell = PT::LocalScale(iconRect, {1.1f, 1.1f, 1.1f}, 0.75f);
+        sequence.Insert(0.5f, model.soviEaseIn.ApplyEase(swell));
+        sequence.Insert(1.25f, PT::LocalScale(iconRect, {1, 1, 1}, 0.35f).SetEase(Platform::Tween::Ease::InOutSine));
+    }
+    if (leaving != nullptr && leaving->GetRectTransform() != nullptr) {
+        auto* rect = leaving->GetRectTransform();
+        sequence.Insert(1.0f, PT::AnchoredY(rect, rect->AnchoredPosition().y + COUNT_ROLL_RISE, 0.5f));
+        sequence.Insert(1.25f, PT::GraphicAlpha(leaving, 0, 0.25f));
+    }
+    if (arriving != nullptr && arriving->GetRectTransform() != nullptr) {
+        auto* rect = arriving->GetRectTransform();
+        sequence.Insert(1.25f, PT::AnchoredY(rect, rect->AnchoredPosition().y + COUNT_ROLL_RISE, 0.5f));
+        sequence.Insert(1.25f, PT::GraphicAlpha(arriving, 1, 0.15f));
+        sequence.Insert(2.0f, PT::GraphicColor(arriving, arrivingColor, 1.0f));
+    }
+    sequence.OnComplete([countRef, after] {
+        if (countRef) countRef.Get()->SetText(after);
+    });
+    // The copies live only as long as the roll, however it ends.
+    const ObjectRef<Text> leavingRef(leaving);
+    const ObjectRef<Text> arrivingRef(arriving);
+    sequence.OnKill([leavingRef, arrivingRef] {
+        for (const auto& copy : {leavingRef, arrivingRef}) {
+            if (copy) GameObject::Destroy(copy.Get()->GetGameObject());
+        }
+    });
     return sequence;
 }
 

@@ -1,4 +1,3 @@
-// Stand-in: rolls the koi button's count with copies of it and its stars effect after a koi claim (comes with the feature animations)
 #pragma once
 
 #include <functional>
@@ -7,6 +6,7 @@
 #include <vector>
 
 #include "game/presentation/AnimationPreset.h"
+#include "game/presentation/VFXSortData.h"
 #include "platform/tween/Sequence.h"
 
 namespace Platform::Engine {
@@ -57,7 +57,11 @@ struct DailyQuestPopupAnimationModel {
     Platform::Engine::Text* koiButtonCountText = nullptr;
     std::string previousKoiCountText;
     std::string currentKoiCountText;
+    Platform::Engine::Image* koiButtonIcon = nullptr;
+    // The glowy-stars effect the count roll spawns on the koi button's icon, sorted by `sortData`.
     const VFXController* buttonGlowVFX = nullptr;
+    VFXSortData sortData;
+    AnimationPreset soviEaseIn;
 };
 
 // The claimed koi's bubble going back into the pond: the bubble, where it closes (the popup's own
@@ -97,8 +101,16 @@ struct DailyQuestOrbAnimationModel {
 //   description from 2.6 s (0.7 s each, Linear). The sequence is playing when it returns.
 // - AnimateClaimBubbleDisappear: after the model's start delay the bubble is tinted for collecting
 //   (its colour to white and clear over 0.3 s), hidden, and the model's completion runs.
-// - AnimateCollectionButtonClaim: the count shows the previous count; after 1 s it turns to the
-//   current one as the button swells to 1.2 and back (0.15 s each way).
+// - AnimateCollectionButtonClaim: 1 s, then the count roll (AnimateCollectionButtonKoiCount), which
+//   is built at once: the stars effect spawned on the icon and hidden; the count shows the previous
+//   count ("0" when empty) with two copies over it, the leaving one showing the previous count and
+//   the arriving one the current count, clear and 5 units low. At once the icon flashes white and
+//   back twice (1 s each way) from 0.25 s and the leaving copy whitens (0.5 s). In the roll: the
+//   count emptied at 0.25 s; the stars on at 0.5 s as the icon swells to 1.1 (0.75 s, the ease-in
+//   preset) and back from 1.25 s (0.35 s, InOutSine); the leaving copy rises 5 from 1 s (0.5 s) and
+//   fades from 1.25 s (0.25 s); the arriving copy rises 5 into the count's place from 1.25 s (0.5 s)
+//   as it appears (0.15 s) and takes back its colour from 2 s (1 s). At the end (3 s) the count
+//   shows the current count; the copies go with the roll however it ends.
 // While AnimationRecording is on each call is recorded by name ("opening", "secondary opening",
 // "secondary opening from the collection", "claim bubble close", "collection button claim"). Each
 // sequence belongs to the caller.
@@ -126,7 +138,7 @@ public:
     static constexpr const char* GRADIENT_ALPHA = "_GradientAlpha";
     static constexpr float BUBBLE_TINT_SECONDS = 0.3f;
     static constexpr float COUNT_ROLL_DELAY = 1;
-    static constexpr float COUNT_SWELL_SECONDS = 0.15f;
+    static constexpr float COUNT_ROLL_RISE = 5;
 
     static Platform::Tween::Sequence AnimateDailyQuestPopupOpening(const DailyQuestPopupAnimationModel& model);
     static Platform::Tween::Sequence AnimateMainProgressView(const DailyQuestPopupAnimationModel& model);
@@ -135,6 +147,7 @@ public:
                                                                             std::function<void()> callback, bool openedFromCollection);
     static Platform::Tween::Sequence AnimateClaimBubbleDisappear(const DailyQuestOrbAnimationModel& model);
     static Platform::Tween::Sequence AnimateCollectionButtonClaim(const DailyQuestPopupAnimationModel& model);
+    static Platform::Tween::Sequence AnimateCollectionButtonKoiCount(const DailyQuestPopupAnimationModel& model);
 
     static std::vector<std::string>& Calls() {
         static std::vector<std::string> calls;

@@ -69,6 +69,10 @@ void KoiView::SetShown(bool shown) {
     if (bodyCollider != nullptr) bodyCollider->SetEnabled(shown);
 }
 
+void KoiView::SetMirrored(bool mirrored) { GetGameObject().SetLocalScale({mirrored ? -1.0f : 1.0f, 1, 1}); }
+
+bool KoiView::IsMirrored() const { return GetGameObject().LocalScale().x < 0; }
+
 bool KoiView::IsShown() const { return bodyRenderer != nullptr && bodyRenderer->Enabled(); }
 
 void KoiView::StartNewSwim() {
@@ -116,6 +120,15 @@ void KoiView::FadeTo(float alpha, float seconds, std::function<void()> onDone) {
         Tint();
         if (auto done = std::exchange(_fadeDone, {})) done();
     }
+}
+
+std::optional<Platform::Engine::Vector3> KoiView::BoneWorldPosition(const std::string& boneName) const {
+    if (skeleton == nullptr) return std::nullopt;
+    const auto local = skeleton->BonePosition(boneName);
+    if (!local.has_value()) return std::nullopt;
+    const float unitsPerPondUnit = bodyRenderer != nullptr && bodyRenderer->pixelsPerUnit > 0 ? bodyRenderer->pixelsPerUnit : kKoiUnitsPerPondUnit;
+    const Vector2 world = GetGameObject().TransformPoint({local->x / unitsPerPondUnit, local->y / unitsPerPondUnit});
+    return Platform::Engine::Vector3{world.x, world.y, GetGameObject().Position().z};
 }
 
 void KoiView::Glow() { _glowLeft = GLOW_SECONDS; }

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace Platform::Engine {
 class BoxCollider2D;
@@ -51,6 +53,9 @@ public:
     void SetLane(Platform::Engine::Vector2 centre, Platform::Engine::Vector2 radii, float phase);
     void SetShown(bool shown);
     bool IsShown() const;
+    // Mirrored left to right (local scale (-1, 1, 1)), or not ((1, 1, 1)).
+    void SetMirrored(bool mirrored);
+    bool IsMirrored() const;
     // A new swim from the lane's start.
     void StartNewSwim();
     // The body swims the idle `name` once: at once from `startTime` seconds into it when `now`, else
@@ -67,6 +72,8 @@ public:
     void Glow();
     bool IsGlowing() const { return _glowLeft > 0; }
     bool IsDarting() const { return _dartLeft > 0; }
+    // Where the skeleton's bone stands in the world now (none without the skeleton or the bone).
+    std::optional<Platform::Engine::Vector3> BoneWorldPosition(const std::string& boneName) const;
 
     // A touch ended at the world point: true (and the koi darts) when it lies on this koi's collider.
     bool TryHandlePointerUp(Platform::Engine::Vector2 worldPoint);

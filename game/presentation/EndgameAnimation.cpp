@@ -73,25 +73,6 @@ Tween::Tweener EndgameSize(RectTransform* rect, Vector2 to, float seconds) {
         .SetTarget(rect);
 }
 
-Tween::Tweener EndgameWorldAxis(RectTransform* rect, bool vertical, float to, float seconds) {
-    ObjectRef<RectTransform> ref(rect);
-    return Tween::To<float>(
-               [ref, vertical] {
-                   if (!ref) return 0.0f;
-                   const Vector3 p = ref.Get()->GetGameObject().Position();
-                   return vertical ? p.y : p.x;
-               },
-               [ref, vertical](const float& value) {
-                   if (!ref) return;
-                   GameObject& object = ref.Get()->GetGameObject();
-                   Vector3 p = object.Position();
-                   (vertical ? p.y : p.x) = value;
-                   object.SetPosition(p);
-               },
-               to, seconds)
-        .SetTarget(rect);
-}
-
 GameObject* EndgameObjectOf(RectTransform* rect) { return rect != nullptr ? &rect->GetGameObject() : nullptr; }
 
 // A sequence the animation starts and keeps to itself ends with the screen (the model's parent
@@ -436,11 +417,11 @@ Tween::Sequence EndgameAnimation::AnimateRewardOrbOutAnimation(bool isLastStage,
     const float x = view != nullptr ? view->GetGameObject().Position().x : 0.0f;
     const float k = RewardOrbFlightFactor(x);
     const float y = parent->GetGameObject().Position().y;
-    auto across = EndgameWorldAxis(parent, false, 14, k * preset.displacementDuration);
+    auto across = PT::WorldAxis(parent, false, 14, k * preset.displacementDuration);
     if (preset.horizontalPositionCurve.Length() >= 2) across.SetEase(preset.horizontalPositionCurve.AsEase());
     sequence.Join(across);
     // The vertical time adds the factor to the duration (as authored), where the others multiply.
-    auto up = EndgameWorldAxis(parent, true, y + 2, k + preset.displacementDuration);
+    auto up = PT::WorldAxis(parent, true, y + 2, k + preset.displacementDuration);
     if (preset.verticalPositionCurve.Length() >= 2) up.SetEase(preset.verticalPositionCurve.AsEase());
     sequence.Join(up);
     auto shrink = PT::LocalScale(parent, {0.32f, 0.32f, 0.32f}, k * preset.scaleDuration);

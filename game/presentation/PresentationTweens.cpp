@@ -159,6 +159,21 @@ Tween::Tweener WorldPosition(RectTransform* rect, Platform::Engine::Vector3 to, 
         [](RectTransform& r, const Platform::Engine::Vector3& p) { r.GetGameObject().SetPosition(p); });
 }
 
+Tween::Tweener WorldAxis(RectTransform* rect, bool vertical, float to, float seconds) {
+    return BoundValue(
+        rect, to, seconds,
+        [vertical](const RectTransform& r) {
+            const Platform::Engine::Vector3 p = r.GetGameObject().Position();
+            return vertical ? p.y : p.x;
+        },
+        [vertical](RectTransform& r, const float& value) {
+            Platform::Engine::GameObject& object = r.GetGameObject();
+            Platform::Engine::Vector3 p = object.Position();
+            (vertical ? p.y : p.x) = value;
+            object.SetPosition(p);
+        });
+}
+
 Tween::Tweener GraphicColor(Platform::Engine::Graphic* graphic, Platform::Engine::Color to, float seconds) {
     return BoundValue(
         graphic, to, seconds, [](const Platform::Engine::Graphic& g) { return g.GetColor(); },

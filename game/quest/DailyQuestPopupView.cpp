@@ -790,9 +790,17 @@ DailyQuestPopupAnimationModel DailyQuestPopupView::PopupAnimationModel() const {
         model.closeButtonImage = closeButton->backgroundColorImage;
         model.closeButtonIconImage = closeButton->iconImage;
     }
-    if (animationConfig != nullptr) model.buttonInPreset = animationConfig->EmphasizedAppearAnimation();
+    if (animationConfig != nullptr) {
+        model.buttonInPreset = animationConfig->EmphasizedAppearAnimation();
+        model.soviEaseIn = model.buttonInPreset;
+    }
     model.koiButtonRect = CollectionButtonRectTransform();
-    if (collectionButtonView != nullptr) model.koiButtonCountText = collectionButtonView->CurrentKoiCountText();
+    if (collectionButtonView != nullptr) {
+        model.koiButtonCountText = collectionButtonView->CurrentKoiCountText();
+        model.koiButtonIcon = collectionButtonView->frontIconImage;
+    }
+    if (_vfxConfig != nullptr) model.buttonGlowVFX = _vfxConfig->HolderHighligtGlowyStarsVFX();
+    model.sortData = GetVFXSortData();
     const FishCollectionData* collection = _dailyQuestService != nullptr ? _dailyQuestService->GetFishCollectionData() : nullptr;
     const std::size_t collected =
         collection != nullptr && collection->CollectedFishRuntimeData.has_value() ? collection->CollectedFishRuntimeData->size() : 0;
@@ -824,7 +832,15 @@ void DailyQuestPopupView::FadeInAllUIElements() {
         dailyQuestMainProgressView->FadeRewardParticles(true);
     }
     if (collectionCanvasGroup != nullptr) _fadeSequence.Insert(0, PresentationTweens::GroupAlpha(collectionCanvasGroup, 1, FADE_SECONDS));
-    for (KoiView* koi : _pondKoi) koi->SetShown(true);
+    // The pond's selection back in the water; a koi that joined meanwhile fades in.
+    const FishCollectionData* collection = _dailyQuestService != nullptr ? _dailyQuestService->GetFishCollectionData() : nullptr;
+    if (collection == nullptr || !collection->SelectedFishIds.has_value()) return;
+    for (const std::int32_t id : *collection->SelectedFishIds) {
+        const std::string skin = _fishSkeletonConfig != nullptr ? _fishSkeletonConfig->GetSkeletonName(static_cast<FishType>(id)) : std::string();
+        SpawnKoi(id, skin, true);
+        KoiView* koi = PondKoi(id);
+        if (koi != nullptr && koi->Alpha() <= 0) DailyQuestBackgroundAnimation::AnimateKoiFadeIn(*koi, DailyQuestBackgroundAnimation::KOI_IN_SECONDS);
+    }
 }
 
 void DailyQuestPopupView::FadeInAllUIElementsClaim(bool isFirstKoiTutorial, float addToPondDelay) {
@@ -867,7 +883,7 @@ void DailyQuestPopupView::FadeInAllUIElementsClaim(bool isFirstKoiTutorial, floa
         KoiView* koi = PondKoi(id);
         if (koi == nullptr) continue;
         if (id == newKoi) {
-            koi->Glow();
+            GlowKoi(*koi, true);
             if (dailyQuestMainProgressView != nullptr) dailyQuestMainProgressView->FadeRewardParticles(true);
             koi->FadeTo(0, 0);
             const Platform::Engine::ObjectRef<KoiView> entering(koi);
@@ -876,6 +892,8 @@ void DailyQuestPopupView::FadeInAllUIElementsClaim(bool isFirstKoiTutorial, floa
             });
         } else {
             SetKoiAnimationState(*koi, true);
+            // A koi new to the pond (the one the first-koi tutorial shows) comes in with the rest.
+            if (koi->Alpha() <= 0) DailyQuestBackgroundAnimation::AnimateKoiFadeIn(*koi, DailyQuestBackgroundAnimation::KOI_IN_SECONDS);
         }
         koi->SetShown(true);
     }
@@ -930,31 +948,39 @@ KoiView* DailyQuestPopupView::PondKoi(int fishId) const {
 
 void DailyQuestPopupView::SpawnKoi(int fishId, const std::string& skinName, bool show) {
     if (_pond == nullptr || _pond->KoiParent() == nullptr) return;
-    KoiView* koi = PondKoi(fishId);
-    if (koi == nullptr) {
-        // A pooled koi no longer in the pond's selection, else a new one.
-        for (KoiView* pooled : _pondKoi) {
-            if (!pooled->IsShown() && pooled->FishId() < 0) {
-                koi = pooled;
-                break;
+    if (KoiView* existing = PondKoi(fishId)) {
+        if (show) existing->SetShown(true);
+        return;
+    }
+    // A fish of the pond's selection takes over the first pooled koi whose fish has left it; the koi
+    // keeps its draw order and its running idle.
+    const FishCollectionData* collection = _dailyQuestService != nullptr ? _dailyQuestService->GetFishCollectionData() : nullptr;
+    if (collection != nullptr && collection->SelectedFishIds.has_value()) {
+        const std::vector<std::int32_t>& selected = *collection->SelectedFishIds;
+        const auto inSelection = [&selected](std::int32_t id) { return std::find(selected.begin(), selected.end(), id) != selected.end(); };
+        if (inSelection(fishId)) {
+            for (KoiView* pooled : _pondKoi) {
+                if (inSelection(pooled->FishId())) continue;
+                pooled->SetFish(fishId, skinName);
+                if (show) pooled->SetShown(true);
+                return;
             }
         }
     }
-    if (koi == nullptr) {
-        koi = &GameObject::Instantiate(KoiView::Template(), _pond->KoiParent());
-        const std::size_t lane = _pondKoi.size() % 6;
-        koi->SetLane(LANE_CENTRES[lane], LANE_RADII[lane], 0.17f * static_cast<float>(_pondKoi.size()));
-        koi->lapSeconds = 20 + 3 * static_cast<float>(lane);
-        _pondKoi.push_back(koi);
-        _pond->koiPool.push_back(koi);
-        _pond->SetSortingOrders(SortingLayerName(), GetSortingLayerData().FadeOrder + 1);
-        koi->SetFish(fishId, skinName);
-        SetKoiAnimationState(*koi, true);
-        // A koi spawned as the pond comes in joins the pond's fade-in.
-        if (_pondSequence.IsActive()) DailyQuestBackgroundAnimation::AnimateKoiFadeIn(*koi, DailyQuestBackgroundAnimation::KOI_IN_SECONDS);
-    }
-    koi->SetFish(fishId, skinName);
-    koi->SetShown(show);
+    // A new koi, clear until a fade-in or a glow brings it in.
+    KoiView& koi = GameObject::Instantiate(KoiView::Template(), _pond->KoiParent());
+    const std::size_t lane = _pondKoi.size() % 6;
+    koi.SetLane(LANE_CENTRES[lane], LANE_RADII[lane], 0.17f * static_cast<float>(_pondKoi.size()));
+    koi.lapSeconds = 20 + 3 * static_cast<float>(lane);
+    _pondKoi.push_back(&koi);
+    _pond->koiPool.push_back(&koi);
+    koi.FadeTo(0, 0);
+    SetKoiAnimationState(koi, true);
+    koi.SetFish(fishId, skinName);
+    _pond->SetSortingOrders(SortingLayerName(), GetSortingLayerData().FadeOrder + 1);
+    koi.SetShown(show);
+    // A koi spawned as the pond comes in joins the pond's fade-in.
+    if (_pondSequence.IsActive()) DailyQuestBackgroundAnimation::AnimateKoiFadeIn(koi, DailyQuestBackgroundAnimation::KOI_IN_SECONDS);
 }
 
 std::string DailyQuestPopupView::NextKoiIdle() { return DrawKoiIdle(_koiIdleBag); }
@@ -983,6 +1009,8 @@ void DailyQuestPopupView::SetKoiAnimationState(KoiView& koi, bool initialState) 
     }
     const auto count = static_cast<float>(_pondKoi.size());
     const float rest = count < 2 ? count : count + 4 * count * Lanmere::Corvane::Tools::PCGRandom::Default().NextPercentage();
+    // Each new idle swims either way round.
+    koi.SetMirrored(Lanmere::Corvane::Tools::PCGRandom::Default().NextPercentage() >= 0.5f);
     koi.PlayIdle(idle, false, 0, rest);
 }
 
@@ -1016,12 +1044,22 @@ void DailyQuestPopupView::AddKoiToPondWithAnimation(int fishId, const std::strin
     SpawnKoi(fishId, skinName, true);
     if (KoiView* koi = PondKoi(fishId)) {
         if (_soundManager != nullptr) _soundManager->PlayKoiPostClaimFishEntry();
-        koi->Glow();
+        GlowKoi(*koi, true);
+        // A koi new to the pond comes in with its glow.
+        if (koi->Alpha() <= 0) DailyQuestBackgroundAnimation::AnimateKoiFadeIn(*koi, DailyQuestBackgroundAnimation::KOI_IN_SECONDS);
     }
 }
 
 void DailyQuestPopupView::PlayFirstKoiMovementAnimTutorial() {
-    if (!_pondKoi.empty()) _pondKoi.front()->Glow();
+    if (!_pondKoi.empty()) GlowKoi(*_pondKoi.front(), true);
+}
+
+void DailyQuestPopupView::GlowKoi(KoiView& koi, bool isClaimedKoi) {
+    const VFXController* glow = _vfxConfig != nullptr ? _vfxConfig->KoiPondClaimGlowVFXController() : nullptr;
+    const VFXController* trail = _vfxConfig != nullptr ? _vfxConfig->KoiPondClaimTrailVFXController() : nullptr;
+    // Over the koi and the pond's ground, under the interface.
+    DailyQuestBackgroundAnimation::AnimateKoiGlow(_pond != nullptr ? &_pond->GetGameObject() : nullptr, glow, trail, GetVFXSortData(), koi,
+                                                  isClaimedKoi);
 }
 
 void DailyQuestPopupView::IntroductionPopupClosed() {

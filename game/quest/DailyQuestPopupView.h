@@ -203,6 +203,8 @@ private:
     // Who may come back in the claim's fade-in: the last collected koi, none in the tutorial.
     std::int32_t NewlyClaimedKoi(bool isFirstKoiTutorial) const;
     void OnKoiAnimationComplete(KoiView& koi);
+    // The claim's glow and trail follow the koi (a claimed koi swims its claimed state too).
+    void GlowKoi(KoiView& koi, bool isClaimedKoi);
     bool ValidRow(int row) const { return row >= 0 && row < static_cast<int>(dailyQuestProgressViewArray.size()); }
 
     GameIconConfig* _gameIconConfig = nullptr;

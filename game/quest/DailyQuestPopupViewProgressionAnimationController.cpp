@@ -30,26 +30,6 @@ using Platform::Engine::Vector3;
 
 namespace {
 
-// One world axis of an object, tweened from wherever it stands when the tween starts.
-Tween::Tweener FlightAxis(RectTransform* rect, bool vertical, float to, float seconds) {
-    ObjectRef<RectTransform> ref(rect);
-    return Tween::To<float>(
-               [ref, vertical] {
-                   if (!ref) return 0.0f;
-                   const Vector3 p = ref.Get()->GetGameObject().Position();
-                   return vertical ? p.y : p.x;
-               },
-               [ref, vertical](const float& value) {
-                   if (!ref) return;
-                   GameObject& object = ref.Get()->GetGameObject();
-                   Vector3 p = object.Position();
-                   (vertical ? p.y : p.x) = value;
-                   object.SetPosition(p);
-               },
-               to, seconds)
-        .SetTarget(rect);
-}
-
 template <class T>
 T& WithCurve(T& tween, const AnimationCurve& curve) {
     if (curve.Length() >= 2) tween.SetEase(curve.AsEase());
@@ -178,9 +158,9 @@ Tween::Sequence DailyQuestPopupViewProgressionAnimationController::TokenEarnAnim
 
     const CurvedAnimationPreset& preset = tokenTravelPreset;
     if (imageRect != nullptr) {
-        Tween::Tweener across = FlightAxis(imageRect, false, target.x, preset.displacementDuration);
+        Tween::Tweener across = PresentationTweens::WorldAxis(imageRect, false, target.x, preset.displacementDuration);
         sequence.Insert(FLIGHT_START, WithCurve(across, preset.horizontalPositionCurve));
-        Tween::Tweener up = FlightAxis(imageRect, true, target.y, preset.displacementDuration);
+        Tween::Tweener up = PresentationTweens::WorldAxis(imageRect, true, target.y, preset.displacementDuration);
         sequence.Insert(FLIGHT_START, WithCurve(up, preset.verticalPositionCurve));
         Tween::Tweener grow = PresentationTweens::LocalScale(imageRect, {TOKEN_SCALE, TOKEN_SCALE, TOKEN_SCALE}, preset.scaleDuration);
         sequence.Insert(FLIGHT_START, WithCurve(grow, preset.scaleCurve));

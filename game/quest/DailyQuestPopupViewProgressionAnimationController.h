@@ -8,6 +8,7 @@
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/tween/Sequence.h"
+#include "platform/tween/Tweener.h"
 
 namespace Platform::Engine {
 class CloneMap;

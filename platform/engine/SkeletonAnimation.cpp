@@ -75,14 +75,15 @@ void SkeletonAnimation::BoneLocals(const SkeletonData::Animation* animation, flo
     }
 }
 
-std::vector<SkeletonSlotPose> SkeletonAnimation::ComputePose() const {
-    std::vector<SkeletonSlotPose> pose;
-    if (data_ == nullptr) return pose;
+std::vector<Affine2D> SkeletonAnimation::WorldBones(const SkeletonData::Animation*& current) const {
+    std::vector<Affine2D> world;
+    current = nullptr;
+    if (data_ == nullptr) return world;
     const auto find = [this](const std::string& name) -> const SkeletonData::Animation* {
         const auto found = data_->animations.find(name);
         return found != data_->animations.end() ? &found->second : nullptr;
     };
-    const SkeletonData::Animation* current = current_.empty() ? nullptr : find(current_);
+    current = current_.empty() ? nullptr : find(current_);
     const SkeletonData::Animation* previous = previous_.empty() ? nullptr : find(previous_);
     const float mix = MixAlpha();
     std::vector<SkeletonData::Bone> now;
@@ -98,12 +99,30 @@ std::vector<SkeletonSlotPose> SkeletonAnimation::ComputePose() const {
             now[i].scaleY = Lerp(before[i].scaleY, now[i].scaleY, mix);
         }
     }
-    std::vector<Affine2D> world(now.size());
+    world.resize(now.size());
     for (std::size_t i = 0; i < now.size(); ++i) {
         const SkeletonData::Bone& bone = now[i];
         const Affine2D local = Affine2D::From({bone.x, bone.y}, bone.rotation, {bone.scaleX, bone.scaleY});
         world[i] = bone.parent >= 0 && static_cast<std::size_t>(bone.parent) < i ? world[static_cast<std::size_t>(bone.parent)] * local : local;
     }
+    return world;
+}
+
+std::optional<Vector2> SkeletonAnimation::BonePosition(const std::string& boneName) const {
+    if (data_ == nullptr) return std::nullopt;
+    const int index = data_->FindBone(boneName);
+    if (index < 0) return std::nullopt;
+    const SkeletonData::Animation* current = nullptr;
+    const std::vector<Affine2D> world = WorldBones(current);
+    if (static_cast<std::size_t>(index) >= world.size()) return std::nullopt;
+    return world[static_cast<std::size_t>(index)].offset;
+}
+
+std::vector<SkeletonSlotPose> SkeletonAnimation::ComputePose() const {
+    std::vector<SkeletonSlotPose> pose;
+    if (data_ == nullptr) return pose;
+    const SkeletonData::Animation* current = nullptr;
+    const std::vector<Affine2D> world = WorldBones(current);
     const auto skin = data_->skins.find(skin_);
     const auto fallback = data_->skins.find("default");
     for (std::size_t s = 0; s < data_->slots.size(); ++s) {

@@ -4,13 +4,16 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/SkeletonData.h"
+#include "platform/engine/math/Affine2D.h"
 #include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace Platform::Engine {
 
@@ -39,6 +42,8 @@ public:
     const std::string& Skin() const { return skin_; }
     // Each slot's rectangle now, in draw order (slots without an attachment in the skin are left out).
     std::vector<SkeletonSlotPose> ComputePose() const;
+    // Where the bone's origin stands now, in the skeleton's own units (none without that bone).
+    std::optional<Vector2> BonePosition(const std::string& boneName) const;
 
     // The skeleton's animations: name and length in seconds.
     void AddAnimation(std::string name, float duration) { animations_[std::move(name)] = duration; }
@@ -93,6 +98,9 @@ private:
 
     // The bones' world placements for one animation at one time (none: the setup pose).
     void BoneLocals(const SkeletonData::Animation* animation, float time, std::vector<SkeletonData::Bone>& bones) const;
+    // Every bone's placement in the skeleton for the current frame (the mix included), and the
+    // current animation's data.
+    std::vector<Affine2D> WorldBones(const SkeletonData::Animation*& current) const;
 
     std::shared_ptr<const SkeletonData> data_;
     std::string skin_ = "default";

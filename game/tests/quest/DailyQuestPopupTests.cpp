@@ -13,11 +13,14 @@
 #include "framework/tools/SafeListenerExtensions.h"
 #include "framework/ui/Button.h"
 #include "game/GameScenes.h"
+#include "game/animations/DailyQuestBackgroundAnimation.h"
 #include "game/animations/DailyQuestPopupAnimation.h"
 #include "game/animations/KoiBubbleVFXController.h"
 #include "game/animations/KoiView.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/VFXController.h"
+#include "game/presentation/VFXSortData.h"
 #include "game/quest/DailyQuestKoiProgressView.h"
 #include "game/quest/DailyQuestPopupBackgroundView.h"
 #include "game/quest/DailyQuestPopupView.h"
@@ -53,10 +56,13 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Network.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SkeletonAnimation.h"
+#include "platform/engine/SkeletonData.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Image.h"
@@ -239,6 +245,75 @@ TEST_F(RippleCastClickTest, AKoiWearsItsSkinSwimsEachIdleOnceThenRestsAndFadesOn
     EXPECT_FLOAT_EQ(koi.skeleton->color.a, 0) << "the skeleton's tint carries the fade";
 }
 
+// A looping effect template of one particle system, as the pond's claim effects are.
+VFXController& ClaimEffectTemplate(const char* name) {
+    GameObject& root = GameObject::CreateTemplate(name);
+    auto& controller = root.AddComponent<VFXController>();
+    auto& system = root.AddComponent<Platform::Engine::ParticleSystem>();
+    auto& renderer = root.AddComponent<Platform::Engine::ParticleSystemRenderer>();
+    renderer.SetSharedMaterial(std::make_shared<Platform::Engine::Material>(name));
+    controller.particleSystems = {&system};
+    controller.particleSystemRenderers = {&renderer};
+    return controller;
+}
+
+TEST_F(RippleCastClickTest, AClaimedKoisGlowAndTrailFollowItsBodyAndTailForSixSecondsWhileItSwimsNewKoiOnce) {
+    KoiView& koi = Platform::Engine::GameObject::Instantiate(KoiView::Template(), pond_->KoiParent());
+    koi.SetFish(0, "koi_dawn");
+    koi.SetLane({0.5f, 1}, {1, 2}, 0);
+    int finished = 0;
+    koi.onAnimationFinished = [&finished](KoiView&) { ++finished; };
+    koi.PlayIdle("Idle_2", true, 0, 0);
+    ASSERT_TRUE(koi.skeleton->HasAnimation(DailyQuestBackgroundAnimation::NEW_KOI_ANIMATION_STATE)) << "the packaged koi has its claimed swim";
+    const VFXController& glowTemplate = ClaimEffectTemplate("ClaimGlow");
+    const VFXController& trailTemplate = ClaimEffectTemplate("ClaimTrail");
+    const VFXSortData sort{7, "Default"};
+    const auto effects = DailyQuestBackgroundAnimation::AnimateKoiGlow(&pond_->GetGameObject(), &glowTemplate, &trailTemplate, sort, koi, true);
+    ASSERT_NE(effects.glow, nullptr);
+    ASSERT_NE(effects.trail, nullptr);
+    EXPECT_EQ(effects.glow->ParticleSystemRenderers()[0]->SortingOrder(), 7);
+    EXPECT_EQ(koi.CurrentIdle(), "NewKoi");
+    EXPECT_TRUE(koi.IsGlowing());
+    const Platform::Engine::ObjectRef<VFXController> glow(effects.glow), trail(effects.trail);
+    auto stepFor = [this](double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 1.0 / 30) Step(1.0 / 30);
+    };
+    auto apart = [](Platform::Engine::Vector3 a, Platform::Engine::Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    stepFor(1);
+    DailyQuestBackgroundAnimation::SetKoiClaimAnimationState(koi);
+    EXPECT_GT(koi.skeleton->TrackTime(), 0.9f) << "asked again, the claimed swim does not restart";
+    for (int i = 0; i < 2; ++i) {
+        stepFor(1.3);   // the koi swims along its lane: the effects keep to its bones
+        EXPECT_LT(apart(glow.Get()->GetGameObject().Position(), *koi.BoneWorldPosition("Koi_Body6")), 0.05f);
+        EXPECT_LT(apart(trail.Get()->GetGameObject().Position(), *koi.BoneWorldPosition("Tail_Parent")), 0.05f);
+    }
+    const float once = koi.IdleDuration("NewKoi");
+    stepFor(std::max(0.0, once - 3.6 + 0.2));
+    EXPECT_EQ(finished, 1) << "once through, then the koi's idles go on";
+    stepFor(6.4 - std::max(3.6, once + 0.2));
+    EXPECT_FALSE(glow) << "faded out and gone after 6 s";
+    EXPECT_FALSE(trail);
+}
+
+TEST_F(RippleCastClickTest, AKoiWithoutTheClaimBonesLeavesTheEffectsWhereTheyWereSpawnedAndDoesNotGlow) {
+    KoiView& koi = Platform::Engine::GameObject::Instantiate(KoiView::Template(), pond_->KoiParent());
+    auto bare = std::make_shared<Platform::Engine::SkeletonData>();
+    bare->bones.push_back({"root"});
+    koi.skeleton->SetSkeletonData(bare);
+    koi.skeleton->AddAnimation("NewKoi", 2);
+    koi.SetLane({0.5f, 1}, {1, 2}, 0);
+    const VFXController& glowTemplate = ClaimEffectTemplate("ClaimGlow");
+    const auto effects = DailyQuestBackgroundAnimation::AnimateKoiGlow(&pond_->GetGameObject(), &glowTemplate, &glowTemplate, {}, koi, true);
+    ASSERT_NE(effects.glow, nullptr);
+    const Platform::Engine::Vector3 spawned = effects.glow->GetGameObject().Position();
+    EXPECT_EQ(koi.CurrentIdle(), "NewKoi") << "the claimed state plays all the same";
+    EXPECT_FALSE(koi.IsGlowing());
+    for (int i = 0; i < 7 * 30; ++i) Step(1.0 / 30);
+    const Platform::Engine::ObjectRef<VFXController> glow(effects.glow);
+    ASSERT_TRUE(glow) << "neither faded nor destroyed";
+    EXPECT_EQ(glow.Get()->GetGameObject().Position(), spawned);
+}
+
 // ---------------------------------------------------------------------------------------------
 // What the controller and the view work out on their own.
 
@@ -297,7 +372,12 @@ TEST(DailyQuestPopupRules, AGiftBoxShowsCoinsByTheMultiplierHalvesToEvenAndAtLea
 
 // The second entrance on its own: the texts come back only on the way back from the koi
 // collection, the cards rise one after another, and the title and description go again.
-class QuestPopupAnimationTest : public Tests::GameFixture {};
+class QuestPopupAnimationTest : public Tests::GameFixture {
+protected:
+    void StepFor(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.02) Step(0.02);
+    }
+};
 
 TEST_F(QuestPopupAnimationTest, TheSecondEntranceBringsTheTextsOnlyFromTheCollectionAndTheFifthCardRisesAFifthOfASecondLate) {
     for (const bool fromCollection : {false, true}) {
@@ -343,6 +423,58 @@ TEST_F(QuestPopupAnimationTest, TheSecondEntranceBringsTheTextsOnlyFromTheCollec
         EXPECT_NEAR(model.descriptionText->GetColor().a, 0, 1e-3f) << when;
         GameObject::Destroy(root);
     }
+}
+
+// The koi button's count rolls after a claim: an empty previous count rolls from "0"; the icon's
+// flash starts when the roll is built, a second before the roll; the copies go with the roll.
+TEST_F(QuestPopupAnimationTest, TheKoiCountRollsFromZeroWithTwoCopiesAndFlashesTheIconBeforeTheRoll) {
+    GameObject& button = GameObject::Create("KoiButton");
+    button.AddComponent<Platform::Engine::RectTransform>();
+    GameObject& iconObject = GameObject::Create("Icon");
+    iconObject.SetParent(&button, false);
+    iconObject.AddComponent<Platform::Engine::RectTransform>();
+    auto& icon = iconObject.AddComponent<Platform::Engine::Image>();
+    icon.SetColor({0.2f, 0.4f, 0.5f, 1});
+    GameObject& countObject = GameObject::Create("Count");
+    countObject.SetParent(&button, false);
+    auto& countRect = countObject.AddComponent<Platform::Engine::RectTransform>();
+    countRect.SetAnchoredPosition({0, -22});
+    auto& count = countObject.AddComponent<Platform::Engine::Text>();
+    count.SetColor({0.9f, 0.95f, 1, 1});
+    DailyQuestPopupAnimationModel model;
+    model.koiButtonIcon = &icon;
+    model.koiButtonCountText = &count;
+    model.previousKoiCountText = "";
+    model.currentKoiCountText = "1";
+
+    Platform::Tween::Sequence claim = DailyQuestPopupAnimation::AnimateCollectionButtonClaim(model);
+    EXPECT_EQ(count.GetText(), "0") << "an empty count rolls from 0";
+    ASSERT_EQ(button.ChildCount(), 4u) << "the leaving and the arriving copies beside the count";
+    Platform::Engine::Text* leaving = button.Children()[2]->GetComponent<Platform::Engine::Text>();
+    Platform::Engine::Text* arriving = button.Children()[3]->GetComponent<Platform::Engine::Text>();
+    EXPECT_EQ(leaving->GetText(), "0");
+    EXPECT_EQ(arriving->GetText(), "1");
+    EXPECT_EQ(arriving->GetColor().a, 0.0f);
+    EXPECT_FLOAT_EQ(arriving->GetRectTransform()->AnchoredPosition().y, -27);
+
+    StepFor(0.75);   // the roll has not begun, but the flash and the whitening have
+    EXPECT_GT(icon.GetColor().r, 0.4f) << "the icon's flash runs before the roll";
+    EXPECT_EQ(count.GetText(), "0");
+    EXPECT_FLOAT_EQ(icon.GetRectTransform()->LocalScale().x, 1);
+    StepFor(0.6);    // 1.35 s: the roll's 0.35 s
+    EXPECT_EQ(count.GetText(), "") << "the count makes way for its copies";
+    StepFor(0.75);   // 2.1 s: the roll's 1.1 s
+    EXPECT_GT(icon.GetRectTransform()->LocalScale().x, 1.02f);
+    EXPECT_GT(leaving->GetRectTransform()->AnchoredPosition().y, -22.1f);
+    StepFor(0.5);    // 2.6 s: the roll's 1.6 s
+    EXPECT_EQ(leaving->GetColor().a, 0.0f);
+    EXPECT_EQ(arriving->GetColor().a, 1.0f);
+    EXPECT_GT(arriving->GetRectTransform()->AnchoredPosition().y, -27);
+    StepFor(1.5);    // 4.1 s: done
+    EXPECT_EQ(count.GetText(), "1");
+    EXPECT_FLOAT_EQ(icon.GetRectTransform()->LocalScale().x, 1);
+    EXPECT_EQ(button.ChildCount(), 2u) << "the copies are gone";
+    GameObject::Destroy(button);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -838,7 +970,9 @@ TEST_F(DailyQuestPopupTest, TheKoiClaimsViewStepsCloseTheBubbleCountTheKoiAndRef
     view->KoiCollectionButtonClaimedAnimation();
     Platform::Engine::Text* count = view->collectionButtonView->CurrentKoiCountText();
     EXPECT_EQ(count->GetText(), "2");
-    StepFor(1.1);
+    StepFor(1.3);
+    EXPECT_EQ(count->GetText(), "") << "the count rolls through its copies";
+    StepFor(2.8);
     EXPECT_EQ(count->GetText(), "3");
 
     DailyQuestKoiProgressData data;
@@ -861,6 +995,52 @@ TEST_F(DailyQuestPopupTest, TheKoiClaimsViewStepsCloseTheBubbleCountTheKoiAndRef
     for (DailyQuestProgressView* row : view->dailyQuestProgressViewArray) EXPECT_TRUE(row->allCompletedBackground->GetGameObject().ActiveSelf());
     view->SetDefaultBackgrounds(false);
     for (DailyQuestProgressView* row : view->dailyQuestProgressViewArray) EXPECT_FALSE(row->allCompletedBackground->GetGameObject().ActiveSelf());
+}
+
+// Finding the koi for a fish: the koi of that fish whatever the selection holds; a fish new to the
+// selection takes over the first koi whose fish left it; a fish outside the selection gets a new koi,
+// clear until something fades it in. Each idle after the first swims either way round.
+TEST_F(DailyQuestPopupTest, SpawningFindsReusesOrMakesAClearKoiAndEachNewIdleMirrorsAtRandom) {
+    CollectKoi();
+    OpenFromTheMenu();
+    StepFor(3);
+    DailyQuestPopupView* view = View();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->PondKois().size(), 3u);
+    KoiView* third = view->PondKoi(3);
+    KoiView* fourth = view->PondKoi(4);
+    FishCollectionData& collection = *Quests().GetFishCollectionData();
+
+    collection.SelectedFishIds = std::vector<std::int32_t>{0, 4};
+    view->SpawnKoi(3, "koi_dawn", true);
+    EXPECT_EQ(view->PondKoi(3), third) << "found again though it left the selection";
+    view->SpawnKoi(9, "koi_dawn", true);
+    ASSERT_EQ(view->PondKois().size(), 4u) << "a fish outside the selection never takes over a koi";
+    KoiView* fresh = view->PondKoi(9);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FLOAT_EQ(fresh->Alpha(), 0) << "a new koi is clear";
+    StepFor(0.5);
+    EXPECT_FLOAT_EQ(fresh->Alpha(), 0) << "until something fades it in";
+
+    collection.SelectedFishIds = std::vector<std::int32_t>{0, 4, 11};
+    view->SpawnKoi(11, "koi_dawn", true);
+    EXPECT_EQ(view->PondKois().size(), 4u);
+    EXPECT_EQ(third->FishId(), 11) << "the first koi whose fish left the selection swims on as the new one";
+    EXPECT_EQ(fourth->FishId(), 4);
+
+    const bool before = fourth->IsMirrored();
+    view->SetKoiAnimationState(*fourth, true);
+    EXPECT_EQ(fourth->IsMirrored(), before) << "a koi's first idle keeps its side";
+    int mirrored = 0;
+    for (int i = 0; i < 40; ++i) {
+        view->SetKoiAnimationState(*fourth, false);
+        mirrored += fourth->IsMirrored() ? 1 : 0;
+        const Platform::Engine::Vector3 scale = fourth->GetGameObject().LocalScale();
+        EXPECT_EQ(std::abs(scale.x), 1.0f);
+        EXPECT_EQ(scale.y, 1.0f);
+    }
+    EXPECT_GT(mirrored, 5);
+    EXPECT_LT(mirrored, 35);
 }
 
 // A tap on a gift box of the koi bar opens the tooltip above it listing the box's rewards; a second
