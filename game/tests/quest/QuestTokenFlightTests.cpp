@@ -12,11 +12,13 @@
 #include "game/quest/DailyQuestPopupViewProgressionAnimationController.h"
 #include "game/quest/DailyQuestProgressView.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/PictureProbe.h"
 #include "game/tests/support/PlayedFeedback.h"
 #include "game/ui/rewards/KoiRewardHolderView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -37,6 +39,7 @@ float Apart(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 class QuestTokenFlightTest : public Tests::GameFixture {
 protected:
     QuestTokenFlightTest() {
+        Platform::Engine::Screen::SetResolution(390, 844);
         GameObject& canvas = GameObject::Create("Canvas");
         canvas.AddComponent<Platform::Engine::RectTransform>().SetSizeDelta({390, 844});
         canvas.AddComponent<Platform::Engine::Canvas>();
@@ -106,6 +109,7 @@ TEST_F(QuestTokenFlightTest, TheTokenLeavesItsRowForThePopupFliesToTheKoiBarAndT
 
     const float flight = flight_->tokenTravelPreset.displacementDuration;
     StepFor(0.5);   // 1.7 s: under way, the amount faded
+    Tests::Picture::Render("quest-token-flight-390x844");
     EXPECT_GT(Apart(image.GetGameObject().Position(), start), 5.0f);
     EXPECT_EQ(token.GetRewardText()->GetColor().a, 0.0f);
     EXPECT_EQ(reported_, 0);
