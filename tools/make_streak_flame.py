@@ -12,7 +12,8 @@
   - cells 10-14 "FlameShut": the flame sinks, greys and goes out;
   - cell 15 "ShutIdle": the cold ember that is left (it loops).
 
-The flame is a teardrop (round below, pointed above) with a hot core; its height, sway, warmth and
+The flame is a teardrop (round below, pointed above) with a deep orange core, on which the popup
+draws the streak count; its height, sway, warmth and
 the core's share change from cell to cell.
 """
 import math
@@ -30,8 +31,8 @@ FOLDERS = ("Streak",)
 CELL_WIDTH, CELL_HEIGHT = 64, 96
 COLUMNS, ROWS = 4, 4
 
-HOT = (1.0, 0.93, 0.62)
-WARM = (1.0, 0.55, 0.16)
+HOT = (0.93, 0.33, 0.06)
+WARM = (1.0, 0.62, 0.2)
 COLD = (0.42, 0.40, 0.44)
 
 

@@ -12,6 +12,7 @@
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MemoTemplate.h"
@@ -75,11 +76,27 @@ StreakPopupView& MakeStreakPopup() {
     view.animatedBgRect = &panel;
     view.animatedCanvasGroup = &group;
 
-    RectTransform& flame = DailyViewParts::Child(panelObject, "Flame", {0, 220}, {96, 96});
+    RectTransform& flame = DailyViewParts::Child(panelObject, "Flame", {0, 225}, {72, 108});
     view.flameImage = &flame.GetGameObject().AddComponent<Image>();
     view.flameImage->SetSprite(TemplateIcons::Icon("streak"));
     view.flameImage->SetRaycastTarget(false);
-    view.streakText = &TemplateLayout::CentredText(panelObject, "StreakCount", {0, 206}, {120, 60}, 44);
+    // The flame's sheet: 16 cells of 64 x 96, four states (made by tools/make_streak_flame.py).
+    auto& animator = flame.GetGameObject().AddComponent<Platform::Engine::Animator>();
+    animator.target = view.flameImage;
+    animator.unscaledTime = true;
+    if (auto sheet = Platform::Engine::Texture2D::Load("Streak/Flame")) {
+        const auto cells = [&sheet](int first, int count) { return Platform::Engine::Animator::SliceSheet(sheet, 64, 96, first, count); };
+        animator.AddState({"FlameOpening", cells(0, 6), 12, false, "FlameIdle"});
+        animator.AddState({"FlameIdle", cells(6, 4), 8, true, ""});
+        animator.AddState({"FlameShut", cells(10, 5), 10, false, "ShutIdle"});
+        animator.AddState({"ShutIdle", cells(15, 1), 1, true, ""});
+        view.flameImage->SetSprite(cells(9, 1).front());
+    }
+    view.flameAnimator = &animator;
+    // The count and the count that rolls away or in share a holder: they roll about its middle.
+    RectTransform& count = DailyViewParts::Child(panelObject, "Count", {0, 206}, {120, 60});
+    view.streakText = &TemplateLayout::CentredText(count.GetGameObject(), "StreakCount", {0, 0}, {120, 60}, 44);
+    view.previousStreakText = &TemplateLayout::CentredText(count.GetGameObject(), "PreviousStreakCount", {0, 0}, {120, 60}, 44);
     view.headerText = &TemplateLayout::CentredText(panelObject, "Header", {0, 138}, {300, 40}, 28);
     view.descriptionText = &TemplateLayout::CentredText(panelObject, "Description", {0, 84}, {300, 64}, 16);
 
@@ -88,6 +105,7 @@ StreakPopupView& MakeStreakPopup() {
     progress.backgroundImage = &row.GetGameObject().AddComponent<Image>();
     progress.backgroundImage->SetSprite(DailyViewParts::Rounded({300, 84}, 20));
     progress.backgroundImage->SetRaycastTarget(false);
+    view.progressCanvasGroup = &row.GetGameObject().AddComponent<Platform::Engine::CanvasGroup>();
     // The row's indicators sit in a masked strip so that a long streak scrolls out on the left.
     RectTransform& strip = DailyViewParts::Child(row.GetGameObject(), "IndicatorParent", {0, 0}, {0, 72});
     progress.indicatorsParent = &strip;
@@ -140,6 +158,7 @@ void StreakPopupView::InitializeView(const StreakPopupModel& model, const Streak
     _isRevive = model.IsRevive;
     _count = model.CurrentStreak;
     _isCountThree = model.CurrentStreak == 3;
+    _targetColor = model.ColorData.DayIndicatorCompletedTargetColor;
     SetStreakText(std::to_string(model.CurrentStreak));
     if (headerText != nullptr) {
         headerText->SetText(model.HeaderText);
@@ -158,7 +177,11 @@ void StreakPopupView::InitializeView(const StreakPopupModel& model, const Streak
         }
     }
     if (streakText != nullptr) streakText->SetColor(model.ColorData.StreakCountTextColor);
-    if (flameImage != nullptr) flameImage->SetColor(model.ColorData.FlameColor);
+    // The flame's sheet carries its own colours; the plain icon takes the popup's flame colour.
+    if (flameImage != nullptr) {
+        const bool sheet = flameAnimator != nullptr && flameAnimator->HasState("FlameIdle");
+        flameImage->SetColor(sheet ? Platform::Engine::Color{1, 1, 1, 1} : model.ColorData.FlameColor);
+    }
     if (progressView != nullptr) progressView->Initialize(model.DailyStreakProgressViewModel);
     if (model.IsRevive) {
         _focusedIndicator = model.ReviveTodayIndicatorIndex;
@@ -228,16 +251,80 @@ bool StreakPopupView::FullScreenCloseInteractable() const {
            fullScreenCloseButton->Interactable();
 }
 
-StreakAnimationModel StreakPopupView::AnimationModel() {
-    StreakAnimationModel model;
-    model.isMenu = _isMenu;
-    model.isRevive = _isRevive;
-    model.count = _count;
-    model.reviveSectionCanvasGroup = reviveSection;
+namespace {
+
+StreakIndicatorParts PartsOf(const DailyStreakIndicator* indicator) {
+    StreakIndicatorParts parts;
+    if (indicator == nullptr) return parts;
+    parts.positionRt = indicator->ParentRectTransform;
+    parts.circleGroupRt = indicator->CircleParentRt;
+    parts.outerCircleRt = indicator->OuterCircleRectTransform;
+    parts.dayText = indicator->DayText;
+    parts.completedIcon = indicator->CheckImage;
+    parts.outerCircle = indicator->OuterCircle;
+    parts.innerCircle = indicator->InnerCircle;
+    parts.crossIcon = indicator->CrossImage;
+    parts.group = indicator->CanvasGroup;
+    return parts;
+}
+
+StreakTextButton ButtonOf(const RoundedButtonView* button) {
+    StreakTextButton parts;
+    if (button == nullptr) return parts;
+    parts.rect = button->selfRectTransform;
+    parts.backgroundImage = button->backgroundColorImage;
+    parts.text = button->buttonText;
+    return parts;
+}
+
+}  // namespace
+
+std::shared_ptr<StreakAnimationModel> StreakPopupView::AnimationModel() {
+    auto model = std::make_shared<StreakAnimationModel>();
+    model->isMenu = _isMenu;
+    model->isRevive = _isRevive;
+    model->currentStreak = _count;
+    model->isStreakJustThree = _isCountThree;
+    model->targetColor = _targetColor;
+    model->streakText = streakText;
+    model->previousStreakText = previousStreakText;
+    model->streakImage = flameImage;
+    model->headerText = headerText;
+    model->descriptionText = descriptionText;
+    model->tapToContinueText = !_isMenu && !_isRevive ? tapToContinueText : nullptr;
+    if (highScoreView != nullptr) {
+        model->longestStreakText = highScoreView->highScoreText;
+        model->longestStreakValueText = highScoreView->dayCountText;
+    }
+    if (progressView != nullptr) {
+        for (const DailyStreakIndicator* indicator : progressView->DailyStreakIndicators()) {
+            model->dailyStreakIndicatorList.push_back(PartsOf(indicator));
+        }
+        model->indicatorParentRt = progressView->IndicatorParentRectTransform();
+        model->dailyStreakProgressRt = progressView->GetGameObject().GetComponent<RectTransform>();
+        const auto& row = progressView->DailyStreakIndicators();
+        if (_focusedIndicator >= 0 && static_cast<std::size_t>(_focusedIndicator) < row.size()) {
+            model->dailyStreakIndicator = PartsOf(row[static_cast<std::size_t>(_focusedIndicator)]);
+        }
+    }
+    model->dailyStreakProgressCg = progressCanvasGroup;
+    model->revivePanelCg = reviveSection;
+    model->reviveButton = ButtonOf(reviveWithCoinsButton != nullptr && reviveWithCoinsButton->GetGameObject().ActiveSelf()
+                                       ? reviveWithCoinsButton
+                                       : reviveWithAdsButton);
+    model->closeReviveButton = ButtonOf(startOverButton);
+    model->streakFlameAnimator = flameAnimator;
+    model->closePanelObject = _isMenu ? closeButtonPanel : (tapToContinueText != nullptr ? &tapToContinueText->GetGameObject() : nullptr);
+    model->animationPreset = AnimationPreset(Platform::Tween::Ease::OutBack, 1);
+    model->buttonInPreset = AnimationPreset(Platform::Tween::Ease::OutCubic, 1);
+    if (_isMenu && closeButton != nullptr) {
+        model->panelCloseButtonRt = closeButton->GetGameObject().GetComponent<RectTransform>();
+        model->panelCloseButtonScaleInPreset = AnimationPreset(Platform::Tween::Ease::OutBack, 0.5f);
+    }
     const Platform::Engine::ObjectRef<StreakPopupView> self(this);
     // Once the save section has gone, the popup closes again: after a level from anywhere on the
     // screen, in the menu from its close button.
-    model.revivePanelOutCallback = [self] {
+    model->onRevivePanelOutComplete = [self] {
         if (!self || self->fullScreenCloseButton == nullptr) return;
         self->fullScreenCloseButton->GetGameObject().SetActive(!self->_isMenu);
         self->fullScreenCloseButton->SetInteractable(true);
@@ -248,7 +335,7 @@ StreakAnimationModel StreakPopupView::AnimationModel() {
 
 void StreakPopupView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
     IStreakPopupView::AnimatePopupOpening(existingPanelFadeOutDuration);
-    StreakAnimation animation;
+    StreakAnimation& animation = *_animations.emplace_back(std::make_shared<StreakAnimation>());
     if (_isMenu) {
         animation.AnimateStreakPopupMenuOpening(AnimationModel());
     } else {
@@ -256,13 +343,20 @@ void StreakPopupView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
     }
 }
 
-void StreakPopupView::StreakReviveAnimation() { StreakAnimation().AnimateStageRevive(AnimationModel()); }
+void StreakPopupView::StreakReviveAnimation() {
+    _animations.emplace_back(std::make_shared<StreakAnimation>())->AnimateStageRevive(AnimationModel());
+}
 
-void StreakPopupView::StreakLostAnimation() { StreakAnimation().AnimateStageLost(AnimationModel()); }
+void StreakPopupView::StreakLostAnimation() {
+    _animations.emplace_back(std::make_shared<StreakAnimation>())->AnimateStageLost(AnimationModel());
+}
 
 void StreakPopupView::RemapReferences(const Platform::Engine::CloneMap& map) {
     IStreakPopupView::RemapReferences(map);
     map.Remap(streakText);
+    map.Remap(previousStreakText);
+    map.Remap(flameAnimator);
+    map.Remap(progressCanvasGroup);
     map.Remap(headerText);
     map.Remap(descriptionText);
     map.Remap(tapToContinueText);

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "game/daily/IStreakPopupView.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/math/Color.h"
 
 namespace Lanmere::Tandrel::View {
 class Button;
 }  // namespace Lanmere::Tandrel::View
 
 namespace Platform::Engine {
+class Animator;
 class CanvasGroup;
 class CloneMap;
 class GameObject;
@@ -29,7 +33,9 @@ class RoundedButtonView;
 // line and a full-screen panel that closes. On the day after exactly one missed day the save
 // section shows instead (save for coins or for an ad, or start over) with the coin counter, and the
 // full-screen panel stays out of reach until a choice is made. Its template is built in code.
-// Spawned for one opening. Main thread only.
+// The flame is a sprite sheet on an animator (its states "FlameOpening", "FlameIdle", "FlameShut" and
+// "ShutIdle"); StreakAnimation plays the openings, the revive and the loss. Spawned for one opening.
+// Main thread only.
 class StreakPopupView final : public Platform::Engine::Cloneable<StreakPopupView, IStreakPopupView> {
 public:
     static constexpr int INDICATOR_COUNT = 5;
@@ -62,6 +68,9 @@ public:
     void RemapReferences(const Platform::Engine::CloneMap& map) override;
 
     Platform::Engine::Text* streakText = nullptr;
+    Platform::Engine::Text* previousStreakText = nullptr;   // the count that rolls away or in
+    Platform::Engine::Animator* flameAnimator = nullptr;
+    Platform::Engine::CanvasGroup* progressCanvasGroup = nullptr;
     Platform::Engine::Text* headerText = nullptr;
     Platform::Engine::Text* descriptionText = nullptr;
     Platform::Engine::Text* tapToContinueText = nullptr;
@@ -79,13 +88,16 @@ public:
     Platform::Engine::GameObject* closeButtonPanel = nullptr;
 
 private:
-    struct StreakAnimationModel AnimationModel();
+    std::shared_ptr<struct StreakAnimationModel> AnimationModel();
 
     bool _isMenu = false;
     bool _isRevive = false;
     bool _isCountThree = false;
     int _count = 0;
     int _focusedIndicator = 0;
+    Platform::Engine::Color _targetColor{1, 1, 1, 1};
+    // The animations of this popup's openings, revive and loss: their sequences call back into them.
+    std::vector<std::shared_ptr<class StreakAnimation>> _animations;
 };
 
 }  // namespace Game

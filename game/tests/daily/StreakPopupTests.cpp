@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "game/ui/popups/PopupFactories.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -216,6 +219,7 @@ TEST_F(StreakPopupTest, SavingForCoinsAfterALevelTakesThePriceOnceAndLocksTheCho
     EXPECT_EQ(Shown()->descriptionText->GetText(), "Streak saved! Finish a level today to keep it going.");
     EXPECT_FALSE(Shown()->reviveWithCoinsButton->ButtonInteractable());
     EXPECT_FALSE(Shown()->startOverButton->ButtonInteractable());
+    StepFrames(50, 0.02);   // the revive panel fades out from 0.5 s
     EXPECT_FLOAT_EQ(Shown()->reviveSection->Alpha(), 0.0f);
     EXPECT_TRUE(Shown()->FullScreenCloseInteractable()) << "the popup closes again";
 
@@ -292,6 +296,196 @@ TEST_F(StreakPopupTest, AFrameAfterTheFirstLevelShowsThreeIndicatorsTheFirstFill
         EXPECT_FALSE(Picture::Near(ringPixel(indicators[i]), filled, 24)) << i;
         EXPECT_LT(Picture::AreaOf(indicators[i - 1]->OuterCircle).x, Picture::AreaOf(indicators[i]->OuterCircle).x);
     }
+}
+
+// The openings' timelines, stepped from the moment the popup shows (StartOpen) in steps of 0.01 s.
+class StreakTimelineTest : public StreakPopupTest {
+protected:
+    void StartOpen() {
+        StreakPopupOpenedEvent open;
+        Current().SendEvent(open, nullptr);
+        Step(0);
+        elapsed_ = 0;
+    }
+    void StepTo(double seconds) {
+        while (elapsed_ + 1e-9 < seconds) {
+            Step(0.01);
+            elapsed_ += 0.01;
+        }
+    }
+    // A streak of `count` reached by today's level (yesterday it was count - 1).
+    void ReachAfterALevel(int count) {
+        Scene(false);
+        if (count > 1) Streak().SetStreakCountAtDate(count - 1, DateExtension::Today().AddDays(-1));
+        Current().SendEvent(LastWordFoundEvent{}, nullptr);
+        ASSERT_EQ(Streak().CurrentStreak(), count);
+    }
+    static bool Differs(Platform::Engine::Color32 a, Platform::Engine::Color32 b, int tolerance) {
+        return std::abs(a.r - b.r) > tolerance || std::abs(a.g - b.g) > tolerance || std::abs(a.b - b.b) > tolerance;
+    }
+    DailyStreakIndicator& Day(std::size_t i) { return *Shown()->progressView->DailyStreakIndicators().at(i); }
+    float Alpha(const Platform::Engine::Graphic* graphic) { return graphic->GetColor().a; }
+
+    double elapsed_ = 0;
+};
+
+// The third day after a level: the first three days start one slot right and slide back when the
+// mark ends at 2.55 s, the fourth and fifth rise by a third of a slot and fade in (the fifth from
+// 2.7 s, the fourth from 2.85 s); the tap-to-continue line waits until 3.6 s. Seen off-screen: the
+// mark drawn in at 2 s, and the fourth day only after its fade-in.
+TEST_F(StreakTimelineTest, TheThirdDayShiftsTheRowBackAndRaisesTheLastTwoDays) {
+    ReachAfterALevel(3);
+    StartOpen();
+    ASSERT_NE(Shown(), nullptr);
+    ASSERT_GE(Shown()->progressView->DailyStreakIndicators().size(), 5u);
+    const float slot = 56;
+    EXPECT_FLOAT_EQ(Day(2).ParentRectTransform->LocalPosition().x, Day(3).ParentRectTransform->LocalPosition().x)
+        << "day 2 stands where day 3 is";
+    EXPECT_FLOAT_EQ(Day(3).CanvasGroup->Alpha(), 0);
+    EXPECT_FLOAT_EQ(Day(4).CanvasGroup->Alpha(), 0);
+    const float fourthY = Day(3).ParentRectTransform->LocalPosition().y;
+    StepTo(1.7);
+    const auto unmarked = Picture::Render("streak-third-day-unmarked-390x844");
+    StepTo(2.0);
+    const auto marked = Picture::Render("streak-third-day-check-390x844");
+    const Platform::Engine::Rect mark = Picture::AreaOf(Day(2).CheckImage);
+    EXPECT_GT(Alpha(Day(2).CheckImage), 0.2f) << "today's mark is being drawn in";
+    const Platform::Engine::Vector2 markCentre{mark.x + mark.width / 2, mark.y + mark.height / 2};
+    EXPECT_TRUE(Differs(Picture::Pixel(*unmarked, markCentre), Picture::Pixel(*marked, markCentre), 8)) << "the mark shows";
+    StepTo(2.6);
+    EXPECT_NEAR(Day(3).ParentRectTransform->LocalPosition().y, fourthY - slot / 3, 3) << "the fourth day starts low";
+    EXPECT_FLOAT_EQ(Day(3).CanvasGroup->Alpha(), 0);
+    EXPECT_FLOAT_EQ(Day(4).CanvasGroup->Alpha(), 0);
+    const auto before = Picture::Render("streak-third-day-before-390x844");
+    StepTo(2.8);
+    EXPECT_GT(Day(4).CanvasGroup->Alpha(), 0);
+    EXPECT_FLOAT_EQ(Day(3).CanvasGroup->Alpha(), 0);
+    StepTo(2.95);
+    EXPECT_GT(Day(3).CanvasGroup->Alpha(), 0);
+    StepTo(3.55);
+    EXPECT_FLOAT_EQ(Alpha(Shown()->tapToContinueText), 0) << "the line waits until 3.6 s";
+    StepTo(4.2);
+    EXPECT_GT(Alpha(Shown()->tapToContinueText), 0.5f);
+    EXPECT_NEAR(Day(1).ParentRectTransform->LocalPosition().x - Day(0).ParentRectTransform->LocalPosition().x, slot, 0.01f);
+    EXPECT_NEAR(Day(3).ParentRectTransform->LocalPosition().y, fourthY, 0.01f);
+    EXPECT_FLOAT_EQ(Day(3).CanvasGroup->Alpha(), 1);
+    const auto after = Picture::Render("streak-third-day-after-390x844");
+    // Where the fourth and fifth days' circles end: drawn only after their fade-in (before it the
+    // third day stood in the fourth day's slot with its light check, and the fifth slot was empty).
+    for (std::size_t i : {std::size_t{3}, std::size_t{4}}) {
+        const Platform::Engine::Rect circle = Picture::AreaOf(Day(i).OuterCircle);
+        const Platform::Engine::Vector2 probe{circle.x + circle.width / 2, circle.y + circle.height * 0.3f};
+        const Platform::Engine::Color32 was = Picture::Pixel(*before, probe);
+        const Platform::Engine::Color32 is = Picture::Pixel(*after, probe);
+        EXPECT_TRUE(Differs(was, is, 12)) << "day " << i << ": " << int(was.r) << "," << int(was.g) << "," << int(was.b) << " then "
+                                          << int(is.r) << "," << int(is.g) << "," << int(is.b);
+    }
+    EXPECT_EQ(Shown()->flameAnimator->Played().front(), "FlameOpening");
+    EXPECT_EQ(Shown()->streakText->GetText(), "3");
+    EXPECT_NEAR(Alpha(Shown()->streakText), 1, 1e-3f) << "the count has rolled in";
+    EXPECT_NEAR(Alpha(Shown()->previousStreakText), 0, 1e-3f) << "the previous count has rolled away";
+}
+
+// Counts 1, 2 and 4 after a level: no shift, the tap-to-continue line from 2 s; the header reaches a
+// quarter at 0.7 s and full alpha through the count's roll from 0.85 s.
+TEST_F(StreakTimelineTest, OtherCountsShowTheLineAtTwoSecondsAndTheHeaderInTwoSteps) {
+    for (int count : {1, 2, 4}) {
+        SCOPED_TRACE(count);
+        ReachAfterALevel(count);
+        StartOpen();
+        ASSERT_NE(Shown(), nullptr);
+        StepTo(0.7);
+        EXPECT_NEAR(Alpha(Shown()->headerText), 0.25f, 0.02f);
+        StepTo(0.84);
+        EXPECT_NEAR(Alpha(Shown()->headerText), 0.25f, 0.02f);
+        StepTo(1.05);
+        EXPECT_NEAR(Alpha(Shown()->headerText), 1, 0.02f);
+        StepTo(1.95);
+        EXPECT_FLOAT_EQ(Alpha(Shown()->tapToContinueText), 0);
+        StepTo(2.3);
+        EXPECT_GT(Alpha(Shown()->tapToContinueText), 0.3f);
+        Controller().Close();
+        StepFrames(60, 0.05);
+    }
+}
+
+// Counts from 5: m = (n - 1) mod 4 sets the row at once to -56 x (4 - m); a count with m = 0 keeps
+// the row and slides it to -224 once the mark has ended.
+TEST_F(StreakTimelineTest, LongStreaksOffsetTheRowAtOnceOrSlideItAfterTheMark) {
+    const struct {
+        int count;
+        float atOnce;
+    } cases[] = {{6, -168}, {7, -112}, {8, -56}, {5, 0}, {9, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        ReachAfterALevel(c.count);
+        StartOpen();
+        ASSERT_NE(Shown(), nullptr);
+        Platform::Engine::RectTransform* row = Shown()->progressView->IndicatorParentRectTransform();
+        const float start = row->AnchoredPosition().x;
+        if (c.atOnce != 0) {
+            EXPECT_FLOAT_EQ(start, c.atOnce);
+        }
+        StepTo(2.5);
+        EXPECT_FLOAT_EQ(row->AnchoredPosition().x, start) << "nothing before the mark ends";
+        StepTo(3.4);
+        EXPECT_FLOAT_EQ(row->LocalPosition().x, c.atOnce != 0 ? start : -224.0f);
+        Controller().Close();
+        StepFrames(60, 0.05);
+    }
+}
+
+// The save offer after a level: the count still rolls, the third day pulses to 1.2 and back between
+// 1.35 and 2.2 s, the two buttons arrive from 1.75 and 2.0 s, and there is no tap-to-continue line.
+// Starting over: the flame shuts and the count rolls down to "1" after a level.
+TEST_F(StreakTimelineTest, TheSaveOfferPulsesTheThirdDayAndBringsItsButtonsIn) {
+    Scene(false);
+    LoseByOneDay(5);
+    Coins(500);
+    Current().SendEvent(LastWordFoundEvent{}, nullptr);
+    StartOpen();
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_FLOAT_EQ(Alpha(Shown()->reviveWithCoinsButton->buttonText), 0);
+    StepTo(1.7);
+    EXPECT_NEAR(Day(2).ParentRectTransform->LocalScale().x, 1.2f, 0.01f);
+    StepTo(1.8);
+    EXPECT_GT(Alpha(Shown()->reviveWithCoinsButton->buttonText), 0);
+    EXPECT_FLOAT_EQ(Alpha(Shown()->startOverButton->buttonText), 0);
+    StepTo(2.05);
+    EXPECT_GT(Alpha(Shown()->startOverButton->buttonText), 0);
+    StepTo(2.3);
+    EXPECT_NEAR(Day(2).ParentRectTransform->LocalScale().x, 1, 0.01f);
+    StepTo(4);
+    EXPECT_FALSE(Shown()->tapToContinueText->GetGameObject().ActiveSelf() && Alpha(Shown()->tapToContinueText) > 0);
+    EXPECT_FALSE(Shown()->flameAnimator->Played().empty());
+
+    Controller().OnStartOverClicked();
+    StepTo(4.5);
+    EXPECT_EQ(Shown()->previousStreakText->GetText(), "1");
+    EXPECT_EQ(Shown()->flameAnimator->CurrentState() == "FlameShut" || Shown()->flameAnimator->CurrentState() == "ShutIdle", true);
+    StepTo(5.2);
+    EXPECT_FLOAT_EQ(Shown()->reviveSection->Alpha(), 0);
+    EXPECT_TRUE(Shown()->FullScreenCloseInteractable());
+}
+
+// Saving from the menu with a count of 2 restores the second day (index 1); the menu opening plays
+// the shut flame while the save is offered.
+TEST_F(StreakTimelineTest, SavingInTheMenuRestoresTheDayTheCountChooses) {
+    Scene(true);
+    LoseByOneDay(1);
+    Coins(500);
+    StartOpen();
+    ASSERT_NE(Shown(), nullptr);
+    StepTo(0.1);
+    EXPECT_EQ(Shown()->flameAnimator->CurrentState(), "ShutIdle");
+    StepTo(1.5);
+    const int count = std::stoi(Shown()->streakText->GetText());
+    Controller().OnReviveWithCoinsClicked();
+    StepTo(2.5);
+    const std::size_t restored = count == 2 ? 1 : 2;
+    EXPECT_NEAR(Alpha(Day(restored).CheckImage), 1, 1e-3f) << "count " << count;
+    EXPECT_TRUE(Day(restored).CheckImage->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Shown()->flameAnimator->Played().back() == "FlameOpening" || Shown()->flameAnimator->Played().back() == "FlameIdle", true);
 }
 
 }  // namespace
