@@ -13,6 +13,7 @@
 #include "bench/SmokeRun.h"
 #include "framework/context/ContextRegistration.h"
 #include "framework/pools/PoolRegistration.h"
+#include "game/animations/AudioVisualizer.h"
 #include "game/haptics/VibrationManager.h"
 #include "game/presentation/AudioSourcePool.h"
 #include "game/presentation/PersistentAmbientAudioSourcePool.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SdlMixerAudioBackend.h"
+#include "platform/engine/ui/RectTransform.h"
 
 // The sound and haptics costs. BM_OneShotToChannel: a word-found effect from the sound manager's
 // call to its voice on a channel of SDL2_mixer (SDL's dummy driver: no sound card), the clip decoded
@@ -29,7 +31,9 @@
 // work for one block of 1024 stereo frames with 8 voices sounding (SDL's disk driver writing to
 // /dev/null without waiting, so the audio thread mixes as fast as it can; the time per block is the
 // wall time over the blocks mixed). BM_HapticQueueMerge: three LightImpact requests merged into
-// the queued vibration.
+// the queued vibration. BM_SpectrumAndBars: one frame of the music row's bars: the 512-bin spectrum
+// of a playing track (Blackman-Harris window, from the recording back end's samples), its three bands
+// and the bars' smoothing.
 namespace {
 
 using Platform::Engine::AudioEngine;
@@ -118,5 +122,27 @@ void BM_HapticQueueMerge(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HapticQueueMerge);
+
+void BM_SpectrumAndBars(benchmark::State& state) {
+    GameBench bench([](Lanmere::Tandrel::Context&) {}, [](Lanmere::Tandrel::Context&) {});
+    auto& source = Platform::Engine::GameObject::Create("Music").AddComponent<Platform::Engine::AudioSource>();
+    std::vector<std::int16_t> samples(48000);
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::int16_t>((i * 7919) % 20000 - 10000);
+    source.SetClip(Platform::Engine::AudioClip::FromSamples("Noise", 48000, samples));
+    source.SetLoop(true);
+    source.Play();
+    bench.App().Step(0.1);
+    Platform::Engine::GameObject& object = Platform::Engine::GameObject::Create("Bars");
+    auto& visualizer = object.AddComponent<Game::AudioVisualizer>();
+    for (int i = 0; i < 3; ++i) {
+        visualizer.bars.push_back(&Platform::Engine::GameObject::Create("Bar").AddComponent<Platform::Engine::RectTransform>());
+    }
+    visualizer.SetAudioSource(&source);
+    for (auto _ : state) {
+        visualizer.Step(1.0f / 60.0f);
+        benchmark::DoNotOptimize(visualizer.currentHeights.data());
+    }
+}
+BENCHMARK(BM_SpectrumAndBars);
 
 }  // namespace
