@@ -25,6 +25,7 @@
 #include "game/quest/DailyQuestPopupBackgroundView.h"
 #include "game/quest/DailyQuestPopupView.h"
 #include "game/quest/DailyQuestPopupViewController.h"
+#include "game/quest/DailyQuestPopupViewProgressionAnimationController.h"
 #include "game/quest/DailyQuestProgressView.h"
 #include "game/quest/DailyQuestService.h"
 #include "game/quest/FishConfig.h"
@@ -995,6 +996,32 @@ TEST_F(DailyQuestPopupTest, TheKoiClaimsViewStepsCloseTheBubbleCountTheKoiAndRef
     for (DailyQuestProgressView* row : view->dailyQuestProgressViewArray) EXPECT_TRUE(row->allCompletedBackground->GetGameObject().ActiveSelf());
     view->SetDefaultBackgrounds(false);
     for (DailyQuestProgressView* row : view->dailyQuestProgressViewArray) EXPECT_FALSE(row->allCompletedBackground->GetGameObject().ActiveSelf());
+}
+
+// A row completed since the last visit: as the popup opens its koi tokens leave the row for the
+// popup and fly into the koi bar, and the row moves on only after they landed.
+TEST_F(DailyQuestPopupTest, ARowCompletedSinceTheLastVisitFliesItsTokensIntoTheKoiBarBeforeItMovesOn) {
+    CollectKoi();
+    Quests().QuestData()->Progress->LevelCount = 2;   // the first row's two levels
+    OpenFromTheMenu();
+    DailyQuestPopupView* view = nullptr;
+    KoiRewardHolderView* token = nullptr;
+    bool flew = false;
+    for (int frame = 0; frame < 6 * 60 && !flew; ++frame) {
+        Step(1.0 / 60);
+        view = View();
+        if (view == nullptr) continue;
+        token = view->dailyQuestProgressViewArray[0]->GetRewardHolderForToken();
+        flew = token != nullptr && token->GetRewardImage()->GetGameObject().Parent() == &view->GetGameObject();
+    }
+    ASSERT_TRUE(flew) << "the first row's token left it for the popup";
+    const std::string before = view->dailyQuestProgressViewArray[0]->descriptionText->GetText();
+    StepFor(DailyQuestPopupViewProgressionAnimationController::FLIGHT_START + 0.35);
+    Tests::Picture::Render("quest-token-flight-in-popup-390x844");
+    EXPECT_EQ(view->dailyQuestProgressViewArray[0]->descriptionText->GetText(), before) << "the row waits for its tokens";
+    StepFor(4);
+    EXPECT_NE(view->dailyQuestProgressViewArray[0]->descriptionText->GetText(), before) << "then moves on to its next quest";
+    EXPECT_EQ(token->GetRewardImage()->GetGameObject().Parent(), &token->GetGameObject()) << "its next quest put the token back";
 }
 
 // Finding the koi for a fish: the koi of that fish whatever the selection holds; a fish new to the
