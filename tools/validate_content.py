@@ -54,7 +54,7 @@ def validate_levels(reader, lexicon, stats):
             continue
         stats[level_id] = checks.level_summary(asset["level"])
         if level_id == catalogue.TUTORIAL_LEVEL:
-            faults += _tutorial_faults(asset["level"])
+            faults += _tutorial_faults(asset["level"], lexicon)
     faults += checks.check_catalogue(stats, lexicon)
     return faults
 
@@ -63,7 +63,7 @@ def validate_levels(reader, lexicon, stats):
 TUTORIAL_GRID = 5
 
 
-def _tutorial_faults(level):
+def _tutorial_faults(level, lexicon):
     horizontal = [w for w in level["Words"] if (w["O"] & ~2) == 0]
     vertical = [w for w in level["Words"] if (w["O"] & ~2) == 1]
     faults = []
@@ -73,6 +73,12 @@ def _tutorial_faults(level):
         faults.append(("tutorial", "level 0: the swipe tutorial needs a vertical word"))
     if level["W"] > TUTORIAL_GRID or level["H"] > TUTORIAL_GRID:
         faults.append(("tutorial", f"level 0: its grid must fit in {TUTORIAL_GRID} x {TUTORIAL_GRID}"))
+    # The tutorial accepts extra words before its two words: every other word its letters spell.
+    board = {w["V"] for w in level["Words"]}
+    listed = {w for w in level["O"].split(",") if w}
+    spelled = {w for w in lexicon.extra_words_from(level["L"]) if w not in board}
+    if spelled - listed:
+        faults.append(("tutorial", "level 0: it must accept every other word its letters spell: " + ",".join(sorted(spelled - listed))))
     return faults
 
 

@@ -106,5 +106,22 @@ class SetAssets(unittest.TestCase):
                 self.assertEqual(self.check(asset), expected)
 
 
+class TutorialLevel(unittest.TestCase):
+    """The tutorial level's own rules: its first word across, a word down, a small grid, and every
+    other word its letters spell accepted as an extra word."""
+    LEVEL = {"L": "ETA", "W": 3, "H": 3, "O": "ETA",
+             "Words": [{"V": "EAT", "A": "", "O": 0, "C": 0}, {"V": "ATE", "A": "", "O": 1, "C": 100},
+                       {"V": "TEA", "A": "", "O": 0, "C": 2}]}
+
+    def test_each_broken_tutorial_level_raises_its_fault(self):
+        import validate_content
+        self.assertEqual(validate_content._tutorial_faults(self.LEVEL, LEXICON), [])
+        for name, change in (("an accepted word left out", {"O": ""}), ("a grid too wide", {"W": 6}),
+                             ("no word down", {"Words": [self.LEVEL["Words"][0], self.LEVEL["Words"][2]]})):
+            with self.subTest(name):
+                level = dict(self.LEVEL, **change)
+                self.assertEqual(codes(validate_content._tutorial_faults(level, LEXICON)), ["tutorial"])
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=1)
