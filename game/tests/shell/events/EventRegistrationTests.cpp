@@ -208,5 +208,21 @@ TEST(EventRegistration, OrdersRunFirstAndLastAndSendsDuringDeliveryWait) {
     Lanmere::Tandrel::EventBus::ResetSending();
 }
 
+// The tutorial level installs its records in the order its scene sets them up: the level's and the
+// wheel's first, the intro's and the end screen's later.
+TEST(EventRegistration, TheTutorialLevelInstallsItsRecordsInItsSetUpOrder) {
+    std::vector<std::string> names;
+    for (const auto* type : EventRegistration::Types(EventScope::TutorialLevel)) names.push_back(type->Name());
+    const std::vector<std::string> expected{
+        "BoardCreatedEvent", "LevelBeginEvent", "WordFoundEvent", "InvalidInputEvent", "WordNotFoundEvent",
+        "SameWordFoundEvent", "SwipeTutorialEvent", "FadeUIEvent", "SaveGameEvent", "LetterTouchEvent",
+        "LetterUntouchEvent", "ExtraWordFoundAgainEvent", "ExtraWordFoundAnimationEvent", "HintButtonPressedEvent",
+        "MultipleHintButtonPressedEvent", "WheelCreatedEvent", "ShuffleUsedEvent", "HintUsedEvent", "MultipleHintUsedEvent",
+        "TutorialIntroAnimationFinishedEvent", "EarlyTutorialIntroAnimationFinishedEvent", "EndgameOrbAnimationEvent",
+        "EndgamePlayButtonPressedEvent", "EndgameProgressAnimationEndEvent", "PortalCompletedAnimationSkippedEvent",
+        "SetGameButtonStatusEvent", "ExtraWordPopupOpenEvent", "DailyGiftButtonPressedEvent"};
+    EXPECT_EQ(names, expected);
+}
+
 }  // namespace
 }  // namespace Game
