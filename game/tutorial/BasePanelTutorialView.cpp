@@ -1,5 +1,10 @@
 #include "game/tutorial/BasePanelTutorialView.h"
 
+#include <memory>
+
+#include "game/presentation/AnimationConfig.h"
+#include "game/presentation/TextAnimation.h"
+
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"
@@ -61,6 +66,19 @@ void BasePanelTutorialView::RemapReferences(const Platform::Engine::CloneMap& ma
     map.Remap(buttonText);
     map.Remap(arrowView);
     map.Remap(panelImage);
+}
+
+void BasePanelTutorialView::RevealPanelText(TextAnimation* textAnimation, const TutorialPlacementData& placementData,
+                                            MonoActionService* hub, float fadeOutDuration) {
+    if (panelRectTransform != nullptr) panelRectTransform->GetGameObject().SetActive(true);
+    SetTutorialPlacement(placementData);
+    if (textAnimation == nullptr || hub == nullptr || tutorialText == nullptr) return;
+    auto textModel = std::make_shared<TextAnimationModel>();
+    textModel->textComponent = tutorialText;
+    if (animationConfig != nullptr) textModel->textAnimationPreset = animationConfig->defaultTextFadeInAnimationPreset;
+    textModel->monoActionService = hub;
+    textModel->fadeOutDuration = fadeOutDuration;
+    textAnimation->AnimateText(textModel);
 }
 
 }  // namespace Game

@@ -13,6 +13,9 @@ class Text;
 
 namespace Game {
 
+class MonoActionService;
+class TextAnimation;
+
 // The base of the tutorial views that explain one button in a text panel, optionally with a
 // pointer arrow and a button. The panel fits its text more tightly than the base's (text height +
 // 20, the text 20 below the panel's top); a button adds its height and margins; the arrow's height
@@ -45,6 +48,11 @@ public:
 
 protected:
     BasePanelTutorialView() = default;
+    // Shows the panel in its place and reveals its text character by character with the default
+    // text fade-in on the frame hub (the text's later fade-out lasting fadeOutDuration); without an
+    // animation or a hub the panel only shows.
+    void RevealPanelText(TextAnimation* textAnimation, const TutorialPlacementData& placementData, MonoActionService* hub,
+                         float fadeOutDuration);
     BasePanelTutorialView(const BasePanelTutorialView& other) = default;
 
     bool _arrowEnabled = false;

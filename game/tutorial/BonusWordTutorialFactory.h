@@ -10,15 +10,13 @@ namespace Game {
 // Makes the bonus-word tutorial's view from its template under the given parent, and destroys a
 // view's object when it is given back.
 class BonusWordTutorialFactory final : public Lanmere::Tandrel::Factory::ObjectFactory<BonusWordTutorialView>,
-                                       public Lanmere::Tandrel::View::IViewSource<IBonusWordTutorialView> {
+                                       public Lanmere::Tandrel::View::IViewSource<BonusWordTutorialView> {
 public:
     BonusWordTutorialView* Spawn(Platform::Engine::GameObject* parent) override {
         return Lanmere::Tandrel::Factory::ObjectFactory<BonusWordTutorialView>::Spawn(parent);
     }
-    void Despawn(IBonusWordTutorialView* view) override {
-        if (auto* own = dynamic_cast<BonusWordTutorialView*>(view)) {
-            Platform::Engine::GameObject::Destroy(own->GetGameObject());
-        }
+    void Despawn(BonusWordTutorialView* view) override {
+        if (view != nullptr) Platform::Engine::GameObject::Destroy(view->GetGameObject());
     }
 };
 

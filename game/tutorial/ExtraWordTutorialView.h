@@ -1,12 +1,12 @@
-// Stand-in: shows the extra-word tutorial's overlay, its hand and texts (comes with the tutorials)
 #pragma once
 
 #include "platform/engine/Cloneable.h"
 
 namespace Game {
 
-// Stand-in of the view of the extra-word tutorial: the template's component that the factory copies; its parts and
-// animations come with the tutorials.
+// The extra-word tutorial's view type: the game scene registers a factory for it from its template,
+// but the tutorial explains the extra-words button with a popover and never opens this view, so it
+// has no parts.
 class ExtraWordTutorialView final : public Platform::Engine::Cloneable<ExtraWordTutorialView> {};
 
 }  // namespace Game

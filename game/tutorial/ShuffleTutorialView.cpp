@@ -9,16 +9,12 @@
 #include "game/presentation/TextAnimation.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/shell/MonoActionService.h"
-#include "game/shell/localization/LocalizedText.h"
 #include "game/shell/localization/SoviLocalization.h"
+#include "game/tutorial/PanelTutorialTemplate.h"
 #include "game/tutorial/ShuffleTutorialController.h"
 #include "game/tutorial/TutorialAnimation.h"
-#include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MemoTemplate.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/Texture2D.h"
-#include "platform/engine/ui/DrawnShape.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -31,36 +27,10 @@ using Platform::Engine::RectTransform;
 
 namespace {
 
-constexpr Platform::Engine::Color SHUFFLE_PANEL_COLOR{0.10f, 0.12f, 0.22f, 0.9f};
-constexpr float SHUFFLE_PANEL_WIDTH = 320;
-constexpr float SHUFFLE_TEXT_WIDTH = 280;
-
 ShuffleTutorialView& MakeShuffleTutorialTemplate() {
-    using namespace TemplateLayout;
-    GameObject& root = GameObject::CreateTemplate("ShuffleTutorial");
-    auto& self = Stretch(root.AddComponent<RectTransform>());
-    RectTransform& panel = Centred(root, "Panel", {0, 0}, {SHUFFLE_PANEL_WIDTH, 80});
-    auto& panelImage = panel.GetGameObject().AddComponent<Image>();
-    panelImage.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::RoundedRectangle(96, 96, 28),
-                                                          Platform::Engine::Vector4{32, 32, 32, 32}));
-    panelImage.SetColor(SHUFFLE_PANEL_COLOR);
-    panelImage.SetRaycastTarget(false);
-    Platform::Engine::DrawnShape::Mark(panelImage);
-    Platform::Engine::Text& text = CentredText(panel.GetGameObject(), "Text", {0, 0}, {SHUFFLE_TEXT_WIDTH, 40}, 22);
-    RectTransform* textRect = text.GetGameObject().GetRectTransform();
-    textRect->SetAnchors({0.5f, 1}, {0.5f, 1});
-    textRect->SetPivot({0.5f, 1});
-    text.SetVerticalOverflow(Platform::Engine::VerticalWrapMode::Overflow);
-    text.GetGameObject().AddComponent<LocalizedText>(ShuffleTutorialController::TEXT_KEY, &text);
-
-    auto& view = root.AddComponent<ShuffleTutorialView>();
-    view.selfRectTransform = &self;
-    view.panel = &panel;
-    view.animatedBgRect = &panel;
-    view.panelRectTransform = &panel;
-    view.panelImage = &panelImage;
-    view.tutorialTextRectTransform = textRect;
-    view.tutorialText = &text;
+    const auto parts = PanelTutorialTemplate::Make("ShuffleTutorial", ShuffleTutorialController::TEXT_KEY, 320, 280);
+    auto& view = parts.root->AddComponent<ShuffleTutorialView>();
+    PanelTutorialTemplate::Attach(view, parts);
     return view;
 }
 
@@ -106,20 +76,14 @@ void ShuffleTutorialView::AnimateOpening() {
     });
     _animation = std::make_shared<ShuffleTutorialAnimation>();
     _sequence = _animation->AnimateShuffleTutorial(model);
-    // The animation's steps run on it: it lives as long as its sequence does.
+    // The animation's steps run on it: it lives as long as its sequence does. The steps touch the
+    // button and the view: the sequence ends when the view goes (with its scene).
     _sequence.AppendCallback([animation = _animation] {});
+    _sequence.SetLink([self] { return static_cast<bool>(self); });
 }
 
 void ShuffleTutorialView::AnimateTextIn() {
-    if (panelRectTransform != nullptr) panelRectTransform->GetGameObject().SetActive(true);
-    SetTutorialPlacement(_tutorialPlacementData);
-    if (_textAnimation == nullptr || _monoActionService == nullptr || tutorialText == nullptr) return;
-    auto textModel = std::make_shared<TextAnimationModel>();
-    textModel->textComponent = tutorialText;
-    if (animationConfig != nullptr) textModel->textAnimationPreset = animationConfig->defaultTextFadeInAnimationPreset;
-    textModel->monoActionService = _monoActionService;
-    textModel->fadeOutDuration = TEXT_FADE_OUT_DURATION;
-    _textAnimation->AnimateText(textModel);
+    RevealPanelText(_textAnimation.get(), _tutorialPlacementData, _monoActionService, TEXT_FADE_OUT_DURATION);
 }
 
 void ShuffleTutorialView::AnimateClosing() {

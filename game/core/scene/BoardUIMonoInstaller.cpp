@@ -54,7 +54,7 @@ void BoardUIMonoInstaller::Install(Lanmere::Tandrel::Context& context) {
     context.Register<BoardContextVFXService>().FromNew().NonLazy();
     if (!TutorialInfo::GetTutorialDone(BonusWordTutorialItem{})) {
         context.RegisterFactory<BonusWordTutorialView, BonusWordTutorialFactory>(bonusWordTutorialView)
-            .template To<Lanmere::Tandrel::View::IViewSource<IBonusWordTutorialView>>();
+            .template To<Lanmere::Tandrel::View::IViewSource<BonusWordTutorialView>>();
         context.Register<BonusWordTutorialController>().FromNew().NonLazy();
         context.Register<BonusWordTutorialViewController>().FromNew();
     }

@@ -215,7 +215,7 @@ Context& MakeWideButtonContextTemplate() {
     rewarded.frontImageRT = rewarded.frontIconImage->GetGameObject().GetComponent<RectTransform>();
     installer.inGameRewardedButtonView = &rewarded;
 
-    installer.hintTutorialTemplate = &EmptyTemplate<HintTutorialView>("HintTutorial");
+    installer.hintTutorialTemplate = &HintTutorialView::Template();
     installer.multipleHintTutorialTemplate = &EmptyTemplate<MultipleHintTutorialView>("MultipleHintTutorial");
 
     auto& context = root.AddComponent<Context>("GameplayButtonsWide");

@@ -21,6 +21,7 @@
 #include "game/core/scene/TEST.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"
 #include "game/shell/sorting/SortingLayerType.h"
+#include "game/tutorial/BonusWordTutorialView.h"
 #include "game/ui/layout/SafeAreaRect.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/GameObject.h"
@@ -79,6 +80,7 @@ Context& MakeBoardContext() {
     BoardTemplates::AddTileRewardedButton(view, board, &GameObject::CreateTemplate);
     auto& installer = root.AddComponent<BoardUIMonoInstaller>();
     installer.boardView = &view;
+    installer.bonusWordTutorialView = &BonusWordTutorialView::Template();
     auto& context = root.AddComponent<Context>("BoardContext");
     context.MonoInstallers().push_back(&installer);
     return context;

@@ -32,7 +32,10 @@
 #include "game/seasonal/KintsugiPopupView.h"
 #include "game/seasonal/KintsugiPopupViewController.h"
 #include "game/shell/events/CompleteLevelEvent.h"
+#include "game/tutorial/HintTutorialController.h"
 #include "game/tutorial/ShuffleTutorialController.h"
+#include "game/ui/buttons/BaseHintButtonView.h"
+#include "game/ui/buttons/HintButtonController.h"
 #include "game/ui/buttons/PlayButtonView.h"
 #include "game/ui/buttons/ShuffleButtonView.h"
 #include "platform/engine/ui/Canvas.h"
@@ -126,7 +129,23 @@ const std::vector<CompleteLevelEvent>& PlayFixture::CompletedLevels() {
 
 bool PlayFixture::MoveOn(std::string& where) {
     return TapClaim(where) || TapStreak(where) || TapEndScreen(where) || TapArena(where) || TapBotanic(where) ||
-           TapKintsugi(where) || TapShuffleTutorial(where) || TapMenu(where);
+           TapKintsugi(where) || TapShuffleTutorial(where) || TapHintTutorial(where) || TapMenu(where);
+}
+
+bool PlayFixture::TapHintTutorial(std::string& where) {
+    Context* ui = GameUI();
+    if (ui == nullptr) return false;
+    for (Context* child : ui->ChildContexts()) {
+        auto* tutorial = child->Resolve<HintTutorialController>(nullptr, Lanmere::Tandrel::ServiceType::DEFAULT_ID, false);
+        if (tutorial == nullptr || !tutorial->IsActive()) continue;
+        where += ", the hint tutorial";
+        auto* button = child->Resolve<HintButtonController>(nullptr, Lanmere::Tandrel::ServiceType::DEFAULT_ID, false);
+        BaseHintButtonView* view = tutorial->View();
+        // The button takes the tap once the orb has brought it in.
+        if (view == nullptr || button == nullptr || !button->IsInteractable() || !view->GetGameObject().ActiveInHierarchy()) return false;
+        return Tap(view->button, view->SelfRectTransform());
+    }
+    return false;
 }
 
 bool PlayFixture::TapShuffleTutorial(std::string& where) {

@@ -96,6 +96,8 @@ private:
     bool TapKintsugi(std::string& where);
     // The shuffle tutorial's fade holds the wheel until the player uses the lifted shuffle button.
     bool TapShuffleTutorial(std::string& where);
+    // The hint tutorial's fade holds the wheel until the player presses the hint button it brought in.
+    bool TapHintTutorial(std::string& where);
     bool TapMenu(std::string& where);
     // A press and a release at the middle of the button's rectangle (or of `at`, a part of it), when
     // it takes a tap now.

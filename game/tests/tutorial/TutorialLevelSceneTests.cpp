@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "framework/context/Context.h"
+#include "game/core/endgame/EndGameView.h"
+#include "game/core/endgame/EndGameViewController.h"
 #include "game/core/levels/Level.h"
 #include "game/core/logic/BaseGameLogicController.h"
 #include "game/core/save/LevelInGameSaveDataController.h"
@@ -27,6 +29,7 @@
 #include "game/shell/events/WheelCreatedEvent.h"
 #include "game/shell/events/WordFoundEvent.h"
 #include "game/shell/remote/RemoteConfigController.h"
+#include "game/shell/scenes/SceneController.h"
 #include "game/shell/settings/GameInfo.h"
 #include "game/shell/events/TutorialIntroAnimationFinishedEvent.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
@@ -39,6 +42,7 @@
 #include "game/tutorial/SwipeTutorialViewController.h"
 #include "game/tutorial/TutorialLevelIntroController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -419,6 +423,43 @@ TEST_F(TutorialLevelSceneTest, TheIntroLineThePanelAndTheHandAreDrawn) {
     StepUntil([&] { return App().Time() >= handStart + 3.5; });
     auto resting = Picture::Render("tutorial_swipe_rest");
     EXPECT_FALSE(Picture::Near(Picture::Pixel(*resting, palm()), handColour, 40)) << "the hand rests unseen";
+}
+
+// The whole first start: the loader opens the tutorial level, the intro is skipped, the two
+// tutorial words and the last one are spelled through the wheel, and the end screen names the first
+// puzzle solved with its journey button; its tap leads into the game at level 1.
+TEST_F(TutorialLevelSceneTest, AFirstStartRunsFromTheLoaderThroughTheLevelToItsEndScreenAndOn) {
+    Level* level = SkipIntro();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(App().Scenes().ActiveSceneName(), "TutorialLevel");
+    EXPECT_TRUE(SceneController::IsTutorialLevelScene());
+    EXPECT_EQ(Resolve<AnalyticsEventDispatcher>().tutorialLevelStarts, 1) << "the level's start is counted";
+    Spell("EAT");
+    Spell("ATE");
+    Spell("TEA");
+    EndGameView* screen = nullptr;
+    StepUntil([&] {
+        auto* controller = GameUI() != nullptr ? GameUI()->Resolve<EndGameViewController>(nullptr, Lanmere::Tandrel::ServiceType::DEFAULT_ID, false)
+                                               : nullptr;
+        screen = controller != nullptr ? controller->view() : nullptr;
+        return screen != nullptr && screen->GetGameObject().ActiveInHierarchy();
+    }, 600);
+    ASSERT_NE(screen, nullptr) << "the end screen opens";
+    StepFrames(120);
+    EXPECT_EQ(screen->titleText->GetText(), "Your first puzzle is solved!");
+    bool journey = false;
+    for (auto* text : screen->GetGameObject().GetComponentsInChildren<Platform::Engine::Text>(true)) {
+        journey = journey || text->GetText() == "Start your journey";
+    }
+    EXPECT_TRUE(journey) << "the button starts the journey";
+    for (int i = 0; i < 2400 && App().Scenes().ActiveSceneName() == "TutorialLevel"; ++i) {
+        std::string where;
+        if (!MoveOn(where)) Step();
+    }
+    const std::string next = App().Scenes().ActiveSceneName();
+    EXPECT_TRUE(next == "Game" || next == "Menu") << next;
+    EXPECT_FALSE(SceneController::IsTutorialLevelScene());
+    EXPECT_EQ(Resolve<PlayerInventory>().Get<LevelNumberItem>(), 1);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/tests/support/BoardFixture.h"
 #include "game/tutorial/BonusWordTutorialController.h"
-#include "game/tutorial/IBonusWordTutorialView.h"
+#include "game/tutorial/BonusWordTutorialView.h"
 #include "game/tutorial/TutorialLevelBoardController.h"
 #include "game/tutorial/TutorialLevelBoardCreator.h"
 #include "game/ui/buttons/IconButtonView.h"
@@ -101,12 +101,12 @@ TEST_F(BoardUIMonoInstallerTest, TheTutorialLevelSceneHasItsOwnPairAndNoRewarded
 TEST_F(BoardUIMonoInstallerTest, TheBonusWordTutorialIsInstalledOnlyWhileNotDone) {
     MakeBoardContext();
     EXPECT_TRUE(Has<BonusWordTutorialController>());
-    EXPECT_TRUE(Has<Lanmere::Tandrel::View::IViewSource<IBonusWordTutorialView>>());
+    EXPECT_TRUE(Has<Lanmere::Tandrel::View::IViewSource<BonusWordTutorialView>>());
     Resolve<PlayerInventory>().Add<BonusWordTutorialItem>(1, "test");
     Current().Destroy();
     MakeBoardContext();
     EXPECT_FALSE(Has<BonusWordTutorialController>());
-    EXPECT_FALSE(Has<Lanmere::Tandrel::View::IViewSource<IBonusWordTutorialView>>());
+    EXPECT_FALSE(Has<Lanmere::Tandrel::View::IViewSource<BonusWordTutorialView>>());
 }
 
 TEST_F(BoardUIMonoInstallerTest, EachNewGameBuildsTheBoardOnce) {

@@ -13,6 +13,7 @@
 #include "game/core/scene/InGameRewardedButtonController.h"
 #include "game/core/sets/SetService.h"
 #include "game/daily/StreakService.h"
+#include "game/tutorial/HintTutorialController.h"
 #include "game/ui/buttons/CoinHolderView.h"
 #include "game/economy/CoinHolderViewController.h"
 #include "game/economy/ads/AdController.h"
@@ -205,17 +206,17 @@ TEST_F(LevelButtonsTest, BackFromADailyLevelLeavesTheDailyModeWhileItsPopupOpens
     StandInPopups::Open() = false;
 }
 
-// A player who never met the booster tutorials: each hint button shows from its unlock level on
-// (the hint at 2, the multiple hint at the remote unlock level), its tutorial then counted as done;
-// below it the button stays hidden.
-TEST_F(LevelButtonsTest, TheHintButtonsShowFromTheirUnlockLevels) {
+// A player who never met the booster tutorials: the hint button comes with its tutorial on level 2
+// (shown, its tutorial playing, not yet done) and stays hidden elsewhere until its tutorial plays;
+// the multiple-hint button shows from the remote unlock level on, its tutorial then counted as done.
+TEST_F(LevelButtonsTest, TheHintButtonsShowWithTheirTutorials) {
     Remote("multiple_hint_parameters", R"({"UnlockLevel":30,"Price":300,"TutorialHintCount":1})");
     struct Case {
         int level;
         bool hint;
         bool multiple;
     };
-    for (const Case& c : {Case{1, false, false}, Case{2, true, false}, Case{29, true, false}, Case{30, true, true}}) {
+    for (const Case& c : {Case{1, false, false}, Case{2, true, false}, Case{29, false, false}, Case{30, false, true}}) {
         SCOPED_TRACE(c.level);
         LoadLevel(c.level);
         StepFrames(100);
@@ -223,10 +224,10 @@ TEST_F(LevelButtonsTest, TheHintButtonsShowFromTheirUnlockLevels) {
         auto* multiple = Find<MultipleHintButtonController>(Wide());
         EXPECT_EQ(hint->GetView()->GetGameObject().ActiveInHierarchy(), c.hint);
         EXPECT_EQ(multiple->GetView()->GetGameObject().ActiveInHierarchy(), c.multiple);
-        if (c.hint) {
-            EXPECT_TRUE(hint->IsInteractable()) << "takes taps once the level began";
-        }
-        EXPECT_EQ(TutorialInfo::GetTutorialDone(HintTutorialItem{}), c.hint);
+        auto* tutorial = Find<HintTutorialController>(Wide());
+        ASSERT_NE(tutorial, nullptr);
+        EXPECT_EQ(tutorial->IsActive(), c.hint) << "the hint button shows with its tutorial";
+        EXPECT_FALSE(TutorialInfo::GetTutorialDone(HintTutorialItem{}));
         EXPECT_EQ(TutorialInfo::GetTutorialDone(MultipleHintTutorialItem{}), c.multiple);
         App().Scenes().LoadScene("Menu");
         Step();
