@@ -52,11 +52,11 @@ bool Animator::Play(std::string_view name) {
         LogConsole::Warning("Animator.Play: state \"" + std::string(name) + "\" could not be found");
         return false;
     }
-    Start(*state);
+    Enter(*state);
     return true;
 }
 
-void Animator::Start(const State& state) {
+void Animator::Enter(const State& state) {
     current_ = state.name;
     frame_ = 0;
     elapsed_ = 0;
@@ -88,7 +88,7 @@ void Animator::Update() {
         if (!state->next.empty()) {
             if (const State* next = Find(state->next)) {
                 const double over = elapsed_ - static_cast<double>(frames) / state->frameRate;
-                Start(*next);
+                Enter(*next);
                 elapsed_ = over;
                 return;
             }

@@ -55,7 +55,7 @@ public:
 
 private:
     const State* Find(std::string_view name) const;
-    void Start(const State& state);
+    void Enter(const State& state);
     void Show() const;
 
     std::vector<State> states_;
