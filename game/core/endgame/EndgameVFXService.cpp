@@ -18,6 +18,8 @@
 #include "game/shell/events/EndgameProgressAnimationEndEvent.h"
 #include "game/shell/events/PortalCompletedAnimationSkippedEvent.h"
 #include "game/ui/layout/StandardNarrowScreenScript.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Game {
 
@@ -98,7 +100,16 @@ void EndgameVFXService::OnEndgameOrbAnimation(const EndgameOrbAnimationEvent& ev
     if (SoundManager* sound = _soundManager) flightModel->orbMoveAndHitSound = [sound] { sound->PlayEndGameWinOrbsMoveHit(); };
     flightModel->hitVFXDelay = timing.hitVFXDelay;
     boardSequence.PrependInterval(timing.boardDelay);
-    boardSequence.OnComplete([flightModel] { ScoreOrbsEndgameAnimation().AnimateScoreOrbsEndgameAnimation(flightModel); });
+    // The orbs and the portal go with the end screen, which the player may leave before the board's
+    // part ends (its own waits run on the real clock): a gone orb flies no more, and without the
+    // portal nothing flies.
+    std::vector<Platform::Engine::ObjectRef<OrbVFXController>> orbRefs(orbs.begin(), orbs.end());
+    const Platform::Engine::ObjectRef<Platform::Engine::RectTransform> portal(flightModel->orbPortalTarget);
+    boardSequence.OnComplete([flightModel, orbRefs, portal] {
+        if (portal.IsAssigned() && portal == nullptr) return;
+        for (std::size_t i = 0; i < orbRefs.size(); ++i) flightModel->orbs[i] = orbRefs[i].Get();
+        ScoreOrbsEndgameAnimation().AnimateScoreOrbsEndgameAnimation(flightModel);
+    });
 }
 
 void EndgameVFXService::OnPlayButtonPressed(const EndgamePlayButtonPressedEvent& /*event*/) {

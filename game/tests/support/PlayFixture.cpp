@@ -226,7 +226,11 @@ bool PlayFixture::TapEndScreen(std::string& where) {
 
 bool PlayFixture::TapClaim(std::string& where) {
     Context* ui = GameUI();
-    if (ui == nullptr && App().Scenes().ActiveSceneName() == "Menu") ui = &SceneContextCreator::SceneContext();
+    // The menu's popups live in its UI context, the scene context's first child.
+    if (ui == nullptr && App().Scenes().ActiveSceneName() == "Menu") {
+        const auto& menus = SceneContextCreator::SceneContext().ChildContexts();
+        ui = menus.empty() ? &SceneContextCreator::SceneContext() : menus.front();
+    }
     ClaimPopupViewController* controller = ui != nullptr ? ui->Resolve<ClaimPopupViewController>(nullptr, Lanmere::Tandrel::ServiceType::DEFAULT_ID, false) : nullptr;
     auto* view = controller != nullptr ? dynamic_cast<ClaimPopupView*>(controller->view()) : nullptr;
     if (view == nullptr) return false;

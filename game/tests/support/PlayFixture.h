@@ -30,12 +30,12 @@ namespace Game::Tests {
 // clock, and a player: PlayLevels spells each level's board words on the wheel with one finger and
 // taps through whatever screen follows the level, as a player who wants the next level would: the
 // end-of-level screen's "Tap to skip" or, once they take touches, its play button or portal, and
-// the menu's play button; a claim popup (the chapter reward at a new set) is tapped away once it
-// takes the tap; in the arena, the entrance popup's play button and the end screen; in the menu, the
-// botanic popup's close button, or a hold of its tap button where it asks to water the plant, and the
-// kintsugi popup's close button, or its tap where it asks to set a piece; the shuffle tutorial's
-// shuffle button. Each tap goes through the input and the event system at the middle of
-// what it aims at.
+// the menu's play button; a claim popup (the chapter reward at a new set, the welcome-back reward in
+// the first menu of a new day) is tapped away once it takes the tap; in the arena, the entrance
+// popup's play button and the end screen; in the menu, the botanic popup's close button, or a hold
+// of its tap button where it asks to water the plant, and the kintsugi popup's close button, or its
+// tap where it asks to set a piece; the shuffle tutorial's shuffle button. Each tap goes through the
+// input and the event system at the middle of what it aims at.
 class PlayFixture : public GameFixture {
 protected:
     // What PlayLevels did.

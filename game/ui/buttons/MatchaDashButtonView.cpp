@@ -41,6 +41,8 @@ MatchaDashButtonView::MatchaDashButtonView(const MatchaDashButtonView& other)
       haloVFX(other.haloVFX),
       starsVFX(other.starsVFX) {}
 
+MatchaDashButtonView::~MatchaDashButtonView() { _progressSequence.Kill(); }
+
 void MatchaDashButtonView::InitializeButton(const BaseButtonModel& model) {
     const auto* dash = dynamic_cast<const MatchaDashButtonModel*>(&model);
     if (dash == nullptr) return;
@@ -90,7 +92,8 @@ void MatchaDashButtonView::AnimateProgress(std::int32_t showedProgress, std::int
     holder.iconImage = frontIconImage;
     holder.isCheckmarkEnabled = false;
     holder.checkmarkCanvasGroup = checkmarkCanvasGroup;
-    MatchaDashHolderAnimation::AnimateMatchaDashProgress(holder);
+    _progressSequence.Kill();
+    _progressSequence = MatchaDashHolderAnimation::AnimateMatchaDashProgress(holder);
     MatchaDashHolderAnimation::AnimateProgressCount({std::to_string(showedProgress), std::to_string(currentProgress),
                                                      std::to_string(maxProgress), checkmarkCircleImage, stageText});
     if (_model) _model->ShowedProgress = currentProgress;

@@ -7,6 +7,7 @@
 #include "game/ui/buttons/EventButtonModels.h"
 #include "game/ui/buttons/IBadgeButton.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/tween/Sequence.h"
 
 namespace Platform::Engine {
 class CanvasGroup;
@@ -18,7 +19,8 @@ namespace Game {
 // The dash event's menu button: a ring of the progress to the end and a holder that counts it
 // ("5/20") or, at the end, shows its check group without animating. From a MatchaDashButtonModel
 // only. AnimateProgress fills the ring from showed / max to current / max with the counter rolled
-// along, only when there is progress to show; a maximum of 0 or less fills nothing.
+// along, only when there is progress to show; a maximum of 0 or less fills nothing. A fill that has not
+// ended when the button goes (the menu unloads) ends with it, without its completion.
 class MatchaDashButtonView final : public Platform::Engine::Cloneable<MatchaDashButtonView, BaseDoubleIconButtonView>,
                                    public IBadgeButton {
 public:
@@ -53,9 +55,12 @@ public:
 
     MatchaDashButtonView() = default;
     MatchaDashButtonView(const MatchaDashButtonView& other);
+    ~MatchaDashButtonView() override;
 
 private:
     std::optional<MatchaDashButtonModel> _model;
+    // The ring's fill, which calls back whoever asked for it: it goes with the button.
+    Platform::Tween::Sequence _progressSequence;
     const VFXConfig* _vfxConfig = nullptr;
 };
 

@@ -27,6 +27,7 @@
 #include "game/presentation/BackgroundTemplates.h"
 #include "game/presentation/BackgroundViewHandler.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/presentation/OrbVFXController.h"
 #include "game/tests/support/PlayedFeedback.h"
 #include "game/tests/support/RecordedAnalytics.h"
 #include "game/tests/support/RecordingHapticProvider.h"
@@ -34,6 +35,7 @@
 #include "game/presentation/VFXConfig.h"
 #include "game/presentation/VFXController.h"
 #include "game/shell/events/CompleteLevelEvent.h"
+#include "game/shell/events/EndgameOrbAnimationEvent.h"
 #include "game/shell/events/EndgamePlayButtonPressedEvent.h"
 #include "game/shell/events/EndgameProgressAnimationEndEvent.h"
 #include "game/shell/events/EventRegistration.h"
@@ -106,7 +108,7 @@ protected:
             context.Register<ColorProvider>().FromNew();
             context.Register<SoundManager>().FromNew();
             context.Register<Tests::RecordingHapticProvider>().FromNew().To<BasePlatformHapticProvider>();
-            context.Register<VFXConfig>().FromNew();
+            context.Register<VFXConfig>().FromInstance(&effects);
         });
         App().Scenes().Register("Game", [] {});
         App().Scenes().Register("Menu", [] {});
@@ -188,6 +190,7 @@ protected:
 
     std::vector<std::string> loads;
     Tests::Finger finger{[this] { Step(0.01); }};
+    VFXConfig effects;   // none by default; a test may load the packaged ones before Open
 
     BackgroundViewHandler* handler_ = nullptr;
 
@@ -634,6 +637,28 @@ TEST_P(EndgamePortalCompletionTest, HappensOnceAndPlaysOnlyAfterTheProgress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgressOrSkipFirst, EndgamePortalCompletionTest, testing::Bool());
+
+// The score orbs leave the board for the portal once the board's part of their animation ends. When
+// the end screen goes before that (the player leaves at once, the screen's own waits having passed
+// on the real clock while the game was away), its orbs go with it: nothing flies and nothing
+// touches them afterwards.
+TEST_F(EndGameViewControllerTest, OrbsGoneWithTheirScreenBeforeTheirFlightFlyNowhere) {
+    effects = VFXConfig::Load(App().Content());
+    auto& controller = Open(8, 2, true);
+    Complete(7, 20);
+    StepFor(0.1);
+    EndgameOrbAnimationEvent orbs;
+    orbs.orbList = {{0, 0}, {40, 0}, {80, 40}};
+    orbs.orbSpawnRt = controller.OrbAnimationEndPoint();
+    orbs.cellSize = 40;
+    orbs.wordCount = 3;
+    SendEvent(&controller, orbs);
+    ASSERT_FALSE(Platform::Engine::FindObjectsOfType<OrbVFXController>(true).empty());
+    StepFor(0.2);
+    Platform::Engine::GameObject::Destroy(View().GetGameObject());
+    StepFor(3.0);
+    EXPECT_TRUE(Platform::Engine::FindObjectsOfType<OrbVFXController>(true).empty());
+}
 
 class EndgameMissingRecordTest : public EndGameViewControllerTest, public testing::WithParamInterface<const char*> {};
 

@@ -11,11 +11,14 @@
 
 #include "game/core/constants/GameConstants.h"
 #include "game/core/sets/SetService.h"
+#include "game/daily/WelcomeBackService.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/economy/items/SetNumberItem.h"
 #include "game/seasonal/arena/ArenaService.h"
+#include "game/shell/events/ClaimPopupOpenEvent.h"
 #include "game/shell/remote/RemoteConfigController.h"
+#include "game/shell/time/DateExtension.h"
 #include "game/tests/support/PlayFixture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PreferenceStore.h"
@@ -134,6 +137,24 @@ TEST_F(ContinuousPlayTest, PlaysLevelAfterLevelAcrossSetEndsInOneSession) {
     // Set 3 after level 40.
     EXPECT_EQ(Resolve<PlayerInventory>().Get<SetNumberItem>(),
               Resolve<SetService>().GetSetNumber(Resolve<PlayerInventory>().Get<LevelNumberItem>()));
+}
+
+// A session that goes on past midnight: the first menu of the new day counts a day away and gives
+// the welcome-back reward (the packaged tiers start at one day), whose claim popup the player taps
+// away; on the new day (a Tuesday) the dash event runs, its menu button fills its ring as it appears
+// and the player taps play before the fill ends; the levels after it go on as before.
+TEST_F(ContinuousPlayTest, PlaysOnAcrossMidnight) {
+    StoreProgress(60);   // past the dash's first level
+    StartGame();
+    // Midnight comes 90 s into play.
+    App().AdvanceClock((DateExtension::Today().AddDays(1) - DateExtension::Now()).TotalSeconds() - 90);
+    const auto& claims = RecordEvents<ClaimPopupOpenEvent>();
+    ASSERT_TRUE(PlayInChunks(10));
+    EXPECT_EQ(std::count_if(claims.begin(), claims.end(),
+                            [](const ClaimPopupOpenEvent& claim) { return claim.ClaimReasonId == WelcomeBackService::CLAIM_REASON; }),
+              1);
+    EXPECT_FALSE(Resolve<WelcomeBackService>().HasPendingReward);
+    EXPECT_EQ(Resolve<WelcomeBackService>().LastLoginDate(), DateExtension::Today());
 }
 
 // The scenes of each level leave nothing behind in the remote configuration's fetch-callback list:

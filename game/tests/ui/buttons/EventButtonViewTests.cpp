@@ -243,6 +243,43 @@ TEST_F(EventButtonViewsTest, AFinishedDashShowsItsCheckGroupAndNothingToAnimate)
     EXPECT_FLOAT_EQ(running.progressImage->FillAmount(), 0);
 }
 
+// The menu unloads while a button's ring still fills (the player taps play at once): the fill goes
+// with the button, and whoever asked for it (the menu's binder, gone with the menu) is not called.
+TEST_F(EventButtonViewsTest, ARingStillFillingWhenItsButtonGoesCallsBackNothing) {
+    auto& dash = Make<MatchaDashButtonView>();
+    MatchaDashButtonModel dashModel;
+    dashModel.ShowedProgress = 5;
+    dashModel.Progress = 5;
+    dashModel.TotalProgress = 20;
+    dash.InitializeButton(dashModel);
+    dash.AnimateProgress(5, 10, 20, 0.5f, Record("Dash"));
+
+    auto& plant = Make<BotanicButtonView>();
+    BotanicButtonModel plantModel;
+    plantModel.Status = BotanicStatus::InProgress;
+    plantModel.PreviousProgress = 2;
+    plantModel.CurrentProgress = 6;
+    plantModel.TargetProgress = 8;
+    plant.InitializeButton(plantModel);
+    plant.AnimateProgress(0.5f, Record("Plant"));
+
+    auto& vase = Make<KintsugiButtonView>();
+    KintsugiButtonModel vaseModel;
+    vaseModel.Status = KintsugiStatus::InProgress;
+    vaseModel.PreviousProgress = 2;
+    vaseModel.CurrentProgress = 6;
+    vaseModel.TargetProgress = 10;
+    vase.InitializeButton(vaseModel);
+    vase.AnimateProgress(0.5f, Record("Vase"));
+
+    StepFrames(10, 0.01);
+    GameObject::Destroy(dash.GetGameObject());
+    GameObject::Destroy(plant.GetGameObject());
+    GameObject::Destroy(vase.GetGameObject());
+    StepFrames(300, 0.01);
+    EXPECT_EQ(calls_, std::vector<std::string>{});
+}
+
 TEST_F(EventButtonViewsTest, TheHolderHighlightLightsItsEffectsAndTintsWhiteThenRestoresAndClearsThem) {
     GameObject& holder = GameObject::Create("Holder");
     auto& holderRect = holder.AddComponent<RectTransform>();
