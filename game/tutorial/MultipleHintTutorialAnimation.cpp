@@ -1,5 +1,6 @@
 #include "game/tutorial/MultipleHintTutorialAnimation.h"
 
+#include "game/animations/AnimationRecording.h"
 #include "game/core/levels/Cell.h"
 #include "platform/tween/Tweens.h"
 
@@ -7,7 +8,7 @@ namespace Game {
 
 Platform::Tween::Sequence MultipleHintTutorialAnimation::AnimateButtonClickedOnTutorial(
     const std::vector<Cell*>& cells, const std::function<void()>& onComplete) {
-    calls.push_back(cells.size());
+    if (AnimationRecording::IsOn()) calls.push_back(cells.size());
     bool first = true;
     for (Cell* cell : cells) {
         if (cell == nullptr) continue;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/PreferenceStore.h"
+#include "platform/runtime/CallRecording.h"
 #include "sdk/core/json/CorvaneJson.h"
 #include "sdk/core/listeners/ListenerControlExtensions.h"
 #include "sdk/core/logging/Log.h"
@@ -61,7 +62,9 @@ void AttributionManagerPlaceholder::Keep(std::string_view eventName, const std::
 void AttributionManagerPlaceholder::LogPurchaseEvent(std::string_view transactionId, std::string_view name,
                                                      float revenue, std::string_view currency) {
     Log::Info(Tag::DATA, "Cannot log purchase to attribution SDK. Reason: Placeholder");
-    purchases_.push_back(Purchase{std::string(transactionId), std::string(name), revenue, std::string(currency)});
+    if (Platform::CallRecording::IsOn()) {
+        purchases_.push_back(Purchase{std::string(transactionId), std::string(name), revenue, std::string(currency)});
+    }
 }
 
 void AttributionManagerPlaceholder::LogEvent(std::string_view eventName) {

@@ -110,7 +110,8 @@ public:
                       const std::map<std::string, std::string>& extraParams) override;
 
     const std::vector<Event>& Events() const { return events_; }
-    // The purchases given, oldest first: transaction id, product, revenue and currency.
+    // The purchases given while a test records (Platform::CallRecording), oldest first: transaction
+    // id, product, revenue and currency.
     struct Purchase {
         std::string TransactionId;
         std::string ProductId;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/runtime/CallRecording.h"
+
 namespace Lanmere::Corvane::Tools {
 namespace {
 
@@ -24,9 +26,10 @@ void NativePopup::Prompt(std::string_view title, std::string_view description, N
 void NativePopup::Prompt(std::string_view title, std::string_view description, std::string_view linkLabel,
                          std::string_view linkURL, NativeButton button) {
     NativePopupState& state = TheNativePopupState();
+    ++state.prompts;
+    if (!Platform::CallRecording::IsOn()) return;
     state.shown.push_back(Dialog{std::string(title), std::string(description), std::string(linkLabel),
                                  std::string(linkURL), std::move(button)});
-    ++state.prompts;
 }
 
 const std::vector<NativePopup::Dialog>& NativePopup::Shown() { return TheNativePopupState().shown; }

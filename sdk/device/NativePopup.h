@@ -15,9 +15,11 @@ struct NativeButton {
     Listener<void()> Action;
 };
 
-// The platform's native dialogs with one button. This build has no native dialog of its own: a
-// prompt is kept as shown until its button is pressed (PressButton), which runs the button's action
-// through SafeInvoke; tests and the admin tools read what is shown. Main thread.
+// The platform's native dialogs with one button. This build has no native dialog of its own, and
+// nothing in the game presses one: while a test records (Platform::CallRecording) a prompt is kept
+// as shown until its button is pressed (PressButton), which runs the button's action through
+// SafeInvoke, and the test reads what is shown; else only the count of prompts is kept, so that a
+// long session keeps no dialog nobody will press. Main thread.
 class NativePopup {
 public:
     // A dialog as it was asked for.
@@ -35,7 +37,7 @@ public:
     static void Prompt(std::string_view title, std::string_view description, std::string_view linkLabel,
                        std::string_view linkURL, NativeButton button);
 
-    // The dialogs shown and not yet dismissed, oldest first.
+    // The dialogs shown while recording and not yet dismissed, oldest first.
     static const std::vector<Dialog>& Shown();
     // Every dialog asked for since the last reset, dismissed or not.
     static std::size_t PromptCount();

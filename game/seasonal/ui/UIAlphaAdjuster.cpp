@@ -1,5 +1,6 @@
 #include "game/seasonal/ui/UIAlphaAdjuster.h"
 
+#include "game/animations/AnimationRecording.h"
 #include "game/presentation/PresentationTweens.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/ui/Image.h"
@@ -24,7 +25,7 @@ float Recorded(const std::map<const Element*, float>& alphas, const Element* ele
 }  // namespace
 
 void UIAlphaAdjuster::Initialize() {
-    calls.push_back("initialize");
+    if (AnimationRecording::IsOn()) calls.push_back("initialize");
     for (const auto* image : imagesToAdjust) {
         if (image != nullptr) _defaultImageAlphas.try_emplace(image, image->GetColor().a);
     }
@@ -34,7 +35,7 @@ void UIAlphaAdjuster::Initialize() {
 }
 
 Platform::Tween::Sequence UIAlphaAdjuster::FadeIn(float durationOverride, float delayOverride) {
-    calls.push_back("fade in");
+    if (AnimationRecording::IsOn()) calls.push_back("fade in");
     const float seconds = durationOverride < 0 ? fadeInDuration : durationOverride;
     Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
     sequence.AppendInterval(delayOverride);
@@ -54,7 +55,7 @@ Platform::Tween::Sequence UIAlphaAdjuster::FadeIn(float durationOverride, float 
 }
 
 Platform::Tween::Sequence UIAlphaAdjuster::FadeOut(float durationOverride) {
-    calls.push_back("fade out");
+    if (AnimationRecording::IsOn()) calls.push_back("fade out");
     const float seconds = durationOverride < 0 ? fadeOutDuration : durationOverride;
     Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
     sequence.AppendInterval(fadeDelay);
@@ -71,7 +72,7 @@ Platform::Tween::Sequence UIAlphaAdjuster::FadeOut(float durationOverride) {
 }
 
 void UIAlphaAdjuster::SetAlpha(float alpha) {
-    calls.push_back("set alpha");
+    if (AnimationRecording::IsOn()) calls.push_back("set alpha");
     for (auto* image : imagesToAdjust) {
         if (image != nullptr) SetGraphicAlpha(image, alpha);
     }

@@ -22,9 +22,9 @@ namespace Game {
 // delay given, sets every element to 0 and runs its fade to the recorded alpha (InSine) alongside
 // that interval, then waits `fadeDelay`: the leading interval only sets the sequence's least
 // length. A duration below 0 takes the adjuster's own. An element Initialize has not seen fades in
-// to fully opaque. The caller owns the sequences. `calls` keeps the operations asked of it in
-// order ("initialize", "fade in", "fade out", "set alpha"), for the cards that share it. Main
-// thread only.
+// to fully opaque. The caller owns the sequences. While AnimationRecording is on (for tests),
+// `calls` keeps the operations asked of it in order ("initialize", "fade in", "fade out", "set
+// alpha"). Main thread only.
 class UIAlphaAdjuster final : public Platform::Engine::Cloneable<UIAlphaAdjuster> {
 public:
     void Initialize();

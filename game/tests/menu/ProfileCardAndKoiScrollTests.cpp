@@ -8,6 +8,7 @@
 #include "game/quest/KoiSelectionCard.h"
 #include "game/seasonal/ui/UIAlphaAdjuster.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/RecordedAnimations.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -19,7 +20,9 @@ namespace {
 
 using Platform::Engine::GameObject;
 using Platform::Engine::RectTransform;
-using ProfileCardAndKoiScrollTest = Tests::GameFixture;
+class ProfileCardAndKoiScrollTest : public Tests::GameFixture {
+    Tests::RecordedAnimations recordedAnimations_;  // the card fader's calls are kept from here on
+};
 
 TEST_F(ProfileCardAndKoiScrollTest, AProfileCardWritesItsTextsAndItsFadesReturnToTheAlphasItHadThen) {
     ProfileDataCard& card = GameObject::Instantiate(ProfileDataCard::MakeTemplate());

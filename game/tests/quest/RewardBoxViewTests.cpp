@@ -95,7 +95,7 @@ protected:
         std::vector<std::string> rows;
         for (GameObject* row : box_->tooltipView->contentRoot->GetGameObject().Children()) {
             auto* holder = row->GetComponent<KoiRewardHolderView>();
-            if (holder != nullptr && !holder->shown.empty()) rows.push_back(holder->shown.back());
+            if (holder != nullptr && !holder->rewardText->GetText().empty()) rows.push_back(holder->rewardText->GetText());
         }
         return rows;
     }

@@ -8,6 +8,7 @@
 #include "game/seasonal/ui/UIAlphaAdjuster.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/tests/support/PlayedFeedback.h"
+#include "game/tests/support/RecordedAnimations.h"
 #include "game/tests/support/RecordingHapticProvider.h"
 #include "game/ui/progress/RectProgressBarView.h"
 #include "platform/engine/GameObject.h"
@@ -27,6 +28,7 @@ template <class View>
 class EventProgressViewTest : public Tests::GameFixture {
 protected:
     Tests::PlayedFeedback played_;          // every sound and haptic asked for, from the start
+    Tests::RecordedAnimations recordedAnimations_;  // the card fader's calls, from the start
 
     EventProgressViewTest() {
         GameObject& canvas = GameObject::Create("Canvas");

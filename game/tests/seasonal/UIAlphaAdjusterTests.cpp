@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/seasonal/ui/UIAlphaAdjuster.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/RecordedAnimations.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
@@ -47,6 +51,20 @@ protected:
 
 // With the defaults a fade-out lasts 0.5 s, its fades running from the start alongside the leading
 // 0.2 s interval, and a fade-in lasts its 1.0 s of fading and then the 0.2 s wait.
+// The game keeps no list of what it asked of the adjuster; a test that records sees each call.
+TEST_F(UIAlphaAdjusterTest, ItsCallsAreKeptOnlyWhileATestRecords) {
+    adjuster_->FadeOut();
+    adjuster_->SetAlpha(1);
+    EXPECT_TRUE(adjuster_->calls.empty());
+    {
+        Tests::RecordedAnimations recorded;
+        adjuster_->FadeIn();
+        adjuster_->SetAlpha(0.5f);
+    }
+    adjuster_->FadeOut();
+    EXPECT_EQ(adjuster_->calls, (std::vector<std::string>{"fade in", "set alpha"}));
+}
+
 TEST_F(UIAlphaAdjusterTest, TheDefaultFadesLastHalfASecondOutAndASecondAndAFifthIn) {
     Platform::Tween::Sequence out = adjuster_->FadeOut(-1);
     EXPECT_NEAR(out.Duration(), 0.5f, 1e-4f);

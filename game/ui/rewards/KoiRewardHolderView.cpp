@@ -103,7 +103,6 @@ void KoiRewardHolderView::Initialize(std::shared_ptr<Platform::Engine::Sprite> r
                                      bool isCoin, Color imageColor, ItemType itemType) {
     ResetVisualState();
     const std::string text = isCoin ? rewardValue : "x" + rewardValue;
-    shown.push_back(text);
     if (rewardImage != nullptr) {
         GameIconConfig::SetImageAndAdjustSize(*rewardImage, std::move(rewardSprite), itemType);
         imageColor.a = 1;

@@ -27,10 +27,10 @@ namespace Game {
 // One reward of a daily quest row, a gift box or a reward tooltip: its icon and amount, and for
 // coins and koi tokens a reflective look the quest popup sweeps a glow across. Initialize resets
 // the holder (ResetVisualState), gives the icon its sprite (sized for the item type) and colour at
-// full alpha and writes the value, with "x" before it unless it is a coin amount; each value shown
-// is recorded in `shown`. ResetVisualState takes the icon's and the text's resting positions at its
-// first call and from then on puts the icon back under the holder (a token flown to the koi bar
-// returns here), at rest, unscaled, unrotated, enabled and opaque. SetTokenMaterial /
+// full alpha and writes the value, with "x" before it unless it is a coin amount. ResetVisualState
+// takes the icon's and the text's resting positions at its first call and from then on puts the
+// icon back under the holder (a token flown to the koi bar returns here), at rest, unscaled,
+// unrotated, enabled and opaque. SetTokenMaterial /
 // SetCoinMaterial give the icon its own instance of the reflection material with the kind's bump
 // texture ("_BumpTexture") and specular colour ("_SpecularColor"), made once per kind and dropped
 // with the holder. PlayParticle plays or stops the trail that follows a flying token;
@@ -77,7 +77,6 @@ public:
     Platform::Engine::Color coinSpecularColor{1, 0.93f, 0.6f, 1};
     Platform::Engine::Color tokenSpecularColor{1, 0.8f, 0.62f, 1};
     std::shared_ptr<Platform::Engine::Material> reflectionMaterial;
-    std::vector<std::string> shown;
 
 private:
     void SetReflectionMaterial(std::shared_ptr<Platform::Engine::Material>& instance,

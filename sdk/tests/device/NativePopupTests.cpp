@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/PreferenceStore.h"
+#include "platform/runtime/CallRecording.h"
 #include "platform/runtime/Guid.h"
 #include "sdk/device/UserIdentification.h"
 #include "sdk/tests/support/CorvaneFixture.h"
@@ -27,6 +28,17 @@ TEST_F(NativePopupTest, ADialogStaysUntilItsButtonIsPressedAndThenRunsItsAction)
     EXPECT_TRUE(NativePopup::PressButton());  // an empty action is fine
     EXPECT_FALSE(NativePopup::PressButton());
     EXPECT_EQ(NativePopup::PromptCount(), 2u);
+}
+
+// The game does not record (this test program does, from its start): there a prompt is counted and
+// nothing is kept, since nothing would ever press it.
+TEST_F(NativePopupTest, OutsideRecordingAPromptIsCountedAndNotKept) {
+    Platform::CallRecording::End();
+    NativePopup::Prompt("Title", "Text", NativeButton{"OK", {}});
+    Platform::CallRecording::Begin();
+    EXPECT_EQ(NativePopup::PromptCount(), 1u);
+    EXPECT_TRUE(NativePopup::Shown().empty());
+    EXPECT_FALSE(NativePopup::PressButton());
 }
 
 TEST_F(NativePopupTest, TheUserIdIsALowerCaseGuidMadeOnceAndKept) {
