@@ -10,7 +10,7 @@
 #include "game/daily/DailyGameService.h"
 #include "game/economy/inventory/AnimationInventory.h"
 #include "game/economy/inventory/PlayerInventory.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "platform/engine/Application.h"

@@ -10,7 +10,7 @@
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/minigame/MiniGameService.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/quest/DailyQuestService.h"
 #include "game/quest/FishConfig.h"
 #include "game/seasonal/arena/ArenaService.h"

@@ -31,7 +31,7 @@
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/profile/language/LanguageService.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/EventRegistration.h"

@@ -40,7 +40,7 @@
 #include "game/tests/support/RecordingHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/profile/language/LanguageService.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/ColorProviderRegistered.h"

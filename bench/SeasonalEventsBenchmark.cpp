@@ -7,7 +7,7 @@
 #include "game/economy/inventory/AnimationInventory.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/seasonal/BotanicConfig.h"
 #include "game/seasonal/BotanicService.h"
 #include "game/seasonal/KintsugiService.h"

@@ -12,7 +12,7 @@
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/presentation/BackgroundService.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/profile/language/LanguageService.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/fidelity/FidelityService.h"

@@ -16,7 +16,7 @@
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/profile/UiCaptureAndShare.h"
 #include "game/seasonal/BotanicConfig.h"
 #include "game/seasonal/BotanicPopupView.h"

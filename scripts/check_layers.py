@@ -82,11 +82,11 @@ GAME_FLOORS = [
      "ui/sheets", "ui/tooltips", "ui/highlighter", "ui/rtl", "presentation", "animations", "shell/camera", "shell/popover",
      "shell/scroll", "seasonal/ui"],
     # The features: the gameplay core (with the level screen's effect services), offers, ads and the shop, daily, quests, seasonal events and
-    # arena, the mini-game, tutorials, profile, the menu, the explore gallery, the loader, the version log, the explore
-    # ambience, the admin panel.
+    # arena, the mini-game, tutorials, profile (and the achievements the features count, which the profile's
+    # screens stand above), the menu, the explore gallery, the loader, the version log, the explore ambience, the admin panel.
     ["core/loading", "core/sets", "core/save", "core/touch", "core/words", "core/hints", "core/board",
      "core/wheel", "core/logic", "core/endgame", "core/background", "core/effects", "economy/ads", "economy", "daily", "quest", "seasonal",
-     "minigame", "tutorial", "profile", "menu", "menu/explore", "shell/loader", "shell/version", "shell/ambiance", "admin"],
+     "minigame", "tutorial", "profile", "profile/achievements", "menu", "menu/explore", "shell/loader", "shell/version", "shell/ambiance", "admin"],
     # Composition roots: the project context and the loader scene, the scenes with their installers
     # and templates, the registration of the game's types and scenes.
     ["", "shell/root", "core/scene", "menu/scene", "tutorial/scene"],

@@ -12,7 +12,7 @@
 #include "game/economy/items/CoinItem.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/economy/items/MetaCardClaimItem.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/ConsumableItemChangedEvent.h"
 #include "game/shell/remote/RemoteConfigController.h"

@@ -12,7 +12,7 @@
 #include "game/economy/items/KoiTokenItem.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/minigame/MiniGameService.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/quest/FishConfig.h"
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/shell/MonoActionService.h"

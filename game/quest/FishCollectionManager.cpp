@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/quest/FishConfig.h"
 #include "game/shell/time/DateExtension.h"
 

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "framework/injection/Injector.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/seasonal/KintsugiRuntimeData.h"
 #include "game/seasonal/KintsugiVaseConfig.h"
 #include "game/shell/parameters/KintsugiParameters.h"

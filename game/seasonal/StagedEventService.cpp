@@ -12,7 +12,7 @@
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/shell/events/ConsumableItemChangedEvent.h"
 #include "game/shell/events/LastWordFoundEvent.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/shell/time/DateExtension.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/telemetry/SegmentationService.h"

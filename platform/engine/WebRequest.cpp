@@ -174,6 +174,25 @@ void WebRequest::Impl::Perform(const std::stop_token& stop) {
     }
 }
 
+std::string WebRequest::EscapeUrl(std::string_view text) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                                c == '-' || c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            escaped += c;
+        } else {
+            escaped += '%';
+            escaped += HEX[byte >> 4];
+            escaped += HEX[byte & 0x0F];
+        }
+    }
+    return escaped;
+}
+
 WebRequest::WebRequest(std::string method, std::string url) : impl_(std::make_unique<Impl>()) {
     impl_->method = std::move(method);
     impl_->url = std::move(url);

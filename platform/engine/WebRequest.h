@@ -57,6 +57,10 @@ public:
 
     // Whether the URL names a loopback host.
     static bool IsLoopbackUrl(std::string_view url);
+    // The text as one component of a URL: every byte but the unreserved letters, digits and "-._~"
+    // written as "%XX" (upper-case hex; a space is "%20"), so that no value can end its field,
+    // start another or name another recipient or header.
+    static std::string EscapeUrl(std::string_view text);
 
     struct Impl;
 

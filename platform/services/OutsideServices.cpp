@@ -3,6 +3,9 @@
 #include "platform/services/AnalyticsClient.h"
 #include "platform/services/AttributionClient.h"
 #include "platform/services/ConsentFormService.h"
+#include "platform/services/GameServicesClient.h"
+#include "platform/services/HelpDeskClient.h"
+#include "platform/services/InAppReviewClient.h"
 #include "platform/services/HeaderBiddingClient.h"
 #include "platform/services/MediationSdk.h"
 #include "platform/services/MessagingClient.h"
@@ -21,6 +24,9 @@ void OutsideServices::InstallAll(const std::filesystem::path& dataFolder) {
     MessagingClient::Install(dataFolder);
     AttributionClient::Install(dataFolder);
     SocialClient::Install(dataFolder);
+    GameServicesClient::Install(dataFolder);
+    HelpDeskClient::Install(dataFolder);
+    InAppReviewClient::Install(dataFolder);
     SystemBrowser::Install(dataFolder);
     TrackingAuthorization::Install(dataFolder);
     StorePurchasing::Install(dataFolder);
@@ -36,6 +42,9 @@ void OutsideServices::UninstallAll() {
     MessagingClient::Uninstall();
     AttributionClient::Uninstall();
     SocialClient::Uninstall();
+    GameServicesClient::Uninstall();
+    HelpDeskClient::Uninstall();
+    InAppReviewClient::Uninstall();
     SystemBrowser::Uninstall();
     TrackingAuthorization::Uninstall();
     ConsentFormService::Reset();

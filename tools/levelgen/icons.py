@@ -2,7 +2,7 @@
 "Icons/" (settings gear, back arrow, hint bulb and its rays, multiple hint, coin, extra-words book, rewarded play frame, lock,
 check mark, daily calendar, explore compass, profile, streak flame, close cross, the events' plant
 and vase, and the menu's quest flag, gift box, mini-game stones, dash tea bowl, crossed-out ad frame
-and timed offer's stopwatch, the mini-game timer's clock, the koi token's fish, the milestone's star, the music player's play
+and timed offer's stopwatch, the mini-game timer's clock, the koi token's fish, the milestone's star, filled and, for the rating, outlined, the music player's play
 mark and note, the gallery's heart, filled and outlined, the round buttons' progress ring and the
 tutorials' pointing hand).
 
@@ -390,6 +390,7 @@ ICONS = {
     "clock": clock,
     "koi": koi,
     "star": star,
+    "starhollow": lambda: minus(star(), rounded(star(), -0.06)),
     "play": play,
     "music": note,
     "musicoff": lambda: crossed(note()),

@@ -87,12 +87,14 @@
 #include "game/ui/popups/LanguageSelectionViewController.h"
 #include "game/ui/popups/LastLevelPopupViewController.h"
 #include "game/ui/popups/PopupFactories.h"
-#include "game/ui/popups/RateUsPopupViewController.h"
+#include "game/profile/RateUsPopupView.h"
+#include "game/profile/RateUsPopupViewController.h"
+#include "game/profile/RedeemCodeService.h"
+#include "game/profile/SupportPopupViewController.h"
 #include "game/ui/popups/SetStartAnimationController.h"
 #include "game/ui/popups/SetStartAnimationView.h"
 #include "game/ui/popups/PopupBackKey.h"
 #include "game/ui/popups/SlidePopupController.h"
-#include "game/ui/popups/SupportPopupViewController.h"
 #include "game/ui/toasts/ProgressToastMessageViewController.h"
 #include "game/ui/toasts/TextToastMessageViewController.h"
 #include "game/ui/toasts/ToastMessageFactories.h"
@@ -164,6 +166,9 @@ void GameUIMonoInstaller::Install(Context& context) {
     context.Register<GameUIAlphaHelper>().FromInstance(gameUIAlphaHelper).NonLazy();
     context.Register<PulseHelper>().FromNew();
     context.Register<SafeAreaRect>().FromInstance(safeAreaAdjuster);
+    context.RegisterFactory<SupportPopupView, PopupFactory<SupportPopupView>>([] { return &SupportPopupView::Template(); })
+        .To<Lanmere::Tandrel::View::IViewSource<SupportPopupView>>()
+        .ToSelf();
     context.Register<SupportPopupViewController>().FromNew().NonLazy();
 
     context.RegisterFactory<ClaimPopupView, ClaimPopupFactory>([] { return &ClaimPopupView::Template(); })
@@ -223,6 +228,9 @@ void GameUIMonoInstaller::Install(Context& context) {
         .To<Lanmere::Tandrel::View::IViewSource<INoAdV2PopupView>>()
         .ToSelf();
     context.Register<NoAdV2PopupViewController>().FromNew().NonLazy();
+    context.RegisterFactory<RateUsPopupView, RateUsPopupFactory>([] { return &RateUsPopupView::Template(); })
+        .To<Lanmere::Tandrel::View::IViewSource<IRateUsPopupView>>()
+        .ToSelf();
     context.Register<RateUsPopupViewController>().FromNew().NonLazy();
 
     InstallGameMode(context, LevelInfo::GetGameMode());
@@ -237,6 +245,7 @@ void GameUIMonoInstaller::Install(Context& context) {
     context.Register<LanguageSelectionViewController>().FromNew().NonLazy();
     context.Register<PopoverService>().FromNew().WithArguments(&PopoverPopupView::Template()).NonLazy();
     context.Register<SlidePopupController>().FromNew().NonLazy();
+    context.Register<RedeemCodeService>().FromNew();
     context.Register<PopupBackKey>().FromNew().NonLazy();
     context.Register<MultipleHintTutorialAnimation>().FromNew();
 }

@@ -11,7 +11,7 @@
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/economy/items/SetNumberItem.h"
 #include "game/seasonal/arena/ArenaService.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/profile/language/LanguageService.h"
 #include "game/shell/events/AllLevelsCompletedEvent.h"
 #include "game/shell/events/ArenaStateChangedEvent.h"

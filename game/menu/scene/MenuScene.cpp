@@ -68,7 +68,6 @@
 #include "game/ui/popups/BaseInfoPopupView.h"
 #include "game/ui/popups/LanguageSelectionViewController.h"
 #include "game/ui/popups/LastLevelPopupViewController.h"
-#include "game/ui/popups/SupportPopupViewController.h"
 #include "game/ui/toasts/ProgressToastMessageViewController.h"
 #include "game/ui/toasts/TextToastMessageViewController.h"
 #include "game/ui/toasts/ToastMessageController.h"
@@ -86,6 +85,8 @@
 #include "game/minigame/MiniGamePopupView.h"
 #include "game/minigame/MiniGamePopupViewController.h"
 #include "game/profile/BaseSettingsViewController.h"
+#include "game/profile/RedeemCodeService.h"
+#include "game/profile/SupportPopupViewController.h"
 #include "game/profile/ProfileIntroductionPopupViewController.h"
 #include "game/menu/DailyLevelMenuButton.h"
 #include "game/menu/MiniGameMenuButton.h"
@@ -340,6 +341,7 @@ public:
         context.Register<DailyPopupViewController>().FromNew().To<IDailyPopupBackKey>().ToSelf().NonLazy();
         Factory<DailyCollectionView, DailyCollectionFactory, IDailyCollectionView>(context, &DailyCollectionView::Template);
         context.Register<DailyCollectionViewController>().FromNew();
+        Factory<SupportPopupView, PopupFactory<SupportPopupView>>(context, &SupportPopupView::Template);
         context.Register<SupportPopupViewController>().FromNew().NonLazy();
         context.Register<Platform::Engine::Canvas>().FromInstance(mainCanvas);
         context.Register<PulseHelper>().FromNew();
@@ -355,6 +357,7 @@ public:
         context.Register<MiniGamePopupViewController>().FromNew().NonLazy();
         context.Register<ProfileIntroductionPopupViewController>().FromNew();
         context.Register<BaseSettingsViewController>().FromNew();
+        context.Register<RedeemCodeService>().FromNew();
         Factory<AdBreakView, AdBreakViewFactory>(context, &AdBreakView::Template);
         context.Register<AdBreakViewController>().FromNew().NonLazy();
         Factory<DailyQuestPopupView, DailyQuestPopupFactory, IDailyQuestPopupView>(context, &DailyQuestPopupView::Template);

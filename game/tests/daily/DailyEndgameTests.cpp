@@ -13,7 +13,7 @@
 #include "game/economy/inventory/AnimationInventory.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/CoinItem.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/shell/events/AdBreakEvent.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/events/ConsumableItemChangedEvent.h"

@@ -11,7 +11,8 @@
 #include "game/economy/items/HintItem.h"
 #include "game/economy/items/MetaCardClaimItem.h"
 #include "game/economy/items/MultipleHintItem.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
+#include "game/profile/achievements/GooglePlayGamesService.h"
 #include "game/shell/events/ConsumableItemChangedEvent.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/time/DateExtension.h"
@@ -41,6 +42,7 @@ protected:
         context.Register<PlayerInventory>().FromNew();
         context.Register<AnimationInventory>().FromNew();
         context.Register<AnalyticsEventDispatcher>().FromNew();
+        context.Register<GooglePlayGamesService>().FromNew();
         context.Register<AchievementController>().FromNew();
         context.Register<DailyCardDataLoader>().FromNew();
         context.Register<DailyGameService>().FromNew();
@@ -212,7 +214,7 @@ TEST_F(DailyGameServiceTest, ProgressFillingSeveralCardsCollectsEachAndCarriesTh
     EXPECT_EQ(daily.MetaProgressData()->RequiredProgress, 5);
     EXPECT_EQ(Player().Get<MetaCardClaimItem>(), 1);
     EXPECT_EQ(daily.LastMeaningfulCurrentProgress(), 4) << "taken for the first card only";
-    EXPECT_EQ(Resolve<AchievementController>().trackedOwlCardCollections, 2);
+    EXPECT_EQ(Resolve<GooglePlayGamesService>().Data()->TotalOwlCardsCollected, 2);
     ASSERT_EQ(recorded_.dailyCardAppears.size(), 2u);
     EXPECT_EQ(recorded_.dailyCardAppears[0].cardId, 12);
     EXPECT_EQ(recorded_.dailyCardAppears[0].targetProgress, 20);

@@ -39,7 +39,7 @@
 #include "game/economy/items/HintItem.h"
 #include "game/menu/PublicRelationsService.h"
 #include "game/presentation/BackgroundService.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/shell/events/AdBreakEvent.h"
 #include "game/shell/events/ClaimPopupOpenEvent.h"
 #include "game/shell/events/MenuSceneInitializedEvent.h"

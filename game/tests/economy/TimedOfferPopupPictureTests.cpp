@@ -25,7 +25,7 @@
 #include "game/economy/items/HintItem.h"
 #include "game/menu/PublicRelationsService.h"
 #include "game/presentation/BackgroundService.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/shell/events/ClaimPopupOpenEvent.h"
 #include "game/shell/events/TimedOfferPopupOpenedEvent.h"
 #include "game/shell/fidelity/FidelityService.h"

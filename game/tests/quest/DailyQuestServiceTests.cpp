@@ -16,7 +16,8 @@
 #include "game/economy/items/MultipleHintItem.h"
 #include "game/economy/items/TempleStoneItem.h"
 #include "game/minigame/MiniGameService.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
+#include "game/profile/achievements/GooglePlayGamesService.h"
 #include "game/quest/DailyQuestService.h"
 #include "game/quest/FishConfig.h"
 #include "game/seasonal/arena/ArenaService.h"
@@ -68,6 +69,7 @@ protected:
         context.Register<PlayerInventory>().FromNew();
         context.Register<AnimationInventory>().FromNew();
         context.Register<AnalyticsEventDispatcher>().FromNew();
+        context.Register<GooglePlayGamesService>().FromNew();
         context.Register<AchievementController>().FromNew();
         context.Register<LifecycleSegmentationService>().FromNew();
         context.Register<SessionRefreshService>().FromNew();
@@ -652,7 +654,7 @@ TEST_F(DailyQuestServiceTest, TokensPassThroughTheirItemIntoTheCurrentKoi) {
     EXPECT_EQ(changes[0].InitialValue, 2);
     EXPECT_EQ(changes[0].Final, 0);
     EXPECT_EQ(changes[0].ReasonId, "quest_completed");
-    EXPECT_EQ(Resolve<AchievementController>().trackedDailyQuestCompletions, 1);
+    EXPECT_EQ(Resolve<GooglePlayGamesService>().Data()->TotalDailyQuestsCompleted, 1);
 
     // Tokens granted elsewhere reach the koi through the item's change.
     Player().Add<KoiTokenItem>(3, "admin");
@@ -679,7 +681,7 @@ TEST_F(DailyQuestServiceTest, TwoQuestsPassingTheRequirementCollectTheKoiOnceAnd
     EXPECT_EQ(fish->CollectedCount(), 1);
     EXPECT_EQ((*fish->CollectedFishRuntimeData)[0]->currentProgress, 10);
     EXPECT_TRUE(quests.HasImpendingKoiClaim());
-    EXPECT_EQ(Resolve<AchievementController>().trackedKoiFishCollections, 1);
+    EXPECT_EQ(Resolve<GooglePlayGamesService>().Data()->TotalKoiFishCollected, 1);
     quests.OnKoiClaimOpened();
     quests.OnKoiClaimCompleted();
     EXPECT_EQ(CurrentKoi(quests).fishId, 1);

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
+#include "game/profile/achievements/GooglePlayGamesService.h"
 #include "game/quest/FishCollectionManager.h"
 #include "game/quest/FishConfig.h"
 #include "game/quest/FishSkeletonConfig.h"
@@ -42,8 +43,11 @@ std::int32_t PointsOf(const FishCollectionData& data, std::int32_t id) {
 
 class FishCollectionTest : public GameFixture {
 protected:
+    FishCollectionTest() { games_.Initialize(); }
+
     std::mt19937 engine_{7};
-    AchievementController achievements_;
+    GooglePlayGamesService games_;
+    AchievementController achievements_{&games_};
     FishCollectionManager manager_{nullptr, &achievements_,
                                    [this](std::int32_t min, std::int32_t max) { return std::uniform_int_distribution<std::int32_t>(min, max - 1)(engine_); }};
 };
@@ -84,7 +88,7 @@ TEST_F(FishCollectionTest, TheNextKoiIsSetAndCollectedIntoThePond) {
     EXPECT_EQ(data.CollectedCount(), 1);
     EXPECT_EQ(PointsOf(data, 0), 10);
     EXPECT_EQ(*data.SelectedFishIds, (std::vector<std::int32_t>{0}));
-    EXPECT_EQ(achievements_.trackedKoiFishCollections, 1);
+    EXPECT_EQ(games_.Data()->TotalKoiFishCollected, 1);
     ASSERT_TRUE(manager_.TrySetNextFish(data, {10, 20}));
     EXPECT_EQ(data.CurrentFishRuntimeData->fishId, 1);
     EXPECT_EQ(data.CurrentFishRuntimeData->requiredProgress, 20);

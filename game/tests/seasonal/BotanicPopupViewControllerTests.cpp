@@ -16,7 +16,7 @@
 #include "game/menu/PublicRelationsService.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VibrationType.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/profile/GallerySaverAndroid.h"
 #include "game/seasonal/BotanicConfig.h"
 #include "game/seasonal/BotanicPopupBackgroundView.h"

@@ -11,7 +11,7 @@
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/menu/PublicRelationsService.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/profile/GallerySaverAndroid.h"
 #include "game/seasonal/KintsugiIntroPopupView.h"
 #include "game/seasonal/KintsugiIntroPopupViewController.h"

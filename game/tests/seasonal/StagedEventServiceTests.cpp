@@ -11,7 +11,8 @@
 #include "game/economy/items/CoinItem.h"
 #include "game/economy/items/HintItem.h"
 #include "game/economy/items/LevelNumberItem.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
+#include "game/profile/achievements/GooglePlayGamesService.h"
 #include "game/seasonal/BotanicConfig.h"
 #include "game/seasonal/BotanicService.h"
 #include "game/seasonal/KintsugiService.h"
@@ -91,6 +92,7 @@ protected:
         context.Register<PlayerInventory>().FromNew().NonLazy();
         context.Register<AnimationInventory>().FromNew().NonLazy();
         context.Register<AnalyticsEventDispatcher>().FromNew().NonLazy();
+        context.Register<GooglePlayGamesService>().FromNew();
         context.Register<AchievementController>().FromNew().NonLazy();
         context.Register<SegmentationService>().FromNew().NonLazy();
         auto plants = std::make_shared<BotanicConfig>();
@@ -257,7 +259,7 @@ TEST_F(StagedEventServiceTest, StagesAdvanceCompleteAndPayWhenThePopupIsSeen) {
     EXPECT_EQ(Botanic().GetCurrentLevelProgress(), 5);
     EXPECT_EQ(Botanic().CompletedBotanicCount(), 1);
     EXPECT_EQ(Botanic().GetTargetLevelProgress(), 5) << "past the last stage reads the last stage";
-    EXPECT_EQ(Resolve<AchievementController>().trackedBotanicCollections, 1);
+    EXPECT_EQ(Resolve<GooglePlayGamesService>().Data()->TotalKintsugiVasesCollected, 1);
     EXPECT_EQ(Resolve<SegmentationService>().botanicEventsCompleted, 1);
     LevelsWon(1);
     EXPECT_EQ(Botanic().GetCurrentLevelProgress(), 5) << "a completed event counts nothing";
@@ -371,7 +373,7 @@ TEST_F(StagedEventServiceTest, TheVaseCompletesAtItsLastStageAndAZeroRewardPaysN
     Kintsugi().OnPopupSeen();
     EXPECT_EQ(changed.size(), 1u) << "the zero amount raises nothing";
     EXPECT_EQ(Kintsugi().GetKintsugiState(), KintsugiState::Completed);
-    EXPECT_EQ(Resolve<AchievementController>().trackedKintsugiVaseCollections, 1);
+    EXPECT_EQ(Resolve<GooglePlayGamesService>().Data()->TotalKintsugiVasesCollected, 1);
     EXPECT_THROW(Kintsugi().GetStageRewards(2), std::out_of_range);
     EXPECT_THROW(Kintsugi().GetStageRewards(-1), std::out_of_range);
 }

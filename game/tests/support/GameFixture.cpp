@@ -19,6 +19,7 @@
 #include "game/haptics/pulsk/VibrationManager.h"
 #include "game/minigame/MiniGameStageLayoutConfig.h"
 #include "game/presentation/AlternativeAssetBundleLoader.h"
+#include "game/profile/RedeemCodeSettings.h"
 #include "game/shell/remote/RemoteConfigController.h"
 #include "game/shell/scenes/SceneController.h"
 #include "game/shell/settings/LevelInfo.h"
@@ -89,6 +90,7 @@ void GameFixture::ResetAll() {
     Platform::Engine::CultureInfo::SetCurrent("en-US");
     RemoteConfigController::ResetForTests();
     AlternativeAssetBundleLoader::ResetForTests();
+    RedeemCodeSettings::ResetForTests();
     MiniGameStageLayoutConfig::ResetForTests();
     // The haptics: the vibration bridge and the plug-in's state, and the plug-in made present again.
     Lanmere::Thrumlet::VibrationManager::ResetForTests();

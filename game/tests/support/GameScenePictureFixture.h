@@ -21,7 +21,7 @@
 #include "game/economy/items/CoinItem.h"
 #include "game/menu/PublicRelationsService.h"
 #include "game/presentation/BackgroundService.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/shell/fidelity/FidelityService.h"
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"

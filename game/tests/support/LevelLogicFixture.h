@@ -22,7 +22,7 @@
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/presentation/BackgroundService.h"
 #include "game/presentation/SoundManager.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/profile/language/LanguageService.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/EventRegistration.h"

@@ -25,6 +25,7 @@ struct LoopbackServer::Impl {
     std::condition_variable released;
     std::map<std::string, Answer> answers;
     std::map<std::string, int> hits;
+    std::map<std::string, std::pair<std::string, httplib::Headers>> last;
     std::set<std::string> held;
     bool stopping = false;
 };
@@ -36,6 +37,7 @@ LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
         {
             std::lock_guard lock(impl->mutex);
             ++impl->hits[request.path];
+            impl->last[request.path] = {request.target, request.headers};
             if (const auto found = impl->answers.find(request.path); found != impl->answers.end()) answer = found->second;
         }
         if (answer.delay > 0) std::this_thread::sleep_for(std::chrono::duration<double>(answer.delay));
@@ -87,6 +89,24 @@ int LoopbackServer::Hits(const std::string& path) const {
     std::lock_guard lock(impl_->mutex);
     const auto found = impl_->hits.find(path);
     return found != impl_->hits.end() ? found->second : 0;
+}
+
+}  // namespace Platform::Engine::Tests
+
+namespace Platform::Engine::Tests {
+
+std::string LoopbackServer::LastTarget(const std::string& path) const {
+    std::lock_guard lock(impl_->mutex);
+    const auto found = impl_->last.find(path);
+    return found != impl_->last.end() ? found->second.first : std::string();
+}
+
+std::string LoopbackServer::LastHeader(const std::string& path, const std::string& header) const {
+    std::lock_guard lock(impl_->mutex);
+    const auto found = impl_->last.find(path);
+    if (found == impl_->last.end()) return {};
+    const auto value = found->second.second.find(header);
+    return value != found->second.second.end() ? value->second : std::string();
 }
 
 }  // namespace Platform::Engine::Tests

@@ -24,6 +24,10 @@ public:
     // "http://127.0.0.1:<port>" + path.
     std::string Url(std::string_view path = "") const;
     int Hits(const std::string& path) const;
+    // The last request to `path`: its target as sent (path and raw query) and the value of one of
+    // its headers (empty when the header or the request is missing).
+    std::string LastTarget(const std::string& path) const;
+    std::string LastHeader(const std::string& path, const std::string& header) const;
 
 private:
     struct Impl;

@@ -21,7 +21,7 @@
 #include "game/economy/items/SetNumberItem.h"
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/presentation/BackgroundService.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/profile/language/LanguageService.h"
 #include "game/shell/fidelity/FidelityService.h"
 #include "game/presentation/BackgroundTemplates.h"

@@ -52,7 +52,7 @@
 #include "game/shell/events/CompleteLevelEvent.h"
 #include "game/economy/ads/AdController.h"
 #include "game/presentation/BackgroundService.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/shell/events/FadeUIEvent.h"
 #include "game/shell/events/GameSceneInitializedEvent.h"
 #include "game/shell/events/LevelBeginEvent.h"

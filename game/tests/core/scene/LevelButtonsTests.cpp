@@ -29,7 +29,7 @@
 #include "game/presentation/BackgroundService.h"
 #include "game/core/scene/GameUIAlphaHelper.h"
 #include "platform/engine/ui/CanvasGroup.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/shell/events/NewGameEvent.h"
 #include "game/shell/events/SetGameButtonStatusEvent.h"
 #include "game/shell/fidelity/FidelityService.h"

@@ -11,7 +11,8 @@
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/presentation/BackgroundService.h"
 #include "game/tests/support/RecordingBackgroundService.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
+#include "game/profile/achievements/GooglePlayGamesService.h"
 #include "game/profile/language/LanguageService.h"
 #include "game/shell/events/AllLevelsCompletedEvent.h"
 #include "game/shell/events/ArenaStateChangedEvent.h"
@@ -41,6 +42,7 @@ protected:
         context.Register<Tests::RecordingBackgroundService>().FromNew().ToSelf().To<BackgroundService>();
         context.Register<ArenaService>().FromNew();
         context.Register<FidelityService>().FromNew();
+        context.Register<GooglePlayGamesService>().FromNew();
         context.Register<AchievementController>().FromNew();
         context.Register<SetService>().FromNew();
     }
@@ -99,7 +101,7 @@ TEST_F(SetServiceTest, LevelStatusOfTheWorkedSetAndItsCompletion) {
     EXPECT_FLOAT_EQ(last.setProgress, 1.0f);
     service.CheckSetProgress(last.setProgress);
     EXPECT_EQ(Inventory().Get<SetNumberItem>(), 2);
-    EXPECT_EQ(Resolve<AchievementController>().trackedSetCompletions, 1);
+    EXPECT_EQ(Resolve<GooglePlayGamesService>().Data()->TotalSetsCompleted, 1);
     // No chapter 2 in this content: every set is done, the arena set becomes current.
     EXPECT_EQ(completed.size(), 1u);
     EXPECT_EQ(service.CurrentSet()->id, 373);

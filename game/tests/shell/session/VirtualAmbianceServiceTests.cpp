@@ -14,7 +14,7 @@
 #include "game/presentation/FacadeBackgroundViewHandler.h"
 #include "game/presentation/SoundManager.h"
 #include "platform/engine/SpriteRenderer.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/profile/language/LanguageService.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/events/ExploreShowcasePopupEvent.h"

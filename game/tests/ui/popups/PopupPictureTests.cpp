@@ -17,7 +17,7 @@
 #include "game/economy/ads/AdController.h"
 #include "game/economy/ads/BannerController.h"
 #include "game/presentation/BackgroundService.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/shell/events/NewGameEvent.h"
 #include "game/shell/fidelity/FidelityService.h"
 #include "game/shell/settings/TutorialInfo.h"

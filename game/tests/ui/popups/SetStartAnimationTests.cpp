@@ -24,7 +24,7 @@
 #include "game/economy/items/SetNumberItem.h"
 #include "game/economy/items/SetStartAnimationItem.h"
 #include "game/presentation/BackgroundService.h"
-#include "game/profile/AchievementController.h"
+#include "game/profile/achievements/AchievementController.h"
 #include "game/shell/events/ClaimPopupOpenEvent.h"
 #include "game/shell/events/LevelBeginEvent.h"
 #include "game/shell/events/SetStartAnimationFinishedEvent.h"
