@@ -126,6 +126,27 @@ const char* AuthBooleanText(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
+GameCenterManager::AuthenticationCallback& GameCenterManager::authCallback() {
+    static AuthenticationCallback callback;
+    return callback;
+}
+GameCenterManager::ScoreCallback& GameCenterManager::scoreCallback() {
+    static ScoreCallback callback;
+    return callback;
+}
+GameCenterManager::AchievementCallback& GameCenterManager::achievementCallback() {
+    static AchievementCallback callback;
+    return callback;
+}
+GameCenterManager::LeaderboardScoresCallback& GameCenterManager::leaderboardCallback() {
+    static LeaderboardScoresCallback callback;
+    return callback;
+}
+GameCenterManager::AchievementsCallback& GameCenterManager::achievementsListCallback() {
+    static AchievementsCallback callback;
+    return callback;
+}
+
 GameCenterManager& GameCenterManager::Instance() {
     if (GameCenterInstanceSlot() == nullptr) {
         Platform::Engine::GameObject& object = Platform::Engine::GameObject::Create("GameCenterManager");
@@ -152,11 +173,11 @@ void GameCenterManager::OnDestroy() {
 
 void GameCenterManager::ResetForTests() {
     GameCenterInstanceSlot() = nullptr;
-    authCallback = nullptr;
-    scoreCallback = nullptr;
-    achievementCallback = nullptr;
-    leaderboardCallback = nullptr;
-    achievementsListCallback = nullptr;
+    authCallback() = nullptr;
+    scoreCallback() = nullptr;
+    achievementCallback() = nullptr;
+    leaderboardCallback() = nullptr;
+    achievementsListCallback() = nullptr;
 }
 
 void GameCenterManager::Authenticate() {
@@ -201,31 +222,31 @@ void GameCenterManager::AuthenticationCallbackHandler(const std::string& json) {
         const auto response = CorvaneJson::Deserialize<AuthResponse>(json);
         LogConsole::Debug(std::string("GameCenter auth parsed: success=") + AuthBooleanText(response.success) + ", playerID=" +
                           response.playerID + ", displayName=" + response.displayName + ", error=" + response.error);
-        if (authCallback) authCallback(response.success, response.playerID, response.displayName, response.error);
+        if (authCallback()) authCallback()(response.success, response.playerID, response.displayName, response.error);
     } catch (const std::exception& error) {
         LogConsole::Error(std::string("Error parsing auth response: ") + error.what());
         LogConsole::Error("Raw auth response: " + json);
-        if (authCallback) authCallback(false, "", "", error.what());
+        if (authCallback()) authCallback()(false, "", "", error.what());
     }
 }
 
 void GameCenterManager::ScoreCallbackHandler(const std::string& json) {
     try {
         const auto response = CorvaneJson::Deserialize<ScoreResponse>(json);
-        if (scoreCallback) scoreCallback(response.success, response.score, response.leaderboardID, response.error);
+        if (scoreCallback()) scoreCallback()(response.success, response.score, response.leaderboardID, response.error);
     } catch (const std::exception& error) {
         LogConsole::Error(std::string("Error parsing score response: ") + error.what());
-        if (scoreCallback) scoreCallback(false, 0, "", error.what());
+        if (scoreCallback()) scoreCallback()(false, 0, "", error.what());
     }
 }
 
 void GameCenterManager::AchievementCallbackHandler(const std::string& json) {
     try {
         const auto response = CorvaneJson::Deserialize<AchievementResponse>(json);
-        if (achievementCallback) achievementCallback(response.success, response.achievementID, response.percentComplete, response.error);
+        if (achievementCallback()) achievementCallback()(response.success, response.achievementID, response.percentComplete, response.error);
     } catch (const std::exception& error) {
         LogConsole::Error(std::string("Error parsing achievement response: ") + error.what());
-        if (achievementCallback) achievementCallback(false, "", 0.0f, error.what());
+        if (achievementCallback()) achievementCallback()(false, "", 0.0f, error.what());
     }
 }
 
@@ -234,10 +255,10 @@ void GameCenterManager::LeaderboardScoresCallbackHandler(const std::string& json
         const auto response = CorvaneJson::Deserialize<LeaderboardScoresResponse>(json);
         std::vector<LeaderboardEntry> scores;
         for (const auto& entry : response.scores) scores.push_back({entry.playerName, entry.score, entry.rank});
-        if (leaderboardCallback) leaderboardCallback(response.success, scores, response.error);
+        if (leaderboardCallback()) leaderboardCallback()(response.success, scores, response.error);
     } catch (const std::exception& error) {
         LogConsole::Error(std::string("Error parsing leaderboard scores response: ") + error.what());
-        if (leaderboardCallback) leaderboardCallback(false, {}, error.what());
+        if (leaderboardCallback()) leaderboardCallback()(false, {}, error.what());
     }
 }
 
@@ -248,10 +269,10 @@ void GameCenterManager::AchievementsListCallbackHandler(const std::string& json)
         for (const auto& entry : response.achievements) {
             achievements.push_back({entry.identifier, entry.percentComplete, entry.completed, entry.lastReportedDate});
         }
-        if (achievementsListCallback) achievementsListCallback(response.success, achievements, response.error);
+        if (achievementsListCallback()) achievementsListCallback()(response.success, achievements, response.error);
     } catch (const std::exception& error) {
         LogConsole::Error(std::string("Error parsing achievements response: ") + error.what());
-        if (achievementsListCallback) achievementsListCallback(false, {}, error.what());
+        if (achievementsListCallback()) achievementsListCallback()(false, {}, error.what());
     }
 }
 

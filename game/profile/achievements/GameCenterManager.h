@@ -73,11 +73,12 @@ public:
     static void AchievementsListCallbackHandler(const std::string& json);
     static void OnNativeLog(const std::string& message);
 
-    static inline AuthenticationCallback authCallback;
-    static inline ScoreCallback scoreCallback;
-    static inline AchievementCallback achievementCallback;
-    static inline LeaderboardScoresCallback leaderboardCallback;
-    static inline AchievementsCallback achievementsListCallback;
+    // The answer callbacks the native handlers invoke (made on first use, so that loading runs no code).
+    static AuthenticationCallback& authCallback();
+    static ScoreCallback& scoreCallback();
+    static AchievementCallback& achievementCallback();
+    static LeaderboardScoresCallback& leaderboardCallback();
+    static AchievementsCallback& achievementsListCallback();
 
     // Tests: forgets the instance and the static callbacks.
     static void ResetForTests();

@@ -209,7 +209,7 @@ TEST_F(AchievementsTest, OnAndroidTheGameCenterBridgeFailsAtOnceAndItsServiceNev
 TEST_F(AchievementsTest, AMalformedNativeAnswerCallsBackWithTheParsersMessageAndLogsTheRawText) {
     std::string error;
     bool called = false;
-    GameCenterManager::authCallback = [&](bool success, const std::string&, const std::string&, const std::string& message) {
+    GameCenterManager::authCallback() = [&](bool success, const std::string&, const std::string&, const std::string& message) {
         called = true;
         EXPECT_FALSE(success);
         error = message;
@@ -221,7 +221,7 @@ TEST_F(AchievementsTest, AMalformedNativeAnswerCallsBackWithTheParsersMessageAnd
     EXPECT_TRUE(Logged(Platform::Engine::LogType::Error, "Error parsing auth response: " + error));
 
     std::string achievement;
-    GameCenterManager::achievementCallback = [&](bool success, const std::string& id, float percent, const std::string&) {
+    GameCenterManager::achievementCallback() = [&](bool success, const std::string& id, float percent, const std::string&) {
         achievement = (success ? "ok " : "fail ") + id + " " + std::to_string(static_cast<int>(percent));
     };
     GameCenterManager::AchievementCallbackHandler(R"({"success":true,"achievementID":"taskmaster1","percentComplete":40,"error":""})");

@@ -259,7 +259,8 @@ TEST_F(StagedEventServiceTest, StagesAdvanceCompleteAndPayWhenThePopupIsSeen) {
     EXPECT_EQ(Botanic().GetCurrentLevelProgress(), 5);
     EXPECT_EQ(Botanic().CompletedBotanicCount(), 1);
     EXPECT_EQ(Botanic().GetTargetLevelProgress(), 5) << "past the last stage reads the last stage";
-    EXPECT_EQ(Resolve<GooglePlayGamesService>().Data()->TotalKintsugiVasesCollected, 1);
+    // The grown plant counts toward the vases, beside any vase mended on the way.
+    EXPECT_EQ(Resolve<GooglePlayGamesService>().Data()->TotalKintsugiVasesCollected, 1 + Kintsugi().CompletedKintsugiCount());
     EXPECT_EQ(Resolve<SegmentationService>().botanicEventsCompleted, 1);
     LevelsWon(1);
     EXPECT_EQ(Botanic().GetCurrentLevelProgress(), 5) << "a completed event counts nothing";

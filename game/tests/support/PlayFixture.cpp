@@ -14,6 +14,8 @@
 #include "game/core/wheel/WheelView.h"
 #include "game/daily/StreakPopupView.h"
 #include "game/daily/StreakPopupViewController.h"
+#include "game/profile/RateUsPopupView.h"
+#include "game/profile/RateUsPopupViewController.h"
 #include "game/ui/buttons/BaseSoviButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -128,8 +130,8 @@ const std::vector<CompleteLevelEvent>& PlayFixture::CompletedLevels() {
 }
 
 bool PlayFixture::MoveOn(std::string& where) {
-    return TapClaim(where) || TapStreak(where) || TapEndScreen(where) || TapArena(where) || TapBotanic(where) ||
-           TapKintsugi(where) || TapShuffleTutorial(where) || TapHintTutorial(where) || TapMenu(where);
+    return TapClaim(where) || TapStreak(where) || TapRateUs(where) || TapEndScreen(where) || TapArena(where) ||
+           TapBotanic(where) || TapKintsugi(where) || TapShuffleTutorial(where) || TapHintTutorial(where) || TapMenu(where);
 }
 
 bool PlayFixture::TapHintTutorial(std::string& where) {
@@ -250,6 +252,17 @@ bool PlayFixture::TapStreak(std::string& where) {
         return Tap(view->startOverButton->button);
     }
     return view->closeButton != nullptr && Tap(view->closeButton->button);
+}
+
+// The rate-us popup at a set's first level: the player answers "not now" once it takes taps.
+bool PlayFixture::TapRateUs(std::string& where) {
+    Context* ui = GameUI();
+    auto* controller = ui != nullptr ? ui->Resolve<RateUsPopupViewController>(nullptr, Lanmere::Tandrel::ServiceType::DEFAULT_ID, false) : nullptr;
+    auto* view = controller != nullptr ? dynamic_cast<RateUsPopupView*>(controller->view()) : nullptr;
+    if (view == nullptr) return false;
+    where += ", the rate-us popup";
+    return view->notNowButton != nullptr && view->notNowButton->button != nullptr && view->notNowButton->button->Interactable() &&
+           Tap(view->notNowButton->button);
 }
 
 bool PlayFixture::TapArena(std::string& where) {

@@ -31,11 +31,12 @@ namespace Game::Tests {
 // taps through whatever screen follows the level, as a player who wants the next level would: the
 // end-of-level screen's "Tap to skip" or, once they take touches, its play button or portal, and
 // the menu's play button; a claim popup (the chapter reward at a new set, the welcome-back reward in
-// the first menu of a new day) is tapped away once it takes the tap; in the arena, the entrance
-// popup's play button and the end screen; in the menu, the botanic popup's close button, or a hold
-// of its tap button where it asks to water the plant, and the kintsugi popup's close button, or its
-// tap where it asks to set a piece; the shuffle tutorial's shuffle button. Each tap goes through the
-// input and the event system at the middle of what it aims at.
+// the first menu of a new day) is tapped away once it takes the tap, and the rate-us popup answered
+// "not now"; in the arena, the entrance popup's play button and the end screen; in the menu, the
+// botanic popup's close button, or a hold of its tap button where it asks to water the plant, and the
+// kintsugi popup's close button, or its tap where it asks to set a piece; the shuffle tutorial's
+// shuffle button. Each tap goes through the input and the event system at the middle of what it aims
+// at.
 class PlayFixture : public GameFixture {
 protected:
     // What PlayLevels did.
@@ -85,6 +86,8 @@ private:
     bool TapClaim(std::string& where);
     // The streak popup after a level: a tap on the screen closes it (a save offer is declined).
     bool TapStreak(std::string& where);
+    // The rate-us popup: "not now".
+    bool TapRateUs(std::string& where);
     // The arena's entrance popup's play button and its end screen, once they take taps.
     bool TapArena(std::string& where);
     bool TapEndScreen(std::string& where);

@@ -22,7 +22,11 @@ namespace Game {
 namespace {
 
 // The tags of a text the layout does not read: each "<" followed by a letter or "/" up to its ">".
-std::vector<std::string> UnknownTags(std::string_view text) {
+// A colour written "#@" is filled in at run time (the rate-us titles' highlight) and reads as one.
+std::vector<std::string> UnknownTags(std::string_view shownText) {
+    std::string filled(shownText);
+    for (std::size_t at = filled.find("=#@>"); at != std::string::npos; at = filled.find("=#@>", at)) filled.replace(at + 2, 1, "FFFFFF");
+    const std::string_view text = filled;
     std::vector<std::string> unknown;
     for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
         const std::size_t close = text.find('>', at);
