@@ -16,6 +16,7 @@
 #include "game/daily/StreakPopupViewController.h"
 #include "game/profile/RateUsPopupView.h"
 #include "game/profile/RateUsPopupViewController.h"
+#include "game/ui/buttons/TextButtonView.h"
 #include "game/ui/buttons/BaseSoviButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "platform/engine/ui/CanvasGroup.h"
