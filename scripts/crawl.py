@@ -51,8 +51,9 @@ ANSWER_SECONDS = 180
 POPUP_TAP_WAITS = 6   # seconds of game time a popup may take to make its tap target live
 # Views that change by themselves when left alone (the calm view hides its controls after half a
 # minute without a touch, the daily quest popup fades into its calm pond view after the packaged
-# five minutes): the walk also waits there, and what it shows then is a state of its own.
-IDLE_VIEWS = {"SerenityPopupView(Clone)": 32, "DailyQuestPopupView(Clone)": 302}
+# five minutes, the vase-repair event's first introduction opens its popup 20 s after it starts): the
+# walk also waits there, and what it shows then is a state of its own.
+IDLE_VIEWS = {"SerenityPopupView(Clone)": 32, "DailyQuestPopupView(Clone)": 302, "KintsugiIntroPopupView(Clone)": 24}
 POPUP_DEPTH = 2   # popups opened from popups whose buttons are tried in turn, from a new screen
 
 
@@ -255,8 +256,11 @@ class Walk:
     def actions_of(self, elements, level, state):
         actions = [{"kind": "back"}]
         if not state["input"]:
-            # The input is blocked: what the screen does with a touch anywhere is all there is.
-            return actions + [{"kind": "touch"}]
+            # The input is blocked: what the screen does with a touch anywhere, or left alone for
+            # its time when it changes by itself (an introduction that opens its popup), is all
+            # there is.
+            waits = [{"kind": "wait", "seconds": IDLE_VIEWS[v]} for v in state.get("views", []) if v in IDLE_VIEWS]
+            return actions + [{"kind": "touch"}] + waits[-1:]
         wheel = None
         for e in elements:
             if e["path"].endswith("/Wheel"):

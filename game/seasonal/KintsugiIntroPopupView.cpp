@@ -1,10 +1,14 @@
 #include "game/seasonal/KintsugiIntroPopupView.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
 #include "game/presentation/PresentationTweens.h"
 #include "game/presentation/Sound.h"
+#include "game/seasonal/KintsugiPopupBackgroundView.h"
+#include "game/seasonal/KintsugiVaseConfig.h"
+#include "game/seasonal/SeasonalContent.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
@@ -68,8 +72,18 @@ KintsugiIntroPopupView& MakeKintsugiIntroTemplate() {
     view.iconGlowImage->SetColor({INTRO_GOLD.r, INTRO_GOLD.g, INTRO_GOLD.b, 0});
     RectTransform& icon = TemplateLayout::Centred(presentation, "Icon", {0, 120}, {140, 140});
     view.iconCompletedImage = &icon.GetGameObject().AddComponent<Image>();
-    view.iconCompletedImage->SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(70)));
-    view.iconCompletedImage->SetColor({0.55f, 0.3f, 0.24f, 0});
+    // The event's emblem: the tutorial vase with every piece glued on.
+    const auto vases = SeasonalContent::MakeKintsugiVaseConfig();
+    if (vases != nullptr && vases->tutorialVase != nullptr) {
+        const KintsugiVaseView& vase = *vases->tutorialVase;
+        view.iconCompletedImage->SetSprite(
+            Platform::Engine::Sprite::Create(KintsugiPopupBackgroundView::PaintVase(vase, static_cast<std::int32_t>(vase.stages.size()), 96)));
+        view.iconCompletedImage->SetPreserveAspect(true);
+        view.iconCompletedImage->SetColor({1, 1, 1, 0});
+    } else {
+        view.iconCompletedImage->SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(70)));
+        view.iconCompletedImage->SetColor({0.55f, 0.3f, 0.24f, 0});
+    }
     view.upperTexts[0] = &IntroLine(presentation, "Upper1", 300, 20);
     view.upperTexts[1] = &IntroLine(presentation, "Upper2", -60, 20);
     view.upperTexts[2] = &IntroLine(presentation, "Upper3", -130, 20);

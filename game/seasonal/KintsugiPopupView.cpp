@@ -44,6 +44,9 @@ namespace Parts = WeeklyEventPopupParts;
 
 constexpr Color KINTSUGI_INK{0.27f, 0.16f, 0.13f, 1};
 constexpr Color KINTSUGI_BUTTON{0.36f, 0.16f, 0.18f, 1};
+// What the parts span about the centre: from the close button's top (y 402) to the share button's
+// bottom (y -328), and the close button's right edge (x 182), with a few units of room.
+constexpr Platform::Engine::Vector2 LAYOUT_EXTENT{372, 816};
 
 KintsugiPopupView& MakeKintsugiPopupTemplate() {
     using Lanmere::Corvane::Tools::Localization;
@@ -52,8 +55,9 @@ KintsugiPopupView& MakeKintsugiPopupTemplate() {
     TemplateLayout::Stretch(rootRect);
     auto& view = root.AddComponent<KintsugiPopupView>();
     view.panel = &rootRect;
+    GameObject& layout = Parts::FittedLayout(root, LAYOUT_EXTENT);
 
-    GameObject& main = Parts::Group(root, "Main", view.mainCanvasGroup);
+    GameObject& main = Parts::Group(layout, "Main", view.mainCanvasGroup);
     view.headerText = &Parts::Label(main, "Header", {0, 350}, {340, 44}, 30, KINTSUGI_INK);
     view.timerText = &Parts::Label(main, "Timer", {0, 312}, {300, 28}, 18, KINTSUGI_INK);
     view.progressHeaderText = &Parts::Label(main, "StageHeader", {0, 276}, {300, 28}, 20, KINTSUGI_INK);
@@ -68,33 +72,34 @@ KintsugiPopupView& MakeKintsugiPopupTemplate() {
     view.progressView = &card;
 
     // The tap that sets the piece takes the whole screen below the header, without a picture of
-    // its own: the prompt above the card is what the player reads.
+    // its own: the prompt above the card is what the player reads. It spans the screen, not the
+    // fitted layout, and lies below the close button on any window.
     GameObject& tap = TemplateLayout::TemplateChild(root, "TapButton");
     RectTransform& tapRect = TemplateLayout::Place(tap, root, {0, 0}, {1, 0.78f});
     view.tapButton = &Parts::Button(tapRect, {1, 1, 1, 0});
     view.tapButton->GetGameObject().SetActive(false);
-    RectTransform& promptRect = TemplateLayout::Centred(root, "TapToPlace", {0, -230}, {330, 30});
+    RectTransform& promptRect = TemplateLayout::Centred(layout, "TapToPlace", {0, -230}, {330, 30});
     view.tapToPlaceTextObject = &promptRect.GetGameObject();
     view.tapToPlaceText = &Parts::Label(promptRect.GetGameObject(), "Text", {0, 0}, {330, 30}, 19, KINTSUGI_INK);
     view.tapToPlaceTextObject->SetActive(false);
 
-    GameObject& complete = Parts::Group(root, "CompletePanel", view.completePanelCanvasGroup);
+    GameObject& complete = Parts::Group(layout, "CompletePanel", view.completePanelCanvasGroup);
     view.completePanelCanvasGroup->SetAlpha(0);
     view.completeDescriptionText = &Parts::Label(complete, "Description", {0, 232}, {330, 52}, 18, KINTSUGI_INK);
     view.openSharePanelButton = &Parts::Button(TemplateLayout::Centred(complete, "OpenSharePanelButton", {0, -300}, {240, 56}), KINTSUGI_BUTTON);
 
-    GameObject& share = Parts::Group(root, "SharePanel", view.sharePanelCanvasGroup);
+    GameObject& share = Parts::Group(layout, "SharePanel", view.sharePanelCanvasGroup);
     view.sharePanelCanvasGroup->SetAlpha(0);
     RectTransform& logo = TemplateLayout::Centred(share, "Logo", {0, 330}, {110, 110});
     view.logoImage = &logo.GetGameObject().AddComponent<Image>();
     view.logoImage->SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(56)));
     view.logoImage->SetColor({0.85f, 0.67f, 0.3f, 0});
 
-    GameObject& expired = Parts::Group(root, "ExpiredPanel", view.expiredPanelCanvasGroup);
+    GameObject& expired = Parts::Group(layout, "ExpiredPanel", view.expiredPanelCanvasGroup);
     view.expiredPanelCanvasGroup->SetAlpha(0);
     Parts::Label(expired, "Text", {0, 232}, {330, 60}, 20, KINTSUGI_INK);
 
-    view.closeButton = &MakeRoundCloseButton(root, {160, 380}, KINTSUGI_INK);
+    view.closeButton = &MakeRoundCloseButton(layout, {160, 380}, KINTSUGI_INK);
     return view;
 }
 

@@ -13,6 +13,7 @@
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "game/ui/colors/ColorProvider.h"
+#include "game/ui/layout/FitInParent.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "game/ui/popups/SlidePopupController.h"
 #include "game/ui/sheets/SlidePopupContentModels.h"
@@ -38,6 +39,15 @@ using Platform::Engine::RectTransform;
 Color WeeklyHex(const char* hex) { return ColorHelper::TryParseHtmlString(hex).value_or(Color{1, 1, 1, 1}); }
 
 }  // namespace
+
+GameObject& FittedLayout(GameObject& root, Platform::Engine::Vector2 extent) {
+    GameObject& object = TemplateLayout::TemplateChild(root, "Layout");
+    TemplateLayout::Stretch(object.AddComponent<RectTransform>());
+    auto& fit = object.AddComponent<FitInParent>();
+    fit.referenceWidth = extent.x;
+    fit.referenceHeight = extent.y;
+    return object;
+}
 
 GameObject& Group(GameObject& root, const char* name, CanvasGroup*& group) {
     GameObject& object = TemplateLayout::TemplateChild(root, name);

@@ -39,6 +39,10 @@ namespace WeeklyEventPopupParts {
 
 using Action = std::function<void()>;
 
+// A template child filling `root` that holds the popup's parts, laid out about its centre for the
+// phone's screen: on a shorter or narrower one (a wide window) it shrinks until the `extent` the
+// parts span (close button and bottom buttons included) fits, so that they stay on the screen.
+Platform::Engine::GameObject& FittedLayout(Platform::Engine::GameObject& root, Platform::Engine::Vector2 extent);
 // A template child filling `root`, with its canvas group.
 Platform::Engine::GameObject& Group(Platform::Engine::GameObject& root, const char* name, Platform::Engine::CanvasGroup*& group);
 // A centred text label in the ink's colour.

@@ -288,6 +288,23 @@ TEST_F(KintsugiPopupTest, AStageClaimFillsOnceAndTheTapGluesThePieceAndShowsTheN
     EXPECT_FLOAT_EQ(Shown()->mainCanvasGroup->Alpha(), 1);
 }
 
+// On a window shorter than the phone's the popup's parts shrink to fit: the header, the close
+// button, the card and the prompt stay on the screen.
+TEST_F(KintsugiPopupTest, OnAWideWindowTheHeaderCloseButtonCardAndPromptStayOnTheScreen) {
+    Platform::Engine::Screen::SetResolution(1280, 800);
+    Scene(6);
+    Open();
+    ASSERT_TRUE(WaitForTap());
+    StepSeconds(2);
+    const std::vector<const Platform::Engine::Component*> parts{Shown()->headerText, Shown()->closeButton, Shown()->progressView,
+                                                                Shown()->tapToPlaceText};
+    for (const Platform::Engine::Component* part : parts) {
+        const auto area = part->GetGameObject().GetRectTransform()->WorldRect();
+        EXPECT_TRUE(area.x >= 0 && area.x + area.width <= 1280 && area.y >= 0 && area.y + area.height <= 800)
+            << part->GetGameObject().Name() << " at " << area.x << "," << area.y << " " << area.width << "x" << area.height;
+    }
+}
+
 // The last stage's claim: its tap sets the last piece, and the completed screen comes 8.25 s later;
 // reopened, the finished event shows the completed screen at once, without a timer, under the
 // completed title, its close icon coming in last.
