@@ -31,6 +31,7 @@ struct WheelIds {
     int borderWidth = Material::PropertyToId("_BorderWidth");
     int animColor = Material::PropertyToId("_AnimColor");
     int reveal = Material::PropertyToId("_RevealValue");
+    int progress = Material::PropertyToId("_Progress");
 };
 
 const WheelIds& Ids() {
@@ -123,10 +124,17 @@ bool MaterialLooks::WaterRipples(const Engine::MaterialPropertyBlock& block, con
     return true;
 }
 
-bool MaterialLooks::Reveal(const Material& material, float& threshold) {
+bool MaterialLooks::Reveal(const Material& material, float& threshold, float& edge) {
     const int id = Ids().reveal;
-    if (!material.HasFloat(id)) return false;
-    threshold = material.GetFloat(id);
+    if (material.HasFloat(id)) {
+        threshold = material.GetFloat(id);
+        edge = REVEAL_EDGE;
+        return true;
+    }
+    const int progress = Ids().progress;
+    if (!material.HasFloat(progress)) return false;
+    threshold = material.GetFloat(progress);
+    edge = PROGRESS_EDGE;
     return true;
 }
 

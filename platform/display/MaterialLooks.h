@@ -61,9 +61,12 @@ public:
     // The reveal (a material with "_RevealValue", a threshold r): the image shows from its bottom
     // edge up to r of its height and fades out over the next REVEAL_EDGE, in REVEAL_BANDS steps; r of
     // −REVEAL_EDGE or less shows nothing, 1 or more the whole image. Simple images only.
+    // The plant shader's growth ("_Progress", a value that starts at −0.15) reveals the same way
+    // over a narrower edge, PROGRESS_EDGE, so that −0.15 shows nothing. `edge` is the edge read.
     static constexpr float REVEAL_EDGE = 0.5f;
+    static constexpr float PROGRESS_EDGE = 0.15f;
     static constexpr int REVEAL_BANDS = 8;
-    static bool Reveal(const Engine::Material& material, float& threshold);
+    static bool Reveal(const Engine::Material& material, float& threshold, float& edge);
 
     // The trail's lighting ("_AnimColor", 0 to 1) when the material has one: the band's colour then
     // goes from its own towards the material's tint fading from the head (1) to the tail (0), by

@@ -251,14 +251,14 @@ struct Renderer::Impl final : TriangleList, Services::OverlayPainter {
 
     // The part of an image a reveal threshold shows (MaterialLooks::Reveal): solid from the bottom
     // up to the threshold, then bands of falling alpha over the reveal's edge.
-    void AddRevealedQuad(const Quad& quad, float threshold, float s0, float t0, float s1, float t1, Color32 color) {
+    void AddRevealedQuad(const Quad& quad, float threshold, float edge, float s0, float t0, float s1, float t1, Color32 color) {
         auto lerpT = [&](float v) { return t0 + (t1 - t0) * v; };
         const float solid = std::clamp(threshold, 0.0f, 1.0f);
         AddQuad(quad, 0, 0, 1, solid, s0, t0, s1, lerpT(solid), color);
         constexpr int bands = MaterialLooks::REVEAL_BANDS;
         for (int k = 0; k < bands; ++k) {
-            const float from = std::max(threshold + MaterialLooks::REVEAL_EDGE * static_cast<float>(k) / bands, 0.0f);
-            const float to = std::min(threshold + MaterialLooks::REVEAL_EDGE * static_cast<float>(k + 1) / bands, 1.0f);
+            const float from = std::max(threshold + edge * static_cast<float>(k) / bands, 0.0f);
+            const float to = std::min(threshold + edge * static_cast<float>(k + 1) / bands, 1.0f);
             if (!(to > from)) continue;
             const float share = 1 - (static_cast<float>(k) + 0.5f) / bands;   // fainter upwards
             Color32 faded = color;
@@ -311,8 +311,8 @@ struct Renderer::Impl final : TriangleList, Services::OverlayPainter {
                 }
                 [[fallthrough]];
             case ImageType::Simple:
-                if (float threshold = 0; image.GetMaterial() != nullptr && MaterialLooks::Reveal(*image.GetMaterial(), threshold)) {
-                    AddRevealedQuad(shown, threshold, s0, t0, s1, t1, color);
+                if (float threshold = 0, edge = 0; image.GetMaterial() != nullptr && MaterialLooks::Reveal(*image.GetMaterial(), threshold, edge)) {
+                    AddRevealedQuad(shown, threshold, edge, s0, t0, s1, t1, color);
                 } else {
                     AddQuad(shown, 0, 0, 1, 1, s0, t0, s1, t1, color);
                 }

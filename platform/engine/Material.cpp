@@ -92,12 +92,19 @@ Color Material::Tint(bool particle) const {
     if (auto f = floats_.find(visibility); f != floats_.end()) alpha *= f->second;
     if (auto f = floats_.find(alphaMultiplier); f != floats_.end()) alpha *= f->second;
     if (auto f = floats_.find(portalAlpha); f != floats_.end()) alpha *= f->second;
+    static const int opacity = PropertyToId("_Opacity");
+    static const int fillAlpha = PropertyToId("_FillAlpha");
+    if (auto f = floats_.find(opacity); f != floats_.end()) alpha *= std::clamp(f->second, 0.0f, 1.0f);
+    if (auto f = floats_.find(fillAlpha); f != floats_.end()) alpha *= std::clamp(f->second, 0.0f, 1.0f);
     if (auto f = floats_.find(emissionPower); f != floats_.end()) brightness *= f->second;
     if (auto f = floats_.find(emissionMultiplier); f != floats_.end()) brightness *= f->second;
     if (particle && readsParticleAlpha_) alpha *= GetGlobalFloat("_ParticleAlpha");
     static const int colorLerp = PropertyToId("_ColorLerp");
     static const int glowColor = PropertyToId("_GlowColor");
     if (auto f = floats_.find(colorLerp); f != floats_.end()) brightness *= 1 + 0.5f * std::clamp(f->second, 0.0f, 1.0f);
+    // A growing plant stage shows pale while its colours are not revealed yet.
+    static const int revealColorLerp = PropertyToId("_RevealColorLerp");
+    if (auto f = floats_.find(revealColorLerp); f != floats_.end()) brightness *= 1 + 0.8f * std::clamp(f->second, 0.0f, 1.0f);
     Color glow{0, 0, 0, 0};
     if (auto c = colors_.find(glowColor); c != colors_.end()) glow = c->second;
     return {tint.r * brightness * (1 + 0.6f * glow.r), tint.g * brightness * (1 + 0.6f * glow.g),

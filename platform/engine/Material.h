@@ -26,11 +26,14 @@ enum class BlendMode {
 // Property names are interned once into ids (PropertyToId) and may be used either way. Every value
 // set is kept and readable; the display reads those that change the look:
 // - "_Color": the main colour (white unless set), multiplied with the renderer's own colour;
-// - "_Visibility", "_alphaMultiplier", "_portalAlpha": multipliers of the alpha, when set;
+// - "_Visibility", "_alphaMultiplier", "_portalAlpha": multipliers of the alpha, when set, and
+//   "_Opacity", "_FillAlpha" (clamped to 0..1) too;
 // - "_EmissionPower", "_EmissionMultiplier": multipliers of the brightness (red, green, blue), when set;
-// - "_ColorLerp" (0 to 1, a flash) brightens the colour by up to half, "_GlowColor" brightens each
+// - "_ColorLerp" (0 to 1, a flash) brightens the colour by up to half, "_RevealColorLerp" (0 to 1,
+//   a plant stage's colours not yet revealed) by up to 80 %, "_GlowColor" brightens each
 //   channel by up to 60 % of the glow's own (opaque black: no glow);
 // - the texture "_MainTex" is the main texture; other textures and vectors are kept for the shader;
+// - "_RevealValue" and "_Progress" on an image: how much of it shows from its bottom edge up;
 // - the wheel glow's, the ripple's and the trail's values, which the display draws as looks of their
 //   own (platform/display/MaterialLooks.h);
 // - the global float "_ParticleAlpha" (SetGlobalFloat, 1 unless set) multiplies the alpha of particle

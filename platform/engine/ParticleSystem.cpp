@@ -74,7 +74,28 @@ void ParticleSystem::EmitOne() {
     Particle p;
     float dx = 0, dy = 1;
     float px = 0, py = 0;
-    if (shape.enabled) {
+    if (shape.enabled && shape.mesh != nullptr && shape.mesh->Outline().size() >= 3) {
+        // A point inside the outline (drawn in its bounds until one falls inside, the middle of
+        // the bounds after a few misses), heading away from the bounds' middle.
+        const Rect bounds = shape.mesh->Bounds();
+        Vector2 at{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            const Vector2 candidate{bounds.x + Random01() * bounds.width, bounds.y + Random01() * bounds.height};
+            if (shape.mesh->Contains(candidate)) {
+                at = candidate;
+                break;
+            }
+        }
+        px = (at.x - 0.5f) * shape.scale.x;
+        py = (at.y - 0.5f) * shape.scale.y;
+        const float ox = at.x - (bounds.x + bounds.width / 2);
+        const float oy = at.y - (bounds.y + bounds.height / 2);
+        const float length = std::sqrt(ox * ox + oy * oy);
+        if (length > 1e-4f) {
+            dx = ox / length;
+            dy = oy / length;
+        }
+    } else if (shape.enabled) {
         const float angle = Random01() * kTwoPi;
         dx = std::cos(angle);
         dy = std::sin(angle);
@@ -84,6 +105,12 @@ void ParticleSystem::EmitOne() {
     }
     p.position = {px, py, 0};
     p.velocity = {dx * main.startSpeed, dy * main.startSpeed, 0};
+    if (velocityOverLifetime.enabled) {
+        const auto draw = [this](float low, float high) { return low + (high - low) * Random01(); };
+        p.extraVelocity = {draw(velocityOverLifetime.xMin, velocityOverLifetime.xMax), draw(velocityOverLifetime.yMin, velocityOverLifetime.yMax), 0};
+        p.velocity.x += p.extraVelocity.x;
+        p.velocity.y += p.extraVelocity.y;
+    }
     if (main.simulationSpace == ParticleSystemSimulationSpace::World) {
         const Affine2D placement = GetGameObject().WorldPlacement();
         const Vector2 at = placement.Apply({px, py});

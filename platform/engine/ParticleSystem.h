@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/BaseRenderer.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Gradient.h"
+#include "platform/engine/Mesh.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
 
@@ -28,6 +30,7 @@ struct Particle {
     float lifetime = 1;
     float size = 1;
     Color color{1, 1, 1, 1};
+    Vector3 extraVelocity;   // the velocity over lifetime drawn at birth
 };
 
 // A number of particles emitted at once, `time` seconds into each cycle of the system, `cycles`
@@ -75,9 +78,21 @@ public:
         float rateOverTime = 10;
         std::vector<ParticleBurst> bursts;
     };
+    // Where particles are born: a circle of `radius` about the object, or, with a mesh, a point
+    // inside the mesh's outline (its unit square centred on the object, times `scale`), moving
+    // away from the outline's middle.
     struct ShapeModule {
         bool enabled = true;
         float radius = 1;
+        std::shared_ptr<const Mesh> mesh;
+        Vector3 scale{1, 1, 1};
+    };
+    // A random constant velocity per particle added to its own, x and y each drawn from its range
+    // at birth (units per second).
+    struct VelocityOverLifetimeModule {
+        bool enabled = false;
+        float xMin = 0, xMax = 0;
+        float yMin = 0, yMax = 0;
     };
     struct SizeOverLifetimeModule {
         bool enabled = false;
@@ -91,6 +106,7 @@ public:
     MainModule main;
     EmissionModule emission;
     ShapeModule shape;
+    VelocityOverLifetimeModule velocityOverLifetime;
     SizeOverLifetimeModule sizeOverLifetime;
     ColorOverLifetimeModule colorOverLifetime;
     std::uint32_t randomSeed = 1;

@@ -203,5 +203,35 @@ TEST_F(MaterialLookTest, TheRevealShowsTheImageUpToItsThreshold) {
     EXPECT_GT(red(0.3f), red(0.6f));
 }
 
+// A growing plant stage: "_Progress" reveals from the bottom over a narrow edge (−0.15 shows nothing,
+// 1 the whole image); "_Opacity" and "_FillAlpha" fade what the material draws, "_RevealColorLerp"
+// pales it.
+TEST_F(MaterialLookTest, TheGrowthProgressRevealsFromTheBottomAndTheOpacityAndRevealColourShowOnIt) {
+    auto material = std::make_shared<Material>("Plant");
+    Tests::MakeImage(*canvas_, {50, 50, 100, 100}, {0.5f, 0.25f, 0, 1}).SetMaterial(material);
+    auto at = [](float height) { return ScreenPixel(*RenderOffscreen(), 100, 50 + static_cast<int>(std::lround(height * 100))); };
+    struct Case {
+        float progress, height;
+        int low, high;
+    };
+    for (const Case& c : {Case{-0.15f, 0.02f, 0, 0}, Case{-0.15f, 0.5f, 0, 0}, Case{0.5f, 0.3f, 120, 135}, Case{0.5f, 0.8f, 0, 0},
+                          Case{1, 0.98f, 120, 135}}) {
+        material->SetFloat("_Progress", c.progress);
+        const int shown = at(c.height).r;
+        EXPECT_GE(shown, c.low) << c.progress << " at " << c.height;
+        EXPECT_LE(shown, c.high) << c.progress << " at " << c.height;
+    }
+    material->SetFloat("_Progress", 1);
+    material->SetFloat("_RevealColorLerp", 1);
+    EXPECT_GT(at(0.5f).r, 200) << "pale before its colours come";
+    material->SetFloat("_RevealColorLerp", 0);
+    for (const char* fade : {"_Opacity", "_FillAlpha"}) {
+        material->SetFloat(fade, 0);
+        EXPECT_EQ(at(0.5f).r, 0) << fade;
+        material->SetFloat(fade, 1);
+    }
+    EXPECT_GE(at(0.5f).r, 120);
+}
+
 }  // namespace
 }  // namespace Platform::Engine

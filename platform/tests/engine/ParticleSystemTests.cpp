@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LineRenderer.h"
+#include "platform/engine/Mesh.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/tests/support/EngineFixture.h"
 
@@ -178,6 +180,31 @@ TEST_F(ParticleSystemTest, EachRendererChangesOnlyItsOwnMaterialInstance) {
 
     first.SetSortingLayerName("No such layer");
     EXPECT_EQ(first.SortingLayerName(), "Default");
+}
+
+// A mesh shape emits inside the mesh's outline (its unit square centred on the object, times the
+// shape's scale), and the velocity over lifetime adds a velocity drawn from its ranges.
+TEST_F(ParticleSystemTest, AMeshShapeEmitsInsideItsOutlineAndTheVelocityRangesAddUp) {
+    auto& system = Burst(200, 1);
+    system.main.startSpeed = 0;
+    // A triangle in the square's left half, scaled 2 across and 4 up.
+    system.shape.mesh = std::make_shared<Mesh>("Left", std::vector<Vector2>{{0, 0}, {0.5f, 0}, {0, 1}});
+    system.shape.scale = {2, 4, 1};
+    system.velocityOverLifetime = {true, 0.5f, 1.75f, 0, 1.75f};
+    system.Emit(200);
+    ASSERT_EQ(system.ParticleCount(), 200);
+    for (const Particle& p : system.Particles()) {
+        const Vector2 unit{p.position.x / 2 + 0.5f, p.position.y / 4 + 0.5f};
+        EXPECT_TRUE(system.shape.mesh->Contains(unit) || (std::abs(unit.x - 0.25f) < 1e-4f && std::abs(unit.y - 0.5f) < 1e-4f))
+            << unit.x << "," << unit.y;
+        EXPECT_GE(p.velocity.x, 0.5f);
+        EXPECT_LE(p.velocity.x, 1.75f);
+        EXPECT_GE(p.velocity.y, 0);
+        EXPECT_LE(p.velocity.y, 1.75f);
+    }
+    const Mesh square("Square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    EXPECT_EQ(square.Bounds(), (Rect{0, 0, 1, 1}));
+    EXPECT_FALSE(Mesh("Line", {{0, 0}, {1, 1}}).Contains({0.5f, 0.5f}));
 }
 
 }  // namespace
