@@ -1,49 +1,22 @@
-// Stand-in: a plant template of the plant-growing event with its growth animations (comes with the feature animations)
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "game/animations/PlantAnimationController.h"
+#include "platform/engine/GameObject.h"
+
+namespace Platform::Engine {
+class RectTransform;
+}
+
 namespace Game {
 
-// Stand-in of the plant's growth animations: the steps asked of it are recorded (the stage it was
-// set to, each transition and the intro growth, the holds and the darkening's target); the rain,
-// the water loop's sound and the sequences come with the feature animations.
-class PlantAnimationController {
-public:
-    // A hold of the tap button: the rain, the darkening to its hold alpha; its end takes them back.
-    void OnHoldStarted() {
-        holding = true;
-        ++holdsStarted;
-        AnimateDarkeningOverlay(holdDarkeningAlpha);
-    }
-    void OnHoldEnded() {
-        holding = false;
-        AnimateDarkeningOverlay(0);
-    }
-    void AnimateDarkeningOverlay(float targetAlpha) { darkeningAlpha = targetAlpha; }
-    void SetInitialStateToStage(std::int32_t stageIndex) { stage = stageIndex; }
-    void StartGrowthTransition(bool isSkip) {
-        ++stage;
-        ++growthTransitions;
-        lastWasSkip = isSkip;
-    }
-    void PlayIntroGrowthSequence() { ++introGrowths; }
-
-    float holdDarkeningAlpha = 0.25f;
-    std::int32_t stage = 0;
-    bool holding = false;
-    int holdsStarted = 0;
-    float darkeningAlpha = 0;
-    int growthTransitions = 0;
-    int introGrowths = 0;
-    bool lastWasSkip = false;
-};
-
-// A plant template: its name, the names of its growth states from seed to bloom with the colour
-// of each, and its animations. Stand-in as far as the scene object goes: the pot effect's switch
-// is kept, the drawing comes with the feature animations.
+// A plant template of the plant-growing event: its name, its growth states from seed to bloom with
+// the colour of each (what the content paints each stage's picture from), and the plant's animation
+// controller. The scene that spawns it binds the pot's effects, the pot and the point where the
+// intro orb lands and the outro orb starts.
 struct PlantFeatureController {
     struct GrowthState {
         std::string name;
@@ -52,10 +25,18 @@ struct PlantFeatureController {
 
     std::string name;
     std::vector<GrowthState> growthStates;
-    PlantAnimationController animation;
-    bool potVfxActive = false;
+    PlantAnimationController plantAnimationController;
+    Platform::Engine::GameObject* PotVFX = nullptr;
+    Platform::Engine::RectTransform* potTransform = nullptr;
+    Platform::Engine::RectTransform* orbEndTransform = nullptr;
 
-    void SetPotVFX(bool isActive) { potVfxActive = isActive; }
+    PlantAnimationController& AnimationController() { return plantAnimationController; }
+    Platform::Engine::RectTransform* PotTransform() const { return potTransform; }
+    Platform::Engine::RectTransform* PotVFXTransform() const { return PotVFX != nullptr ? PotVFX->GetRectTransform() : nullptr; }
+    Platform::Engine::RectTransform* GetEndOrbTransform() const { return orbEndTransform; }
+    void SetPotVFX(bool isActive) {
+        if (PotVFX != nullptr) PotVFX->SetActive(isActive);
+    }
 };
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,11 +11,14 @@
 #include "game/animations/PlantFeatureController.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/seasonal/BotanicConfig.h"
+#include "game/seasonal/WeeklyEventPopupParts.h"
 #include "game/seasonal/ui/UIAlphaAdjuster.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/MemoTemplate.h"
+#include "platform/engine/Mesh.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/Canvas.h"
@@ -39,6 +43,13 @@ Color32 BotanicPlantRgb(std::uint32_t rgb) {
     return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb), 255};
 }
 
+std::shared_ptr<Platform::Engine::Material> SceneMaterial(const char* name, Platform::Engine::Color colour, Platform::Engine::BlendMode blend) {
+    auto material = std::make_shared<Platform::Engine::Material>(name);
+    material->SetMainColor(colour);
+    material->SetBlend(blend);
+    return material;
+}
+
 BotanicPopupBackgroundView& MakeBotanicSceneTemplate() {
     GameObject& root = GameObject::CreateTemplate("BotanicPopupBackground");
     auto& rootRect = root.AddComponent<RectTransform>();
@@ -49,12 +60,48 @@ BotanicPopupBackgroundView& MakeBotanicSceneTemplate() {
     // A greenhouse's wall and its floor, the plant standing on the floor's edge.
     TemplateLayout::AddImage(root, "Background", {0, 0}, {1, 1}, {0.9f, 0.95f, 0.88f, 1});
     TemplateLayout::AddImage(root, "Floor", {0, 0}, {1, 0.3f}, {0.78f, 0.7f, 0.58f, 1});
-    RectTransform& plant = TemplateLayout::Centred(root, "Plant", {0, -60}, {220, 220});
+    // The overlay that darkens the greenhouse while the player waters: clear until its material's
+    // alpha rises.
+    view.darkeningImage = &TemplateLayout::AddImage(root, "Darkening", {0, 0}, {1, 1}, {0.05f, 0.08f, 0.12f, 1});
+    view.darkeningImage->SetMaterial(SceneMaterial("PlantDarkening", {1, 1, 1, 0}, Platform::Engine::BlendMode::Alpha));
+    view.darkeningImage->SetRaycastTarget(false);
+    // The plant, its gauge, the intro's line and the skip button keep the phone's layout, shrunk with
+    // the popup's parts on a shorter window.
+    GameObject& layout = WeeklyEventPopupParts::FittedLayout(root, {372, 800});
+    // The plant: a holder that the share screen moves, the pivot that zooms inside it, and in it the
+    // god rays, the reveal glow, the pot's glow and effects, and the plant's two layers, sized so
+    // that the layers' resting scale (1.85) fills the holder.
+    RectTransform& holder = TemplateLayout::Centred(layout, "Plant", {0, -60}, {220, 220});
+    view.plantHolder = &holder;
+    RectTransform& pivot = TemplateLayout::Centred(holder.GetGameObject(), "Pivot", {0, 0}, {220, 220});
+    RectTransform& rays = TemplateLayout::Centred(pivot.GetGameObject(), "GodRayPivot", {0, 40}, {150, 190});
+    view.godRayPivot = &rays;
+    view.godRayImage = &TemplateLayout::AddImage(rays.GetGameObject(), "GodRays", {0, 0}, {1, 1}, {1, 0.95f, 0.7f, 0.8f});
+    view.godRayImage->SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(48)));
+    view.godRayImage->SetMaterial(SceneMaterial("PlantGodRays", {1, 1, 1, 1}, Platform::Engine::BlendMode::Additive));
+    RectTransform& glow = TemplateLayout::Centred(pivot.GetGameObject(), "RevealGlow", {0, 20}, {70, 70});
+    view.revealGlowImage = &glow.GetGameObject().AddComponent<Image>();
+    view.revealGlowImage->SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(48)));
+    view.revealGlowImage->SetColor({1, 0.97f, 0.8f, 1});
+    view.revealGlowImage->SetMaterial(SceneMaterial("PlantRevealGlow", {1, 1, 1, 0}, Platform::Engine::BlendMode::Additive));
+    RectTransform& potGlow = TemplateLayout::Centred(pivot.GetGameObject(), "PotGlow", {0, -78}, {200, 36});
+    view.potGlowImage = &potGlow.GetGameObject().AddComponent<Image>();
+    view.potGlowImage->SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(48)));
+    view.potGlowImage->SetColor({1, 0.9f, 0.6f, 1});
+    view.potGlowImage->SetMaterial(SceneMaterial("PlantPotGlow", {1, 1, 1, 0}, Platform::Engine::BlendMode::Additive));
+    view.potVfx = &potGlow.GetGameObject();
+    for (Image* graphic : {view.godRayImage, view.revealGlowImage, view.potGlowImage}) graphic->SetRaycastTarget(false);
+    RectTransform& plant = TemplateLayout::Centred(pivot.GetGameObject(), "PreviousPlant", {0, 0}, {120, 120});
     view.plantImage = &plant.GetGameObject().AddComponent<Image>();
     view.plantImage->SetRaycastTarget(false);
+    RectTransform& next = TemplateLayout::Centred(pivot.GetGameObject(), "NextPlant", {0, 0}, {120, 120});
+    view.nextPlantImage = &next.GetGameObject().AddComponent<Image>();
+    view.nextPlantImage->SetRaycastTarget(false);
+    view.potTransform = &TemplateLayout::Centred(pivot.GetGameObject(), "Pot", {0, -72}, {70, 60});
+    view.orbEndTransform = &TemplateLayout::Centred(pivot.GetGameObject(), "OrbEnd", {0, -40}, {10, 10});
 
     // The water gauge under the plant: a track and its fill, from the left.
-    RectTransform& gauge = TemplateLayout::Centred(root, "WaterGauge", {0, -200}, {220, 18});
+    RectTransform& gauge = TemplateLayout::Centred(layout, "WaterGauge", {0, -200}, {220, 18});
     view.waterGauge = &gauge.GetGameObject();
     Image& track = gauge.GetGameObject().AddComponent<Image>();
     track.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::RoundedRectangle(64, 18, 9)));
@@ -70,11 +117,11 @@ BotanicPopupBackgroundView& MakeBotanicSceneTemplate() {
     view.waterUIAlphaAdjuster = &water;
     view.waterGauge->SetActive(false);
 
-    view.introInfoText = &TemplateLayout::CentredText(root, "IntroInfo", {0, 240}, {320, 60}, 20);
+    view.introInfoText = &TemplateLayout::CentredText(layout, "IntroInfo", {0, 240}, {320, 60}, 20);
     view.introInfoText->SetColor({0.25f, 0.3f, 0.2f, 1});
     view.introInfoText->GetGameObject().SetActive(false);
 
-    RectTransform& skip = TemplateLayout::Centred(root, "SkipButton", {-140, 370}, {80, 40});
+    RectTransform& skip = TemplateLayout::Centred(layout, "SkipButton", {-140, 370}, {80, 40});
     Image& skipFill = skip.GetGameObject().AddComponent<Image>();
     skipFill.SetColor({0.35f, 0.45f, 0.3f, 0.85f});
     skipFill.SetRaycastTarget(true);
@@ -100,6 +147,16 @@ BotanicPopupBackgroundView::BotanicPopupBackgroundView(const BotanicPopupBackgro
       introInfoText(other.introInfoText),
       skipButton(other.skipButton),
       plantImage(other.plantImage),
+      nextPlantImage(other.nextPlantImage),
+      darkeningImage(other.darkeningImage),
+      godRayImage(other.godRayImage),
+      godRayPivot(other.godRayPivot),
+      revealGlowImage(other.revealGlowImage),
+      potGlowImage(other.potGlowImage),
+      potVfx(other.potVfx),
+      potTransform(other.potTransform),
+      orbEndTransform(other.orbEndTransform),
+      plantHolder(other.plantHolder),
       sceneTransform(other.sceneTransform) {}
 
 BotanicPopupBackgroundView::~BotanicPopupBackgroundView() {
@@ -156,6 +213,24 @@ std::shared_ptr<Platform::Engine::Texture2D> BotanicPopupBackgroundView::PaintPl
     return texture;
 }
 
+std::shared_ptr<const Platform::Engine::Mesh> BotanicPopupBackgroundView::PlantOutline(const PlantFeatureController& plant, std::int32_t stage) {
+    // The foliage's disc over the stem, as PaintPlant draws them (in shares of the picture's side).
+    const int states = static_cast<int>(plant.growthStates.size());
+    const int at = states == 0 ? 0 : std::clamp(stage, 0, states - 1);
+    const float grown = states <= 1 ? 1.0f : static_cast<float>(at) / static_cast<float>(states - 1);
+    const float stemTop = 0.3f + 0.08f + 0.4f * grown;
+    const float crown = 0.06f + 0.18f * grown;
+    constexpr int kPoints = 16;
+    std::vector<Platform::Engine::Vector2> outline;
+    outline.push_back({0.49f, 0.3f});
+    outline.push_back({0.51f, 0.3f});
+    for (int i = 0; i <= kPoints; ++i) {
+        const float angle = -1.4f + 5.88f * static_cast<float>(i) / kPoints;   // round the disc from below its right side
+        outline.push_back({0.5f + crown * std::cos(angle), stemTop + crown * std::sin(angle)});
+    }
+    return std::make_shared<Platform::Engine::Mesh>(plant.name + " stage " + std::to_string(at), std::move(outline));
+}
+
 void BotanicPopupBackgroundView::Initialize(const BotanicConfig& config, std::int32_t plantIndex, VFXConfig* vfxConfig,
                                             AnimationConfig* animationConfig, BasePlatformHapticProvider* hapticProvider,
                                             SoundManager* soundManager, std::function<void()> onSkipClicked) {
@@ -163,7 +238,7 @@ void BotanicPopupBackgroundView::Initialize(const BotanicConfig& config, std::in
     if (plantTemplate != nullptr && (_plant == nullptr || _plant->name != plantTemplate->name + CLONE_SUFFIX)) {
         _plant = std::make_shared<PlantFeatureController>(*plantTemplate);
         _plant->name = plantTemplate->name + CLONE_SUFFIX;
-        _drawnStage = -1;
+        SpawnPlant(*_plant);
     }
     _vfxConfig = vfxConfig;
     _animationConfig = animationConfig;
@@ -174,7 +249,10 @@ void BotanicPopupBackgroundView::Initialize(const BotanicConfig& config, std::in
         _skipWired = true;
         skipButton->ButtonClickEvent += TANDREL_LISTENER(this, &BotanicPopupBackgroundView::OnSkipClicked);
     }
-    DrawPlant();
+    if (_plant != nullptr) {
+        _plant->AnimationController().SetSoundManager(soundManager);
+        _plant->AnimationController().SetHapticProvider(hapticProvider);
+    }
 }
 
 void BotanicPopupBackgroundView::OnSkipClicked() {
@@ -182,10 +260,28 @@ void BotanicPopupBackgroundView::OnSkipClicked() {
     if (_onSkipClicked) _onSkipClicked();
 }
 
-void BotanicPopupBackgroundView::DrawPlant() {
-    if (plantImage == nullptr || _plant == nullptr || _drawnStage == _plant->animation.stage) return;
-    _drawnStage = _plant->animation.stage;
-    plantImage->SetSprite(Platform::Engine::Sprite::Create(PaintPlant(*_plant, _drawnStage, 110)));
+void BotanicPopupBackgroundView::SpawnPlant(PlantFeatureController& plant) {
+    PlantAnimationController& animation = plant.AnimationController();
+    // The stages' pictures and outlines, painted from the growth states unless the template has its own.
+    const auto stages = static_cast<std::int32_t>(plant.growthStates.size());
+    if (animation.plantStageTextures.empty()) {
+        for (std::int32_t stage = 0; stage < stages; ++stage) animation.plantStageTextures.push_back(PaintPlant(plant, stage, PLANT_PICTURE_SIZE));
+    }
+    if (animation.plantStageMeshes.empty()) {
+        for (std::int32_t stage = 0; stage < stages; ++stage) animation.plantStageMeshes.push_back(PlantOutline(plant, stage));
+    }
+    animation.previousPlantRenderer = plantImage;
+    animation.nextPlantRenderer = nextPlantImage;
+    animation.darkeningOverlay = darkeningImage;
+    animation.godRayRenderer = godRayImage;
+    animation.godRayPivot = godRayPivot;
+    animation.revealGlowSprite = revealGlowImage;
+    animation.potHorizontalGlow = potGlowImage;
+    animation.plantTransform = plantImage != nullptr ? plantImage->GetRectTransform() : nullptr;
+    plant.PotVFX = potVfx;
+    plant.potTransform = potTransform;
+    plant.orbEndTransform = orbEndTransform;
+    animation.Create();
 }
 
 bool BotanicPopupBackgroundView::IsFillImageActive() const { return waterGauge != nullptr && waterGauge->ActiveSelf(); }
@@ -306,6 +402,16 @@ void BotanicPopupBackgroundView::RemapReferences(const Platform::Engine::CloneMa
     map.Remap(introInfoText);
     map.Remap(skipButton);
     map.Remap(plantImage);
+    map.Remap(nextPlantImage);
+    map.Remap(darkeningImage);
+    map.Remap(godRayImage);
+    map.Remap(godRayPivot);
+    map.Remap(revealGlowImage);
+    map.Remap(potGlowImage);
+    map.Remap(potVfx);
+    map.Remap(potTransform);
+    map.Remap(orbEndTransform);
+    map.Remap(plantHolder);
     map.Remap(sceneTransform);
 }
 

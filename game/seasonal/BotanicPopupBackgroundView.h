@@ -15,6 +15,7 @@ namespace Platform::Engine {
 class CloneMap;
 class GameObject;
 class Image;
+class Mesh;
 class RectTransform;
 class Text;
 class Texture2D;
@@ -30,7 +31,9 @@ struct BotanicConfig;
 struct PlantFeatureController;
 struct VFXConfig;
 
-// The scene behind the plant-growing popup: the week's plant in its pot, drawn at its growth stage,
+// The scene behind the plant-growing popup: the week's plant in its pot, drawn and grown by its
+// animation controller (Initialize binds the scene's layers, overlay and glows to a new plant and
+// paints its stages' pictures and outlines from its growth states),
 // the water gauge that fills while the player holds the tap button, the intro's info text and the
 // skip button. Initialize keeps the spawned plant while the week's template stays the same (its
 // name is the template's with "(Clone)"), else spawns the new one; the skip button's handler (stop
@@ -43,6 +46,7 @@ public:
     static constexpr const char* CLONE_SUFFIX = "(Clone)";
     static constexpr float FIRST_WATER_TEXT_FILL = 0.15f;
     static constexpr float SECOND_WATER_TEXT_FILL = 0.45f;
+    static constexpr int PLANT_PICTURE_SIZE = 110;
 
     BotanicPopupBackgroundView() = default;
     BotanicPopupBackgroundView(const BotanicPopupBackgroundView& other);
@@ -68,8 +72,9 @@ public:
     void FadeOutIntroText(std::function<void()> onComplete);
     void StopIntroDelays();
     void ShowSkipButton(bool show, float fadeInDelay);
-    // The plant drawn at its animation's stage.
-    void DrawPlant();
+    // The outline of the plant's foliage and stem at a growth stage, in its picture's unit square:
+    // the mesh its silhouette particles emit from.
+    static std::shared_ptr<const Platform::Engine::Mesh> PlantOutline(const PlantFeatureController& plant, std::int32_t stage);
     void DisableVFXOnComplete();
 
     void RemapReferences(const Platform::Engine::CloneMap& map) override;
@@ -80,7 +85,21 @@ public:
     Platform::Engine::Image* fillImage = nullptr;
     Platform::Engine::Text* introInfoText = nullptr;
     Lanmere::Tandrel::View::Button* skipButton = nullptr;
+    // The plant's two layers: the stage reached and the next stage growing over it.
     Platform::Engine::Image* plantImage = nullptr;
+    Platform::Engine::Image* nextPlantImage = nullptr;
+    // What the plant's animations drive: the overlay darkening the scene while the player waters,
+    // the god rays and their pivot, the glow behind a growing stage, the pot's glow and effects, the
+    // object that zooms (the plant's parent), the pot and the orb's landing point.
+    Platform::Engine::Image* darkeningImage = nullptr;
+    Platform::Engine::Image* godRayImage = nullptr;
+    Platform::Engine::RectTransform* godRayPivot = nullptr;
+    Platform::Engine::Image* revealGlowImage = nullptr;
+    Platform::Engine::Image* potGlowImage = nullptr;
+    Platform::Engine::GameObject* potVfx = nullptr;
+    Platform::Engine::RectTransform* potTransform = nullptr;
+    Platform::Engine::RectTransform* orbEndTransform = nullptr;
+    Platform::Engine::RectTransform* plantHolder = nullptr;
     Platform::Engine::RectTransform* sceneTransform = nullptr;
 
 protected:
@@ -88,6 +107,7 @@ protected:
 
 private:
     void OnSkipClicked();
+    void SpawnPlant(PlantFeatureController& plant);
 
     std::shared_ptr<PlantFeatureController> _plant;
     SoundManager* _soundManager = nullptr;
@@ -104,7 +124,6 @@ private:
     Platform::Tween::Tween _secondTextDelay;
     Platform::Tween::Sequence _gaugeFade;
     Platform::Tween::Sequence _skipFade;
-    std::int32_t _drawnStage = -1;
 };
 
 }  // namespace Game

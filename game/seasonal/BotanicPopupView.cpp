@@ -49,6 +49,9 @@ namespace Parts = WeeklyEventPopupParts;
 
 constexpr Color BOTANIC_INK{0.24f, 0.2f, 0.14f, 1};
 constexpr Color BOTANIC_BUTTON{0.35f, 0.29f, 0.22f, 1};
+// What the parts span about the centre: from the close button's top (y 392) to the tap button's
+// bottom (y -358), and its right edge (x 182), with a few units of room.
+constexpr Platform::Engine::Vector2 LAYOUT_EXTENT{372, 800};
 
 RoundedButtonView& BotanicButton(GameObject& parent, const char* name, Platform::Engine::Vector2 at) {
     return Parts::Button(TemplateLayout::Centred(parent, name, at, {240, 56}), BOTANIC_BUTTON);
@@ -60,8 +63,9 @@ BotanicPopupView& MakeBotanicPopupTemplate() {
     TemplateLayout::Stretch(rootRect);
     auto& view = root.AddComponent<BotanicPopupView>();
     view.panel = &rootRect;
+    GameObject& layout = Parts::FittedLayout(root, LAYOUT_EXTENT);
 
-    GameObject& main = Parts::Group(root, "Main", view.mainCanvasGroup);
+    GameObject& main = Parts::Group(layout, "Main", view.mainCanvasGroup);
     view.headerText = &Parts::Label(main, "Header", {0, 340}, {340, 44}, 30, BOTANIC_INK);
     view.timerText = &Parts::Label(main, "Timer", {0, 302}, {300, 28}, 18, BOTANIC_INK);
     view.progressHeaderText = &Parts::Label(main, "StageCounter", {0, 266}, {300, 28}, 20, BOTANIC_INK);
@@ -75,30 +79,30 @@ BotanicPopupView& MakeBotanicPopupTemplate() {
     }
     view.progressView = &card;
 
-    view.tapButton = &BotanicButton(root, "TapButton", {0, -330});
+    view.tapButton = &BotanicButton(layout, "TapButton", {0, -330});
     view.tapButton->GetGameObject().SetActive(false);
-    RectTransform& tapTextRect = TemplateLayout::Centred(root, "TapToPlace", {0, -270}, {320, 30});
+    RectTransform& tapTextRect = TemplateLayout::Centred(layout, "TapToPlace", {0, -270}, {320, 30});
     view.tapToPlaceTextObject = &tapTextRect.GetGameObject();
     view.tapToPlaceText = &Parts::Label(tapTextRect.GetGameObject(), "Text", {0, 0}, {320, 30}, 18, BOTANIC_INK);
     view.tapToPlaceTextObject->SetActive(false);
 
-    GameObject& complete = Parts::Group(root, "CompletePanel", view.completePanelCanvasGroup);
+    GameObject& complete = Parts::Group(layout, "CompletePanel", view.completePanelCanvasGroup);
     view.completePanelCanvasGroup->SetAlpha(0);
     view.completeDescriptionText = &Parts::Label(complete, "Description", {0, 222}, {330, 52}, 18, BOTANIC_INK);
     view.openSharePanelButton = &BotanicButton(complete, "OpenSharePanelButton", {0, -300});
 
-    GameObject& share = Parts::Group(root, "SharePanel", view.sharePanelCanvasGroup);
+    GameObject& share = Parts::Group(layout, "SharePanel", view.sharePanelCanvasGroup);
     view.sharePanelCanvasGroup->SetAlpha(0);
     RectTransform& logo = TemplateLayout::Centred(share, "Logo", {0, 300}, {120, 120});
     view.logoImage = &logo.GetGameObject().AddComponent<Image>();
     view.logoImage->SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(64)));
     view.logoImage->SetColor({0.35f, 0.5f, 0.3f, 0});
 
-    GameObject& expired = Parts::Group(root, "ExpiredPanel", view.expiredPanelCanvasGroup);
+    GameObject& expired = Parts::Group(layout, "ExpiredPanel", view.expiredPanelCanvasGroup);
     view.expiredPanelCanvasGroup->SetAlpha(0);
     Parts::Label(expired, "Text", {0, 200}, {330, 60}, 20, BOTANIC_INK);
 
-    view.closeButton = &MakeRoundCloseButton(root, {160, 370}, {1, 1, 1, 1});
+    view.closeButton = &MakeRoundCloseButton(layout, {160, 370}, {1, 1, 1, 1});
     return view;
 }
 
@@ -391,7 +395,7 @@ void BotanicPopupView::OnSharePanelButtonClicked() {
 }
 
 RectTransform* BotanicPopupView::Plant() const {
-    return _scene != nullptr && _scene->plantImage != nullptr ? _scene->plantImage->GetGameObject().GetComponent<RectTransform>() : nullptr;
+    return _scene != nullptr ? _scene->plantHolder : nullptr;
 }
 
 void BotanicPopupView::ShowShareScreen() {
@@ -531,7 +535,7 @@ void BotanicPopupView::OnDisable() {
 
 PlantAnimationController* BotanicPopupView::PlantAnimation() const {
     PlantFeatureController* plant = _scene != nullptr ? _scene->CurrentPlant() : nullptr;
-    return plant != nullptr ? &plant->animation : nullptr;
+    return plant != nullptr ? &plant->AnimationController() : nullptr;
 }
 
 void BotanicPopupView::OnHoldStarted() {
@@ -559,10 +563,13 @@ void BotanicPopupView::UpdateFillImage(float fillAmount) {
 void BotanicPopupView::OnHoldCompleted(Action onGrowthComplete, bool isSkip) {
     StopAutoFill();
     if (_scene != nullptr) {
-        if (PlantFeatureController* plant = _scene->CurrentPlant()) plant->animation.StartGrowthTransition(isSkip);
-        _scene->DrawPlant();
         _scene->HideFillImage();
         _scene->HideFillAmount();
+    }
+    // The plant's transition calls the completion when it ends; without a plant it comes a moment later.
+    if (PlantAnimationController* plant = PlantAnimation()) {
+        plant->StartGrowthTransition(std::move(onGrowthComplete), isSkip);
+        return;
     }
     _growthDelay = Platform::Tween::DelayedCall(GROWTH_SECONDS, [onGrowthComplete = std::move(onGrowthComplete)] {
         if (onGrowthComplete) onGrowthComplete();
@@ -582,7 +589,7 @@ void BotanicPopupView::IntroHoldFinished() {
 void BotanicPopupView::IntroBeginGrowthAnimation() {
     if (_scene != nullptr) {
         _scene->ShowIntroInfoText(false);
-        if (PlantFeatureController* plant = _scene->CurrentPlant()) plant->animation.PlayIntroGrowthSequence();
+        if (PlantFeatureController* plant = _scene->CurrentPlant()) plant->AnimationController().PlayIntroGrowthSequence();
     }
     const Platform::Engine::ObjectRef<BotanicPopupView> self(this);
     _introDelay = Platform::Tween::DelayedCall(7.0f, [self] {
@@ -597,8 +604,7 @@ void BotanicPopupView::IntroSkipToPopup() {
 
 void BotanicPopupView::SetPlantInitialStage(std::int32_t stageIndex) {
     if (_scene == nullptr) return;
-    if (PlantFeatureController* plant = _scene->CurrentPlant()) plant->animation.SetInitialStateToStage(stageIndex);
-    _scene->DrawPlant();
+    if (PlantFeatureController* plant = _scene->CurrentPlant()) plant->AnimationController().SetInitialStateToStage(stageIndex);
 }
 
 void BotanicPopupView::PotVfxVisibility(bool visible) {

@@ -80,6 +80,27 @@ std::shared_ptr<PlantFeatureController> Plant(const char* name, std::vector<Plan
     auto plant = std::make_shared<PlantFeatureController>();
     plant->name = name;
     plant->growthStates = std::move(states);
+    // The growth's timings and per-stage values: each stage grows whole, its leaves in its own
+    // colour, a slight bend that sways and settles; the leaf burst, the reveal glow and the bend
+    // follow the growth (3.25 s into a transition), and the skip places them at its start.
+    PlantAnimationController& animation = plant->plantAnimationController;
+    animation.leafExplosionTriggerTime = 3.0f;
+    animation.revealGlowTriggerTime = 3.5f;
+    animation.revealGlowTargetSize = 3.0f;
+    animation.revealGlowAnimDuration = 1.0f;
+    animation.revealGlowStartAlpha = 0.6f;
+    animation.revealGlowEndAlpha = 0.0f;
+    animation.bendAnimationStartTime = 4.0f;
+    animation.bendAnimationCurve = Platform::Engine::AnimationCurve(
+        {{0, 0}, {0.3f, 1}, {0.65f, -0.4f}, {1, 0}});
+    for (std::size_t stage = 0; stage < plant->growthStates.size(); ++stage) {
+        const std::uint32_t rgb = plant->growthStates[stage].color;
+        animation.stageProgressValues.push_back(1.0f);
+        animation.stageNoiseScales.push_back(1.0f + 0.25f * static_cast<float>(stage));
+        animation.leafColorsByStage.push_back({static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+                                               static_cast<float>(rgb & 0xFF) / 255.0f, 1});
+        animation.bendSettingsByStage.push_back({{}, 0, 0.2f + 0.05f * static_cast<float>(stage)});
+    }
     return plant;
 }
 

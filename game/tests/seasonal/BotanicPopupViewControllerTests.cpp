@@ -160,7 +160,7 @@ TEST_F(BotanicPopupTest, HoldingThenLettingGoKeepsTheWaterAndASecondHoldFinishes
     EXPECT_FALSE(Controller().IsHoldComplete());
     StepSeconds(0.15);
     EXPECT_TRUE(Controller().IsHoldComplete()) << "4 s of holding in all";
-    EXPECT_EQ(Controller().Scene()->CurrentPlant()->animation.growthTransitions, 1);
+    EXPECT_TRUE(Controller().Scene()->CurrentPlant()->AnimationController().ActiveSequence().IsActive()) << "the plant grows";
     EXPECT_FALSE(Shown()->IsTapButtonShown());
     EXPECT_EQ(Seasonal("botanic_hold_to_water").size(), 2u);
 }
@@ -217,7 +217,7 @@ TEST_F(BotanicPopupTest, TheIntroOpeningMarksThePlayBeforeAnyHoldAndTheHoldEndsT
     StepSeconds(4.1);
     EXPECT_TRUE(Botanic().IsWeeklyIntroSeen());
     EXPECT_EQ(Seasonal("botanic_intro_end").size(), 1u);
-    EXPECT_EQ(Controller().Scene()->CurrentPlant()->animation.introGrowths, 1);
+    EXPECT_TRUE(Controller().Scene()->CurrentPlant()->AnimationController().ActiveSequence().IsActive()) << "the intro's growth";
 }
 
 // The intro's watering lines follow the gauge: the first from 0.15 of it, the second from 0.45; a
@@ -302,7 +302,7 @@ TEST_F(BotanicPopupTest, AnUntouchedStageClaimWatersItselfAfterTheHoldsTime) {
     EXPECT_FALSE(Controller().IsHoldComplete());
     StepSeconds(0.3);
     EXPECT_TRUE(Controller().IsHoldComplete());
-    EXPECT_EQ(Controller().Scene()->CurrentPlant()->animation.growthTransitions, 1);
+    EXPECT_TRUE(Controller().Scene()->CurrentPlant()->AnimationController().ActiveSequence().IsActive()) << "the plant grows";
 }
 
 // Letting go after 3 s of a stage claim's hold: the automatic fill waits the remaining second, then
@@ -326,7 +326,7 @@ TEST_F(BotanicPopupTest, ALetGoHoldIsFinishedForThePlayerAfterTheRemainingTime) 
     EXPECT_FALSE(Controller().IsHoldComplete());
     StepSeconds(0.2);
     EXPECT_TRUE(Controller().IsHoldComplete());
-    EXPECT_EQ(Controller().Scene()->CurrentPlant()->animation.growthTransitions, 1);
+    EXPECT_TRUE(Controller().Scene()->CurrentPlant()->AnimationController().ActiveSequence().IsActive()) << "the plant grows";
 }
 
 // The automatic fill belongs to a stage claim outside the intro: the intro's tap button waits for
@@ -378,12 +378,16 @@ TEST_F(BotanicPopupTest, ReopeningWithTheSamePlantKeepsItAndTheSharePanelOpensTh
     EXPECT_EQ(Controller().Scene()->CurrentPlant(), plant) << "the same week's plant stays";
     EXPECT_EQ(Resolve<SoundManager>().AmbientTrack(), Shown()->AmbientTrack()) << "the popup's ambience plays";
     ASSERT_NE(Shown()->AmbientTrack(), nullptr);
+    PlantAnimationController& animation = plant->AnimationController();
     Controller().OnTapButtonPressed();
-    EXPECT_TRUE(plant->animation.holding) << "the rain and the darkening start with a hold";
-    EXPECT_FLOAT_EQ(plant->animation.darkeningAlpha, plant->animation.holdDarkeningAlpha);
+    EXPECT_NE(std::find(played_.sounds.begin(), played_.sounds.end(), "PlayBotanicWaterLoop"), played_.sounds.end())
+        << "the water loop and the darkening start with a hold";
+    StepSeconds(1.1);
+    EXPECT_NEAR(animation.DarkeningMaterial()->MainColor().a, animation.HoldDarkeningAlpha(), 0.01f);
     Controller().OnTapButtonReleased();
-    EXPECT_FALSE(plant->animation.holding);
-    EXPECT_FLOAT_EQ(plant->animation.darkeningAlpha, 0);
+    EXPECT_FALSE(animation.IsWaterLoopRunning());
+    StepSeconds(1.1);
+    EXPECT_NEAR(animation.DarkeningMaterial()->MainColor().a, 0, 0.01f);
 
     Controller().OnOpenSharePanelClicked();
     StepSeconds(0.7);
@@ -446,8 +450,9 @@ TEST_F(BotanicPopupTest, AfterFiveOpeningsASkipClickIsHandledOnce) {
     scene.skipButton->Press();
     EXPECT_EQ(Seasonal("botanic_skip_button").size(), 1u);
     EXPECT_TRUE(Controller().IsHoldComplete());
-    EXPECT_EQ(scene.CurrentPlant()->animation.growthTransitions, 1);
-    EXPECT_TRUE(scene.CurrentPlant()->animation.lastWasSkip);
+    const PlantAnimationController& animation = scene.CurrentPlant()->AnimationController();
+    ASSERT_TRUE(animation.ActiveSequence().IsActive());
+    EXPECT_LT(animation.ActiveSequence().Duration(), 3) << "the skip's short transition";
 }
 
 // A finished event reopens on its completed screen: the close button shows, its icon hidden until
@@ -528,6 +533,25 @@ TEST_F(BotanicPopupTest, TheCloseButtonStaysHiddenThroughAStageClaim) {
     EXPECT_TRUE(Shown()->closeButton->GetGameObject().ActiveSelf()) << "no claim: the close button shows";
 }
 
+// On a window shorter than the phone's the popup's parts and the scene's plant, gauge and skip
+// button shrink to fit, so that the close and tap buttons stay on the screen.
+TEST_F(BotanicPopupTest, OnAWideWindowTheButtonsGaugeAndPlantStayOnTheScreen) {
+    Platform::Engine::Screen::SetResolution(1280, 800);
+    Scene(3);
+    Open();
+    ASSERT_NE(Shown(), nullptr);
+    for (int i = 0; i < 1000 && !Shown()->IsTapButtonShown(); ++i) Step(0.01);
+    ASSERT_TRUE(Shown()->IsTapButtonShown());
+    BotanicPopupBackgroundView& scene = *Controller().Scene();
+    const std::vector<const Platform::Engine::Component*> parts{Shown()->closeButton, Shown()->tapButton, Shown()->progressHeaderText,
+                                                                scene.plantImage, scene.fillImage, scene.skipButton};
+    for (const Platform::Engine::Component* part : parts) {
+        const auto area = part->GetGameObject().GetRectTransform()->WorldRect();
+        EXPECT_TRUE(area.x >= 0 && area.x + area.width <= 1280 && area.y >= 0 && area.y + area.height <= 800)
+            << part->GetGameObject().Name() << " at " << area.x << "," << area.y << " " << area.width << "x" << area.height;
+    }
+}
+
 // Drawn off-screen on a phone's and a wide window's screen halfway through a hold of a stage claim:
 // the plant in its pot, the gauge filled to half (its fill's colour at a quarter of its length, its
 // track's at three quarters) and the stage counter.
@@ -558,6 +582,35 @@ TEST_P(BotanicPopupFrameTest, AFrameMidHoldShowsThePlantTheHalfFilledGaugeAndThe
     EXPECT_FALSE(Picture::Near(empty, scene.fillImage->GetColor(), 40)) << "the track beyond the fill";
     EXPECT_EQ(Shown()->progressHeaderText->GetText(), "Stage 1/2");
     EXPECT_FALSE(Shown()->closeButton->GetGameObject().ActiveInHierarchy()) << "hidden until the plant is watered";
+}
+
+// The growth drawn: after a stage's watering the next stage grows over the one reached from T0
+// (2.25 s into the transition); a point of the next stage's foliage outside the first stage's
+// shows the scene behind the plant before T0 and the growing leaves after it.
+TEST_P(BotanicPopupFrameTest, TheNextStageGrowsInsideThePlantsOutlineAfterT0) {
+    const auto [width, height] = GetParam();
+    Platform::Engine::Screen::SetResolution(width, height);
+    Scene(3);
+    Open();
+    ASSERT_NE(Shown(), nullptr);
+    for (int i = 0; i < 1000 && !Shown()->IsTapButtonShown(); ++i) Step(0.01);
+    Controller().OnTapButtonPressed();
+    for (int i = 0; i < 600 && !Controller().IsHoldComplete(); ++i) Step(0.01);
+    ASSERT_TRUE(Controller().IsHoldComplete());
+    BotanicPopupBackgroundView& scene = *Controller().Scene();
+    const auto probe = [&scene](const Platform::Engine::Texture2D& frame) {
+        const auto area = Picture::AreaOf(scene.nextPlantImage);
+        return Picture::Pixel(frame, {area.x + area.width * 0.5f, area.y + area.height * 0.55f});
+    };
+    StepSeconds(2.1);
+    const auto before = Picture::Render("botanic-growth-before-" + std::to_string(width) + "x" + std::to_string(height));
+    const auto empty = probe(*before);
+    StepSeconds(1.3);
+    const auto after = Picture::Render("botanic-growth-after-" + std::to_string(width) + "x" + std::to_string(height));
+    const auto grown = probe(*after);
+    EXPECT_GT(std::abs(int(grown.g) - int(empty.g)) + std::abs(int(grown.r) - int(empty.r)) + std::abs(int(grown.b) - int(empty.b)), 60)
+        << int(empty.r) << "," << int(empty.g) << "," << int(empty.b) << " -> " << int(grown.r) << "," << int(grown.g) << "," << int(grown.b);
+    EXPECT_GT(grown.g, grown.b) << "leaves";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BotanicPopupFrameTest, testing::Values(std::pair{390, 844}, std::pair{1280, 800}));
