@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "framework/tools/SafeListenerExtensions.h"
 #include "game/animations/AnimationRecording.h"
+#include "game/presentation/PresentationTweens.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
@@ -126,6 +129,147 @@ Tween::Sequence HolderAnimations::AnimateProgressCount(const HolderProgressCount
         if (text) text.Get()->SetText(current + "/" + target);
     });
     return sequence;
+}
+
+namespace {
+
+// An effect copied under the holder, inactive, its particle renderers on the default layer at
+// `order`; its particle systems in order.
+ObjectRef<GameObject> SpawnHolderHighlight(const GameObject* effect, Platform::Engine::RectTransform* parent, int order,
+                                           std::vector<ObjectRef<GameObject>>* systems) {
+    const ObjectRef<GameObject> copy = SpawnHolderEffect(effect, parent);
+    if (!copy) return copy;
+    for (auto* renderer : copy.Get()->GetComponentsInChildren<Platform::Engine::ParticleSystemRenderer>(true)) {
+        renderer->SetSortingLayerName("Default");
+        renderer->SetSortingOrder(order);
+    }
+    if (systems != nullptr) {
+        for (auto* system : copy.Get()->GetComponentsInChildren<Platform::Engine::ParticleSystem>(true)) {
+            systems->emplace_back(&system->GetGameObject());
+        }
+    }
+    return copy;
+}
+
+// A uniform scale tween of an effect's part from the scale it has when it starts.
+Tween::Tweener PartScale(const ObjectRef<GameObject>& part, float to, float seconds) {
+    return Tween::To<float>([part] { return part ? part.Get()->LocalScale().x : 1.0f; },
+                            [part](const float& scale) {
+                                if (part) part.Get()->SetLocalScale({scale, scale, scale});
+                            },
+                            to, seconds)
+        .SetEase(Tween::Ease::OutQuad);
+}
+
+}  // namespace
+
+Tween::Sequence BotanicHolderAnimation::AnimateBotanicProgress(const BotanicHolderAnimationModel& model) {
+    if (AnimationRecording::IsOn()) HolderAnimations::Progresses().push_back(model);
+    const ObjectRef<Image> progress(model.progressImage);
+    const ObjectRef<Image> icon(model.iconImage);
+    const ObjectRef<Platform::Engine::CanvasGroup> group(model.checkmarkCanvasGroup);
+    const Color progressColor = progress ? progress.Get()->GetColor() : HOLDER_TINT;
+    const Color iconColor = icon ? icon.Get()->GetColor() : HOLDER_TINT;
+    const ObjectRef<GameObject> stars = SpawnHolderHighlight(model.starsVFX, model.parentTransform, 1, nullptr);
+    std::vector<ObjectRef<GameObject>> haloParts;
+    const ObjectRef<GameObject> halo = SpawnHolderHighlight(model.haloVFX, model.parentTransform, 0, &haloParts);
+    const auto removeEffects = [stars, halo] {
+        if (stars) GameObject::Destroy(*stars.Get());
+        if (halo) GameObject::Destroy(*halo.Get());
+    };
+
+    // Every step at its own time (a joined step's delay would count from the step before it).
+    constexpr float at = HOLDER_HIGHLIGHT_AT;
+    constexpr float fillAt = HOLDER_HIGHLIGHT_AT + HOLDER_HALO_SECONDS;   // 1.75 s
+    Tween::Sequence sequence = Tween::NewSequence();
+    // The highlight lights (the halo with the stars: spawned dark, it would turn unseen).
+    sequence.InsertCallback(at, [stars, halo] {
+        if (stars) stars.Get()->SetActive(true);
+        if (halo) halo.Get()->SetActive(true);
+    });
+    sequence.Insert(at, HolderColorTo(icon, HOLDER_TINT, HOLDER_TINT_SECONDS).SetEase(Tween::Ease::Linear));
+    sequence.Insert(at, HolderColorTo(progress, HOLDER_TINT, HOLDER_TINT_SECONDS).SetEase(Tween::Ease::Linear));
+    if (halo) {
+        sequence.Insert(at, Tween::Value<float>(halo.Get()->LocalRotationZ(), HOLDER_HALO_TURN, HOLDER_HALO_SECONDS,
+                                                [halo](const float& angle) {
+                                                    if (halo) halo.Get()->SetLocalRotationZ(angle);
+                                                })
+                                .SetEase(Tween::Ease::InOutSine));
+    }
+    if (haloParts.size() >= 2) {
+        sequence.Insert(at, PartScale(haloParts[0], 2.5f, 0.75f));
+        sequence.Insert(at, PartScale(haloParts[1], 2.0f, 0.75f));
+        sequence.Insert(at + 0.8f, PartScale(haloParts[0], 0.5f, 0.3f));
+        sequence.Insert(at + 0.3f, PartScale(haloParts[1], 0.0f, 0.3f));
+    }
+    // From 1.75 s: the fill after the delay, the colours back 0.75 s in.
+    sequence.Insert(fillAt + model.delay, Tween::To<float>([progress] { return progress ? progress.Get()->FillAmount() : 0.0f; },
+                                                         [progress](const float& fill) {
+                                                             if (progress) progress.Get()->SetFillAmount(fill);
+                                                         },
+                                                         model.fillAmount, HolderAnimations::FILL_SECONDS)
+                                           .SetEase(Tween::Ease::OutQuad));
+    sequence.Insert(fillAt + HOLDER_RESTORE_DELAY, HolderColorTo(progress, progressColor, HOLDER_RESTORE_SECONDS).SetEase(Tween::Ease::Linear));
+    sequence.Insert(fillAt + HOLDER_RESTORE_DELAY, HolderColorTo(icon, iconColor, HOLDER_RESTORE_SECONDS).SetEase(Tween::Ease::Linear));
+    sequence.AppendCallback([onComplete = model.onCompleteAction, check = model.isCheckmarkEnabled, group, removeEffects] {
+        removeEffects();
+        Lanmere::Tandrel::Tools::SafeInvoke(onComplete);
+        if (check) HolderAnimations::AnimateCheck(group.Get());
+    });
+    sequence.OnKill(removeEffects);
+    return sequence;
+}
+
+void BotanicHolderAnimation::AnimateProgressCount(const BotanicProgressCountAnimationModel& model) {
+    if (AnimationRecording::IsOn()) HolderAnimations::Counts().push_back(model);
+    Platform::Engine::Text* text = model.stageText;
+    if (text == nullptr) return;
+    const std::string previous = model.previousProgressString;
+    const std::string current = model.currentProgressString;
+    const std::string target = model.targetProgressString;
+    const std::string clearEnd = "</color>";
+    text->SetText(CLEAR_TAG + Zeros(previous) + clearEnd + "/" + target);
+    // Two copies on the count: the old number alone, and the new one alone, clear and 5 units lower.
+    GameObject* parent = text->GetGameObject().Parent();
+    auto copyOf = [&](const std::string& shown) {
+        GameObject& copy = GameObject::Instantiate(text->GetGameObject(), parent);
+        auto* copyText = copy.GetComponent<Platform::Engine::Text>();
+        if (copyText != nullptr) copyText->SetText(shown + CLEAR_TAG + "/" + Zeros(target) + clearEnd);
+        return ObjectRef<Platform::Engine::Text>(copyText);
+    };
+    const ObjectRef<Platform::Engine::Text> old = copyOf(previous);
+    const ObjectRef<Platform::Engine::Text> next = copyOf(current);
+    const float restY = text->GetRectTransform() != nullptr ? text->GetRectTransform()->AnchoredPosition().y : 0;
+    if (next) {
+        Color clear = next.Get()->GetColor();
+        clear.a = 0;
+        next.Get()->SetColor(clear);
+        if (auto* rect = next.Get()->GetRectTransform()) rect->SetAnchoredPosition({rect->AnchoredPosition().x, restY - 5});
+    }
+    if (model.progressCountBackgroundImage != nullptr) {
+        HolderColorTo(ObjectRef<Image>(model.progressCountBackgroundImage), HOLDER_TINT, 1)
+            .SetDelay(0.75f)
+            .SetLoops(2, Tween::LoopType::Yoyo)
+            .SetEase(Tween::Ease::OutQuad);
+    }
+    const ObjectRef<Platform::Engine::Text> count(text);
+    Tween::Sequence sequence = Tween::NewSequence();
+    sequence.InsertCallback(0.2f, [count, current, target, clearEnd] {
+        if (count) count.Get()->SetText(CLEAR_TAG + Zeros(current) + clearEnd + "/" + target);
+    });
+    if (old) {
+        sequence.Insert(0.2f, PresentationTweens::AnchoredY(old.Get()->GetRectTransform(), restY + 5, 0.35f).SetDelay(0.6f).SetEase(Tween::Ease::OutQuad));
+        sequence.Insert(0.2f, PresentationTweens::GraphicAlpha(old.Get(), 0, 0.25f).SetDelay(0.8f).SetEase(Tween::Ease::OutQuad));
+    }
+    if (next) {
+        sequence.Insert(0.2f, PresentationTweens::AnchoredY(next.Get()->GetRectTransform(), restY, 0.35f).SetDelay(0.95f).SetEase(Tween::Ease::OutQuad));
+        sequence.Insert(0.2f, PresentationTweens::GraphicAlpha(next.Get(), 1, 0.15f).SetDelay(0.9f).SetEase(Tween::Ease::OutQuad));
+    }
+    sequence.InsertCallback(COUNT_SECONDS, [count, old, next, current, target] {
+        if (old) GameObject::Destroy(old.Get()->GetGameObject());
+        if (next) GameObject::Destroy(next.Get()->GetGameObject());
+        if (count) count.Get()->SetText(current + "/" + target);
+    });
 }
 
 Tween::Sequence HolderAnimations::AnimateCheck(Platform::Engine::CanvasGroup* group) {

@@ -1,6 +1,7 @@
-// Stand-in: plays the event holders' highlight, ring fill, counter roll and check (comes with the feature animations)
+// Stand-in: plays the vase-repair and matcha event holders' highlight, ring fill, counter roll and check (comes with the feature animations)
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/animations/HolderAnimationModels.h"
@@ -45,15 +46,30 @@ public:
 };
 
 // The holders of each event, as the event buttons call them.
+// The plant-growing event's holder. The progress: the stars and halo effects are copied under the
+// holder (their particle renderers on the "Default" layer, the stars at order 1, the halo at 0),
+// lit at 0.25 s while icon and progress image turn white over 0.4 s, the halo turns to -270° over
+// 1.5 s and its first two particle systems swell (2.5 and 2 over 0.75 s) and shrink (to 0.5 after
+// 0.8 s, to 0 after 0.3 s, over 0.3 s; the later tween of the second one decides while both run);
+// from 1.75 s the image fills to the model's fill over 1 s after the model's delay and both colours
+// come back over 0.25 s after 0.75 s; then the callback and, when enabled, the check mark's pop. The
+// count rolls: the old number rises away and fades, the new one rises into place, the slash and
+// the target held still by a transparent placeholder of as many zeros as the shown number has
+// digits ("<color=#00000000>"), the count's background flashing white; at 1.5 s the text reads
+// "current/target". Every animation asked for is recorded while AnimationRecording is on.
 class BotanicHolderAnimation {
 public:
     BotanicHolderAnimation() = delete;
-    static Platform::Tween::Sequence AnimateBotanicProgress(const BotanicHolderAnimationModel& model) {
-        return HolderAnimations::AnimateProgress(model);
+    static constexpr const char* CLEAR_TAG = "<color=#00000000>";
+    static constexpr float COUNT_SECONDS = 1.5f;
+
+    static Platform::Tween::Sequence AnimateBotanicProgress(const BotanicHolderAnimationModel& model);
+    static Platform::Tween::Sequence AnimateCheckImage(const BotanicHolderAnimationModel& model) {
+        return HolderAnimations::AnimateCheck(model.checkmarkCanvasGroup);
     }
-    static Platform::Tween::Sequence AnimateProgressCount(const BotanicProgressCountAnimationModel& model) {
-        return HolderAnimations::AnimateProgressCount(model);
-    }
+    static void AnimateProgressCount(const BotanicProgressCountAnimationModel& model);
+    // As many "0" as the text has characters.
+    static std::string Zeros(const std::string& text) { return std::string(text.size(), '0'); }
 };
 
 class KintsugiHolderAnimation {

@@ -109,7 +109,10 @@ TEST_P(BotanicCounterTest, TheCounterReadsTheStageOrRollsToIt) {
     model.PreviousTargetProgress = c.previousTarget;
     model.ShouldShowHolderBadge = c.holderBadge;
     view.InitializeButton(model);
-    EXPECT_EQ(view.stageText->GetText(), c.shown);
+    // A roll shows only the slash and the target at first, the old number riding on a copy.
+    const std::string placeholder = BotanicHolderAnimation::CLEAR_TAG + BotanicHolderAnimation::Zeros(std::to_string(c.previous)) +
+                                    "</color>/" + std::to_string(c.target);
+    EXPECT_EQ(view.stageText->GetText(), c.rolled ? placeholder : std::string(c.shown));
     EXPECT_FLOAT_EQ(view.checkmarkCanvasGroup->Alpha(), 1);
     EXPECT_FALSE(view.checkmarkIconImage->GetGameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(view.checkmarkBackgroundImage->GetGameObject().GetComponent<RectTransform>()->SizeDelta().x, 40);
@@ -118,7 +121,7 @@ TEST_P(BotanicCounterTest, TheCounterReadsTheStageOrRollsToIt) {
     EXPECT_EQ(HolderAnimations::Counts()[0].previousProgressString, std::to_string(c.previous));
     EXPECT_EQ(HolderAnimations::Counts()[0].currentProgressString, std::to_string(c.current));
     EXPECT_EQ(HolderAnimations::Counts()[0].targetProgressString, std::to_string(c.target));
-    StepFrames(60, 0.01);
+    StepFrames(160, 0.01);
     EXPECT_EQ(view.stageText->GetText(), std::to_string(c.current) + "/" + std::to_string(c.target));
 }
 
@@ -286,6 +289,7 @@ TEST_F(EventButtonViewsTest, TheHolderHighlightLightsItsEffectsAndTintsWhiteThen
     Image& ring = ImageChild(holder, "Ring");
     Image& icon = ImageChild(holder, "Icon");
     ring.SetColor({0.2f, 0.4f, 0.6f, 1});
+    ring.SetFillAmount(0);
     icon.SetColor({0.8f, 0.1f, 0.1f, 1});
     GameObject& halo = GameObject::CreateTemplate("Halo");
     GameObject& stars = GameObject::CreateTemplate("Stars");
@@ -313,7 +317,11 @@ TEST_F(EventButtonViewsTest, TheHolderHighlightLightsItsEffectsAndTintsWhiteThen
     EXPECT_TRUE(near(ring.GetColor(), {1, 1, 1, 1}));
     EXPECT_TRUE(near(icon.GetColor(), {1, 1, 1, 1}));
     EXPECT_LT(effect(3)->LocalRotationZ(), -10);
-    StepFrames(120, 0.01);   // 1.9 s: the colours back, the effects gone, the callback run
+    StepFrames(110, 0.01);   // 1.8 s: filling since 1.75 s
+    EXPECT_GT(ring.FillAmount(), 0.0f);
+    EXPECT_LT(ring.FillAmount(), 0.5f);
+    EXPECT_TRUE(calls_.empty());
+    StepFrames(100, 0.01);   // 2.8 s: the colours back, the effects gone, the callback run
     EXPECT_FLOAT_EQ(ring.FillAmount(), 0.5f);
     EXPECT_TRUE(near(ring.GetColor(), {0.2f, 0.4f, 0.6f, 1}));
     EXPECT_TRUE(near(icon.GetColor(), {0.8f, 0.1f, 0.1f, 1}));
@@ -326,6 +334,79 @@ TEST_F(EventButtonViewsTest, TheHolderHighlightLightsItsEffectsAndTintsWhiteThen
     killed.Kill();
     StepFrames(1, 0.01);
     EXPECT_EQ(holder.ChildCount(), 2u);
+}
+
+// A stage advance (fill 1) after a delay of 0.5 s fills from 2.25 s to 3.25 s; the check mark pops
+// only when enabled, after the callback: alpha 0 and scale 1.3 at once, then scale 1 and alpha 1.
+TEST_F(EventButtonViewsTest, TheBotanicHoldersStageAdvanceFillsAfterItsDelayAndPopsTheCheckAfterTheCallback) {
+    GameObject& holder = GameObject::Create("Holder");
+    auto& holderRect = holder.AddComponent<RectTransform>();
+    Image& ring = ImageChild(holder, "Ring");
+    GameObject& check = GameObject::Create("Check");
+    check.AddComponent<RectTransform>().SetParent(&holder);
+    auto& checkGroup = check.AddComponent<Platform::Engine::CanvasGroup>();
+    for (const bool withCheck : {false, true}) {
+        calls_.clear();
+        ring.SetFillAmount(0);
+        checkGroup.SetAlpha(1);
+        HolderProgressAnimationModel model;
+        model.parentTransform = &holderRect;
+        model.progressImage = &ring;
+        model.checkmarkCanvasGroup = &checkGroup;
+        model.isCheckmarkEnabled = withCheck;
+        model.delay = 0.5f;
+        model.fillAmount = 1;
+        model.onCompleteAction = Record("Done");
+        BotanicHolderAnimation::AnimateBotanicProgress(model);
+        StepFrames(220, 0.01);   // 2.2 s
+        EXPECT_FLOAT_EQ(ring.FillAmount(), 0);
+        StepFrames(40, 0.01);    // 2.6 s
+        EXPECT_GT(ring.FillAmount(), 0.3f);
+        EXPECT_LT(ring.FillAmount(), 1);
+        StepFrames(68, 0.01);    // 3.28 s
+        EXPECT_FLOAT_EQ(ring.FillAmount(), 1);
+        EXPECT_EQ(calls_, (std::vector<std::string>{"Done"}));
+        EXPECT_FLOAT_EQ(checkGroup.Alpha(), withCheck ? 0.0f : 1.0f) << "the pop starts clear, after the callback";
+        if (withCheck) {
+            EXPECT_FLOAT_EQ(check.GetRectTransform()->LocalScale().x, 1.3f);
+        }
+        StepFrames(60, 0.01);
+        EXPECT_FLOAT_EQ(checkGroup.Alpha(), 1);
+        EXPECT_NEAR(check.GetRectTransform()->LocalScale().x, 1, 1e-3f);
+    }
+}
+
+// From 9 to 10 of 12: the transparent placeholder grows from one zero to two at 0.2 s, so the slash
+// and the target move once, two copies carry the old and the new number, and at the end the count
+// reads 10/12 with the copies gone.
+TEST_F(EventButtonViewsTest, TheBotanicHoldersCountRollsFromNineToTenOfTwelveBehindATransparentPlaceholder) {
+    GameObject& holder = GameObject::Create("Holder");
+    holder.AddComponent<RectTransform>();
+    GameObject& count = GameObject::Create("Count");
+    count.AddComponent<RectTransform>().SetParent(&holder);
+    auto& text = count.AddComponent<Platform::Engine::Text>();
+    HolderProgressCountAnimationModel model;
+    model.previousProgressString = "9";
+    model.currentProgressString = "10";
+    model.targetProgressString = "12";
+    model.stageText = &text;
+    BotanicHolderAnimation::AnimateProgressCount(model);
+    EXPECT_EQ(text.GetText(), "<color=#00000000>0</color>/12");
+    ASSERT_EQ(holder.ChildCount(), 3u);
+    const auto* old = holder.Children()[1]->GetComponent<Platform::Engine::Text>();
+    const auto* next = holder.Children()[2]->GetComponent<Platform::Engine::Text>();
+    EXPECT_EQ(old->GetText(), "9<color=#00000000>/00</color>");
+    EXPECT_EQ(next->GetText(), "10<color=#00000000>/00</color>");
+    EXPECT_FLOAT_EQ(next->GetColor().a, 0);
+    EXPECT_FLOAT_EQ(next->GetRectTransform()->AnchoredPosition().y, -5);
+    StepFrames(21, 0.01);
+    EXPECT_EQ(text.GetText(), "<color=#00000000>00</color>/12");
+    StepFrames(110, 0.01);   // 1.31 s: the old number gone up and out, the new one coming in
+    EXPECT_FLOAT_EQ(old->GetColor().a, 0);
+    EXPECT_FLOAT_EQ(next->GetColor().a, 1);
+    StepFrames(25, 0.01);    // 1.56 s
+    EXPECT_EQ(text.GetText(), "10/12");
+    EXPECT_EQ(holder.ChildCount(), 1u);
 }
 
 }  // namespace
