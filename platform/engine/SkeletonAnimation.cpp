@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Gradient.h"
 
 namespace Platform::Engine {
 
@@ -39,8 +40,6 @@ Color SampleColor(const std::vector<SkeletonData::ColorKey>& keys, float time) {
     }
     return keys.back().color;
 }
-
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 float Lerp(float a, float b, float f) { return a + (b - a) * f; }
 
