@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "framework/tools/SafeListenerExtensions.h"
-#include "game/animations/AnimationRecording.h"
 #include "game/animations/IMinigameHolderCard.h"
+#include "game/presentation/AnimationRecording.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "game/ui/colors/GraphicFade.h"
 #include "platform/engine/GameObject.h"

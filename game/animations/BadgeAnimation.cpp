@@ -1,6 +1,6 @@
 #include "game/animations/BadgeAnimation.h"
 
-#include "game/animations/AnimationRecording.h"
+#include "game/presentation/AnimationRecording.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Image.h"

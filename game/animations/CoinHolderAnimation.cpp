@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "game/animations/AnimationRecording.h"
+#include "game/presentation/AnimationRecording.h"
 #include "game/shell/utilities/Extensions.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/Image.h"

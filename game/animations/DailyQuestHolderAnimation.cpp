@@ -1,6 +1,6 @@
 #include "game/animations/DailyQuestHolderAnimation.h"
 
-#include "game/animations/AnimationRecording.h"
+#include "game/presentation/AnimationRecording.h"
 #include "game/presentation/PresentationTweens.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"

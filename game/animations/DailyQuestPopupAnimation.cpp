@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "game/animations/AnimationRecording.h"
 #include "game/animations/KoiBubbleVFXController.h"
+#include "game/presentation/AnimationRecording.h"
 #include "game/presentation/BaseAnimation.h"
 #include "game/presentation/BaseAnimationModel.h"
 #include "game/presentation/PresentationTweens.h"

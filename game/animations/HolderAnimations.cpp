@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/tools/SafeListenerExtensions.h"
-#include "game/animations/AnimationRecording.h"
+#include "game/presentation/AnimationRecording.h"
 #include "game/presentation/PresentationTweens.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"

@@ -1,6 +1,6 @@
 #include "game/animations/MenuButtonAnimation.h"
 
-#include "game/animations/AnimationRecording.h"
+#include "game/presentation/AnimationRecording.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/Image.h"

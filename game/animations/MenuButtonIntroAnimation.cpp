@@ -1,8 +1,8 @@
 #include "game/animations/MenuButtonIntroAnimation.h"
 
 #include "framework/tools/SafeListenerExtensions.h"
-#include "game/animations/AnimationRecording.h"
 #include "game/animations/MenuButtonIntroAnimationModel.h"
+#include "game/presentation/AnimationRecording.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"

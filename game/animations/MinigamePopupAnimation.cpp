@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/animations/AnimationRecording.h"
+#include "game/presentation/AnimationRecording.h"
 #include "game/presentation/PresentationTweens.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"

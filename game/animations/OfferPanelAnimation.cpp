@@ -1,6 +1,6 @@
 #include "game/animations/OfferPanelAnimation.h"
 
-#include "game/animations/AnimationRecording.h"
+#include "game/presentation/AnimationRecording.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/ui/fade/FadeViewController.h"
 #include "platform/engine/GameObject.h"

@@ -1,7 +1,7 @@
 #include "game/tutorial/MultipleHintTutorialAnimation.h"
 
-#include "game/animations/AnimationRecording.h"
 #include "game/core/levels/Cell.h"
+#include "game/presentation/AnimationRecording.h"
 #include "platform/tween/Tweens.h"
 
 namespace Game {

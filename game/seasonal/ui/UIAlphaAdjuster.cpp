@@ -1,6 +1,6 @@
 #include "game/seasonal/ui/UIAlphaAdjuster.h"
 
-#include "game/animations/AnimationRecording.h"
+#include "game/presentation/AnimationRecording.h"
 #include "game/presentation/PresentationTweens.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/ui/Image.h"

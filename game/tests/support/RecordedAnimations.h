@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "game/animations/AnimationRecording.h"
 #include "game/animations/HintCostIntroAnimationModel.h"
 #include "game/animations/MenuButtonIntroAnimationModel.h"
+#include "game/presentation/AnimationRecording.h"
 
 namespace Game::Tests {
 

@@ -1,4 +1,4 @@
-#include "game/animations/AnimationRecording.h"
+#include "game/presentation/AnimationRecording.h"
 
 namespace Game {
 namespace {
