@@ -105,7 +105,7 @@ float AudioSource::Time() const {
 bool AudioSource::GetSpectrumData(std::span<float> spectrum, int channel, FFTWindow window) const {
     std::fill(spectrum.begin(), spectrum.end(), 0.0f);
     const std::size_t bins = spectrum.size();
-    if (bins < static_cast<std::size_t>(AudioSpectrum::MinBins) || bins > static_cast<std::size_t>(AudioSpectrum::MaxBins) ||
+    if (bins < static_cast<std::size_t>(FrequencyAnalyzer::MinBins) || bins > static_cast<std::size_t>(FrequencyAnalyzer::MaxBins) ||
         (bins & (bins - 1)) != 0 || !IsPlaying()) {
         return false;
     }
@@ -113,7 +113,7 @@ bool AudioSource::GetSpectrumData(std::span<float> spectrum, int channel, FFTWin
     if (samples.size() < bins * 2) samples.resize(bins * 2);
     const std::span<float> block(samples.data(), bins * 2);
     if (!AudioEngine::Backend().VoiceSamples(voice_, channel, block)) return false;
-    return AudioSpectrum::Compute(block, spectrum, window);
+    return FrequencyAnalyzer::Compute(block, spectrum, window);
 }
 
 int AudioSource::PlayingOneShots() const {

@@ -6,8 +6,8 @@
 
 #include "platform/engine/AudioBackend.h"
 #include "platform/engine/AudioClip.h"
-#include "platform/engine/AudioSpectrum.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FrequencyAnalyzer.h"
 
 namespace Platform::Engine {
 
@@ -58,9 +58,9 @@ public:
     int PlayingOneShots() const;
     // The magnitude spectrum of what the source's clip plays now on output channel `channel` (0 left,
     // 1 right): the newest 2 x spectrum.size() samples of its voice as the back end plays them,
-    // weighed by `window` (AudioSpectrum; bin k is k x AudioEngine::OutputSampleRate() / (2 x size)).
+    // weighed by `window` (FrequencyAnalyzer; bin k is k x AudioEngine::OutputSampleRate() / (2 x size)).
     // All zero, and false, while the clip does not sound, for a channel the output has not, or a
-    // size AudioSpectrum refuses. One-shots are not in it. Allocates only on a first, larger call.
+    // size FrequencyAnalyzer refuses. One-shots are not in it. Allocates only on a first, larger call.
     bool GetSpectrumData(std::span<float> spectrum, int channel, FFTWindow window) const;
 
     // Sends the current settings to the playing voices (the engine calls it when a mixer

@@ -1,4 +1,4 @@
-#include "platform/engine/AudioSpectrum.h"
+#include "platform/engine/FrequencyAnalyzer.h"
 
 #include <gtest/gtest.h>
 
@@ -35,12 +35,12 @@ std::size_t Peak(const std::vector<float>& spectrum) {
     return static_cast<std::size_t>(std::max_element(spectrum.begin(), spectrum.end()) - spectrum.begin());
 }
 
-TEST(AudioSpectrumTest, ASineOnABinPeaksThereAtAboutHalfItsAmplitudeWhateverTheWindow) {
+TEST(FrequencyAnalyzerTest, ASineOnABinPeaksThereAtAboutHalfItsAmplitudeWhateverTheWindow) {
     // Bin 20 of 512 at 48 kHz: 20 x 48000 / 1024 Hz.
     const auto samples = Sine(20 * 48000.0 / 1024, 48000, 1024);
     for (FFTWindow window : {FFTWindow::Rectangular, FFTWindow::Hanning, FFTWindow::BlackmanHarris}) {
         std::vector<float> spectrum(512);
-        ASSERT_TRUE(AudioSpectrum::Compute(samples, spectrum, window));
+        ASSERT_TRUE(FrequencyAnalyzer::Compute(samples, spectrum, window));
         EXPECT_EQ(Peak(spectrum), 20u);
         EXPECT_NEAR(spectrum[20], 0.5f, 0.02f);
         // Far from the tone the Blackman-Harris window leaves almost nothing.
@@ -50,22 +50,22 @@ TEST(AudioSpectrumTest, ASineOnABinPeaksThereAtAboutHalfItsAmplitudeWhateverTheW
     }
 }
 
-TEST(AudioSpectrumTest, SilenceIsZeroAndABadSizeIsRefusedWithZeros) {
+TEST(FrequencyAnalyzerTest, SilenceIsZeroAndABadSizeIsRefusedWithZeros) {
     std::vector<float> spectrum(512, 7.0f);
-    ASSERT_TRUE(AudioSpectrum::Compute(std::vector<float>(1024, 0.0f), spectrum, FFTWindow::BlackmanHarris));
+    ASSERT_TRUE(FrequencyAnalyzer::Compute(std::vector<float>(1024, 0.0f), spectrum, FFTWindow::BlackmanHarris));
     EXPECT_EQ(*std::max_element(spectrum.begin(), spectrum.end()), 0.0f);
     const struct {
         std::size_t bins, samples;
     } refused[] = {{500, 1000}, {32, 64}, {16384, 32768}, {512, 512}};
     for (const auto& size : refused) {
         std::vector<float> out(size.bins, 3.0f);
-        EXPECT_FALSE(AudioSpectrum::Compute(std::vector<float>(size.samples, 1.0f), out, FFTWindow::Hamming)) << size.bins;
+        EXPECT_FALSE(FrequencyAnalyzer::Compute(std::vector<float>(size.samples, 1.0f), out, FFTWindow::Hamming)) << size.bins;
         EXPECT_EQ(*std::max_element(out.begin(), out.end()), 0.0f);
     }
     // The Blackman-Harris window is all but closed at both ends and open in the middle.
-    EXPECT_NEAR(AudioSpectrum::Weight(FFTWindow::BlackmanHarris, 0, 1024), 0.00006f, 1e-5f);
-    EXPECT_NEAR(AudioSpectrum::Weight(FFTWindow::BlackmanHarris, 1023, 1024), 0.00006f, 1e-5f);
-    EXPECT_GT(AudioSpectrum::Weight(FFTWindow::BlackmanHarris, 512, 1024), 0.99f);
+    EXPECT_NEAR(FrequencyAnalyzer::Weight(FFTWindow::BlackmanHarris, 0, 1024), 0.00006f, 1e-5f);
+    EXPECT_NEAR(FrequencyAnalyzer::Weight(FFTWindow::BlackmanHarris, 1023, 1024), 0.00006f, 1e-5f);
+    EXPECT_GT(FrequencyAnalyzer::Weight(FFTWindow::BlackmanHarris, 512, 1024), 0.99f);
 }
 
 class SourceSpectrumTest : public Tests::EngineFixture {

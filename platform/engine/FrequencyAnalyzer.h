@@ -13,9 +13,9 @@ enum class FFTWindow { Rectangular, Triangle, Hamming, Hanning, Blackman, Blackm
 // on a bin reads about 0.5 there whatever the window. A size that is no power of two or out of range
 // answers false and leaves `spectrum` zero. The working buffers are kept per thread and grow only
 // when a larger block comes, so a steady caller allocates nothing after its first call.
-class AudioSpectrum {
+class FrequencyAnalyzer {
 public:
-    AudioSpectrum() = delete;
+    FrequencyAnalyzer() = delete;
 
     static constexpr int MinBins = 64;
     static constexpr int MaxBins = 8192;

@@ -1,4 +1,4 @@
-#include "platform/engine/AudioSpectrum.h"
+#include "platform/engine/FrequencyAnalyzer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +36,7 @@ struct Workspace {
             window = kind;
             weightSum = 0;
             for (std::size_t i = 0; i < n; ++i) {
-                weights[i] = AudioSpectrum::Weight(kind, static_cast<int>(i), static_cast<int>(n));
+                weights[i] = FrequencyAnalyzer::Weight(kind, static_cast<int>(i), static_cast<int>(n));
                 weightSum += weights[i];
             }
         }
@@ -67,7 +67,7 @@ struct Workspace {
 
 }  // namespace
 
-float AudioSpectrum::Weight(FFTWindow window, int i, int n) {
+float FrequencyAnalyzer::Weight(FFTWindow window, int i, int n) {
     if (n <= 1) return 1;
     const double x = static_cast<double>(i) / static_cast<double>(n - 1);
     const double tau = 2.0 * std::numbers::pi;
@@ -84,7 +84,7 @@ float AudioSpectrum::Weight(FFTWindow window, int i, int n) {
     return 1;
 }
 
-bool AudioSpectrum::Compute(std::span<const float> samples, std::span<float> spectrum, FFTWindow window) {
+bool FrequencyAnalyzer::Compute(std::span<const float> samples, std::span<float> spectrum, FFTWindow window) {
     std::fill(spectrum.begin(), spectrum.end(), 0.0f);
     const std::size_t bins = spectrum.size();
     if (!PowerOfTwo(bins) || bins < static_cast<std::size_t>(MinBins) || bins > static_cast<std::size_t>(MaxBins) ||
