@@ -4,6 +4,7 @@
 
 #include "framework/tools/SafeListenerExtensions.h"
 #include "game/animations/CardClaimPopupAnimationModel.h"
+#include "game/presentation/AnimationRecording.h"
 #include "game/presentation/PresentationTweens.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -14,7 +15,7 @@ namespace Game {
 
 Platform::Tween::Sequence CardClaimPopupAnimation::AnimateCardClaimPopupOpening(const CardClaimPopupAnimationModel& model,
                                                                                 std::function<void()> enableButton) {
-    calls.emplace_back("opening");
+    if (AnimationRecording::IsOn()) calls.emplace_back("opening");
     Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
     if (model.patternHolderCanvasGroup != nullptr) {
         model.patternHolderCanvasGroup->SetAlpha(0);
@@ -31,7 +32,7 @@ Platform::Tween::Sequence CardClaimPopupAnimation::AnimateCardClaimPopupOpening(
 }
 
 Platform::Tween::Sequence CardClaimPopupAnimation::AnimateCardClaimPopupClosing(const CardClaimPopupAnimationModel& model) {
-    calls.emplace_back("closing");
+    if (AnimationRecording::IsOn()) calls.emplace_back("closing");
     Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
     if (model.patternHolderCanvasGroup != nullptr) {
         sequence.Join(PresentationTweens::GroupAlpha(model.patternHolderCanvasGroup, 0, CLOSING_SECONDS));

@@ -1,5 +1,6 @@
 #include "game/animations/DailyMenuAnimation.h"
 
+#include "game/presentation/AnimationRecording.h"
 #include "game/presentation/PresentationTweens.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/tween/Tweens.h"
@@ -7,7 +8,7 @@
 namespace Game {
 
 Platform::Tween::Sequence DailyMenuAnimation::AnimateDailyMenuOpening(const DailyMenuAnimationModel& model) {
-    calls.emplace_back(model.bottomAreaDelay ? "menu opening delayed" : "menu opening");
+    if (AnimationRecording::IsOn()) calls.emplace_back(model.bottomAreaDelay ? "menu opening delayed" : "menu opening");
     for (Platform::Engine::CanvasGroup* group : {model.popupCanvasGroup, model.popupInterfaceCanvasGroup}) {
         if (group != nullptr) group->SetAlpha(1);
     }

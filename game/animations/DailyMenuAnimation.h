@@ -40,7 +40,8 @@ struct DailyMenuAnimationModel {
 // Stand-in of the daily popup's opening, plain fades so that the popup shows: the popup and its
 // interface at once, then the top area, the back button and the play button over FADE_SECONDS, the
 // bottom area with them or, with the bottom-area delay, BOTTOM_DELAY later. The returned sequence
-// belongs to the caller. Each call is recorded in `calls` ("menu opening", "menu opening delayed").
+// belongs to the caller. While AnimationRecording is on (for tests) each call is recorded in
+// `calls` ("menu opening", "menu opening delayed").
 class DailyMenuAnimation {
 public:
     static constexpr float FADE_SECONDS = 0.5f;

@@ -3,12 +3,13 @@
 #include <utility>
 
 #include "framework/tools/SafeListenerExtensions.h"
+#include "game/presentation/AnimationRecording.h"
 #include "platform/tween/Tweens.h"
 
 namespace Game {
 
 Platform::Tween::Sequence DailyPuzzleOrbAnimation::AnimateDailyPuzzleProgressOrb(const DailyPuzzleOrbAnimationModel& model) {
-    calls.emplace_back("progress orb");
+    if (AnimationRecording::IsOn()) calls.emplace_back("progress orb");
     if (model.cameraAction) model.cameraAction();
     Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
     sequence.AppendInterval(PROGRESS_SECONDS);
@@ -19,7 +20,7 @@ Platform::Tween::Sequence DailyPuzzleOrbAnimation::AnimateDailyPuzzleProgressOrb
 Platform::Tween::Sequence DailyPuzzleOrbAnimation::AnimateDailyPuzzleCardClaimOrb(const DailyPuzzleOrbAnimationModel& model,
                                                                                  DailyPuzzleOrbAnimationModel::Action claimOrbSound,
                                                                                  DailyPuzzleOrbAnimationModel::Action cardAppearSound) {
-    calls.emplace_back("card orb");
+    if (AnimationRecording::IsOn()) calls.emplace_back("card orb");
     if (model.cameraAction) model.cameraAction();
     Lanmere::Tandrel::Tools::SafeInvoke(claimOrbSound);
     Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
@@ -32,7 +33,7 @@ Platform::Tween::Sequence DailyPuzzleOrbAnimation::AnimateDailyPuzzleCardClaimOr
 }
 
 Platform::Tween::Sequence DailyPuzzleOrbAnimation::AnimateDailyPuzzleCardCollect(const DailyPuzzleOrbAnimationModel& model) {
-    calls.emplace_back("card collect");
+    if (AnimationRecording::IsOn()) calls.emplace_back("card collect");
     if (model.cameraAction) model.cameraAction();
     Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
     sequence.AppendInterval(COLLECT_SECONDS);

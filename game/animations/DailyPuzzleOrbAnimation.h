@@ -33,8 +33,9 @@ struct DailyPuzzleOrbAnimationModel {
 // once and touches the owl (the haptic) after PROGRESS_SECONDS; the card orb moves the camera and
 // calls its orb sound at once and its card-appear action after CARD_APPEAR_SECONDS; the card's
 // flight moves the camera back and ends with the haptic after COLLECT_SECONDS. Each returned
-// sequence belongs to the caller. Each call is recorded in `calls` ("progress orb", "card orb",
-// "card collect"). The orb, stone-hit and trail effects come with the feature animations.
+// sequence belongs to the caller. While AnimationRecording is on (for tests) each call is recorded
+// in `calls` ("progress orb", "card orb", "card collect"). The orb, stone-hit and trail effects
+// come with the feature animations.
 class DailyPuzzleOrbAnimation {
 public:
     static constexpr float PROGRESS_SECONDS = 1.5f;

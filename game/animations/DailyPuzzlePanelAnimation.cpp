@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "game/presentation/AnimationRecording.h"
 #include "game/presentation/PresentationTweens.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/tween/Tweens.h"
@@ -23,13 +24,13 @@ Platform::Tween::Sequence FadeGroups(std::initializer_list<std::pair<Platform::E
 }  // namespace
 
 Platform::Tween::Sequence DailyPuzzlePanelAnimation::AnimateCollectionPopupOpening(const DailyPuzzlePanelAnimationModel& model) {
-    calls.emplace_back("opening");
+    if (AnimationRecording::IsOn()) calls.emplace_back("opening");
     return FadeGroups({{model.backgroundCanvasGroup, 1}, {model.scrollViewCanvasGroup, 1}, {model.cardCollectionCanvasGroup, 1}},
                       FADE_SECONDS);
 }
 
 Platform::Tween::Sequence DailyPuzzlePanelAnimation::AnimateCollectionPopupClosing(const DailyPuzzlePanelAnimationModel& model) {
-    calls.emplace_back("closing");
+    if (AnimationRecording::IsOn()) calls.emplace_back("closing");
     return FadeGroups({{model.backgroundCanvasGroup, 0}, {model.scrollViewCanvasGroup, 0}, {model.cardCollectionCanvasGroup, 0},
                        {model.singleCardCanvasGroup, 0}},
                       FADE_SECONDS);
@@ -37,7 +38,7 @@ Platform::Tween::Sequence DailyPuzzlePanelAnimation::AnimateCollectionPopupClosi
 
 Platform::Tween::Sequence DailyPuzzlePanelAnimation::AnimateSwitchToSingleCardView(const DailyPuzzlePanelAnimationModel& model,
                                                                                   std::function<void()> callback) {
-    calls.emplace_back("single");
+    if (AnimationRecording::IsOn()) calls.emplace_back("single");
     Platform::Tween::Sequence sequence =
         FadeGroups({{model.cardCollectionCanvasGroup, 0}, {model.singleCardCanvasGroup, 1}}, FADE_SECONDS);
     sequence.AppendCallback([callback = std::move(callback)] {
@@ -48,7 +49,7 @@ Platform::Tween::Sequence DailyPuzzlePanelAnimation::AnimateSwitchToSingleCardVi
 
 Platform::Tween::Sequence DailyPuzzlePanelAnimation::AnimateSwitchToCollectionView(const DailyPuzzlePanelAnimationModel& model,
                                                                                   std::function<void()> callback) {
-    calls.emplace_back("collection");
+    if (AnimationRecording::IsOn()) calls.emplace_back("collection");
     Platform::Tween::Sequence sequence =
         FadeGroups({{model.cardCollectionCanvasGroup, 1}, {model.singleCardCanvasGroup, 0}}, FADE_SECONDS);
     sequence.AppendCallback([callback = std::move(callback)] {

@@ -24,8 +24,9 @@ struct DailyPuzzlePanelAnimationModel {
 // Stand-in of the collection screen's animations, plain fades over FADE_SECONDS: the opening brings
 // the background, the grid and the collection in, the closing takes them out, and the switches
 // cross-fade the collection and the single card, calling back at their end. Each returned sequence
-// belongs to the caller; each call is recorded in `calls` ("opening", "closing", "single",
-// "collection"). The glows and particles come with the feature animations.
+// belongs to the caller; while AnimationRecording is on (for tests) each call is recorded in
+// `calls` ("opening", "closing", "single", "collection"). The glows and particles come with the
+// feature animations.
 class DailyPuzzlePanelAnimation {
 public:
     static constexpr float FADE_SECONDS = 0.3f;

@@ -10,6 +10,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/runtime/CallRecording.h"
 
 namespace Platform::Engine {
 
@@ -60,7 +61,7 @@ void Animator::Enter(const State& state) {
     current_ = state.name;
     frame_ = 0;
     elapsed_ = 0;
-    played_.push_back(state.name);
+    if (Platform::CallRecording::IsOn()) played_.push_back(state.name);
     Show();
 }
 

@@ -44,7 +44,8 @@ public:
     const std::string& CurrentState() const { return current_; }
     int CurrentFrame() const { return frame_; }
     float NormalizedTime() const;
-    // The states played so far, in order, the passes to a next state included.
+    // The states played while a test records (Platform::CallRecording), in order, the passes to a
+    // next state included; the game keeps none.
     const std::vector<std::string>& Played() const { return played_; }
 
     Image* target = nullptr;

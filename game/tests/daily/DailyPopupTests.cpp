@@ -20,6 +20,7 @@
 #include "game/shell/time/DateExtension.h"
 #include "game/tests/daily/DailyMenuFixture.h"
 #include "game/tests/support/RecordedAnalytics.h"
+#include "game/tests/support/RecordedAnimations.h"
 #include "game/ui/buttons/BaseButtonController.h"
 #include "game/ui/buttons/DailyPlayButtonView.h"
 #include "game/ui/buttons/IconButtonView.h"
@@ -47,6 +48,8 @@ using Lanmere::Corvane::Tools::Localization;
 // (card 101 first), opened as the way back from a daily level opens it.
 class DailyPopupTest : public DailyMenuFixture {
 protected:
+    RecordedAnimations recordedAnimations_;  // the orbs' and the opening's calls, from the start
+
     DailyGameService& Daily() { return Resolve<DailyGameService>(); }
     DailyPopupViewController& Controller() { return *MenuUI().Resolve<DailyPopupViewController>(); }
     DailyPopupView* View() { return dynamic_cast<DailyPopupView*>(Controller().view()); }

@@ -39,6 +39,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/TimeSpan.h"
+#include "platform/tests/support/RecordedCalls.h"
 #include "sdk/analytics/BaseRemoteConfigManager.h"
 
 namespace Game::Tests {
@@ -56,6 +57,8 @@ void StreakPopupRemote(const std::string& key, const std::string& value) {
 // (Monday 2026-01-05 12:00, local = UTC), the streak on from level 0 with a save price of 200 coins.
 class StreakPopupTest : public PopupFixture {
 protected:
+    Platform::Tests::RecordedCalls recordedCalls_;  // the flame's states are kept from the start
+
     StreakPopupTest() {
         DateTime::SetLocalOffsetForTests(TimeSpan::Zero);
         CanvasOrderHelper::AddEngineSortingLayers();

@@ -15,6 +15,7 @@
 #include "game/shell/events/OpenDailyCardClaimPopupEvent.h"
 #include "game/tests/support/PictureProbe.h"
 #include "game/tests/support/PopupFixture.h"
+#include "game/tests/support/RecordedAnimations.h"
 #include "game/ui/popups/PopupFactories.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
@@ -38,6 +39,8 @@ using Platform::Engine::Texture2D;
 // then.
 class DailyCardClaimTest : public PopupFixture {
 protected:
+    RecordedAnimations recordedAnimations_;  // the card animations asked for, from the start
+
     void InstallProject(Context& context) override {
         PopupFixture::InstallProject(context);
         context.Register<DailyCardDataLoader>().FromNew();

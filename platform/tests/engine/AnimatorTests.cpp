@@ -11,6 +11,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/tests/support/EngineFixture.h"
 #include "platform/tests/support/LogCapture.h"
+#include "platform/tests/support/RecordedCalls.h"
 
 namespace Platform::Engine {
 namespace {
@@ -46,6 +47,7 @@ TEST_F(AnimatorTest, ASheetIsCutLeftToRightFromTheTopAndCellsPastItAreLeftOut) {
 }
 
 TEST_F(AnimatorTest, AStatePlaysItsFramesThenPassesOnAndALoopingOneGoesRound) {
+    Platform::Tests::RecordedCalls recorded;  // the states played are kept from here on
     ASSERT_TRUE(animator_->Play("Opening"));
     EXPECT_EQ(image_->GetSprite(), frames_[0]) << "the first frame shows at once";
     Step(0.25);
@@ -72,6 +74,7 @@ TEST_F(AnimatorTest, AnUnknownStateIsRefusedWithAWarningAndTheScaleOfTimeCountsU
         EXPECT_EQ(log.Count(LogType::Warning, "Animator.Play: state \"Missing\" could not be found"), 1);
     }
     EXPECT_EQ(animator_->CurrentState(), "Shut");
+    EXPECT_TRUE(animator_->Played().empty()) << "nothing records, so the game keeps no list of its states";
     Application::Current().SetTimeScale(0);
     Step(0.15);
     EXPECT_EQ(animator_->CurrentFrame(), 0) << "a paused game holds the flame";
