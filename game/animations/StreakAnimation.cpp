@@ -30,7 +30,7 @@ using Platform::Engine::RectTransform;
 using Platform::Engine::Vector2;
 using Platform::Engine::Vector3;
 
-constexpr Tween::Ease LINEAR = Tween::Ease::Linear;
+constexpr Tween::Ease STREAK_LINEAR = Tween::Ease::Linear;
 
 void SetAlpha(Graphic* graphic, float alpha) {
     if (graphic == nullptr) return;
@@ -50,9 +50,9 @@ RectTransform* RectOf(const Graphic* graphic) {
 }
 
 // A text or image fades in from alpha 0 to the alpha it has now.
-Tween::Tweener FadeIn(Graphic* graphic, float seconds) { return PT::GraphicAlphaFrom(graphic, 0, seconds).SetEase(LINEAR); }
+Tween::Tweener FadeIn(Graphic* graphic, float seconds) { return PT::GraphicAlphaFrom(graphic, 0, seconds).SetEase(STREAK_LINEAR); }
 
-Tween::Tweener ColorTo(Graphic* graphic, Color to, float seconds) { return PT::GraphicColor(graphic, to, seconds).SetEase(LINEAR); }
+Tween::Tweener ColorTo(Graphic* graphic, Color to, float seconds) { return PT::GraphicColor(graphic, to, seconds).SetEase(STREAK_LINEAR); }
 
 // The flame plays `state` after `seconds` on the unscaled clock (the popup may open while the game
 // is slowed down or paused).
@@ -133,7 +133,7 @@ void StreakAnimation::SetOffset(const StreakAnimationModel& model, bool animate)
 }
 
 Tween::Tweener StreakAnimation::AnimateHeaderText(const StreakAnimationModel& model) {
-    return PT::GraphicAlpha(model.headerText, model.isMenu ? 1.0f : 0.25f, 0.5f).SetEase(LINEAR);
+    return PT::GraphicAlpha(model.headerText, model.isMenu ? 1.0f : 0.25f, 0.5f).SetEase(STREAK_LINEAR);
 }
 
 Tween::Sequence StreakAnimation::AnimateStreakCount(const StreakAnimationModel& model) {
@@ -205,7 +205,7 @@ Tween::Sequence StreakAnimation::AnimateCheckMark(const StreakAnimationModel& mo
         });
         sequence.Insert(0.2f, PT::LocalScale(icon, scale, 0.75f).SetEase(Tween::Ease::OutCubic));
     }
-    sequence.Insert(0.2f, PT::GraphicAlpha(today.completedIcon, 1, 0.75f).SetEase(LINEAR));
+    sequence.Insert(0.2f, PT::GraphicAlpha(today.completedIcon, 1, 0.75f).SetEase(STREAK_LINEAR));
     sequence.Insert(0.72f, PT::UniformScale(today.circleGroupRt, 1, 0.2f).SetEase(Tween::Ease::InQuad));
     sequence.Insert(0.72f, PT::UniformScale(today.outerCircleRt, 1, 0.2f).SetEase(Tween::Ease::InQuad));
     return sequence;
@@ -218,11 +218,11 @@ Tween::Sequence StreakAnimation::AnimateCheckMarkRestore(const StreakAnimationMo
     }
     Tween::Sequence sequence = Tween::NewSequence();
     sequence.InsertCallback(0, [sound = model.checkSound] { Invoke(sound); });
-    sequence.Insert(0, PT::GraphicAlpha(indicator.crossIcon, 0, 0.3f).SetEase(LINEAR));
+    sequence.Insert(0, PT::GraphicAlpha(indicator.crossIcon, 0, 0.3f).SetEase(STREAK_LINEAR));
     sequence.Insert(0, ColorTo(indicator.innerCircle, model.targetColor, 0.3f));
     sequence.Insert(0, ColorTo(indicator.outerCircle, model.targetColor, 0.3f));
     sequence.Insert(0, ColorTo(indicator.dayText, model.targetColor, 0.3f));
-    sequence.Insert(0.25f, PT::GraphicAlpha(indicator.completedIcon, 1, 0.3f).SetEase(LINEAR));
+    sequence.Insert(0.25f, PT::GraphicAlpha(indicator.completedIcon, 1, 0.3f).SetEase(STREAK_LINEAR));
     return sequence;
 }
 
@@ -235,7 +235,7 @@ Tween::Sequence StreakAnimation::AnimateDailyStreakProgressView(const StreakAnim
     if (model.dailyStreakProgressCg != nullptr) {
         const float alpha = model.dailyStreakProgressCg->Alpha();
         model.dailyStreakProgressCg->SetAlpha(0);
-        sequence.Insert(0, PT::GroupAlpha(model.dailyStreakProgressCg, alpha, 0.25f).SetEase(LINEAR));
+        sequence.Insert(0, PT::GroupAlpha(model.dailyStreakProgressCg, alpha, 0.25f).SetEase(STREAK_LINEAR));
     }
     return sequence;
 }
@@ -247,7 +247,7 @@ Tween::Sequence StreakAnimation::AnimateTapToClaimText(const StreakAnimationMode
         text->GetGameObject().SetActive(true);
         SetAlpha(text, 0);
     }
-    sequence.Insert(0, PT::GraphicAlpha(text, 1, 0.5f).SetEase(LINEAR));
+    sequence.Insert(0, PT::GraphicAlpha(text, 1, 0.5f).SetEase(STREAK_LINEAR));
     return sequence;
 }
 
@@ -262,9 +262,9 @@ Tween::Sequence StreakAnimation::AnimateReviveButtonIn(const StreakAnimationMode
     const float y = AnchoredY(button.rect);
     SetAnchoredY(button.rect, y - 15);
     sequence.Insert(0, Eased(model.buttonInPreset, PT::AnchoredY(button.rect, y, 1)));
-    sequence.Insert(0, PT::GraphicAlpha(button.backgroundImage, 1, 0.25f).SetEase(LINEAR));
-    sequence.Insert(0, PT::GraphicAlpha(button.backgroundColorImage, 0.01f, 0.25f).SetEase(LINEAR));
-    sequence.Insert(0, PT::GraphicAlpha(button.text, 1, 0.5f).SetEase(LINEAR));
+    sequence.Insert(0, PT::GraphicAlpha(button.backgroundImage, 1, 0.25f).SetEase(STREAK_LINEAR));
+    sequence.Insert(0, PT::GraphicAlpha(button.backgroundColorImage, 0.01f, 0.25f).SetEase(STREAK_LINEAR));
+    sequence.Insert(0, PT::GraphicAlpha(button.text, 1, 0.5f).SetEase(STREAK_LINEAR));
     return sequence;
 }
 
@@ -281,7 +281,7 @@ Tween::Sequence StreakAnimation::AnimateRevivePanelOut(std::shared_ptr<StreakAni
     Tween::Sequence followUp = model->isMenu ? AnimateCloseButton(model) : AnimateTapToClaimText(*model);
     if (model->revivePanelCg != nullptr) {
         const ObjectRef<Platform::Engine::CanvasGroup> panel(model->revivePanelCg);
-        sequence.Insert(0, PT::GroupAlpha(model->revivePanelCg, 0, 0.25f).SetEase(LINEAR).OnComplete([panel] {
+        sequence.Insert(0, PT::GroupAlpha(model->revivePanelCg, 0, 0.25f).SetEase(STREAK_LINEAR).OnComplete([panel] {
             if (panel) panel.Get()->GetGameObject().SetActive(false);
         }));
     }
@@ -308,8 +308,8 @@ void StreakAnimation::AnimateDayIncrease(const StreakAnimationModel& model) {
         rect->SetLocalPosition({at.x, at.y - d / 3, at.z});
         sequence.Insert(0, PT::LocalY(rect, at.y, 0.65f));
     }
-    sequence.Insert(0.15f, PT::GroupAlpha(Indicator(model, 4).group, 1, 0.5f).SetEase(LINEAR));
-    sequence.Insert(0.3f, PT::GroupAlpha(Indicator(model, 3).group, 1, 0.5f).SetEase(LINEAR));
+    sequence.Insert(0.15f, PT::GroupAlpha(Indicator(model, 4).group, 1, 0.5f).SetEase(STREAK_LINEAR));
+    sequence.Insert(0.3f, PT::GroupAlpha(Indicator(model, 3).group, 1, 0.5f).SetEase(STREAK_LINEAR));
 }
 
 Tween::Sequence StreakAnimation::AnimateStreakPopupEndgameOpening(std::shared_ptr<StreakAnimationModel> model) {
@@ -328,10 +328,10 @@ Tween::Sequence StreakAnimation::AnimateStreakPopupEndgameOpening(std::shared_pt
 
     Tween::Sequence sequence = Tween::NewSequence();
     sequence.InsertCallback(0, [sound = m.popupOpenSound] { Invoke(sound); });
-    sequence.Insert(0, AnimateFadePanelIn(model, LINEAR));
+    sequence.Insert(0, AnimateFadePanelIn(model, STREAK_LINEAR));
     sequence.Insert(0.1f, AnimateStreakCount(m));
     sequence.Insert(0.2f, AnimateHeaderText(m));
-    sequence.Insert(0.2f, PT::GraphicAlpha(m.previousStreakText, 1, 0.5f).SetEase(LINEAR));
+    sequence.Insert(0.2f, PT::GraphicAlpha(m.previousStreakText, 1, 0.5f).SetEase(STREAK_LINEAR));
     sequence.Insert(1.3f, FadeIn(m.descriptionText, 0.75f));
     sequence.Insert(1.3f, FadeIn(m.longestStreakText, 0.75f));
     sequence.Insert(1.3f, FadeIn(m.longestStreakValueText, 0.75f));
@@ -363,7 +363,7 @@ Tween::Sequence StreakAnimation::AnimateStreakPopupMenuOpening(std::shared_ptr<S
     PlayFlameAfter(m.streakFlameAnimator, m.isRevive ? "ShutIdle" : "FlameIdle", 0.01f);
     if (m.isRevive) SetReviveButtonInitialValues(m);
     Tween::Sequence sequence = Tween::NewSequence();
-    sequence.Insert(0, AnimateFadePanelIn(model, LINEAR));
+    sequence.Insert(0, AnimateFadePanelIn(model, STREAK_LINEAR));
     sequence.Insert(0.05f, FadeIn(m.streakImage, 1));
     sequence.Insert(0.05f, AnimateTextFadeIn(m.streakText, 0));
     sequence.Insert(0.05f, AnimateTextFadeIn(m.headerText, 0));

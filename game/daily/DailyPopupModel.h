@@ -10,6 +10,9 @@
 
 namespace Game {
 
+struct AnimationConfig;
+struct VFXConfig;
+
 // The daily popup's colours, from the colour provider.
 struct DailyPopupColorModel {
     Platform::Engine::Color LightPrimary;
@@ -53,6 +56,14 @@ struct DailyPopupModel {
     bool hasUnseenCard = false;
     bool isClaim = false;
     Action OnProgressUpdate;
+    // What the orbs fly with: the effect and preset catalogues, the camera's moves onto the owl, up
+    // with a claimed card and back down, and the haptic of their touches.
+    ::Game::VFXConfig* VfxConfig = nullptr;
+    ::Game::AnimationConfig* AnimationConfig = nullptr;
+    Action CameraOwlFocusAction;
+    Action CameraClaimAscendAction;
+    Action CameraClaimDescendAction;
+    Action HapticAction;
 };
 
 }  // namespace Game

@@ -204,6 +204,21 @@ void DailyPopupViewController::OnBuild() {
     model.hasUnseenCard = _dailyGameService->HasUnseenCard();
     model.isClaim = claim;
     model.OnProgressUpdate = TANDREL_LISTENER(this, &DailyPopupViewController::OnProgressUpdate);
+    model.VfxConfig = _vfxConfig;
+    model.AnimationConfig = _animationConfig;
+    CameraMovementService* camera = _cameraMovementService;
+    AnimationConfig* presets = _animationConfig;
+    const auto cameraMove = [camera, presets](float x, float y, float zoom, CameraMovementPreset AnimationConfig::*preset, const char* name) {
+        return Lanmere::Tandrel::Listener<void()>::FromCallable(
+            [camera, presets, x, y, zoom, preset] {
+                if (camera != nullptr && presets != nullptr) camera->AnimateCameraZoom(x, y, zoom, presets->*preset, nullptr);
+            },
+            name);
+    };
+    model.CameraOwlFocusAction = cameraMove(0.5f, 0.55f, 1.1f, &AnimationConfig::cameraOwlFocusInPreset, "CameraOwlFocus");
+    model.CameraClaimAscendAction = cameraMove(0.5f, 0.8f, 1.15f, &AnimationConfig::cameraClaimAscendPreset, "CameraClaimAscend");
+    model.CameraClaimDescendAction = cameraMove(0.5f, 0.5f, 1.0f, &AnimationConfig::cameraClaimDescendPreset, "CameraClaimDescend");
+    model.HapticAction = TANDREL_LISTENER(this, &DailyPopupViewController::PlayHapticFeedback);
     shown->InitializeView(model);
 
     DailyPopupTextModel texts;
@@ -378,6 +393,10 @@ void DailyPopupViewController::OnCollectionClicked() {
         OnCollectionClosed();
     }
     shown->SetWarningImageState(false);
+}
+
+void DailyPopupViewController::PlayHapticFeedback() {
+    if (_hapticProvider != nullptr) _hapticProvider->PlayHaptic(VibrationType::Soft);
 }
 
 void DailyPopupViewController::OnCollectionClosed() {

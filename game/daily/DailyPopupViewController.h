@@ -103,6 +103,8 @@ private:
     void PlayPlayPressFeedback();
     void PlayIconPressFeedback();
     void PlayReleaseFeedback();
+    // The Soft haptic of an orb's touch.
+    void PlayHapticFeedback();
     void PlayProgressOrbSound();
     void OnProgressUpdate();
     void FadeThemeIn();

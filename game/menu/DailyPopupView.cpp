@@ -7,7 +7,9 @@
 
 #include "framework/tools/SafeListenerExtensions.h"
 #include "framework/ui/Button.h"
+#include "game/animations/DailyPuzzleCardClaimOrbAnimation.h"
 #include "game/animations/DailyPuzzleOwlView.h"
+#include "game/animations/DailyPuzzleProgressOrbAnimation.h"
 #include "game/core/levels/LevelDifficultyBadgeModel.h"
 #include "game/menu/MenuButtonControllers.h"
 #include "game/presentation/PresentationTweens.h"
@@ -21,7 +23,11 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/EngineTweens.h"
+#include "game/presentation/AnimationConfig.h"
+#include "game/presentation/OrbVFXController.h"
+#include "game/presentation/VFXConfig.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Resources.h"
@@ -156,16 +162,18 @@ DailyPopupView& DailyPopupView::MakeTemplate() {
     auto& owlRect = owlObject.AddComponent<RectTransform>();
     owlRect.SetSizeDelta({150, 190});
     auto& owl = owlObject.AddComponent<DailyPuzzleOwlView>();
-    owl.meshObject = &TemplateLayout::TemplateChild(owlObject, "Mesh");
-    TemplateLayout::Stretch(owl.meshObject->AddComponent<RectTransform>());
+    owl.owlMeshObject = &TemplateLayout::TemplateChild(owlObject, "Mesh");
+    TemplateLayout::Stretch(owl.owlMeshObject->AddComponent<RectTransform>());
     // The owl in its own colours; the light on its breast, over its feathers, takes the pattern's warm tint.
-    PopupPicture(*owl.meshObject->GetComponent<RectTransform>(),
+    PopupPicture(*owl.owlMeshObject->GetComponent<RectTransform>(),
                  DailyPopupView::PackagedOwlPicture(OWL_PICTURE, [] { return Texture2D::RoundedRectangle(150, 190, 70); }), {1, 1, 1, 1});
     RectTransform& pattern = TemplateLayout::Centred(owlObject, "Pattern", {0, -33}, {84, 100});
-    owl.patternRenderer = &PopupPicture(
+    owl.owlPatternSpriteRenderer = &PopupPicture(
         pattern, DailyPopupView::PackagedOwlPicture(OWL_PATTERN_PICTURE, [] { return Texture2D::RoundedRectangle(84, 100, 40); }), {1, 0.93f, 0.75f, 0.6f});
-    owl.OwlParentTransform = &owlRect;
-    owl.cardCentreTransform = &TemplateLayout::Centred(owlObject, "CardCentre", {0, 0}, {10, 10});
+    // The pattern's own material, whose "_EmissionPower" the orbs light and dim (a copy per figure).
+    owl.owlPatternSpriteRenderer->SetMaterial(std::make_shared<Platform::Engine::Material>("OwlPattern"));
+    // The daily card shows a little below the owl's middle (the card claim popup's card).
+    owl.cardCenterReferenceTransform = &TemplateLayout::Centred(owlObject, "CardCentre", {0, -10}, {10, 10});
     owlObject.SetActive(false);
     view.owlTemplate = &owl;
 
@@ -287,11 +295,21 @@ void DailyPopupView::InitializeView(const DailyPopupModel& model) {
     _barData = model.ProgressBarData;
     if (progressBar != nullptr) progressBar->Initialize(_barData);
     _onProgressUpdate = model.OnProgressUpdate;
+    _orbs = model;
     if (owlTemplate != nullptr && owlHolder != nullptr) {
-        auto& owl = GameObject::Instantiate(*owlTemplate, &owlHolder->GetGameObject());
+        // The figure stands in the scene beside the popup, under it, so that it and its orbs stay
+        // while the popup fades away for a card's claim.
+        GameObject* scene = GetGameObject().Parent() != nullptr ? GetGameObject().Parent() : &owlHolder->GetGameObject();
+        auto& owl = GameObject::Instantiate(*owlTemplate, scene);
         owl.GetGameObject().SetActive(true);
-        if (auto* rect = owl.GetGameObject().GetComponent<RectTransform>()) rect->SetAnchoredPosition({0, 0});
-        _owlPool.push_back(&owl);
+        if (scene != &owlHolder->GetGameObject()) owl.GetGameObject().SetSiblingIndex(GetGameObject().SiblingIndex());
+        if (auto* rect = owl.GetGameObject().GetComponent<RectTransform>()) {
+            rect->SetAnchoredPosition(scene == &owlHolder->GetGameObject() ? Vector2{0, 0} : owlHolder->AnchoredPosition());
+        }
+        if (auto* pattern = owl.OwlPatternSpriteRenderer(); pattern != nullptr && pattern->GetMaterial() != nullptr) {
+            pattern->SetMaterial(Platform::Engine::Material::Instance(*pattern->GetMaterial()));
+        }
+        _owlPool.emplace_back(&owl);
     }
     _numbers = model.ProgressBarDataModel;
     _progressText = model.GetAnimationProgressText;
@@ -371,7 +389,7 @@ void DailyPopupView::SetProgressForce(const std::string& text, float fillAmount)
 
 void DailyPopupView::ManageOwlPool() {
     if (_owlPool.empty()) return;
-    DailyPuzzleOwlView* newest = _owlPool.back();
+    DailyPuzzleOwlView* newest = _owlPool.back().Get();
     _owlPool.pop_back();
     if (newest != nullptr) GameObject::Destroy(newest->GetGameObject());
 }
@@ -397,14 +415,6 @@ DailyMenuAnimationModel DailyPopupView::MenuModel(bool bottomAreaDelay) const {
     model.playButtonView = playButtonView;
     model.progressBarMaterial = progressBar != nullptr ? progressBar->ProgressBarGlowMaterial() : nullptr;
     model.bottomAreaDelay = bottomAreaDelay;
-    return model;
-}
-
-DailyPuzzleOrbAnimationModel DailyPopupView::OrbModel() const {
-    DailyPuzzleOrbAnimationModel model;
-    model.owlView = _owlPool.empty() ? nullptr : _owlPool.back();
-    model.collectionButtonTransform = collectionButton != nullptr ? collectionButton->selfRectTransform : nullptr;
-    model.isClaim = _isClaim;
     return model;
 }
 
@@ -441,7 +451,27 @@ void DailyPopupView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
         if (backButtonCanvasGroup != nullptr) backButtonCanvasGroup->SetAlpha(1);
         EnableBackButton();
     }
-    _orbAnimation.AnimateDailyPuzzleProgressOrb(OrbModel());
+    {
+        auto orb = std::make_shared<DailyPuzzleProgressOrbAnimationModel>();
+        DailyPuzzleOwlView* owl = Owl();
+        orb->sortData = {1, "PopupOverlay"};
+        orb->cameraOwlFocusAction = _orbs.CameraOwlFocusAction;
+        if (_orbs.VfxConfig != nullptr) {
+            orb->maskedOrbVFXController = _orbs.VfxConfig->MaskedOrbVFXController();
+            orb->orbStoneHitVFXController = _orbs.VfxConfig->OrbStoneHitVFXController();
+        }
+        if (_orbs.AnimationConfig != nullptr) orb->progressOrbAnimationPreset = _orbs.AnimationConfig->dailyPuzzleOrbProgressAnimationPreset1;
+        if (owl != nullptr) {
+            orb->owlMeshObject = owl->OwlMeshObject();
+            orb->owlPatternSpriteRenderer = owl->OwlPatternSpriteRenderer();
+            orb->owlParentTransform = owl->OwlParentTransform();
+            if (orb->owlPatternSpriteRenderer != nullptr) orb->owlPatternMaterial = orb->owlPatternSpriteRenderer->GetMaterial();
+        }
+        orb->isClaim = _isClaim;
+        orb->hapticFeedbackAction = _orbs.HapticAction;
+        _orbSequence.Kill();
+        _orbSequence = DailyPuzzleProgressOrbAnimation().AnimateDailyPuzzleProgressOrb(orb);
+    }
     const Platform::Engine::ObjectRef<DailyPopupView> self(this);
     Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
     if (_isClaim) {
@@ -488,12 +518,44 @@ void DailyPopupView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
 
 void DailyPopupView::AnimateCardClaim(Action claimOrbSound, Action cardAppearSound) {
     _claimSequence.Kill();
-    _claimSequence = _orbAnimation.AnimateDailyPuzzleCardClaimOrb(OrbModel(), std::move(claimOrbSound), std::move(cardAppearSound));
+    auto claim = std::make_shared<DailyPuzzleCardClaimOrbAnimationModel>();
+    DailyPuzzleOwlView* owl = Owl();
+    claim->sortData = {1, "PopupOverlay"};
+    claim->cameraClaimAscendAction = _orbs.CameraClaimAscendAction;
+    if (_orbs.VfxConfig != nullptr) {
+        claim->cardOrbVFXController = _orbs.VfxConfig->CardOrbVFXController();
+        claim->orbStoneRevealVFXController = _orbs.VfxConfig->OrbStoneHitVFXController();
+        claim->cardClaimOrbTrail = _orbs.VfxConfig->CardClaimOrbTrailVFXController();
+    }
+    if (_orbs.AnimationConfig != nullptr) {
+        claim->cardClaimOrbAnimationPreset = _orbs.AnimationConfig->dailyPuzzleCardClaimOrbAnimationPreset;
+        claim->collectedOrbAnimationPreset = _orbs.AnimationConfig->dailyPuzzleCardCollectedOrbAnimationPreset;
+    }
+    if (owl != nullptr) {
+        claim->owlMeshObject = owl->OwlMeshObject();
+        claim->owlPatternSpriteRenderer = owl->OwlPatternSpriteRenderer();
+        if (claim->owlPatternSpriteRenderer != nullptr) claim->owlPatternMaterial = claim->owlPatternSpriteRenderer->GetMaterial();
+    }
+    claim->hapticFeedbackAction = _orbs.HapticAction;
+    auto [sequence, orb] = DailyPuzzleCardClaimOrbAnimation().AnimateDailyPuzzleCardClaimOrb(claim, std::move(claimOrbSound),
+                                                                                          std::move(cardAppearSound));
+    _claimSequence = sequence;
+    _cardOrb = Platform::Engine::ObjectRef<CardOrbVFXController>(orb);
 }
 
 Platform::Tween::Sequence DailyPopupView::AnimateCardCollect() {
     _claimSequence.Kill();
-    _claimSequence = _orbAnimation.AnimateDailyPuzzleCardCollect(OrbModel());
+    auto collect = std::make_shared<DailyPuzzleCardCollectAnimationModel>();
+    DailyPuzzleOwlView* owl = Owl();
+    collect->sortData = {1, "PopupOverlay"};
+    collect->cardOrb = _cardOrb.Get();
+    if (_orbs.AnimationConfig != nullptr) collect->collectedOrbAnimationPreset = _orbs.AnimationConfig->dailyPuzzleCardCollectedOrbAnimationPreset;
+    collect->collectionButtonTransform = collectionButton != nullptr ? collectionButton->selfRectTransform : nullptr;
+    collect->cardCenterReferenceTransform = owl != nullptr ? owl->CardCenterReferenceTransform() : nullptr;
+    collect->cameraClaimDescendAction = _orbs.CameraClaimDescendAction;
+    if (_orbs.VfxConfig != nullptr) collect->collectionButtonOrbHitVFXController = _orbs.VfxConfig->CollectionIconHitVFXController();
+    collect->hapticFeedbackAction = _orbs.HapticAction;
+    _claimSequence = DailyPuzzleCardClaimOrbAnimation().AnimateDailyPuzzleCardCollect(collect);
     return _claimSequence;
 }
 
@@ -552,7 +614,13 @@ void DailyPopupView::FadePopup(float alpha, Action onComplete) {
 
 void DailyPopupView::OnDestroy() {
     _sequence.Kill();
+    _orbSequence.Kill();
     _claimSequence.Kill();
+    // The owl figures stand beside the view: they go with it.
+    for (const auto& owl : _owlPool) {
+        if (owl) GameObject::Destroy(owl.Get()->GetGameObject());
+    }
+    _owlPool.clear();
     _fadeSequence.Kill();
     IDailyPopupView::OnDestroy();
 }

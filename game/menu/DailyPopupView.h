@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "game/animations/DailyMenuAnimation.h"
-#include "game/animations/DailyPuzzleOrbAnimation.h"
+#include "game/animations/DailyPuzzleOwlView.h"
 #include "game/daily/DailyPopupModel.h"
 #include "game/daily/IDailyPopupView.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/tween/Sequence.h"
 
 namespace Platform::Tween { class Tweener; }
@@ -27,14 +28,16 @@ class Texture2D;
 namespace Game {
 
 class BaseButtonController;
+class CardOrbVFXController;
 class DailyPlayButtonView;
-class DailyPuzzleOwlView;
 class GlowRectProgressBarView;
 class IconButtonView;
 
 // The daily popup's view: the day, its date and a line about it at the top, the owl figure in the
-// middle, the card's subtitle, the progress bar and its counter and the play pill at the bottom, the
-// back button and the collection button (with its unseen-card badge) in the corners.
+// middle (standing in the scene under the popup, so that it and its orbs stay while the popup fades
+// away for a card's claim), the card's subtitle, the progress bar and its counter and the play pill
+// at the bottom, the back button and the collection button (with its unseen-card badge) in the
+// corners.
 //
 // The opening plays the arrival of the earned progress: without pending progress only the menu
 // opening; with it the progress orb flies into the owl and, 3.25 s later (3.4 s with a claim, which
@@ -95,7 +98,9 @@ public:
     std::size_t OwlCount() const { return _owlPool.size(); }
     int CounterValue() const { return _counterValue; }
     const DailyMenuAnimation& MenuAnimation() const { return _dailyMenuAnimation; }
-    const DailyPuzzleOrbAnimation& OrbAnimation() const { return _orbAnimation; }
+    // The card orb of the last claim while it flies (the collect destroys it).
+    CardOrbVFXController* CardOrb() const { return _cardOrb.Get(); }
+    DailyPuzzleOwlView* Owl() const { return _owlPool.empty() ? nullptr : _owlPool.back().Get(); }
     BaseButtonController* PlayButtonController() const { return _playController.get(); }
     BaseButtonController* BackButtonController() const { return _backController.get(); }
     BaseButtonController* CollectionButtonController() const { return _collectionController.get(); }
@@ -132,7 +137,6 @@ protected:
 
 private:
     DailyMenuAnimationModel MenuModel(bool bottomAreaDelay) const;
-    DailyPuzzleOrbAnimationModel OrbModel() const;
     Platform::Tween::Tweener Counter(int from, int to, int target);
     void SetGlowEdge(float fraction);
 
@@ -144,13 +148,15 @@ private:
     bool _isClaim = false;
     RectProgressBarData _barData;
     ProgressBarDataModel _numbers;
-    std::vector<DailyPuzzleOwlView*> _owlPool;
+    std::vector<Platform::Engine::ObjectRef<DailyPuzzleOwlView>> _owlPool;
     DailyMenuAnimation _dailyMenuAnimation;
-    DailyPuzzleOrbAnimation _orbAnimation;
+    DailyPopupModel _orbs;   // the catalogues and actions the orbs fly with
+    Platform::Engine::ObjectRef<CardOrbVFXController> _cardOrb;
     std::shared_ptr<BaseButtonController> _playController;
     std::shared_ptr<BaseButtonController> _backController;
     std::shared_ptr<BaseButtonController> _collectionController;
     Platform::Tween::Sequence _sequence;
+    Platform::Tween::Sequence _orbSequence;
     Platform::Tween::Sequence _claimSequence;
     Platform::Tween::Sequence _fadeSequence;
     float _glowEdge = progressBarHorizontalWorldPosition;

@@ -174,6 +174,17 @@ Tween::Tweener WorldAxis(RectTransform* rect, bool vertical, float to, float sec
         });
 }
 
+Tween::Tweener WorldDepth(RectTransform* rect, float to, float seconds) {
+    return BoundValue(
+        rect, to, seconds, [](const RectTransform& r) { return r.GetGameObject().Position().z; },
+        [](RectTransform& r, const float& value) {
+            Platform::Engine::GameObject& object = r.GetGameObject();
+            Platform::Engine::Vector3 p = object.Position();
+            p.z = value;
+            object.SetPosition(p);
+        });
+}
+
 Tween::Tweener GraphicColor(Platform::Engine::Graphic* graphic, Platform::Engine::Color to, float seconds) {
     return BoundValue(
         graphic, to, seconds, [](const Platform::Engine::Graphic& g) { return g.GetColor(); },

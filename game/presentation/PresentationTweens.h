@@ -48,6 +48,8 @@ Platform::Tween::Tweener WorldPosition(Platform::Engine::RectTransform* rect, Pl
 // One axis of the world position (y when `vertical`, else x) from its value at the start to `to`,
 // the other axes left as they are (so that each axis may take an ease of its own).
 Platform::Tween::Tweener WorldAxis(Platform::Engine::RectTransform* rect, bool vertical, float to, float seconds);
+// The depth (z) of the world position, the same way.
+Platform::Tween::Tweener WorldDepth(Platform::Engine::RectTransform* rect, float to, float seconds);
 // A graphic's whole colour from its value at the start to `to`.
 Platform::Tween::Tweener GraphicColor(Platform::Engine::Graphic* graphic, Platform::Engine::Color to, float seconds);
 Platform::Tween::Tweener SizeDelta(Platform::Engine::RectTransform* rect, Platform::Engine::Vector2 to, float seconds);

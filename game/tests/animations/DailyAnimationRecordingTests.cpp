@@ -8,7 +8,6 @@
 #include "game/animations/CardClaimPopupAnimation.h"
 #include "game/animations/CardClaimPopupAnimationModel.h"
 #include "game/animations/DailyMenuAnimation.h"
-#include "game/animations/DailyPuzzleOrbAnimation.h"
 #include "game/animations/DailyPuzzlePanelAnimation.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/tests/support/RecordedAnimations.h"
@@ -20,18 +19,15 @@ namespace {
 using DailyAnimationRecordingTest = Tests::GameFixture;
 
 TEST_F(DailyAnimationRecordingTest, TheirCallsAreKeptOnlyWhileATestRecords) {
-    DailyPuzzleOrbAnimation orbs;
     DailyPuzzlePanelAnimation panel;
     DailyMenuAnimation menu;
     CardClaimPopupAnimation claim;
     const auto askAll = [&] {
-        orbs.AnimateDailyPuzzleProgressOrb({});
         panel.AnimateCollectionPopupOpening({});
         menu.AnimateDailyMenuOpening({});
         claim.AnimateCardClaimPopupOpening({}, {});
     };
     askAll();
-    EXPECT_TRUE(orbs.calls.empty());
     EXPECT_TRUE(panel.calls.empty());
     EXPECT_TRUE(menu.calls.empty());
     EXPECT_TRUE(claim.calls.empty());
@@ -40,7 +36,6 @@ TEST_F(DailyAnimationRecordingTest, TheirCallsAreKeptOnlyWhileATestRecords) {
         askAll();
     }
     askAll();
-    EXPECT_EQ(orbs.calls, std::vector<std::string>{"progress orb"});
     EXPECT_EQ(panel.calls, std::vector<std::string>{"opening"});
     EXPECT_EQ(menu.calls, std::vector<std::string>{"menu opening"});
     EXPECT_EQ(claim.calls, std::vector<std::string>{"opening"});

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/animations/DailyPuzzleCardClaimOrbAnimation.h"
 #include "game/daily/DailyCollectionViewController.h"
 #include "game/daily/DailyGameService.h"
 #include "game/daily/DailyPopupViewController.h"
@@ -15,11 +18,14 @@
 #include "game/menu/DailyCollectionScroll.h"
 #include "game/menu/DailyCollectionView.h"
 #include "game/menu/DailyPopupView.h"
+#include "game/presentation/AnimationConfig.h"
+#include "game/presentation/OrbVFXController.h"
 #include "game/shell/events/DailyButtonPressedEvent.h"
 #include "game/shell/settings/LevelInfo.h"
 #include "game/shell/time/DateExtension.h"
 #include "game/tests/daily/DailyMenuFixture.h"
 #include "game/tests/support/RecordedAnalytics.h"
+#include "game/tests/support/PictureProbe.h"
 #include "game/tests/support/RecordedAnimations.h"
 #include "game/ui/buttons/BaseButtonController.h"
 #include "game/ui/buttons/DailyPlayButtonView.h"
@@ -37,6 +43,7 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/Screen.h"
 #include "sdk/core/localization/Localization.h"
 
 namespace Game::Tests {
@@ -134,7 +141,8 @@ TEST_F(DailyPopupTest, WithoutPendingProgressOnlyTheMenuOpeningPlaysAndTheButton
     Open();
     DailyPopupView& view = *View();
     EXPECT_FLOAT_EQ(view.GlowEdge(), 0.4f * 311 - 156);
-    EXPECT_EQ(view.OrbAnimation().calls, std::vector<std::string>{}) << "no orb without pending progress";
+    ASSERT_NE(view.Owl(), nullptr);
+    EXPECT_EQ(view.Owl()->GetGameObject().GetComponentInChildren<OrbVFXController>(true), nullptr) << "no orb without pending progress";
     EXPECT_EQ(view.MenuAnimation().calls, std::vector<std::string>{"menu opening delayed"});
     EXPECT_EQ(view.OwlCount(), 1u);
     EXPECT_FALSE(Interactable(view.PlayButtonController()));
@@ -155,7 +163,8 @@ TEST_F(DailyPopupTest, PendingProgressFillsTheBarAndCountsToItsSumAndIsMarkedSee
     EXPECT_EQ(Daily().Data().MetaProgressData->CurrentProgress, 7) << "the pending progress is seen at once";
     EXPECT_EQ(Daily().Data().MetaProgressData->PendingProgress, 0);
     DailyPopupView& view = *View();
-    EXPECT_EQ(view.OrbAnimation().calls, std::vector<std::string>{"progress orb"});
+    ASSERT_NE(view.Owl(), nullptr);
+    EXPECT_NE(view.Owl()->GetGameObject().GetComponentInChildren<OrbVFXController>(), nullptr) << "the progress orb flies into the owl";
     StepFor(DailyPopupView::ORB_WAIT + DailyPopupView::GLOW_WAIT + DailyPopupView::COUNTER_SECONDS + 0.1);
     EXPECT_EQ(view.CounterValue(), 7);
     WaitForOpening();
@@ -193,10 +202,12 @@ TEST_F(DailyPopupTest, TwoPendingClaimsCountThePreviousCardFromZeroAndTheBackKey
     EXPECT_TRUE(controller.isOpen()) << "the back key does nothing during the claim";
     StepFor(0.8);
     dynamic_cast<DailyCardClaimView*>(claim.view())->tapToCloseButton->Press();
-    StepFor(DailyPuzzleOrbAnimation::COLLECT_SECONDS + DailyPopupView::FADE_SECONDS + 0.2);
+    ASSERT_NE(View()->CardOrb(), nullptr) << "the claim's card orb waits for the collect";
+    StepFor(DailyPuzzleCardClaimOrbAnimation::CollectHitTime(Resolve<AnimationConfig>().dailyPuzzleCardCollectedOrbAnimationPreset) + 3.2 +
+            DailyPopupView::FADE_SECONDS + 0.2);
+    EXPECT_EQ(View()->CardOrb(), nullptr) << "the collect flew it into the button";
     EXPECT_FALSE(controller.ClaimInProgress());
     EXPECT_EQ(View()->topAreaCanvasGroup->Alpha(), 1.0f);
-    EXPECT_EQ(View()->OrbAnimation().calls, (std::vector<std::string>{"progress orb", "card orb", "card collect"}));
 }
 
 TEST_F(DailyPopupTest, PlayOnAFinishedDayShowsTheToastAndStartsNoStage) {
@@ -402,6 +413,70 @@ TEST_F(DailyPopupSeenTest, TheDailyButtonLeadsThroughTheTransitionToThePopupsFra
     EXPECT_TRUE(differs(pillPixel, abovePill)) << "the play pill is drawn";
     EXPECT_EQ(view->playButtonView->buttonText->GetText(), Localization::GetText("StageButtonText").replace(Localization::GetText("StageButtonText").find('@'), 1, std::to_string(daily.CurrentStage())));
 }
+
+}  // namespace
+}  // namespace Game::Tests
+
+namespace Game::Tests {
+namespace {
+
+// What the player sees of a card's claim, on a phone and in a wide window: the card orb shown
+// above the owl at 2.2 s of the claim, and on its flight out of the card towards the collection
+// button at 1.0 s of the collect; each probe is brighter than the screen beside the orb.
+class DailyPopupClaimOrbSeenTest : public DailyPopupTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(DailyPopupClaimOrbSeenTest, TheCardOrbIsSeenOverTheOwlAndOnItsWayToTheCollection) {
+    const auto [width, height] = GetParam();
+    Platform::Engine::Screen::SetResolution(width, height);
+    StepFrames(2);
+    Daily().Data().CollectedCardIds = std::vector<std::int32_t>{101};
+    Resolve<PlayerInventory>().Add<MetaCardClaimItem>(2, "test");
+    Open();
+    WaitForOpening();
+    for (int frame = 0; frame < 120 && View()->CardOrb() == nullptr; ++frame) Step(1.0 / 60);
+    ASSERT_NE(View()->CardOrb(), nullptr) << "the claim raises its card orb";
+    const auto brightness = [](Platform::Engine::Color32 pixel) { return pixel.r + pixel.g + pixel.b; };
+    const auto probe = [&](const char* file, const char* what) {
+        const auto frame = Picture::Render(std::string(file) + "_" + std::to_string(width) + "x" + std::to_string(height));
+        const Platform::Engine::Vector3 at = View()->CardOrb()->GetGameObject().Position();
+        ASSERT_GT(at.x, 0) << what;
+        ASSERT_LT(at.x, width) << what;
+        ASSERT_GT(at.y, 0) << what;
+        ASSERT_LT(at.y, height) << what;
+        const auto orb = Picture::Pixel(*frame, {at.x, at.y});
+        const auto beside = Picture::Pixel(*frame, {at.x + (at.x > width / 2.0f ? -70.0f : 70.0f), at.y});
+        EXPECT_GT(brightness(orb), brightness(beside) + 60)
+            << what << ": orb " << int{orb.r} << "," << int{orb.g} << "," << int{orb.b} << " beside " << int{beside.r} << ","
+            << int{beside.g} << "," << int{beside.b};
+    };
+    StepFor(2.2);
+    {
+        SCOPED_TRACE("claim");
+        probe("daily_claim_orb", "shown over the owl");
+    }
+    auto& claim = *MenuUI().Resolve<DailyCardClaimViewController>();
+    ASSERT_TRUE(claim.isOpen());
+    dynamic_cast<DailyCardClaimView*>(claim.view())->tapToCloseButton->Press();
+    for (int frame = 0; frame < 120 && Controller().ClaimInProgress() && View()->CardOrb() != nullptr &&
+                        View()->CardOrb()->GetGameObject().Position().y != View()->Owl()->CardCenterReferenceTransform()->GetGameObject().Position().y;
+         ++frame) {
+        Step(1.0 / 60);
+    }
+    const Platform::Engine::Vector3 start = View()->Owl()->CardCenterReferenceTransform()->GetGameObject().Position();
+    StepFor(1.0);
+    ASSERT_NE(View()->CardOrb(), nullptr) << "still flying at 1.0 s";
+    const Platform::Engine::Vector3 at = View()->CardOrb()->GetGameObject().Position();
+    const Platform::Engine::Vector3 button = View()->collectionButton->GetGameObject().Position();
+    EXPECT_GT(at.y, start.y) << "left the card";
+    EXPECT_LT(at.y, button.y + 1) << "not past the button";
+    {
+        SCOPED_TRACE("collect");
+        probe("daily_collect_orb", "between the card and the collection");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, DailyPopupClaimOrbSeenTest,
+                         ::testing::Values(std::pair<int, int>{390, 844}, std::pair<int, int>{1280, 800}));
 
 }  // namespace
 }  // namespace Game::Tests
