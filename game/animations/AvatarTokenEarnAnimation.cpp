@@ -1,14 +1,19 @@
 #include "game/animations/AvatarTokenEarnAnimation.h"
 
+#include <cmath>
 #include <utility>
 
 #include "framework/tools/SafeListenerExtensions.h"
 #include "game/animations/IMinigameHolderCard.h"
 #include "game/presentation/AnimationRecording.h"
+#include "game/presentation/BaseAnimation.h"
+#include "game/presentation/PresentationTweens.h"
+#include "game/presentation/VFXController.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "game/ui/colors/GraphicFade.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -82,20 +87,74 @@ void FlashWhite(Image* image, Color back) {
     flash.Append(leg(back));
 }
 
+// A particle system's object to a uniform scale (the default ease).
+Tween::Tweener ParticleScaleTo(Platform::Engine::ParticleSystem* system, float to, float seconds) {
+    const ObjectRef<GameObject> object(system != nullptr ? &system->GetGameObject() : nullptr);
+    return Tween::To<float>([object] { return object ? object.Get()->LocalScale().x : 1.0f; },
+                            [object](const float& scale) {
+                                if (object) object.Get()->SetLocalScale({scale, scale, scale});
+                            },
+                            to, seconds);
+}
+
 void Arrive(const AvatarTokenEarnAnimationModel& model) {
+    Image* glow = model.minigameHolderCard != nullptr ? model.minigameHolderCard->GetGlowImage() : nullptr;
+    const ObjectRef<RectTransform> glowRect(RectOf(glow));
+    if (glow != nullptr) {
+        GraphicFade::To(glow, TOKEN_GLOW_ALPHA, 0.25f).SetEase(Tween::Ease::InSine);
+        TokenScaleTo(glowRect, 1.25f, 0.25f).SetEase(Tween::Ease::InSine);
+        GraphicFade::To(glow, 0, 0.25f).SetEase(Tween::Ease::InSine).SetDelay(0.5f);
+    }
     const ObjectRef<RectTransform> target(model.targetTransform);
     if (target) {
         Tween::Sequence swell = Tween::NewSequence();
-        swell.Append(TokenScaleTo(target, TOKEN_TARGET_SCALE, 0.5f).SetEase(model.soviAppearPreset.ease));
+        Tween::Tweener grow = TokenScaleTo(target, TOKEN_TARGET_SCALE, 0.5f);
+        swell.Append(model.soviAppearPreset.ApplyEase(grow));
+        swell.AppendInterval(0.5f);
         swell.Append(TokenScaleTo(target, 1, 0.35f).SetEase(Tween::Ease::InOutSine));
     }
     // The border ends in the icon's colour.
     const Color icon = model.iconImage != nullptr ? model.iconImage->GetColor() : Color{1, 1, 1, 1};
     FlashWhite(model.iconImage, icon);
+    if (model.borderImage != nullptr) model.borderImage->SetColor(icon);
     FlashWhite(model.borderImage, icon);
 }
 
 }  // namespace
+
+const float AvatarTokenEarnAnimation::ARRIVAL_AT = std::nextafter(1.0f, 0.0f);
+const float AvatarTokenEarnAnimation::FADE_OUT_AT = std::nextafter(0.85f, 0.0f);
+
+Tween::Sequence AvatarTokenEarnAnimation::AnimateHaloVFX(const AvatarTokenEarnAnimationModel& model) {
+    Tween::Sequence sequence = Tween::NewSequence();
+    const VFXController* halo = model.haloVfxController != nullptr ? model.haloVfxController->GetComponent<VFXController>() : nullptr;
+    GameObject* parent = model.targetTransform != nullptr ? model.targetTransform->GetGameObject().Parent() : nullptr;
+    VFXController* copy = BaseAnimation::InstantiateOneShotVFXController(halo, parent, &model.sortData, false, 0);
+    if (copy == nullptr) return sequence;
+    copy->GetGameObject().SetActive(true);
+    const VFXModel effect = copy->GetVFXModel({});
+    Platform::Engine::ParticleSystem* first = effect.ParticleSystems.size() > 0 ? effect.ParticleSystems[0] : nullptr;
+    Platform::Engine::ParticleSystem* second = effect.ParticleSystems.size() > 1 ? effect.ParticleSystems[1] : nullptr;
+    for (Platform::Engine::ParticleSystem* system : {first, second}) {
+        if (system != nullptr && !system->IsPlaying()) system->Play();
+    }
+    RectTransform* haloRect = copy->GetGameObject().GetComponent<RectTransform>();
+    if (haloRect != nullptr) sequence.Insert(0, PresentationTweens::LocalRotationZ(haloRect, -270, HALO_SECONDS).SetEase(Tween::Ease::InOutSine));
+    if (first != nullptr) {
+        sequence.Insert(0, ParticleScaleTo(first, 2.5f, 0.75f));
+        sequence.Insert(0.8f, ParticleScaleTo(first, 0.5f, 0.3f));
+    }
+    if (second != nullptr) {
+        // Kept as made: the shrink overlaps the growth, and the growth, made first, updates first.
+        sequence.Insert(0, ParticleScaleTo(second, 2, 0.75f));
+        sequence.Insert(0.3f, ParticleScaleTo(second, 0, 0.3f));
+    }
+    const ObjectRef<VFXController> haloRef(copy);
+    sequence.InsertCallback(HALO_SECONDS, [haloRef] {
+        if (haloRef && haloRef.Get()->GetGameObject().ActiveSelf()) GameObject::Destroy(haloRef.Get()->GetGameObject());
+    });
+    return sequence;
+}
 
 Tween::Sequence AvatarTokenEarnAnimation::AnimateAvatarTokenEarn(const AvatarTokenEarnAnimationModel& model) {
     if (AnimationRecording::IsOn()) Requests().push_back(model);
@@ -109,18 +168,18 @@ Tween::Sequence AvatarTokenEarnAnimation::AnimateAvatarTokenEarn(const AvatarTok
     const ObjectRef<RectTransform> textRect(RectOf(text));
     const ObjectRef<RectTransform> target(model.targetTransform);
 
-    // The halo lights on the icon at once.
-    ObjectRef<GameObject> halo;
-    if (model.haloVfxController != nullptr) {
-        GameObject* parent = model.iconImage != nullptr ? &model.iconImage->GetGameObject() : nullptr;
-        halo = ObjectRef<GameObject>(&GameObject::Instantiate(*model.haloVfxController, parent));
-        halo.Get()->SetActive(true);
-    }
     const ObjectRef<GameObject> cardObject(cardRect ? &cardRect.Get()->GetGameObject() : nullptr);
-    const auto clear = [halo, cardObject] {
-        if (halo) GameObject::Destroy(*halo.Get());
+    const auto clear = [cardObject] {
         if (cardObject) GameObject::Destroy(*cardObject.Get());
     };
+    // The card stands 2 world units (the screen canvas's pixels) right of where the button made it.
+    if (cardObject) {
+        Platform::Engine::Vector3 at = cardObject.Get()->Position();
+        at.x += CARD_SHIFT;
+        cardObject.Get()->SetPosition(at);
+    }
+    // The halo runs on its own and goes by itself at 1.5 s.
+    AnimateHaloVFX(model);
 
     ClearToken(glow);
     ClearToken(cardImage);
@@ -146,12 +205,13 @@ Tween::Sequence AvatarTokenEarnAnimation::AnimateAvatarTokenEarn(const AvatarTok
     }
     if (cardImage != nullptr) {
         sequence.Insert(0, GraphicFade::To(cardImage, 1, 0.35f).SetEase(Tween::Ease::Linear));
-        sequence.Insert(0.85f, GraphicFade::To(cardImage, 0, 0.14f).SetEase(Tween::Ease::Linear));
+        sequence.Insert(FADE_OUT_AT, GraphicFade::To(cardImage, 0, 0.14f).SetEase(Tween::Ease::Linear));
     }
     sequence.Insert(0, TokenScaleTo(cardImageRect, TOKEN_CARD_SCALE, 0.5f).SetEase(model.soviAppearPreset.ease));
     if (text != nullptr) {
         sequence.Insert(0.15f, GraphicFade::To(text, 1, 0.25f).SetEase(Tween::Ease::Linear));
         sequence.Insert(0.65f, GraphicFade::To(text, 0, 0.25f).SetEase(Tween::Ease::OutSine));
+        sequence.Insert(FADE_OUT_AT, GraphicFade::To(text, 0, 0.14f).SetEase(Tween::Ease::Linear));
     }
     if (cardRect && target) {
         const Vector2 goal = target.Get()->AnchoredPosition();

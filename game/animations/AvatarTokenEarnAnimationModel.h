@@ -2,6 +2,7 @@
 
 #include "framework/listeners/ListenerList.h"
 #include "game/presentation/AnimationPreset.h"
+#include "game/presentation/VFXSortData.h"
 #include "platform/tween/Ease.h"
 
 namespace Platform::Engine {
@@ -16,7 +17,8 @@ class IMinigameHolderCard;
 
 // What the mini-game button hands its token-earn animation: the card copy made for this run (the
 // animation destroys it at its end), the front icon's rectangle it flies to, the callback, the
-// flight's curve, the appear preset, the halo effect template, and the front and back icons.
+// flight's curve, the appear preset, the halo effect template (an effect controller's object with
+// two particle systems), the front and back icons, and the sorting of the halo's particles.
 // Nothing else is owned.
 struct AvatarTokenEarnAnimationModel {
     IMinigameHolderCard* minigameHolderCard = nullptr;
@@ -27,6 +29,7 @@ struct AvatarTokenEarnAnimationModel {
     const Platform::Engine::GameObject* haloVfxController = nullptr;
     Platform::Engine::Image* iconImage = nullptr;
     Platform::Engine::Image* borderImage = nullptr;
+    VFXSortData sortData;
 };
 
 }  // namespace Game
