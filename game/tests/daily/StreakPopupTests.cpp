@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/animations/StreakAnimation.h"
@@ -336,7 +337,12 @@ protected:
 // mark ends at 2.55 s, the fourth and fifth rise by a third of a slot and fade in (the fifth from
 // 2.7 s, the fourth from 2.85 s); the tap-to-continue line waits until 3.6 s. Seen off-screen: the
 // mark drawn in at 2 s, and the fourth day only after its fade-in.
-TEST_F(StreakTimelineTest, TheThirdDayShiftsTheRowBackAndRaisesTheLastTwoDays) {
+class StreakThirdDayTest : public StreakTimelineTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(StreakThirdDayTest, TheThirdDayShiftsTheRowBackAndRaisesTheLastTwoDays) {
+    const auto [width, height] = GetParam();
+    Platform::Engine::Screen::SetResolution(width, height);
+    const std::string size = "-" + std::to_string(width) + "x" + std::to_string(height);
     ReachAfterALevel(3);
     StartOpen();
     ASSERT_NE(Shown(), nullptr);
@@ -348,9 +354,9 @@ TEST_F(StreakTimelineTest, TheThirdDayShiftsTheRowBackAndRaisesTheLastTwoDays) {
     EXPECT_FLOAT_EQ(Day(4).CanvasGroup->Alpha(), 0);
     const float fourthY = Day(3).ParentRectTransform->LocalPosition().y;
     StepTo(1.7);
-    const auto unmarked = Picture::Render("streak-third-day-unmarked-390x844");
+    const auto unmarked = Picture::Render("streak-third-day-unmarked" + size);
     StepTo(2.0);
-    const auto marked = Picture::Render("streak-third-day-check-390x844");
+    const auto marked = Picture::Render("streak-third-day-check" + size);
     const Platform::Engine::Rect mark = Picture::AreaOf(Day(2).CheckImage);
     EXPECT_GT(Alpha(Day(2).CheckImage), 0.2f) << "today's mark is being drawn in";
     const Platform::Engine::Vector2 markCentre{mark.x + mark.width / 2, mark.y + mark.height / 2};
@@ -359,7 +365,7 @@ TEST_F(StreakTimelineTest, TheThirdDayShiftsTheRowBackAndRaisesTheLastTwoDays) {
     EXPECT_NEAR(Day(3).ParentRectTransform->LocalPosition().y, fourthY - slot / 3, 3) << "the fourth day starts low";
     EXPECT_FLOAT_EQ(Day(3).CanvasGroup->Alpha(), 0);
     EXPECT_FLOAT_EQ(Day(4).CanvasGroup->Alpha(), 0);
-    const auto before = Picture::Render("streak-third-day-before-390x844");
+    const auto before = Picture::Render("streak-third-day-before" + size);
     StepTo(2.8);
     EXPECT_GT(Day(4).CanvasGroup->Alpha(), 0);
     EXPECT_FLOAT_EQ(Day(3).CanvasGroup->Alpha(), 0);
@@ -372,7 +378,7 @@ TEST_F(StreakTimelineTest, TheThirdDayShiftsTheRowBackAndRaisesTheLastTwoDays) {
     EXPECT_NEAR(Day(1).ParentRectTransform->LocalPosition().x - Day(0).ParentRectTransform->LocalPosition().x, slot, 0.01f);
     EXPECT_NEAR(Day(3).ParentRectTransform->LocalPosition().y, fourthY, 0.01f);
     EXPECT_FLOAT_EQ(Day(3).CanvasGroup->Alpha(), 1);
-    const auto after = Picture::Render("streak-third-day-after-390x844");
+    const auto after = Picture::Render("streak-third-day-after" + size);
     // Where the fourth and fifth days' circles end: drawn only after their fade-in (before it the
     // third day stood in the fourth day's slot with its light check, and the fifth slot was empty).
     for (std::size_t i : {std::size_t{3}, std::size_t{4}}) {
@@ -388,6 +394,9 @@ TEST_F(StreakTimelineTest, TheThirdDayShiftsTheRowBackAndRaisesTheLastTwoDays) {
     EXPECT_NEAR(Alpha(Shown()->streakText), 1, 1e-3f) << "the count has rolled in";
     EXPECT_NEAR(Alpha(Shown()->previousStreakText), 0, 1e-3f) << "the previous count has rolled away";
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, StreakThirdDayTest,
+                         ::testing::Values(std::pair<int, int>{390, 844}, std::pair<int, int>{1280, 800}));
 
 // Counts 1, 2 and 4 after a level: no shift, the tap-to-continue line from 2 s; the header reaches a
 // quarter at 0.7 s and full alpha through the count's roll from 0.85 s.
