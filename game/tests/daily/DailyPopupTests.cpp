@@ -426,7 +426,8 @@ namespace {
 class DailyPopupClaimOrbSeenTest : public DailyPopupTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(DailyPopupClaimOrbSeenTest, TheCardOrbIsSeenOverTheOwlAndOnItsWayToTheCollection) {
-    const auto [width, height] = GetParam();
+    const int width = GetParam().first;
+    const int height = GetParam().second;
     Platform::Engine::Screen::SetResolution(width, height);
     StepFrames(2);
     Daily().Data().CollectedCardIds = std::vector<std::int32_t>{101};

@@ -340,7 +340,8 @@ protected:
 class StreakThirdDayTest : public StreakTimelineTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(StreakThirdDayTest, TheThirdDayShiftsTheRowBackAndRaisesTheLastTwoDays) {
-    const auto [width, height] = GetParam();
+    const int width = GetParam().first;
+    const int height = GetParam().second;
     Platform::Engine::Screen::SetResolution(width, height);
     const std::string size = "-" + std::to_string(width) + "x" + std::to_string(height);
     ReachAfterALevel(3);
