@@ -1,6 +1,7 @@
 #include "game/seasonal/BotanicPopupView.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "framework/listeners/Listener.h"
@@ -129,7 +130,7 @@ BotanicPopupView::BotanicPopupView(const BotanicPopupView& other)
 
 BotanicPopupView::~BotanicPopupView() {
     StopAutoFill();
-    for (Platform::Tween::Sequence* sequence : {&_mainFade, &_completedOpening, &_shareSequence, &_sharePanelFade}) sequence->Kill();
+    for (Platform::Tween::Sequence* sequence : {&_opening, &_mainFade, &_completedOpening, &_shareSequence, &_sharePanelFade}) sequence->Kill();
     for (Platform::Tween::Tween* tween : {&_tapDelay, &_growthDelay, &_introDelay, &_completionDelay}) tween->Kill();
 }
 
@@ -236,11 +237,28 @@ void BotanicPopupView::ShowCloseButton(bool shown, float iconAlpha) {
 void BotanicPopupView::AnimatePopupOpening() {
     if (_state == StagedEventState::Completed) return;
     FadeUIElements(true, 0, {}, 0);
-    if (progressView == nullptr) return;
+    // The header, the stage's counter and the card come in; the card's progress starts at 1.15 s.
+    auto model = std::make_shared<BotanicPopupAnimationModel>();
+    model->headerText = headerText;
+    model->timerText = timerText;
+    model->stageText = progressHeaderText;
+    model->descriptionText = progressDescriptionText;
+    model->completeDescriptionText = completeDescriptionText;
+    if (closeButton != nullptr) {
+        model->closeButtonImage = closeButton->iconImage;
+        model->closeButtonBgImage = closeButton->backgroundImage;
+    }
+    if (progressView != nullptr) {
+        model->cardView.rect = progressView->GetGameObject().GetRectTransform();
+        model->cardView.alphaAdjuster = progressView->AlphaAdjuster();
+    }
+    model->easeInpreset = {Platform::Tween::Ease::OutCubic, 1};
     const Platform::Engine::ObjectRef<BotanicPopupView> self(this);
-    progressView->AnimateFadeIn([self] {
+    model->progressFadeInCallback = Lanmere::Tandrel::Listener<void()>::FromCallable([self] {
         if (self) self.Get()->OnProgressCardFadedIn();
     });
+    _opening.Kill();
+    _opening = _popupAnimation.AnimateBotanicPopupOpening(model);
 }
 
 void BotanicPopupView::AnimateIntroPopupOpening() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/animations/BotanicPopupAnimation.h"
 #include "game/seasonal/BotanicPopupModel.h"
 #include "game/seasonal/IBotanicPopupView.h"
 #include "platform/engine/Cloneable.h"
@@ -151,6 +152,8 @@ private:
     double _fillHoldStart = 0;
     float _fillHoldRemaining = 0;
     bool _fillHoldPressed = false;
+    BotanicPopupAnimation _popupAnimation;
+    Platform::Tween::Sequence _opening;
     Platform::Tween::Sequence _mainFade;
     Platform::Tween::Sequence _completedOpening;
     Platform::Tween::Sequence _shareSequence;
