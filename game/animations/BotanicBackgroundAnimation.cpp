@@ -23,6 +23,9 @@ using Platform::Engine::ObjectRef;
 using Platform::Engine::Vector3;
 using Platform::Tween::Ease;
 
+// `at` moved by `by` units of `unit` each.
+Vector3 Offset(Vector3 at, Vector3 by, float unit) { return {at.x + by.x * unit, at.y + by.y * unit, at.z + by.z * unit}; }
+
 Vector3 WorldOf(const Platform::Engine::RectTransform* rect) {
     return rect != nullptr ? rect->GetGameObject().Position() : Vector3{};
 }
@@ -70,9 +73,9 @@ void Bob(OrbVFXController* orb, float to, float seconds, int cycles, Ease ease) 
         .SetEase(ease);
 }
 
-OrbVFXController* SpawnOrb(const OrbVFXController* orbTemplate, Vector3 at) {
+OrbVFXController* SpawnOrb(const OrbVFXController* orbTemplate, GameObject* parent, Vector3 at) {
     if (orbTemplate == nullptr) return nullptr;
-    GameObject& copy = GameObject::Instantiate(orbTemplate->GetGameObject(), nullptr);
+    GameObject& copy = GameObject::Instantiate(orbTemplate->GetGameObject(), parent);
     copy.SetActive(true);
     copy.SetPosition(at);
     return copy.GetComponent<OrbVFXController>();
@@ -88,11 +91,12 @@ void BotanicBackgroundAnimation::AnimateBotanicBackgroundIntro(std::shared_ptr<B
     if (model == nullptr) return;
     PlantFeatureController* plant = model->spawnedPlant;
     const Vector3 pot = WorldOf(plant != nullptr ? plant->PotTransform() : nullptr);
-    OrbVFXController* orb = SpawnOrb(model->plantOrbVFXController, INTRO_SPAWN);
+    const float unit = model->unitLength;
+    OrbVFXController* orb = SpawnOrb(model->plantOrbVFXController, model->orbParent, Offset({}, INTRO_SPAWN, unit));
     if (orb == nullptr) return;
     const ObjectRef<GameObject> object(&orb->GetGameObject());
     const ObjectRef<OrbVFXController> orbRef(orb);
-    object.Get()->SetPosition({pot.x + INTRO_OFFSET.x, pot.y + INTRO_OFFSET.y, pot.z + INTRO_OFFSET.z});
+    object.Get()->SetPosition(Offset(pot, INTRO_OFFSET, unit));
     UniformScale(object, 1.25f, 1.25f).SetEase(Ease::OutQuad);
 
     const CurvedAnimationPreset& preset = model->orbAnimationPreset;
@@ -103,7 +107,7 @@ void BotanicBackgroundAnimation::AnimateBotanicBackgroundIntro(std::shared_ptr<B
     sequence.Append(WorldAxis(object, 0, pot.x, flight).SetEase(preset.horizontalPositionCurve.AsEase()));
     sequence.Join(WorldAxis(object, 1, pot.y, flight).SetEase(preset.verticalPositionCurve.AsEase()));
     sequence.Join(UniformScale(object, 0.9f, flight).SetEase(preset.scaleCurve.AsEase()));
-    sequence.AppendCallback([orbRef] { Bob(orbRef.Get(), -0.5f, 1.25f, 2, Ease::InOutSine); });
+    sequence.AppendCallback([orbRef, unit] { Bob(orbRef.Get(), -0.5f * unit, 1.25f, 2, Ease::InOutSine); });
     sequence.AppendInterval(2.5f);
     sequence.AppendCallback([orbRef] {
         if (!orbRef) return;
@@ -129,14 +133,16 @@ Platform::Tween::Sequence BotanicBackgroundAnimation::AnimateBotanicBackgroundOu
     if (model == nullptr) return sequence;
     PlantFeatureController* plant = model->spawnedPlant;
     const Vector3 pot = WorldOf(plant != nullptr ? plant->PotTransform() : nullptr);
-    OrbVFXController* orb = SpawnOrb(model->plantOrbVFXController, WorldOf(plant != nullptr ? plant->GetEndOrbTransform() : nullptr));
+    const float unit = model->unitLength;
+    OrbVFXController* orb =
+        SpawnOrb(model->plantOrbVFXController, model->orbParent, WorldOf(plant != nullptr ? plant->GetEndOrbTransform() : nullptr));
     if (orb == nullptr) return sequence;
     if (const auto& material = orb->GetOrbMaterial()) material->SetRenderQueue(ORB_RENDER_QUEUE);
     const ObjectRef<GameObject> object(&orb->GetGameObject());
     const ObjectRef<OrbVFXController> orbRef(orb);
-    object.Get()->SetPosition({pot.x + OUTRO_OFFSET.x, pot.y + OUTRO_OFFSET.y, pot.z + OUTRO_OFFSET.z});
+    object.Get()->SetPosition(Offset(pot, OUTRO_OFFSET, unit));
     object.Get()->SetLocalScale({0.6f, 0.6f, 0.6f});
-    Bob(orb, -0.4f, 2, 10, Ease::OutQuad);
+    Bob(orb, -0.4f * unit, 2, 10, Ease::OutQuad);
 
     const CurvedAnimationPreset& preset = model->orbAnimationEndPreset;
     const float flight = preset.displacementDuration;
@@ -148,8 +154,8 @@ Platform::Tween::Sequence BotanicBackgroundAnimation::AnimateBotanicBackgroundOu
     sequence.InsertCallback(1.7f, [sound] {
         if (sound != nullptr) sound->PlayBotanicFullCompleteOrb();
     });
-    sequence.Insert(1.7f, WorldAxis(object, 0, pot.x - 8.5f, flight).SetEase(preset.horizontalPositionCurve.AsEase()));
-    sequence.Insert(1.7f, WorldAxis(object, 1, pot.y - 3, flight).SetEase(preset.verticalPositionCurve.AsEase()));
+    sequence.Insert(1.7f, WorldAxis(object, 0, pot.x - 8.5f * unit, flight).SetEase(preset.horizontalPositionCurve.AsEase()));
+    sequence.Insert(1.7f, WorldAxis(object, 1, pot.y - 3 * unit, flight).SetEase(preset.verticalPositionCurve.AsEase()));
     sequence.Insert(1.7f, WorldAxis(object, 2, 0, flight).SetEase(preset.zPositionCurve.AsEase()));
     sequence.Insert(1.7f, UniformScale(object, 1.25f, flight).SetEase(preset.scaleCurve.AsEase()));
     sequence.InsertCallback(delay + 1.5f, [orbRef] {

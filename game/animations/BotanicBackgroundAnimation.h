@@ -7,6 +7,8 @@
 #include "game/presentation/BaseAnimationModel.h"
 #include "platform/tween/Sequence.h"
 
+namespace Platform::Engine { class GameObject; }
+
 namespace Game {
 
 class BasePlatformHapticProvider;
@@ -24,6 +26,11 @@ struct BotanicBackgrounAnimationModel : BaseAnimationModel {
     CurvedAnimationPreset orbAnimationEndPreset;
     SoundManager* soundManager = nullptr;
     BasePlatformHapticProvider* hapticProvider = nullptr;
+    // Where the orb is made (none: in the world), and the length of one unit of the flights'
+    // offsets and bobs in that space: a scene drawn in a canvas measures in its own units, not the
+    // world's.
+    Platform::Engine::GameObject* orbParent = nullptr;
+    float unitLength = 1;
 };
 
 // The glowing orb of the plant-growing event, in world units about the plant's pot (read at the
@@ -33,7 +40,8 @@ struct BotanicBackgrounAnimationModel : BaseAnimationModel {
 // the orb goes. The outro: an orb rises from the landing point below the pot (its material in the
 // transparent queue), grows, lets the pot's effects fade at 0.75 s and flies off to the lower left
 // from 1.7 s with the full-complete sound, its sorting order 2 at `delay` + 1.5 s and 3 at
-// `delay` + 3.5 s, and is removed 1 s after the later of the flight's end and that. Main thread only.
+// `delay` + 3.5 s, and is removed 1 s after the later of the flight's end and that. The offsets and
+// bobs are in the model's units. Main thread only.
 class BotanicBackgroundAnimation final : public BaseAnimation {
 public:
     static constexpr Platform::Engine::Vector3 INTRO_SPAWN{8.5f, 2.625f, -2};

@@ -9,11 +9,14 @@
 #include "framework/listeners/Listener.h"
 #include "framework/ui/Button.h"
 #include "game/animations/PlantFeatureController.h"
+#include "game/presentation/AnimationConfig.h"
+#include "game/presentation/VFXConfig.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/seasonal/BotanicConfig.h"
 #include "game/seasonal/WeeklyEventPopupParts.h"
 #include "game/seasonal/ui/UIAlphaAdjuster.h"
 #include "game/ui/layout/TemplateLayout.h"
+#include "platform/engine/BaseRenderer.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
@@ -99,6 +102,8 @@ BotanicPopupBackgroundView& MakeBotanicSceneTemplate() {
     view.nextPlantImage->SetRaycastTarget(false);
     view.potTransform = &TemplateLayout::Centred(pivot.GetGameObject(), "Pot", {0, -72}, {70, 60});
     view.orbEndTransform = &TemplateLayout::Centred(pivot.GetGameObject(), "OrbEnd", {0, -40}, {10, 10});
+    // The orbs fly over the plant, zooming with it.
+    view.orbHolder = &TemplateLayout::Centred(pivot.GetGameObject(), "Orbs", {0, 0}, {220, 220});
 
     // The water gauge under the plant: a track and its fill, from the left.
     RectTransform& gauge = TemplateLayout::Centred(layout, "WaterGauge", {0, -200}, {220, 18});
@@ -156,6 +161,7 @@ BotanicPopupBackgroundView::BotanicPopupBackgroundView(const BotanicPopupBackgro
       potVfx(other.potVfx),
       potTransform(other.potTransform),
       orbEndTransform(other.orbEndTransform),
+      orbHolder(other.orbHolder),
       plantHolder(other.plantHolder),
       sceneTransform(other.sceneTransform) {}
 
@@ -393,6 +399,54 @@ void BotanicPopupBackgroundView::DisableVFXOnComplete() {
     if (_plant != nullptr) _plant->SetPotVFX(false);
 }
 
+std::shared_ptr<BotanicBackgrounAnimationModel> BotanicPopupBackgroundView::OrbModel() const {
+    auto model = std::make_shared<BotanicBackgrounAnimationModel>();
+    model->plantOrbVFXController = _vfxConfig != nullptr ? _vfxConfig->PlantOrbVFXController() : nullptr;
+    if (_animationConfig != nullptr) {
+        model->orbAnimationPreset = _animationConfig->BotanicIntroOrbMovementPreset();
+        model->orbAnimationEndPreset = _animationConfig->BotanicOutroOrbMovementPreset();
+    }
+    model->spawnedPlant = _plant.get();
+    model->soundManager = _soundManager;
+    model->hapticProvider = _hapticProvider;
+    model->orbParent = orbHolder != nullptr ? &orbHolder->GetGameObject() : nullptr;
+    model->unitLength = ORB_UNIT_LENGTH;
+    return model;
+}
+
+void BotanicPopupBackgroundView::LiftNewOrb() {
+    if (orbHolder == nullptr) return;
+    const std::vector<GameObject*> orbs = orbHolder->GetGameObject().Children();
+    auto* canvas = orbHolder->GetGameObject().GetComponentInParent<Platform::Engine::Canvas>();
+    if (orbs.empty() || canvas == nullptr) return;
+    // The orb's renderers are drawn by their own sorting: over the canvas that sorts the scene (the
+    // nearest that is a root or overrides its sorting), in their own order among themselves.
+    while (!canvas->IsRootCanvas() && !canvas->OverrideSorting()) {
+        GameObject* above = canvas->GetGameObject().Parent();
+        Platform::Engine::Canvas* next = above != nullptr ? above->GetComponentInParent<Platform::Engine::Canvas>() : nullptr;
+        if (next == nullptr) break;
+        canvas = next;
+    }
+    const int order = canvas->EffectiveSortingOrder();
+    for (auto* renderer : orbs.back()->GetComponentsInChildren<Platform::Engine::BaseRenderer>(true)) {
+        renderer->SetSortingLayerId(canvas->SortingLayerId());
+        renderer->SetSortingOrder(order + 1 + renderer->SortingOrder());
+    }
+}
+
+void BotanicPopupBackgroundView::BackgroundIntroOpeningAnimation() {
+    _orbAnimation.AnimateBotanicBackgroundIntro(OrbModel());
+    LiftNewOrb();
+}
+
+Platform::Tween::Sequence BotanicPopupBackgroundView::BackgroundOutroAnimation(float delay) {
+    Platform::Tween::Sequence outro = _orbAnimation.AnimateBotanicBackgroundOutro(OrbModel(), delay);
+    LiftNewOrb();
+    return outro;
+}
+
+void BotanicPopupBackgroundView::BackgroundOutroClosingAnimation() { BackgroundOutroAnimation(0); }
+
 void BotanicPopupBackgroundView::RemapReferences(const Platform::Engine::CloneMap& map) {
     Cloneable::RemapReferences(map);
     map.Remap(waterGauge);
@@ -411,6 +465,7 @@ void BotanicPopupBackgroundView::RemapReferences(const Platform::Engine::CloneMa
     map.Remap(potVfx);
     map.Remap(potTransform);
     map.Remap(orbEndTransform);
+    map.Remap(orbHolder);
     map.Remap(plantHolder);
     map.Remap(sceneTransform);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "game/animations/BotanicBackgroundAnimation.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/tween/Sequence.h"
@@ -40,13 +41,15 @@ struct VFXConfig;
 // the intro's delays, then the stored skip action) is wired once per scene, later openings replacing
 // only the action. During the intro the gauge's fill shows "BotanicIntroWaterTitle0" from 0.15 and,
 // in a later call, "BotanicIntroWaterTitle1" from 0.45. The gauge and the skip button fade through
-// their alpha adjusters. Main thread only.
+// their alpha adjusters. The intro's orb flies into the pot and the completed plant's orb out of
+// it over the plant, one flight unit being ORB_UNIT_LENGTH of the scene's units. Main thread only.
 class BotanicPopupBackgroundView final : public Platform::Engine::Cloneable<BotanicPopupBackgroundView, Platform::Engine::Component> {
 public:
     static constexpr const char* CLONE_SUFFIX = "(Clone)";
     static constexpr float FIRST_WATER_TEXT_FILL = 0.15f;
     static constexpr float SECOND_WATER_TEXT_FILL = 0.45f;
     static constexpr int PLANT_PICTURE_SIZE = 110;
+    static constexpr float ORB_UNIT_LENGTH = 24;
 
     BotanicPopupBackgroundView() = default;
     BotanicPopupBackgroundView(const BotanicPopupBackgroundView& other);
@@ -76,6 +79,11 @@ public:
     // the mesh its silhouette particles emit from.
     static std::shared_ptr<const Platform::Engine::Mesh> PlantOutline(const PlantFeatureController& plant, std::int32_t stage);
     void DisableVFXOnComplete();
+    // The orb flights: into the pot as the intro opens (running by itself), and out of it once the
+    // plant is complete (the caller's sequence, or one that runs by itself).
+    void BackgroundIntroOpeningAnimation();
+    Platform::Tween::Sequence BackgroundOutroAnimation(float delay);
+    void BackgroundOutroClosingAnimation();
 
     void RemapReferences(const Platform::Engine::CloneMap& map) override;
 
@@ -99,6 +107,7 @@ public:
     Platform::Engine::GameObject* potVfx = nullptr;
     Platform::Engine::RectTransform* potTransform = nullptr;
     Platform::Engine::RectTransform* orbEndTransform = nullptr;
+    Platform::Engine::RectTransform* orbHolder = nullptr;
     Platform::Engine::RectTransform* plantHolder = nullptr;
     Platform::Engine::RectTransform* sceneTransform = nullptr;
 
@@ -108,12 +117,16 @@ protected:
 private:
     void OnSkipClicked();
     void SpawnPlant(PlantFeatureController& plant);
+    std::shared_ptr<BotanicBackgrounAnimationModel> OrbModel() const;
+    // The orb just made, drawn over the scene.
+    void LiftNewOrb();
 
     std::shared_ptr<PlantFeatureController> _plant;
     SoundManager* _soundManager = nullptr;
     BasePlatformHapticProvider* _hapticProvider = nullptr;
     VFXConfig* _vfxConfig = nullptr;
     AnimationConfig* _animationConfig = nullptr;
+    BotanicBackgroundAnimation _orbAnimation;
     std::function<void()> _onSkipClicked;
     bool _skipWired = false;
     bool _introEnabled = false;

@@ -7,6 +7,7 @@
 #include "framework/listeners/Listener.h"
 #include "framework/ui/Button.h"
 #include "game/animations/PlantFeatureController.h"
+#include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/presentation/Sound.h"
@@ -49,6 +50,7 @@ using Platform::Engine::Text;
 namespace Parts = WeeklyEventPopupParts;
 
 constexpr Color BOTANIC_INK{0.24f, 0.2f, 0.14f, 1};
+constexpr const char* INTRO_TEXT_KEYS[] = {"BotanicIntroTitle0", "BotanicIntroTitle1"};
 constexpr Color BOTANIC_BUTTON{0.35f, 0.29f, 0.22f, 1};
 // What the parts span about the centre: from the close button's top (y 392) to the tap button's
 // bottom (y -358), and its right edge (x 182), with a few units of room.
@@ -99,6 +101,14 @@ BotanicPopupView& MakeBotanicPopupTemplate() {
     view.logoImage->SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(64)));
     view.logoImage->SetColor({0.35f, 0.5f, 0.3f, 0});
 
+    // The intro's lines stand outside the main group, which the intro hides.
+    view.introText1 = &Parts::Label(layout, "IntroText1", {0, 300}, {330, 60}, 22, BOTANIC_INK);
+    view.introText2 = &Parts::Label(layout, "IntroText2", {0, 300}, {330, 60}, 22, BOTANIC_INK);
+    for (Text* line : {view.introText1, view.introText2}) {
+        line->SetRaycastTarget(false);
+        Parts::SetAlpha(line, 0);
+    }
+
     GameObject& expired = Parts::Group(layout, "ExpiredPanel", view.expiredPanelCanvasGroup);
     view.expiredPanelCanvasGroup->SetAlpha(0);
     Parts::Label(expired, "Text", {0, 200}, {330, 60}, 20, BOTANIC_INK);
@@ -126,11 +136,13 @@ BotanicPopupView::BotanicPopupView(const BotanicPopupView& other)
       logoImage(other.logoImage),
       tapToPlaceTextObject(other.tapToPlaceTextObject),
       progressView(other.progressView),
+      introText1(other.introText1),
+      introText2(other.introText2),
       _ambientTrack(CompoundTrack::Load(AMBIENT_TRACK)) {}
 
 BotanicPopupView::~BotanicPopupView() {
     StopAutoFill();
-    for (Platform::Tween::Sequence* sequence : {&_opening, &_mainFade, &_completedOpening, &_shareSequence, &_sharePanelFade}) sequence->Kill();
+    for (Platform::Tween::Sequence* sequence : {&_opening, &_introTexts, &_outro, &_mainFade, &_completedOpening, &_shareSequence, &_sharePanelFade}) sequence->Kill();
     for (Platform::Tween::Tween* tween : {&_tapDelay, &_growthDelay, &_introDelay, &_completionDelay}) tween->Kill();
 }
 
@@ -234,10 +246,7 @@ void BotanicPopupView::ShowCloseButton(bool shown, float iconAlpha) {
     Parts::SetAlpha(closeButton->iconImage, iconAlpha);
 }
 
-void BotanicPopupView::AnimatePopupOpening() {
-    if (_state == StagedEventState::Completed) return;
-    FadeUIElements(true, 0, {}, 0);
-    // The header, the stage's counter and the card come in; the card's progress starts at 1.15 s.
+std::shared_ptr<BotanicPopupAnimationModel> BotanicPopupView::AnimationModel() {
     auto model = std::make_shared<BotanicPopupAnimationModel>();
     model->headerText = headerText;
     model->timerText = timerText;
@@ -252,35 +261,80 @@ void BotanicPopupView::AnimatePopupOpening() {
         model->cardView.rect = progressView->GetGameObject().GetRectTransform();
         model->cardView.alphaAdjuster = progressView->AlphaAdjuster();
     }
-    model->easeInpreset = {Platform::Tween::Ease::OutCubic, 1};
+    if (openSharePanelButton != nullptr) {
+        model->openSharePanelButton.rect = openSharePanelButton->SelfRectTransform() != nullptr
+                                               ? openSharePanelButton->SelfRectTransform()
+                                               : openSharePanelButton->GetGameObject().GetRectTransform();
+        model->openSharePanelButton.background = openSharePanelButton->backgroundColorImage;
+        model->openSharePanelButton.text = openSharePanelButton->buttonText;
+    }
+    const AnimationPreset appear = _model.AnimationConfig != nullptr ? _model.AnimationConfig->EmphasizedAppearAnimation()
+                                                                     : AnimationConfig{}.EmphasizedAppearAnimation();
+    model->buttonInPreset = appear;
+    model->easeInpreset = appear;
+    model->easeOutAnimation = appear;
+    model->waitTime = _model.WaitTime;
+    model->introInfoText = _scene != nullptr ? _scene->introInfoText : nullptr;
     const Platform::Engine::ObjectRef<BotanicPopupView> self(this);
     model->progressFadeInCallback = Lanmere::Tandrel::Listener<void()>::FromCallable([self] {
         if (self) self.Get()->OnProgressCardFadedIn();
     });
+    const Platform::Engine::ObjectRef<Text> stage(progressHeaderText);
+    model->progressTextAnimationCallback = Lanmere::Tandrel::Listener<void()>::FromCallable([stage] {
+        if (stage) PresentationTweens::GraphicAlphaFromTo(stage.Get(), 0, 1, 0.5f);
+    });
+    // The intro's lines: each fades in, then out.
+    const auto fade = [](Text* line, float from, float to) {
+        const Platform::Engine::ObjectRef<Text> text(line);
+        return Lanmere::Tandrel::Listener<void()>::FromCallable([text, from, to] {
+            if (text) PresentationTweens::GraphicAlphaFromTo(text.Get(), from, to, 0.5f);
+        });
+    };
+    model->fadeInText1Action = fade(introText1, 0, 1);
+    model->fadeOutText1Action = fade(introText1, 1, 0);
+    model->fadeInText2Action = fade(introText2, 0, 1);
+    model->fadeOutText2Action = fade(introText2, 1, 0);
+    return model;
+}
+
+void BotanicPopupView::AnimatePopupOpening() {
+    if (_state == StagedEventState::Completed) return;
+    FadeUIElements(true, 0, {}, 0);
+    // The header, the stage's counter and the card come in; the card's progress starts at 1.15 s.
     _opening.Kill();
-    _opening = _popupAnimation.AnimateBotanicPopupOpening(model);
+    _opening = _popupAnimation.AnimateBotanicPopupOpening(AnimationModel());
 }
 
 void BotanicPopupView::AnimateIntroPopupOpening() {
     ShowCloseButton(false, 1);
     FadeUIElements(false, 0, {}, 0);
-    // The intro's own lines, then the scene's info text, then the tap button.
+    // The intro's two lines while the orb flies into the pot, then the watering.
+    for (auto [line, key] : {std::pair{introText1, INTRO_TEXT_KEYS[0]}, std::pair{introText2, INTRO_TEXT_KEYS[1]}}) {
+        if (line != nullptr) line->SetText(Lanmere::Corvane::Tools::Localization::GetText(key));
+    }
+    _introTexts.Kill();
+    _introTexts = _popupAnimation.AnimateIntroAnim(AnimationModel());
     const Platform::Engine::ObjectRef<BotanicPopupView> self(this);
-    _introDelay = Platform::Tween::DelayedCall(1.0f, [self] {
+    _introTexts.OnComplete([self] {
+        if (self) self.Get()->StartIntroHold();
+    });
+    if (_scene != nullptr) _scene->BackgroundIntroOpeningAnimation();
+}
+
+void BotanicPopupView::StartIntroHold() {
+    if (_scene == nullptr) return;
+    _scene->ShowIntroInfoText(true);
+    const Platform::Engine::ObjectRef<BotanicPopupView> self(this);
+    _scene->FadeOutIntroText([self] {
         BotanicPopupView* view = self.Get();
-        if (view == nullptr || view->_scene == nullptr) return;
-        view->_scene->ShowIntroInfoText(true);
-        view->_scene->FadeOutIntroText([self] {
-            BotanicPopupView* again = self.Get();
-            if (again == nullptr) return;
-            again->ShowTapText(true);
-            if (PlantAnimationController* plant = again->PlantAnimation()) plant->AnimateDarkeningOverlay(plant->holdDarkeningAlpha);
-            again->_tapInteractable = true;
-            if (again->tapButton != nullptr) {
-                again->tapButton->GetGameObject().SetActive(true);
-                again->tapButton->SetInteractable(true);
-            }
-        });
+        if (view == nullptr) return;
+        view->ShowTapText(true);
+        if (PlantAnimationController* plant = view->PlantAnimation()) plant->AnimateDarkeningOverlay(plant->holdDarkeningAlpha);
+        view->_tapInteractable = true;
+        if (view->tapButton != nullptr) {
+            view->tapButton->GetGameObject().SetActive(true);
+            view->tapButton->SetInteractable(true);
+        }
     });
 }
 
@@ -347,11 +401,9 @@ Platform::Tween::Sequence BotanicPopupView::AfterClaimPopupOpeningAnimation(bool
         Parts::SetAlpha(completePanelCanvasGroup, 0);
         Parts::SetAlpha(progressHeaderText, 0);
     } else if (shouldShowProgress) {
-        // The new stage's card, its description and counter come back.
-        if (progressView != nullptr) progressView->AnimateFadeIn({});
-        if (progressDescriptionText != nullptr) PresentationTweens::GraphicAlpha(progressDescriptionText, 1, 0.5f);
-        if (progressHeaderText != nullptr) PresentationTweens::GraphicAlpha(progressHeaderText, 1, 0.5f);
-        if (headerText != nullptr) PresentationTweens::GraphicAlpha(headerText, 1, 0.5f);
+        // The new stage's card and description come back, its counter popping in at 1.25 s.
+        _opening.Kill();
+        _opening = _popupAnimation.AnimateBotanicPopupOpeningAfterClaim(AnimationModel());
     } else {
         Parts::SetAlpha(progressHeaderText, 0);
     }
@@ -359,13 +411,23 @@ Platform::Tween::Sequence BotanicPopupView::AfterClaimPopupOpeningAnimation(bool
 }
 
 void BotanicPopupView::OnBotanicCompleted() {
+    // The orb leaves the pot (its sequence held back 0.5 s), then the completion screen.
     const Platform::Engine::ObjectRef<BotanicPopupView> self(this);
-    _completionDelay = Platform::Tween::DelayedCall(1.0f, [self] {
+    const auto complete = [self] {
         BotanicPopupView* view = self.Get();
         if (view == nullptr) return;
         view->ShowCompletionScreen(false, 0);
         if (view->openSharePanelButton != nullptr) view->openSharePanelButton->SetInteractable(true);
-    });
+    };
+    _outro.Kill();
+    _completionDelay.Kill();
+    if (_scene == nullptr) {
+        _completionDelay = Platform::Tween::DelayedCall(1.0f, complete);
+        return;
+    }
+    _outro = _scene->BackgroundOutroAnimation(0.5f);
+    _outro.SetDelay(0.5f);
+    _outro.OnComplete(complete);
 }
 
 void BotanicPopupView::ShowCompletionScreen(bool isSlideClosed, float delay) {
@@ -388,13 +450,12 @@ void BotanicPopupView::ShowCompletionScreen(bool isSlideClosed, float delay) {
             },
             _model.ShareButtonText, {_model.HapticProvider, _model.SoundManager, _model.VFXConfig, _model.Camera, _model.ColorProvider}));
     }
-    // The completed opening: the close icon shows once the screen has come in.
+    // The completed opening: the header, the complete description, the share button and the close icon.
     _completedOpening.Kill();
-    _completedOpening = Platform::Tween::NewSequence();
-    _completedOpening.AppendInterval(delay + 0.5f);
+    _completedOpening = _popupAnimation.AnimateBotanicPopupCompletedOpening(AnimationModel(), delay);
     const Platform::Engine::ObjectRef<BotanicPopupView> self(this);
-    _completedOpening.AppendCallback([self] {
-        if (self) self.Get()->ShowCloseButton(true, 1);
+    _completedOpening.OnComplete([self] {
+        if (self) self.Get()->_closeIconAlpha = 1;
     });
 }
 
@@ -647,6 +708,8 @@ void BotanicPopupView::RemapReferences(const Platform::Engine::CloneMap& map) {
     map.Remap(logoImage);
     map.Remap(tapToPlaceTextObject);
     map.Remap(progressView);
+    map.Remap(introText1);
+    map.Remap(introText2);
 }
 
 }  // namespace Game

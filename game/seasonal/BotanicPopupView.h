@@ -38,7 +38,9 @@ class RoundedButtonView;
 // button). Letting go before the hold is full, or never touching the button, starts the automatic
 // fill: once the player has left the button alone for the hold's remaining time (at most 5 s) it
 // presses for them and holds for what remains; any press resets its wait, and it never runs in the
-// intro or outside a stage claim. A finished event shows the completion screen, whose share button
+// intro or outside a stage claim. The intro shows its two lines (from 0.5 s and 5 s) while the orb
+// flies into the pot, then lets the player water; a plant completed here sends the orb out of the
+// pot before the completion screen. A finished event shows the completion screen, whose share button
 // moves the plant up and small for the share sheet; the sheet's close brings the completion screen
 // back. The share picture is the frame the popup draws, saved or shared by the capture routine.
 // Template built in code; spawned for one opening. Main thread only.
@@ -116,6 +118,9 @@ public:
     Platform::Engine::Image* logoImage = nullptr;
     Platform::Engine::GameObject* tapToPlaceTextObject = nullptr;
     BotanicProgressView* progressView = nullptr;
+    // The intro's two lines, shown while the main group is hidden.
+    Platform::Engine::Text* introText1 = nullptr;
+    Platform::Engine::Text* introText2 = nullptr;
 
 protected:
     void Update() override;
@@ -134,6 +139,9 @@ private:
     void StopAutoFill();
     void RunFillHold();
     void ShowCloseButton(bool shown, float iconAlpha);
+    void StartIntroHold();
+    // A fresh model of the openings, its parts and callbacks from the view.
+    std::shared_ptr<BotanicPopupAnimationModel> AnimationModel();
     double Now() const;
 
     BotanicPopupModel _model;
@@ -154,6 +162,8 @@ private:
     bool _fillHoldPressed = false;
     BotanicPopupAnimation _popupAnimation;
     Platform::Tween::Sequence _opening;
+    Platform::Tween::Sequence _introTexts;
+    Platform::Tween::Sequence _outro;
     Platform::Tween::Sequence _mainFade;
     Platform::Tween::Sequence _completedOpening;
     Platform::Tween::Sequence _shareSequence;

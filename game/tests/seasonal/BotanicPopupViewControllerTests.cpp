@@ -9,12 +9,17 @@
 #include <utility>
 #include <vector>
 
+#include "game/animations/BotanicBackgroundAnimation.h"
+#include "game/animations/BotanicPopupAnimation.h"
 #include "game/animations/PlantFeatureController.h"
 #include "game/economy/inventory/AnimationInventory.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/menu/PublicRelationsService.h"
+#include "game/presentation/AnimationConfig.h"
+#include "game/presentation/OrbVFXController.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/VFXConfig.h"
 #include "game/presentation/VibrationType.h"
 #include "game/profile/achievements/AchievementController.h"
 #include "game/profile/GallerySaverAndroid.h"
@@ -47,6 +52,7 @@
 #include "game/ui/sheets/SlidePopupContentViews.h"
 #include "game/ui/sheets/SlidePopupView.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -59,6 +65,7 @@ namespace Game::Tests {
 namespace {
 
 using Platform::DateTime;
+using Platform::Engine::RectTransform;
 using Platform::DateTimeKind;
 using Lanmere::Corvane::Tools::Localization;
 
@@ -211,7 +218,7 @@ TEST_F(BotanicPopupTest, TheIntroOpeningMarksThePlayBeforeAnyHoldAndTheHoldEndsT
     EXPECT_EQ(preferences.GetInt(BotanicService::PLAYED_BEFORE_KEY, 0), 1) << "set at the opening";
     EXPECT_EQ(Seasonal("botanic_intro_start").size(), 1u);
     EXPECT_EQ(Seasonal("botanic_popup_opened"), std::vector<std::string>{"botanic_popup_opened reason=normal"});
-    StepSeconds(4.5);   // the intro's lines and the info text
+    StepSeconds(10.6);   // the intro's two lines (7.5 s) and the info text (3 s)
     EXPECT_TRUE(Shown()->IsTapButtonShown());
     Controller().OnTapButtonPressed();
     StepSeconds(4.1);
@@ -225,7 +232,7 @@ TEST_F(BotanicPopupTest, TheIntroOpeningMarksThePlayBeforeAnyHoldAndTheHoldEndsT
 TEST_F(BotanicPopupTest, TheIntrosWateringLinesFollowTheGauge) {
     Scene(0, false);
     Open();
-    StepSeconds(4.5);
+    StepSeconds(10.6);
     BotanicPopupBackgroundView& scene = *Controller().Scene();
     ASSERT_NE(scene.introInfoText, nullptr);
     const std::string first = Localization::GetText("BotanicIntroWaterTitle0");
@@ -336,7 +343,7 @@ TEST_F(BotanicPopupTest, TheAutomaticFillNeverRunsInTheIntroOrWithoutAStageClaim
     Open();
     BotanicPopupView* shown = Shown();
     ASSERT_NE(shown, nullptr);
-    StepSeconds(4.5);
+    StepSeconds(10.6);
     ASSERT_TRUE(shown->IsTapButtonShown());
     Controller().OnTapButtonPressed();
     StepSeconds(1);
@@ -456,7 +463,8 @@ TEST_F(BotanicPopupTest, AfterFiveOpeningsASkipClickIsHandledOnce) {
 }
 
 // A finished event reopens on its completed screen: the close button shows, its icon hidden until
-// the screen's opening brings it in.
+// the screen's opening brings it in (from 1.25 s over 1 s), the share button rising into place and
+// the progress description left clear.
 TEST_F(BotanicPopupTest, ACompletedEventReopensOnItsCompletedScreenWithTheCloseIconComingInLast) {
     Scene(8);   // both stages
     Open();
@@ -470,8 +478,144 @@ TEST_F(BotanicPopupTest, ACompletedEventReopensOnItsCompletedScreenWithTheCloseI
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(Shown()->closeButton->GetGameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(icon->GetColor().a, 0);
-    StepSeconds(0.6);
+    RectTransform* button = Shown()->openSharePanelButton->SelfRectTransform();
+    ASSERT_NE(button, nullptr);
+    const float rest = button->AnchoredPosition().y + BotanicPopupAnimation::RISE;   // lowered at the call
+    StepSeconds(1.1);
+    EXPECT_FLOAT_EQ(icon->GetColor().a, 0) << "not before 1.25 s";
+    StepSeconds(1.2);
     EXPECT_FLOAT_EQ(icon->GetColor().a, 1);
+    EXPECT_NEAR(button->AnchoredPosition().y, rest, 0.01f);
+    EXPECT_FLOAT_EQ(Shown()->progressDescriptionText->GetColor().a, 0);
+    EXPECT_FLOAT_EQ(Shown()->completeDescriptionText->GetColor().a, 1);
+}
+
+// The effects and presets as the game ships them, for the orb.
+class BotanicOrbPopupTest : public BotanicPopupTest {
+protected:
+    BotanicOrbPopupTest() {
+        Resolve<VFXConfig>() = VFXConfig::Load(App().Content());
+        Resolve<AnimationConfig>() = AnimationConfig::Load(App().Content());
+    }
+    // The orb flying in the scene, if one is.
+    OrbVFXController* Orb() {
+        BotanicPopupBackgroundView* scene = Controller().Scene();
+        return scene != nullptr && scene->orbHolder != nullptr ? scene->orbHolder->GetGameObject().GetComponentInChildren<OrbVFXController>()
+                                                               : nullptr;
+    }
+};
+
+// The intro: its first line from 0.5 s to 4.5 s and its second from 5 s to 7.5 s while the orb
+// flies in from the right, drops on the pot at 5.325 s (a Soft haptic) and lights the pot's
+// glow; then the info text, and the watering from 10.5 s.
+TEST_F(BotanicOrbPopupTest, TheIntroShowsItsLinesWhileTheOrbFliesIntoThePot) {
+    Scene(0, false);
+    Open();
+    BotanicPopupView* view = Shown();
+    ASSERT_NE(view, nullptr);
+    BotanicPopupBackgroundView& scene = *Controller().Scene();
+    OrbVFXController* orb = Orb();
+    ASSERT_NE(orb, nullptr) << "the orb appears with the intro";
+    const auto pot = scene.potTransform->GetGameObject().Position();
+    EXPECT_GT(orb->GetGameObject().Position().x, pot.x + 150) << "off to the pot's right";
+    StepSeconds(1.2);
+    EXPECT_EQ(view->introText1->GetText(), Localization::GetText("BotanicIntroTitle0"));
+    EXPECT_GT(view->introText1->GetColor().a, 0.9f);
+    EXPECT_FLOAT_EQ(view->introText2->GetColor().a, 0);
+    StepSeconds(3.9);   // 5.1 s
+    EXPECT_LT(view->introText1->GetColor().a, 0.1f);
+    EXPECT_GT(view->introText2->GetColor().a, 0.1f);
+    EXPECT_NEAR(orb->GetGameObject().Position().x, pot.x, 0.5f) << "over the pot";
+    const std::size_t haptics = played_.haptics.size();
+    StepSeconds(0.2);   // 5.3 s
+    ASSERT_EQ(Orb(), orb);
+    EXPECT_TRUE(HapticsSince(haptics).empty());
+    StepSeconds(0.06);   // 5.36 s
+    EXPECT_EQ(HapticsSince(haptics), std::vector<VibrationType>{VibrationType::Soft}) << "the orb lands";
+    EXPECT_EQ(Orb(), nullptr);
+    StepSeconds(0.3);
+    ASSERT_NE(scene.potGlowImage->GetMaterial(), nullptr);
+    EXPECT_GT(scene.potGlowImage->GetMaterial()->MainColor().a, 0.3f) << "the pot lights up as it lands";
+    StepSeconds(2.0);   // 7.66 s
+    EXPECT_FALSE(view->IsTapButtonShown());
+    EXPECT_TRUE(scene.introInfoText->GetGameObject().ActiveSelf());
+    StepSeconds(3);
+    EXPECT_TRUE(view->IsTapButtonShown());
+}
+
+// The orb is drawn over the pot just before it lands, on a phone's screen and a wide window's.
+class BotanicOrbFrameTest : public BotanicOrbPopupTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(BotanicOrbFrameTest, TheIntrosOrbIsSeenOverThePot) {
+    const auto [width, height] = GetParam();
+    Platform::Engine::Screen::SetResolution(width, height);
+    Scene(0, false);
+    Open();
+    StepSeconds(5.3);
+    OrbVFXController* orb = Orb();
+    ASSERT_NE(orb, nullptr);
+    const auto at = orb->GetGameObject().Position();
+    const auto pot = Picture::AreaOf(Controller().Scene()->potTransform);
+    EXPECT_GT(at.x, pot.x);
+    EXPECT_LT(at.x, pot.x + pot.width) << "over the pot";
+    const auto frame = Picture::Render("botanic-intro-orb-" + std::to_string(width) + "x" + std::to_string(height));
+    const auto lit = Picture::Pixel(*frame, {at.x, at.y});
+    orb->GetGameObject().SetActive(false);
+    const auto bare = Picture::Render("botanic-intro-no-orb-" + std::to_string(width) + "x" + std::to_string(height));
+    const auto unlit = Picture::Pixel(*bare, {at.x, at.y});
+    orb->GetGameObject().SetActive(true);
+    // The orb's glowing core, white over the greenhouse's pale wall.
+    EXPECT_GE(std::min({lit.r, lit.g, lit.b}), 245);
+    EXPECT_GT(std::abs(int(lit.r) - unlit.r) + std::abs(int(lit.g) - unlit.g) + std::abs(int(lit.b) - unlit.b), 45)
+        << int(unlit.r) << "," << int(unlit.g) << "," << int(unlit.b) << " -> " << int(lit.r) << "," << int(lit.g) << "," << int(lit.b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BotanicOrbFrameTest, testing::Values(std::pair{390, 844}, std::pair{1280, 800}));
+
+// A plant completed in the popup: the orb rises out of the pot (its flight held back 0.5 s), and the
+// completion screen comes once it is gone, 4.5 s on.
+TEST_F(BotanicOrbPopupTest, ACompletedPlantSendsTheOrbOutBeforeTheCompletionScreen) {
+    Scene(1);
+    Open();
+    BotanicPopupView* view = Shown();
+    ASSERT_NE(view, nullptr);
+    StepSeconds(3);
+    view->OnBotanicCompleted();
+    Step(0.0);
+    OrbVFXController* orb = Orb();
+    ASSERT_NE(orb, nullptr);
+    EXPECT_EQ(orb->GetOrbMaterial()->RenderQueue(), BotanicBackgroundAnimation::ORB_RENDER_QUEUE);
+    const float start = orb->GetGameObject().Position().x;
+    StepSeconds(2.1);
+    EXPECT_NEAR(orb->GetGameObject().Position().x, start, 0.5f) << "the flight starts at 1.7 s of the outro, held back 0.5 s";
+    StepSeconds(1.2);
+    EXPECT_LT(orb->GetGameObject().Position().x, start - 100) << "off to the left";
+    EXPECT_FLOAT_EQ(view->completePanelCanvasGroup->Alpha(), 0);
+    StepSeconds(1.6);   // 4.9 s
+    EXPECT_GT(view->completePanelCanvasGroup->Alpha(), 0.9f) << "the completion screen";
+    EXPECT_TRUE(view->openSharePanelButton->ButtonInteractable());
+}
+
+// After a stage's claim the new card and description come back from 0.5 s and the stage counter
+// pops in at 1.25 s; the close button's background stays at 0.01, only its icon shows.
+TEST_F(BotanicPopupTest, AfterAClaimTheCardComesBackAndTheCloseButtonKeepsItsBackgroundClear) {
+    Scene(3);
+    Open();
+    BotanicPopupView* view = Shown();
+    ASSERT_NE(view, nullptr);
+    view->PrepareNewProgressCard(5, 2);
+    view->AfterClaimPopupOpeningAnimation(true);
+    const auto* background = view->closeButton->backgroundImage;
+    ASSERT_NE(background, nullptr);
+    EXPECT_FLOAT_EQ(background->GetColor().a, BotanicPopupAnimation::CLOSE_BACKGROUND_ALPHA);
+    EXPECT_FLOAT_EQ(view->progressDescriptionText->GetColor().a, 0);
+    StepSeconds(1.2);
+    EXPECT_FLOAT_EQ(view->progressHeaderText->GetColor().a, 0) << "the counter waits for 1.25 s";
+    EXPECT_GT(view->progressDescriptionText->GetColor().a, 0.3f);
+    StepSeconds(1.5);
+    EXPECT_FLOAT_EQ(view->progressHeaderText->GetColor().a, 1);
+    EXPECT_FLOAT_EQ(view->progressDescriptionText->GetColor().a, 1);
+    EXPECT_FLOAT_EQ(background->GetColor().a, BotanicPopupAnimation::CLOSE_BACKGROUND_ALPHA);
 }
 
 // Each outcome of the save tells the player with its toast, and the popup stays.
