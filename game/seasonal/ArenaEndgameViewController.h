@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/injection/Injector.h"
+#include "game/profile/ISettingsScreenSources.h"
 #include "game/seasonal/ArenaEndgameModel.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
@@ -21,7 +22,7 @@ struct FadeUIEvent;
 // haptic, the pattern hidden at once, the screen fading over 0.5 s) and goes to the menu at once.
 // Whatever asks for it, the menu is asked for once per screen. A service of the game scene in the
 // arena mode, eager. Main thread only.
-class ArenaEndgameViewController final : public BasePopupViewController<ArenaEndgameView> {
+class ArenaEndgameViewController final : public BasePopupViewController<ArenaEndgameView>, public ISettingsClosedListener {
     using Base = BasePopupViewController<ArenaEndgameView>;
 
 public:
@@ -43,7 +44,7 @@ public:
     void TapToSkip();
     void OnPlayButtonClicked(bool isTapToSkip);
     // The settings popup closed over the end screen: the pattern comes back.
-    void OnSettingsClosed();
+    void OnSettingsClosed() override;
     // The menu was asked for (once per screen).
     bool IsLeaving() const { return _leaving; }
 

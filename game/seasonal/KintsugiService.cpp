@@ -81,7 +81,7 @@ int KintsugiService::Weekday(Platform::DateTime date) const { return static_cast
 
 std::optional<std::int32_t> KintsugiService::SegmentedTarget(std::int32_t stageIndex) const {
     if (_segmentationService == nullptr || !_segmentationService->IsKintsugiSegmentationActive()) return std::nullopt;
-    return _segmentationService->GetKintsugiStageProgress(stageIndex);
+    return _segmentationService->FindKintsugiStageProgress(stageIndex);
 }
 
 bool KintsugiService::IsFirstKintsugiUnlock() const {

@@ -359,6 +359,42 @@ def progress_ring():
     return ring(0.5, 0.5, 0.46, 0.07)
 
 
+def speaker():
+    """The settings' sound effects: a speaker's box and cone with two arcs of sound before it."""
+    cone = polygon([(0.16, 0.38), (0.30, 0.38), (0.50, 0.20), (0.50, 0.80), (0.30, 0.62), (0.16, 0.62)])
+    arcs = union(*(intersect(ring(0.50, 0.5, r, 0.07), box(0.80, 0.5, 0.22, 0.40)) for r in (0.16, 0.30)))
+    return union(rounded(cone, 0.02), arcs)
+
+
+def vibration():
+    """The settings' haptics: a phone between two pairs of short shakes."""
+    body = minus(box(0.5, 0.5, 0.15, 0.28, 0.05), box(0.5, 0.5, 0.09, 0.21, 0.02))
+    shakes = union(segment(0.20, 0.36, 0.20, 0.64, 0.03), segment(0.10, 0.42, 0.10, 0.58, 0.03),
+                   segment(0.80, 0.36, 0.80, 0.64, 0.03), segment(0.90, 0.42, 0.90, 0.58, 0.03))
+    return union(body, shakes)
+
+
+def globe():
+    """The language button: a globe with its meridian and two parallels."""
+    outline = ring(0.5, 0.5, 0.36, 0.07)
+    meridian = minus(box(0.5, 0.5, 0.16, 0.36, 0.16), box(0.5, 0.5, 0.09, 0.30, 0.09))
+    parallels = union(segment(0.17, 0.38, 0.83, 0.38, 0.035), segment(0.17, 0.62, 0.83, 0.62, 0.035))
+    return union(outline, intersect(union(meridian, parallels), circle(0.5, 0.5, 0.36)))
+
+
+def mail():
+    """The support button: an envelope with its flap."""
+    envelope = minus(box(0.5, 0.5, 0.34, 0.24, 0.05), box(0.5, 0.5, 0.27, 0.17, 0.02))
+    flap = polyline([(0.20, 0.32), (0.5, 0.55), (0.80, 0.32)], 0.035)
+    return union(envelope, flap)
+
+
+def cloud():
+    """The account button's save mark: a cloud."""
+    return union(circle(0.36, 0.56, 0.16), circle(0.56, 0.46, 0.20), circle(0.72, 0.60, 0.13),
+                 box(0.52, 0.66, 0.22, 0.08, 0.06))
+
+
 ICONS = {
     "settings": gear,
     "back": back,
@@ -402,6 +438,13 @@ ICONS = {
     "hearthollow": lambda: heart(True),
     "ring": progress_ring,
     "hand": hand,
+    "sound": speaker,
+    "soundoff": lambda: crossed(speaker()),
+    "haptic": vibration,
+    "hapticoff": lambda: crossed(vibration()),
+    "language": globe,
+    "support": mail,
+    "save": cloud,
 }
 
 

@@ -84,7 +84,8 @@
 #include "game/ui/fade/FadeRegistration.h"
 #include "game/ui/fade/FadeView.h"
 #include "game/ui/popups/IBaseStreamer.h"
-#include "game/ui/popups/LanguageSelectionViewController.h"
+#include "game/profile/LanguageSelectionView.h"
+#include "game/profile/LanguageSelectionViewController.h"
 #include "game/ui/popups/LastLevelPopupViewController.h"
 #include "game/ui/popups/PopupFactories.h"
 #include "game/profile/RateUsPopupView.h"
@@ -242,6 +243,9 @@ void GameUIMonoInstaller::Install(Context& context) {
         .To<Lanmere::Tandrel::View::IViewSource<IDailyGiftPopupView>>()
         .ToSelf();
     context.Register<DailyGiftPopupViewController>().FromNew().NonLazy();
+    context.RegisterFactory<LanguageSelectionView, LanguageSelectionPopupFactory>([] { return &LanguageSelectionView::Template(); })
+        .To<Lanmere::Tandrel::View::IViewSource<ILanguageSelectionView>>()
+        .ToSelf();
     context.Register<LanguageSelectionViewController>().FromNew().NonLazy();
     context.Register<PopoverService>().FromNew().WithArguments(&PopoverPopupView::Template()).NonLazy();
     context.Register<SlidePopupController>().FromNew().NonLazy();
@@ -329,7 +333,7 @@ void GameUIMonoInstaller::InstallGameMode(Context& context, GameMode mode) {
             context.Register<ArenaEntrancePopupViewController>().FromNew().NonLazy();
             context.RegisterFactory<ArenaEndgameView, ArenaEndgameFactory>(&ArenaEndgameView::Template())
                 .To<Lanmere::Tandrel::View::IViewSource<ArenaEndgameView>>();
-            context.Register<ArenaEndgameViewController>().FromNew().NonLazy();
+            context.Register<ArenaEndgameViewController>().FromNew().NonLazy().ToSelf().To<ISettingsClosedListener>();
             return;
     }
 }

@@ -66,7 +66,6 @@
 #include "game/profile/ProfileService.h"
 #include "game/shell/popover/PopoverService.h"
 #include "game/ui/popups/BaseInfoPopupView.h"
-#include "game/ui/popups/LanguageSelectionViewController.h"
 #include "game/ui/popups/LastLevelPopupViewController.h"
 #include "game/ui/toasts/ProgressToastMessageViewController.h"
 #include "game/ui/toasts/TextToastMessageViewController.h"
@@ -87,6 +86,9 @@
 #include "game/profile/BaseSettingsViewController.h"
 #include "game/profile/RedeemCodeService.h"
 #include "game/profile/SupportPopupViewController.h"
+#include "game/profile/LanguageSelectionView.h"
+#include "game/profile/LanguageSelectionViewController.h"
+#include "game/profile/SoviSettingsView.h"
 #include "game/profile/ProfileIntroductionPopupViewController.h"
 #include "game/menu/DailyLevelMenuButton.h"
 #include "game/menu/MiniGameMenuButton.h"
@@ -356,7 +358,8 @@ public:
         Factory<MiniGamePopupView, MiniGamePopupFactory, IMiniGamePopupView>(context, &MiniGamePopupView::Template);
         context.Register<MiniGamePopupViewController>().FromNew().NonLazy();
         context.Register<ProfileIntroductionPopupViewController>().FromNew();
-        context.Register<BaseSettingsViewController>().FromNew();
+        Factory<SoviSettingsView, SettingsFactory>(context, &SoviSettingsView::Template);
+        context.Register<SoviSettingsViewController>().FromNew().To<BaseSettingsViewController>().ToSelf().NonLazy();
         context.Register<RedeemCodeService>().FromNew();
         Factory<AdBreakView, AdBreakViewFactory>(context, &AdBreakView::Template);
         context.Register<AdBreakViewController>().FromNew().NonLazy();
@@ -397,6 +400,7 @@ public:
         context.Register<NoAdPopupViewController>().FromNew().NonLazy();
         Factory<NoAdV2PopupView, NoAdV2PopupFactory, INoAdV2PopupView>(context, &NoAdV2PopupView::Template);
         context.Register<NoAdV2PopupViewController>().FromNew().NonLazy();
+        Factory<LanguageSelectionView, LanguageSelectionPopupFactory, ILanguageSelectionView>(context, &LanguageSelectionView::Template);
         context.Register<LanguageSelectionViewController>().FromNew().NonLazy();
         context.Register<DailyTransitionHelper>().FromNew();
         Factory<DailyTransitionPopupView, DailyTransitionPopupFactory>(context, &DailyTransitionPopupView::Template);

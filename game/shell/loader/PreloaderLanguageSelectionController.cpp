@@ -18,12 +18,9 @@ namespace {
 
 using Platform::Engine::Color;
 
-// The languages the first start offers. The full choice of the country's and the device's
-// languages waits for the language popup; until then only a list given to the service (tests) is
-// offered, and otherwise the current language alone, so the loader goes on.
+// The languages the first start offers: the country's and the device's suggestions.
 std::set<SoviLanguage> FirstStartLanguages(const LanguageService& languageService) {
-    if (!languageService.initialLanguages.empty()) return languageService.GetInitialLanguageList();
-    return {languageService.Language()};
+    return languageService.GetInitialLanguageList();
 }
 
 LanguageOptionModel Option(SoviLanguage language, SoviLanguage current) {

@@ -30,6 +30,7 @@ using namespace Platform::Engine;
 using TemplateLayout::AddImage;
 using TemplateLayout::AddText;
 using TemplateLayout::Place;
+using TemplateLayout::Stretch;
 
 // The renderer warm-up: a camera and a full-screen raw image, the image off until it has a texture.
 ShaderWarmer& MakeWarmerTemplate() {
@@ -85,9 +86,12 @@ Preloader& MakePreloaderTemplate(const ShaderWarmer& warmer) {
     glowRect.SetSizeDelta({12, 12});
     view.progressGlow = &glow;
 
-    auto& languageObject = GameObject::CreateTemplate("LanguageSelectionView");
-    Place(languageObject, root, {0, 0}, {1, 1});
-    view.languageSelectionView = &languageObject.AddComponent<LanguageSelectionView>();
+    // The first start's language choice: the language popup's view in its facade mode.
+    LanguageSelectionView& languages = LanguageSelectionView::MakeTemplate();
+    GameObject& languageObject = languages.GetGameObject();
+    languageObject.SetParent(&root);
+    Stretch(*languageObject.GetRectTransform());
+    view.languageSelectionView = &languages;
     languageObject.SetActive(false);
 
     preloader.progressBarRect = &barRect;

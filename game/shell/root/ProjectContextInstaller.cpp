@@ -50,6 +50,7 @@
 #include "game/shell/input/InputBlockerService.h"
 #include "game/shell/loader/LoaderInitializationHelper.h"
 #include "game/shell/remote/RemoteConfigController.h"
+#include "game/shell/root/LifetimeRecordSources.h"
 #include "game/shell/root/SoundGameState.h"
 #include "game/shell/session/SessionRefreshService.h"
 #include "game/shell/session/SessionTrackingService.h"
@@ -127,6 +128,12 @@ void ProjectContextInstaller::RegisterServices(Context& context) {
     context.Register<LifecycleSegmentationService>().FromNew().NonLazy();
     context.Register<MiniGameService>().FromNew().NonLazy();
     context.Register<AnalyticsEventDispatcher>().FromNew().NonLazy();
+    context.Register<LifetimeRecordSources>()
+        .FromNew()
+        .To<IHighestStreakSource>()
+        .To<ICompletedQuestSource>()
+        .To<ICompletedDailySource>()
+        .To<IDailyStageSource>();
     context.Register<UserDataTrackingService>().FromNew().NonLazy();
     RegisterNotifiers(context);
     context.Register<DailyGiftService>().FromNew().NonLazy();

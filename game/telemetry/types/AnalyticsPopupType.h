@@ -50,6 +50,7 @@ enum class AnalyticsPopupType : std::int32_t {
     ArenaEntrance = 38,
     TutorialLevelIntro = 39,
     MiniGamePopup = 41,
+    Settings = 42,
 };
 
 constexpr auto EnumMembers(AnalyticsPopupType) {
@@ -93,7 +94,8 @@ constexpr auto EnumMembers(AnalyticsPopupType) {
                       std::pair{AnalyticsPopupType::ArenaEntrance, std::string_view("ArenaEntrance")},
                       std::pair{AnalyticsPopupType::TutorialLevelIntro, std::string_view("TutorialLevelIntro")},
                       std::pair{AnalyticsPopupType::Endgame, std::string_view("Endgame")},
-                      std::pair{AnalyticsPopupType::MiniGamePopup, std::string_view("MiniGamePopup")}};
+                      std::pair{AnalyticsPopupType::MiniGamePopup, std::string_view("MiniGamePopup")},
+                      std::pair{AnalyticsPopupType::Settings, std::string_view("Settings")}};
 }
 
 // The kind's name, "" for a value outside the list.

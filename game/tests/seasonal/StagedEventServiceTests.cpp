@@ -261,7 +261,7 @@ TEST_F(StagedEventServiceTest, StagesAdvanceCompleteAndPayWhenThePopupIsSeen) {
     EXPECT_EQ(Botanic().GetTargetLevelProgress(), 5) << "past the last stage reads the last stage";
     // The grown plant counts toward the vases, beside any vase mended on the way.
     EXPECT_EQ(Resolve<GooglePlayGamesService>().Data()->TotalKintsugiVasesCollected, 1 + Kintsugi().CompletedKintsugiCount());
-    EXPECT_EQ(Resolve<SegmentationService>().botanicEventsCompleted, 1);
+    EXPECT_TRUE(Resolve<SegmentationService>().Data().WasLastKintsugiCompleted);
     LevelsWon(1);
     EXPECT_EQ(Botanic().GetCurrentLevelProgress(), 5) << "a completed event counts nothing";
     EXPECT_TRUE(changed.empty()) << "nothing paid before the popup";
@@ -389,7 +389,10 @@ TEST_F(StagedEventServiceTest, VaseTargetsComeFromTheSegmentationWhenItIsOn) {
     EXPECT_EQ(Kintsugi().GetStageTarget(4), 11);
     EXPECT_EQ(Kintsugi().GetStageTarget(5), 4);
     EXPECT_EQ(Botanic().GetStageTarget(1), 5) << "the plant keeps its remote stages";
+    // The segmentation reads its record once, at start: switched off, the next run keeps the
+    // event's own targets.
     Remote("segmentation_paramaters", R"({"IsKintsugiSegmentationActive":false})");
+    Restart();
     EXPECT_EQ(Kintsugi().GetStageTarget(1), 2);
 }
 

@@ -21,6 +21,7 @@ class DailyGiftPopupView;
 class DailyPopupView;
 class DailyQuestPopupView;
 class YinYangPopupView;
+class SoviSettingsView;
 class DailyTransitionPopupView;
 class ExplorePopupView;
 class ExtraWordPopupView;
@@ -120,6 +121,7 @@ using SerenityPopupFactory = PopupFactory<SerenityPopupView, ISerenityPopupView>
 using SetStartAnimationViewFactory = PopupFactory<SetStartAnimationView, ISetStartAnimationView>;  // game scene
 using StreakPopupFactory = PopupFactory<StreakPopupView, IStreakPopupView>;                         // game, menu
 using SupportPopupFactory = PopupFactory<SupportPopupView, ISupportView>;                           // game, menu
+using SettingsFactory = PopupFactory<SoviSettingsView>;                                                 // menu scene
 using YinYangPopupViewFactory = PopupFactory<YinYangPopupView>;                                        // menu scene
 
 }  // namespace Game
