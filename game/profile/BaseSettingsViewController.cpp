@@ -137,6 +137,7 @@ void BaseSettingsViewController::OnBuild() {
     if (redeemAvailable) {
         shown->InitializeRedeemButton(TextModel(SoviLocalization::GetText(REDEEM_KEY), &BaseSettingsViewController::OnLightPressed));
     }
+    shown->ArrangeRows();
     shown->SetLevelText(LevelText());
     HasClaimFromRedeem = false;
 }

@@ -25,6 +25,7 @@
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
@@ -46,9 +47,12 @@ constexpr float LANGUAGE_ROW_WIDTH = 290;
 constexpr float LANGUAGE_LIST_TOP = 250;      // from the panel's centre
 constexpr float LANGUAGE_LIST_HEIGHT = 468;   // six rows and a part of the seventh
 
-std::shared_ptr<Sprite> LanguageRounded(float radius) {
+// A rounded card on the image: a small rounded square drawn sliced, its corners kept.
+void LanguageRounded(Image& image, float radius) {
     const int side = static_cast<int>(radius * 2 + 2);
-    return Sprite::Create(Texture2D::RoundedRectangle(side, side, radius), Platform::Engine::Vector4{radius, radius, radius, radius});
+    image.SetType(Platform::Engine::ImageType::Sliced);
+    image.SetSprite(Sprite::Create(Texture2D::RoundedRectangle(side, side, radius),
+                                   Platform::Engine::Vector4{radius, radius, radius, radius}));
 }
 
 // One row: a rounded card with the language's name, the halo round it and the tick at its right.
@@ -60,12 +64,12 @@ SelectionButtonView& LanguageRowTemplate(GameObject& object) {
     row.selfRectTransform = &rect;
     row.backGroundRectTransform = &rect;
     row.selectionHaloImage = &AddImage(object, "Halo", {0, 0}, {1, 1}, {1, 1, 1, 0});
-    row.selectionHaloImage->SetSprite(LanguageRounded(20));
+    LanguageRounded(*row.selectionHaloImage, 20);
     RectTransform* haloRect = row.selectionHaloImage->GetGameObject().GetRectTransform();
     haloRect->SetOffsetMin({-3, -3});
     haloRect->SetOffsetMax({3, 3});
     row.backgroundColorImage = &AddImage(object, "Background", {0, 0}, {1, 1}, {1, 1, 1, 1});
-    row.backgroundColorImage->SetSprite(LanguageRounded(18));
+    LanguageRounded(*row.backgroundColorImage, 18);
     row.backgroundColorImage->SetRaycastTarget(true);
     row.button = &object.AddComponent<Lanmere::Tandrel::View::Button>();
     row.buttonText = &CentredText(object, "Label", {-10, 0}, {LANGUAGE_ROW_WIDTH - 80, 40}, 19);
@@ -90,7 +94,7 @@ TextButtonView& LanguagePill(GameObject& parent, const char* name, Vector2 posit
     button.selfRectTransform = &rect;
     button.backGroundRectTransform = &rect;
     button.backgroundColorImage = &object.AddComponent<Image>();
-    button.backgroundColorImage->SetSprite(LanguageRounded(size.y / 2));
+    LanguageRounded(*button.backgroundColorImage, size.y / 2);
     button.backgroundColorImage->SetRaycastTarget(true);
     button.button = &object.AddComponent<Lanmere::Tandrel::View::Button>();
     button.buttonText = &CentredText(object, "Label", {0, 0}, {size.x - 24, size.y - 8}, 19);
@@ -107,7 +111,7 @@ LanguageSelectionView& MakeLanguageTemplate() {
     GameObject& panelObject = panel.GetGameObject();
     view.panelCanvasGroup = &panelObject.AddComponent<Platform::Engine::CanvasGroup>();
     Image& card = AddImage(panelObject, "Card", {0, 0}, {1, 1}, {0.97f, 0.96f, 0.93f, 0.97f});
-    card.SetSprite(LanguageRounded(28));
+    LanguageRounded(card, 28);
     card.SetRaycastTarget(true);
 
     view.titleText = &CentredText(panelObject, "Title", {0, 296}, {220, 40}, 26);
@@ -128,6 +132,7 @@ LanguageSelectionView& MakeLanguageTemplate() {
     scrollRect.SetPivot({0.5f, 1});
     GameObject& scrollObject = scrollRect.GetGameObject();
     scrollObject.AddComponent<Image>().SetColor({1, 1, 1, 0});
+    scrollObject.AddComponent<Platform::Engine::RectMask2D>();   // rows scrolled out of the list are not drawn
     auto& scroll = scrollObject.AddComponent<Platform::Engine::ScrollRect>();
     GameObject& contentObject = TemplateChild(scrollObject, "Content");
     auto& content = contentObject.AddComponent<RectTransform>();
@@ -145,6 +150,7 @@ LanguageSelectionView& MakeLanguageTemplate() {
     list.itemTemplate = &poolTemplate;
     list.itemSize = {LANGUAGE_ROW_WIDTH, LanguageSelectionView::BUTTON_HEIGHT};
     list.spacing = LanguageSelectionView::BUTTON_VERTICAL_DELTA;
+    list.columns = 1;
     list.paddingLeft = 4;
     list.paddingTop = 4;
     view.languageScroll = &list;

@@ -98,7 +98,8 @@ LanguageSelectionViewModel LanguageSelectionViewController::BuildModel() {
 
     auto& back = model.BackButtonModel;
     back.ButtonColorData.BackgroundColor = colour(ColorType::DarkPrimary, Alpha::Zero);
-    back.ButtonColorData.IconColor = colour(ColorType::LightMediumContrastPrimary);
+    // The arrow stands on the popup's light card: in the title's colour, so that it is seen.
+    back.ButtonColorData.IconColor = colour(ColorType::DarkHighContrastPrimary);
     back.RippleColor = colour(ColorType::DarkPrimary, Alpha::Alpha10);
     back.ButtonVFXData = effects;
     back.OnClick += Lanmere::Tandrel::Listener<void()>::FromCallable([this] { OnCloseButtonPressed(false); }, "OnBack");

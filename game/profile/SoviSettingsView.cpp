@@ -1,5 +1,7 @@
 #include "game/profile/SoviSettingsView.h"
 
+#include <algorithm>
+
 #include "framework/ui/Button.h"
 #include "game/ui/buttons/AmbientToggleButtonController.h"
 #include "game/ui/buttons/IconButtonView.h"
@@ -39,10 +41,12 @@ constexpr float SETTINGS_PANEL_HEIGHT = 600;
 constexpr Color SETTINGS_PANEL_COLOR{0.97f, 0.96f, 0.93f, 1};
 constexpr Color SETTINGS_INK{0.08f, 0.2f, 0.26f, 1};
 
-std::shared_ptr<Sprite> SettingsRounded(float radius) {
+// A rounded card on the image: a small rounded square drawn sliced, its corners kept.
+void SettingsRounded(Image& image, float radius) {
     const int side = static_cast<int>(radius * 2 + 2);
-    return Sprite::Create(Texture2D::RoundedRectangle(side, side, radius),
-                          Platform::Engine::Vector4{radius, radius, radius, radius});
+    image.SetType(Platform::Engine::ImageType::Sliced);
+    image.SetSprite(Sprite::Create(Texture2D::RoundedRectangle(side, side, radius),
+                                   Platform::Engine::Vector4{radius, radius, radius, radius}));
 }
 
 // A switch of the grid: its card, the icon above the title and the state line under it.
@@ -59,7 +63,7 @@ ToggleButtonView& SettingsToggle(GameObject& parent, const char* name, Vector2 p
     toggle.backgroundImage->SetRaycastTarget(true);
     toggle.button = &object.AddComponent<Lanmere::Tandrel::View::Button>();
     toggle.backgroundColorImage = &AddImage(object, "Background", {0, 0}, {1, 1}, {1, 1, 1, 1});
-    toggle.backgroundColorImage->SetSprite(SettingsRounded(20));
+    SettingsRounded(*toggle.backgroundColorImage, 20);
     RectTransform& icon = Centred(object, "Icon", {0, 22}, {36, 36});
     toggle.iconImage = &icon.GetGameObject().AddComponent<Image>();
     toggle.iconImage->SetRaycastTarget(false);
@@ -82,7 +86,7 @@ TextButtonView& SettingsRow(GameObject& parent, const char* name, Vector2 positi
     button.selfRectTransform = &rect;
     button.backGroundRectTransform = &rect;
     button.backgroundColorImage = &object.AddComponent<Image>();
-    button.backgroundColorImage->SetSprite(SettingsRounded(size.y / 2));
+    SettingsRounded(*button.backgroundColorImage, size.y / 2);
     button.backgroundColorImage->SetColor(fill);
     button.backgroundColorImage->SetRaycastTarget(true);
     button.button = &object.AddComponent<Lanmere::Tandrel::View::Button>();
@@ -109,7 +113,8 @@ SoviSettingsView& MakeSettingsTemplate() {
     GameObject& panelObject = panel.GetGameObject();
     view.canvasGroup = &panelObject.AddComponent<Platform::Engine::CanvasGroup>();
     Image& card = AddImage(panelObject, "Card", {0, 0}, {1, 1}, SETTINGS_PANEL_COLOR);
-    card.SetSprite(SettingsRounded(28));
+    view.cardImage = &card;
+    SettingsRounded(card, 28);
     card.SetRaycastTarget(true);   // taps on the card stay on the card
 
     view.titleText = &CentredText(panelObject, "Title", {0, 258}, {260, 40}, 28);
@@ -159,7 +164,8 @@ SoviSettingsView::SoviSettingsView(const SoviSettingsView& other)
       privacyButton(other.privacyButton),
       redeemButton(other.redeemButton),
       accountButton(other.accountButton),
-      canvasGroup(other.canvasGroup) {}
+      canvasGroup(other.canvasGroup),
+      cardImage(other.cardImage) {}
 
 SoviSettingsView::~SoviSettingsView() = default;
 
@@ -244,6 +250,27 @@ void SoviSettingsView::AddCloseButtonAction(const Action& action) {
     if (closeButton != nullptr && closeButton->Button() != nullptr) closeButton->Button()->ButtonClickEvent = closeButton->Button()->ButtonClickEvent.Add(action);
 }
 
+void SoviSettingsView::ArrangeRows() {
+    constexpr float FIRST_ROW = -64;
+    constexpr float ROW_STEP = 60;
+    float y = FIRST_ROW;
+    for (TextButtonView* row : {languageButton, supportButton, accountButton, redeemButton}) {
+        if (row == nullptr || !row->GetGameObject().ActiveSelf()) continue;
+        if (RectTransform* rect = row->GetGameObject().GetRectTransform()) rect->SetAnchoredPosition({0, y});
+        y -= ROW_STEP;
+    }
+    const float privacyY = y + ROW_STEP / 2 - 16;
+    if (privacyButton != nullptr) {
+        if (RectTransform* rect = privacyButton->GetGameObject().GetRectTransform()) rect->SetAnchoredPosition({0, privacyY});
+    }
+    // The card keeps its top (the title and the switches) and ends 30 under the privacy line.
+    if (cardImage == nullptr) return;
+    const float bottom = std::min(SETTINGS_PANEL_HEIGHT / 2, std::max(-SETTINGS_PANEL_HEIGHT / 2, privacyY - 30));
+    if (RectTransform* card = cardImage->GetGameObject().GetRectTransform()) card->SetOffsetMin({0, bottom + SETTINGS_PANEL_HEIGHT / 2});
+    // The shorter card stands in the middle of the screen.
+    if (panel != nullptr) panel->SetAnchoredPosition({0, -(SETTINGS_PANEL_HEIGHT / 2 + bottom) / 2});
+}
+
 void SoviSettingsView::RemapReferences(const Platform::Engine::CloneMap& map) {
     BasePopupView::RemapReferences(map);
     map.Remap(titleText);
@@ -258,6 +285,7 @@ void SoviSettingsView::RemapReferences(const Platform::Engine::CloneMap& map) {
     map.Remap(redeemButton);
     map.Remap(accountButton);
     map.Remap(canvasGroup);
+    map.Remap(cardImage);
 }
 
 }  // namespace Game

@@ -10,6 +10,7 @@
 namespace Platform::Engine {
 class CanvasGroup;
 class CloneMap;
+class Image;
 class Text;
 }  // namespace Platform::Engine
 
@@ -60,6 +61,9 @@ public:
     void UpdateVibrationButton(bool status);
     void SetLevelText(const std::string& text);
     void AddCloseButtonAction(const Action& action);
+    // Stacks the shown row buttons (language, support, account, redeem) under the switches, the
+    // privacy line under them, and fits the card's height to them.
+    void ArrangeRows();
     Platform::Engine::CanvasGroup* CanvasGroup() const { return canvasGroup; }
 
     void RemapReferences(const Platform::Engine::CloneMap& map) override;
@@ -76,6 +80,7 @@ public:
     TextButtonView* redeemButton = nullptr;
     TextButtonView* accountButton = nullptr;
     Platform::Engine::CanvasGroup* canvasGroup = nullptr;
+    Platform::Engine::Image* cardImage = nullptr;   // the card behind everything, fitted by ArrangeRows
 
 private:
     std::unique_ptr<MusicToggleButtonController> _musicController;
