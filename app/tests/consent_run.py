@@ -124,6 +124,13 @@ def automated_first_start(sovi, env, folder):
         if consent:
             ask(f"tap {consent[0]['id']}")
             ask("idle 12")
+            # Germany suggests German and English: the first start's language choice comes next.
+            choice = [e for e in ask("elements")["elements"] if e["path"].endswith("LanguageSelectionView(Clone)/Panel/ContinueButton")]
+            if not choice:
+                failures.append("automated DE: no language choice after the consent")
+            else:
+                ask(f"tap {choice[0]['id']}")
+                ask("idle 12")
             if ask("state")["scene"] != "TutorialLevel":
                 failures.append(f"automated DE: after the consent the scene is {answers[-1]['scene']}, not the tutorial level")
         ask("quit")

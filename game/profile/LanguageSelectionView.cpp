@@ -227,6 +227,15 @@ void LanguageSelectionView::FillRow(SelectionButtonView& row, const LanguageOpti
     button.RippleColor = provider != nullptr ? provider->GetColor(ColorType::LightOnPrimary, Alpha::Alpha10) : Color{1, 1, 1, 0.1f};
     button.SelectionColorData = SelectionColors();
     row.InitializeButton(button);
+    _rowIds[&row] = id;
+    if (row.button != nullptr) row.button->SetInteractable(!option.isSelected);
+}
+
+// The chosen row takes no taps (choosing it again would change nothing); the others do.
+void LanguageSelectionView::RefreshRowTaps(int selectedId) {
+    for (const auto& [row, id] : _rowIds) {
+        if (row != nullptr && row->button != nullptr) row->button->SetInteractable(id != selectedId);
+    }
 }
 
 void LanguageSelectionView::Initialize(const LanguageSelectionViewModel& viewModel) {
@@ -335,6 +344,7 @@ void LanguageSelectionView::OnLanguageSelected(int id) {
         }
         for (SelectionButtonView* row : FullListRows()) row->Deselect();
     }
+    RefreshRowTaps(id);
     if (model && model->OnSelected) model->OnSelected(id);
     OnRowPressed();
 }

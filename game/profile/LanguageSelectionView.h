@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -86,10 +87,12 @@ private:
     SelectionButtonColorData SelectionColors() const;
     void FillRow(SelectionButtonView& row, const LanguageOptionModel& option);
     void OnLanguageSelected(int id);
+    void RefreshRowTaps(int selectedId);
     void OnRowPressed();
     ColorProvider* Colors() const;
 
     std::vector<SelectionButtonView*> _buttons;
+    std::map<SelectionButtonView*, int> _rowIds;   // the language each row shows now
     int _state = 0;
     bool _isFacade = false;
     ButtonVFXData _buttonVFXData;

@@ -708,7 +708,7 @@ TEST_F(MenuHubWithStandInPopupsTest, ButtonsOfPopupsStillToComeStayHiddenAndTheM
     EXPECT_TRUE(Shown(Button<DailyQuestButtonController>())) << "a built popup's button";
     EXPECT_TRUE(Shown(Button<BotanicButtonController>())) << "a built popup's button";
     EXPECT_TRUE(Shown(Button<KintsugiButtonController>())) << "a built popup's button";
-    EXPECT_FALSE(Shown(Button<SettingsButtonController>()));
+    EXPECT_TRUE(Shown(Button<SettingsButtonController>())) << "the settings screen is built: its gear shows";
     EXPECT_TRUE(Shown(Button<DailyGiftButtonController>())) << "the gift popup is built: its button shows";
     EXPECT_EQ(hub.LeftColumn().size(), 3u) << "the quest's, the plant's and the vase's buttons";
     EXPECT_TRUE(hub.RightColumn().size() <= 2u) << "the gift and at most the no-ads button";

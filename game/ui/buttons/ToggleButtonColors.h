@@ -24,7 +24,8 @@ struct ToggleButtonColors {
     static constexpr State On{{ColorType::DarkPrimary, Alpha::Alpha100},
                               {ColorType::LightPrimary, Alpha::Alpha80},
                               {ColorType::DarkOnPrimary, Alpha::Alpha100},
-                              {ColorType::DarkOnPrimary, Alpha::Alpha60}};
+                              // Opaque: at 60 % the small state line is too faint on the dark fill.
+                              {ColorType::DarkOnPrimary, Alpha::Alpha100}};
 };
 
 }  // namespace Game

@@ -15,6 +15,7 @@
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/profile/language/LanguageItem.h"
 #include "game/profile/language/LanguageService.h"
+#include "game/shell/settings/GameInfo.h"
 #include "game/tests/support/PlayFixture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PreferenceStore.h"
@@ -95,6 +96,7 @@ TEST_P(StoredLanguageTest, StartsInTheStoredLanguageAndPlaysItsTutorialLevelThro
     const StoredLanguage& stored = GetParam();
     App().Preferences().SetString(std::string(PlayerInventory::PREFIX) + ".LanguageItem",
                                   std::to_string(static_cast<int>(stored.language)));
+    GameInfo::SetLanguageSelectionShowed();   // the stored language was the first start's choice
     StartGame();
     Level* level = WaitForLevel();
     ASSERT_NE(level, nullptr) << "no level started; active scene " << App().Scenes().ActiveSceneName();

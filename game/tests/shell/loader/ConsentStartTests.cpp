@@ -7,8 +7,10 @@
 #include <functional>
 #include <string>
 
+#include "game/profile/LanguageSelectionView.h"
 #include "game/tests/support/Finger.h"
 #include "game/tests/support/PlayFixture.h"
+#include "game/ui/buttons/TextButtonView.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -72,6 +74,13 @@ TEST_F(ConsentStartTest, InGermanyTheFormWaitsOverTheLoaderUntilAnsweredAndTheNe
     EXPECT_FALSE(StepUntil([this] { return Scene() != "Loader"; }, 600)) << "the loader waits for the answer";
 
     TapMiddleOf(PrivacyViews::Find(*ConsentFormService::ShownForm(), "ConsentButton"));
+    // Germany suggests German and English: the first start's language choice comes next.
+    LanguageSelectionView* choice = nullptr;
+    ASSERT_TRUE(StepUntil([&choice] {
+        choice = Platform::Engine::FindObjectOfType<LanguageSelectionView>();
+        return choice != nullptr && choice->GetGameObject().ActiveInHierarchy();
+    }));
+    TapMiddleOf(&choice->continueButton->GetGameObject());
     ASSERT_TRUE(StepUntil([this] { return Scene() != "Loader"; }));
     EXPECT_EQ(Scene(), "TutorialLevel");
     EXPECT_EQ(Lanmere::Corvane::Privacy::TCFManager::GetShowCount(), 1);
