@@ -125,7 +125,8 @@ def automated_first_start(sovi, env, folder):
             ask(f"tap {consent[0]['id']}")
             ask("idle 12")
             # Germany suggests German and English: the first start's language choice comes next.
-            choice = [e for e in ask("elements")["elements"] if e["path"].endswith("LanguageSelectionView(Clone)/Panel/ContinueButton")]
+            choice = [e for e in ask("elements")["elements"]
+                      if "/LanguageSelectionView" in e["path"] and e["path"].endswith("/Panel/ContinueButton")]
             if not choice:
                 failures.append("automated DE: no language choice after the consent")
             else:
