@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/ui/Button.h"
 #include "game/economy/inventory/PlayerInventory.h"
+#include "game/profile/LanguageSelectionScroll.h"
 #include "game/profile/LanguageSelectionView.h"
 #include "game/profile/LanguageSelectionViewController.h"
 #include "game/profile/language/LanguageService.h"
@@ -15,11 +20,16 @@
 #include "game/ui/buttons/SelectionButtonView.h"
 #include "game/ui/buttons/TextButtonView.h"
 #include "game/ui/popups/PopupFactories.h"
+#include "platform/display/OffscreenDisplay.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
 #include "sdk/core/localization/Localization.h"
 
@@ -172,6 +182,77 @@ TEST_F(LanguageSelectionPopupTest, TheFacadeShowsTheSuggestionsInAContainerOfThe
     EXPECT_FALSE(view.ShortListButtons()[0]->GetGameObject().ActiveSelf());
     EXPECT_EQ(view.FullListRows().size(), 3u);
 }
+
+
+// The popup drawn off-screen at the phone's size and in a wide window: the rows the list shows take
+// their fill, the current language's dark and the others' pale, and scrolling the list through shows
+// all thirteen.
+class LanguagePictureTest : public LanguageSelectionPopupTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    LanguagePictureTest() { Platform::Engine::Screen::SetResolution(GetParam().first, GetParam().second); }
+
+    static double Luminance(Platform::Engine::Color32 p) {
+        auto linear = [](int c) {
+            const double v = c / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(p.r) + 0.7152 * linear(p.g) + 0.0722 * linear(p.b);
+    }
+    // The screen box of the rectangle, y up: left, bottom, right, top.
+    static std::array<float, 4> Box(const Platform::Engine::RectTransform& rect) {
+        Platform::Engine::Vector2 corners[4];
+        rect.GetWorldCorners(corners);
+        return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    }
+    // The rows wholly inside the list's window, each with the luminance of its fill beside its label.
+    std::vector<std::pair<std::string, double>> DrawnRows(Platform::Display::OffscreenDisplay& display) {
+        const auto& frame = *display.Render();
+        const auto window = Box(*Shown()->languageScroll->GetGameObject().GetComponentInParent<Platform::Engine::ScrollRect>()->GetGameObject().GetRectTransform());
+        std::vector<std::pair<std::string, double>> rows;
+        for (SelectionButtonView* row : Shown()->FullListRows()) {
+            if (!row->GetGameObject().ActiveInHierarchy()) continue;
+            const auto box = Box(*row->backgroundColorImage->GetRectTransform());
+            if (box[1] < window[1] - 0.5f || box[3] > window[3] + 0.5f) continue;
+            const float x = box[0] + 0.06f * (box[2] - box[0]);
+            const float y = (box[1] + box[3]) / 2;
+            const auto p = frame.GetPixel(static_cast<int>(x), frame.Height() - 1 - static_cast<int>(y));
+            rows.emplace_back(row->buttonText->GetText(), Luminance(p));
+        }
+        return rows;
+    }
+};
+
+TEST_P(LanguagePictureTest, TheCurrentRowIsDarkTheOthersPaleAndTheListShowsAllThirteen) {
+    Open();
+    ASSERT_NE(Shown(), nullptr);
+    Platform::Display::OffscreenDisplay display(GetParam().first, GetParam().second);
+    std::set<std::string> seen;
+    const auto top = DrawnRows(display);
+    ASSERT_GE(top.size(), 4u);
+    EXPECT_EQ(top[0].first, "English");
+    for (const auto& [name, luminance] : top) {
+        seen.insert(name);
+        if (name == "English") {
+            EXPECT_LT(luminance, 0.15) << name;
+        } else {
+            EXPECT_GT(luminance, top[0].second + 0.2) << name;
+        }
+    }
+    auto* scroll = Shown()->languageScroll->GetGameObject().GetComponentInParent<Platform::Engine::ScrollRect>();
+    for (float position : {0.75f, 0.5f, 0.25f, 0.0f}) {
+        scroll->SetVerticalNormalizedPosition(position);
+        StepFrames(10, 0.02);
+        for (const auto& [name, luminance] : DrawnRows(display)) {
+            seen.insert(name);
+            if (name != "English") {
+                EXPECT_GT(luminance, 0.2) << name << " at " << position;
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), 13u);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndWindow, LanguagePictureTest, ::testing::Values(std::make_pair(390, 844), std::make_pair(1280, 800)));
 
 }  // namespace
 }  // namespace Game::Tests

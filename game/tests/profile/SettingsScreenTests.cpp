@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/ui/Button.h"
@@ -22,8 +24,12 @@
 #include "game/ui/buttons/TextButtonView.h"
 #include "game/ui/buttons/ToggleButtonView.h"
 #include "game/ui/popups/PopupFactories.h"
+#include "platform/display/OffscreenDisplay.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Texture2D.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tests/support/RecordedCalls.h"
 
@@ -165,6 +171,62 @@ TEST_F(SettingsScreenTest, AClosingAfterARedeemedCodeSendsNoFadeIn) {
     StepFrames(120, 0.02);
     EXPECT_EQ(fades_->size(), 1u);
 }
+
+
+// The screen drawn off-screen at the phone's size and in a wide window: each switch's card shows its
+// state's fill, dark while on and pale while off, and one press turns it over.
+class SettingsPictureTest : public SettingsScreenTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    SettingsPictureTest() { Platform::Engine::Screen::SetResolution(GetParam().first, GetParam().second); }
+
+    // The luminance of the frame's pixel inside the card's left edge, halfway up (no text or icon there).
+    static double CardLuminance(const Platform::Engine::Texture2D& frame, const ToggleButtonView& toggle) {
+        Platform::Engine::Vector2 corners[4];
+        toggle.backgroundColorImage->GetRectTransform()->GetWorldCorners(corners);
+        const float x = corners[0].x + 0.07f * (corners[2].x - corners[0].x);
+        const float y = (corners[0].y + corners[2].y) / 2;
+        const auto p = frame.GetPixel(static_cast<int>(x), frame.Height() - 1 - static_cast<int>(y));
+        auto linear = [](int c) {
+            const double v = c / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(p.r) + 0.7152 * linear(p.g) + 0.0722 * linear(p.b);
+    }
+};
+
+TEST_P(SettingsPictureTest, EachSwitchShowsItsStateAndAPressTurnsItsCardOver) {
+    Settings().SetSound(0);
+    Open();
+    Platform::Display::OffscreenDisplay display(GetParam().first, GetParam().second);
+    ToggleButtonView* toggles[] = {Shown().musicToggle, Shown().soundToggle, Shown().ambientToggle, Shown().vibrationToggle};
+    const bool before[] = {true, false, true, true};
+    {
+        const auto& frame = *display.Render();
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const double l = CardLuminance(frame, *toggles[i]);
+            if (before[i]) {
+                EXPECT_LT(l, 0.15);
+            } else {
+                EXPECT_GT(l, 0.4);
+            }
+        }
+    }
+    for (ToggleButtonView* toggle : toggles) Tap(toggle);
+    StepFrames(60, 0.02);
+    const auto& frame = *display.Render();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const double l = CardLuminance(frame, *toggles[i]);
+        if (before[i]) {
+            EXPECT_GT(l, 0.4);
+        } else {
+            EXPECT_LT(l, 0.15);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndWindow, SettingsPictureTest, ::testing::Values(std::make_pair(390, 844), std::make_pair(1280, 800)));
 
 }  // namespace
 }  // namespace Game::Tests
