@@ -49,6 +49,7 @@
 #include "game/ui/popups/PopupFactories.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/WallClock.h"
+#include "platform/services/GalleryPlugin.h"
 #include "sdk/analytics/BaseRemoteConfigManager.h"
 
 // The weekly events' popups on a 390 × 844 screen, each over its scene, on Monday 5 January 2026.
@@ -185,10 +186,16 @@ void BM_SharePictureCapture(benchmark::State& state) {
         state.SkipWithError("the popup did not open");
         return;
     }
+    Platform::Services::GalleryPlugin::Install(stage.bench.App().Data().Path());
+    auto* capture = stage.bench.Resolve<Game::KintsugiPopupViewController>().view()->GetGameObject().GetComponent<Game::UiCaptureAndShare>();
     int saved = 0;
     for (auto _ : state) {
-        Game::UiCaptureAndShare::CaptureRoutine(true, [&saved] { ++saved; }, [](const std::string&) {}, [] {});
+        // The picture at the end of the frame, the gallery's answer at the next.
+        Game::MonoActionService::Instance()->AddCoroutine(
+            capture->CaptureRoutine(true, [&saved] { ++saved; }, [](const std::string&) {}, [] {}), true);
+        stage.Frames(2);
     }
+    Platform::Services::GalleryPlugin::Uninstall();
     if (saved != static_cast<int>(state.iterations())) state.SkipWithError("a picture was not saved");
 }
 BENCHMARK(BM_SharePictureCapture)->Unit(benchmark::kMillisecond)->Iterations(FixedCount(30, 2));

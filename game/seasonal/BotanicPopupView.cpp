@@ -13,7 +13,9 @@
 #include "game/presentation/Sound.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VibrationType.h"
+#include "game/profile/GallerySaverAndroid.h"
 #include "game/profile/UiCaptureAndShare.h"
+#include "game/shell/MonoActionService.h"
 #include "game/seasonal/BotanicPopupBackgroundView.h"
 #include "game/seasonal/BotanicProgressView.h"
 #include "game/seasonal/WeeklyEventPopupParts.h"
@@ -67,6 +69,9 @@ BotanicPopupView& MakeBotanicPopupTemplate() {
     auto& view = root.AddComponent<BotanicPopupView>();
     view.panel = &rootRect;
     GameObject& layout = Parts::FittedLayout(root, LAYOUT_EXTENT);
+    // The share picture: the whole screen of the popup, saved through the gallery saver beside it.
+    root.AddComponent<UiCaptureAndShare>().targetRect = &rootRect;
+    root.AddComponent<GallerySaverAndroid>();
 
     GameObject& main = Parts::Group(layout, "Main", view.mainCanvasGroup);
     view.headerText = &Parts::Label(main, "Header", {0, 340}, {340, 44}, 30, BOTANIC_INK);
@@ -493,8 +498,11 @@ void BotanicPopupView::OnSlideContentClosed() {
 }
 
 void BotanicPopupView::SaveOrShareImage(bool justSave) {
-    UiCaptureAndShare::CaptureRoutine(justSave, _model.OnBotanicSaveSuccessAction, _model.OnBotanicSaveFailedAction,
-                                      _model.OnBotanicSaveDeniedAction);
+    auto* capture = GetGameObject().GetComponent<UiCaptureAndShare>();
+    if (capture == nullptr || MonoActionService::Instance() == nullptr) return;
+    MonoActionService::Instance()->AddCoroutine(capture->CaptureRoutine(justSave, _model.OnBotanicSaveSuccessAction,
+                                                                        _model.OnBotanicSaveFailedAction, _model.OnBotanicSaveDeniedAction),
+                                                true);
 }
 
 bool BotanicPopupView::IsTapButtonShown() const { return tapButton != nullptr && tapButton->GetGameObject().ActiveSelf(); }

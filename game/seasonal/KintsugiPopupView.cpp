@@ -7,7 +7,9 @@
 #include "game/presentation/PresentationTweens.h"
 #include "game/presentation/Sound.h"
 #include "game/presentation/SoundManager.h"
+#include "game/profile/GallerySaverAndroid.h"
 #include "game/profile/UiCaptureAndShare.h"
+#include "game/shell/MonoActionService.h"
 #include "game/seasonal/KintsugiPopupBackgroundView.h"
 #include "game/seasonal/KintsugiProgressView.h"
 #include "game/seasonal/WeeklyEventPopupParts.h"
@@ -56,6 +58,9 @@ KintsugiPopupView& MakeKintsugiPopupTemplate() {
     auto& view = root.AddComponent<KintsugiPopupView>();
     view.panel = &rootRect;
     GameObject& layout = Parts::FittedLayout(root, LAYOUT_EXTENT);
+    // The share picture: the whole screen of the popup, saved through the gallery saver beside it.
+    root.AddComponent<UiCaptureAndShare>().targetRect = &rootRect;
+    root.AddComponent<GallerySaverAndroid>();
 
     GameObject& main = Parts::Group(layout, "Main", view.mainCanvasGroup);
     view.headerText = &Parts::Label(main, "Header", {0, 350}, {340, 44}, 30, KINTSUGI_INK);
@@ -467,8 +472,11 @@ void KintsugiPopupView::OnSlideContentClosed() {
 }
 
 void KintsugiPopupView::SaveOrShareImage(bool justSave) {
-    UiCaptureAndShare::CaptureRoutine(justSave, _model.OnKintsugiSaveSuccessAction, _model.OnKintsugiSaveFailedAction,
-                                      _model.OnKintsugiSaveDeniedAction);
+    auto* capture = GetGameObject().GetComponent<UiCaptureAndShare>();
+    if (capture == nullptr || MonoActionService::Instance() == nullptr) return;
+    MonoActionService::Instance()->AddCoroutine(capture->CaptureRoutine(justSave, _model.OnKintsugiSaveSuccessAction,
+                                                                        _model.OnKintsugiSaveFailedAction, _model.OnKintsugiSaveDeniedAction),
+                                                true);
 }
 
 void KintsugiPopupView::RemapReferences(const Platform::Engine::CloneMap& map) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/engine/LogConsole.h"
+#include "platform/engine/ObjectMessages.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/RoutineScheduler.h"
@@ -72,6 +73,7 @@ Application::Application(ApplicationSettings settings)
 }
 
 Application::~Application() {
+    ObjectMessages::Clear();
     // Tweens animate this application's objects: they end with it, without their callbacks.
     Tween::TweenManager::Default().Reset();
     Material::ResetGlobals();
@@ -179,6 +181,7 @@ void Application::Frame(double unscaledSeconds) {
     inFrame_ = true;
     scenes_->SetInFrame(true);
     world_->RunStart();
+    ObjectMessages::DeliverPending();
     world_->RunUpdate();
     Tween::TweenManager::Default().Update(static_cast<float>(deltaTime_), static_cast<float>(unscaledDeltaTime_));
     routines_->RunFramePhase();

@@ -3,6 +3,7 @@
 #include "platform/services/AnalyticsClient.h"
 #include "platform/services/AttributionClient.h"
 #include "platform/services/ConsentFormService.h"
+#include "platform/services/GalleryPlugin.h"
 #include "platform/services/GameServicesClient.h"
 #include "platform/services/HelpDeskClient.h"
 #include "platform/services/InAppReviewClient.h"
@@ -11,6 +12,7 @@
 #include "platform/services/MessagingClient.h"
 #include "platform/services/SecondMediationSdk.h"
 #include "platform/services/SecondStoreClient.h"
+#include "platform/services/ShareSheet.h"
 #include "platform/services/SocialClient.h"
 #include "platform/services/StorePurchasing.h"
 #include "platform/services/SystemBrowser.h"
@@ -34,6 +36,8 @@ void OutsideServices::InstallAll(const std::filesystem::path& dataFolder) {
     MediationSdk::Install(dataFolder);
     HeaderBiddingClient::Install(dataFolder);
     SecondMediationSdk::Install(dataFolder);
+    GalleryPlugin::Install(dataFolder);
+    ShareSheet::Install(dataFolder);
     VibrationPlugin::Install();
 }
 
@@ -53,6 +57,8 @@ void OutsideServices::UninstallAll() {
     MediationSdk::Uninstall();
     HeaderBiddingClient::Uninstall();
     SecondMediationSdk::Uninstall();
+    GalleryPlugin::Uninstall();
+    ShareSheet::Uninstall();
 }
 
 }  // namespace Platform::Services

@@ -282,10 +282,11 @@ void SerenityPopupView::OnScreenShotClicked() {
     picture->SetPixels(std::move(pixels));
     if (auto* nearest = GetGameObject().GetComponentInParent<Platform::Engine::CanvasGroup>()) nearest->SetAlpha(1);
     _lastCapture = picture;
-    GallerySaverAndroid::SaveTexture(
-        picture, _imageSavedAction, [onError = _imageSaveErrorAction](const std::string& message) {
+    if (auto* saver = GetGameObject().GetComponent<GallerySaverAndroid>()) {
+        saver->SaveTexture(picture, _imageSavedAction, [onError = _imageSaveErrorAction](const std::string& message) {
             if (onError) onError(std::string(SAVE_ERROR_PREFIX) + message);
         });
+    }
     if (rawImage != nullptr) rawImage->SetTexture(picture);
 }
 
@@ -383,6 +384,7 @@ SerenityPopupView& SerenityPopupView::MakeTemplate() {
     captured.GetGameObject().SetActive(false);
 
     auto& view = root.AddComponent<SerenityPopupView>();
+    root.AddComponent<GallerySaverAndroid>();
     view.panel = &rootRect;
     view.animatedBgRect = &rootRect;
     view.musicButton = &music;

@@ -23,6 +23,7 @@
 #include "game/presentation/VibrationType.h"
 #include "game/profile/achievements/AchievementController.h"
 #include "game/profile/GallerySaverAndroid.h"
+#include "platform/engine/AndroidPermission.h"
 #include "game/seasonal/BotanicConfig.h"
 #include "game/seasonal/BotanicPopupBackgroundView.h"
 #include "game/seasonal/BotanicPopupView.h"
@@ -87,11 +88,11 @@ protected:
             "botanic_parameters",
             R"({"IsActive":1,"ActiveDays":[0,6],"MinLevel":10,"Stages":[{"RequiredLevelProgress":3,"Rewards":[{"RewardType":3,"Amount":25}]},)"
             R"({"RequiredLevelProgress":5,"Rewards":[{"RewardType":0,"Amount":2}]}]})");
-        GallerySaverAndroid::PermissionDenied() = false;
+        Platform::Engine::AndroidPermission::ResetForTests();
     }
     ~BotanicPopupTest() override {
         Platform::WallClock::Reset();
-        GallerySaverAndroid::PermissionDenied() = false;
+        Platform::Engine::AndroidPermission::ResetForTests();
     }
 
     void InstallProject(Context& context) override {
@@ -411,6 +412,7 @@ TEST_F(BotanicPopupTest, ReopeningWithTheSamePlantKeepsItAndTheSharePanelOpensTh
     EXPECT_TRUE(SameColour(content->saveButton->backgroundColorImage->GetColor(), "#ECCDCF")) << "#ECCDCF";
     EXPECT_TRUE(SameColour(content->saveButton->buttonText->GetColor(), "#5B2A2E")) << "#5B2A2E";
     content->saveButton->Button()->Press();
+    Step(0.0);   // the picture is taken at the end of the frame
     EXPECT_EQ(Seasonal("botanic_photo_saved").size(), 1u);
     const auto saved = Platform::Engine::Texture2D::LoadFile(GallerySaverAndroid::SavedFile());
     ASSERT_NE(saved, nullptr) << "the picture is written";
@@ -634,7 +636,8 @@ TEST_F(BotanicPopupTest, TheSaveTellsWhetherThePictureWasSavedFailedOrRefused) {
     ASSERT_NE(content, nullptr);
     const auto folder = GallerySaverAndroid::SavedFile().parent_path();
     for (const Case c : {Case{"saved", false, false, BotanicPopupViewController::SAVED_TOAST_KEY},
-                         Case{"refused", true, false, BotanicPopupViewController::SAVE_DENIED_TOAST_KEY},
+                         // A refused storage permission does not stop the save: the gallery answers the failure.
+                         Case{"refused", true, false, BotanicPopupViewController::SAVE_FAILED_TOAST_KEY},
                          Case{"failed", false, true, BotanicPopupViewController::SAVE_FAILED_TOAST_KEY}}) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(folder);
@@ -642,7 +645,7 @@ TEST_F(BotanicPopupTest, TheSaveTellsWhetherThePictureWasSavedFailedOrRefused) {
             std::filesystem::create_directories(folder.parent_path());
             std::ofstream(folder) << "not a folder";
         }
-        GallerySaverAndroid::PermissionDenied() = c.denied;
+        Platform::Engine::AndroidPermission::SetRefusedForTests(Platform::Engine::AndroidPermission::ExternalStorageWrite, c.denied);
         auto& toasts = Resolve<RecordingTextToasts>().shown;
         toasts.clear();
         content->saveButton->Button()->Press();
@@ -651,7 +654,7 @@ TEST_F(BotanicPopupTest, TheSaveTellsWhetherThePictureWasSavedFailedOrRefused) {
         StepSeconds(5.2);
         EXPECT_EQ(toasts, std::vector<std::string>{Localization::GetText(c.toastKey)});
         EXPECT_NE(Shown(), nullptr) << "the popup stays";
-        EXPECT_EQ(std::filesystem::is_regular_file(GallerySaverAndroid::SavedFile()), !c.denied && !c.unwritable);
+        EXPECT_EQ(std::filesystem::is_regular_file(GallerySaverAndroid::SavedFile()), !c.unwritable);
     }
     std::filesystem::remove_all(folder);
 }

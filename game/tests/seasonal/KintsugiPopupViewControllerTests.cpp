@@ -13,6 +13,8 @@
 #include "game/menu/PublicRelationsService.h"
 #include "game/profile/achievements/AchievementController.h"
 #include "game/profile/GallerySaverAndroid.h"
+#include "game/profile/UiCaptureAndShare.h"
+#include "platform/engine/AndroidPermission.h"
 #include "game/seasonal/KintsugiIntroPopupView.h"
 #include "game/seasonal/KintsugiIntroPopupViewController.h"
 #include "game/seasonal/KintsugiPopupBackgroundView.h"
@@ -50,6 +52,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/TemporaryCacheFolder.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
@@ -80,11 +83,11 @@ protected:
             R"({"IsActive":1,"MinLevel":10,"BeginDayIndex":0,"EndDayIndex":6,"Stages":[)"
             R"({"RequiredLevelProgress":6,"Rewards":[{"RewardTypeIndex":3,"Amount":25}]},)"
             R"({"RequiredLevelProgress":3,"Rewards":[{"RewardTypeIndex":0,"Amount":2}]}]})");
-        GallerySaverAndroid::PermissionDenied() = false;
+        Platform::Engine::AndroidPermission::ResetForTests();
     }
     ~KintsugiPopupTest() override {
         Platform::WallClock::Reset();
-        GallerySaverAndroid::PermissionDenied() = false;
+        Platform::Engine::AndroidPermission::ResetForTests();
         Lanmere::Corvane::Admin::SuperUser::SetActiveForTests(false);
     }
 
@@ -470,6 +473,40 @@ TEST_P(KintsugiPopupFrameTest, AFrameAfterATapClaimShowsTheGluedPiece) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, KintsugiPopupFrameTest, testing::Values(std::pair{390, 844}, std::pair{1280, 800}));
+
+// The shared picture is the vase's frame as the player sees it: the capture's PNG file holds the
+// off-screen frame's pixels at three probe points of the popup's parts (the header, the vase in the
+// middle, the share button).
+TEST_F(KintsugiPopupTest, TheSharedPictureMatchesTheVaseFrameAtItsProbes) {
+    Platform::Engine::Screen::SetResolution(1080, 1920);
+    Scene(9);
+    Open();
+    Controller().CloseImmediately();
+    Step(0.0);
+    Open();
+    StepSeconds(1.5);
+    ASSERT_NE(Shown(), nullptr);
+    auto* capture = Shown()->GetGameObject().GetComponent<UiCaptureAndShare>();
+    ASSERT_NE(capture, nullptr);
+    const Platform::Engine::Rect area = Picture::AreaOf(capture->targetRect);
+    const auto frame = Picture::Render("kintsugi_share_frame");
+    Shown()->SaveOrShareImage(false);
+    Step(0.0);
+    const auto picture = Platform::Engine::Texture2D::LoadFile(Platform::Engine::TemporaryCacheFolder::Path() / "shared_ui_20260105_120000.png");
+    ASSERT_NE(picture, nullptr);
+    const UiCaptureAndShare::PixelRect rect = UiCaptureAndShare::ToPixelRect(area.x, area.y, area.x + area.width, area.y + area.height, 1080, 1920);
+    ASSERT_EQ(picture->Width(), rect.width);
+    ASSERT_EQ(picture->Height(), rect.height);
+    std::vector<Platform::Engine::Color32> probed;
+    for (const Platform::Engine::Vector2 at : {Picture::Middle(Picture::AreaOf(Shown()->headerText)), Picture::Middle(area),
+                                               Picture::Middle(Picture::AreaOf(Shown()->openSharePanelButton))}) {
+        SCOPED_TRACE(testing::Message() << at.x << "," << at.y);
+        const Platform::Engine::Color32 seen = Picture::Pixel(*frame, at);
+        EXPECT_EQ(Picture::Pixel(*picture, {at.x - static_cast<float>(rect.x), at.y - static_cast<float>(rect.y)}), seen);
+        probed.push_back(seen);
+    }
+    EXPECT_TRUE(probed[0] != probed[1] || probed[1] != probed[2]) << "the frame is not blank";
+}
 
 }  // namespace
 }  // namespace Game::Tests

@@ -33,12 +33,16 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/AndroidPermission.h"
+#include "platform/services/GalleryPlugin.h"
 #include "platform/services/HapticsLibrary.h"
+#include "platform/services/ShareSheet.h"
 #include "platform/services/VibrationPlugin.h"
 #include "sdk/core/data/PersistentData.h"
 #include "sdk/core/startup/Initializer.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/device/NativeData.h"
+#include "sdk/device/SocialMediaManager.h"
 #include "sdk/tests/support/CorvaneFixture.h"
 
 namespace Game::Tests {
@@ -98,6 +102,11 @@ void GameFixture::ResetAll() {
     Platform::Services::VibrationPlugin::ResetForTests();
     Platform::Services::VibrationPlugin::Install();
     Platform::Services::HapticsLibrary::ResetForTests();
+    // The pictures: the gallery plug-in and the share sheet, every permission granted.
+    Platform::Services::GalleryPlugin::Uninstall();
+    Platform::Services::ShareSheet::Uninstall();
+    Platform::Engine::AndroidPermission::ResetForTests();
+    Lanmere::Corvane::Tools::SocialMediaManager::ResetForTests();
     // The sound: the recording back end again, no mixers.
     Platform::Engine::AudioEngine::ResetForTests();
     Platform::Engine::AudioMixer::ResetForTests();
@@ -108,6 +117,8 @@ GameFixture::GameFixture() {
     log_.emplace(Platform::Engine::Tests::LogCapture::Echo::Off);
     Lanmere::Corvane::Core::Log::SetLogRate(Lanmere::Corvane::Core::LogLevel::Info);
     app_ = std::make_unique<Platform::Engine::Application>(TestSettings());
+    Platform::Services::GalleryPlugin::Install(dataFolder_.Path());
+    Platform::Services::ShareSheet::Install(dataFolder_.Path());
     app_->Start();
     RegisterProjectTemplate();
 }
