@@ -20,9 +20,16 @@ struct Message {
 };
 
 // Shared by the sender threads and the main thread, hence the lock; delivery takes the batch out
-// first so that a handler may send again (delivered the frame after).
-std::mutex queueMutex;
-std::deque<Message> queue;
+// first so that a handler may send again (delivered the frame after). Made on first use.
+struct Queue {
+    std::mutex mutex;
+    std::deque<Message> messages;
+};
+
+Queue& TheQueue() {
+    static Queue queue;
+    return queue;
+}
 
 void Deliver(const Message& message) {
     GameObject* target = nullptr;
@@ -52,27 +59,27 @@ void Deliver(const Message& message) {
 }  // namespace
 
 void ObjectMessages::Send(std::string objectName, std::string method, std::string message) {
-    const std::lock_guard lock(queueMutex);
-    queue.push_back({std::move(objectName), std::move(method), std::move(message)});
+    const std::lock_guard lock(TheQueue().mutex);
+    TheQueue().messages.push_back({std::move(objectName), std::move(method), std::move(message)});
 }
 
 void ObjectMessages::DeliverPending() {
     std::deque<Message> batch;
     {
-        const std::lock_guard lock(queueMutex);
-        batch.swap(queue);
+        const std::lock_guard lock(TheQueue().mutex);
+        batch.swap(TheQueue().messages);
     }
     for (const Message& message : batch) Deliver(message);
 }
 
 void ObjectMessages::Clear() {
-    const std::lock_guard lock(queueMutex);
-    queue.clear();
+    const std::lock_guard lock(TheQueue().mutex);
+    TheQueue().messages.clear();
 }
 
 std::size_t ObjectMessages::PendingCount() {
-    const std::lock_guard lock(queueMutex);
-    return queue.size();
+    const std::lock_guard lock(TheQueue().mutex);
+    return TheQueue().messages.size();
 }
 
 }  // namespace Platform::Engine

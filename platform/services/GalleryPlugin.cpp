@@ -12,8 +12,16 @@
 namespace Platform::Services {
 namespace {
 
-std::mutex folderMutex;
-std::filesystem::path galleryFolder;
+// The gallery's folder while installed, made on first use.
+struct GalleryFolder {
+    std::mutex mutex;
+    std::filesystem::path path;
+};
+
+GalleryFolder& TheGalleryFolder() {
+    static GalleryFolder folder;
+    return folder;
+}
 
 std::string TextArgument(const AndroidJava::Arguments& arguments, std::size_t index) {
     if (index >= arguments.size()) throw AndroidJavaException("java.lang.NoSuchMethodError: saveImage needs four texts");
@@ -79,8 +87,8 @@ std::any SaveImage(const AndroidJava::Arguments& arguments) {
 
 void GalleryPlugin::Install(const std::filesystem::path& dataFolder) {
     {
-        const std::lock_guard lock(folderMutex);
-        galleryFolder = dataFolder / FolderName;
+        const std::lock_guard lock(TheGalleryFolder().mutex);
+        TheGalleryFolder().path = dataFolder / FolderName;
     }
     Record().Open(dataFolder);
     AndroidJava::RegisterStatic(ClassName, SaveImageMethod, &SaveImage);
@@ -88,15 +96,15 @@ void GalleryPlugin::Install(const std::filesystem::path& dataFolder) {
 
 void GalleryPlugin::Uninstall() {
     {
-        const std::lock_guard lock(folderMutex);
-        galleryFolder.clear();
+        const std::lock_guard lock(TheGalleryFolder().mutex);
+        TheGalleryFolder().path.clear();
     }
     Record().Open(std::nullopt);
 }
 
 std::filesystem::path GalleryPlugin::Folder() {
-    const std::lock_guard lock(folderMutex);
-    return galleryFolder;
+    const std::lock_guard lock(TheGalleryFolder().mutex);
+    return TheGalleryFolder().path;
 }
 
 ServiceRecord& GalleryPlugin::Record() {
