@@ -146,7 +146,11 @@ std::string SetService::BackgroundOf(const SetAsset& set) const {
 void SetService::LoadCurrentSet() {
     _previousSet = _currentSet;
     _currentSet = Load(ChapterPath(_playerInventory->Get<SetNumberItem>()));
+    _chapterUnderArena = nullptr;
     if (_arenaService->HasAccessTimedArena()) {
+        // The arena's look while it is open; a normal level played meanwhile still counts in the
+        // chapter, which otherwise could never be completed.
+        _chapterUnderArena = _currentSet;
         _currentSet = Load(ARENA_SET_PATH);
         return;
     }
@@ -172,6 +176,7 @@ void SetService::LoadEnvironmentalData() {
 
 void SetService::LoadDailySet() {
     _previousSet = _currentSet;
+    _chapterUnderArena = nullptr;
     _currentSet = Load(DAILY_SET_PATH);
 }
 
@@ -187,9 +192,10 @@ std::int32_t SetService::GetFirstLevelOfSet() const { return _currentSet != null
 
 SetStatus SetService::GetLevelStatus(std::int32_t levelIndex) const {
     if (_currentSet == nullptr) return {};
-    const std::int32_t start = _currentSet->levelStartIndex;
-    const std::int32_t per = _currentSet->subSetLevelCount;
-    const auto subsets = static_cast<std::int32_t>(_currentSet->subSetData.size());
+    const SetAsset& set = _chapterUnderArena != nullptr ? *_chapterUnderArena : *_currentSet;
+    const std::int32_t start = set.levelStartIndex;
+    const std::int32_t per = set.subSetLevelCount;
+    const auto subsets = static_cast<std::int32_t>(set.subSetData.size());
     const std::int32_t total = per * subsets;
     const std::int32_t k = levelIndex + 1 - start;
     // A set without levels has no place to stand in: no division by zero.

@@ -82,7 +82,9 @@ public:
     bool IsLastLevelCompleted() const override;
     bool IsFirstLevelOfSet() const override;
     std::int32_t GetFirstLevelOfSet() const;
-    // Where the level number stands in the current set (every field 0 without a current set).
+    // Where the level number stands in its set (every field 0 without a current set): the current
+    // set, or the player's chapter while the timed arena's set is current, since the normal levels
+    // played then go on in that chapter.
     SetStatus GetLevelStatus(std::int32_t levelIndex) const;
     // Completes the set when the progress is above 0.99.
     void CheckSetProgress(float setProgress);
@@ -147,6 +149,9 @@ private:
 
     Asset _currentSet;
     Asset _previousSet;
+    // The player's chapter while the timed arena's set stands in for it as the current set; null
+    // otherwise.
+    Asset _chapterUnderArena;
     bool _subscribedToEvents = false;
     ColorConfig _colorConfig;
     ColorConfig _facadeColorConfig;

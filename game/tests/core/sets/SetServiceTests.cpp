@@ -139,6 +139,35 @@ TEST_F(SetServiceTest, AnOpenArenaIsCurrentWithoutEventsAndAChapterLeavesTheAren
     EXPECT_FALSE(service.IsLastLevelCompleted());
 }
 
+// While the timed arena is open its set is current (its look), but a player who goes on with the
+// chapters from the menu plays normal levels: they count in the player's chapter, which completes
+// on its last level, and the next chapter takes its place under the arena's set.
+TEST_F(SetServiceTest, NormalLevelsPlayedWhileTheTimedArenaIsOpenCompleteThePlayersChapter) {
+    WriteSet(20, 25, 12, 2);
+    WriteSet(21, 49, 12, 2);
+    WriteArena();
+    SetSetNumber(20);
+    Tests::SetArenaParameters(true);
+    auto& service = Service();
+    ASSERT_EQ(service.CurrentSet()->id, 373);
+
+    const SetStatus middle = service.GetLevelStatus(36);
+    EXPECT_FLOAT_EQ(middle.setProgress, 0.5f);
+    EXPECT_EQ(middle.setLastLevelIndex, 49);
+
+    service.CheckSetProgress(service.GetLevelStatus(48).setProgress);
+    EXPECT_EQ(Inventory().Get<SetNumberItem>(), 21);
+    EXPECT_EQ(service.CurrentSet()->id, 373);
+    EXPECT_EQ(service.GetLevelStatus(49).setProgressedLevelIndex, 1);
+    EXPECT_EQ(service.GetLevelStatus(49).setLastLevelIndex, 73);
+
+    // Once the arena closes the chapter itself is current again, and counts as before.
+    Tests::SetArenaParameters(false);
+    service.LoadCurrentSet();
+    EXPECT_EQ(service.CurrentSet()->id, 21);
+    EXPECT_FLOAT_EQ(service.GetLevelStatus(60).setProgress, 0.5f);
+}
+
 TEST_F(SetServiceTest, EnvironmentIsAppliedOncePerSetId) {
     auto& service = Service();   // applied at start: set 1
     auto& background = Resolve<Tests::RecordingBackgroundService>();
