@@ -416,8 +416,9 @@ std::vector<ScreenFinding> ProbeScreen(const RenderTexture& frame, const std::ve
             findings.push_back({"overflow", ObjectPath(object), FromTop(up), "\"" + FirstText(object) + "\" " + overflow});
         }
 
-        // Contrast, measured on the frame: the pixels at the rims of the glyphs' boxes are what lies
-        // behind the text; its colour is laid over them at its alpha.
+        // Contrast, measured on the frame: the ring of pixels just outside the glyphs' boxes is what
+        // lies behind the text (the boxes are the glyphs' own bitmaps, whose edge rows are mostly ink
+        // once a canvas scales them); its colour is laid over them at its alpha.
         if (!OnScreen(centre) || Alpha(*text) < 0.2f) continue;
         std::vector<double> behind;
         std::vector<double> all;
@@ -433,11 +434,14 @@ std::vector<ScreenFinding> ProbeScreen(const RenderTexture& frame, const std::ve
             const int y1 = static_cast<int>(std::ceil((static_cast<float>(Screen::Height()) - std::min(gy0, gy1)) * sy));
             if (x1 - x0 < 2 || y1 - y0 < 2) continue;
             bx0 = std::min(bx0, x0); by0 = std::min(by0, y0); bx1 = std::max(bx1, x1); by1 = std::max(by1, y1);
-            for (int y = std::max(0, y0); y < std::min(height, y1); ++y) {
-                for (int x = std::max(0, x0); x < std::min(width, x1); ++x) {
+            for (int y = std::max(0, y0 - 1); y < std::min(height, y1 + 1); ++y) {
+                for (int x = std::max(0, x0 - 1); x < std::min(width, x1 + 1); ++x) {
                     const double l = PixelLuminance(frame.GetPixel(x, y));
-                    all.push_back(l);
-                    if (y == y0 || y == y1 - 1 || x == x0 || x == x1 - 1) behind.push_back(l);
+                    if (y < y0 || y >= y1 || x < x0 || x >= x1) {
+                        behind.push_back(l);
+                    } else {
+                        all.push_back(l);
+                    }
                 }
             }
             const Color c = glyph.color;
