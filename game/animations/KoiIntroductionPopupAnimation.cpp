@@ -6,6 +6,8 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/tween/Tweener.h"
+#include "platform/tween/Tweens.h"
 
 namespace Game {
 namespace {

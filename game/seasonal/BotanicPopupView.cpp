@@ -7,7 +7,6 @@
 #include "framework/listeners/Listener.h"
 #include "framework/ui/Button.h"
 #include "game/animations/PlantFeatureController.h"
-#include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/presentation/Sound.h"
@@ -253,32 +252,8 @@ void BotanicPopupView::ShowCloseButton(bool shown, float iconAlpha) {
 
 std::shared_ptr<BotanicPopupAnimationModel> BotanicPopupView::AnimationModel() {
     auto model = std::make_shared<BotanicPopupAnimationModel>();
-    model->headerText = headerText;
-    model->timerText = timerText;
-    model->stageText = progressHeaderText;
-    model->descriptionText = progressDescriptionText;
-    model->completeDescriptionText = completeDescriptionText;
-    if (closeButton != nullptr) {
-        model->closeButtonImage = closeButton->iconImage;
-        model->closeButtonBgImage = closeButton->backgroundImage;
-    }
-    if (progressView != nullptr) {
-        model->cardView.rect = progressView->GetGameObject().GetRectTransform();
-        model->cardView.alphaAdjuster = progressView->AlphaAdjuster();
-    }
-    if (openSharePanelButton != nullptr) {
-        model->openSharePanelButton.rect = openSharePanelButton->SelfRectTransform() != nullptr
-                                               ? openSharePanelButton->SelfRectTransform()
-                                               : openSharePanelButton->GetGameObject().GetRectTransform();
-        model->openSharePanelButton.background = openSharePanelButton->backgroundColorImage;
-        model->openSharePanelButton.text = openSharePanelButton->buttonText;
-    }
-    const AnimationPreset appear = _model.AnimationConfig != nullptr ? _model.AnimationConfig->EmphasizedAppearAnimation()
-                                                                     : AnimationConfig{}.EmphasizedAppearAnimation();
-    model->buttonInPreset = appear;
-    model->easeInpreset = appear;
-    model->easeOutAnimation = appear;
-    model->waitTime = _model.WaitTime;
+    Parts::FillOpeningModel(*model, {headerText, timerText, completeDescriptionText, progressDescriptionText, progressHeaderText}, closeButton,
+                            progressView, openSharePanelButton, _model.AnimationConfig, _model.WaitTime);
     model->introInfoText = _scene != nullptr ? _scene->introInfoText : nullptr;
     const Platform::Engine::ObjectRef<BotanicPopupView> self(this);
     model->progressFadeInCallback = Lanmere::Tandrel::Listener<void()>::FromCallable([self] {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/listeners/Listener.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/presentation/Sound.h"
 #include "game/seasonal/KintsugiPopupBackgroundView.h"
@@ -59,8 +60,12 @@ KintsugiIntroPopupView& MakeKintsugiIntroTemplate() {
     auto& view = root.AddComponent<KintsugiIntroPopupView>();
     view.panel = &rootRect;
     view.animatedCanvasGroup = &root.AddComponent<Platform::Engine::CanvasGroup>();
-    view.doorLeftTransform = &IntroDoor(root, "DoorLeft", 0, 0.5f);
-    view.doorRightTransform = &IntroDoor(root, "DoorRight", 0.5f, 1);
+    // The shoji: its two doors, in a frame that slides and grows as they open.
+    RectTransform& shoji = TemplateLayout::Centred(root, "Shoji", {0, 0}, {0, 0});
+    TemplateLayout::Stretch(shoji);
+    view.shojiParentTransform = &shoji;
+    view.doorLeftTransform = &IntroDoor(shoji.GetGameObject(), "DoorLeft", 0, 0.5f);
+    view.doorRightTransform = &IntroDoor(shoji.GetGameObject(), "DoorRight", 0.5f, 1);
 
     // The presentation of the first introduction, over the closed doors.
     Image& dusk = TemplateLayout::AddImage(root, "Presentation", {0, 0}, {1, 1}, {0.12f, 0.09f, 0.08f, 1});
@@ -100,6 +105,7 @@ KintsugiIntroPopupView::KintsugiIntroPopupView(const KintsugiIntroPopupView& oth
     : Cloneable(other),
       doorLeftTransform(other.doorLeftTransform),
       doorRightTransform(other.doorRightTransform),
+      shojiParentTransform(other.shojiParentTransform),
       presentationParentObj(other.presentationParentObj),
       iconCompletedImage(other.iconCompletedImage),
       iconGlowImage(other.iconGlowImage),
@@ -129,79 +135,64 @@ void KintsugiIntroPopupView::InitializeView(const KintsugiIntroPopupModel& model
     }
     if (lowerText != nullptr) lowerText->SetText(Localization::GetText(std::string(LINE_KEY) + "4"));
     if (sloganText != nullptr) sloganText->SetText(Localization::GetText(SLOGAN_KEY));
-    const auto ended = _model.OnIntroEnded;
+    auto animationModel = AnimationModel();
     if (_model.IsFirstEver) {
         if (presentationParentObj != nullptr) presentationParentObj->SetActive(true);
-        _sequence = FirstEverSequence();
+        _sequence = _animation.AnimateKintsugiIntroductionSequence(animationModel);
         const auto update = _model.OnUpdate;
-        _progress = Platform::Tween::Value<float>(0.0f, 1.0f, FIRST_EVER_SECONDS, [update](const float&) {
+        _progress = Platform::Tween::Value<float>(0.0f, 1.0f, KintsugiIntroAnimation::INTRODUCTION_SECONDS, [update](const float&) {
             if (update) update();
         });
         if (animatedCanvasGroup != nullptr) PresentationTweens::GroupAlpha(animatedCanvasGroup, 1, 0.25f).From(0.0f);
     } else {
         if (presentationParentObj != nullptr) presentationParentObj->SetActive(false);
-        _sequence = Platform::Tween::NewSequence();
-        _sequence.AppendInterval(WEEKLY_SECONDS - DOOR_SECONDS);
-        _sequence.Append(DoorOpening());
+        _sequence = _animation.AnimateShojiDoorOpeningNoSlide(animationModel);
     }
+    const auto ended = _model.OnIntroEnded;
     _sequence.OnComplete([ended] {
         if (ended) ended();
     });
 }
 
-// The long introduction, 21 s: the emblem from 0.5 s and its glow, the story's three lines from
-// 2.5 s, the title and the slogan from 10 s, the last line from 13 s, the presentation's fade at
-// 16.5 s and the doors from 19 s.
-Platform::Tween::Sequence KintsugiIntroPopupView::FirstEverSequence() {
-    using PresentationTweens::GraphicAlpha;
-    Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
-    if (iconCompletedImage != nullptr) sequence.Insert(0.5f, GraphicAlpha(iconCompletedImage, 1, 1.0f));
-    if (iconGlowImage != nullptr) {
-        sequence.Insert(1.5f, GraphicAlpha(iconGlowImage, 0.5f, 1.0f));
-        sequence.Insert(3.0f, GraphicAlpha(iconGlowImage, 0.15f, 1.5f));
-    }
-    const float lineFades[3] = {0.5f, 0.25f, 0.5f};
-    for (std::size_t i = 0; i < upperTexts.size(); ++i) {
-        if (upperTexts[i] == nullptr) continue;
-        sequence.Insert(2.5f + 2.5f * static_cast<float>(i), GraphicAlpha(upperTexts[i], 1, lineFades[i]));
-        sequence.Insert(9.5f, GraphicAlpha(upperTexts[i], 0, 0.4f));
-    }
-    if (titleText != nullptr) sequence.Insert(10.0f, GraphicAlpha(titleText, 1, 0.8f));
-    if (sloganText != nullptr) sequence.Insert(11.0f, GraphicAlpha(sloganText, 1, 0.6f));
-    if (lowerText != nullptr) {
-        sequence.Insert(13.0f, GraphicAlpha(lowerText, 1, 0.6f));
-        sequence.Insert(16.0f, GraphicAlpha(lowerText, 0, 0.4f));
-    }
-    if (auto* group = presentationParentObj != nullptr ? presentationParentObj->GetComponent<Image>() : nullptr) {
-        sequence.Insert(16.5f, GraphicAlpha(group, 0, 0.5f));
-    }
-    const Platform::Engine::ObjectRef<KintsugiIntroPopupView> self(this);
-    sequence.InsertCallback(17.0f, [self] {
-        if (self && self.Get()->presentationParentObj != nullptr) self.Get()->presentationParentObj->SetActive(false);
-    });
-    sequence.Insert(FIRST_EVER_SECONDS - DOOR_SECONDS, DoorOpening());
-    return sequence;
-}
-
-// The doors slide apart, each by its own width, after the hook that runs before the end.
-Platform::Tween::Sequence KintsugiIntroPopupView::DoorOpening() {
-    Platform::Tween::Sequence doors = Platform::Tween::NewSequence();
+std::shared_ptr<KintsugiIntroAnimationModel> KintsugiIntroPopupView::AnimationModel() {
+    auto model = std::make_shared<KintsugiIntroAnimationModel>();
+    model->doorLeftTransform = doorLeftTransform;
+    model->doorRightTransform = doorRightTransform;
+    model->shojiParentTransform = shojiParentTransform;
+    model->iconCompletedImage = iconCompletedImage;
+    model->iconGlowImage = iconGlowImage;
+    model->titleText = titleText;
+    model->sloganText = sloganText;
     const auto before = _model.OnBeforeIntroEnded;
-    doors.AppendCallback([before] {
+    model->endingCallback = Lanmere::Tandrel::Listener<void()>::FromCallable([before] {
         if (before) before();
     });
-    for (auto [door, direction] : {std::pair{doorLeftTransform, -1.0f}, std::pair{doorRightTransform, 1.0f}}) {
-        if (door == nullptr) continue;
-        const float width = door->GetRect().width;
-        doors.Insert(0, PresentationTweens::AnchoredX(door, direction * width, DOOR_SECONDS).SetEase(Platform::Tween::Ease::InOutSine));
+    // The four text blocks: the story's three lines and the last one, each fading in at its own pace.
+    const std::array<Text*, 4> blocks{upperTexts[0], upperTexts[1], upperTexts[2], lowerText};
+    const std::array<float, 4> fadeIns{0.5f, 0.25f, 0.5f, 0.6f};
+    KintsugiIntroAnimationModel::Action* ins[] = {&model->fadeInText1Action, &model->fadeInText2Action, &model->fadeInText3Action,
+                                                  &model->fadeInText4Action};
+    KintsugiIntroAnimationModel::Action* outs[] = {&model->fadeOutText1Action, &model->fadeOutText2Action, &model->fadeOutText3Action,
+                                                   &model->fadeOutText4Action};
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const Platform::Engine::ObjectRef<Text> text(blocks[i]);
+        const float seconds = fadeIns[i];
+        *ins[i] = Lanmere::Tandrel::Listener<void()>::FromCallable([text, seconds] {
+            if (text) PresentationTweens::GraphicAlpha(text.Get(), 1, seconds);
+        });
+        *outs[i] = Lanmere::Tandrel::Listener<void()>::FromCallable([text] {
+            if (text) PresentationTweens::GraphicAlpha(text.Get(), 0, 0.4f);
+        });
     }
-    return doors;
+    model->soundManager = _model.SoundManager;
+    return model;
 }
 
 void KintsugiIntroPopupView::RemapReferences(const Platform::Engine::CloneMap& map) {
     IKintsugiIntroPopupView::RemapReferences(map);
     map.Remap(doorLeftTransform);
     map.Remap(doorRightTransform);
+    map.Remap(shojiParentTransform);
     map.Remap(presentationParentObj);
     map.Remap(iconCompletedImage);
     map.Remap(iconGlowImage);

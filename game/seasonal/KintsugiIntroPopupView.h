@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "game/animations/KintsugiIntroAnimation.h"
 #include "game/seasonal/IKintsugiIntroPopupView.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/tween/Sequence.h"
@@ -19,17 +20,15 @@ class Text;
 
 namespace Game {
 
-// The vase-repair introduction. The first one ever is a long sequence: the vase's emblem appears
-// and glows, three lines of the story one after the other, the title and its slogan, a last line,
-// then the shoji doors slide open; a value runs from 0 to 1 over the whole sequence and calls the
-// model's OnUpdate on every frame. The week's introduction is the door opening alone. Either ends
-// by calling the model's OnIntroEnded; OnBeforeIntroEnded runs as the doors begin to open. Template
+// The vase-repair introduction (KintsugiIntroAnimation). The first one ever, 24.25 s: the vase's
+// emblem and its glow, the story's four text blocks coming and going, the title and its slogan,
+// then the shoji slides in and its doors open; a value runs from 0 to 1 over the whole sequence and
+// calls the model's OnUpdate on every frame. The week's introduction is the door opening alone, 5 s.
+// Either ends by calling the model's OnIntroEnded; OnBeforeIntroEnded runs as the doors begin to
+// open (at 22.75 s), or last of the week's. Template
 // built in code; spawned for one opening. Main thread only.
 class KintsugiIntroPopupView final : public Platform::Engine::Cloneable<KintsugiIntroPopupView, IKintsugiIntroPopupView> {
 public:
-    static constexpr float FIRST_EVER_SECONDS = 21.0f;
-    static constexpr float WEEKLY_SECONDS = 2.5f;
-    static constexpr float DOOR_SECONDS = 2.0f;
     static constexpr const char* AMBIENT_TRACK = "AmbientTemple";
     static constexpr const char* SLOGAN_KEY = "KintsugiIntroSlogan";
     static constexpr const char* LINE_KEY = "KintsugiIntroText";   // + 1 to 4
@@ -50,6 +49,7 @@ public:
 
     Platform::Engine::RectTransform* doorLeftTransform = nullptr;
     Platform::Engine::RectTransform* doorRightTransform = nullptr;
+    Platform::Engine::RectTransform* shojiParentTransform = nullptr;
     Platform::Engine::GameObject* presentationParentObj = nullptr;
     Platform::Engine::Image* iconCompletedImage = nullptr;
     Platform::Engine::Image* iconGlowImage = nullptr;
@@ -60,9 +60,10 @@ public:
     Platform::Engine::CanvasGroup* animatedCanvasGroup = nullptr;
 
 private:
-    Platform::Tween::Sequence FirstEverSequence();
-    Platform::Tween::Sequence DoorOpening();
+    // A fresh model of the introduction, its parts and callbacks from the view.
+    std::shared_ptr<KintsugiIntroAnimationModel> AnimationModel();
 
+    KintsugiIntroAnimation _animation;
     KintsugiIntroPopupModel _model;
     std::shared_ptr<CompoundTrack> _ambientTrack;
     Platform::Tween::Sequence _sequence;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/listeners/Listener.h"
 #include "game/animations/KintsugiVaseView.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/VibrationType.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogConsole.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/Canvas.h"
@@ -151,17 +153,17 @@ void KintsugiPopupBackgroundView::Initialize(const KintsugiVaseConfig& vaseConfi
     _stageIndex = stageIndex;
     // The scene's own copy of the template: the animations move its pieces.
     const auto vase = vaseConfig.GetVaseTemplate(vaseIndex);
-    _vase = vase != nullptr ? std::make_shared<KintsugiVaseView>(*vase) : nullptr;
+    _vase = vase != nullptr ? std::make_shared<KintsugiVaseView>(vase->Instance()) : nullptr;
     _hapticProvider = hapticProvider;
     _vfxConfig = vfxConfig;
     _animationConfig = animationConfig;
     _waitTime = waitTime;
-    _animation = KintsugiBackgroundAnimation{};
-    _animation.SetAnimInitialState(GetAnimationModel());
     _piecePlacedAction = std::move(piecePlacedAction);
     _soundManager = soundManager;
     ++waterRenderersEnabled;
     DrawVase(_stageIndex - 1);   // the pieces of the stages before this one
+    _animation = KintsugiBackgroundAnimation{};
+    _animation.SetAnimInitialState(GetAnimationModel());
 }
 
 KintsugiBackgroundAnimationModel KintsugiPopupBackgroundView::GetAnimationModel() {
@@ -170,13 +172,26 @@ KintsugiBackgroundAnimationModel KintsugiPopupBackgroundView::GetAnimationModel(
     model.vase = _vase.get();
     model.vaseHeight = _vase != nullptr ? _vase->VaseHeight() : 0;
     model.WaitTimeForVaseSilhouette = _waitTime;
-    model.hapticAction = [this] { ChargingRoutine(); };
-    model.piecePlacementHapticAction = [this] { TriggerPiecePlacementHaptic(); };
-    model.onPiecePlacementCompleted = [this] { OnPiecePlacementCompleted(); };
-    model.vaseGlowAction = [this] {
-        if (_vase != nullptr) _vase->AnimateVaseGlowMaterial();
-    };
-    model.piecePlacedCallback = _piecePlacedAction;
+    model.foregroundTransform = foregroundTransform;
+    model.backgroundTransform = backgroundTransform;
+    model.vaseParentTransform = vaseParentTransform;
+    model.vaseTransform = _vaseImage != nullptr ? _vaseImage->GetRectTransform() : nullptr;
+    const Platform::Engine::ObjectRef<KintsugiPopupBackgroundView> self(this);
+    using Listener = Lanmere::Tandrel::Listener<void()>;
+    model.hapticAction = Listener::FromCallable([self] {
+        if (self) self.Get()->ChargingRoutine();
+    });
+    model.piecePlacementHapticAction = Listener::FromCallable([self] {
+        if (self) self.Get()->TriggerPiecePlacementHaptic();
+    });
+    model.onPiecePlacementCompleted = Listener::FromCallable([self] {
+        if (self) self.Get()->OnPiecePlacementCompleted();
+    });
+    model.vaseGlowAction = Listener::FromCallable([self] {
+        if (self && self.Get()->_vase != nullptr) self.Get()->_vase->AnimateVaseGlowMaterial();
+    });
+    model.piecePlacedAction = _piecePlacedAction;
+    model.soundManager = _soundManager;
     return model;
 }
 
@@ -202,7 +217,7 @@ Platform::Tween::Sequence KintsugiPopupBackgroundView::KintsugiCompletedBackgrou
     return _animation.AnimateFinalStage(GetAnimationModel());
 }
 
-void KintsugiPopupBackgroundView::AnimateAppear() { _animation.AnimateAppear(GetAnimationModel()); }
+void KintsugiPopupBackgroundView::AnimateAppear() { _animation.AnimateAppear(); }
 
 void KintsugiPopupBackgroundView::Haptic(int type) {
     if (_hapticProvider != nullptr) _hapticProvider->PlayHaptic(static_cast<VibrationType>(type));

@@ -130,7 +130,7 @@ KintsugiPopupView::KintsugiPopupView(const KintsugiPopupView& other)
       _ambientTrack(CompoundTrack::Load(AMBIENT_TRACK)) {}
 
 KintsugiPopupView::~KintsugiPopupView() {
-    for (Platform::Tween::Sequence* sequence : {&_mainFade, &_completedOpening, &_shareSequence, &_sharePanelFade, &_tapSequence}) {
+    for (Platform::Tween::Sequence* sequence : {&_opening, &_mainFade, &_completedOpening, &_shareSequence, &_sharePanelFade, &_tapSequence}) {
         sequence->Kill();
     }
     _openingDelay.Kill();
@@ -247,24 +247,44 @@ void KintsugiPopupView::FadeInCard() {
     });
 }
 
+std::shared_ptr<KintsugiPopupAnimationModel> KintsugiPopupView::AnimationModel() {
+    auto model = std::make_shared<KintsugiPopupAnimationModel>();
+    Parts::FillOpeningModel(*model, {headerText, timerText, completeDescriptionText, progressDescriptionText, progressHeaderText}, closeButton,
+                            progressView, openSharePanelButton, _model.AnimationConfig, _model.WaitTime);
+    const Platform::Engine::ObjectRef<KintsugiPopupView> self(this);
+    model->progressFadeInCallback = Lanmere::Tandrel::Listener<void()>::FromCallable([self] {
+        if (self) self.Get()->OnProgressViewFadeIn();
+    });
+    return model;
+}
+
 void KintsugiPopupView::AnimatePopupOpening() {
     if (_state == KintsugiState::Completed) return;   // the completed screen animates itself
     FadeUIElements(true, 0, {}, 0);
     if (_state == KintsugiState::Expired) return;
-    FadeInCard();
+    _opening.Kill();
+    _opening = _popupAnimation.AnimateKintsugiPopupOpening(AnimationModel());
 }
 
-// After the introduction: the interface waits for the vase (the model's wait) while the scene plays
-// its intro opening, then comes in as at any opening.
+// After the introduction: the interface waits for the vase (the model's wait, the header from
+// 1.75 s before its end) while the scene plays its intro opening.
 void KintsugiPopupView::AnimateIntroPopupOpening() {
-    FadeUIElements(false, 0, {}, 0);
-    if (progressView != nullptr && progressView->AlphaAdjuster() != nullptr) progressView->AlphaAdjuster()->SetAlpha(0);
     if (_background != nullptr) _background->BackgroundIntroOpeningAnimation();
-    const Platform::Engine::ObjectRef<KintsugiPopupView> self(this);
-    _openingDelay.Kill();
-    _openingDelay = Platform::Tween::DelayedCall(_model.WaitTime, [self] {
-        if (self) self.Get()->AnimatePopupOpening();
-    });
+    if (_state == KintsugiState::Completed || _state == KintsugiState::Expired) {
+        FadeUIElements(false, 0, {}, 0);
+        const Platform::Engine::ObjectRef<KintsugiPopupView> self(this);
+        _openingDelay.Kill();
+        _openingDelay = Platform::Tween::DelayedCall(_model.WaitTime, [self] {
+            if (self) self.Get()->AnimatePopupOpening();
+        });
+        return;
+    }
+    FadeUIElements(true, 0, {}, 0);
+    // Clear until their turn.
+    for (Platform::Engine::Text* text : {headerText, timerText, progressHeaderText}) Parts::SetAlpha(text, 0);
+    if (progressView != nullptr && progressView->AlphaAdjuster() != nullptr) progressView->AlphaAdjuster()->SetAlpha(0);
+    _opening.Kill();
+    _opening = _popupAnimation.AnimateKintsugiIntroPopupOpening(AnimationModel());
 }
 
 void KintsugiPopupView::AnimateOpeningForKintsugiIntro() {
@@ -382,15 +402,14 @@ Platform::Tween::Sequence KintsugiPopupView::AfterClaimPopupOpeningAnimation(boo
     } else if (showProgress) {
         // The next stage's card and its description come back a second after the piece is set.
         Parts::SetAlpha(mainCanvasGroup, 1);
+        for (Platform::Engine::Text* text : {headerText, timerText, progressHeaderText}) Parts::SetAlpha(text, 0);
+        _opening.Kill();
+        _opening = Platform::Tween::NewSequence();
+        _opening.AppendInterval(1.0f);
         const Platform::Engine::ObjectRef<KintsugiPopupView> self(this);
-        _openingDelay.Kill();
-        _openingDelay = Platform::Tween::DelayedCall(1.0f, [self] {
+        _opening.AppendCallback([self] {
             KintsugiPopupView* view = self.Get();
-            if (view == nullptr) return;
-            if (view->progressView != nullptr) view->progressView->AnimateFadeIn({});
-            if (view->progressDescriptionText != nullptr) PresentationTweens::GraphicAlpha(view->progressDescriptionText, 1, 0.5f);
-            if (view->headerText != nullptr) PresentationTweens::GraphicAlpha(view->headerText, 1, 0.5f);
-            if (view->progressHeaderText != nullptr) PresentationTweens::GraphicAlpha(view->progressHeaderText, 1, 0.5f);
+            if (view != nullptr) view->_opening = view->_popupAnimation.AnimateKintsugiPopupOpeningAfterClaim(view->AnimationModel());
         });
         return Platform::Tween::NewSequence();
     } else if (progressView != nullptr && progressView->AlphaAdjuster() != nullptr) {
@@ -427,18 +446,15 @@ void KintsugiPopupView::ShowCompleteScreen(bool isSlideClosed, float delay) {
     // The completed opening after the delay: the title, the description and the share button come
     // in, the close icon last.
     _completedOpening.Kill();
-    _completedOpening = Platform::Tween::NewSequence();
     if (openSharePanelButton != nullptr) openSharePanelButton->GetGameObject().SetActive(false);
     Parts::SetAlpha(completeDescriptionText, 0);
-    _completedOpening.AppendInterval(delay);
+    _completedOpening = _popupAnimation.AnimateKintsugiPopupCompletedOpening(AnimationModel(), delay);
     const Platform::Engine::ObjectRef<KintsugiPopupView> self(this);
-    _completedOpening.AppendCallback([self] {
+    _completedOpening.InsertCallback(delay, [self] {
         KintsugiPopupView* view = self.Get();
         if (view != nullptr && view->openSharePanelButton != nullptr) view->openSharePanelButton->GetGameObject().SetActive(true);
     });
-    if (headerText != nullptr) _completedOpening.Join(PresentationTweens::GraphicAlpha(headerText, 1, 0.5f));
-    if (completeDescriptionText != nullptr) _completedOpening.Join(PresentationTweens::GraphicAlpha(completeDescriptionText, 1, 0.5f));
-    _completedOpening.AppendCallback([self] {
+    _completedOpening.OnComplete([self] {
         if (self) self.Get()->ShowCloseButton(true, 1);
     });
 }

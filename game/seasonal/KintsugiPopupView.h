@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/animations/KintsugiPopupAnimation.h"
 #include "game/seasonal/IKintsugiPopupView.h"
 #include "game/seasonal/KintsugiPopupModel.h"
 #include "platform/engine/Cloneable.h"
@@ -105,6 +106,8 @@ public:
     Platform::Engine::Text* tapToPlaceText = nullptr;
 
 private:
+    // A fresh model of the openings, its parts and callbacks from the view.
+    std::shared_ptr<KintsugiPopupAnimationModel> AnimationModel();
     void ShowCompleteScreen(bool isSlideClosed, float delay);
     void ShowExpiredScreen();
     void ShowShareScreen();
@@ -124,6 +127,8 @@ private:
     bool _hasAnimatedCompletion = false;
     bool _closeShown = true;
     float _closeIconAlpha = 1;
+    KintsugiPopupAnimation _popupAnimation;
+    Platform::Tween::Sequence _opening;
     Platform::Tween::Sequence _mainFade;
     Platform::Tween::Sequence _completedOpening;
     Platform::Tween::Sequence _shareSequence;

@@ -4,12 +4,15 @@
 
 #include "framework/listeners/Listener.h"
 #include "framework/ui/Button.h"
+#include "game/animations/BotanicPopupAnimation.h"
+#include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VibrationType.h"
 #include "game/seasonal/EventProgressView.h"
 #include "game/shell/events/ShowSlidePopupEvent.h"
+#include "game/ui/buttons/BaseSoviButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "game/ui/colors/ColorProvider.h"
@@ -225,6 +228,34 @@ void OpenShareSheet(SlidePopupController* sheets, const char* contentId, std::sh
     request.IsFollowingLocalKeyboard = false;
     request.ShowFadePanel = false;
     sheets->OpenSlidePanel(request);
+}
+
+void FillOpeningModel(BotanicPopupAnimationModel& model, const PopupTexts& texts, const BaseSoviButtonView* closeButton,
+                      EventProgressView* card, RoundedButtonView* shareButton, const AnimationConfig* config, float waitTime) {
+    model.headerText = texts.header;
+    model.timerText = texts.timer;
+    model.stageText = texts.stageCounter;
+    model.descriptionText = texts.progressDescription;
+    model.completeDescriptionText = texts.completeDescription;
+    if (closeButton != nullptr) {
+        model.closeButtonImage = closeButton->iconImage;
+        model.closeButtonBgImage = closeButton->backgroundImage;
+    }
+    if (card != nullptr) {
+        model.cardView.rect = card->GetGameObject().GetRectTransform();
+        model.cardView.alphaAdjuster = card->AlphaAdjuster();
+    }
+    if (shareButton != nullptr) {
+        model.openSharePanelButton.rect =
+            shareButton->SelfRectTransform() != nullptr ? shareButton->SelfRectTransform() : shareButton->GetGameObject().GetRectTransform();
+        model.openSharePanelButton.background = shareButton->backgroundColorImage;
+        model.openSharePanelButton.text = shareButton->buttonText;
+    }
+    const AnimationPreset appear = config != nullptr ? config->EmphasizedAppearAnimation() : AnimationConfig{}.EmphasizedAppearAnimation();
+    model.buttonInPreset = appear;
+    model.easeInpreset = appear;
+    model.easeOutAnimation = appear;
+    model.waitTime = waitTime;
 }
 
 }  // namespace Game::WeeklyEventPopupParts

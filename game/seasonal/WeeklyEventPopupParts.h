@@ -23,7 +23,10 @@ class Text;
 
 namespace Game {
 
+struct AnimationConfig;
 class BasePlatformHapticProvider;
+class BaseSoviButtonView;
+struct BotanicPopupAnimationModel;
 class ColorProvider;
 class EventProgressView;
 class RoundedButtonView;
@@ -71,6 +74,12 @@ struct PopupTexts {
 };
 void SetTexts(const PopupTexts& texts, StagedEventState state, const std::string& header, const std::string& timer,
               const std::string& description, const std::string& stageCounter);
+// The openings' model of a popup from its parts: the texts, the close button's icon and background,
+// the card's rectangle and alpha adjuster, the share button's rectangle, background and text, the
+// configuration's emphasized appear preset (or its default) for the share button and the card, and
+// the wait before the opening after the introduction.
+void FillOpeningModel(BotanicPopupAnimationModel& model, const PopupTexts& texts, const BaseSoviButtonView* closeButton,
+                      EventProgressView* card, RoundedButtonView* shareButton, const AnimationConfig* config, float waitTime);
 // The card's fill from `from` to `to` of `target`: the completion's animation when it reaches the
 // target, else the plain fill; `then` at its end.
 void AnimateCard(EventProgressView* card, std::int32_t from, std::int32_t to, std::int32_t target, Action then);

@@ -163,6 +163,27 @@ bool SkeletonAnimation::SetAnimation(const std::string& name, bool loop, bool re
     return Start(name, loop, reverse);
 }
 
+bool SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loop) {
+    if (track <= 0) return SetAnimation(name, loop);
+    const auto found = animations_.find(name);
+    if (found == animations_.end()) return false;
+    upperTracks_[track] = UpperTrack{name, found->second, 0.0f, loop, false};
+    return true;
+}
+
+const std::string& SkeletonAnimation::TrackAnimation(int track) const {
+    static const std::string none;
+    if (track <= 0) return current_;
+    const auto found = upperTracks_.find(track);
+    return found != upperTracks_.end() ? found->second.name : none;
+}
+
+bool SkeletonAnimation::IsTrackComplete(int track) const {
+    if (track <= 0) return complete_;
+    const auto found = upperTracks_.find(track);
+    return found != upperTracks_.end() && found->second.complete;
+}
+
 bool SkeletonAnimation::QueueAnimation(const std::string& name, bool loop, float delay, bool reverse) {
     if (!animations_.contains(name)) return false;
     if (current_.empty() && queue_.empty()) elapsed_ = 0.0f;
@@ -204,6 +225,26 @@ float SkeletonAnimation::MixAlpha() const {
 
 void SkeletonAnimation::Advance(float seconds) {
     const float step = seconds * TimeScale;
+    AdvanceUpperTracks(step);
+    AdvanceMainTrack(step);
+}
+
+void SkeletonAnimation::AdvanceUpperTracks(float step) {
+    for (auto& [track, upper] : upperTracks_) {
+        if (upper.complete || upper.duration <= 0.0f) continue;
+        upper.time += step;
+        if (upper.time < upper.duration) continue;
+        if (upper.loop) {
+            upper.time = std::fmod(upper.time, upper.duration);
+            continue;
+        }
+        upper.time = upper.duration;
+        upper.complete = true;
+        if (onComplete_) onComplete_(upper.name);
+    }
+}
+
+void SkeletonAnimation::AdvanceMainTrack(float step) {
     elapsed_ += step;
     // The next queued animation whose time has come takes the track, with what is left of the step.
     while (!queue_.empty()) {
@@ -214,8 +255,8 @@ void SkeletonAnimation::Advance(float seconds) {
         const Queued entry = next;
         queue_.pop_front();
         Start(entry.name, entry.loop, entry.reverse);
-        if (over > 0.0f && TimeScale != 0.0f) {
-            Advance(over / TimeScale);
+        if (over > 0.0f) {
+            AdvanceMainTrack(over);
             return;
         }
     }

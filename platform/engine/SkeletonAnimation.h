@@ -62,6 +62,12 @@ public:
     std::size_t QueuedCount() const { return queue_.size(); }
     // Stops the track: no animation, no pose, nothing queued.
     void ClearTrack();
+    // Tracks above 0 each play one animation of the skeleton over the main track, once or looped,
+    // advanced with it; track 0 is the main track (SetAnimation). False for an unknown name.
+    bool SetAnimation(int track, const std::string& name, bool loop);
+    // The animation on a track, empty when none; and whether a one-shot one has reached its end.
+    const std::string& TrackAnimation(int track) const;
+    bool IsTrackComplete(int track) const;
     // Called once when a one-shot animation reaches its end (or start, reversed).
     void SetCompleteListener(std::function<void(const std::string&)> listener) { onComplete_ = std::move(listener); }
 
@@ -95,6 +101,9 @@ private:
     // The component's own start hook stays callable beside the named-track start.
     using Component::Start;
     bool Start(const std::string& name, bool loop, bool reverse);
+    // One step of the track time (the frame time times TimeScale).
+    void AdvanceUpperTracks(float step);
+    void AdvanceMainTrack(float step);
 
     // The bones' world placements for one animation at one time (none: the setup pose).
     void BoneLocals(const SkeletonData::Animation* animation, float time, std::vector<SkeletonData::Bone>& bones) const;
@@ -102,7 +111,16 @@ private:
     // current animation's data.
     std::vector<Affine2D> WorldBones(const SkeletonData::Animation*& current) const;
 
+    struct UpperTrack {
+        std::string name;
+        float duration = 0.0f;
+        float time = 0.0f;
+        bool loop = false;
+        bool complete = false;
+    };
+
     std::shared_ptr<const SkeletonData> data_;
+    std::map<int, UpperTrack> upperTracks_;
     std::string skin_ = "default";
     float previousTime_ = 0.0f;
     std::map<std::string, float> animations_;

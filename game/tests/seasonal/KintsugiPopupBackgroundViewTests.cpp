@@ -13,6 +13,7 @@
 #include "game/seasonal/SeasonalContent.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/tests/support/PictureProbe.h"
+#include "game/tests/support/RecordedAnimations.h"
 #include "game/tests/support/PlayedFeedback.h"
 #include "game/tests/support/RecordingHapticProvider.h"
 #include "game/tests/support/VasePictures.h"
@@ -33,6 +34,7 @@ protected:
         view_->Initialize(*vases_, stage, vase, nullptr, nullptr, &haptics_, [] {}, 6, nullptr);
     }
 
+    RecordedAnimations recorded_;   // the vase animations' calls
     std::shared_ptr<KintsugiVaseConfig> vases_ = SeasonalContent::MakeKintsugiVaseConfig();
     KintsugiPopupBackgroundView* view_ = nullptr;
     RecordingHapticProvider haptics_;

@@ -38,6 +38,7 @@
 #include "game/shell/session/SessionRefreshService.h"
 #include "game/telemetry/SegmentationService.h"
 #include "game/tests/support/PictureProbe.h"
+#include "game/tests/support/RecordedAnimations.h"
 #include "game/tests/support/SheetFixture.h"
 #include "game/tests/support/ToastProbe.h"
 #include "game/tests/support/VasePictures.h"
@@ -75,6 +76,7 @@ using Lanmere::Corvane::Tools::Localization;
 // player on level 20, with the shipped vases.
 class KintsugiPopupTest : public SheetFixture {
 protected:
+    RecordedAnimations recorded_;   // the vase animations' calls
     KintsugiPopupTest() {
         CanvasOrderHelper::AddEngineSortingLayers();
         Platform::WallClock::Set([] { return DateTime(2026, 1, 5, 12, 0, 0, DateTimeKind::Local); });
@@ -199,7 +201,7 @@ TEST_F(KintsugiPopupTest, TheFirstOpeningEverPlaysTheLongIntroAndOpensThePopupTw
     EXPECT_FLOAT_EQ(Controller().Background()->GetAnimationModel().WaitTimeForVaseSilhouette, 4);
     EXPECT_NE(std::find(SceneCalls().begin(), SceneCalls().end(), "IntroOpening 1"), SceneCalls().end());
 
-    StepSeconds(3);   // the doors have opened: the introduction reports and closes
+    StepSeconds(5);   // the doors have opened (24.25 s): the introduction reports and closes
     EXPECT_EQ(Seasonal("intro_animation_ended"), std::vector<std::string>{"intro_animation_ended tap_count=1"});
     EXPECT_EQ(IntroController().view(), nullptr);
     EXPECT_NE(Shown(), nullptr);
@@ -218,7 +220,7 @@ TEST_F(KintsugiPopupTest, ANewWeekPlaysTheShortIntroAndALaterStageNone) {
     EXPECT_FLOAT_EQ(Controller().WaitTime(), KintsugiPopupViewController::SHORT_WAIT_TIME);
     EXPECT_FLOAT_EQ(Controller().Background()->GetAnimationModel().WaitTimeForVaseSilhouette, 0);
     EXPECT_EQ(Preference(KintsugiService::PLAYED_BEFORE_KEY), 1);
-    StepSeconds(3);
+    StepSeconds(5.7);   // the doors' 5 s and the close
     EXPECT_EQ(Seasonal("intro_animation_ended"), std::vector<std::string>{"intro_animation_ended tap_count=0"}) << "even without a tap";
     EXPECT_EQ(IntroController().view(), nullptr);
 }
@@ -310,7 +312,7 @@ TEST_F(KintsugiPopupTest, OnAWideWindowTheHeaderCloseButtonCardAndPromptStayOnTh
 
 // The last stage's claim: its tap sets the last piece, and the completed screen comes 8.25 s later;
 // reopened, the finished event shows the completed screen at once, without a timer, under the
-// completed title, its close icon coming in last.
+// completed title, its close icon coming in last (from 1.25 s over 1 s).
 TEST_F(KintsugiPopupTest, TheLastClaimShowsTheCompletedScreenLaterAndAReopeningAtOnce) {
     Scene(6);
     Open();   // the first stage's claim
@@ -331,7 +333,7 @@ TEST_F(KintsugiPopupTest, TheLastClaimShowsTheCompletedScreenLaterAndAReopeningA
     std::vector<std::string> finished;
     for (int i = 0; i < 4; ++i) finished.push_back(Localization::GetText("KintsugiAllStagesCompletedText" + std::to_string(i)));
     EXPECT_NE(std::find(finished.begin(), finished.end(), Shown()->completeDescriptionText->GetText()), finished.end());
-    StepSeconds(1);
+    StepSeconds(2.1);   // the close icon from 9.5 s over 1 s
     EXPECT_FLOAT_EQ(Shown()->closeButton->iconImage->GetColor().a, 1);
     Controller().CloseImmediately();
     Step(0.0);
@@ -345,7 +347,9 @@ TEST_F(KintsugiPopupTest, TheLastClaimShowsTheCompletedScreenLaterAndAReopeningA
     EXPECT_TRUE(Shown()->openSharePanelButton->GetGameObject().ActiveSelf()) << "at once";
     EXPECT_TRUE(Shown()->closeButton->GetGameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(Shown()->closeButton->iconImage->GetColor().a, 0);
-    StepSeconds(0.6);
+    StepSeconds(1.1);
+    EXPECT_FLOAT_EQ(Shown()->closeButton->iconImage->GetColor().a, 0) << "not before 1.25 s";
+    StepSeconds(1.2);
     EXPECT_FLOAT_EQ(Shown()->closeButton->iconImage->GetColor().a, 1);
 }
 
