@@ -137,7 +137,7 @@ T* At(const std::vector<T*>& list, std::int32_t index) {
 }
 
 void PlayOnce(Platform::Engine::SkeletonAnimation* skeleton, int track, const std::string& name) {
-    if (skeleton != nullptr) skeleton->SetAnimation(track, name, false);
+    if (skeleton != nullptr) skeleton->SetTrackAnimation(track, name, false);
 }
 
 std::string Named(const std::string& pattern, const std::string& keyword, std::int32_t stage) {

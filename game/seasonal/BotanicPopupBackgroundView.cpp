@@ -22,6 +22,7 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/MemoTemplate.h"
 #include "platform/engine/Mesh.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/Canvas.h"
@@ -51,6 +52,24 @@ std::shared_ptr<Platform::Engine::Material> SceneMaterial(const char* name, Plat
     material->SetMainColor(colour);
     material->SetBlend(blend);
     return material;
+}
+
+// A particle system of the scene, drawn with a soft disc: born in a circle of `radius` (none:
+// from the object), moving with `speed` away from it and with `velocityY` (a range) downwards or up.
+Platform::Engine::ParticleSystem& SceneParticles(GameObject& parent, const char* name, Platform::Engine::Vector2 at, float radius,
+                                                 float size, float lifetime, float rate, Platform::Engine::Color colour) {
+    RectTransform& rect = TemplateLayout::Centred(parent, name, at, {10, 10});
+    auto& system = rect.GetGameObject().AddComponent<Platform::Engine::ParticleSystem>();
+    system.main.playOnAwake = false;
+    system.main.startSpeed = 0;
+    system.main.startSize = size;
+    system.main.startLifetime = lifetime;
+    system.main.startColor = colour;
+    system.emission.rateOverTime = rate;
+    system.shape.radius = radius;
+    auto& renderer = rect.GetGameObject().AddComponent<Platform::Engine::ParticleSystemRenderer>();
+    renderer.SetSharedMaterial(SceneMaterial(name, {1, 1, 1, 1}, Platform::Engine::BlendMode::Alpha));
+    return system;
 }
 
 BotanicPopupBackgroundView& MakeBotanicSceneTemplate() {
@@ -102,6 +121,18 @@ BotanicPopupBackgroundView& MakeBotanicSceneTemplate() {
     view.nextPlantImage->SetRaycastTarget(false);
     view.potTransform = &TemplateLayout::Centred(pivot.GetGameObject(), "Pot", {0, -72}, {70, 60});
     view.orbEndTransform = &TemplateLayout::Centred(pivot.GetGameObject(), "OrbEnd", {0, -40}, {10, 10});
+    // The scene's particles: the rain over the plant while the player waters, the leaves the
+    // growth throws off, and the pot's sparks.
+    view.rainParticles = &SceneParticles(pivot.GetGameObject(), "Rain", {0, 150}, 90, 7, 1.1f, 70, {0.55f, 0.75f, 0.95f, 0.85f});
+    view.rainParticles->velocityOverLifetime = {true, -6, 6, -260, -220};
+    view.leafParticles = &SceneParticles(pivot.GetGameObject(), "Leaves", {0, 20}, 40, 10, 1.4f, 0, {0.35f, 0.6f, 0.25f, 1});
+    view.leafParticles->main.loop = false;
+    view.leafParticles->main.duration = 1.5f;
+    view.leafParticles->main.startSpeed = 90;
+    view.leafParticles->emission.bursts = {{0, 18}};
+    view.leafParticles->velocityOverLifetime = {true, -20, 20, -70, -40};
+    view.potSparkParticles = &SceneParticles(pivot.GetGameObject(), "PotSparks", {0, -50}, 28, 5, 1.8f, 8, {1, 0.92f, 0.6f, 0.9f});
+    view.potSparkParticles->velocityOverLifetime = {true, -4, 4, 18, 36};
     // The orbs fly over the plant, zooming with it.
     view.orbHolder = &TemplateLayout::Centred(pivot.GetGameObject(), "Orbs", {0, 0}, {220, 220});
 
@@ -162,6 +193,9 @@ BotanicPopupBackgroundView::BotanicPopupBackgroundView(const BotanicPopupBackgro
       potTransform(other.potTransform),
       orbEndTransform(other.orbEndTransform),
       orbHolder(other.orbHolder),
+      rainParticles(other.rainParticles),
+      leafParticles(other.leafParticles),
+      potSparkParticles(other.potSparkParticles),
       plantHolder(other.plantHolder),
       sceneTransform(other.sceneTransform) {}
 
@@ -284,6 +318,9 @@ void BotanicPopupBackgroundView::SpawnPlant(PlantFeatureController& plant) {
     animation.revealGlowSprite = revealGlowImage;
     animation.potHorizontalGlow = potGlowImage;
     animation.plantTransform = plantImage != nullptr ? plantImage->GetRectTransform() : nullptr;
+    animation.rainParticles = rainParticles;
+    animation.mainLeafParticles = leafParticles;
+    animation.potIdleParticles = potSparkParticles;
     plant.PotVFX = potVfx;
     plant.potTransform = potTransform;
     plant.orbEndTransform = orbEndTransform;
@@ -417,9 +454,19 @@ std::shared_ptr<BotanicBackgrounAnimationModel> BotanicPopupBackgroundView::OrbM
 void BotanicPopupBackgroundView::LiftNewOrb() {
     if (orbHolder == nullptr) return;
     const std::vector<GameObject*> orbs = orbHolder->GetGameObject().Children();
-    auto* canvas = orbHolder->GetGameObject().GetComponentInParent<Platform::Engine::Canvas>();
-    if (orbs.empty() || canvas == nullptr) return;
-    // The orb's renderers are drawn by their own sorting: over the canvas that sorts the scene (the
+    if (!orbs.empty()) Lift(*orbs.back(), true);
+}
+
+void BotanicPopupBackgroundView::LiftParticles() {
+    for (Platform::Engine::ParticleSystem* system : {rainParticles, leafParticles, potSparkParticles}) {
+        if (system != nullptr) Lift(system->GetGameObject(), false);
+    }
+}
+
+void BotanicPopupBackgroundView::Lift(GameObject& part, bool keepOwnOrders) {
+    auto* canvas = part.GetComponentInParent<Platform::Engine::Canvas>();
+    if (canvas == nullptr) return;
+    // Scene renderers are drawn by their own sorting: over the canvas that sorts the scene (the
     // nearest that is a root or overrides its sorting), in their own order among themselves.
     while (!canvas->IsRootCanvas() && !canvas->OverrideSorting()) {
         GameObject* above = canvas->GetGameObject().Parent();
@@ -428,9 +475,9 @@ void BotanicPopupBackgroundView::LiftNewOrb() {
         canvas = next;
     }
     const int order = canvas->EffectiveSortingOrder();
-    for (auto* renderer : orbs.back()->GetComponentsInChildren<Platform::Engine::BaseRenderer>(true)) {
+    for (auto* renderer : part.GetComponentsInChildren<Platform::Engine::BaseRenderer>(true)) {
         renderer->SetSortingLayerId(canvas->SortingLayerId());
-        renderer->SetSortingOrder(order + 1 + renderer->SortingOrder());
+        renderer->SetSortingOrder(order + 1 + (keepOwnOrders ? renderer->SortingOrder() : 0));
     }
 }
 
@@ -466,6 +513,9 @@ void BotanicPopupBackgroundView::RemapReferences(const Platform::Engine::CloneMa
     map.Remap(potTransform);
     map.Remap(orbEndTransform);
     map.Remap(orbHolder);
+    map.Remap(rainParticles);
+    map.Remap(leafParticles);
+    map.Remap(potSparkParticles);
     map.Remap(plantHolder);
     map.Remap(sceneTransform);
 }

@@ -17,6 +17,7 @@ class CloneMap;
 class GameObject;
 class Image;
 class Mesh;
+class ParticleSystem;
 class RectTransform;
 class Text;
 class Texture2D;
@@ -84,6 +85,8 @@ public:
     void BackgroundIntroOpeningAnimation();
     Platform::Tween::Sequence BackgroundOutroAnimation(float delay);
     void BackgroundOutroClosingAnimation();
+    // The scene's particles drawn over the canvas it stands in (once it stands in one).
+    void LiftParticles();
 
     void RemapReferences(const Platform::Engine::CloneMap& map) override;
 
@@ -108,6 +111,9 @@ public:
     Platform::Engine::RectTransform* potTransform = nullptr;
     Platform::Engine::RectTransform* orbEndTransform = nullptr;
     Platform::Engine::RectTransform* orbHolder = nullptr;
+    Platform::Engine::ParticleSystem* rainParticles = nullptr;
+    Platform::Engine::ParticleSystem* leafParticles = nullptr;
+    Platform::Engine::ParticleSystem* potSparkParticles = nullptr;
     Platform::Engine::RectTransform* plantHolder = nullptr;
     Platform::Engine::RectTransform* sceneTransform = nullptr;
 
@@ -120,6 +126,9 @@ private:
     std::shared_ptr<BotanicBackgrounAnimationModel> OrbModel() const;
     // The orb just made, drawn over the scene.
     void LiftNewOrb();
+    // The renderers below `part` drawn over the canvas the scene stands in: just over it, or (a
+    // part lifted once) in their own orders above it.
+    static void Lift(Platform::Engine::GameObject& part, bool keepOwnOrders);
 
     std::shared_ptr<PlantFeatureController> _plant;
     SoundManager* _soundManager = nullptr;

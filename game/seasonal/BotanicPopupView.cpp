@@ -278,6 +278,8 @@ std::shared_ptr<BotanicPopupAnimationModel> BotanicPopupView::AnimationModel() {
 }
 
 void BotanicPopupView::AnimatePopupOpening() {
+    // Shown now, in the popup's canvas: the scene's particles are drawn over it.
+    if (_scene != nullptr) _scene->LiftParticles();
     if (_state == StagedEventState::Completed) return;
     FadeUIElements(true, 0, {}, 0);
     // The header, the stage's counter and the card come in; the card's progress starts at 1.15 s.
@@ -286,6 +288,7 @@ void BotanicPopupView::AnimatePopupOpening() {
 }
 
 void BotanicPopupView::AnimateIntroPopupOpening() {
+    if (_scene != nullptr) _scene->LiftParticles();
     ShowCloseButton(false, 1);
     FadeUIElements(false, 0, {}, 0);
     // The intro's two lines while the orb flies into the pot, then the watering.

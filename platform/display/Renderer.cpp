@@ -655,18 +655,37 @@ struct Renderer::Impl final : TriangleList, Services::OverlayPainter {
         if (hx <= 0 || hy <= 0) return;
         // Seen from behind, the picture is mirrored across the turn's axis; undo it.
         const bool mirrorX = across < 0, mirrorY = along < 0;
-        AddQuad(PlaceLocal(mesh.GetGameObject().WorldPlacement(), -hx, -hy, hx, hy), 0, 0, 1, 1, mirrorX ? 1.0f : 0.0f,
-                mirrorY ? 0.0f : 1.0f, mirrorX ? 0.0f : 1.0f, mirrorY ? 1.0f : 0.0f, color);
+        const Quad quad = PlaceLocal(mesh.GetGameObject().WorldPlacement(), -hx, -hy, hx, hy);
+        const std::shared_ptr<const Mesh>& shape = mesh.SharedMesh();
+        const bool outlined = shape != nullptr && shape->Outline().size() >= 3;
+        // The square, or the mesh's outline as a fan about its centre, its picture as the square's.
+        const auto emit = [&](Color32 colour) {
+            if (!outlined) {
+                AddQuad(quad, 0, 0, 1, 1, mirrorX ? 1.0f : 0.0f, mirrorY ? 0.0f : 1.0f, mirrorX ? 0.0f : 1.0f, mirrorY ? 1.0f : 0.0f, colour);
+                return;
+            }
+            const std::vector<Vector2>& outline = shape->Outline();
+            Vector2 centre{};
+            for (const Vector2& point : outline) centre = {centre.x + point.x, centre.y + point.y};
+            centre = {centre.x / static_cast<float>(outline.size()), centre.y / static_cast<float>(outline.size())};
+            const auto vertex = [&](Vector2 at) {
+                AddVertex(quad.At(at.x, at.y), colour, mirrorX ? 1 - at.x : at.x, mirrorY ? at.y : 1 - at.y);
+            };
+            const int base = static_cast<int>(vertices.size());
+            vertex(centre);
+            for (const Vector2& point : outline) vertex(point);
+            const int count = static_cast<int>(outline.size());
+            for (int i = 0; i < count; ++i) indices.insert(indices.end(), {base, base + 1 + i, base + 1 + (i + 1) % count});
+        };
+        emit(color);
         const auto& fallback = SoftTextures::Disc();
         const auto& texture = material != nullptr && material->MainTexture() != nullptr ? material->MainTexture() : fallback;
-        const Quad quad = PlaceLocal(mesh.GetGameObject().WorldPlacement(), -hx, -hy, hx, hy);
         Flush(texture);
         // A tint above 1 (a flash, a glow) adds the excess once more over the drawn picture.
         const Color excess{std::max(0.0f, tint.r - 1), std::max(0.0f, tint.g - 1), std::max(0.0f, tint.b - 1), tint.a};
         if (excess.r <= 0 && excess.g <= 0 && excess.b <= 0) return;
         out->SetBlend(BlendMode::Additive);
-        AddQuad(quad, 0, 0, 1, 1, mirrorX ? 1.0f : 0.0f, mirrorY ? 0.0f : 1.0f, mirrorX ? 0.0f : 1.0f, mirrorY ? 1.0f : 0.0f,
-                ToColour(excess, 1));
+        emit(ToColour(excess, 1));
         Flush(texture);
         out->SetBlend(BlendOf(mesh));
     }

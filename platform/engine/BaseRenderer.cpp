@@ -19,7 +19,7 @@ const std::shared_ptr<Material>& BaseRenderer::GetMaterial() {
     return material_;
 }
 
-MeshRenderer::MeshRenderer(const MeshRenderer& other) : Cloneable(other) {
+MeshRenderer::MeshRenderer(const MeshRenderer& other) : Cloneable(other), mesh_(other.mesh_) {
     for (const Extra& extra : other.extra_) extra_.push_back({extra.material, false});
 }
 

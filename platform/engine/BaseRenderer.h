@@ -10,6 +10,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/MaterialPropertyBlock.h"
+#include "platform/engine/Mesh.h"
 
 namespace Platform::Engine {
 
@@ -83,6 +84,11 @@ public:
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
     // The renderer's own instances of every material, made the first time each is asked for.
     std::vector<std::shared_ptr<Material>> GetMaterials();
+    // The mesh drawn: its outline in the renderer's unit square, filled with the material's picture;
+    // without one (or with fewer than three points) the whole square. Swapped by setting another;
+    // copies share it.
+    const std::shared_ptr<const Mesh>& SharedMesh() const { return mesh_; }
+    void SetSharedMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
 
 private:
     struct Extra {
@@ -90,6 +96,7 @@ private:
         bool instanced = false;
     };
     std::vector<Extra> extra_;
+    std::shared_ptr<const Mesh> mesh_;
 };
 
 }  // namespace Platform::Engine

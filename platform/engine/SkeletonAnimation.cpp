@@ -1,5 +1,6 @@
 #include "platform/engine/SkeletonAnimation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -47,13 +48,16 @@ float Lerp(float a, float b, float f) { return a + (b - a) * f; }
 
 void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
     data_ = std::move(data);
-    if (data_ == nullptr) return;
-    for (const auto& [name, animation] : data_->animations) animations_[name] = animation.duration;
+    if (data_ != nullptr) {
+        for (const auto& [name, animation] : data_->animations) animations_[name] = animation.duration;
+    }
+    Notify(rebuildListeners_);
 }
 
 bool SkeletonAnimation::SetSkin(const std::string& skin) {
     if (data_ == nullptr || !data_->skins.contains(skin)) return false;
     skin_ = skin;
+    Notify(rebuildListeners_);
     return true;
 }
 
@@ -163,12 +167,50 @@ bool SkeletonAnimation::SetAnimation(const std::string& name, bool loop, bool re
     return Start(name, loop, reverse);
 }
 
-bool SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loop) {
-    if (track <= 0) return SetAnimation(name, loop);
+bool SkeletonAnimation::SetTrackAnimation(int track, const std::string& name, bool loop, std::function<void()> onEntryComplete) {
+    if (track <= 0) {
+        if (!SetAnimation(name, loop)) return false;
+        mainEntryComplete_ = std::move(onEntryComplete);
+        return true;
+    }
     const auto found = animations_.find(name);
     if (found == animations_.end()) return false;
-    upperTracks_[track] = UpperTrack{name, found->second, 0.0f, loop, false};
+    upperTracks_[track] = UpperTrack{name, found->second, 0.0f, loop, false, std::move(onEntryComplete)};
+    Notify(rebuildListeners_);
     return true;
+}
+
+void SkeletonAnimation::SetTrackTimeScale(int track, float scale) { trackTimeScales_[std::max(track, 0)] = scale; }
+
+float SkeletonAnimation::TrackTimeScale(int track) const {
+    const auto found = trackTimeScales_.find(std::max(track, 0));
+    return found != trackTimeScales_.end() ? found->second : 1.0f;
+}
+
+int SkeletonAnimation::AddUpdateListener(Notice listener) {
+    updateListeners_.emplace_back(nextListenerId_, std::move(listener));
+    return nextListenerId_++;
+}
+
+void SkeletonAnimation::RemoveUpdateListener(int id) {
+    std::erase_if(updateListeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+int SkeletonAnimation::AddRebuildListener(Notice listener) {
+    rebuildListeners_.emplace_back(nextListenerId_, std::move(listener));
+    return nextListenerId_++;
+}
+
+void SkeletonAnimation::RemoveRebuildListener(int id) {
+    std::erase_if(rebuildListeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+// A copy of the list is walked, so that a listener may add or remove listeners.
+void SkeletonAnimation::Notify(std::vector<std::pair<int, Notice>>& listeners) {
+    const auto copy = listeners;
+    for (const auto& [id, listener] : copy) {
+        if (listener) listener(*this);
+    }
 }
 
 const std::string& SkeletonAnimation::TrackAnimation(int track) const {
@@ -205,6 +247,8 @@ bool SkeletonAnimation::Start(const std::string& name, bool loop, bool reverse) 
     reverse_ = reverse;
     complete_ = false;
     time_ = reverse ? duration_ : 0.0f;
+    mainEntryComplete_ = nullptr;   // the entry replaced keeps its notice to itself
+    Notify(rebuildListeners_);
     return true;
 }
 
@@ -226,13 +270,15 @@ float SkeletonAnimation::MixAlpha() const {
 void SkeletonAnimation::Advance(float seconds) {
     const float step = seconds * TimeScale;
     AdvanceUpperTracks(step);
-    AdvanceMainTrack(step);
+    AdvanceMainTrack(step * TrackTimeScale(0));
+    Notify(updateListeners_);
 }
 
 void SkeletonAnimation::AdvanceUpperTracks(float step) {
+    std::vector<std::pair<std::string, std::function<void()>>> ended;
     for (auto& [track, upper] : upperTracks_) {
         if (upper.complete || upper.duration <= 0.0f) continue;
-        upper.time += step;
+        upper.time += step * TrackTimeScale(track);
         if (upper.time < upper.duration) continue;
         if (upper.loop) {
             upper.time = std::fmod(upper.time, upper.duration);
@@ -240,7 +286,13 @@ void SkeletonAnimation::AdvanceUpperTracks(float step) {
         }
         upper.time = upper.duration;
         upper.complete = true;
-        if (onComplete_) onComplete_(upper.name);
+        ended.emplace_back(upper.name, std::move(upper.onComplete));
+        upper.onComplete = nullptr;
+    }
+    // The notices after the walk, so that they may set new entries.
+    for (auto& [name, entry] : ended) {
+        if (onComplete_) onComplete_(name);
+        if (entry) entry();
     }
 }
 
@@ -274,7 +326,10 @@ void SkeletonAnimation::AdvanceMainTrack(float step) {
     const bool atEnd = !loop_ && (reverse_ ? time_ <= 0.0f : time_ >= duration_);
     if (atEnd) {
         complete_ = true;
+        std::function<void()> entry = std::move(mainEntryComplete_);
+        mainEntryComplete_ = nullptr;
         if (onComplete_) onComplete_(current_);
+        if (entry) entry();
         // What waits for this one's end follows on at once.
         if (!queue_.empty() && queue_.front().delay <= 0.0f) {
             const Queued entry = queue_.front();

@@ -63,8 +63,20 @@ public:
     // Stops the track: no animation, no pose, nothing queued.
     void ClearTrack();
     // Tracks above 0 each play one animation of the skeleton over the main track, once or looped,
-    // advanced with it; track 0 is the main track (SetAnimation). False for an unknown name.
-    bool SetAnimation(int track, const std::string& name, bool loop);
+    // advanced with it; track 0 is the main track (SetAnimation). False for an unknown name. The
+    // entry's own completion notice runs once when a one-shot entry reaches its end, unless another
+    // entry has replaced it on its track first.
+    bool SetTrackAnimation(int track, const std::string& name, bool loop, std::function<void()> onEntryComplete = {});
+    // A track's own speed, multiplied with TimeScale (1 unless set).
+    void SetTrackTimeScale(int track, float scale);
+    float TrackTimeScale(int track) const;
+    // Notices by listener id: after every advance of the tracks (update), and whenever what is drawn
+    // is made anew (rebuild: a new skeleton, skin or entry). Removing an unknown id does nothing.
+    using Notice = std::function<void(SkeletonAnimation&)>;
+    int AddUpdateListener(Notice listener);
+    void RemoveUpdateListener(int id);
+    int AddRebuildListener(Notice listener);
+    void RemoveRebuildListener(int id);
     // The animation on a track, empty when none; and whether a one-shot one has reached its end.
     const std::string& TrackAnimation(int track) const;
     bool IsTrackComplete(int track) const;
@@ -117,10 +129,17 @@ private:
         float time = 0.0f;
         bool loop = false;
         bool complete = false;
+        std::function<void()> onComplete;
     };
+    void Notify(std::vector<std::pair<int, Notice>>& listeners);
 
     std::shared_ptr<const SkeletonData> data_;
     std::map<int, UpperTrack> upperTracks_;
+    std::map<int, float> trackTimeScales_;
+    std::function<void()> mainEntryComplete_;
+    std::vector<std::pair<int, Notice>> updateListeners_;
+    std::vector<std::pair<int, Notice>> rebuildListeners_;
+    int nextListenerId_ = 1;
     std::string skin_ = "default";
     float previousTime_ = 0.0f;
     std::map<std::string, float> animations_;

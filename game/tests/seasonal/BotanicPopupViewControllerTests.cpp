@@ -54,6 +54,7 @@
 #include "game/ui/sheets/SlidePopupView.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -758,6 +759,39 @@ TEST_P(BotanicPopupFrameTest, TheNextStageGrowsInsideThePlantsOutlineAfterT0) {
     EXPECT_GT(std::abs(int(grown.g) - int(empty.g)) + std::abs(int(grown.r) - int(empty.r)) + std::abs(int(grown.b) - int(empty.b)), 60)
         << int(empty.r) << "," << int(empty.g) << "," << int(empty.b) << " -> " << int(grown.r) << "," << int(grown.g) << "," << int(grown.b);
     EXPECT_GT(grown.g, grown.b) << "leaves";
+}
+
+// The rain is seen while the player waters: its drops differ from the frame drawn without them
+// across the area it falls in, and it stops with the hold.
+TEST_P(BotanicPopupFrameTest, TheRainIsSeenOverThePlantWhileThePlayerWaters) {
+    const auto [width, height] = GetParam();
+    Platform::Engine::Screen::SetResolution(width, height);
+    Scene(3);
+    Open();
+    ASSERT_NE(Shown(), nullptr);
+    for (int i = 0; i < 1000 && !Shown()->IsTapButtonShown(); ++i) Step(0.01);
+    Controller().OnTapButtonPressed();
+    StepSeconds(1.5);
+    BotanicPopupBackgroundView& scene = *Controller().Scene();
+    ASSERT_NE(scene.rainParticles, nullptr);
+    EXPECT_GT(scene.rainParticles->ParticleCount(), 20);
+    const auto rain = Picture::Render("botanic-rain-" + std::to_string(width) + "x" + std::to_string(height));
+    scene.rainParticles->GetGameObject().SetActive(false);
+    const auto dry = Picture::Render("botanic-dry-" + std::to_string(width) + "x" + std::to_string(height));
+    scene.rainParticles->GetGameObject().SetActive(true);
+    const auto centre = scene.rainParticles->GetGameObject().Position();
+    int drops = 0;
+    for (float y = centre.y - 200; y < centre.y + 80; y += 2) {
+        for (float x = centre.x - 90; x < centre.x + 90; x += 2) {
+            const auto a = Picture::Pixel(*rain, {x, y});
+            const auto b = Picture::Pixel(*dry, {x, y});
+            if (std::abs(int(a.r) - b.r) + std::abs(int(a.g) - b.g) + std::abs(int(a.b) - b.b) > 30) ++drops;
+        }
+    }
+    EXPECT_GT(drops, 40) << "drops drawn";
+    Controller().OnTapButtonReleased();
+    StepSeconds(1.3);
+    EXPECT_EQ(scene.rainParticles->ParticleCount(), 0) << "the rain stops with the hold";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BotanicPopupFrameTest, testing::Values(std::pair{390, 844}, std::pair{1280, 800}));

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/engine/BaseRenderer.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LineRenderer.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/Mesh.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Sprite.h"
@@ -119,6 +121,29 @@ TEST_F(SceneRendererTest, ACardMeshShowsTheSideFacingTheCameraForeshortened) {
     EXPECT_EQ(face->GetTexture("_MainTex"), face->MainTexture());
     face->SetVector("_Offset", {1, 2, 3, 4});
     EXPECT_EQ(face->GetVector("_Offset"), (Vector4{1, 2, 3, 4}));
+}
+
+// A mesh renderer with a mesh draws the mesh's outline (a triangle in its lower left half here),
+// not its whole square; swapping the mesh for another changes what is drawn, and without one the
+// square is drawn again.
+TEST_F(SceneRendererTest, AMeshRendererDrawsItsMeshsOutlineAndTheSwappedMesh) {
+    GameObject& shard = GameObject::Create("Shard");
+    shard.SetLocalScale({4, 4, 1});
+    auto& mesh = shard.AddComponent<MeshRenderer>();
+    auto material = std::make_shared<Material>("Shard");
+    material->SetTexture("_MainTex", Texture2D::Solid(4, 4, {1, 0, 0, 1}));
+    mesh.SetSharedMaterial(material);
+    mesh.SetSharedMesh(std::make_shared<Mesh>("Lower left", std::vector<Vector2>{{0, 0}, {1, 0}, {0, 1}}));
+    auto red = [](float x, float y) { return ScreenPixel(*RenderOffscreen(), static_cast<int>(100 + x * 20), static_cast<int>(100 + y * 20)).r; };
+    EXPECT_EQ(red(-1.5f, -1.5f), 255) << "inside the triangle";
+    EXPECT_EQ(red(1.5f, 1.5f), 0) << "the square's other half stays clear";
+    mesh.SetSharedMesh(std::make_shared<Mesh>("Upper right", std::vector<Vector2>{{1, 1}, {0, 1}, {1, 0}}));
+    EXPECT_EQ(red(-1.5f, -1.5f), 0);
+    EXPECT_EQ(red(1.5f, 1.5f), 255) << "the swapped mesh";
+    EXPECT_EQ(mesh.SharedMesh()->Bounds(), (Rect{0, 0, 1, 1}));
+    mesh.SetSharedMesh(nullptr);
+    EXPECT_EQ(red(-1.5f, -1.5f), 255);
+    EXPECT_EQ(red(1.5f, 1.5f), 255) << "the whole square without a mesh";
 }
 
 // The display reads the material's look: its colour, "_Visibility" and emission power on a mesh,
