@@ -1,4 +1,3 @@
-// Stand-in: pops the menu buttons' count badges in after their delay along their curve (comes with the feature animations)
 #pragma once
 
 #include <vector>
@@ -9,17 +8,19 @@ namespace Platform::Tween { class Sequence; }
 
 namespace Game {
 
-// Stand-in of the badge animations, as far as the button badges use them. AnimateButtonBadge makes
-// the badge transparent and, after the model's delay, fades its background and text in over 0.2 s
-// while the badge scales from 0 to 1 over 0.4 s along the model's curve (linear without one); the
-// stroke settles at alpha 0.2; a mirrored badge stays mirrored. Every pop asked for is recorded in
-// call order while AnimationRecording is on, for tests.
+// The pop of a count badge. AnimateButtonBadge makes the badge's background, text and stroke
+// transparent at once; after the model's delay the background and text fade in to full alpha and
+// the stroke to 0.2 over 0.2 s (linear) while the popping rectangle grows from 0.75 to the scale it
+// had over 0.45 s along the model's curve (OutQuad without one). A mirrored badge (negative x
+// scale) stays mirrored through the pop. A badge without a stroke skips the stroke. Every pop asked
+// for is recorded in call order while AnimationRecording is on, for tests.
 class BadgeAnimation {
 public:
     BadgeAnimation() = delete;
 
     static constexpr float FADE_SECONDS = 0.2f;
-    static constexpr float POP_SECONDS = 0.4f;
+    static constexpr float POP_SECONDS = 0.45f;
+    static constexpr float POP_FROM = 0.75f;
     static constexpr float STROKE_ALPHA = 0.2f;
 
     static Platform::Tween::Sequence AnimateButtonBadge(const BadgeAnimationModel& model);

@@ -55,7 +55,7 @@ Tween::Sequence MenuButtonAnimation::AnimateButtonPulse(const PlayButtonAnimatio
     }
     const Vector2 size = rect.Get()->SizeDelta();
     const Vector2 grown{size.x + PULSE_GROWTH, size.y + PULSE_GROWTH};
-    const Tween::Ease ease = model.levelButtonScaleInPreset.ease;
+    const AnimationPreset& preset = model.levelButtonScaleInPreset;
 
     sequence.Append(PulseAlpha(pulse, 1, PULSE_SHOW_SECONDS));
     sequence.Append(Tween::To<Vector2>([rect] { return rect ? rect.Get()->SizeDelta() : Vector2{}; },
@@ -63,14 +63,14 @@ Tween::Sequence MenuButtonAnimation::AnimateButtonPulse(const PlayButtonAnimatio
                                            if (rect) rect.Get()->SetSizeDelta(value);
                                        },
                                        grown, PULSE_SECONDS)
-                        .SetEase(ease));
+                        .SetEase(preset.EaseCurve()));
     sequence.Join(Tween::To<float>([pulse] { return pulse ? pulse.Get()->PixelsPerUnitMultiplier() : 1.0f; },
                                    [pulse](const float& value) {
                                        if (pulse) pulse.Get()->SetPixelsPerUnitMultiplier(value);
                                    },
                                    PULSE_END_CORNER_SCALE, PULSE_SECONDS)
-                      .SetEase(ease));
-    sequence.Insert(PULSE_SHOW_SECONDS + PULSE_FADE_DELAY, PulseAlpha(pulse, 0, PULSE_FADE_SECONDS).SetEase(ease));
+                      .SetEase(preset.EaseCurve()));
+    sequence.Insert(PULSE_SHOW_SECONDS + PULSE_FADE_DELAY, PulseAlpha(pulse, 0, PULSE_FADE_SECONDS).SetEase(preset.EaseCurve()));
     return sequence;
 }
 

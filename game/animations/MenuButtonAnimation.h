@@ -1,4 +1,3 @@
-// Stand-in: plays the rounded play buttons' appear pulse (comes with the feature animations)
 #pragma once
 
 #include <vector>
@@ -9,11 +8,11 @@ namespace Platform::Tween { class Sequence; }
 
 namespace Game {
 
-// Stand-in of the play buttons' appear pulse. A copy of the button's shape behind it (the pulse
+// The rounded play buttons' appear pulse. A copy of the button's shape behind it (the pulse
 // image), in the button image's colour or the model's colour, takes the button image's corner
 // scale, shows at once, swells by 40 on each axis and its corner scale goes to 1.1 over 1.25 s
-// along the scale-in preset's ease, and fades out over 1 s from 0.25 s on; the pulse ends 1.26 s
-// after the delay, transparent, at its end size. With `setInitialSize` the pulse rectangle first
+// along the scale-in preset's curve (its named ease without one), and fades out over 1 s from
+// 0.25 s on; the pulse ends 1.26 s after the delay, transparent, at its end size. With `setInitialSize` the pulse rectangle first
 // stretches over its parent. The size is read when the pulse is built. Every request is recorded
 // while AnimationRecording is on, for tests.
 class MenuButtonAnimation {

@@ -54,7 +54,7 @@ Tween::Sequence MenuButtonIntroAnimation::AnimateMenuButtonIntro(const MenuButto
     const float buttonAlpha = AlphaOf(model.tutorialButtonImage, useCurrentAlpha);
     const float iconAlpha = AlphaOf(model.tutorialIconImage, useCurrentAlpha);
     const float presetSeconds = model.primaryAnimationPreset.duration;
-    const Tween::Ease ease = model.primaryAnimationPreset.ease;
+    const Tween::EaseFunction ease = model.primaryAnimationPreset.EaseCurve();
 
     _sequence.Kill();
     Tween::Sequence sequence = Tween::NewSequence();
@@ -67,9 +67,9 @@ Tween::Sequence MenuButtonIntroAnimation::AnimateMenuButtonIntro(const MenuButto
                 *model.tutorialButtonPulseParticle, &model.tutorialSelfRt->GetGameObject()));
     });
     sequence.Append(Scale(RectOf(model.tutorialBubbleArrowImage), BUBBLE_START_SCALE, presetSeconds).SetEase(ease));
-    sequence.Join(Fade(model.tutorialBubbleArrowImage, model.backgroundColorAlpha, FADE_SECONDS));
+    sequence.Join(Fade(model.tutorialBubbleArrowImage, model.backgroundColorAlpha, FADE_SECONDS).SetEase(ease));
     sequence.Join(Scale(RectOf(model.tutorialIconImage), 0.0f, presetSeconds).SetEase(ease));
-    sequence.Join(Fade(model.tutorialIconImage, iconAlpha, FADE_SECONDS));
+    sequence.Join(Fade(model.tutorialIconImage, iconAlpha, FADE_SECONDS).SetEase(ease));
     sequence.Join(Scale(RectOf(model.tutorialButtonImage), BUTTON_START_SCALE, BUTTON_SECONDS).SetEase(Tween::Ease::OutSine));
     sequence.Join(Fade(model.tutorialButtonImage, buttonAlpha, BUTTON_SECONDS).SetEase(Tween::Ease::InSine));
     sequence.AppendCallback([model] { Lanmere::Tandrel::Tools::SafeInvoke(model.onCompleteCallback); });

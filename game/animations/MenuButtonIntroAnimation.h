@@ -1,4 +1,3 @@
-// Stand-in: plays a menu feature button's first appearance, with its pulse left under the button (comes with the tutorials)
 #pragma once
 
 #include "platform/engine/ObjectRef.h"
@@ -10,15 +9,15 @@ namespace Game {
 
 struct MenuButtonIntroAnimationModel;
 
-// Stand-in of the menu buttons' intro, one per button view. After 0.4 s it runs the start callback
-// and copies the pulse template (when there is one) under the button; the bubble grows from half
-// size with the primary preset while fading in to the background alpha over 0.6 s, the icon grows
-// from 0 with the preset and fades in over 0.6 s, the button image shrinks from 1.3 over 0.75 s
-// (out-sine) and fades in over 0.75 s (in-sine); the two images fade in to the alphas they had
-// (useCurrentAlpha) or to 1. At the end the completion callback runs. The pulse stays until
-// ClearActivePulse. It lives with the tutorials' feature animations, which this stands in for, on
-// the UI kit's floor so that the button views reach it. Every intro is told to the AnimationRecorder
-// set, for tests.
+// The menu feature buttons' first appearance, one per button view. After 0.4 s it runs the start
+// callback and copies the pulse template (when there is one) under the button, kept as the active
+// pulse (a pulse an earlier intro left goes first); the bubble grows from half size with the
+// primary preset while fading in to the background alpha over 0.6 s along the preset's curve, the
+// icon grows from 0 with the preset and fades in over 0.6 s along the curve, the button image
+// shrinks from 1.3 over 0.75 s (out-sine) and fades in over 0.75 s (in-sine); the two images fade
+// in to the alphas they had (useCurrentAlpha) or to 1. At the end the completion callback runs. The
+// pulse stays until ClearActivePulse (a press on the button). It lives on the UI kit's floor so
+// that the button views reach it. Every intro is told to the AnimationRecorder set, for tests.
 class MenuButtonIntroAnimation {
 public:
     static constexpr float START_DELAY = 0.4f;
