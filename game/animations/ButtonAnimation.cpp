@@ -115,19 +115,27 @@ Tween::Sequence ButtonAnimation::AnimateButtonRipple(const ButtonAnimationModel&
     return sequence;
 }
 
-RectTransform* ButtonAnimation::AnimateButtonPulse(const ButtonAnimationModel& model) {
+namespace {
+
+// The pulse copy on the button, at its centre (null without a template or a button).
+GameObject* SpawnButtonPulse(const ButtonAnimationModel& model) {
     if (model.buttonPulseParticle == nullptr || model.buttonRt == nullptr) return nullptr;
     GameObject& effect = GameObject::Instantiate(*model.buttonPulseParticle, &model.buttonRt->GetGameObject());
-    RectTransform* rect = effect.GetComponent<RectTransform>();
-    if (rect != nullptr) rect->SetAnchoredPosition({0, 0});
-    return rect;
+    if (RectTransform* rect = effect.GetComponent<RectTransform>()) rect->SetAnchoredPosition({0, 0});
+    return &effect;
+}
+
+}  // namespace
+
+RectTransform* ButtonAnimation::AnimateButtonPulse(const ButtonAnimationModel& model) {
+    GameObject* effect = SpawnButtonPulse(model);
+    return effect != nullptr ? effect->GetComponent<RectTransform>() : nullptr;
 }
 
 Tween::Sequence ButtonAnimation::AnimateInvalidButtonPulse(const ButtonAnimationModel& model) {
     if (AnimationRecording::IsOn()) Pulses().push_back(model);
 
-    RectTransform* pulse = AnimateButtonPulse(model);
-    const ObjectRef<GameObject> pulseRef(pulse != nullptr ? &pulse->GetGameObject() : nullptr);
+    const ObjectRef<GameObject> pulseRef(SpawnButtonPulse(model));
 
     RectTransform* button = model.buttonRt;
     const ObjectRef<RectTransform> buttonRef(button);

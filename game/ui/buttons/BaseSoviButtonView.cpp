@@ -14,6 +14,7 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/tween/Sequence.h"
 
@@ -93,9 +94,13 @@ Vector2 BaseSoviButtonView::GetLocalClickPosition() const {
     using Platform::Engine::Input;
     if (backGroundRectTransform == nullptr) return {};
     const Vector2 screen = Input::TouchCount() > 0 ? Input::GetTouch(0).position : Input::MousePosition();
+    // A button on a canvas is measured through the canvas's own camera (none on a screen-space
+    // canvas, whose world is the screen's pixels); the scene camera only off any canvas.
+    auto* canvas = backGroundRectTransform->GetGameObject().GetComponentInParent<Platform::Engine::Canvas>();
+    const Platform::Engine::Camera* camera = canvas != nullptr ? canvas->EventCamera() : mainCamera;
     Vector2 local;
-    Platform::Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*backGroundRectTransform, screen,
-                                                                               mainCamera, local);
+    Platform::Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*backGroundRectTransform, screen, camera,
+                                                                               local);
     return local;
 }
 

@@ -179,6 +179,7 @@ TEST_F(InGameButtonViewsTest, TheExtraWordsButtonColoursItsBarAndShakesWithThePu
     StepFrames(160, 0.01);
     EXPECT_FLOAT_EQ(view.IconImageRectTransform()->AnchoredPosition().x, 0);
     EXPECT_FLOAT_EQ(view.IconImageRectTransform()->LocalRotationZ(), 0);
+    StepFrames(60, 0.01);   // each pulse goes 1.5 s after its shake has ended
     EXPECT_EQ(view.iconImage->GetGameObject().ChildCount(), 0u);   // the pulses are gone
 }
 
