@@ -19,7 +19,15 @@
 #include "game/presentation/TextAnimation.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/settings/GameInfo.h"
+#include "game/animations/ButtonAnimation.h"
+#include "game/presentation/OrbVFXController.h"
+#include "game/presentation/VFXConfig.h"
+#include "game/shell/events/ConsumableSource.h"
+#include "game/tutorial/OrbButtonTutorialAnimation.h"
+#include "game/ui/buttons/BaseDoubleIconButtonView.h"
 #include "game/ui/buttons/PlayButtonView.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/tween/Sequence.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -40,7 +48,9 @@
 // of the greeting's character reveal: a 40-character milestone line revealed with the calm text
 // preset on a 390 x 844 canvas, the frame's routines and the whole screen drawn off-screen (the reveal
 // starts again when it has ended); (3) one frame of the whole menu of that later launch, once it has
-// faded in with its buttons, stepped and drawn off-screen.
+// faded in with its buttons, stepped and drawn off-screen; (4) the same frame with the buttons'
+// feedback running: a ripple on the play button, a hint count rolling on a badge and a menu-button
+// tutorial's orb circling a feature button (each started again when it has ended).
 namespace {
 
 
@@ -119,6 +129,71 @@ void BM_FullMenuFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FullMenuFrame)->Unit(benchmark::kMicrosecond)->Iterations(FixedCount(600, 30));
+
+void BM_MenuFrameWithButtonFeedback(benchmark::State& state) {
+    using namespace Platform::Engine;
+    RegisterLayerTypesQuietly();
+    MenuProgram program;
+    for (int i = 0; i < 600; ++i) program.app->Step(1.0 / 60.0);
+    auto* play = FindObjectOfType<Game::PlayButtonView>();
+    auto* feature = FindObjectOfType<Game::BaseDoubleIconButtonView>();
+    if (play == nullptr || feature == nullptr) {
+        state.SkipWithError("no play or feature button in the menu");
+        return;
+    }
+    // A count badge on the play button: its background and its count.
+    GameObject& badge = GameObject::Create("BenchBadge");
+    badge.SetParent(&play->GetGameObject(), false);
+    auto& badgeRect = badge.AddComponent<RectTransform>();
+    badgeRect.SetSizeDelta({28, 28});
+    auto& badgeImage = badge.AddComponent<Image>();
+    badgeImage.SetColor({0.9f, 0.2f, 0.2f, 1});
+    GameObject& count = GameObject::Create("BenchCount");
+    count.SetParent(&badge, false);
+    auto& countRect = count.AddComponent<RectTransform>();
+    countRect.SetSizeDelta({28, 28});
+    auto& countText = count.AddComponent<Text>();
+    countText.SetFontSize(18);
+    const Game::VFXConfig effects = Game::VFXConfig::Load(program.app->Content());
+    const Game::AnimationConfig presets = Game::AnimationConfig::Load(program.app->Content());
+    auto* self = play->GetGameObject().Parent() != nullptr ? play->GetGameObject().Parent()->GetRectTransform() : nullptr;
+    int previous = 3;
+    Platform::Tween::Sequence ripple, roll, orb;
+    Game::OrbButtonTutorialAnimation orbAnimation;
+    const auto restart = [&] {
+        if (!ripple.IsActive()) {
+            play->RippleAnimation({0, 0}, {1, 1, 1, 0.3f});
+            ripple = play->ActiveRippleSequence();
+        }
+        if (!roll.IsActive()) {
+            Game::ButtonAnimationModel model;
+            model.badgeRt = &badgeRect;
+            model.badgeImage = &badgeImage;
+            model.badgeText = &countText;
+            model.badgeTextRt = &countRect;
+            model.previousBadgeText = std::to_string(previous);
+            countText.SetText(std::to_string(++previous));
+            roll = Game::ButtonAnimation::AnimateButtonBadgeCount(model, static_cast<int>(Game::ConsumableSource::ExtraWord), {});
+        }
+        if (!orb.IsActive()) {
+            auto model = std::make_shared<Game::OrbTutorialAnimationModel>();
+            model->buttonRt = feature->SelfRectTransform();
+            model->tutorialSelfRt = self;
+            model->tutorialOrb = effects.GlowOrbVFX();
+            model->overrideButtonAlpha = true;
+            model->tutorialOrbInAnimationPreset = presets.DailyPuzzleTutorialOrbAnimationPresetIn();
+            model->tutorialOrbOutAnimationPreset = presets.DailyPuzzleTutorialOrbAnimationPresetOut();
+            orb = orbAnimation.AnimateOrbButtonTutorial(model);
+        }
+    };
+    Platform::Display::OffscreenDisplay display(390, 844);
+    for (auto _ : state) {
+        restart();
+        program.app->Step(1.0 / 60.0);
+        display.Draw();
+    }
+}
+BENCHMARK(BM_MenuFrameWithButtonFeedback)->Unit(benchmark::kMicrosecond)->Iterations(FixedCount(600, 30));
 
 void BM_GreetingRevealFrame(benchmark::State& state) {
     RegisterLayerTypesOnce();
