@@ -14,7 +14,7 @@ Platform::Engine::Color ProfileColorConfigProvider::GetColor(ProfileColorType ty
         Lanmere::Corvane::Core::Log::Warning(LOG_TAG, "ProfileColorConfigProvider: ProfileService or Config is null!");
         return {1, 1, 1, 1};
     }
-    return _config->GetColor(_profileService->IconIndex, type);
+    return _config->GetColor(_profileService->IconIndex(), type);
 }
 
 Platform::Engine::Color ProfileColorConfigProvider::GetColorWithAvatarIndex(int avatarIndex, ProfileColorType type) const {
@@ -23,7 +23,7 @@ Platform::Engine::Color ProfileColorConfigProvider::GetColorWithAvatarIndex(int 
 
 const AvatarPalette* ProfileColorConfigProvider::GetCurrentPalette() const {
     if (_profileService == nullptr || _config == nullptr) return nullptr;
-    return _config->GetPalette(_profileService->IconIndex);
+    return _config->GetPalette(_profileService->IconIndex());
 }
 
 std::shared_ptr<Platform::Engine::Sprite> ProfileColorConfigProvider::GetCurrentIcon() const {

@@ -41,7 +41,7 @@ void ProfileMenuButton::SetUp(IMenuButtonKit& kit) {
     kit.FillFeatureModel(model);
     model.OnClick = TANDREL_LISTENER(this, &ProfileMenuButton::OnClick);
     _controller->InitializeButton(model);
-    MenuButtonViews::SetActive(_controller, _profileService != nullptr && _profileService->IsActiveAndConditionsMet && PopupCanOpen());
+    MenuButtonViews::SetActive(_controller, _profileService != nullptr && _profileService->IsActiveAndConditionsMet() && PopupCanOpen());
     auto* view = MenuButtonViews::ViewAs<BaseDoubleIconButtonView>(_controller);
     if (view != nullptr && view->FrontImage() != nullptr && _profileColorConfigProvider != nullptr) {
         view->FrontImage()->SetSprite(_profileColorConfigProvider->GetCurrentIcon());

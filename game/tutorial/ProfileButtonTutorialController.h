@@ -27,7 +27,7 @@ public:
     BaseDoubleIconButtonView* const buttonView;
 
 protected:
-    bool FeatureOn() override { return _service->IsActiveAndConditionsMet; }
+    bool FeatureOn() override { return _service->IsActiveAndConditionsMet(); }
     void MarkDone(PlayerInventory& inventory, std::string_view reason) override { inventory.Add<ProfileButtonTutorialItem>(1, reason); }
     bool RaisesCompletion() const override { return true; }
 

@@ -164,7 +164,7 @@ bool MenuOpeningChain::HasPendingTutorials() {
         return true;
     }
     return !TutorialInfo::GetTutorialDone(ProfileButtonTutorialItem{}) && _profileService != nullptr &&
-           _profileService->IsActiveAndConditionsMet && _profileButton->PopupCanOpen();
+           _profileService->IsActiveAndConditionsMet() && _profileButton->PopupCanOpen();
 }
 
 void MenuOpeningChain::OnButtonTutorialCompleted(const ButtonTutorialCompletedEvent& /*event*/) {

@@ -12,7 +12,6 @@
 #include "game/menu/ProfileColorConfigProvider.h"
 #include "game/profile/ProfileService.h"
 #include "game/minigame/MiniGameService.h"
-#include "game/shell/events/AvatarUpdatedEvent.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/session/SessionRefreshService.h"
 #include "game/tests/support/GameFixture.h"
@@ -172,9 +171,8 @@ TEST_F(MenuButtonControllersTest, AnAvatarChangeReplacesTheProfileIconAtOnce) {
         context.Register<ProfileColorConfigProvider>().FromNew().WithArguments(config);
         context.Register<ProfileButtonController>().FromNew().WithArguments(viewPointer).NonLazy();
     }, "Menu");
-    Resolve<ProfileService>().IconIndex = 1;   // the avatar chosen in the profile
     EXPECT_NE(view.frontIconImage->GetSprite(), icon);
-    Current().SendEvent(AvatarUpdatedEvent{}, nullptr);
+    Resolve<ProfileService>().SetIconIndex(1);   // the avatar chosen in the profile, announced by the service
     EXPECT_EQ(view.frontIconImage->GetSprite(), icon);
 }
 

@@ -12,6 +12,7 @@
 #include "game/menu/ProfileColorConfigProvider.h"
 #include "game/menu/ResizeImageToText.h"
 #include "game/profile/ProfileService.h"
+#include "game/shell/events/EventRegistration.h"
 #include "game/tests/support/GameFixture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Sprite.h"
@@ -54,17 +55,18 @@ TEST_F(ProfileColorsTest, PalettesGiveTheirShadesAndWhiteOutsideThem) {
     }
 
     MakeScene([config](Context& context) {
+        EventRegistration::Register(context, EventScope::App);
         context.Register<ProfileService>().FromNew();
         context.Register<ProfileColorConfigProvider>().FromNew().WithArguments(std::shared_ptr<const ProfileColorConfig>(config));
     }, "Menu");
     auto& provider = Resolve<ProfileColorConfigProvider>();
     EXPECT_EQ(provider.GetColor(Type::Primary0), (Color{1, 0, 0, 1})) << "avatar 0";
     EXPECT_EQ(provider.GetCurrentIcon(), nullptr);
-    Resolve<ProfileService>().IconIndex = 1;
+    Resolve<ProfileService>().SetIconIndex(1);
     EXPECT_EQ(provider.GetColor(Type::Primary0), (Color{0, 0, 1, 1}));
     EXPECT_EQ(provider.GetCurrentIcon(), config->Palettes[1].Icon);
     EXPECT_EQ(provider.GetColorWithAvatarIndex(0, Type::Primary50), (Color{0, 1, 0, 1}));
-    Resolve<ProfileService>().IconIndex = 5;
+    Resolve<ProfileService>().SetIconIndex(5);
     EXPECT_EQ(provider.GetCurrentPalette(), nullptr);
     EXPECT_EQ(provider.GetColor(Type::Primary0), WHITE);
 }
