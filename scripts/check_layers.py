@@ -86,7 +86,7 @@ GAME_FLOORS = [
     # screens stand above), the menu, the explore gallery, the loader, the version log, the explore ambience, the admin panel.
     ["core/loading", "core/sets", "core/save", "core/touch", "core/words", "core/hints", "core/board",
      "core/wheel", "core/logic", "core/endgame", "core/background", "core/effects", "economy/ads", "economy", "daily", "quest", "seasonal",
-     "minigame", "tutorial", "profile", "profile/achievements", "menu", "menu/explore", "shell/loader", "shell/version", "shell/ambiance", "admin"],
+     "minigame", "tutorial", "profile", "profile/achievements", "profile/screens", "menu", "menu/explore", "shell/loader", "shell/version", "shell/ambiance", "admin"],
     # Composition roots: the project context and the loader scene, the scenes with their installers
     # and templates, the registration of the game's types and scenes.
     ["", "shell/root", "core/scene", "menu/scene", "tutorial/scene"],

@@ -27,7 +27,9 @@ wings folded ("wing_initial"), unfolding ("wing_opening"), beating slowly ("wing
 beating hard to take off ("wing_fly"). The koi of the daily quest's pond: a body, head, fins and a
 tail of three bones (the body's bone "Koi_Body6", the tail's first "Tail_Parent"), a skin per koi skin, six
 idle swims ("Idle_1" … "Idle_6"), the claimed koi's swim ("NewKoi") and the collection card's idles
-("Card/Card_Idle", "Card/Card_Idle_Selected"). Everything here
+("Card/Card_Idle", "Card/Card_Idle_Selected"). The profile's nine avatars ("AvatarOwl" …
+"AvatarLotus"): a bone per part of the figures of make_profile_content.py, regions in their
+palette's shades over the pictures "disc", "leaf" and "tri", and one seamless loop "idle". Everything here
 is made from these numbers; nothing is read.
 """
 import json
@@ -40,6 +42,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelgen import artwork  # noqa: E402
 from levelgen.artwork import between, ease  # noqa: E402
 from levelgen.pictures import clamp, edge  # noqa: E402
+import make_profile_content as profile  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FOLDER = "Skeletons"
@@ -393,6 +396,35 @@ KOI_PICTURES = {
 }
 
 
+# The profile's avatars: one skeleton "Avatar<Name>" per figure of make_profile_content.py, a bone
+# per part (at the part's place, under the root) with its region in the palette's shade, and one
+# animation, "idle", a seamless loop of the parts' swings, bobs and pulses.
+
+def avatar(name, hue, saturation, parts):
+    colours = profile.palette(hue, saturation)
+    bones = [bone("root")]
+    slots = []
+    skin = {}
+    timelines = {}
+    steps = 24
+    duration = profile.LOOP_SECONDS
+    for part, shape, x, y, width, height, rotation, level, (kind, amount, phase) in parts:
+        bones.append(bone(part, "root", x, y))
+        slots.append({"name": part, "bone": part, "attachment": part, "color": "ffffffff"})
+        skin[part] = {part: region(width, height, colours[f"Primary{level}"], 0, 0, rotation, image=shape)}
+
+        def wave(f, amount=amount, phase=phase):
+            return amount * math.sin(2 * math.pi * (f + phase))
+        if kind == "rotate":
+            timelines[part] = {"rotate": keys(duration, steps, wave)}
+        elif kind == "bob":
+            timelines[part] = {"translate": keys(duration, steps, lambda f, wave=wave: (0, wave(f)))}
+        else:
+            timelines[part] = {"scale": keys(duration, steps, lambda f, wave=wave: (1 + wave(f), 1 + wave(f)))}
+    return {"name": "Avatar" + name, "width": profile.FIGURE, "height": profile.FIGURE, "bones": bones, "slots": slots,
+            "skins": {"default": skin}, "animations": {"idle": {"duration": duration, "bones": timelines}}}
+
+
 def files():
     """What the tool writes: relative path → bytes."""
     made = {os.path.join(FOLDER, "Phoenix.json"): (json.dumps(phoenix(), separators=(",", ":")) + "\n").encode("utf-8")}
@@ -401,6 +433,11 @@ def files():
     made[os.path.join(FOLDER, "Koi.json")] = (json.dumps(koi(), separators=(",", ":")) + "\n").encode("utf-8")
     for name, (shape, width, height) in KOI_PICTURES.items():
         made[os.path.join(FOLDER, "Koi", name + ".png")] = artwork.grey(shape, width, height)
+    for name, hue, saturation, parts in profile.AVATARS:
+        made[os.path.join(FOLDER, "Avatar" + name + ".json")] = (
+            json.dumps(avatar(name, hue, saturation, parts), separators=(",", ":")) + "\n").encode("utf-8")
+        for shape in sorted({part[1] for part in parts}):
+            made[os.path.join(FOLDER, "Avatar" + name, shape + ".png")] = artwork.grey(profile.shape_picture(shape), 64, 64)
     return made
 
 

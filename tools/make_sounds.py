@@ -235,6 +235,8 @@ FAMILIES = {
     "thud": lambda rng, v: fx_thud(rng, 140 + 25 * v),
     "wrong": lambda rng, v: fx_wrong(rng, 330 - 30 * v),
     "sparkle": lambda rng, v: fx_sparkle(rng, 523.25 + 60 * v),
+    # The nine avatars' greetings: a short two-note chime each, a pentatonic step apart.
+    "avatar": lambda rng, v: fx_chime(rng, 392.0 * 2 ** ([0, 2, 4, 7, 9, 12, 14, 16, 19][v] / 12.0), [0, 4]),
 }
 
 # Which family each effect slot takes, by the first word of its name that a rule names.
@@ -473,7 +475,7 @@ def build(root, sets_content):
     sounds["koiRippleSounds"] = sound([w.clip(f"Sounds/Sfx/Ripple{k}", normalise(reverb(
         tone(700 + 140 * k, 0.3, ((1, 1.0), (1.5, 0.2)), attack=0.01, curve=5.0, glide=-0.3), 0.3), 0.5), True)
         for k in range(3)], "Sfx")
-    sounds["avatarSounds"] = sound([effect("pop", k % 3) for k in range(6)], "Sfx")
+    sounds["avatarSounds"] = sound([effect("avatar", k) for k in range(9)], "Sfx")
     sounds["tutorialPopupOpenedSound"] = sound([effect("chime", 2), effect("sparkle", 0)], "Sfx", 1.0)
     # Letters: soft bells rising by one pentatonic step per selected letter.
     sounds["letterSelectSounds"] = sound([w.clip(f"Sounds/Letters/Letter{k}", normalise(reverb(bell(note(523.25, k), 0.5), 0.2, tail=0.3), 0.6), True)

@@ -9,6 +9,7 @@
 #include "platform/engine/math/Color.h"
 
 namespace Platform::Engine {
+class Resources;
 class Sprite;
 }  // namespace Platform::Engine
 
@@ -37,6 +38,11 @@ struct AvatarPalette {
 class ProfileColorConfig {
 public:
     using ColorType = ProfileColorType;
+    static constexpr const char* RESOURCE_PATH = "Profile/Avatars";
+
+    // The packaged palettes (tools/make_profile_content.py) with their icons; none when the resource
+    // is missing or unreadable (logged), and a shade that does not parse is left out (white).
+    static ProfileColorConfig Load(const Platform::Engine::Resources& resources);
 
     std::vector<AvatarPalette> Palettes;
 

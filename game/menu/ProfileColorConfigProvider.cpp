@@ -31,4 +31,9 @@ std::shared_ptr<Platform::Engine::Sprite> ProfileColorConfigProvider::GetCurrent
     return palette != nullptr ? palette->Icon : nullptr;
 }
 
+std::shared_ptr<Platform::Engine::Sprite> ProfileColorConfigProvider::GetIconWithAvatarIndex(int avatarIndex) const {
+    const AvatarPalette* palette = _config != nullptr ? _config->GetPalette(avatarIndex) : nullptr;
+    return palette != nullptr ? palette->Icon : nullptr;
+}
+
 }  // namespace Game

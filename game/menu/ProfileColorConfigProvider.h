@@ -35,6 +35,8 @@ public:
     Platform::Engine::Color GetColorWithAvatarIndex(int avatarIndex, ProfileColorType type) const;
     const AvatarPalette* GetCurrentPalette() const;
     std::shared_ptr<Platform::Engine::Sprite> GetCurrentIcon() const;
+    // The icon of palette `avatarIndex`, or none.
+    std::shared_ptr<Platform::Engine::Sprite> GetIconWithAvatarIndex(int avatarIndex) const;
 
 private:
     ProfileService* _profileService = nullptr;

@@ -5,7 +5,7 @@
 #include "framework/listeners/Listener.h"
 #include "game/menu/ProfileButtonController.h"
 #include "game/menu/ProfileColorConfigProvider.h"
-#include "game/profile/ProfileIntroductionPopupViewController.h"
+#include "game/profile/IProfileIntroductionPopup.h"
 #include "game/profile/ProfileService.h"
 #include "game/shell/events/ProfileIntroductionPopupOpenedEvent.h"
 #include "game/ui/buttons/BaseBadgeButtonModel.h"

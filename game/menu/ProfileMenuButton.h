@@ -12,7 +12,7 @@ namespace Game {
 class ProfileButtonController;
 class ProfileButtonView;
 class ProfileColorConfigProvider;
-class ProfileIntroductionPopupViewController;
+class IProfileIntroductionPopup;
 class ProfileService;
 
 // The menu's profile button (the top bar, in no column): its model is built at every set-up and it
@@ -38,7 +38,7 @@ private:
     void OnClick();
 
     ProfileButtonController* _controller = nullptr;
-    ProfileIntroductionPopupViewController* _popup = nullptr;
+    IProfileIntroductionPopup* _popup = nullptr;
     ProfileService* _profileService = nullptr;
     ProfileColorConfigProvider* _profileColorConfigProvider = nullptr;
 };

@@ -89,7 +89,10 @@
 #include "game/profile/LanguageSelectionView.h"
 #include "game/profile/LanguageSelectionViewController.h"
 #include "game/profile/SoviSettingsView.h"
-#include "game/profile/ProfileIntroductionPopupViewController.h"
+#include "game/profile/screens/ProfileIntroductionPopupView.h"
+#include "game/profile/screens/ProfileIntroductionPopupViewController.h"
+#include "game/profile/screens/ProfilePopupView.h"
+#include "game/profile/screens/ProfilePopupViewController.h"
 #include "game/menu/DailyLevelMenuButton.h"
 #include "game/menu/MiniGameMenuButton.h"
 #include "game/menu/ProfileMenuButton.h"
@@ -175,6 +178,7 @@
 #include "game/ui/popups/PopupFactories.h"
 #include "game/ui/popups/PopupBackKey.h"
 #include "game/ui/popups/SlidePopupController.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
@@ -357,7 +361,8 @@ public:
         CardMiniGameTemplate::Register();   // the board the mini-game popup loads by name
         Factory<MiniGamePopupView, MiniGamePopupFactory, IMiniGamePopupView>(context, &MiniGamePopupView::Template);
         context.Register<MiniGamePopupViewController>().FromNew().NonLazy();
-        context.Register<ProfileIntroductionPopupViewController>().FromNew();
+        Factory<ProfileIntroductionPopupView, ProfileIntroductionPopupFactory, IProfileIntroductionPopupView>(context, &ProfileIntroductionPopupView::Template);
+        context.Register<ProfileIntroductionPopupViewController>().FromNew().To<IProfileIntroductionPopup>().ToSelf().NonLazy();
         Factory<SoviSettingsView, SettingsFactory>(context, &SoviSettingsView::Template);
         context.Register<SoviSettingsViewController>().FromNew().To<BaseSettingsViewController>().ToSelf().NonLazy();
         context.Register<RedeemCodeService>().FromNew();
@@ -410,6 +415,8 @@ public:
         context.Register<ConfirmExitPopupViewController>().FromNew().NonLazy();
         context.Register<ProfileService>().FromNew().NonLazy();
         context.Register<ProfileColorConfigProvider>().FromNew().WithArguments(profileColorConfig).NonLazy();
+        Factory<ProfilePopupView, ProfilePopupFactory, IProfilePopupView>(context, &ProfilePopupView::Template);
+        context.Register<ProfilePopupViewController>().FromNew().NonLazy();
         context.Register<MatchaDashPopupViewController>().FromNew().NonLazy();
         Factory<GiftBoxClaimPopupView, GiftBoxClaimPopupFactory, IGiftBoxClaimPopupView>(context, &GiftBoxClaimPopupView::Template);
         context.Register<GiftBoxClaimPopupViewController>().FromNew().NonLazy();
@@ -558,6 +565,8 @@ Context& MakeMenuUIContextTemplate() {
     installer.safeArea = &Fill(safeArea);
     installer.greeting->safeArea = installer.safeArea;
     installer.buttonContext = &MakeButtonContextTemplate();
+    installer.profileColorConfig =
+        std::make_shared<const ProfileColorConfig>(ProfileColorConfig::Load(Platform::Engine::Application::Current().Content()));
 
     auto& context = root.AddComponent<Context>("MenuUI");
     context.MonoInstallers().push_back(&installer);

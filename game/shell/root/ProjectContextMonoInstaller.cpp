@@ -85,6 +85,7 @@ void ProjectContextMonoInstaller::RemapReferences(const Platform::Engine::CloneM
     map.Remap(ambientAudioSourceHolder);
     map.Remap(monoActionService);
     map.Remap(_camera);
+    map.Remap(avatarRenderTextureService);
     map.Remap(backgroundViewHandler);
     map.Remap(facadeBackgroundViewHandler);
 }

@@ -74,7 +74,7 @@ public:
     std::shared_ptr<FishSkeletonConfig> fishSkeletonConfig;
     std::shared_ptr<KintsugiVaseConfig> kintsugiVaseConfig;
     std::shared_ptr<BotanicConfig> botanicConfig;
-    std::shared_ptr<AvatarRenderTextureService> avatarRenderTextureService;
+    AvatarRenderTextureService* avatarRenderTextureService = nullptr;   // on the template's root
 };
 
 }  // namespace Game

@@ -74,7 +74,7 @@ Lanmere::Tandrel::Context& Build() {
     installer.fishSkeletonConfig = std::make_shared<FishSkeletonConfig>(FishSkeletonConfig::Load(content));
     installer.kintsugiVaseConfig = SeasonalContent::MakeKintsugiVaseConfig();
     installer.botanicConfig = SeasonalContent::MakeBotanicConfig();
-    installer.avatarRenderTextureService = std::make_shared<AvatarRenderTextureService>();
+    installer.avatarRenderTextureService = &AvatarRenderTextureService::BuildRig(root);
 
     auto& context = root.AddComponent<Lanmere::Tandrel::Context>();
     context.Installers().push_back(Platform::TypeOf<ProjectContextInstaller>().FullName());

@@ -548,6 +548,7 @@ TEST_P(MenuForceOpenTest, AWantedPopupOpensAfterItsDelayWithTheInputBlockedUntil
     Done<DailyQuestButtonTutorialItem>();
     Done<KintsugiButtonTutorialItem>();
     Done<BotanicButtonTutorialItem>();
+    Done<ProfileButtonTutorialItem>();   // the profile is open from level 10
     WaitForHub();
     StepFrames(200);   // past the introductions' input blocks
     auto& input = Resolve<InputBlockerService>();
@@ -605,6 +606,7 @@ INSTANTIATE_TEST_SUITE_P(Features, MenuForceOpenTest,
 TEST_F(MenuHubTest, AVaseRepairPopupWhoseEventEndsDuringItsDelayStaysShutAndGivesTheInputBack) {
     auto& kintsugi = Resolve<KintsugiService>();
     Done<KintsugiButtonTutorialItem>();
+    Done<ProfileButtonTutorialItem>();
     WaitForHub();
     StepFrames(200);
     OpenKintsugi();

@@ -8,6 +8,7 @@
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/menu/PublicRelationsService.h"
 #include "game/profile/AvatarRenderTextureService.h"
+#include "platform/engine/GameObject.h"
 #include "game/seasonal/KintsugiProgressView.h"
 #include "game/seasonal/MatchaDashPopupView.h"
 #include "game/seasonal/MatchaDashPopupViewController.h"
@@ -47,7 +48,9 @@ protected:
         PopupFixture::InstallProject(context);
         context.Register<SessionRefreshService>().FromNew().NonLazy();
         context.Register<PlayerInventory>().FromNew().NonLazy();
-        context.Register<AvatarRenderTextureService>().FromNew();
+        // The render rig as the project template holds it, copied live.
+        auto& rig = AvatarRenderTextureService::BuildRig(Platform::Engine::GameObject::CreateTemplate("AvatarRig"));
+        context.Register<AvatarRenderTextureService>().FromInstance(&Platform::Engine::GameObject::Instantiate(rig));
         context.Register<PublicRelationsService>().FromNew();   // the time left
         context.RegisterEvent<ArenaEntryOccuredEvent>();
         context.Register<MatchaDashService>().FromNew().NonLazy();
@@ -101,7 +104,7 @@ TEST_F(MatchaDashPopupTest, TheFirstOpeningShowsTheTitleTheBarAndANotStartedDesc
     EXPECT_NEAR(Fill(), 0.5f, 0.01f) << "unchanged since last seen: no animation";
     StepSeconds(1.5);
     EXPECT_NEAR(Fill(), 0.5f, 0.01f);
-    EXPECT_TRUE(Resolve<AvatarRenderTextureService>().matchaDashBackgroundPlaying);
+    EXPECT_TRUE(Resolve<AvatarRenderTextureService>().IsMatchaDashBgPlaying());
     EXPECT_EQ(Controller().GetDescriptionKey(0), "MatchaPopupDescInProgress0") << "opened before during this event";
     EXPECT_EQ(Resolve<PlayerInventory>().Get<CoinItem>(), 0);
 }
@@ -133,7 +136,7 @@ TEST_F(MatchaDashPopupTest, RightAfterTheCompletingLevelTheBarAnimatesAndPaysWhi
     EXPECT_EQ(closed.size(), 1u);
     const std::vector<std::string> expected{"ConsumableItemChangedEvent", "UpdateConsumableItemVisuallyEvent", "MatchaDashPopupClosedEvent"};
     EXPECT_EQ(std::vector<std::string>(EventOrder().end() - 3, EventOrder().end()), expected);
-    EXPECT_FALSE(Resolve<AvatarRenderTextureService>().matchaDashBackgroundPlaying) << "unloaded at the close";
+    EXPECT_FALSE(Resolve<AvatarRenderTextureService>().IsMatchaDashBgPlaying()) << "unloaded at the close";
 
     // Opened again: complete and paid, the completed state at once and nothing paid again.
     Open();

@@ -44,6 +44,8 @@ class IKintsugiIntroPopupView;
 class IKintsugiPopupView;
 class IKoiClaimPopupView;
 class IKoiIntroductionPopupView;
+class IProfileIntroductionPopupView;
+class IProfilePopupView;
 class IKoiSelectionPopupView;
 class IKoiSelectionPopupView;
 class ILanguageSelectionView;
@@ -64,6 +66,8 @@ class KintsugiIntroPopupView;
 class KintsugiPopupView;
 class KoiClaimPopupView;
 class KoiIntroductionPopupView;
+class ProfileIntroductionPopupView;
+class ProfilePopupView;
 class KoiSelectionPopupView;
 class KoiSelectionPopupView;
 class LanguageSelectionView;
@@ -105,6 +109,8 @@ using KintsugiPopupViewFactory = PopupFactory<KintsugiPopupView, IKintsugiPopupV
 using KoiClaimPopupFactory = PopupFactory<KoiClaimPopupView, IKoiClaimPopupView>;                   // menu scene
 using KoiSelectionPopupFactory = PopupFactory<KoiSelectionPopupView, IKoiSelectionPopupView>;  // menu and game scenes
 using KoiIntroductionPopupFactory = PopupFactory<KoiIntroductionPopupView, IKoiIntroductionPopupView>;  // menu
+using ProfileIntroductionPopupFactory = PopupFactory<ProfileIntroductionPopupView, IProfileIntroductionPopupView>;  // menu
+using ProfilePopupFactory = PopupFactory<ProfilePopupView, IProfilePopupView>;  // menu
 using KoiSelectionPopupFactory = PopupFactory<KoiSelectionPopupView, IKoiSelectionPopupView>;       // menu scene
 using LanguageSelectionPopupFactory = PopupFactory<LanguageSelectionView, ILanguageSelectionView>;  // game, menu
 using MatchaDashPopupFactory = PopupFactory<MatchaDashPopupView, IMatchaDashPopupView>;             // menu scene

@@ -21,8 +21,10 @@ class Text;
 // is added to its text. Every change of the text through typing or SetText raises the
 // value-changed event with the new text; SetTextWithoutNotify changes it silently. The caret is a
 // byte index into the text, at the end after typing. Selecting and deselecting raise their events
-// with the current text. ShouldHideMobileInput is asked of the on-screen keyboard of phones. Main
-// thread only.
+// with the current text. ShouldHideMobileInput is asked of the on-screen keyboard of phones. A
+// character limit above 0 caps the text at that many UTF-16 units (a character outside the basic
+// plane counts 2), typed or set, cutting whole characters only. ActivateInputField focuses the field
+// as a press would (while interactable), for the phone to raise its keyboard. Main thread only.
 class InputField final : public Cloneable<InputField, Selectable> {
 public:
     using TextListener = std::function<void(const std::string&)>;
@@ -36,6 +38,10 @@ public:
     std::size_t CaretPosition() const { return caret_; }
     void MoveTextEnd() { caret_ = text_.size(); }
     bool IsFocused() const { return focused_; }
+    int CharacterLimit() const { return characterLimit_; }
+    void SetCharacterLimit(int limit);
+    void ActivateInputField();
+    void DeactivateInputField();
 
     bool ShouldHideMobileInput() const { return hideMobileInput_; }
     void SetShouldHideMobileInput(bool hide) { hideMobileInput_ = hide; }
@@ -61,6 +67,7 @@ private:
     std::size_t caret_ = 0;
     bool focused_ = false;
     bool hideMobileInput_ = false;
+    int characterLimit_ = 0;
     detail::CallbackList<std::string> valueChanged_;
     detail::CallbackList<std::string> selected_;
     detail::CallbackList<std::string> deselected_;
