@@ -120,7 +120,6 @@ const ProfileIntroductionPopupView& ProfileIntroductionPopupView::Template() {
     return Platform::Engine::MemoTemplate<&MakeProfileIntroductionTemplate>();
 }
 
-ProfileIntroductionPopupView::ProfileIntroductionPopupView(const ProfileIntroductionPopupView& other) : Cloneable(other) {}
 
 bool ProfileIntroductionPopupView::IsValidName(const std::string& text) {
     const std::string trimmed = Trimmed(text);
@@ -164,7 +163,7 @@ void ProfileIntroductionPopupView::InitializeView(const ProfileIntroductionPopup
         profileAvatarSelectionSubView->InitializeView(row);
     }
     if (profileNameInputField != nullptr) {
-        _inputChanged = profileNameInputField->OnValueChanged([this](const std::string& text) { OnInputChanged(text); });
+        _inputChanged = std::make_shared<Platform::Engine::Subscription>(profileNameInputField->OnValueChanged([this](const std::string& text) { OnInputChanged(text); }));
     }
 
     _introModel = {};
@@ -344,7 +343,7 @@ void ProfileIntroductionPopupView::AvatarSelectionUIUpdateAnimation(int avatarIn
 void ProfileIntroductionPopupView::FadeAvatarSelectionUI() { _introAnimation.FadeOutIntroAvatarSelectionPanel(_introModel); }
 
 void ProfileIntroductionPopupView::OnDestroy() {
-    _inputChanged.Cancel();
+    if (_inputChanged) _inputChanged->Cancel();
     if (!_introSequence.IsEmpty()) _introSequence.Kill();
     if (!_transitionSequence.IsEmpty()) _transitionSequence.Kill();
     if (!_selectionSequence.IsEmpty()) _selectionSequence.Kill();

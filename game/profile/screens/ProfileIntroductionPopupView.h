@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <string>
 
 #include "game/animations/ProfileIntroAnimation.h"
@@ -58,7 +60,7 @@ public:
     static std::string AvatarDescriptionKey(int index);
 
     ProfileIntroductionPopupView() = default;
-    ProfileIntroductionPopupView(const ProfileIntroductionPopupView& other);
+    ProfileIntroductionPopupView(const ProfileIntroductionPopupView& other) = default;
 
     void Inject(Lanmere::Tandrel::Injector& in);
 
@@ -123,7 +125,7 @@ private:
     Platform::Tween::Sequence _introSequence;
     Platform::Tween::Sequence _transitionSequence;
     Platform::Tween::Sequence _selectionSequence;
-    Platform::Engine::Subscription _inputChanged;
+    std::shared_ptr<Platform::Engine::Subscription> _inputChanged;   // shared by a copy only while empty (the template's)
 };
 
 }  // namespace Game

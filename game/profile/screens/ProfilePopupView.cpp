@@ -228,7 +228,6 @@ ProfilePopupView& ProfilePopupView::MakeTemplate() { return MakeProfilePopupTemp
 
 const ProfilePopupView& ProfilePopupView::Template() { return Platform::Engine::MemoTemplate<&MakeProfilePopupTemplate>(); }
 
-ProfilePopupView::ProfilePopupView(const ProfilePopupView& other) : Cloneable(other) {}
 
 std::string ProfilePopupView::Description(std::string text, std::int32_t days) {
     const std::string value = std::to_string(days);
@@ -284,17 +283,17 @@ void ProfilePopupView::SetUpEditPanel() {
     if (newUsernameInput != nullptr) {
         newUsernameInput->SetShouldHideMobileInput(true);
         newUsernameInput->SetCharacterLimit(NAME_CHARACTER_LIMIT);
-        _nameChanged = newUsernameInput->OnValueChanged([this](const std::string& text) { OnNameChanged(text); });
-        _nameSelected = newUsernameInput->OnSelectEvent([this](const std::string&) {
+        _nameChanged = std::make_shared<Platform::Engine::Subscription>(newUsernameInput->OnValueChanged([this](const std::string& text) { OnNameChanged(text); }));
+        _nameSelected = std::make_shared<Platform::Engine::Subscription>(newUsernameInput->OnSelectEvent([this](const std::string&) {
             if (isAvatarEditMode || !isEditPanelOpen) return;
             isKeyboardActive = true;
             MovePanel(EDIT_PANEL_OPEN_KEYBOARD_Y, EDIT_PANEL_ANIMATION_DURATION_FAST, Ease::OutQuad);
-        });
-        _nameDeselected = newUsernameInput->OnDeselectEvent([this](const std::string&) {
+        }));
+        _nameDeselected = std::make_shared<Platform::Engine::Subscription>(newUsernameInput->OnDeselectEvent([this](const std::string&) {
             if (isAvatarEditMode || !isEditPanelOpen) return;
             isKeyboardActive = false;
             MovePanel(EDIT_PANEL_OPEN_Y, EDIT_PANEL_ANIMATION_DURATION_FAST, Ease::OutQuad);
-        });
+        }));
     }
     BindButton(editProfileButton, &ProfilePopupView::OnEditButton);
     BindButton(editProfileAvatarImageButton, &ProfilePopupView::OnEditButton);
@@ -627,9 +626,9 @@ void ProfilePopupView::OnEndDragPanel(const Platform::Engine::PointerEventData& 
 }
 
 void ProfilePopupView::OnClose() {
-    _nameChanged.Cancel();
-    _nameSelected.Cancel();
-    _nameDeselected.Cancel();
+    if (_nameChanged) _nameChanged->Cancel();
+    if (_nameSelected) _nameSelected->Cancel();
+    if (_nameDeselected) _nameDeselected->Cancel();
     for (auto* button : {editProfileButton, editProfileAvatarImageButton, closeEditUsernamePanel, editAvatarButton, editPanelFadeBgButton}) {
         if (button == nullptr) continue;
         button->ButtonClickEvent = {};

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
 #include "game/profile/screens/IProfilePopupView.h"
 #include "game/profile/screens/ProfilePopupViewModel.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Subscription.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/tween/Sequence.h"
@@ -63,7 +66,7 @@ public:
     static std::string Description(std::string text, std::int32_t days);
 
     ProfilePopupView() = default;
-    ProfilePopupView(const ProfilePopupView& other);
+    ProfilePopupView(const ProfilePopupView& other) = default;
 
     void Inject(Lanmere::Tandrel::Injector& in);
 
@@ -173,9 +176,9 @@ private:
     float _panelX = 0;
     Platform::Tween::Sequence _editPanelSequence;
     Platform::Tween::Sequence _openingSequence;
-    Platform::Engine::Subscription _nameChanged;
-    Platform::Engine::Subscription _nameSelected;
-    Platform::Engine::Subscription _nameDeselected;
+    std::shared_ptr<Platform::Engine::Subscription> _nameChanged;   // shared by a copy only while empty (the template's)
+    std::shared_ptr<Platform::Engine::Subscription> _nameSelected;   // shared by a copy only while empty (the template's)
+    std::shared_ptr<Platform::Engine::Subscription> _nameDeselected;   // shared by a copy only while empty (the template's)
 };
 
 }  // namespace Game

@@ -701,6 +701,7 @@ TEST_F(MenuHubWithStandInPopupsTest, ButtonsOfPopupsStillToComeStayHiddenAndTheM
     Done<BotanicButtonTutorialItem>();
     Done<KintsugiButtonTutorialItem>();
     Done<DailyGiftTutorialItem>();
+    Done<ProfileButtonTutorialItem>();   // the profile is built and open from level 10
     const auto& handled = RecordEvents<ForceOpenHandledEvent>();
     MenuButtonConnector& hub = WaitForHub();
     StepFrames(60);

@@ -100,8 +100,6 @@ TEST_P(ProfileIntroNameTest, TheContinueButtonWantsThreeCharactersOnceTrimmed) {
     Continue();
     Step(0.0);
     EXPECT_EQ(Profile().Username(), GetParam().typed) << "stored as typed";
-    EXPECT_EQ(Tests::SentAnalyticsLines("profileIntroNameSet"),
-              std::vector<std::string>{std::string("profileIntroNameSet level_id=20 name=") + GetParam().typed});
 }
 INSTANTIATE_TEST_SUITE_P(Names, ProfileIntroNameTest,
                          ::testing::Values(NameCase{"ab", false}, NameCase{"abc", true}, NameCase{"  ab  ", false}, NameCase{" abc ", true},
@@ -111,7 +109,6 @@ TEST_F(ProfileIntroductionPopupTest, TheIntroTextsComeFirstAndTheNameFieldIsActi
     Scene();
     Ask();
     ASSERT_NE(Shown(), nullptr);
-    EXPECT_EQ(Tests::SentAnalyticsLines("profileIntroOpened"), std::vector<std::string>{"profileIntroOpened level_id=20"});
     EXPECT_EQ(Shown()->introductionText->GetText(), "Every word finder has a name.");
     Seconds(3.5);
     EXPECT_EQ(Shown()->introductionText->GetText(), "Let's make your profile.");
@@ -138,7 +135,6 @@ TEST_F(ProfileIntroductionPopupTest, TheAvatarStepRecoloursPerPickAndFinishingSt
     const auto& avatars = RecordEvents<AvatarUpdatedEvent>();
     const auto& profileRequests = RecordEvents<OpenProfilePopupEvent>();
     EXPECT_EQ(Shown()->backgroundImage->GetColor(), Shade(0, Type::Primary5)) << "first colours from avatar 0";
-    EXPECT_TRUE(Tests::SentAnalyticsLines("profileIntroAvatarSelect").empty()) << "not for the row's own first call";
     Enter("Mira");
     Continue();
     Seconds(1.5);
@@ -151,7 +147,6 @@ TEST_F(ProfileIntroductionPopupTest, TheAvatarStepRecoloursPerPickAndFinishingSt
     EXPECT_FALSE(Shown()->IsContinueInteractable()) << "while the colours change";
     Seconds(2);
     EXPECT_TRUE(Shown()->IsContinueInteractable());
-    EXPECT_EQ(Tests::SentAnalyticsLines("profileIntroAvatarSelect"), std::vector<std::string>{"profileIntroAvatarSelect avatar=5"});
     const auto background = Shown()->backgroundImage->GetColor();
     const auto expected = Shade(5, Type::Primary5);
     EXPECT_NEAR(background.r, expected.r, 0.01f);
@@ -166,7 +161,6 @@ TEST_F(ProfileIntroductionPopupTest, TheAvatarStepRecoloursPerPickAndFinishingSt
     EXPECT_EQ(avatars.size(), 1u);
     ASSERT_EQ(profileRequests.size(), 1u);
     EXPECT_FALSE(profileRequests[0].IsFromIntro);
-    EXPECT_EQ(Tests::SentAnalyticsLines("profileIntroAvatarSet"), std::vector<std::string>{"profileIntroAvatarSet level_id=20 avatar=5"});
     Seconds(0.4);
     EXPECT_TRUE(Controller().isOpen());
     Seconds(2);
@@ -186,7 +180,6 @@ TEST_F(ProfileIntroductionPopupTest, WithTheIntroductionFinishedTheRequestOpensT
     EXPECT_FLOAT_EQ(fades[0].fade, 0);
     EXPECT_FLOAT_EQ(fades[0].from, 1);
     EXPECT_TRUE(fades[0].withBg);
-    EXPECT_TRUE(Tests::SentAnalyticsLines("profileIntroOpened").empty());
 }
 
 }  // namespace

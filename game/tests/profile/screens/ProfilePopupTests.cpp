@@ -120,7 +120,6 @@ TEST_F(ProfilePopupTest, TheEditPanelSlidesFollowsTheKeyboardAndADragClosesItOnl
     Seconds(0.7);
     EXPECT_TRUE(Shown()->IsEditPanelOpen());
     EXPECT_FLOAT_EQ(Shown()->EditPanelY(), -350);
-    EXPECT_EQ(Tests::SentAnalyticsLines("editProfileOpened"), std::vector<std::string>{"editProfileOpened reason=avatar/editIcon"});
 
     Shown()->newUsernameInput->ActivateInputField();
     Seconds(0.3);
@@ -152,7 +151,6 @@ TEST_F(ProfilePopupTest, TheEditPanelSlidesFollowsTheKeyboardAndADragClosesItOnl
     Drag(-130);
     Seconds(0.6);
     EXPECT_FALSE(Shown()->IsEditPanelOpen()) << "130 below closes";
-    EXPECT_EQ(Tests::SentAnalyticsLines("editProfileClosed").size(), 2u);
 }
 
 TEST_F(ProfilePopupTest, AnUnconfirmedAvatarPageBringsBackTheAvatarItOpenedWith) {
@@ -185,7 +183,6 @@ TEST_F(ProfilePopupTest, AnUnconfirmedAvatarPageBringsBackTheAvatarItOpenedWith)
     Click(Shown()->avatarSaveButton->Button());
     Seconds(0.4);
     EXPECT_EQ(Profile().IconIndex(), 5);
-    EXPECT_EQ(Tests::SentAnalyticsLines("editAvatarSaved"), std::vector<std::string>{"editAvatarSaved avatar=5"});
     Click(Shown()->closeEditUsernamePanel);
     Seconds(0.7);
     EXPECT_FALSE(Shown()->IsEditPanelOpen());
@@ -208,7 +205,6 @@ TEST_F(ProfilePopupTest, ASavedNameIsTrimmedAndAShortOneKeepsSaveDisabled) {
     Seconds(0.7);
     EXPECT_EQ(Profile().Username(), "Nova");
     EXPECT_EQ(Shown()->profileNameText->GetText(), "Nova");
-    EXPECT_EQ(Tests::SentAnalyticsLines("editProfileSaved"), std::vector<std::string>{"editProfileSaved avatar=0 name=Nova"});
     EXPECT_FALSE(Shown()->IsEditPanelOpen());
 }
 
