@@ -286,6 +286,16 @@ std::vector<ScreenElement> ListElements() {
     return elements;
 }
 
+// Whether the object or one of its ancestors is a control (a button, a field …) that is not
+// interactable.
+static bool InsideInactiveControl(const GameObject& object) {
+    for (const GameObject* o = &object; o != nullptr; o = o->Parent()) {
+        const auto* control = o->GetComponent<Selectable>();
+        if (control != nullptr && control->IsActiveAndEnabled() && !control->IsInteractable()) return true;
+    }
+    return false;
+}
+
 std::vector<ScreenFinding> ProbeScreen(const RenderTexture& frame, const std::vector<ScreenElement>& elements) {
     std::vector<ScreenFinding> findings;
     if (FullscreenAdShown()) return findings;   // the app lies under it
@@ -415,6 +425,10 @@ std::vector<ScreenFinding> ProbeScreen(const RenderTexture& frame, const std::ve
         if (!overflow.empty()) {
             findings.push_back({"overflow", ObjectPath(object), FromTop(up), "\"" + FirstText(object) + "\" " + overflow});
         }
+
+        // The label of a control that takes no taps now (a disabled button) is drawn dimmed on
+        // purpose, to say so: no contrast is asked of it.
+        if (InsideInactiveControl(object)) continue;
 
         // Contrast, measured on the frame: the ring of pixels just outside the glyphs' boxes is what
         // lies behind the text (the boxes are the glyphs' own bitmaps, whose edge rows are mostly ink
