@@ -18,7 +18,7 @@ class AvatarRenderTextureService;
 class PlayerInventory;
 class ProfileColorConfigProvider;
 class ProfileService;
-class VFXConfig;
+struct VFXConfig;
 struct ProfileIntroductionPopupOpenedEvent;
 
 // The profile introduction: the menu's profile request (ProfileIntroductionPopupOpenedEvent) opens

@@ -18,7 +18,7 @@ class DailyQuestService;
 class KintsugiService;
 class ProfileColorConfigProvider;
 class ProfileService;
-class VFXConfig;
+struct VFXConfig;
 struct OpenProfilePopupEvent;
 
 // The profile popup: OpenProfilePopupEvent queues it in the menu's popup stream and fills it with the
