@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/presentation/AnimationPreset.h"
+#include "game/presentation/EndgameAnimationModel.h"
 #include "platform/engine/math/Color.h"
 
 namespace Platform::Engine {
@@ -14,10 +15,12 @@ class Text;
 
 namespace Game {
 
-// What the coin holder hands its count: the label counted, the count's duration and ease, the coin
-// icon that flashes on a gain and its colour at rest, the values from and to, and the callback that
-// refits the pill to every new text. Nothing is owned; the parts belong to the holder's view.
-struct CoinHolderAnimationModel {
+// What the coin holder hands its count: the label counted, the preset whose curve shapes the count
+// and whose duration sets its number of steps, the coin icon that flashes on a gain, the colour text
+// and icon return to after the flash, the values from and to, and the callback told each new text
+// whose number of digits differs (the pill refits). Nothing is owned; the parts belong to the
+// holder's view. Of the endgame model it derives from nothing is read.
+struct CoinHolderAnimationModel : EndgameAnimationModel {
     Platform::Engine::Text* coinAmountText = nullptr;
     AnimationPreset textCountAnimationPreset;
     Platform::Engine::Image* coinIcon = nullptr;

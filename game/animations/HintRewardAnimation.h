@@ -1,20 +1,22 @@
-// Stand-in: plays the hint reward's appearance, with or without the amount's delay (comes with the feature animations)
 #pragma once
 
-namespace Platform::Tween { class Sequence; }
+#include "game/animations/BaseRewardAnimation.h"
 
 namespace Game {
 
 struct HintRewardAnimationModel;
 
-// Stand-in of the hint reward's appearance, as far as the reward views use it: the reward rises 20 units into its place
-// with the move-in preset's ease and fades in over its duration; the amount text fades in after
-// 0.5 s (AnimateHintRewardNoTextDelay: after 0.1 s). The returned sequence belongs to the caller and stops writing once the
-// reward's rectangle is gone. The glows and particles come with the feature animations.
-class HintRewardAnimation {
+// The hint reward's appearance: the base on-start at 0, a pause of 0.45 s, the base appear (with its
+// idle) from 0.45 s, and at 1.1 s the count block together with the animated glow's alpha rising
+// by 0.4 over 4 s and back, without end. AnimateHintRewardNoTextDelay pauses 0.1 s and starts the
+// count and the glow at 0.1 s.
+class HintRewardAnimation final : public BaseRewardAnimation {
 public:
     Platform::Tween::Sequence AnimateHintReward(const HintRewardAnimationModel& model);
     Platform::Tween::Sequence AnimateHintRewardNoTextDelay(const HintRewardAnimationModel& model);
+
+private:
+    Platform::Tween::Sequence Build(const HintRewardAnimationModel& model, float pause, float countAt);
 };
 
 }  // namespace Game

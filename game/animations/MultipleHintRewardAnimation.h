@@ -1,20 +1,26 @@
-// Stand-in: plays the multiple-hint reward's appearance, with or without the amount's delay (comes with the feature animations)
 #pragma once
 
-namespace Platform::Tween { class Sequence; }
+#include "game/animations/BaseRewardAnimation.h"
 
 namespace Game {
 
 struct MultipleHintRewardAnimationModel;
 
-// Stand-in of the multiple-hint reward's appearance, as far as the reward views use it: the reward rises 20 units into its place
-// with the move-in preset's ease and fades in over its duration; the amount text fades in after
-// 0.5 s (AnimateHintRewardNoTextDelay: after 0.1 s). The returned sequence belongs to the caller and stops writing once the
-// reward's rectangle is gone. The glows and particles come with the feature animations.
-class MultipleHintRewardAnimation {
+// The multiple-hint reward's appearance: the reward's group and amount text hidden at the call; after
+// a pause of 0.45 s the reward rectangle rises 35 units into place, grows from 0.6 and fades in with
+// its glow, then floats 2 units about its place without end (inside the sequence); the count block
+// at 1.1 s. AnimateHintRewardNoTextDelay pauses 0.1 s and starts the count at 0.1 s.
+class MultipleHintRewardAnimation final : public BaseRewardAnimation {
 public:
     Platform::Tween::Sequence AnimateHintReward(const MultipleHintRewardAnimationModel& model);
     Platform::Tween::Sequence AnimateHintRewardNoTextDelay(const MultipleHintRewardAnimationModel& model);
+
+    static void SetInitialValues(const MultipleHintRewardAnimationModel& model);
+    static Platform::Tween::Sequence AnimateMultipleHintRewardAppear(const MultipleHintRewardAnimationModel& model);
+    static Platform::Tween::Sequence AnimateMultipleHintRewardIdle(const MultipleHintRewardAnimationModel& model);
+
+private:
+    Platform::Tween::Sequence Build(const MultipleHintRewardAnimationModel& model, float pause, float countAt);
 };
 
 }  // namespace Game

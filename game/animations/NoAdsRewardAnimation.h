@@ -1,17 +1,15 @@
-// Stand-in: plays the no-ads reward's appearance (comes with the feature animations)
 #pragma once
 
-namespace Platform::Tween { class Sequence; }
+#include "game/animations/BaseRewardAnimation.h"
 
 namespace Game {
 
 struct NoAdsRewardAnimationModel;
 
-// Stand-in of the no-ads reward's appearance, as far as its view uses it: the reward rises 20 units
-// into its place with the move-in preset's ease and fades in over its duration, and its amount text
-// comes in after 0.5 s only when the model has text. The halo and the background's pulse come with
-// the feature animations.
-class NoAdsRewardAnimation {
+// The no-ads reward's appearance: the base on-start as a callback at 0 and, together with it, the
+// base appear (with its idle) and the background and halo fading from 0 to their own alphas over
+// 1 s; the count block only when the model has text (else the amount text stays at alpha 0).
+class NoAdsRewardAnimation final : public BaseRewardAnimation {
 public:
     Platform::Tween::Sequence AnimateNoAdsRewardAppear(const NoAdsRewardAnimationModel& model);
 };

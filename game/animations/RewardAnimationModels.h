@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/presentation/AnimationPreset.h"
+#include "game/presentation/BaseAnimationModel.h"
 #include "platform/tween/Ease.h"
 
 namespace Platform::Engine {
@@ -13,10 +14,10 @@ class Text;
 namespace Game {
 
 // The models of the reward appearances, filled by the reward views from their parts (which belong
-// to the view; the animations stop touching them once the reward's rectangle is gone). The common
-// part: the reward's rectangle, its amount text with its rectangle, the move-in preset, the icon and
-// the overlay glow.
-struct BaseRewardAnimationModel {
+// to the view; each tween stops touching its part once that part is gone). The common part: the
+// reward's rectangle, its amount text with its rectangle (carried, not read), the move-in preset
+// whose curve eases the moves and fades, the icon and the overlay glow.
+struct BaseRewardAnimationModel : BaseUIAnimationModel {
     Platform::Engine::RectTransform* rewardRt = nullptr;
     Platform::Engine::RectTransform* rewardCountTextRt = nullptr;
     Platform::Engine::Text* rewardCountText = nullptr;

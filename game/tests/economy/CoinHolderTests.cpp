@@ -230,17 +230,21 @@ TEST_F(CoinHolderTest, AGainSpinsTheCoinAndThePillFollowsTheTextWhileADecreaseCo
     StepFor(0.25);
     EXPECT_NE(view_->CoinImage()->GetSprite(), full) << "the coin turns during a gain";
     EXPECT_GT(view_->SelfRectTransform()->SizeDelta().x, from) << "the pill grows towards the longer text";
-    StepFor(1.2);
+    StepFor(1.9);   // a gain of 10 000 or more counts twice as long: 2.04 s
     const std::string gained = std::string("12") + THIN_SPACE + "345";
     EXPECT_EQ(view_->CoinText()->GetText(), gained);
     EXPECT_EQ(view_->CoinImage()->GetSprite(), full) << "and ends on its face";
     EXPECT_NEAR(view_->SelfRectTransform()->SizeDelta().x, PillWidthFor(gained), 0.01f);
-    EXPECT_EQ(view_->CoinImage()->GetColor(), (Platform::Engine::Color{1, 0.85f, 0.2f, 1})) << "the flash settles";
+    const Platform::Engine::Color settled = view_->CoinImage()->GetColor();
+    EXPECT_NEAR(settled.r, 1, 1e-4f) << "the flash settles";
+    EXPECT_NEAR(settled.g, 0.85f, 1e-4f);
+    EXPECT_NEAR(settled.b, 0.2f, 1e-4f);
+    EXPECT_NEAR(settled.a, 1, 1e-4f);
 
     holder.OnCoinChanged(12345, 345);
     ASSERT_EQ(CoinHolderAnimation::Counts().size(), 2u);
     EXPECT_FALSE(CoinHolderAnimation::Counts().back().coinIncrease);
-    for (int frame = 0; frame < 40; ++frame) {
+    for (int frame = 0; frame < 90; ++frame) {
         Step(0.025);
         ASSERT_EQ(view_->CoinImage()->GetSprite(), full) << "a decrease does not spin the coin";
     }
@@ -255,7 +259,8 @@ TEST_F(CoinHolderTest, ThePopoverPointsAtTheHolderOnceAfterTheFirstCountWithInpu
     Coins(100, 150);
     StepFor(0.1);
     EXPECT_TRUE(popovers.empty()) << "not before the count ends";
-    StepFor(0.5);
+    // A count lasts 1.02 s after the holder's own delay: the frame it ends brings the popover.
+    for (int frame = 0; frame < 300 && popovers.empty(); ++frame) Step(1.0 / 120);
     ASSERT_EQ(popovers.size(), 1u);
     EXPECT_EQ(popovers[0].message, "Your coins live here. Tap them to visit the shop");
     EXPECT_EQ(popovers[0].targetRect, view_->SelfRectTransform());

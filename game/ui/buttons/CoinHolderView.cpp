@@ -221,7 +221,7 @@ void CoinHolderView::Count(std::int32_t initial, std::int32_t final) {
     };
 
     _count.Kill();
-    _count = CoinHolderAnimation::AnimateCoinIncrease(model);
+    _count = CoinHolderAnimation().AnimateCoinIncrease(model);
     _count.SetLink([self] { return static_cast<bool>(self); });
     _count.OnComplete([self, finalText] {
         CoinHolderView* view = self.Get();
