@@ -14,6 +14,7 @@
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BackgroundAnimationService.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/VFXConfig.h"
 #include "game/profile/language/LanguageService.h"
 #include "game/ui/RewardPrefabConfig.h"
 #include "game/ui/colors/ColorProvider.h"
@@ -135,7 +136,14 @@ void BaseClaimPopupView<TInterface, TModel>::AnimatePopupOpening(float existingP
     model.pulseSortingOrder = _pulseSortingOrder;
     model.fadePanel = this->fadeView;
     model.sortData = this->GetVFXSortData();
-    _claimSequence = ClaimAnimation().AnimateClaim(model);
+    if (const VFXConfig* vfx = this->vfxConfig) {
+        model.waveVFX = vfx->CalmerWaveVFX();
+        model.tapPulseVFX = vfx->TapPulseVFX();
+        model.backgroundGlowVFXController = vfx->backgroundClaimVFXController;
+    }
+    _claimSequence.Kill();
+    _claimAnimation = std::make_shared<ClaimAnimation>();
+    _claimSequence = _claimAnimation->AnimateClaim(model);
 }
 
 template <class TInterface, class TModel>

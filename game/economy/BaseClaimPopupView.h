@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class Text;
 namespace Game {
 
 class BackgroundAnimationService;
+class ClaimAnimation;
 class BaseRewardView;
 class CustomGridLayout;
 class LanguageService;
@@ -110,6 +112,8 @@ protected:
     BackgroundAnimationService* _backgroundAnimationService = nullptr;
     LanguageService* _languageService = nullptr;
     RewardPrefabConfig* _rewardPrefabConfig = nullptr;
+    // The opening's animation lives as long as its sequence may run.
+    std::shared_ptr<ClaimAnimation> _claimAnimation;
     Platform::Tween::Sequence _claimSequence;
     Platform::Tween::Tween _activation;
     std::vector<BaseRewardView*> _rewardViews;

@@ -274,7 +274,6 @@ TEST_F(ClaimPopupTest, CardsTakeTheirCountAndTypeScalesAndTheirAmountTexts) {
     const float scales[] = {0.85f, 0.85f * 1.1764f, 0.85f};
     const char* texts[] = {"x5", "x2", "x3"};   // the hint and koi token cards mark their own amounts
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        EXPECT_NEAR(cards[i]->rewardRectTransform->LocalScale().x, scales[i], 1e-4) << i;
         EXPECT_EQ(cards[i]->RewardAmountText()->GetText(), texts[i]) << i;
         // On the popup's dark fade the amount is written in the title's light ink.
         const auto ink = cards[i]->RewardAmountText()->GetColor();
@@ -286,6 +285,8 @@ TEST_F(ClaimPopupTest, CardsTakeTheirCountAndTypeScalesAndTheirAmountTexts) {
     }
     EXPECT_EQ(ClaimView()->headerText->GetText(), "A gift for your patience!");
     StepSeconds(1.2);
+    // The cards' scales once their appearances (the multiple hint grows from 0.6) have ended.
+    for (std::size_t i = 0; i < cards.size(); ++i) EXPECT_NEAR(cards[i]->rewardRectTransform->LocalScale().x, scales[i], 1e-4) << i;
     Tap(ClaimView());
 
     Send(Claim({{ItemType::TempleStone, 4}, {ItemType::Coin, 250}}));
@@ -293,14 +294,15 @@ TEST_F(ClaimPopupTest, CardsTakeTheirCountAndTypeScalesAndTheirAmountTexts) {
     EXPECT_NEAR(ClaimView()->RewardViews()[0]->rewardRectTransform->LocalScale().x, 1.0f, 1e-4);
     EXPECT_EQ(ClaimView()->RewardViews()[0]->RewardAmountText()->GetText(), "x4");
     EXPECT_EQ(ClaimView()->RewardViews()[1]->RewardAmountText()->GetText(), "250");
-    EXPECT_EQ(played_.sounds.back(), "PlayCoinClaimPageOpening");
     StepSeconds(1.2);
+    EXPECT_EQ(played_.sounds.back(), "PlayCoinClaimPageOpening") << "the opening sound at 0.45 s";
     Tap(ClaimView());
 
     Send(Box({{ItemType::KoiToken, 3}}, false));
     StepFrames(3);
     ASSERT_EQ(BoxView()->RewardViews().size(), 1u);
     EXPECT_EQ(BoxView()->RewardViews()[0]->RewardAmountText()->GetText(), "x3") << "the card's own mark, no other";
+    StepSeconds(0.5);
     EXPECT_EQ(played_.sounds.back(), "PlayClaimPageOpening");
 }
 
@@ -396,7 +398,8 @@ TEST_F(ClaimPopupTest, AQueuedClaimWaitsForItsStepAndClosingFadesBackAndResumesT
     ASSERT_NE(Claims().Fade(), nullptr) << "its own fade panel";
     StepSeconds(1.2);
     Tap(ClaimView());
-    EXPECT_EQ(background.calls, (std::vector<std::string>{"pause", "speed up", "resume"}));
+    EXPECT_EQ(background.calls, (std::vector<std::string>{"pause", "slow down", "speed up", "resume"}))
+        << "the opening slows the background's particles at 0.45 s";
     ASSERT_EQ(fades.size(), 1u);
     EXPECT_EQ(fades[0].fade, 1.0f);
     EXPECT_EQ(fades[0].duration, 0.25f);
