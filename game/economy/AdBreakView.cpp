@@ -12,9 +12,6 @@
 #include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/Texture2D.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/Ease.h"
@@ -55,9 +52,9 @@ void AdBreakView::InitializeView(const AdBreakViewModel& model) {
 
 void AdBreakView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
     BasePopupView::AnimatePopupOpening(existingPanelFadeOutDuration);
-    _animationModel = AdBreakAnimationModel{};
-    _animationModel.fadePanel = fadeView;
-    _fadeIn = AdBreakAnimation::AnimateFadeIn(_animationModel);
+    BaseUIAnimationModel fade;
+    fade.fadePanel = fadeView;
+    _fadeIn = _animation.AnimateFadeIn(fade);
 
     if (breathText != nullptr) breathText->SetText(Lanmere::Corvane::Tools::Localization::GetText(LOADING_TEXT_KEY));
     ShowText(breathText, true);
@@ -75,13 +72,14 @@ void AdBreakView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
         _texts.Insert(TEXTS_OUT_AT, PresentationTweens::GraphicAlpha(text, 0, TEXTS_OUT_SECONDS).SetEase(Platform::Tween::Ease::Linear));
     }
 
+    _animationModel = AdBreakAnimationModel{};
+    _animationModel.fadePanel = fadeView;
     _animationModel.orbLoadingVFXController = vfxConfig != nullptr ? vfxConfig->orbLoadingVFXController : nullptr;
     _animationModel.viewRectTransform = animatedBgRect;
     _animationModel.sortData = GetVFXSortData();
     _animationModel.delay = 0;
     _animationModel.waveVFXController = vfxConfig != nullptr ? vfxConfig->introWavePatternVFXController : nullptr;
-    _animationModel.loadingOrb = loadingOrb;
-    _loading = AdBreakAnimation::AnimateAdBreakLoading(_animationModel);
+    _loading = _animation.AnimateAdBreakLoading(_animationModel);
 
     if (_monoActionService == nullptr) {
         FinishLoading();
@@ -101,7 +99,8 @@ void AdBreakView::FinishLoading() {
     ShowText(breathText, false);
     ShowText(headerText, false);
     ShowText(headerDescriptionText, false);
-    AdBreakAnimation::CloseOrbVFX(_animationModel, _loading);
+    _loading.Kill();
+    _animation.CloseOrbVFX();
     if (auto complete = std::exchange(_onAnimationComplete, nullptr)) complete();
 }
 
@@ -118,7 +117,6 @@ void AdBreakView::RemapReferences(const Platform::Engine::CloneMap& map) {
     map.Remap(headerText);
     map.Remap(headerDescriptionText);
     map.Remap(breathText);
-    map.Remap(loadingOrb);
 }
 
 AdBreakView& AdBreakView::MakeTemplate() {
@@ -133,20 +131,12 @@ AdBreakView& AdBreakView::MakeTemplate() {
     Platform::Engine::Text& description = TemplateLayout::CentredText(panelObject, "HeaderDescription", {0, 80}, {320, 40}, 16);
     Platform::Engine::Text& breath = TemplateLayout::CentredText(panelObject, "Breath", {0, -90}, {320, 40}, 20);
 
-    auto& orbRect = TemplateLayout::Centred(panelObject, "LoadingOrb", {0, 0}, {96, 96});
-    auto& orb = orbRect.GetGameObject().AddComponent<Platform::Engine::Image>();
-    orb.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(96)));
-    orb.SetColor({0.96f, 0.92f, 0.80f, 1});
-    orb.SetRaycastTarget(false);
-    orbRect.GetGameObject().SetActive(false);
-
     auto& view = root.AddComponent<AdBreakView>();
     view.panel = &panel;
     view.animatedBgRect = &panel;
     view.headerText = &header;
     view.headerDescriptionText = &description;
     view.breathText = &breath;
-    view.loadingOrb = &orb;
     return view;
 }
 

@@ -43,12 +43,13 @@ public:
     static AdBreakView& MakeTemplate();
     static const AdBreakView& Template();
     void RemapReferences(const Platform::Engine::CloneMap& map) override;
+    // The loading orb's animation (its orb while the loading shows).
+    const AdBreakAnimation& Animation() const { return _animation; }
 
     // Parts set in the template.
     Platform::Engine::Text* headerText = nullptr;
     Platform::Engine::Text* headerDescriptionText = nullptr;
     Platform::Engine::Text* breathText = nullptr;
-    Platform::Engine::Image* loadingOrb = nullptr;
 
 protected:
     void OnDestroy() override;
@@ -61,6 +62,8 @@ private:
     bool _firstInterstitial = false;
     MonoActionService* _monoActionService = nullptr;
     AdBreakAnimationModel _animationModel;
+    // Lives as long as the popup: the fade-in's start reads its model.
+    AdBreakAnimation _animation;
     Platform::Tween::Sequence _fadeIn;
     Platform::Tween::Sequence _texts;
     Platform::Tween::Sequence _loading;

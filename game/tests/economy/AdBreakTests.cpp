@@ -120,7 +120,6 @@ TEST_F(AdBreakTest, ThePopupClosesOneSecondAfterItStartsOpeningThenTheAdShows) {
     Wait(0.9);
     EXPECT_TRUE(ads.Interstitial().screens.empty());
     ASSERT_NE(Break().view(), nullptr);
-    EXPECT_TRUE(Break().view()->loadingOrb->GetGameObject().ActiveSelf());
     Wait(0.2);
     EXPECT_EQ(ads.Interstitial().screens.size(), 1u);
     EXPECT_NE(State(), ViewState::Opened);
