@@ -142,6 +142,11 @@ Sequence DailyQuestPopupAnimation::AnimateClaimBubbleDisappear(const DailyQuestO
     sequence.AppendInterval(model.startDelay);
     if (model.bubbleVFX != nullptr) {
         const Platform::Engine::ObjectRef<KoiBubbleVFXController> bubble(model.bubbleVFX);
+        if (model.bubbleVFX->koiSkeletonGraphic != nullptr) {
+            sequence.AppendCallback([bubble] {
+                if (bubble) bubble.Get()->AnimateKoiCollectColor(KOI_COLLECT_DISAPPEAR_SECONDS);
+            });
+        }
         if (auto material = model.bubbleVFX->GetMaterialInstance()) {
             const Platform::Engine::Color from = material->MainColor();
             sequence.Append(Platform::Tween::Value<float>(0, 1, BUBBLE_TINT_SECONDS, [bubble, material, from](const float& t) {

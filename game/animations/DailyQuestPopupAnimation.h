@@ -119,6 +119,8 @@ public:
     DailyQuestPopupAnimation() = delete;
 
     static constexpr float FADE_SECONDS = 0.5f;
+    // The claim bubble's disappear time handed to its koi's collect colour.
+    static constexpr float KOI_COLLECT_DISAPPEAR_SECONDS = 0.3f;
     static constexpr float TITLE_IN_AT = 0.2f;
     static constexpr float TEXTS_IN_AT = 0.3f;
     static constexpr float PARTS_IN_AT = 0.35f;

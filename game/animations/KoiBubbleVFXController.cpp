@@ -2,7 +2,10 @@
 
 #include "game/animations/ShaderTimeScroller.h"
 #include "game/presentation/SkeletonAsset.h"
+#include "game/presentation/BaseAnimation.h"
 #include "game/presentation/PresentationTweens.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/tween/Tweens.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/BaseRenderer.h"
 #include "platform/engine/GameObject.h"
@@ -45,6 +48,39 @@ void KoiBubbleVFXController::AnimateBubbleReveal() {
     if (rect == nullptr) return;
     rect->SetLocalScale({0.75f, 0.75f, 1});
     PresentationTweens::LocalScale(rect, {1, 1, 1}, 1.0f).SetEase(Platform::Tween::Ease::OutBack);
+}
+
+Platform::Tween::Sequence KoiBubbleVFXController::AnimateBubbleAndKoiFadeIn() {
+    using Platform::Tween::Ease;
+    Platform::Tween::Sequence sequence = Platform::Tween::NewSequence();
+    if (const auto material = GetMaterialInstance()) {
+        material->SetFloat("_Visibility", 0);
+        sequence.Insert(0, BaseAnimation::TweenMaterialProperty(material, "_Visibility", 0, FADE_IN_VISIBILITY, 0.5f, Ease::Linear));
+    }
+    if (bubbleGlowImage != nullptr) {
+        const float alpha = bubbleGlowImage->GetColor().a;
+        sequence.Insert(0, PresentationTweens::GraphicAlphaFromTo(bubbleGlowImage, 0, alpha, 0.5f).SetEase(Ease::Linear));
+    }
+    if (koiSkeleton != nullptr) {
+        const Platform::Engine::ObjectRef<Platform::Engine::SkeletonAnimation> koi(koiSkeleton);
+        const Platform::Engine::Color color = koiSkeleton->color;
+        koiSkeleton->color = {color.r, color.g, color.b, 0};
+        sequence.Insert(0.5f, Platform::Tween::Value<float>(0, 1, 0.4f, [koi, color](const float& alpha) {
+                                  if (koi) koi.Get()->color = {color.r, color.g, color.b, alpha};
+                              }).SetEase(Ease::OutSine));
+    }
+    return sequence;
+}
+
+void KoiBubbleVFXController::AnimateKoiCollectColor(float disappearDuration) {
+    if (bubbleGlowImage != nullptr) {
+        if (auto* glow = bubbleGlowImage->GetGameObject().GetComponent<Platform::Engine::RectTransform>()) glow->SetLocalScale({0, 0, 0});
+    }
+    if (koiSkeletonGraphic != nullptr && koiSkeletonGraphic->material != nullptr) koiSkeletonMaterial = koiSkeletonGraphic->material;
+    if (koiSkeletonMaterial == nullptr) return;
+    koiSkeletonMaterial->SetColor("_Color", {1, 1, 1, 1});
+    const float from = koiSkeletonMaterial->GetFloat("_FillPhase");
+    BaseAnimation::TweenMaterialProperty(koiSkeletonMaterial, "_FillPhase", from, 1, 0.25f * disappearDuration, Platform::Tween::Ease::OutQuad);
 }
 
 Platform::Engine::GameObject& KoiBubbleVFXController::MakeTemplate(const std::string& name, const VFXLook& look) {
@@ -92,6 +128,10 @@ void KoiBubbleVFXController::RemapReferences(const Platform::Engine::CloneMap& m
     map.Remap(bubbleRt);
     map.Remap(koiSkeletonGraphic);
     map.Remap(koiSkeleton);
+    map.Remap(bubbleGlowImage);
+    map.Remap(koiBubbleBackground);
+    map.Remap(wispVFX);
+    map.Remap(rippleVFX);
     for (auto*& target : raycastTargets) map.Remap(target);
 }
 

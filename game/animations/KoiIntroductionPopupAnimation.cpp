@@ -42,6 +42,7 @@ Platform::Tween::Sequence KoiIntroductionPopupAnimation::AnimateKoiIntroductionP
         bubble->SetLocalScale({0.6f, 0.6f, 1});
         sequence.Insert(0.3f, PresentationTweens::UniformScale(bubble, 1, 0.8f).SetEase(Ease::OutBack));
     }
+    if (model.bubbleVFXController != nullptr) sequence.Insert(BUBBLE_FADE_IN_DELAY, model.bubbleVFXController->AnimateBubbleAndKoiFadeIn());
     // The text fades restore the alpha the template gave them.
     FadeIntroGraphic(sequence, 1.0f, model.titleText, 0.5f);
     FadeIntroGraphic(sequence, 1.4f, model.descriptionText, 0.5f);

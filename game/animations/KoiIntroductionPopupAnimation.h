@@ -34,6 +34,8 @@ struct KoiIntroductionPopupAnimationModel {
 class KoiIntroductionPopupAnimation final : public BaseUIAnimation {
 public:
     static constexpr float CONTINUE_BUTTON_DELAY = 2.75f;
+    // The bubble's own fade-in (disc and glow, then the koi) is grouped into the opening this late.
+    static constexpr float BUBBLE_FADE_IN_DELAY = 0.25f;
 
     Platform::Tween::Sequence AnimateKoiIntroductionPopupIn(const KoiIntroductionPopupAnimationModel& model);
 };

@@ -9,6 +9,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Physics2D.h"
@@ -46,6 +47,10 @@ KoiView& KoiView::MakeKoi() {
     koi.bodyRenderer = &root.AddComponent<Platform::Engine::SkeletonRenderer>();
     koi.bodyRenderer->skeleton = &skeleton;
     koi.bodyRenderer->pixelsPerUnit = kKoiUnitsPerPondUnit;
+    // The koi shader: its dark patches take "_Black" (transparent black: as painted).
+    auto material = std::make_shared<Platform::Engine::Material>("Koi");
+    material->SetColor(KoiAnimation::BLACK_PROPERTY, KoiAnimation::_koiDefaultColor);
+    koi.bodyRenderer->SetSharedMaterial(material);
     koi.bodyCollider = &root.AddComponent<Platform::Engine::BoxCollider2D>();
     koi.bodyCollider->size = {0.32f, 0.8f};
     return koi;
@@ -131,23 +136,56 @@ std::optional<Platform::Engine::Vector3> KoiView::BoneWorldPosition(const std::s
     return Platform::Engine::Vector3{world.x, world.y, GetGameObject().Position().z};
 }
 
-void KoiView::Glow() { _glowLeft = GLOW_SECONDS; }
+void KoiView::Awake() {
+    _koi.mpb = std::make_unique<Platform::Engine::MaterialPropertyBlock>();
+    _koi.animation = std::make_unique<KoiAnimation>();
+    _koi.model = std::make_shared<KoiAnimationModel>();
+    KoiAnimationModel& model = *_koi.model;
+    model.koiSkeleton = skeleton;
+    model.koiShadowSkeleton = koiShadowSkeleton;
+    model.koiMpb = _koi.mpb.get();
+    model.koiMesh = bodyRenderer;
+    model.boxCollider2D = bodyCollider;
+    model.koiTransform = &GetGameObject();
+    model.bodyBoneName = BodyBoneName;
+}
 
-bool KoiView::TryHandlePointerUp(Vector2 worldPoint) {
-    if (!IsShown() || bodyCollider == nullptr) return false;
-    if (Platform::Engine::Physics2D::OverlapPoint(worldPoint, 1 << GetGameObject().Layer()) != bodyCollider) return false;
-    _dartLeft = DART_SECONDS;
+void KoiView::OnEnable() {
+    if (_koi.animation != nullptr) _koi.animation->StartBoxColliderTracking(_koi.model);
+}
+
+void KoiView::OnDisable() {
+    if (_koi.animation != nullptr) _koi.animation->DisableKoiAnimations(_koi.model);
+}
+
+void KoiView::AnimateKoiTickle() {
+    if (_koi.animation != nullptr) _koi.animation->AnimateKoiTickle(_koi.model);
+}
+
+void KoiView::AnimateKoiGlowMaterial() {
+    if (_koi.animation != nullptr) _koi.animation->AnimateKoiGlowMaterial(_koi.model);
+}
+
+bool KoiView::IsHitByCollider(const Platform::Engine::BoxCollider2D* hitCollider) const {
+    if (hitCollider == nullptr || bodyCollider == nullptr) return false;
+    if (hitCollider == bodyCollider) return true;
+    const Platform::Engine::GameObject& hit = hitCollider->GetGameObject();
+    return &hit == &GetGameObject() || hit.IsChildOf(GetGameObject());
+}
+
+bool KoiView::TryHandlePointerUp(const Platform::Engine::BoxCollider2D* hitCollider) {
+    if (!playGlowOnPointerUp || !IsHitByCollider(hitCollider)) return false;
+    AnimateKoiTickle();
     return true;
 }
 
 void KoiView::Update() {
     const auto* app = Platform::Engine::Application::TryCurrent();
     const float dt = app != nullptr ? static_cast<float>(app->DeltaTime()) : 0.0f;
-    const float pace = _dartLeft > 0 ? DART_SPEED : 1.0f;
-    _dartLeft = std::max(0.0f, _dartLeft - dt);
+    // The lane is swum at the body's pace: a tickle's burst of speed hurries it along.
+    const float pace = skeleton != nullptr ? skeleton->TimeScale : 1.0f;
     if (lapSeconds > 0) _phase += dt * pace / lapSeconds;
     _phase -= std::floor(_phase);
-    if (_glowLeft > 0) _glowLeft = std::max(0.0f, _glowLeft - dt);
     if (_fadeDone || _alpha != _fadeTarget) {
         _fadeElapsed += dt;
         const float t = _fadeSeconds > 0 ? std::min(1.0f, _fadeElapsed / _fadeSeconds) : 1.0f;
@@ -162,9 +200,7 @@ void KoiView::Update() {
 }
 
 void KoiView::Tint() {
-    if (skeleton == nullptr) return;
-    const float glow = _glowLeft > 0 ? std::sin(kKoiTwoPi * 0.5f * _glowLeft / GLOW_SECONDS) : 0.0f;
-    skeleton->color = {1 + 0.6f * glow, 1 + 0.6f * glow, 1 + 0.4f * glow, _alpha};
+    if (skeleton != nullptr) skeleton->color = {1, 1, 1, _alpha};
 }
 
 void KoiView::Place() {
@@ -182,6 +218,8 @@ void KoiView::RemapReferences(const Platform::Engine::CloneMap& map) {
     map.Remap(skeleton);
     map.Remap(bodyRenderer);
     map.Remap(bodyCollider);
+    map.Remap(koiShadowSkeleton);
+    map.Remap(koiShadowMesh);
 }
 
 }  // namespace Game

@@ -207,10 +207,12 @@ void DailyQuestPopupBackgroundView::HandleKoiTouch(Platform::Engine::Vector2 scr
     if (camera == nullptr) return;
     const Vector3 world = camera->ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0});
     const Platform::Engine::Vector2 point{world.x, world.y};
-    if (Platform::Engine::Physics2D::OverlapPoint(point, koiLayerMask) == nullptr) return;
-    if (koi != nullptr && koi->TryHandlePointerUp(point)) return;
+    const Platform::Engine::BoxCollider2D* hit = Platform::Engine::Physics2D::OverlapPoint(point, koiLayerMask);
+    if (hit == nullptr) return;
+    // The main koi first, then the pool in order: the first koi the collider belongs to takes it.
+    if (koi != nullptr && koi->TryHandlePointerUp(hit)) return;
     for (KoiView* pooled : koiPool) {
-        if (pooled != nullptr && pooled->TryHandlePointerUp(point)) return;
+        if (pooled != nullptr && pooled->TryHandlePointerUp(hit)) return;
     }
 }
 

@@ -99,6 +99,23 @@ bool MaterialLooks::ForImage(const Material& material, Color tinted, double time
     return false;
 }
 
+Color MaterialLooks::BlackTint(const Engine::MaterialPropertyBlock& materialBlock, const Engine::MaterialPropertyBlock& block,
+                               const Material* material, Color colour) {
+    static const int black = Material::PropertyToId("_Black");
+    Color tint{0, 0, 0, 0};
+    if (materialBlock.HasVector(black)) {
+        tint = materialBlock.GetColor(black);
+    } else if (block.HasVector(black)) {
+        tint = block.GetColor(black);
+    } else if (material != nullptr && material->HasColor(black)) {
+        tint = material->GetColor(black);
+    } else {
+        return colour;
+    }
+    const float k = std::clamp(tint.a * BLACK_MIX, 0.0f, 1.0f);
+    return {colour.r + (tint.r - colour.r) * k, colour.g + (tint.g - colour.g) * k, colour.b + (tint.b - colour.b) * k, colour.a};
+}
+
 bool MaterialLooks::WaterRipples(const Engine::MaterialPropertyBlock& block, const Material* material, double time,
                                  std::vector<LookRipple>& ripples, float& aspect) {
     static const int slots[4] = {Material::PropertyToId("_Ripple0"), Material::PropertyToId("_Ripple1"),

@@ -58,6 +58,14 @@ public:
     static bool WaterRipples(const Engine::MaterialPropertyBlock& block, const Engine::Material* material, double time,
                              std::vector<LookRipple>& ripples, float& aspect);
 
+    // The dark-patch colour of the koi shader, "_Black" (r, g, b, strength), read from the block of
+    // material 0, else the renderer's block, else the material: each slot's colour moves toward
+    // (r, g, b) by BLACK_MIX times the strength (transparent black leaves it as it is). `colour` is
+    // the slot's colour; its alpha is kept.
+    static constexpr float BLACK_MIX = 0.7f;
+    static Engine::Color BlackTint(const Engine::MaterialPropertyBlock& materialBlock, const Engine::MaterialPropertyBlock& block,
+                                   const Engine::Material* material, Engine::Color colour);
+
     // The reveal (a material with "_RevealValue", a threshold r): the image shows from its bottom
     // edge up to r of its height and fades out over the next REVEAL_EDGE, in REVEAL_BANDS steps; r of
     // −REVEAL_EDGE or less shows nothing, 1 or more the whole image. Simple images only.

@@ -774,8 +774,11 @@ struct Renderer::Impl final : TriangleList, Services::OverlayPainter {
         if (tint.a <= 0) return;
         const float unit = renderer.pixelsPerUnit > 0 ? 1.0f / renderer.pixelsPerUnit : 0.01f;
         const Affine2D object = renderer.GetGameObject().WorldPlacement() * Affine2D::From({0, 0}, 0, {unit, unit});
+        const MaterialPropertyBlock& materialBlock = renderer.PropertyBlockAt(0);
+        const Material* material = renderer.SharedMaterial().get();
         for (const SkeletonSlotPose& slot : skeleton->ComputePose()) {
-            const Color32 color = ToColour(Multiply(slot.color, tint), 1);
+            const Color shaded = MaterialLooks::BlackTint(materialBlock, renderer.PropertyBlock(), material, slot.color);
+            const Color32 color = ToColour(Multiply(shaded, tint), 1);
             if (color.a == 0 || !(slot.width > 0) || !(slot.height > 0)) continue;
             const float hw = slot.width / 2, hh = slot.height / 2;
             const Quad quad = PlaceLocal(object * slot.placement, -hw, -hh, hw, hh);

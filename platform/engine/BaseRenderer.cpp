@@ -8,8 +8,24 @@ BaseRenderer::BaseRenderer(const BaseRenderer& other)
     : Component(other),
       material_(other.material_),
       propertyBlock_(other.propertyBlock_),
+      materialBlocks_(other.materialBlocks_),
       sortingLayerId_(other.sortingLayerId_),
       sortingOrder_(other.sortingOrder_) {}
+
+void BaseRenderer::SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex) {
+    if (materialIndex < 0) return;
+    const auto index = static_cast<std::size_t>(materialIndex);
+    if (index >= materialBlocks_.size()) materialBlocks_.resize(index + 1);
+    materialBlocks_[index] = block;
+}
+
+void BaseRenderer::GetPropertyBlock(MaterialPropertyBlock& block, int materialIndex) const { block = PropertyBlockAt(materialIndex); }
+
+const MaterialPropertyBlock& BaseRenderer::PropertyBlockAt(int materialIndex) const {
+    static const MaterialPropertyBlock empty;
+    if (materialIndex < 0 || static_cast<std::size_t>(materialIndex) >= materialBlocks_.size()) return empty;
+    return materialBlocks_[static_cast<std::size_t>(materialIndex)];
+}
 
 const std::shared_ptr<Material>& BaseRenderer::GetMaterial() {
     if (!instanced_) {

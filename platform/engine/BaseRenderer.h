@@ -44,6 +44,12 @@ public:
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = propertyBlock_; }
     const MaterialPropertyBlock& PropertyBlock() const { return propertyBlock_; }
     bool HasPropertyBlock() const { return !propertyBlock_.IsEmpty(); }
+    // The values laid over material `materialIndex` only (read after the renderer-wide block): a
+    // copy is kept per index; an index never written reads as an empty block. A negative index
+    // changes nothing.
+    void SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex);
+    void GetPropertyBlock(MaterialPropertyBlock& block, int materialIndex) const;
+    const MaterialPropertyBlock& PropertyBlockAt(int materialIndex) const;
 
     int SortingLayerId() const { return sortingLayerId_; }
     void SetSortingLayerId(int id) { sortingLayerId_ = id; }
@@ -61,6 +67,7 @@ private:
     std::shared_ptr<Material> material_;
     bool instanced_ = false;
     MaterialPropertyBlock propertyBlock_;
+    std::vector<MaterialPropertyBlock> materialBlocks_;
     int sortingLayerId_ = 0;
     int sortingOrder_ = 0;
 };

@@ -15,4 +15,13 @@ Vector4 MaterialPropertyBlock::GetVector(std::string_view name) const { return G
 
 void MaterialPropertyBlock::SetVector(std::string_view name, Vector4 value) { SetVector(Material::PropertyToId(name), value); }
 
+void MaterialPropertyBlock::SetColor(std::string_view name, Color value) { SetColor(Material::PropertyToId(name), value); }
+
+Color MaterialPropertyBlock::GetColor(int id) const {
+    const Vector4 v = GetVector(id);
+    return {v.x, v.y, v.z, v.w};
+}
+
+Color MaterialPropertyBlock::GetColor(std::string_view name) const { return GetColor(Material::PropertyToId(name)); }
+
 }  // namespace Platform::Engine

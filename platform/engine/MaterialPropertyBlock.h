@@ -3,6 +3,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector4.h"
 
 namespace Platform::Engine {
@@ -23,6 +24,11 @@ public:
     Vector4 GetVector(std::string_view name) const;
     void SetVector(int id, Vector4 value) { vectors_[id] = value; }
     void SetVector(std::string_view name, Vector4 value);
+    // A colour is kept as the vector (r, g, b, a); transparent black for one never set.
+    void SetColor(int id, Color value) { SetVector(id, {value.r, value.g, value.b, value.a}); }
+    void SetColor(std::string_view name, Color value);
+    Color GetColor(int id) const;
+    Color GetColor(std::string_view name) const;
 
 private:
     std::unordered_map<int, Vector4> vectors_;

@@ -48,16 +48,15 @@ float Lerp(float a, float b, float f) { return a + (b - a) * f; }
 
 void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
     data_ = std::move(data);
-    if (data_ != nullptr) {
-        for (const auto& [name, animation] : data_->animations) animations_[name] = animation.duration;
-    }
-    Notify(rebuildListeners_);
+    if (data_ == nullptr) return;
+    for (const auto& [name, animation] : data_->animations) animations_[name] = animation.duration;
+    notices_.rebuilt.Invoke();
 }
 
 bool SkeletonAnimation::SetSkin(const std::string& skin) {
     if (data_ == nullptr || !data_->skins.contains(skin)) return false;
     skin_ = skin;
-    Notify(rebuildListeners_);
+    notices_.rebuilt.Invoke();
     return true;
 }
 
@@ -121,6 +120,8 @@ std::optional<Vector2> SkeletonAnimation::BonePosition(const std::string& boneNa
     return world[static_cast<std::size_t>(index)].offset;
 }
 
+bool SkeletonAnimation::HasBone(const std::string& boneName) const { return data_ != nullptr && data_->FindBone(boneName) >= 0; }
+
 std::vector<SkeletonSlotPose> SkeletonAnimation::ComputePose() const {
     std::vector<SkeletonSlotPose> pose;
     if (data_ == nullptr) return pose;
@@ -176,7 +177,7 @@ bool SkeletonAnimation::SetTrackAnimation(int track, const std::string& name, bo
     const auto found = animations_.find(name);
     if (found == animations_.end()) return false;
     upperTracks_[track] = UpperTrack{name, found->second, 0.0f, loop, false, std::move(onEntryComplete)};
-    Notify(rebuildListeners_);
+    notices_.rebuilt.Invoke();
     return true;
 }
 
@@ -185,32 +186,6 @@ void SkeletonAnimation::SetTrackTimeScale(int track, float scale) { trackTimeSca
 float SkeletonAnimation::TrackTimeScale(int track) const {
     const auto found = trackTimeScales_.find(std::max(track, 0));
     return found != trackTimeScales_.end() ? found->second : 1.0f;
-}
-
-int SkeletonAnimation::AddUpdateListener(Notice listener) {
-    updateListeners_.emplace_back(nextListenerId_, std::move(listener));
-    return nextListenerId_++;
-}
-
-void SkeletonAnimation::RemoveUpdateListener(int id) {
-    std::erase_if(updateListeners_, [id](const auto& entry) { return entry.first == id; });
-}
-
-int SkeletonAnimation::AddRebuildListener(Notice listener) {
-    rebuildListeners_.emplace_back(nextListenerId_, std::move(listener));
-    return nextListenerId_++;
-}
-
-void SkeletonAnimation::RemoveRebuildListener(int id) {
-    std::erase_if(rebuildListeners_, [id](const auto& entry) { return entry.first == id; });
-}
-
-// A copy of the list is walked, so that a listener may add or remove listeners.
-void SkeletonAnimation::Notify(std::vector<std::pair<int, Notice>>& listeners) {
-    const auto copy = listeners;
-    for (const auto& [id, listener] : copy) {
-        if (listener) listener(*this);
-    }
 }
 
 const std::string& SkeletonAnimation::TrackAnimation(int track) const {
@@ -248,7 +223,7 @@ bool SkeletonAnimation::Start(const std::string& name, bool loop, bool reverse) 
     complete_ = false;
     time_ = reverse ? duration_ : 0.0f;
     mainEntryComplete_ = nullptr;   // the entry replaced keeps its notice to itself
-    Notify(rebuildListeners_);
+    notices_.rebuilt.Invoke();
     return true;
 }
 
@@ -271,7 +246,7 @@ void SkeletonAnimation::Advance(float seconds) {
     const float step = seconds * TimeScale;
     AdvanceUpperTracks(step);
     AdvanceMainTrack(step * TrackTimeScale(0));
-    Notify(updateListeners_);
+    notices_.updated.Invoke();
 }
 
 void SkeletonAnimation::AdvanceUpperTracks(float step) {

@@ -11,6 +11,8 @@
 
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/SkeletonData.h"
+#include "platform/engine/Subscription.h"
+#include "platform/engine/detail/CallbackList.h"
 #include "platform/engine/math/Affine2D.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
@@ -44,6 +46,13 @@ public:
     std::vector<SkeletonSlotPose> ComputePose() const;
     // Where the bone's origin stands now, in the skeleton's own units (none without that bone).
     std::optional<Vector2> BonePosition(const std::string& boneName) const;
+    bool HasBone(const std::string& boneName) const;
+
+    // Told after every advance of the tracks (each Update), once the pose is that of the new frame.
+    Subscription OnUpdateComplete(std::function<void()> listener) { return notices_.updated.Add(std::move(listener)); }
+    // Told when what is drawn is made anew (new skeleton data, another skin or a new entry on a
+    // track), after it.
+    Subscription OnRebuild(std::function<void()> listener) { return notices_.rebuilt.Add(std::move(listener)); }
 
     // The skeleton's animations: name and length in seconds.
     void AddAnimation(std::string name, float duration) { animations_[std::move(name)] = duration; }
@@ -70,13 +79,6 @@ public:
     // A track's own speed, multiplied with TimeScale (1 unless set).
     void SetTrackTimeScale(int track, float scale);
     float TrackTimeScale(int track) const;
-    // Notices by listener id: after every advance of the tracks (update), and whenever what is drawn
-    // is made anew (rebuild: a new skeleton, skin or entry). Removing an unknown id does nothing.
-    using Notice = std::function<void(SkeletonAnimation&)>;
-    int AddUpdateListener(Notice listener);
-    void RemoveUpdateListener(int id);
-    int AddRebuildListener(Notice listener);
-    void RemoveRebuildListener(int id);
     // The animation on a track, empty when none; and whether a one-shot one has reached its end.
     const std::string& TrackAnimation(int track) const;
     bool IsTrackComplete(int track) const;
@@ -131,15 +133,21 @@ private:
         bool complete = false;
         std::function<void()> onComplete;
     };
-    void Notify(std::vector<std::pair<int, Notice>>& listeners);
+
+    // A copy of the player starts without listeners.
+    struct Notices {
+        Notices() = default;
+        Notices(const Notices&) {}
+        Notices& operator=(const Notices&) { return *this; }
+        detail::CallbackList<> updated;
+        detail::CallbackList<> rebuilt;
+    };
 
     std::shared_ptr<const SkeletonData> data_;
     std::map<int, UpperTrack> upperTracks_;
     std::map<int, float> trackTimeScales_;
     std::function<void()> mainEntryComplete_;
-    std::vector<std::pair<int, Notice>> updateListeners_;
-    std::vector<std::pair<int, Notice>> rebuildListeners_;
-    int nextListenerId_ = 1;
+    Notices notices_;
     std::string skin_ = "default";
     float previousTime_ = 0.0f;
     std::map<std::string, float> animations_;

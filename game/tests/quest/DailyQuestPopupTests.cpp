@@ -912,7 +912,7 @@ TEST_P(ClaimFadeInTest, TheInterfaceComesBackInStepsAndTheClaimedKoiFadesInGlowi
     DailyQuestPopupView* view = View();
     ASSERT_NE(view, nullptr);
     view->FadeOutAllUIElements(true);
-    StepFor(1);
+    StepFor(4);   // the first koi's glow from the opening (5.5 s) has ended too
     ASSERT_NEAR(view->popupCanvasGroup->Alpha(), 0, 1e-3f);
 
     view->FadeInAllUIElementsClaim(claim.tutorial, claim.addToPondDelay);

@@ -58,6 +58,7 @@ void SkeletonGraphic::Refresh() {
         const float sy = std::sqrt(p.b * p.b + p.d * p.d);
         rect->SetSizeDelta({placed.width * sx * unit, placed.height * sy * unit});
         image->SetColor(placed.color);
+        if (material != nullptr && image->GetMaterial() != material) image->SetMaterial(material);
         if (image->GetSprite() != placed.sprite) image->SetSprite(placed.sprite);
     }
 }

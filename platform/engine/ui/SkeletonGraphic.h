@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Cloneable.h"
@@ -8,6 +9,7 @@ namespace Platform::Engine {
 
 class CloneMap;
 class Image;
+class Material;
 class SkeletonAnimation;
 
 // The UI variant of the skeletal animation player: draws the pose of the SkeletonAnimation on its
@@ -18,6 +20,8 @@ class SkeletonAnimation;
 class SkeletonGraphic final : public Cloneable<SkeletonGraphic> {
 public:
     SkeletonAnimation* skeleton = nullptr;
+    // The graphic's own material, taken by every slot image when set (else the images keep theirs).
+    std::shared_ptr<Material> material;
 
     void Start() override;
     void LateUpdate() override;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Subscription.h"
 #include "platform/tests/support/EngineFixture.h"
 
 namespace Platform::Engine {
@@ -57,17 +58,17 @@ TEST_F(SkeletonTracksTest, EntriesTellTheirOwnEndAndTracksKeepTheirOwnSpeed) {
 TEST_F(SkeletonTracksTest, UpdateAndRebuildNoticesReachTheirListenersUntilRemoved) {
     int updates = 0;
     int rebuilds = 0;
-    const int update = skeleton_->AddUpdateListener([&updates](SkeletonAnimation&) { ++updates; });
-    const int rebuild = skeleton_->AddRebuildListener([&rebuilds](SkeletonAnimation&) { ++rebuilds; });
+    Subscription update = skeleton_->OnUpdateComplete([&updates] { ++updates; });
+    Subscription rebuild = skeleton_->OnRebuild([&rebuilds] { ++rebuilds; });
     skeleton_->SetTrackAnimation(0, "Glue", false);
     skeleton_->SetTrackAnimation(1, "Gold", true);
     skeleton_->Advance(0.1f);
     skeleton_->Advance(0.1f);
     EXPECT_EQ(updates, 2);
     EXPECT_EQ(rebuilds, 2);
-    skeleton_->RemoveUpdateListener(update);
-    skeleton_->RemoveRebuildListener(rebuild);
-    skeleton_->RemoveRebuildListener(99);
+    update.Cancel();
+    rebuild.Cancel();
+    rebuild.Cancel();
     skeleton_->SetTrackAnimation(0, "Step", false);
     skeleton_->Advance(0.1f);
     EXPECT_EQ(updates, 2);
