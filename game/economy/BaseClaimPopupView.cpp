@@ -139,8 +139,9 @@ void BaseClaimPopupView<TInterface, TModel>::AnimatePopupOpening(float existingP
     if (const VFXConfig* vfx = this->vfxConfig) {
         model.waveVFX = vfx->CalmerWaveVFX();
         model.tapPulseVFX = vfx->TapPulseVFX();
-        model.backgroundGlowVFXController = vfx->backgroundClaimVFXController;
     }
+    // No background glow template: the rewards' own glow and the overlay glow light the cards, and
+    // the amounts and the title stay readable over them.
     _claimSequence.Kill();
     _claimAnimation = std::make_shared<ClaimAnimation>();
     _claimSequence = _claimAnimation->AnimateClaim(model);
@@ -301,7 +302,9 @@ TView& BaseClaimPopupView<TInterface, TModel>::MakeTemplateOf(const char* name) 
     auto& glowRect = Child(panelObject, "OverlayGlow", {0, 0}, {300, 300});
     auto& glow = glowRect.GetGameObject().template AddComponent<Image>();
     glow.SetSprite(ClaimPopupTemplate::SoftGlow(128));
-    glow.SetColor({1, 1, 1, 0.08f});
+    // A deep blue halo: at the opening's 0.85 it sets the cards off the screen behind them and
+    // keeps the light amounts and texts over it readable.
+    glow.SetColor({0.04f, 0.05f, 0.12f, 0.08f});
     glow.SetRaycastTarget(false);
 
     Text& header = Label(panelObject, "Header", {0, 170}, {360, 56}, 24);

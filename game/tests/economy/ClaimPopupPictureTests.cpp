@@ -112,15 +112,15 @@ TEST_F(ClaimPopupPictureTest, AClaimOfCoinsShowsItsCardAndTitleOverTheDimmedLeve
         EXPECT_TRUE(Near(Pixel(*open, at), expected)) << "the glow's corner " << at.x << "," << at.y;
     }
 
-    // Two seconds in, the overlay glow has reached its alpha and lights the dimmed level round the
-    // card while it still grows.
+    // Two seconds in, the overlay glow has reached its alpha: its deep blue halo sets the card off
+    // the dimmed level while it still grows.
     EXPECT_NEAR(view->overlayGlowImage->GetColor().a, 0.85f, 1e-3f);
     const Rect lit = AreaOf(view->overlayGlowImage);
     const Vector2 beside{lit.x + lit.width * 0.5f, lit.y + lit.height * 0.5f + icon.height * 0.9f};
     const Color dimmed = Picture::Over(fade, Picture::Of(Pixel(*level, beside)));
-    const auto glowing = Pixel(*open, beside);
-    EXPECT_GT(glowing.r + glowing.g + glowing.b, static_cast<int>((dimmed.r + dimmed.g + dimmed.b) * 255) + 20)
-        << "the glow below the card at " << beside.x << "," << beside.y;
+    const auto halo = Pixel(*open, beside);
+    EXPECT_GT(halo.b, static_cast<int>(dimmed.b * 255) + 8) << "the halo below the card at " << beside.x << "," << beside.y;
+    EXPECT_GT(halo.b, halo.r);
 
     Tap({195, 700});
     StepFrames(60);

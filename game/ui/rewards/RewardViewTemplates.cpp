@@ -38,7 +38,8 @@ T& MakeReward(const std::string& name, ItemType item) {
     rect.SetSizeDelta({72, 72});
     auto& view = root.AddComponent<T>();
     view.selfRectTransform = &rect;
-    view.overlayGlow = &AddImage(root, "OverlayGlow", {-0.2f, -0.2f}, {1.2f, 1.2f}, {1, 1, 1, 0});
+    // Dim, so that the amount under the icon reads over it once the appearance has lit it (0.4).
+    view.overlayGlow = &AddImage(root, "OverlayGlow", {-0.2f, -0.2f}, {1.2f, 1.2f}, {0.3f, 0.33f, 0.45f, 0});
     view.rewardImage = &AddImage(root, "Icon", {0.1f, 0.25f}, {0.9f, 1}, {1, 1, 1, 1});
     // The item's own icon until the reward brings a picture of its own.
     view.rewardImage->SetSprite(TemplateIcons::ItemIcon(item));
