@@ -122,9 +122,6 @@ void Arrive(const AvatarTokenEarnAnimationModel& model) {
 
 }  // namespace
 
-const float AvatarTokenEarnAnimation::ARRIVAL_AT = std::nextafter(1.0f, 0.0f);
-const float AvatarTokenEarnAnimation::FADE_OUT_AT = std::nextafter(0.85f, 0.0f);
-
 Tween::Sequence AvatarTokenEarnAnimation::AnimateHaloVFX(const AvatarTokenEarnAnimationModel& model) {
     Tween::Sequence sequence = Tween::NewSequence();
     const VFXController* halo = model.haloVfxController != nullptr ? model.haloVfxController->GetComponent<VFXController>() : nullptr;

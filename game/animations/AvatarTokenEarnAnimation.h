@@ -32,9 +32,10 @@ public:
     AvatarTokenEarnAnimation() = delete;
 
     static constexpr float END_SECONDS = 1.15f;
-    // The arrival and the fade-out stand one unit in the last place below 1 and 0.85 s, as stored.
-    static const float ARRIVAL_AT;
-    static const float FADE_OUT_AT;
+    // The arrival and the fade-out stand one unit in the last place below 1 and 0.85 s, as stored
+    // (written out, so that they are constants and no code runs at load time for them).
+    static constexpr float ARRIVAL_AT = 0x1.fffffep-1f;    // std::nextafter(1.0f, 0.0f)
+    static constexpr float FADE_OUT_AT = 0x1.b33332p-1f;   // std::nextafter(0.85f, 0.0f)
     static constexpr float CARD_SHIFT = 2;       // world units right
     static constexpr float HALO_SECONDS = 1.5f;
     static constexpr float FLIGHT_AT = 0.7f;
