@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "framework/tools/SafeListenerExtensions.h"
-#include "game/animations/KintsugiPieceView.h"
+#include "game/animations/KintsugiShardView.h"
 #include "game/presentation/AnimationRecording.h"
 #include "game/presentation/OrbVFXController.h"
 #include "game/presentation/SoundManager.h"

@@ -10,7 +10,7 @@
 
 #include "framework/listeners/Listener.h"
 #include "game/animations/KintsugiBackgroundAnimation.h"
-#include "game/animations/KintsugiPieceView.h"
+#include "game/animations/KintsugiShardView.h"
 #include "game/animations/KintsugiVaseView.h"
 #include "game/tests/support/GameFixture.h"
 #include "platform/engine/GameObject.h"

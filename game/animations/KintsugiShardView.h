@@ -13,7 +13,7 @@ class RectTransform;
 
 namespace Game {
 
-// One piece of a broken vase, lying on the ground or standing in its slot on the vase: its root
+// One shard of a broken vase, lying on the ground or standing in its slot on the vase: its root
 // (activated, moved and scaled by the vase animations), its picture (faded, bobbed and tilted), its
 // own shadow, and the side it leans to (every sideways move and tilt is multiplied by it).
 // Main thread only.

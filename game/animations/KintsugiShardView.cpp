@@ -1,4 +1,4 @@
-#include "game/animations/KintsugiPieceView.h"
+#include "game/animations/KintsugiShardView.h"
 
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/ui/Image.h"
