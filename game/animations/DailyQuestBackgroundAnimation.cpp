@@ -1,5 +1,6 @@
 #include "game/animations/DailyQuestBackgroundAnimation.h"
 
+#include <cmath>
 #include <utility>
 
 #include "game/animations/KoiView.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/EngineTweens.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/tween/Tweens.h"
 
@@ -48,6 +50,17 @@ void ParticlesTo(Sequence& sequence, const std::shared_ptr<Platform::Engine::Mat
     if (material == nullptr) return;
     color.a = alpha;
     sequence.Insert(0, Platform::Engine::TweenColor(material, color, seconds).SetEase(Platform::Tween::Ease::Linear));
+}
+
+// The trail's sparks stay in the water where the tail left them, a wake behind the swimming koi:
+// kept in the world, at the size they have at the effect's scale.
+void LeaveAWake(VFXController& trail) {
+    const float scale = std::abs(trail.GetGameObject().LossyScale().x);
+    for (Platform::Engine::ParticleSystem* system : trail.ParticleSystems()) {
+        if (system == nullptr || system->main.simulationSpace == Platform::Engine::ParticleSystemSimulationSpace::World) continue;
+        system->main.simulationSpace = Platform::Engine::ParticleSystemSimulationSpace::World;
+        system->main.startSize *= scale;
+    }
 }
 
 }  // namespace
@@ -115,6 +128,7 @@ DailyQuestBackgroundAnimation::KoiGlowEffects DailyQuestBackgroundAnimation::Ani
         return made;
     };
     effects.trail = spawn(trailTemplate);
+    if (effects.trail != nullptr) LeaveAWake(*effects.trail);
     effects.glow = spawn(glowTemplate);
     if (isClaimedKoi) SetKoiClaimAnimationState(koi);
     if (!tail.has_value() || !body.has_value()) return effects;

@@ -46,7 +46,8 @@ struct DailyQuestBackgroundAnimationModel {
 //   sort data, scaled from the interface's units to the pond's); a claimed koi swims "NewKoi"
 //   (SetKoiClaimAnimationState). With the koi's bones "Tail_Parent" and "Koi_Body6" the trail
 //   follows the tail and the glow the body for 6 s, then both fade out over 0.25 s and go, and the
-//   koi glows; without them the effects stay where they were spawned and nothing more happens.
+//   koi glows; without them the effects stay where they were spawned and nothing more happens. The
+//   trail's sparks are kept in the world, so that they stay behind the tail as a wake.
 // - SetKoiClaimAnimationState: "NewKoi" at once, once through, then the koi's idles again; nothing
 //   when it already swims it.
 // The sequences belong to the caller; main thread only.

@@ -19,6 +19,9 @@ class Text;
 
 namespace Game {
 
+class CardOrbVFXController;
+class DailyQuestBackgroundAnimation;
+class DailyQuestPopupView;
 class KoiBubbleVFXController;
 class VFXController;
 
@@ -70,15 +73,18 @@ struct DailyQuestOrbAnimationModel {
     KoiBubbleVFXController* bubbleVFX = nullptr;
     float startDelay = 0;
     Platform::Engine::RectTransform* popupTransform = nullptr;
-    const VFXController* orbVFX = nullptr;
+    const CardOrbVFXController* orbVFX = nullptr;
     Platform::Engine::RectTransform* target = nullptr;
     std::function<void()> hapticAction;
     std::function<void()> onComplete;
-    AnimationPreset orbPreset;
+    CurvedAnimationPreset orbPreset;
     std::function<void()> orbAppearSound;
     std::function<void()> destroyBubbleAction;
     std::function<void()> popoverAction;
     std::function<void()> highlightAction;
+    // Added by the popup view as it plays the ending.
+    DailyQuestPopupView* popUpView = nullptr;
+    DailyQuestBackgroundAnimation* backgroundAnimation = nullptr;
 };
 
 // The daily quest popup's foreground animations (the pond behind it has its own). Times are from

@@ -817,7 +817,7 @@ std::int32_t DailyQuestPopupView::NewlyClaimedKoi(bool isFirstKoiTutorial) const
     return last != nullptr ? last->fishId : -1;
 }
 
-void DailyQuestPopupView::FadeInAllUIElements() {
+void DailyQuestPopupView::FadeInAllUIElements(const std::vector<bool>& newSwimKoi) {
     if (popupCanvasGroup != nullptr) popupCanvasGroup->SetBlocksRaycasts(true);
     _fadeSequence.Kill();
     const Platform::Engine::ObjectRef<DailyQuestPopupView> self(this);
@@ -835,11 +835,18 @@ void DailyQuestPopupView::FadeInAllUIElements() {
     // The pond's selection back in the water; a koi that joined meanwhile fades in.
     const FishCollectionData* collection = _dailyQuestService != nullptr ? _dailyQuestService->GetFishCollectionData() : nullptr;
     if (collection == nullptr || !collection->SelectedFishIds.has_value()) return;
-    for (const std::int32_t id : *collection->SelectedFishIds) {
+    const std::vector<std::int32_t> selected = *collection->SelectedFishIds;
+    for (std::size_t index = 0; index < selected.size(); ++index) {
+        const std::int32_t id = selected[index];
         const std::string skin = _fishSkeletonConfig != nullptr ? _fishSkeletonConfig->GetSkeletonName(static_cast<FishType>(id)) : std::string();
         SpawnKoi(id, skin, true);
         KoiView* koi = PondKoi(id);
-        if (koi != nullptr && koi->Alpha() <= 0) DailyQuestBackgroundAnimation::AnimateKoiFadeIn(*koi, DailyQuestBackgroundAnimation::KOI_IN_SECONDS);
+        if (koi == nullptr) continue;
+        if (index < newSwimKoi.size() && newSwimKoi[index]) {
+            SetKoiAnimationState(*koi, false, true);
+            GlowKoi(*koi, false);
+        }
+        if (koi->Alpha() <= 0) DailyQuestBackgroundAnimation::AnimateKoiFadeIn(*koi, DailyQuestBackgroundAnimation::KOI_IN_SECONDS);
     }
 }
 
@@ -996,7 +1003,7 @@ std::string DailyQuestPopupView::DrawKoiIdle(std::vector<int>& bag) {
     return KoiView::IdleName(n);
 }
 
-void DailyQuestPopupView::SetKoiAnimationState(KoiView& koi, bool initialState) {
+void DailyQuestPopupView::SetKoiAnimationState(KoiView& koi, bool initialState, bool instantFade) {
     const std::string idle = NextKoiIdle();
     const Platform::Engine::ObjectRef<DailyQuestPopupView> self(this);
     koi.onAnimationFinished = [self](KoiView& finished) {
@@ -1008,10 +1015,12 @@ void DailyQuestPopupView::SetKoiAnimationState(KoiView& koi, bool initialState) 
         return;
     }
     const auto count = static_cast<float>(_pondKoi.size());
-    const float rest = count < 2 ? count : count + 4 * count * Lanmere::Corvane::Tools::PCGRandom::Default().NextPercentage();
+    float rest = 0;
+    if (!instantFade) rest = count < 2 ? count : count + 4 * count * Lanmere::Corvane::Tools::PCGRandom::Default().NextPercentage();
     // Each new idle swims either way round.
     koi.SetMirrored(Lanmere::Corvane::Tools::PCGRandom::Default().NextPercentage() >= 0.5f);
-    koi.PlayIdle(idle, false, 0, rest);
+    // An instant one replaces the running idle from its start.
+    koi.PlayIdle(idle, instantFade, 0, rest);
 }
 
 void DailyQuestPopupView::OnKoiAnimationComplete(KoiView& koi) {
@@ -1074,6 +1083,8 @@ void DailyQuestPopupView::CloseClaimStateAfterKoiClaim(DailyQuestOrbAnimationMod
     if (model.bubbleVFX == nullptr) model.bubbleVFX = BubbleVFX();
     if (model.popupTransform == nullptr) model.popupTransform = SelfTransform();
     if (model.target == nullptr) model.target = CollectionButtonRectTransform();
+    model.popUpView = this;
+    model.backgroundAnimation = _pondAnimation.get();
     _bubbleSequence.Kill();
     _bubbleSequence = DailyQuestPopupAnimation::AnimateClaimBubbleDisappear(model);
 }

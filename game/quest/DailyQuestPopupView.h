@@ -102,7 +102,7 @@ public:
     void UpdateMainQuestProgressView(int from, int to, int remaining, Callback onComplete) override;
     void AccumulateMainProgressTokens(int tokens) override;
     void OnLastMainProgressMade() override;
-    void FadeInAllUIElements() override;
+    void FadeInAllUIElements(const std::vector<bool>& newSwimKoi = {}) override;
     void FadeInAllUIElementsClaim(bool isFirstKoiTutorial, float addToPondDelay) override;
     void KoiClaimFadeOutAllUIElements() override;
     void FadeOutAllUIElements(bool hasFastForward) override;
@@ -146,8 +146,9 @@ public:
     static std::string DrawKoiIdle(std::vector<int>& bag);
     // A new idle for the koi. `initialState`: at once, from a random point of it (a koi that just
     // joined does not swim in step with the others); otherwise after its running idle ended and a
-    // rest: c seconds with c < 2 koi in the pond, else a random time between c and 5c.
-    void SetKoiAnimationState(KoiView& koi, bool initialState);
+    // rest: c seconds with c < 2 koi in the pond, else a random time between c and 5c; either way
+    // round at random. `instantFade`: at once from its start, without the rest, either way round.
+    void SetKoiAnimationState(KoiView& koi, bool initialState, bool instantFade = false);
 
     // BaseView
     void AnimatePopupOpening(float existingPanelFadeOutDuration) override;

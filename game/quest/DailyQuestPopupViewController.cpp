@@ -47,6 +47,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Network.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "sdk/analytics/ScreenName.h"
 #include "sdk/core/random/PCGRandom.h"
@@ -564,8 +565,13 @@ void DailyQuestPopupViewController::CloseClaimBubble(float startDelay, std::func
         if (_hapticProvider != nullptr) _hapticProvider->PlayHaptic(VibrationType::Selection);
     };
     model.onComplete = std::move(onComplete);
+    if (_vfxConfig != nullptr) model.orbVFX = _vfxConfig->CardOrbVFXController();
+    if (_animationConfig != nullptr) model.orbPreset = _animationConfig->DailyPuzzleCardClaimOrbAnimationPreset();
     model.orbAppearSound = [this] {
         if (_soundManager != nullptr) _soundManager->PlayOrbAppear();
+    };
+    model.destroyBubbleAction = [bubble = Platform::Engine::ObjectRef<KoiBubbleVFXController>(model.bubbleVFX)] {
+        if (bubble) Platform::Engine::GameObject::Destroy(bubble.Get()->GetGameObject());
     };
     shown->CloseClaimStateAfterKoiClaim(std::move(model));
 }

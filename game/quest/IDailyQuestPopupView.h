@@ -51,7 +51,9 @@ public:
     virtual void UpdateMainQuestProgressView(int from, int to, int remaining, Callback onComplete) = 0;
     virtual void AccumulateMainProgressTokens(int tokens) = 0;
     virtual void OnLastMainProgressMade() = 0;
-    virtual void FadeInAllUIElements() = 0;
+    // The interface back; the koi of the pond's selection swim again. A koi whose index in the
+    // selection is flagged in `newSwimKoi` starts a new swim at once and glows (not as a claim).
+    virtual void FadeInAllUIElements(const std::vector<bool>& newSwimKoi = {}) = 0;
     // The interface back after a koi claim: the panel after `addToPondDelay` (3.25 s in the first-koi
     // tutorial), the koi button 0.2 s after it, the claimed koi fading into the pond with its glow.
     virtual void FadeInAllUIElementsClaim(bool isFirstKoiTutorial, float addToPondDelay) = 0;

@@ -273,6 +273,13 @@ TEST_F(RippleCastClickTest, AClaimedKoisGlowAndTrailFollowItsBodyAndTailForSixSe
     ASSERT_NE(effects.glow, nullptr);
     ASSERT_NE(effects.trail, nullptr);
     EXPECT_EQ(effects.glow->ParticleSystemRenderers()[0]->SortingOrder(), 7);
+    // The trail's sparks stay in the water behind the tail, at the effect's scale; the glow moves
+    // with the body.
+    const Platform::Engine::ParticleSystem& wake = *effects.trail->ParticleSystems()[0];
+    EXPECT_EQ(wake.main.simulationSpace, Platform::Engine::ParticleSystemSimulationSpace::World);
+    EXPECT_NEAR(wake.main.startSize, trailTemplate.ParticleSystems()[0]->main.startSize *
+                                         std::abs(effects.trail->GetGameObject().LossyScale().x), 1e-5f);
+    EXPECT_EQ(effects.glow->ParticleSystems()[0]->main.simulationSpace, Platform::Engine::ParticleSystemSimulationSpace::Local);
     EXPECT_EQ(koi.CurrentIdle(), "NewKoi");
     EXPECT_TRUE(koi.IsGlowing());
     const Platform::Engine::ObjectRef<VFXController> glow(effects.glow), trail(effects.trail);
@@ -1068,6 +1075,31 @@ TEST_F(DailyQuestPopupTest, SpawningFindsReusesOrMakesAClearKoiAndEachNewIdleMir
     }
     EXPECT_GT(mirrored, 5);
     EXPECT_LT(mirrored, 35);
+}
+
+// Fading back in brings the pond's selection back; a koi flagged by its index in the selection
+// starts a new swim from its start at once and glows, not as a claimed koi; the others swim on.
+TEST_F(DailyQuestPopupTest, FadingBackInStartsANewSwimAndAGlowForTheFlaggedKoiOfTheSelection) {
+    CollectKoi();
+    OpenFromTheMenu();
+    StepFor(3);
+    DailyQuestPopupView* view = View();
+    ASSERT_NE(view, nullptr);
+    view->FadeOutAllUIElements(true);
+    StepFor(4);   // the first koi's glow from the opening has ended too
+    KoiView* flagged = view->PondKoi(3);
+    ASSERT_NE(flagged, nullptr);
+    EXPECT_FALSE(flagged->IsShown());
+
+    view->FadeInAllUIElements({false, true});
+    for (const std::int32_t id : {0, 3, 4}) EXPECT_TRUE(view->PondKoi(id)->IsShown()) << id;
+    EXPECT_TRUE(flagged->IsGlowing());
+    EXPECT_NE(flagged->CurrentIdle(), "NewKoi");
+    EXPECT_LT(flagged->skeleton->TrackTime(), 1e-3f) << "a new swim from its start, without a rest";
+    EXPECT_FALSE(view->PondKoi(0)->IsGlowing());
+    EXPECT_FALSE(view->PondKoi(4)->IsGlowing()) << "past the flags, nothing changes";
+    StepFor(0.6);
+    EXPECT_NEAR(view->popupCanvasGroup->Alpha(), 1, 1e-3f);
 }
 
 // A tap on a gift box of the koi bar opens the tooltip above it listing the box's rewards; a second

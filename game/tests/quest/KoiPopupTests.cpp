@@ -657,6 +657,42 @@ TEST_F(KoiPopupTest, TheSelectionListsTheKoiNewestFirstThenPlaceholdersWithNoneC
     EXPECT_FALSE(Quests().IsSubPopupBlocking());
 }
 
+// Asked to point at the close button (nothing in the selection's own flow asks), the popup waits
+// for the end of the frame, then highlights the button in the tutorial's dark teal and hangs the
+// "KoiSetPopover" popover beside it on its own canvas, for good and without a tap to skip.
+TEST_F(KoiPopupTest, TheCloseButtonHighlightLightsTheButtonAndHangsTheSetPopoverBesideIt) {
+    CollectKoi(3);
+    const auto& highlights = RecordEvents<RequestHighlightEvent>();
+    const auto& popovers = RecordEvents<ShowPopoverPopupEvent>();
+    std::vector<int> closedWith;
+    KoiSelectionPopupView* view = OpenSelection(closedWith);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(highlights.empty()) << "the selection's opening does not highlight";
+    auto& controller = *MenuUI().Resolve<KoiSelectionPopupViewController>();
+    const std::size_t before = popovers.size();
+    controller.HighlightCloseButton();
+    EXPECT_TRUE(highlights.empty()) << "not before the end of the frame";
+    Step(1.0 / 60);
+    ASSERT_EQ(highlights.size(), 1u);
+    Platform::Engine::RectTransform* close = view->GetCloseButtonTransform();
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(highlights[0].Requester, &controller);
+    ASSERT_EQ(highlights[0].TransformsToHighlight.size(), 1u);
+    EXPECT_EQ(highlights[0].TransformsToHighlight[0], &close->GetGameObject());
+    EXPECT_TRUE(highlights[0].HasCustomColor);
+    EXPECT_NEAR(highlights[0].CustomFadeColor.g, 0x17 / 255.0f, 1e-3f);
+    ASSERT_EQ(popovers.size(), before + 1);
+    const ShowPopoverPopupEvent& popover = popovers.back();
+    EXPECT_EQ(popover.message, SoviLocalization::GetText("KoiSetPopover"));
+    EXPECT_EQ(popover.targetRect, close);
+    EXPECT_FLOAT_EQ(popover.xOffset, close->GetRect().width + 98);
+    EXPECT_EQ(popover.customCanvas, view->Canvas());
+    EXPECT_TRUE(popover.isPermanent);
+    EXPECT_FALSE(popover.hasTapToSkip);
+    EXPECT_NEAR(popover.textColor.b, 0x6D / 255.0f, 1e-3f);
+    EXPECT_NEAR(popover.panelColor.b, 0xFF / 255.0f, 1e-3f);
+}
+
 // Choosing a card: with two or more koi it rises to 27 and shows its "show" button; with one koi
 // it stays down without the button. A second choice of the same card sends nothing more; the
 // header takes the chosen koi's name.
