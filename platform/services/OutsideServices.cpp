@@ -2,6 +2,7 @@
 
 #include "platform/services/AnalyticsClient.h"
 #include "platform/services/AttributionClient.h"
+#include "platform/services/CloudSaveClient.h"
 #include "platform/services/ConsentFormService.h"
 #include "platform/services/GalleryPlugin.h"
 #include "platform/services/GameServicesClient.h"
@@ -27,6 +28,7 @@ void OutsideServices::InstallAll(const std::filesystem::path& dataFolder) {
     AttributionClient::Install(dataFolder);
     SocialClient::Install(dataFolder);
     GameServicesClient::Install(dataFolder);
+    CloudSaveClient::Install(dataFolder);
     HelpDeskClient::Install(dataFolder);
     InAppReviewClient::Install(dataFolder);
     SystemBrowser::Install(dataFolder);
@@ -47,6 +49,7 @@ void OutsideServices::UninstallAll() {
     AttributionClient::Uninstall();
     SocialClient::Uninstall();
     GameServicesClient::Uninstall();
+    CloudSaveClient::Uninstall();
     HelpDeskClient::Uninstall();
     InAppReviewClient::Uninstall();
     SystemBrowser::Uninstall();

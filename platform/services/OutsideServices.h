@@ -1,7 +1,7 @@
 #pragma once
 
 // The stand-in clients of the outside services (analytics and crash reporting, push messaging,
-// attribution, social network, the platform's game services and in-app review, the help desk and
+// attribution, social network, the platform's game services, its cloud save and in-app review, the help desk and
 // mail composer, the system browser, the tracking authorization, the store purchase package, the
 // second store's purchase SDK, the primary ad mediation SDK, its header-bidding add-on, the second
 // ad mediation SDK, the gallery plug-in and the share sheet), made present together: each records
