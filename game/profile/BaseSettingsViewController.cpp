@@ -20,6 +20,8 @@
 #include "game/shell/events/FadeUIEvent.h"
 #include "game/shell/events/LanguageSelectionPopupOpenEvent.h"
 #include "game/shell/events/SettingsOpenedEvent.h"
+#include "game/shell/events/ShowSlidePopupEvent.h"
+#include "game/shell/events/TextToastMessageEvent.h"
 #include "game/shell/events/SupportOpenedEvent.h"
 #include "game/shell/localization/SoviLocalization.h"
 #include "game/shell/scenes/SceneController.h"
@@ -27,8 +29,11 @@
 #include "game/shell/settings/SettingsService.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/ui/buttons/ToggleButtonModel.h"
+#include "game/ui/colors/ColorHelper.h"
 #include "game/ui/colors/ColorProvider.h"
+#include "game/ui/sheets/SlidePopupContentModels.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/LogConsole.h"
 #include "platform/engine/ui/Text.h"
 #include "sdk/monetization/privacy/PrivacyManager.h"
 
@@ -225,8 +230,111 @@ void BaseSettingsViewController::OnLanguageClicked() {
     ::SendEvent(this, open);
 }
 
-// The account's slides come with the cloud account; until it is offered the button stays hidden.
-void BaseSettingsViewController::OnAccountButtonClicked() {}
+BaseTextButtonModel BaseSettingsViewController::SlideButton(const char* textKey, ColorType background, ColorType text,
+                                                            void (BaseSettingsViewController::*click)()) {
+    BaseTextButtonModel model;
+    model.Text = SoviLocalization::GetText(textKey);
+    if (click != nullptr) {
+        model.OnClick = model.OnClick.Add(Lanmere::Tandrel::Listener<void()>::FromCallable([this, click] { (this->*click)(); }, "SettingsSlideClick"));
+    }
+    model.OnPress = model.OnPress.Add(TANDREL_LISTENER(this, &BaseSettingsViewController::OnLightPressed));
+    model.OnRelease = model.OnRelease.Add(TANDREL_LISTENER(this, &BaseSettingsViewController::OnReleased));
+    model.ButtonVFXData = _buttonVFXData;
+    if (_colorProvider != nullptr) {
+        model.ColorData = {_colorProvider->GetColor(background), _colorProvider->GetColor(text)};
+        model.RippleColor = ColorHelper::SetAlpha01(_colorProvider->GetColor(ColorType::LightPrimary), 0.3f);
+    }
+    return model;
+}
+
+void BaseSettingsViewController::OnAccountButtonClicked() {
+    ShowSlidePopupEvent event;
+    event.IsFollowingLocalKeyboard = false;
+    event.ShowFadePanel = true;
+    const Platform::Engine::Color strong = _colorProvider != nullptr ? _colorProvider->GetColor(ColorType::LightMediumContrastPrimary) : Platform::Engine::Color{};
+    const Platform::Engine::Color primary = _colorProvider != nullptr ? _colorProvider->GetColor(ColorType::LightPrimary) : Platform::Engine::Color{};
+    const bool signedIn = _cloudSaveHelper != nullptr && _cloudSaveHelper->IsCloudSaveConnected();
+    if (!signedIn) {
+        auto model = std::make_shared<CloudLoginSlideContentModel>();
+        model->Title = SoviLocalization::GetText(SAVE_PROGRESS_KEY);
+        model->Description = SoviLocalization::GetText(SAVE_PROGRESS_DESC_KEY);
+        model->SignInButtonModel = SlideButton(GOOGLE_SIGN_IN_KEY, ColorType::LightMediumContrastPrimary, ColorType::LightOnPrimary,
+                                               &BaseSettingsViewController::OnSignInClicked);
+        model->LightMediumContrastPrimary = strong;
+        model->LightPrimary = primary;
+        model->IsGoogle = true;
+        event.ContentTypeId = CLOUD_LOGIN_CONTENT;
+        event.PanelHeight = CLOUD_LOGIN_HEIGHT;
+        event.SlidePopupModel = std::move(model);
+    } else {
+        auto model = std::make_shared<CloudAccountSlideContentModel>();
+        model->Title = SoviLocalization::GetText(ACCOUNT_KEY);
+        model->Description = SoviLocalization::GetText(SIGN_OUT_DESC_KEY);
+        model->SignOutButtonModel = SlideButton(GOOGLE_SIGN_OUT_KEY, ColorType::LightMediumContrastPrimary, ColorType::LightOnPrimary,
+                                                &BaseSettingsViewController::OnSignOutClicked);
+        model->DeleteAccountButton = TextModel(SoviLocalization::GetText(DELETE_ACCOUNT_KEY), &BaseSettingsViewController::OnDeleteAccountClicked);
+        model->LightMediumContrastPrimary = strong;
+        model->LightPrimary = primary;
+        model->IsGoogle = true;
+        event.ContentTypeId = CLOUD_ACCOUNT_CONTENT;
+        event.PanelHeight = CLOUD_ACCOUNT_HEIGHT;
+        event.SlidePopupModel = std::move(model);
+    }
+    ::SendEvent(this, event);
+}
+
+void BaseSettingsViewController::OnSignInClicked() {
+    if (_cloudSaveHelper != nullptr) _cloudSaveHelper->LoginUser();
+}
+
+void BaseSettingsViewController::OnSignOutClicked() { ShowConfirmation(false); }
+
+void BaseSettingsViewController::OnDeleteAccountClicked() { ShowConfirmation(true); }
+
+void BaseSettingsViewController::ShowConfirmation(bool deletion) {
+    auto model = std::make_shared<AreaYouSureSlideContentModel>();
+    model->Title = SoviLocalization::GetText(CONFIRM_TITLE_KEY);
+    model->Description = SoviLocalization::GetText(deletion ? DELETE_CONFIRM_DESC_KEY : SIGN_OUT_CONFIRM_DESC_KEY);
+    model->PanelHeight = deletion ? DELETE_CONTENT_HEIGHT : SIGN_OUT_CONTENT_HEIGHT;
+    model->SureButtonModel = SlideButton(deletion ? DELETE_BUTTON_KEY : SIGN_OUT_BUTTON_KEY, ColorType::LightMediumContrastPrimary,
+                                         ColorType::LightOnPrimary,
+                                         deletion ? &BaseSettingsViewController::OnDeleteConfirmed : &BaseSettingsViewController::OnSignOutConfirmed);
+    if (deletion) model->SureButtonModel.ColorData.BackgroundColor = DELETE_COLOR;
+    model->CancelButtonModel = SlideButton(CANCEL_KEY, deletion ? ColorType::LightMediumContrastPrimary : ColorType::LightPrimaryContainer,
+                                           deletion ? ColorType::LightOnPrimary : ColorType::LightPrimary, nullptr);
+    if (_colorProvider != nullptr) {
+        model->TitleColor = _colorProvider->GetColor(ColorType::LightMediumContrastPrimary);
+        model->DescriptionColor = _colorProvider->GetColor(ColorType::LightPrimary);
+    }
+    ShowSlidePopupEvent event;
+    event.ContentTypeId = ARE_YOU_SURE_CONTENT;
+    event.SlidePopupModel = std::move(model);
+    event.PanelHeight = deletion ? DELETE_CONFIRM_HEIGHT : SIGN_OUT_CONFIRM_HEIGHT;
+    event.IsFollowingLocalKeyboard = false;
+    event.ShowFadePanel = true;
+    ::SendEvent(this, event);
+}
+
+void BaseSettingsViewController::OnSignOutConfirmed() {
+    if (_cloudSaveHelper != nullptr) _cloudSaveHelper->SignOutUser();
+    if (SoviSettingsView* shown = view()) shown->UserSignedOutApple(SoviLocalization::GetText(SIGN_IN_KEY));
+}
+
+void BaseSettingsViewController::OnDeleteConfirmed() {
+    if (_cloudSaveHelper == nullptr) return;
+    _cloudSaveHelper->DeleteAccount([this](bool deleted) { OnAccountDeleted(deleted); });
+}
+
+void BaseSettingsViewController::OnAccountDeleted(bool deleted) {
+    if (deleted) {
+        Platform::Engine::LogConsole::Info("Successfully deleted account");
+        return;
+    }
+    Platform::Engine::LogConsole::Error("Failed to delete account");
+    TextToastMessageEvent toast;
+    toast.Message = SoviLocalization::GetText(DELETE_FAILED_KEY);
+    ::SendEvent(this, toast);
+}
 
 void BaseSettingsViewController::HandleClosing() {
     if (_gameScreen == GameScreen::Endgame && LevelInfo::GetGameMode() == GameMode::Arena && _arenaEndgame != nullptr) {

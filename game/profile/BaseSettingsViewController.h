@@ -5,8 +5,11 @@
 #include "game/shell/events/GameScreen.h"
 #include "game/ui/buttons/BaseButtonModel.h"
 #include "game/ui/buttons/ButtonVFXData.h"
+#include "game/ui/buttons/BaseTextButtonModel.h"
 #include "game/ui/buttons/ToggleButtonModel.h"
+#include "game/ui/colors/ColorType.h"
 #include "game/ui/popups/BasePopupViewController.h"
+#include "platform/engine/math/Color.h"
 #include "platform/tween/Sequence.h"
 
 namespace Lanmere::Tandrel { class Injector; }
@@ -44,7 +47,9 @@ struct VFXConfig;
 // is lowered, else 1; sound and nature sound 1; haptics the negation), applies it to the sound
 // manager, flips the view's switch and reports "toggle_button_use". The language button asks for
 // the language popup with the screen's canvas group; privacy opens the policy's page; support asks
-// for the support sheet. Opening fades the scene's interface out over 0.25 s; a completed close
+// for the support sheet. The account entry opens the "CloudLogin" sheet (sign in) or, signed in,
+// "CloudAccount" (sign out, delete), each of whose choices asks "AreYouSure" first; a refused
+// deletion shows the "DeleteAccountFailedText" toast and the player stays. Opening fades the scene's interface out over 0.25 s; a completed close
 // fades it back over 1 s unless a redeemed code took over (HasClaimFromRedeem); closing over the
 // arena's end screen tells it. Registered in the menu scene's UI context; main thread only.
 class BaseSettingsViewController : public BasePopupViewController<SoviSettingsView> {
@@ -64,6 +69,29 @@ public:
     static constexpr const char* STAGE_KEY = "StageButtonText";
     static constexpr const char* ARENA_LEVEL_KEY = "NirvanaPlayBtnText";
     static constexpr const char* LEVEL_KEY = "PlayButtonText";
+    static constexpr const char* SAVE_PROGRESS_KEY = "SaveProgressText";
+    static constexpr const char* SAVE_PROGRESS_DESC_KEY = "SaveProgressDesc";
+    static constexpr const char* GOOGLE_SIGN_IN_KEY = "GoogleSignInText";
+    static constexpr const char* SIGN_OUT_DESC_KEY = "SignOutDesc";
+    static constexpr const char* GOOGLE_SIGN_OUT_KEY = "GoogleSignOutText";
+    static constexpr const char* DELETE_ACCOUNT_KEY = "DeleteAccountText";
+    static constexpr const char* CONFIRM_TITLE_KEY = "DeleteAccountPopupTitle";
+    static constexpr const char* SIGN_OUT_CONFIRM_DESC_KEY = "AreYouSurePopupDesc";
+    static constexpr const char* DELETE_CONFIRM_DESC_KEY = "DeleteAccountPopupDesc";
+    static constexpr const char* SIGN_OUT_BUTTON_KEY = "SignOutText";
+    static constexpr const char* DELETE_BUTTON_KEY = "DeleteAccountButton";
+    static constexpr const char* CANCEL_KEY = "CancelText";
+    static constexpr const char* DELETE_FAILED_KEY = "DeleteAccountFailedText";
+    static constexpr const char* CLOUD_LOGIN_CONTENT = "CloudLogin";
+    static constexpr const char* CLOUD_ACCOUNT_CONTENT = "CloudAccount";
+    static constexpr const char* ARE_YOU_SURE_CONTENT = "AreYouSure";
+    static constexpr float CLOUD_LOGIN_HEIGHT = 242.0f;
+    static constexpr float CLOUD_ACCOUNT_HEIGHT = 306.0f;
+    static constexpr float SIGN_OUT_CONFIRM_HEIGHT = 356.0f;
+    static constexpr float DELETE_CONFIRM_HEIGHT = 381.0f;
+    static constexpr float SIGN_OUT_CONTENT_HEIGHT = 256.0f;
+    static constexpr float DELETE_CONTENT_HEIGHT = 281.0f;
+    static constexpr Platform::Engine::Color DELETE_COLOR{0.65882355f, 0.02745098f, 0.0627451f, 1.0f};
     static constexpr float OPEN_FADE_SECONDS = 0.25f;
     static constexpr float CLOSE_FADE_SECONDS = 1.0f;
 
@@ -88,6 +116,13 @@ public:
     void OnSupportClicked();
     void OnLanguageClicked();
     void OnAccountButtonClicked();
+    void OnSignInClicked();
+    void OnSignOutClicked();
+    void OnDeleteAccountClicked();
+    void OnSignOutConfirmed();
+    void OnDeleteConfirmed();
+    // The deletion's answer: logged; a refusal also shows the error toast (the player stays).
+    void OnAccountDeleted(bool deleted);
     void HandleClosing();
 
     // The level line as the screen writes it.
@@ -122,6 +157,8 @@ private:
     void OnReleased();
     void PlayToggleHaptic(bool isOn);
     void SendFade(float fade, float duration, float from);
+    BaseTextButtonModel SlideButton(const char* textKey, ColorType background, ColorType text, void (BaseSettingsViewController::*click)());
+    void ShowConfirmation(bool deletion);
 
     SettingsService* _settingsService = nullptr;
     PlayerInventory* _playerInventory = nullptr;

@@ -116,7 +116,14 @@ std::shared_ptr<Platform::Engine::Sprite> Logo(Platform::Engine::Color32 colour)
 const SlidePopupContentView& AreYouSure() {
     GameObject& root = ContentRoot("AreYouSureSlideContent");
     auto& view = root.AddComponent<AreYouSureSlideContentView>();
-    view.panelRectTransform = root.GetComponent<RectTransform>();
+    // The content's own height is its model's: the rectangle hangs from the sheet's top edge across
+    // its width, so the height given stays inside the sheet.
+    RectTransform& panel = *root.GetComponent<RectTransform>();
+    panel.SetAnchors({0, 1}, {1, 1});
+    panel.SetPivot({0.5f, 1});
+    panel.SetAnchoredPosition({0, 0});
+    panel.SetSizeDelta({0, 0});
+    view.panelRectTransform = &panel;
     view.title = &AddLabel(root, "Title", 40, 32, 24);
     view.description = &AddLabel(root, "Description", 80, 80, 18);
     view.sureButton = &AddRoundedButton(root, "SureButton", 176);
