@@ -216,7 +216,7 @@ Context& MakeWideButtonContextTemplate() {
     installer.inGameRewardedButtonView = &rewarded;
 
     installer.hintTutorialTemplate = &HintTutorialView::Template();
-    installer.multipleHintTutorialTemplate = &EmptyTemplate<MultipleHintTutorialView>("MultipleHintTutorial");
+    installer.multipleHintTutorialTemplate = &MultipleHintTutorialView::Template();
 
     auto& context = root.AddComponent<Context>("GameplayButtonsWide");
     context.MonoInstallers().push_back(&installer);

@@ -36,9 +36,11 @@
 #include "game/seasonal/KintsugiPopupViewController.h"
 #include "game/shell/events/CompleteLevelEvent.h"
 #include "game/tutorial/HintTutorialController.h"
+#include "game/tutorial/MultipleHintTutorialController.h"
 #include "game/tutorial/ShuffleTutorialController.h"
 #include "game/ui/buttons/BaseHintButtonView.h"
 #include "game/ui/buttons/HintButtonController.h"
+#include "game/ui/buttons/MultipleHintButtonController.h"
 #include "game/ui/buttons/PlayButtonView.h"
 #include "game/ui/buttons/ShuffleButtonView.h"
 #include "platform/engine/ui/Canvas.h"
@@ -132,7 +134,8 @@ const std::vector<CompleteLevelEvent>& PlayFixture::CompletedLevels() {
 
 bool PlayFixture::MoveOn(std::string& where) {
     return TapClaim(where) || TapStreak(where) || TapRateUs(where) || TapEndScreen(where) || TapArena(where) ||
-           TapBotanic(where) || TapKintsugi(where) || TapShuffleTutorial(where) || TapHintTutorial(where) || TapMenu(where);
+           TapBotanic(where) || TapKintsugi(where) || TapShuffleTutorial(where) || TapHintTutorial(where) ||
+           TapMultipleHintTutorial(where) || TapMenu(where);
 }
 
 bool PlayFixture::TapHintTutorial(std::string& where) {
@@ -146,6 +149,27 @@ bool PlayFixture::TapHintTutorial(std::string& where) {
         BaseHintButtonView* view = tutorial->View();
         // The button takes the tap once the orb has brought it in.
         if (view == nullptr || button == nullptr || !button->IsInteractable() || !view->GetGameObject().ActiveInHierarchy()) return false;
+        return Tap(view->button, view->SelfRectTransform());
+    }
+    return false;
+}
+
+bool PlayFixture::TapMultipleHintTutorial(std::string& where) {
+    Context* ui = GameUI();
+    if (ui == nullptr) return false;
+    for (Context* child : ui->ChildContexts()) {
+        auto* tutorial = child->Resolve<MultipleHintTutorialController>(nullptr, Lanmere::Tandrel::ServiceType::DEFAULT_ID, false);
+        if (tutorial == nullptr || !tutorial->IsActive()) continue;
+        where += ", the multiple-hint tutorial";
+        auto* button = child->Resolve<MultipleHintButtonController>(nullptr, Lanmere::Tandrel::ServiceType::DEFAULT_ID, false);
+        BaseHintButtonView* view = tutorial->View();
+        if (view == nullptr || button == nullptr) return false;
+        // The player watches the entrance (its fade covers the wheel) and takes the button once the
+        // orb's way is over.
+        if (!button->IsInteractable() || !view->GetGameObject().ActiveInHierarchy()) {
+            Step(frameSeconds_);
+            return true;
+        }
         return Tap(view->button, view->SelfRectTransform());
     }
     return false;

@@ -101,6 +101,9 @@ private:
     bool TapShuffleTutorial(std::string& where);
     // The hint tutorial's fade holds the wheel until the player presses the hint button it brought in.
     bool TapHintTutorial(std::string& where);
+    // The multiple-hint tutorial's fade holds the game, slowed, until the player presses the button:
+    // a frame passes while its entrance plays, then the button is tapped.
+    bool TapMultipleHintTutorial(std::string& where);
     bool TapMenu(std::string& where);
     // A press and a release at the middle of the button's rectangle (or of `at`, a part of it), when
     // it takes a tap now.

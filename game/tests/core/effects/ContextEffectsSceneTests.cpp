@@ -28,7 +28,6 @@
 #include "game/tests/support/PlayFixture.h"
 #include "game/tests/support/PlayedFeedback.h"
 #include "game/tests/support/RecordedAnimations.h"
-#include "game/tutorial/MultipleHintTutorialAnimation.h"
 #include "game/ui/buttons/ExtraWordsButtonController.h"
 #include "game/ui/buttons/HintButtonController.h"
 #include "game/ui/buttons/IconButtonView.h"
@@ -167,12 +166,13 @@ TEST_F(ContextEffectsSceneTest, AnExtraWordsOrbStartsAfterAThirdOfASecondAndOnly
 // A hint's orb flies from the button to its cell, which shows its letter at the arrival, right
 // after the hint's completion and with the hint-letter sound; a hint released by a found cell
 // waits 0.75 s more (its longer flight ends within the orb's growth). A multiple hint drops the moon's trails into its
-// cells; the tutorial's multiple hint plays only the tutorial's own animation.
+// cells; the tutorial's multiple hint plays only the tutorial's own press, whose trails land 0.12 s
+// apart.
 TEST_F(ContextEffectsSceneTest, HintsFlyIntoTheirCellsWithTheirSourcesTimingsAndTheTutorialsMultipleHintPlaysOnlyItsOwn) {
     Level* level = ReachTheSecondLevel();
     ASSERT_NE(level, nullptr);
     std::vector<Cell*> hidden = HiddenCells(*level);
-    ASSERT_GE(hidden.size(), 5u);
+    ASSERT_GE(hidden.size(), 6u);
     RectTransform* hintButton = Service<HintButtonController>().ViewRectTransform();
     ASSERT_NE(hintButton, nullptr);
 
@@ -206,22 +206,38 @@ TEST_F(ContextEffectsSceneTest, HintsFlyIntoTheirCellsWithTheirSourcesTimingsAnd
     EXPECT_GT(buttonArrival, 0.2);
     EXPECT_NEAR(cellFoundArrival - buttonArrival, 0.75, 2 * FRAME);
 
+    // The tutorial's press: one trail per cell, 0.12 s apart, each landing 0.7 s into its fall; the
+    // completion runs once, with the first.
     int moonDone = 0;
-    Send(MultipleHintUsedEvent{{}, {hidden[2], hidden[3]}, hintButton, [&] { ++moonDone; }, {}, {}, true});
-    auto& tutorial = Service<MultipleHintTutorialAnimation>();
-    EXPECT_EQ(tutorial.calls, std::vector<std::size_t>{2}) << "the tutorial's own animation takes the cells";
+    std::vector<double> landed(3, -1);
+    Send(MultipleHintUsedEvent{{}, {hidden[2], hidden[3], hidden[4]}, hintButton, [&] { ++moonDone; }, {}, {}, true});
     RectTransform* moonParent = Service<BoardView>().BoardRT()->ParentRect();
-    EXPECT_EQ(moonParent->GetGameObject().GetComponentInChildren<MoonVFXController>(true), nullptr) << "and no moon rises";
+    EXPECT_EQ(moonParent->GetGameObject().GetComponentInChildren<MoonVFXController>(true), nullptr)
+        << "the tutorial's own animation takes the cells: no moon of the board's rises";
+    now = 0;
+    int completedAtFirst = -1;
+    while (now < 1.5) {
+        Step(FRAME);
+        now += FRAME;
+        for (int k = 0; k < 3; ++k) {
+            if (landed[k] < 0 && hidden[2 + k]->hinted) {
+                landed[k] = now;
+                if (k == 0) completedAtFirst = moonDone;
+            }
+        }
+    }
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(landed[k], 0.7 + 0.12 * k, 2 * FRAME) << k;
+    EXPECT_EQ(completedAtFirst, 1);
+    EXPECT_EQ(moonDone, 1);
 
     moonDone = 0;
-    Send(MultipleHintUsedEvent{{}, {hidden[4]}, hintButton, [&] { ++moonDone; }, {}, {}, false});
+    Send(MultipleHintUsedEvent{{}, {hidden[5]}, hintButton, [&] { ++moonDone; }, {}, {}, false});
     EXPECT_NE(moonParent->GetGameObject().GetComponentInChildren<MoonVFXController>(true), nullptr) << "the moon rises";
     Run(1.9);
-    EXPECT_FALSE(hidden[4]->hinted);
+    EXPECT_FALSE(hidden[5]->hinted);
     Run(0.3);
-    EXPECT_TRUE(hidden[4]->hinted) << "its trail reveals the cell 2.05 s after the event";
+    EXPECT_TRUE(hidden[5]->hinted) << "its trail reveals the cell 2.05 s after the event";
     EXPECT_EQ(moonDone, 1);
-    EXPECT_EQ(tutorial.calls.size(), 1u);
 }
 
 // Hints and coins won with extra words fly from the extra-words button to the hint badge and to the

@@ -14,6 +14,7 @@
 #include "game/core/sets/SetService.h"
 #include "game/daily/StreakService.h"
 #include "game/tutorial/HintTutorialController.h"
+#include "game/tutorial/MultipleHintTutorialController.h"
 #include "game/ui/buttons/CoinHolderView.h"
 #include "game/economy/CoinHolderViewController.h"
 #include "game/economy/ads/AdController.h"
@@ -206,9 +207,9 @@ TEST_F(LevelButtonsTest, BackFromADailyLevelLeavesTheDailyModeWhileItsPopupOpens
     StandInPopups::Open() = false;
 }
 
-// A player who never met the booster tutorials: the hint button comes with its tutorial on level 2
-// (shown, its tutorial playing, not yet done) and stays hidden elsewhere until its tutorial plays;
-// the multiple-hint button shows from the remote unlock level on, its tutorial then counted as done.
+// A player who never met the booster tutorials: each hint button comes with its tutorial (shown, its
+// tutorial playing, not yet done), the hint button on level 2, the multiple-hint button on the
+// remote unlock level, and each stays hidden elsewhere until its tutorial plays.
 TEST_F(LevelButtonsTest, TheHintButtonsShowWithTheirTutorials) {
     Remote("multiple_hint_parameters", R"({"UnlockLevel":30,"Price":300,"TutorialHintCount":1})");
     struct Case {
@@ -227,8 +228,11 @@ TEST_F(LevelButtonsTest, TheHintButtonsShowWithTheirTutorials) {
         auto* tutorial = Find<HintTutorialController>(Wide());
         ASSERT_NE(tutorial, nullptr);
         EXPECT_EQ(tutorial->IsActive(), c.hint) << "the hint button shows with its tutorial";
+        auto* moon = Find<MultipleHintTutorialController>(Wide());
+        ASSERT_NE(moon, nullptr);
+        EXPECT_EQ(moon->IsActive(), c.multiple) << "the multiple-hint button shows with its tutorial";
         EXPECT_FALSE(TutorialInfo::GetTutorialDone(HintTutorialItem{}));
-        EXPECT_EQ(TutorialInfo::GetTutorialDone(MultipleHintTutorialItem{}), c.multiple);
+        EXPECT_FALSE(TutorialInfo::GetTutorialDone(MultipleHintTutorialItem{}));
         App().Scenes().LoadScene("Menu");
         Step();
     }
