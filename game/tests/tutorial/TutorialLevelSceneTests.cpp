@@ -33,7 +33,10 @@
 #include "game/shell/settings/GameInfo.h"
 #include "game/shell/events/TutorialIntroAnimationFinishedEvent.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
+#include "game/core/scene/TEST.h"
 #include "game/tests/support/PictureProbe.h"
+#include "framework/views/Viewer.h"
+#include "platform/engine/ui/Canvas.h"
 #include "game/tests/support/PlayFixture.h"
 #include "game/tests/support/RecordedAnalytics.h"
 #include "game/tests/support/Finger.h"
@@ -460,6 +463,22 @@ TEST_F(TutorialLevelSceneTest, AFirstStartRunsFromTheLoaderThroughTheLevelToItsE
     EXPECT_TRUE(next == "Game" || next == "Menu") << next;
     EXPECT_FALSE(SceneController::IsTutorialLevelScene());
     EXPECT_EQ(Resolve<PlayerInventory>().Get<LevelNumberItem>(), 1);
+}
+
+// The scene's viewer, on which its screens open, draws on the "UI" layer; its canvas stands at
+// plane distance 1 from the frame after the scene was installed.
+TEST_F(TutorialLevelSceneTest, TheViewerCanvasIsOnTheUILayerAtPlaneDistanceOne) {
+    StartGame();
+    for (int i = 0; i < 1200 && GameUI() == nullptr; ++i) Step();
+    Context* ui = GameUI();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(App().Scenes().ActiveSceneName(), "TutorialLevel");
+    auto* viewer = ui->Resolve<Lanmere::Tandrel::View::Viewer>(nullptr, Lanmere::Tandrel::ServiceType::DEFAULT_ID, false);
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(ui->Resolve<TEST>()->viewer, viewer);
+    EXPECT_EQ(viewer->canvas().SortingLayerName(), "UI");
+    Step();
+    EXPECT_EQ(viewer->canvas().PlaneDistance(), 1);
 }
 
 }  // namespace
