@@ -13,6 +13,7 @@
 #include "game/presentation/VibrationType.h"
 #include "game/profile/CloudSaveHelper.h"
 #include "game/profile/ISettingsScreenSources.h"
+#include "game/profile/RedeemCodeService.h"
 #include "game/profile/SoviSettingsView.h"
 #include "game/profile/language/CountryCodeLanguageMapper.h"
 #include "game/profile/language/LanguageService.h"
@@ -60,6 +61,7 @@ void BaseSettingsViewController::Inject(Lanmere::Tandrel::Injector& in) {
     in(_languageService, false);
     in(_arenaService, false);
     in(_cloudSaveHelper, false);
+    in(_redeemCodeService, false);
     in(_analyticsEventDispatcher, false);
     in(_dailyStageSource, false);
     in(_arenaEndgame, false);
@@ -128,9 +130,7 @@ void BaseSettingsViewController::OnBuild() {
     shown->InitializeAmbientSoundButton(ToggleModel(AMBIENT_KEY, ambientOn, &BaseSettingsViewController::OnAmbientToggleClicked,
                                                     &BaseSettingsViewController::OnAmbientPressed));
     shown->InitializePrivacyPolicyButton(TextModel(SoviLocalization::GetText(PRIVACY_KEY), &BaseSettingsViewController::OnPrivacyClicked));
-    if (supportAvailable) {
-        shown->InitializeSupportButton(TextModel(SoviLocalization::GetText(SUPPORT_KEY), &BaseSettingsViewController::OnSupportClicked));
-    }
+    shown->InitializeSupportButton(TextModel(SoviLocalization::GetText(SUPPORT_KEY), &BaseSettingsViewController::OnSupportClicked));
     const SoviLanguage language = _languageService != nullptr ? _languageService->Language() : SoviLanguage::English;
     shown->InitializeLanguageButton(TextModel(CountryCodeLanguageMapper::GetLocalizedName(language),
                                               &BaseSettingsViewController::OnLanguageClicked));
@@ -139,8 +139,8 @@ void BaseSettingsViewController::OnBuild() {
     shown->InitializeSignInButton(TextModel(SoviLocalization::GetText(signedIn ? ACCOUNT_KEY : SIGN_IN_KEY),
                                             &BaseSettingsViewController::OnAccountButtonClicked),
                                   offered && !signedIn, signedIn);
-    if (redeemAvailable) {
-        shown->InitializeRedeemButton(TextModel(SoviLocalization::GetText(REDEEM_KEY), &BaseSettingsViewController::OnLightPressed));
+    if (_redeemCodeService != nullptr) {
+        shown->InitializeRedeemButton(TextModel(SoviLocalization::GetText(REDEEM_KEY), &BaseSettingsViewController::OnRedeemClicked));
     }
     shown->ArrangeRows();
     shown->SetLevelText(LevelText());
@@ -222,6 +222,17 @@ void BaseSettingsViewController::OnVibrationToggleClicked() {
 void BaseSettingsViewController::OnPrivacyClicked() { Lanmere::Corvane::Privacy::PrivacyManager::OpenPrivacyPolicyURL(); }
 
 void BaseSettingsViewController::OnSupportClicked() { ::SendEvent(this, SupportOpenedEvent{}); }
+
+void BaseSettingsViewController::OnRedeemClicked() {
+    if (_redeemCodeService == nullptr) return;
+    // A code that grants currency alone closes the screen and leaves the scene dark for the claim
+    // popup: no fade back.
+    _redeemCodeService->SetCloseAction([this] {
+        HasClaimFromRedeem = true;
+        Close();
+    });
+    _redeemCodeService->OnRedeemClicked();
+}
 
 void BaseSettingsViewController::OnLanguageClicked() {
     LanguageSelectionPopupOpenEvent open;

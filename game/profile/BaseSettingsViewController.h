@@ -27,6 +27,7 @@ class IDailyStageSource;
 class ISettingsClosedListener;
 class LanguageService;
 class PlayerInventory;
+class RedeemCodeService;
 class SettingsService;
 class SoviSettingsView;
 enum class VibrationType : std::int32_t;
@@ -36,20 +37,21 @@ struct VFXConfig;
 // The settings screen behind the menu's gear. SettingsOpenedEvent queues it (priority 0) on the
 // scene's stream, remembering the screen it opened over. Its build reports "popup_open" (Settings),
 // gives the four switches (music, sound, nature sound and haptics, on while their stored value is
-// above 0), the privacy and language buttons, the support button and the redeem-code entry (each
-// only once its sheet is built), the account entry (only while the cloud copy is offered and not
-// signed in)
-// their models, and writes the level line: empty over the menu, else the daily stage, the arena
-// level or the level number put for each "@" of its text.
+// above 0), the privacy, language and support buttons, the redeem-code entry (where the scene has the
+// redeem codes), the account entry (only while the cloud copy is offered and not signed in) their
+// models, and writes the level line: empty over the menu, else the daily stage, the arena level or
+// the level number put for each "@" of its text.
 //
 // A switch's press plays the button sound and the Warning haptic when it is on (about to turn off),
 // Success when off; its click writes the new value (music: the theme's current level, 0.3 while it
 // is lowered, else 1; sound and nature sound 1; haptics the negation), applies it to the sound
 // manager, flips the view's switch and reports "toggle_button_use". The language button asks for
 // the language popup with the screen's canvas group; privacy opens the policy's page; support asks
-// for the support sheet. The account entry opens the "CloudLogin" sheet (sign in) or, signed in,
-// "CloudAccount" (sign out, delete), each of whose choices asks "AreYouSure" first; a refused
-// deletion shows the "DeleteAccountFailedText" toast and the player stays. Opening fades the scene's interface out over 0.25 s; a completed close
+// for the support sheet; redeem opens the redeem-code sheet, and a code that grants currency alone
+// closes the screen (HasClaimFromRedeem set, the claim popup takes over). The account entry opens
+// the "CloudLogin" sheet (sign in) or, signed in, "CloudAccount" (sign out, delete), each of whose
+// choices asks "AreYouSure" first; a refused deletion shows the "DeleteAccountFailedText" toast and
+// the player stays. Opening fades the scene's interface out over 0.25 s; a completed close
 // fades it back over 1 s unless a redeemed code took over (HasClaimFromRedeem); closing over the
 // arena's end screen tells it. Registered in the menu scene's UI context; main thread only.
 class BaseSettingsViewController : public BasePopupViewController<SoviSettingsView> {
@@ -114,6 +116,7 @@ public:
     void OnVibrationToggleClicked();
     void OnPrivacyClicked();
     void OnSupportClicked();
+    void OnRedeemClicked();
     void OnLanguageClicked();
     void OnAccountButtonClicked();
     void OnSignInClicked();
@@ -130,10 +133,6 @@ public:
 
     GameScreen Screen() const { return _gameScreen; }
     bool HasClaimFromRedeem = false;
-    // Whether the redeem-code entry and the support button show (the redeem codes and the support
-    // sheet say so once they are built: until then the buttons would open nothing).
-    bool redeemAvailable = false;
-    bool supportAvailable = false;
 
 protected:
     Game::AnalyticsPopupType AnalyticsPopupType() const override { return Game::AnalyticsPopupType::Settings; }
@@ -167,6 +166,7 @@ private:
     LanguageService* _languageService = nullptr;
     ArenaService* _arenaService = nullptr;
     CloudSaveHelper* _cloudSaveHelper = nullptr;
+    RedeemCodeService* _redeemCodeService = nullptr;
     AnalyticsEventDispatcher* _analyticsEventDispatcher = nullptr;
     IDailyStageSource* _dailyStageSource = nullptr;
     ISettingsClosedListener* _arenaEndgame = nullptr;

@@ -1,5 +1,7 @@
 #include "game/profile/SupportPopupView.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -60,6 +62,36 @@ TView& SheetButton(RectTransform& rect) {
     button.buttonText = &label;
     button.isAutoSizingEnabled = false;
     return button;
+}
+
+// A colour's relative luminance (0 black to 1 white), as the contrast of texts is measured.
+double SupportLuminance(Platform::Engine::Color color) {
+    auto channel = [](float c) {
+        const double v = std::clamp(static_cast<double>(c), 0.0, 1.0);
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.r) + 0.7152 * channel(color.g) + 0.0722 * channel(color.b);
+}
+
+double SupportContrast(Platform::Engine::Color a, Platform::Engine::Color b) {
+    const double la = SupportLuminance(a), lb = SupportLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The label's colour, taken towards black (on a light fill) or white (on a dark one) in small steps
+// until it reads at 4.5:1 on the fill: a set whose accent is pale leaves the cancel label readable
+// on the white button and keeps its hue.
+Platform::Engine::Color SupportReadableInk(Platform::Engine::Color ink, Platform::Engine::Color fill) {
+    constexpr double READABLE = 4.5;
+    const float towards = SupportLuminance(fill) > 0.18 ? 0.0f : 1.0f;
+    Platform::Engine::Color shaded = ink;
+    for (int step = 1; step <= 20 && SupportContrast(shaded, fill) < READABLE; ++step) {
+        const float t = static_cast<float>(step) / 20.0f;
+        shaded.r = ink.r + (towards - ink.r) * t;
+        shaded.g = ink.g + (towards - ink.g) * t;
+        shaded.b = ink.b + (towards - ink.b) * t;
+    }
+    return shaded;
 }
 
 }  // namespace
@@ -148,10 +180,11 @@ void SupportPopupView::Initialize(const SupportPopupModel& model) {
         BaseTextButtonModel cancel;
         cancel.Text = model.cancelText;
         cancel.ColorData = model.cancelColors;
+        cancel.ColorData.TextColor = SupportReadableInk(model.cancelColors.TextColor, model.cancelColors.BackgroundColor);
         cancel.OnPress = model.onPress;
         cancel.OnRelease = model.onRelease;
         cancelButton->InitializeButton(cancel);
-        cancelButton->SetColors(model.cancelColors);
+        cancelButton->SetColors(cancel.ColorData);
         if (cancelButton->button != nullptr) SetCustomCloseButton(*cancelButton->button, model.onCancel);
     }
 }

@@ -24,7 +24,8 @@ struct SupportPopupModel {
 };
 
 // The support sheet: an action sheet of option rows at the bottom of the safe area (358 wide, rows
-// 56 high, the first and last with rounded outer corners) and, 8 below it, a rounded cancel button.
+// 56 high, the first and last with rounded outer corners) and, 8 below it, a rounded cancel button
+// whose label is shaded until it reads at 4.5:1 on its fill (the set's accent may be pale).
 // The opening fades the rows and the cancel button in after the popup's own opening (0.5 s in all).
 class SupportPopupView final : public Platform::Engine::Cloneable<SupportPopupView, BasePopupView> {
 public:

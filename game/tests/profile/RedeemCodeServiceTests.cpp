@@ -16,15 +16,19 @@
 #include "game/economy/items/MultipleHintItem.h"
 #include "game/economy/items/MultipleHintTutorialItem.h"
 #include "game/economy/items/SetNumberItem.h"
+#include "game/profile/BaseSettingsViewController.h"
 #include "game/profile/RedeemCodeReply.h"
 #include "game/profile/RedeemCodeService.h"
 #include "game/profile/RedeemCodeSettings.h"
+#include "game/profile/SoviSettingsView.h"
 #include "game/profile/language/LanguageItem.h"
 #include "game/shell/events/ClaimPopupOpenEvent.h"
+#include "game/shell/events/EventRegistration.h"
 #include "game/shell/events/ShowSlidePopupEvent.h"
 #include "game/shell/root/ProjectContextTemplate.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/tests/support/ToastProbe.h"
+#include "game/ui/popups/PopupFactories.h"
 #include "game/ui/sheets/SlidePopupContentModels.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/tests/support/LoopbackServer.h"
@@ -47,18 +51,23 @@ protected:
         RedeemCodeSettings::SetForTests({server.Url(), REDEEM_TOKEN});
     }
 
-    void Begin(std::int32_t language = 10) {
+    void Begin(std::int32_t language = 10, bool withSettings = false) {
         Project();
-        MakeScene([](Context& context) {
+        MakeScene([withSettings](Context& context) {
             Tests::InstallTextToasts(context);
             context.Register<RedeemCodeService>().FromNew();
+            if (!withSettings) return;
+            EventRegistration::Register(context, EventScope::Menu);
+            context.RegisterFactory<SoviSettingsView, SettingsFactory>(&SoviSettingsView::Template())
+                .To<Lanmere::Tandrel::View::IViewSource<SoviSettingsView>>();
+            context.Register<SoviSettingsViewController>().FromNew().To<BaseSettingsViewController>().ToSelf();
         }, "Menu");
         auto& inventory = Resolve<PlayerInventory>();
         inventory.Add<LanguageItem>(language - inventory.Get<LanguageItem>(), "test");
         inventory.Add<LevelNumberItem>(12 - inventory.Get<LevelNumberItem>(), "test");
         toasts = &Resolve<Tests::RecordingTextToasts>();
         service = &Resolve<RedeemCodeService>();
-        service->SetCloseAction([this] { ++closes; });
+        if (!withSettings) service->SetCloseAction([this] { ++closes; });
         claims = &RecordEvents<ClaimPopupOpenEvent>();
     }
 
@@ -236,6 +245,28 @@ TEST_F(RedeemCodeTest, TheRedeemButtonOpensTheRedeemSheetWhoseConfirmStartsTheRo
         Step();
     }
     EXPECT_EQ(claims->size(), 1u);
+}
+
+// The settings screen's redeem entry opens the same sheet; a code that grants coins alone closes the
+// screen with the claim marked, so that its close leaves the scene dark for the claim popup.
+TEST_F(RedeemCodeTest, TheSettingsRedeemEntryClosesTheScreenForACurrencyCodeWithTheClaimMarked) {
+    Begin(10, true);
+    auto& settings = Resolve<BaseSettingsViewController>();
+    const auto& sheets = RecordEvents<ShowSlidePopupEvent>();
+    settings.OnRedeemClicked();
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(sheets[0].ContentTypeId, "Redeem");
+    auto model = std::dynamic_pointer_cast<RedeemSlideContentModel>(sheets[0].SlidePopupModel);
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(settings.HasClaimFromRedeem);
+    server.Serve(REDEEM_PATH, 200, "N_500_N_N_N_N_N_N");
+    model->OnConfirmButtonClick("COINS1");
+    for (int i = 0; i < 400 && claims->empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Step();
+    }
+    EXPECT_EQ(claims->size(), 1u);
+    EXPECT_TRUE(settings.HasClaimFromRedeem);
 }
 
 }  // namespace

@@ -179,9 +179,11 @@ TEST_F(SettingsScreenTest, TheScreenFadesTheSceneOutAndBackAndItsButtonsAskForTh
     Tap(Shown().languageButton);
     ASSERT_EQ(languages.size(), 1u);
     EXPECT_EQ(languages[0].SettingsCanvasGroup, Shown().CanvasGroup());
-    // The support button shows once the support sheet is there to open.
-    EXPECT_FALSE(Shown().supportButton->GetGameObject().ActiveSelf());
-    EXPECT_TRUE(supports.empty());
+    ASSERT_TRUE(Shown().supportButton->GetGameObject().ActiveSelf());
+    Tap(Shown().supportButton);
+    EXPECT_EQ(supports.size(), 1u);
+    // Without the redeem codes in the scene the entry stays hidden.
+    EXPECT_FALSE(Shown().redeemButton->GetGameObject().ActiveSelf());
 
     Controller().Close();
     StepFrames(120, 0.02);

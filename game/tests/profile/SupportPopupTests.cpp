@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,37 @@ TEST_F(SupportPopupTest, TheSheetShowsFourOptionsInOrderAndACancelThatClosesIt) 
     StepFrames(90);
     EXPECT_EQ(Platform::Engine::FindObjectOfType<SupportPopupView>(), nullptr);
     EXPECT_TRUE(Tests::SentAnalyticsLines("supportFeedback").empty());
+}
+
+// A set whose accent is pale would put the cancel label at about 2:1 on the white button: the label
+// is shaded until it reads at 4.5:1, keeping its hue; a label that reads already stays as given.
+TEST_F(SupportPopupTest, TheCancelLabelIsShadedUntilItReadsOnItsFill) {
+    Begin();
+    ASSERT_NE(sheet, nullptr);
+    auto luminance = [](Platform::Engine::Color c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    auto contrast = [&](Platform::Engine::Color a, Platform::Engine::Color b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    const Platform::Engine::Color white{1, 1, 1, 1};
+    const Platform::Engine::Color pale{0.55f, 0.7f, 0.85f, 1};
+    const Platform::Engine::Color dark{0.05f, 0.2f, 0.3f, 1};
+    ASSERT_LT(contrast(pale, white), 3.0);
+    SupportPopupModel model;
+    model.cancelText = "Cancel";
+    for (const Platform::Engine::Color ink : {pale, dark}) {
+        model.cancelColors = {white, ink};
+        sheet->Initialize(model);
+        const Platform::Engine::Color shown = sheet->cancelButton->buttonText->GetColor();
+        EXPECT_GE(contrast(shown, white), 4.5);
+        EXPECT_LT(shown.r, shown.b) << "the hue stays";
+        if (ink.r == dark.r) {
+            EXPECT_EQ(shown.r, dark.r) << "a readable label stays as given";
+        }
+    }
 }
 
 class SupportThanksTest : public SupportPopupTest, public ::testing::WithParamInterface<int> {};

@@ -210,6 +210,10 @@ void RedeemSlidePopupContentView::Initialize(SlidePopupView& popupView,
         fieldEvents_.push_back(inputField->OnSelectEvent([this](const std::string& text) { OnInputFieldSelect(text); }));
         fieldEvents_.push_back(inputField->OnDeselectEvent([this](const std::string& text) { OnInputFieldDeselect(text); }));
         inputField->SetShouldHideMobileInput(true);
+        Platform::Engine::GameObject& fieldObject = inputField->GetGameObject();
+        auto* click = fieldObject.GetComponent<SheetFieldClick>();
+        if (click == nullptr) click = &fieldObject.AddComponent<SheetFieldClick>();
+        click->onClick = [this] { OnInputFieldClicked(); };
     }
     if (confirmButton != nullptr) {
         confirmButton->ButtonClickEvent += TANDREL_LISTENER(this, &RedeemSlidePopupContentView::OnConfirmClicked);
@@ -258,6 +262,7 @@ void RedeemSlidePopupContentView::OnValueChanged(const std::string& input) {
 }
 
 void RedeemSlidePopupContentView::OnInputFieldSelect(const std::string& /*input*/) {
+    focusedByThisTap_ = true;
     if (_model != nullptr && inputFieldRectangleImage != nullptr) inputFieldRectangleImage->SetColor(_model->InputTextColor);
     if (pasteButton != nullptr) pasteButton->GetGameObject().SetActive(true);
     if (inputField != nullptr && inputField->placeholder != nullptr) inputField->placeholder->SetActive(false);
@@ -272,6 +277,19 @@ void RedeemSlidePopupContentView::OnInputFieldDeselect(const std::string& input)
     if (inputFieldRectangleImage != nullptr) inputFieldRectangleImage->SetColor(_model->PassiveTextColor);
     if (pasteButton != nullptr) pasteButton->GetGameObject().SetActive(false);
     if (inputField != nullptr && inputField->placeholder != nullptr) inputField->placeholder->SetActive(true);
+}
+
+// The tap that gave the field its focus has shown the paste button already; a later tap on the
+// focused field offers it or takes it away, while the code is not complete.
+void RedeemSlidePopupContentView::OnInputFieldClicked() {
+    if (focusedByThisTap_) {
+        focusedByThisTap_ = false;
+        return;
+    }
+    if (inputField == nullptr || !inputField->IsFocused() || pasteButton == nullptr) return;
+    if (CharacterCount(inputField->GetText()) >= CODE_LENGTH) return;
+    Platform::Engine::GameObject& paste = pasteButton->GetGameObject();
+    paste.SetActive(!paste.ActiveSelf());
 }
 
 void RedeemSlidePopupContentView::OnPasteClicked() {
@@ -297,6 +315,9 @@ Platform::Engine::Routine RedeemSlidePopupContentView::Confirm() {
 
 void RedeemSlidePopupContentView::OnDestroy() {
     fieldEvents_.clear();
+    if (inputField != nullptr) {
+        if (auto* click = inputField->GetGameObject().GetComponent<SheetFieldClick>()) click->onClick = nullptr;
+    }
     if (confirmButton != nullptr) {
         confirmButton->ButtonClickEvent -= TANDREL_LISTENER(this, &RedeemSlidePopupContentView::OnConfirmClicked);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Subscription.h"
+#include "platform/engine/ui/EventHandlers.h"
 
 namespace Lanmere::Tandrel::View { class Button; }
 
@@ -120,11 +122,27 @@ private:
     std::shared_ptr<ExitSlidePopupViewModel> _model;
 };
 
+// Tells its owner of each tap released over its object (a click), after the press has done its own
+// work there. Copies start without an owner.
+class SheetFieldClick final : public Platform::Engine::Cloneable<SheetFieldClick>, public Platform::Engine::IPointerClickHandler {
+public:
+    SheetFieldClick() = default;
+    SheetFieldClick(const SheetFieldClick& /*other*/) : Cloneable() {}
+
+    void OnPointerClick(const Platform::Engine::PointerEventData& /*eventData*/) override {
+        if (onClick) onClick();
+    }
+
+    std::function<void()> onClick;
+};
+
 // The redeem-code entry. Typed text shows upper-cased at once, the caret at the end; codes are
 // upper-cased by the invariant (ASCII) rules, so that no language's casing turns a letter into one
 // no server knows ("i" stays "I" in Turkish too). From six characters on the paste button hides and
 // confirm takes taps; fewer disable confirm. Selecting the field shows the paste button and hides
-// the placeholder; leaving it empty restores them and the passive frame colour. Paste puts the
+// the placeholder; a tap on the field once it has the focus offers or withdraws the paste button
+// again, as a phone's text menu comes and goes; leaving it empty restores the placeholder and the
+// passive frame colour. Paste puts the
 // clipboard's text in the field. Confirm disables itself, hands the code to the model once and
 // closes the sheet 0.3 s later; a throwing callback is logged and leaves the sheet open. Its
 // handlers leave the confirm button with the content.
@@ -141,6 +159,7 @@ public:
     void OnValueChanged(const std::string& input);
     void OnInputFieldSelect(const std::string& input);
     void OnInputFieldDeselect(const std::string& input);
+    void OnInputFieldClicked();
     void OnPasteClicked();
     void OnConfirmClicked();
     void RemapReferences(const Platform::Engine::CloneMap& map) override;
@@ -161,6 +180,7 @@ private:
     std::shared_ptr<RedeemSlideContentModel> _model;
     std::vector<Platform::Engine::Subscription> fieldEvents_;
     std::shared_ptr<Lanmere::Tandrel::ListenerList<void()>> pointerEnter_;
+    bool focusedByThisTap_ = false;
 };
 
 // The in-game rewarded sheet: the texts and their colours, the strokes and fills, the watch button

@@ -4,6 +4,7 @@
 #include "game/ui/toasts/ToastTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MemoTemplate.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/Sequence.h"
@@ -36,7 +37,15 @@ void TextToastMessageView::Initialize(const TextToastMessageModel& model) {
 }
 
 void TextToastMessageView::Animate() {
-    toastTween = popupAnimation.AnimateToastMessage(ToastAnimationModel(EmphasizedAppearPreset(), 1.0f));
+    Platform::Tween::Sequence sequence = popupAnimation.AnimateToastMessage(ToastAnimationModel(EmphasizedAppearPreset(), 1.0f));
+    // Once it starts back up the toast takes no more touches: there is nothing left to send away,
+    // and a toast half over the top edge is no control to reach.
+    const float halfHeight = animatedBgRect != nullptr ? animatedBgRect->SizeDelta().y * 0.5f : 0.0f;
+    const float leaving = halfHeight * PopupAnimation::TOAST_SLIDE_SECONDS_PER_UNIT + BASE_WAITING_DURATION;
+    sequence.InsertCallback(leaving, [image = bgImage] {
+        if (image != nullptr) image->SetRaycastTarget(false);
+    });
+    toastTween = sequence;
 }
 
 }  // namespace Game

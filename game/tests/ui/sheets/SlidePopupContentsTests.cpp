@@ -281,6 +281,33 @@ TEST_F(RedeemTest, SixCharactersEnableConfirmAndTypedLettersShowUpperCased) {
     EXPECT_EQ(Field().GetText(), "IIIIII");
 }
 
+// Taps as a finger gives them: the first focuses the field and offers the paste button, each later
+// one on the focused field takes the offer away or makes it again, until the code is complete.
+TEST_F(RedeemTest, ATapOnTheFocusedFieldOffersOrWithdrawsThePasteButton) {
+    Platform::Engine::Vector2 corners[4];
+    Field().GetGameObject().GetRectTransform()->GetWorldCorners(corners);
+    const Platform::Engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    auto* events = Platform::Engine::EventSystem::Current();
+    ASSERT_EQ(events->ObjectUnder(middle), &Field().GetGameObject());
+    auto tap = [&] {
+        events->PointerDown(middle);
+        events->PointerUp(middle);
+        Step();
+    };
+    tap();
+    EXPECT_TRUE(Field().IsFocused());
+    EXPECT_TRUE(PasteShown());
+    tap();
+    EXPECT_TRUE(Field().IsFocused());
+    EXPECT_FALSE(PasteShown());
+    tap();
+    EXPECT_TRUE(PasteShown());
+    Type("ABCDEF");
+    EXPECT_FALSE(PasteShown());
+    tap();
+    EXPECT_FALSE(PasteShown());
+}
+
 TEST_F(RedeemTest, LeavingTheFieldEmptyRestoresThePlaceholderAndTheFrameColour) {
     auto* events = Platform::Engine::EventSystem::Current();
     events->SetSelectedGameObject(&Field().GetGameObject());

@@ -124,6 +124,17 @@ TEST_F(ToastMessageTest, AToastSlidesInOverHalfItsHeightTimesThreeHundredthsOfAS
     EXPECT_EQ(TextToasts().view(), nullptr);
 }
 
+// On its way back up the toast is half over the top edge: it takes no touch from then on.
+TEST_F(ToastMessageTest, AToastTakesNoTouchOnceItStartsBackUp) {
+    Toasts().Show("Thank you");
+    auto& view = *TextToasts().view();
+    Run(0.84 + 1.4);
+    EXPECT_TRUE(view.bgImage->RaycastTarget()) << "at rest it still takes a touch";
+    Run(0.15);
+    EXPECT_FALSE(view.bgImage->RaycastTarget());
+    EXPECT_EQ(TextState(), ViewState::Opened);
+}
+
 TEST_F(ToastMessageTest, AToastAskedWhileThePreviousOneIsStillClosingIsDroppedAndThatOneStillCloses) {
     TextToasts().Show("first");
     Run(0.84 + 1.5 + 0.25 + 0.05);   // slid in, waited and slid away: closing
