@@ -537,8 +537,8 @@ def build(root, sets_content):
     # Popup themes: calm loops that stand in for the ambience while their popups are open.
     calm = loop("PopupCalm", 196.0, 0.6)
     bright = loop("PopupBright", 261.6, 1.2)
-    themes = {"Daily": "DailyTheme", "DailyQuest": "KoiTheme", "Koi": "KoiTheme", "Botanic": "BotanicTheme", "Kintsugi": "KintsugiTheme",
-              "MiniGame": "MiniGameTheme", "Serenity": "SerenityTheme"}
+    themes = {"Daily": "DailyTheme", "DailyQuest": "KoiTheme", "KoiInventory": "KoiTheme", "Botanic": "BotanicTheme", "Kintsugi": "KintsugiTheme",
+              "MiniGamePopup": "MiniGameTheme", "SerenityPopup": "SerenityTheme"}
     # The quest popup and the koi popups share one theme, written once.
     for theme in sorted(set(themes.values())):
         w.json(f"PopupThemes/{theme}", sound([bright if theme in ("MiniGameTheme", "KoiTheme") else calm], "Ambient"))

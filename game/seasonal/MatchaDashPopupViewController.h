@@ -60,7 +60,7 @@ public:
     int openings = 0;   // OpenMatchaDashPopupEvent handled
 
 protected:
-    Game::AnalyticsPopupType AnalyticsPopupType() const override { return Game::AnalyticsPopupType::MatchaDash; }
+    Game::AnalyticsPopupType AnalyticsPopupType() const override { return Game::AnalyticsPopupType::MatchaDashPopup; }
     void FollowEvents() override;
     void UnfollowEvents() override;
     void OnInitialize() override {}

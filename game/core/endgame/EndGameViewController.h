@@ -96,7 +96,7 @@ public:
     const std::string& TitleText() const { return titleText_; }
 
 protected:
-    Game::AnalyticsPopupType AnalyticsPopupType() const override { return Game::AnalyticsPopupType::None; }
+    Game::AnalyticsPopupType AnalyticsPopupType() const override { return Game::AnalyticsPopupType::Endgame; }
     void FollowEvents() override;
     void UnfollowEvents() override;
     void OnInitialize() override;

@@ -77,7 +77,7 @@ public:
     std::string FavoritesButtonText() const;
 
 protected:
-    Game::AnalyticsPopupType AnalyticsPopupType() const override { return Game::AnalyticsPopupType::Explore; }
+    Game::AnalyticsPopupType AnalyticsPopupType() const override { return Game::AnalyticsPopupType::ExplorePopup; }
     void FollowEvents() override;
     void UnfollowEvents() override;
     void OnInitialize() override;

@@ -41,7 +41,7 @@ public:
     std::int32_t CurrentSongIndex() const { return _currentSongIndex; }
 
 protected:
-    Game::AnalyticsPopupType AnalyticsPopupType() const override { return Game::AnalyticsPopupType::MusicPlayer; }
+    Game::AnalyticsPopupType AnalyticsPopupType() const override { return Game::AnalyticsPopupType::MusicPlayerPopup; }
     void FollowEvents() override;
     void UnfollowEvents() override;
     void OnInitialize() override {}

@@ -64,7 +64,7 @@ public:
     bool IsAmbientOn() const;
 
 protected:
-    Game::AnalyticsPopupType AnalyticsPopupType() const override { return Game::AnalyticsPopupType::Serenity; }
+    Game::AnalyticsPopupType AnalyticsPopupType() const override { return Game::AnalyticsPopupType::SerenityPopup; }
     void FollowEvents() override;
     void UnfollowEvents() override;
     void OnInitialize() override;

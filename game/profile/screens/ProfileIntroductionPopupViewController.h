@@ -58,7 +58,7 @@ public:
     int CurrentAvatarId() const { return _currentAvatarId; }
 
 protected:
-    Game::AnalyticsPopupType AnalyticsPopupType() const override { return Game::AnalyticsPopupType::Profile; }
+    Game::AnalyticsPopupType AnalyticsPopupType() const override { return Game::AnalyticsPopupType::ProfileIntroductionPopup; }
     void FollowEvents() override;
     void UnfollowEvents() override;
     void OnInitialize() override;

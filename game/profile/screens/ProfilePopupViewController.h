@@ -45,7 +45,7 @@ public:
     void OnRelease();
 
 protected:
-    Game::AnalyticsPopupType AnalyticsPopupType() const override { return Game::AnalyticsPopupType::Profile; }
+    Game::AnalyticsPopupType AnalyticsPopupType() const override { return Game::AnalyticsPopupType::ProfilePopup; }
     void FollowEvents() override;
     void UnfollowEvents() override;
     void OnInitialize() override;

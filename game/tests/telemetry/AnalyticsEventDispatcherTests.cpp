@@ -218,6 +218,8 @@ TEST_F(AnalyticsEventDispatcherTest, EachOperationSendsItsNameAndParametersInOrd
         {[](D& d) { d.BackButtonUseEvent(); }, "back_button_use screen=Menu level=9"},
         {[](D& d) { d.SendAndroidBackButtonEvent("Daily"); }, "android_back_button_use scene=Daily"},
         {[](D& d) { d.PopupOpenEvent(AnalyticsPopupType::Streak); }, "popup_open screen=Menu reason=Streak"},
+        {[](D& d) { d.PopupOpenEvent(AnalyticsPopupType::ProfileIntroductionPopup); }, "popup_open screen=Menu reason=ProfileIntroductionPopup"},
+        {[](D& d) { d.PopupOpenEvent(AnalyticsPopupType::ProfilePopup); }, "popup_open screen=Menu reason=ProfilePopup"},
         {[](D& d) { d.ToggleButtonUseEvent(AnalyticsToggleType::Sfx, false); }, "toggle_button_use type=Sfx screen=Menu state=off level=9"},
         {[](D& d) { d.LanguageChangedEvent("English", "Turkish", "Settings"); }, "language_chanded Language=English reason=Turkish screen=Settings"},
         {[](D& d) { d.TutorialShownEvent("HintTutorial"); }, "tutorial_shown screen=HintTutorial"},

@@ -29,6 +29,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/PointerEventData.h"
+#include "platform/tests/support/RecordedCalls.h"
 
 namespace Game {
 namespace {
@@ -38,6 +39,9 @@ using Type = ProfileColorType;
 
 class ProfileIntroductionPopupTest : public Tests::PopupFixture {
 protected:
+    // The SDK's analytics placeholder keeps what it is sent only while a test records.
+    Platform::Tests::RecordedCalls recorded_;
+
     void InstallProject(Context& context) override {
         PopupFixture::InstallProject(context);
         context.Register<PlayerInventory>().FromNew().NonLazy();
@@ -165,6 +169,16 @@ TEST_F(ProfileIntroductionPopupTest, TheAvatarStepRecoloursPerPickAndFinishingSt
     EXPECT_TRUE(Controller().isOpen());
     Seconds(2);
     EXPECT_EQ(Shown(), nullptr) << "closed";
+
+    // The row's building call reports nothing; the pick and each finished step do.
+    const std::vector<std::string> reports{"popup_open screen=None reason=ProfileIntroductionPopup", "profileIntroOpened level_id=20",
+                                            "profileIntroNameSet level_id=20 name=Mira", "profileIntroAvatarSelect avatar=5",
+                                            "profileIntroAvatarSet level_id=20 avatar=5"};
+    std::vector<std::string> profileLines;
+    for (const auto& line : Tests::SentAnalyticsLines()) {
+        if (line.starts_with("profileIntro") || line.starts_with("popup_open")) profileLines.push_back(line);
+    }
+    EXPECT_EQ(profileLines, reports);
 }
 
 TEST_F(ProfileIntroductionPopupTest, WithTheIntroductionFinishedTheRequestOpensTheProfilePopupDirectly) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/PointerEventData.h"
+#include "platform/tests/support/RecordedCalls.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 
@@ -39,6 +42,9 @@ using Platform::Engine::GameObject;
 
 class ProfilePopupTest : public Tests::PopupFixture {
 protected:
+    // The SDK's analytics placeholder keeps what it is sent only while a test records.
+    Platform::Tests::RecordedCalls recorded_;
+
     void InstallProject(Context& context) override {
         PopupFixture::InstallProject(context);
         context.Register<PlayerInventory>().FromNew().NonLazy();
@@ -187,6 +193,14 @@ TEST_F(ProfilePopupTest, AnUnconfirmedAvatarPageBringsBackTheAvatarItOpenedWith)
     Seconds(0.7);
     EXPECT_FALSE(Shown()->IsEditPanelOpen());
     EXPECT_EQ(Profile().IconIndex(), 5) << "a confirmed pick stays";
+
+    std::vector<std::string> editLines;
+    for (const auto& line : Tests::SentAnalyticsLines()) {
+        if (line.starts_with("edit") || line.starts_with("popup_open")) editLines.push_back(line);
+    }
+    EXPECT_EQ(editLines.front(), "popup_open screen=None reason=ProfilePopup");
+    EXPECT_NE(std::find(editLines.begin(), editLines.end(), "editAvatarSaved avatar=5"), editLines.end());
+    EXPECT_EQ(std::count_if(editLines.begin(), editLines.end(), [](const std::string& line) { return line.starts_with("editAvatarOpened"); }), 2);
 }
 
 TEST_F(ProfilePopupTest, ASavedNameIsTrimmedAndAShortOneKeepsSaveDisabled) {
