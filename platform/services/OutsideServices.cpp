@@ -11,6 +11,7 @@
 #include "platform/services/HeaderBiddingClient.h"
 #include "platform/services/MediationSdk.h"
 #include "platform/services/MessagingClient.h"
+#include "platform/services/PhotoLibrary.h"
 #include "platform/services/SecondMediationSdk.h"
 #include "platform/services/SecondStoreClient.h"
 #include "platform/services/ShareSheet.h"
@@ -39,6 +40,7 @@ void OutsideServices::InstallAll(const std::filesystem::path& dataFolder) {
     HeaderBiddingClient::Install(dataFolder);
     SecondMediationSdk::Install(dataFolder);
     GalleryPlugin::Install(dataFolder);
+    PhotoLibrary::Install(dataFolder);
     ShareSheet::Install(dataFolder);
     VibrationPlugin::Install();
 }
@@ -61,6 +63,7 @@ void OutsideServices::UninstallAll() {
     HeaderBiddingClient::Uninstall();
     SecondMediationSdk::Uninstall();
     GalleryPlugin::Uninstall();
+    PhotoLibrary::Uninstall();
     ShareSheet::Uninstall();
 }
 

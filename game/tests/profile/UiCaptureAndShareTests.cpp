@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/profile/GallerySaver.h"
 #include "game/profile/GallerySaverAndroid.h"
 #include "game/shell/MonoActionService.h"
 #include "game/tests/support/GameFixture.h"
@@ -23,6 +24,7 @@
 #include "platform/runtime/WallClock.h"
 #include "platform/services/AndroidJava.h"
 #include "platform/services/GalleryPlugin.h"
+#include "platform/services/PhotoLibrary.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/tests/support/OffscreenFrame.h"
 
@@ -221,6 +223,75 @@ TEST_F(UiCaptureAndShareTest, ACaptureWhoseComponentIsGoneBeforeTheFrameEndsTake
     Step(0.0);
     EXPECT_EQ(saved_, 0);
     EXPECT_TRUE(CacheFiles().empty());
+}
+
+// The other platform's saver on an object of its own name, over the same picture; its photo library
+// answers by message.
+class GallerySaverTest : public UiCaptureAndShareTest {
+protected:
+    GallerySaverTest() {
+        Platform::Services::PhotoLibrary::Install(DataFolder());
+        photos_ = &GameObject::Create("KintsugiSaver").AddComponent<GallerySaver>();
+    }
+    ~GallerySaverTest() override { Platform::Services::PhotoLibrary::Uninstall(); }
+
+    void Save() {
+        photos_->SaveTexture(capture_->Capture(), [this] { ++saved_; }, [this](const std::string& message) { errors_.push_back(message); },
+                             [this](const std::string& message) { refusals_.push_back(message); });
+        Step(0.0);   // the photo library's answer
+    }
+    bool Logged(LogType type, const std::string& message) const {
+        const auto entries = CaptureLog();
+        return std::any_of(entries.begin(), entries.end(), [&](const auto& e) { return e.Type == type && e.Message == message; });
+    }
+
+    GallerySaver* photos_ = nullptr;
+    std::vector<std::string> refusals_;
+};
+
+TEST_F(GallerySaverTest, ThePhotoLibraryAnswersEachSaveToItsKeptActionByTheObjectsName) {
+    EXPECT_EQ(photos_->callbackObjectName, "KintsugiSaver");
+    EXPECT_FALSE(photos_->Enabled()) << "no per-frame updates";
+    Save();
+    EXPECT_EQ(saved_, 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(DataFolder() / "Photos" / "photo_1.png"));
+    const auto saved = Texture2D::LoadFile(GallerySaver::SavedFile());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->Width(), 500);
+    const auto size = std::filesystem::file_size(GallerySaver::SavedFile());
+    EXPECT_TRUE(Logged(LogType::Info, "GallerySaver: File size: " + std::to_string(size) + " bytes"));
+    EXPECT_TRUE(Logged(LogType::Info, "GallerySaver: Success callback invoked successfully"));
+
+    // A refusal reaches the denied action; a missing file the error action; neither the other.
+    AndroidPermission::SetRefusedForTests(AndroidPermission::ExternalStorageWrite, true);
+    Save();
+    EXPECT_EQ(refusals_, std::vector<std::string>{"Photo library access denied"});
+    EXPECT_TRUE(errors_.empty());
+    AndroidPermission::SetRefusedForTests(AndroidPermission::ExternalStorageWrite, false);
+    Platform::Services::PhotoLibrary::SaveImage(DataFolder() / "missing.png", "KintsugiSaver");
+    Step(0.0);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(errors_[0].rfind("File not found: ", 0), 0u) << errors_[0];
+    EXPECT_EQ(saved_, 1);
+    EXPECT_EQ(Platform::Services::PhotoLibrary::Record().Lines().size(), 3u);
+}
+
+TEST_F(GallerySaverTest, WithoutAPictureOnlyTheErrorIsLoggedAndAnAnswerWithoutAnActionIsSaidSo) {
+    photos_->SaveTexture(nullptr, [this] { ++saved_; }, {}, {});
+    Step(0.0);
+    EXPECT_TRUE(Logged(LogType::Error, "GallerySaver: Texture is null!"));
+    EXPECT_FALSE(std::filesystem::exists(GallerySaver::SavedFile()));
+    photos_->OnSaveDenied("no");
+    EXPECT_TRUE(Logged(LogType::Warning, "GallerySaver: Denied callback is null, nothing to invoke"));
+    EXPECT_EQ(saved_, 0);
+}
+
+TEST_F(GallerySaverTest, InsideAnEditorTheSuccessIsSimulatedAtOnce) {
+    App().Settings().IsEditor = true;
+    photos_->SaveTexture(capture_->Capture(), [this] { ++saved_; }, {}, {});
+    EXPECT_EQ(saved_, 1);
+    EXPECT_TRUE(Logged(LogType::Info, "GallerySaver: Simulating success in editor"));
+    EXPECT_TRUE(Platform::Services::PhotoLibrary::Record().Lines().empty());
 }
 
 }  // namespace
