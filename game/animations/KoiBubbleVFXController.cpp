@@ -94,9 +94,15 @@ Platform::Engine::GameObject& KoiBubbleVFXController::MakeTemplate(const std::st
     auto& hit = root.AddComponent<Image>();
     hit.SetColor({1, 1, 1, 0});
     bubble.raycastTargets.push_back(&hit);
-    GameObject& surface = GameObject::CreateTemplate("Bubble");
+    GameObject& picture = GameObject::CreateTemplate("Bubble");
+    picture.SetParent(&root, false);
+    auto& pictureRect = picture.AddComponent<RectTransform>();
+    pictureRect.SetSizeDelta({look.size, look.size});
+    bubble.bubbleImageRt = &pictureRect;
+    // The disc: a unit quad at the bubble's size.
+    GameObject& surface = GameObject::CreateTemplate("Disc");
     surface.AddComponent<RectTransform>().SetLocalScale({look.size, look.size, 1});
-    surface.SetParent(&root, false);
+    surface.SetParent(&picture, false);
     auto& mesh = surface.AddComponent<MeshRenderer>();
     auto material = std::make_shared<Material>("KoiBubble");
     material->SetBlend(BlendMode::Additive);
@@ -109,8 +115,9 @@ Platform::Engine::GameObject& KoiBubbleVFXController::MakeTemplate(const std::st
     GameObject& koi = GameObject::CreateTemplate("Koi");
     koi.SetParent(&root, false);
     auto& koiRect = koi.AddComponent<RectTransform>();
-    koiRect.SetAnchors({0.2f, 0.2f}, {0.8f, 0.8f});
-    koiRect.SetSizeDelta({0, 0});
+    // Drawn 0.6 of the bubble across.
+    koiRect.SetSizeDelta({0.6f * look.size / KOI_SCALE, 0.6f * look.size / KOI_SCALE});
+    koiRect.SetLocalScale({KOI_SCALE, KOI_SCALE, 1});
     auto& skeleton = koi.AddComponent<SkeletonAnimation>();
     skeleton.SetSkeletonData(SkeletonAsset::Load(KOI_SKELETON));
     if (skeleton.HasAnimation(KOI_IDLE)) skeleton.SetAnimation(KOI_IDLE, true);
@@ -126,6 +133,7 @@ void KoiBubbleVFXController::RemapReferences(const Platform::Engine::CloneMap& m
     VFXController::RemapReferences(map);
     map.Remap(bubbleRenderer);
     map.Remap(bubbleRt);
+    map.Remap(bubbleImageRt);
     map.Remap(koiSkeletonGraphic);
     map.Remap(koiSkeleton);
     map.Remap(bubbleGlowImage);

@@ -26,7 +26,8 @@ namespace Game {
 // scrolls, shown through its "_Visibility") with the koi inside it, drawn by a skeleton graphic
 // ("Skeletons/Koi") that takes the koi's skin, and optionally a glow image, a backdrop behind the koi
 // and the wisps and ripples of the reveal. Its rect (`bubbleRt`) moves between the koi bar, the koi
-// claim popup and the pond. The fade-in (0.9 s) shows the disc and the glow, then the koi; the koi
+// claim popup and the pond. The koi's rect stands at KOI_SCALE, twice the bubble's size, so that the
+// koi claim's scale for it (0.15) keeps the koi about a third of the grown bubble. The fade-in (0.9 s) shows the disc and the glow, then the koi; the koi
 // bar plays the reveal (counted in `reveals`); the daily quest popup's collect colour turns the koi's
 // material white ("_Color") and fills it ("_FillPhase" to 1 in a quarter of the disappear time).
 // Main thread only.
@@ -35,9 +36,12 @@ public:
     static constexpr const char* KOI_SKELETON = "Skeletons/Koi";
     static constexpr const char* FALLBACK_SKIN = "default";
     static constexpr const char* KOI_IDLE = "Idle_1";
+    static constexpr float KOI_SCALE = 0.3f;
 
     Platform::Engine::BaseRenderer* bubbleRenderer = nullptr;
     Platform::Engine::RectTransform* bubbleRt = nullptr;
+    // The bubble picture's own rect (its disc's parent, at scale 1), which the koi claim swells.
+    Platform::Engine::RectTransform* bubbleImageRt = nullptr;
     Platform::Engine::SkeletonGraphic* koiSkeletonGraphic = nullptr;
     Platform::Engine::SkeletonAnimation* koiSkeleton = nullptr;
     Platform::Engine::Image* bubbleGlowImage = nullptr;

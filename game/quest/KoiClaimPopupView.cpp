@@ -10,23 +10,27 @@
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
+#include "game/presentation/VFXController.h"
 #include "game/presentation/VibrationType.h"
 #include "game/quest/FishSkeletonConfig.h"
 #include "game/shell/localization/SoviLocalization.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/ui/buttons/BaseTextButtonModel.h"
 #include "game/ui/buttons/TextButtonView.h"
-#include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Gradient.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/MemoTemplate.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/SkeletonGraphic.h"
 #include "platform/engine/ui/Text.h"
 
 namespace Game {
@@ -38,15 +42,58 @@ using Platform::Engine::RectTransform;
 using Platform::Engine::Sprite;
 using Platform::Engine::Texture2D;
 
-std::shared_ptr<Sprite> KoiClaimDisc(int diameter) { return Sprite::Create(Texture2D::Circle(diameter)); }
-
-Image& KoiClaimGlow(GameObject& parent, const char* name, float size, Platform::Engine::Color color) {
+// A soft glow whose colour's alpha the claim animates; `strength` scales what that alpha shows.
+Image& KoiClaimGlow(GameObject& parent, const char* name, float size, Platform::Engine::Color color, float strength = 1) {
     RectTransform& rect = TemplateLayout::Centred(parent, name, {0, 0}, {size, size});
     auto& image = rect.GetGameObject().AddComponent<Image>();
-    image.SetSprite(KoiClaimDisc(static_cast<int>(size)));
+    image.SetSprite(Sprite::Create(Texture2D::SoftOval(static_cast<int>(size), static_cast<int>(size))));
     image.SetColor(color);
     image.SetRaycastTarget(false);
+    if (strength < 1) {
+        auto material = std::make_shared<Platform::Engine::Material>(name);
+        material->SetFloat("_Visibility", strength);
+        image.SetMaterial(std::move(material));
+    }
     return image;
+}
+
+struct KoiClaimSparks {
+    float size = 10;
+    int burst = 0;        // particles at the start
+    float rate = 0;       // then each second
+    float lifetime = 1;
+    float speed = 20;
+    float radius = 10;
+    bool loop = false;
+    bool playOnAwake = false;
+    Platform::Engine::Color color{1, 1, 1, 1};
+};
+
+// One of the claim's particle effects, drawn additively in the canvas.
+Platform::Engine::ParticleSystem& KoiClaimEffect(GameObject& parent, const char* name, const KoiClaimSparks& look,
+                                                 Platform::Engine::ParticleSystemRenderer** renderer = nullptr) {
+    using namespace Platform::Engine;
+    GameObject& object = TemplateLayout::TemplateChild(parent, name);
+    object.AddComponent<RectTransform>().SetSizeDelta({look.size, look.size});
+    auto& system = object.AddComponent<ParticleSystem>();
+    system.main.loop = look.loop;
+    system.main.duration = look.loop ? 1.0f : look.lifetime;
+    system.main.playOnAwake = look.playOnAwake;
+    system.main.startLifetime = look.lifetime;
+    system.main.startSpeed = look.speed;
+    system.main.startSize = look.size;
+    system.emission.rateOverTime = look.rate;
+    if (look.burst > 0) system.emission.bursts = {{0, look.burst}};
+    system.shape.radius = look.radius;
+    system.colorOverLifetime.enabled = true;
+    system.colorOverLifetime.color = Gradient::TwoColor({1, 1, 1, 1}, {1, 1, 1, 0});
+    auto& drawn = object.AddComponent<ParticleSystemRenderer>();
+    auto material = std::make_shared<Material>(name);
+    material->SetBlend(BlendMode::Additive);
+    material->SetMainColor(look.color);
+    drawn.SetSharedMaterial(std::move(material));
+    if (renderer != nullptr) *renderer = &drawn;
+    return system;
 }
 
 TextButtonView& KoiClaimPill(GameObject& parent, const char* name, Platform::Engine::Vector2 position, Platform::Engine::Color fill) {
@@ -80,29 +127,69 @@ KoiClaimPopupView& MakeKoiClaimTemplate() {
     RectTransform& panel = Stretch(Centred(root, "Panel", {0, 0}, {0, 0}));
     view.panel = &panel;
     GameObject& panelObject = panel.GetGameObject();
+    // The koi's title and description come in after the release; the two side patterns with them.
+    view.koiClaimLeftPatternImage = &KoiClaimGlow(panelObject, "LeftPattern", 160, {0.35f, 0.75f, 0.85f, 0}, 0.35f);
+    view.koiClaimLeftPatternImage->GetGameObject().GetRectTransform()->SetAnchoredPosition({-175, 20});
+    view.koiClaimRightPatternImage = &KoiClaimGlow(panelObject, "RightPattern", 160, {0.35f, 0.75f, 0.85f, 0}, 0.35f);
+    view.koiClaimRightPatternImage->GetGameObject().GetRectTransform()->SetAnchoredPosition({175, 20});
     view.titleText = &CentredText(panelObject, "Title", {0, 250}, {340, 44}, 30);
+    view.titleText->SetColor({1, 1, 1, 0});
     view.descriptionText = &CentredText(panelObject, "Description", {0, 190}, {330, 70}, 17);
-    view.descriptionText->SetColor({0.8f, 0.95f, 1, 1});
+    view.descriptionText->SetColor({0.8f, 0.95f, 1, 0});
 
-    // The bubble's stage: the rear glow, the bubble's parent (scale 2: the bubble is 90 across),
-    // the charge ring, the middle and front glows and the burst over it.
+    // The bubble's stage: the rear glow behind the grown bubble, the ripple, the middle glow, the bubble's parent (the bubble, 90 across, grows to 2.8), the charge
+    // swirl, the front glow, and the burst with its glitter and lens flare over it.
     RectTransform& stage = Centred(panelObject, "BubbleStage", {0, 20}, {240, 240});
     GameObject& stageObject = stage.GetGameObject();
-    view.rearOverlayImage = &KoiClaimGlow(stageObject, "RearOverlay", 240, {0.5f, 0.9f, 1, 0.35f});
-    view.chargeImage = &KoiClaimGlow(stageObject, "Charge", 230, {0.85f, 1, 1, 0});
-    view.chargeImage->SetSprite(TemplateIcons::Icon("ring"));
+    view.rearOverlayImage = &KoiClaimGlow(stageObject, "RearOverlay", 340, {0.5f, 0.9f, 1, 0});
+    view.rippleVFX = &KoiClaimEffect(stageObject, "Ripple", KoiClaimSparks{26, 0, 3, 2, 45, 110, true, true, Platform::Engine::Color{0.6f, 0.9f, 1, 0.5f}},
+                                     &view.rippleVFXRenderer);
+    view.midOverlayImage = &KoiClaimGlow(stageObject, "MidOverlay", 300, {0.45f, 0.85f, 1, 0}, 0.5f);
     RectTransform& bubbleParent = Centred(stageObject, "BubbleParent", {0, 0}, {90, 90});
-    bubbleParent.SetLocalScale({2, 2, 1});
     view.bubbleParentRt = &bubbleParent;
-    view.midOverlayImage = &KoiClaimGlow(stageObject, "MidOverlay", 200, {0.7f, 1, 1, 0});
-    view.frontOverlayImage = &KoiClaimGlow(stageObject, "FrontOverlay", 190, {1, 1, 1, 0});
-    view.explosionImage = &KoiClaimGlow(stageObject, "Explosion", 200, {1, 1, 0.9f, 0});
+    view.chargeVFX = &KoiClaimEffect(stageObject, "Charge", KoiClaimSparks{12, 0, 40, 0.6f, -140, 140, true, false, Platform::Engine::Color{0.8f, 1, 1, 1}},
+                                     &view.chargeVFXRenderer);
+    view.chargeVFX->GetGameObject().SetActive(false);
+    view.frontOverlayImage = &KoiClaimGlow(stageObject, "FrontOverlay", 280, {0.75f, 0.95f, 1, 0}, 0.3f);
+    auto& wisps = TemplateChild(stageObject, "Wisps");
+    wisps.AddComponent<RectTransform>();
+    auto& wispsController = wisps.AddComponent<VFXController>();
+    Platform::Engine::ParticleSystemRenderer* wispsRenderer = nullptr;
+    Platform::Engine::ParticleSystem& wispsSystem =
+        KoiClaimEffect(wisps, "WispSparks", KoiClaimSparks{9, 0, 6, 2.5f, 12, 130, true, true, Platform::Engine::Color{0.7f, 0.95f, 1, 0.8f}},
+                       &wispsRenderer);
+    wispsController.particleSystems = {&wispsSystem};
+    wispsController.particleSystemRenderers = {wispsRenderer};
+    view.claimBubbleWispsVFX = &wispsController;
+    view.explosionVFX = &KoiClaimEffect(stageObject, "Explosion", KoiClaimSparks{40, 24, 0, 0.9f, 260, 40, false, false, Platform::Engine::Color{0.85f, 1, 1, 1}});
+    view.explosionGlitterVFX = &KoiClaimEffect(stageObject, "Glitter", KoiClaimSparks{8, 40, 0, 1.6f, 150, 60, false, false, Platform::Engine::Color{1, 1, 0.85f, 1}});
+    view.explosionLensFlareVFX = &KoiClaimEffect(stageObject, "LensFlare", KoiClaimSparks{220, 1, 0, 0.7f, 0, 0, false, false, Platform::Engine::Color{0.9f, 1, 1, 0.8f}});
 
     view.infoText = &CentredText(panelObject, "Info", {0, -150}, {330, 30}, 18);
+    view.infoText->SetColor({1, 1, 1, 0});
     view.holdButton = &KoiClaimPill(panelObject, "HoldButton", {0, -240}, {0.84f, 1, 0.6f, 1});
-    view.buttonPulseImage = &KoiClaimGlow(view.holdButton->GetGameObject(), "Pulse", 60, {1, 1, 1, 0});
+    Platform::Engine::Color label = view.holdButton->buttonText->GetColor();
+    label.a = 0;
+    view.holdButton->buttonText->SetColor(label);
+    Platform::Engine::ParticleSystem& tapPulse =
+        KoiClaimEffect(view.holdButton->GetGameObject(), "TapPulse", KoiClaimSparks{70, 0, 1.2f, 1.2f, 10, 0, true, true, Platform::Engine::Color{1, 1, 1, 0.35f}},
+                       &view.tapPulseParticleRenderer);
+    tapPulse.GetGameObject().SetActive(false);
+    // The add-to-pond button's pulse, behind it.
+    RectTransform& pulse = Centred(panelObject, "AddToPondPulse", {0, -240}, {220, 56});
+    view.buttonPulseImage = &pulse.GetGameObject().AddComponent<Image>();
+    view.buttonPulseImage->SetSprite(Sprite::Create(Texture2D::RoundedRectangle(100, 100, 50), Platform::Engine::Vector4{50, 50, 50, 50}));
+    view.buttonPulseImage->SetColor({0.84f, 1, 0.6f, 0});
+    view.buttonPulseImage->SetRaycastTarget(false);
     view.addToPondButton = &KoiClaimPill(panelObject, "AddToPondButton", {0, -240}, {0.84f, 1, 0.6f, 1});
     view.addToPondButton->GetGameObject().SetActive(false);
+
+    view.bubbleMoveAnimationPreset.displacementDuration = 0.8f;
+    view.bubbleMoveAnimationPreset.scaleDuration = 0.9f;
+    view.bubbleMoveAnimationPreset.horizontalPositionCurve = Platform::Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    view.bubbleMoveAnimationPreset.verticalPositionCurve = Platform::Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    view.bubbleMoveAnimationPreset.scaleCurve = Platform::Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    view.claimBubbleKoiScaleOutCurve = Platform::Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     return view;
 }
 
@@ -181,23 +268,47 @@ void KoiClaimPopupView::SetBubbleVFX(KoiBubbleVFXController* vfx) {
     _bubbleVFX->SetRaycastTargets(false);
 }
 
-DailyQuestPanelAnimationModel KoiClaimPopupView::PanelModel() {
-    DailyQuestPanelAnimationModel model;
+DailyQuestPanelKoiClaimAnimationModel KoiClaimPopupView::PanelModel() {
+    DailyQuestPanelKoiClaimAnimationModel model;
     model.holdDuration = HOLD_DURATION;
     model.rearOverlayImage = rearOverlayImage;
     model.frontOverlayImage = frontOverlayImage;
     model.midOverlayImage = midOverlayImage;
     model.claimFadePanel = claimFadePanel;
-    model.chargeImage = chargeImage;
-    model.explosionImage = explosionImage;
+    model.rippleVFX = rippleVFX;
+    model.chargeVFX = chargeVFX;
+    model.explosionVFX = explosionVFX;
+    model.explosionGlitterVFX = explosionGlitterVFX;
+    model.explosionLensFlareVFX = explosionLensFlareVFX;
+    model.chargeVFXRenderer = chargeVFXRenderer;
+    model.rippleVFXRenderer = rippleVFXRenderer;
+    KoiBubbleVFXController* bubble = _bubbleVFX.Get();
+    if (bubble != nullptr) {
+        model.bubbleImageRt = bubble->bubbleImageRt;
+        model.koiBubbleRt = bubble->bubbleRt;
+        model.bubbleKoiSkeletonGraphic = bubble->koiSkeletonGraphic;
+        if (bubble->koiSkeletonGraphic != nullptr) model.koiRt = bubble->koiSkeletonGraphic->GetGameObject().GetRectTransform();
+    }
+    model.bubbleMoveAnimationPreset = bubbleMoveAnimationPreset;
+    model.koiBubbleRippleVFX = vfxConfig != nullptr ? vfxConfig->IntroWavePatternVFX() : nullptr;
+    model.claimBubbleWispsVFX = claimBubbleWispsVFX;
+    model.claimTitleText = titleText;
+    model.holdButtonText = holdButton != nullptr ? holdButton->buttonText : nullptr;
+    model.claimDescriptionText = descriptionText;
+    model.claimInfoText = infoText;
     model.buttonPulseImage = buttonPulseImage;
-    model.titleText = titleText;
-    model.descriptionText = descriptionText;
-    model.infoText = infoText;
-    model.holdButton = holdButton != nullptr ? holdButton->SelfRectTransform() : nullptr;
-    model.addToPondButton = addToPondButton != nullptr ? addToPondButton->SelfRectTransform() : nullptr;
-    model.bubbleParent = bubbleParentRt;
-    model.koiBubbleVFXController = _bubbleVFX.Get();
+    model.koiClaimLeftPatternImage = koiClaimLeftPatternImage;
+    model.koiClaimRightPatternImage = koiClaimRightPatternImage;
+    if (addToPondButton != nullptr) {
+        model.addToPondButton = {addToPondButton->backgroundColorImage, addToPondButton->buttonText, addToPondButton->SelfRectTransform()};
+    }
+    model.buttonEaseIn = buttonEaseIn;
+    model.tapPulseParticleRenderer = tapPulseParticleRenderer;
+    model.claimBubbleKoiScaleOutCurve = claimBubbleKoiScaleOutCurve;
+    model.koiBubbleVFXController = bubble;
+    // The popup opens without a background glow: the claim's light texts keep their contrast.
+    model.backgroundGlowVFXController = nullptr;
+    model.parentRectTransform = panel;
     const Platform::Engine::ObjectRef<KoiClaimPopupView> self(this);
     model.claimTextChangeAction = [self](int index) {
         if (self) self.Get()->ChangeInfoText(index);
@@ -211,8 +322,7 @@ DailyQuestPanelAnimationModel KoiClaimPopupView::PanelModel() {
 void KoiClaimPopupView::AnimatePopupOpening(float existingPanelFadeOutDuration) {
     BasePopupView::AnimatePopupOpening(existingPanelFadeOutDuration);
     _bgHoldEnabled = false;
-    _openingSeq.Kill();
-    _openingSeq = _dailyQuestPanelAnimation.AnimateClaimPopupOpening(PanelModel());
+    _dailyQuestPanelAnimation.AnimateClaimPopupOpening(PanelModel());
 }
 
 void KoiClaimPopupView::OnOpeningCompleted() { _bgHoldEnabled = true; }
@@ -393,8 +503,9 @@ bool KoiClaimPopupView::CloseByBackKey() {
 }
 
 void KoiClaimPopupView::OnDestroy() {
-    _openingSeq.Kill();
     StopSequences();
+    // A popup gone while its release slows the game (its scene ended) puts the game's pace back.
+    _dailyQuestPanelAnimation.Stop();
     BasePopupView::OnDestroy();
 }
 
@@ -408,10 +519,19 @@ void KoiClaimPopupView::RemapReferences(const Platform::Engine::CloneMap& map) {
     map.Remap(rearOverlayImage);
     map.Remap(frontOverlayImage);
     map.Remap(midOverlayImage);
-    map.Remap(chargeImage);
-    map.Remap(explosionImage);
     map.Remap(buttonPulseImage);
     map.Remap(claimFadePanel);
+    map.Remap(koiClaimLeftPatternImage);
+    map.Remap(koiClaimRightPatternImage);
+    map.Remap(rippleVFX);
+    map.Remap(chargeVFX);
+    map.Remap(explosionVFX);
+    map.Remap(explosionGlitterVFX);
+    map.Remap(explosionLensFlareVFX);
+    map.Remap(chargeVFXRenderer);
+    map.Remap(rippleVFXRenderer);
+    map.Remap(tapPulseParticleRenderer);
+    map.Remap(claimBubbleWispsVFX);
     map.Remap(bubbleParentRt);
     map.Remap(bgHoldButton);
 }

@@ -27,6 +27,8 @@ class Button;
 namespace Platform::Engine {
 class CloneMap;
 class Image;
+class ParticleSystem;
+class ParticleSystemRenderer;
 class Text;
 }  // namespace Platform::Engine
 
@@ -36,14 +38,17 @@ class AnalyticsEventDispatcher;
 class BasePlatformHapticProvider;
 class SoundManager;
 class TextButtonView;
+class VFXController;
 struct FishSkeletonConfig;
 
 // The koi claim popup: the new koi in its bubble, its name and description, a line telling the
 // player to hold, and a hold button. Holding the button (or, once the opening has completed,
 // anywhere on the background) for HOLD_DURATION releases the koi: the bubble charges with haptic
 // ticks that come faster (Success, then Light until half the hold, Medium until its end, Failure),
-// the line switches to the second hold text at half of it, and at the end the bubble bursts, the
-// hold button goes and the add-to-pond button shows. Letting go earlier cancels the charge and fades
+// the line switches to the second hold text at half of it, and at the end the bubble bursts in a
+// slow motion of the whole game, the hold button goes and the koi's title, description and the
+// add-to-pond button come in (DailyQuestPanelAnimation). A popup gone while the game is slowed puts
+// the game's pace back. Letting go earlier cancels the charge and fades
 // the hold sound out over about 0.5 s. OnAutoClaimStarted runs the same release without a hand:
 // presses are ignored from then on. After the release presses do nothing. The back key presses the
 // add-to-pond button once it shows, and does nothing before. Its template is built in code; spawned
@@ -103,11 +108,27 @@ public:
     Platform::Engine::Image* rearOverlayImage = nullptr;
     Platform::Engine::Image* frontOverlayImage = nullptr;
     Platform::Engine::Image* midOverlayImage = nullptr;
-    Platform::Engine::Image* chargeImage = nullptr;
-    Platform::Engine::Image* explosionImage = nullptr;
     Platform::Engine::Image* buttonPulseImage = nullptr;
     Platform::Engine::Image* claimFadePanel = nullptr;
+    Platform::Engine::Image* koiClaimLeftPatternImage = nullptr;
+    Platform::Engine::Image* koiClaimRightPatternImage = nullptr;
     Platform::Engine::RectTransform* bubbleParentRt = nullptr;
+    // The effects around the bubble: the ripple, the charging swirl, the burst, its glitter and lens
+    // flare, the wisps, and the pulse under the hold button.
+    Platform::Engine::ParticleSystem* rippleVFX = nullptr;
+    Platform::Engine::ParticleSystem* chargeVFX = nullptr;
+    Platform::Engine::ParticleSystem* explosionVFX = nullptr;
+    Platform::Engine::ParticleSystem* explosionGlitterVFX = nullptr;
+    Platform::Engine::ParticleSystem* explosionLensFlareVFX = nullptr;
+    Platform::Engine::ParticleSystemRenderer* chargeVFXRenderer = nullptr;
+    Platform::Engine::ParticleSystemRenderer* rippleVFXRenderer = nullptr;
+    Platform::Engine::ParticleSystemRenderer* tapPulseParticleRenderer = nullptr;
+    VFXController* claimBubbleWispsVFX = nullptr;
+    // The bubble's flight and growth, the add-to-pond button's entrance, the koi's settle after the
+    // burst.
+    CurvedAnimationPreset bubbleMoveAnimationPreset;
+    AnimationPreset buttonEaseIn{Platform::Tween::Ease::OutBack, 0.5f};
+    Platform::Engine::AnimationCurve claimBubbleKoiScaleOutCurve;
     // The background's hold area: its press and release run BgButtonPointerDown and BgButtonPointerUp.
     Lanmere::Tandrel::View::Button* bgHoldButton = nullptr;
     // Seconds between charging haptics by the hold's normalised elapsed time: faster towards the end.
@@ -126,7 +147,7 @@ private:
     void TriggerChargingHaptic();
     void TriggerExtraChargingHaptic();
     void TriggerChargingCompletedHaptic();
-    DailyQuestPanelAnimationModel PanelModel();
+    DailyQuestPanelKoiClaimAnimationModel PanelModel();
     Platform::Engine::Routine HoldRoutine(bool isAuto);
     Platform::Engine::Routine ChargingRoutine();
     Platform::Engine::Routine HoldSoundFadeRoutine(Platform::Engine::ObjectRef<Platform::Engine::AudioSource> source, float startVolume);
@@ -141,7 +162,6 @@ private:
     std::function<void()> _onCloseAction;
     std::function<void()> _onAddToPondClicked;
     DailyQuestPanelAnimation _dailyQuestPanelAnimation;
-    Platform::Tween::Sequence _openingSeq;
     Platform::Tween::Sequence _koiClaimAnimationSeq;
     Platform::Tween::Sequence _koiExtraChargeAnimationSeq;
     Platform::Engine::RoutineHandle _holdRoutine;

@@ -96,6 +96,8 @@ Color Material::Tint(bool particle) const {
     static const int fillAlpha = PropertyToId("_FillAlpha");
     if (auto f = floats_.find(opacity); f != floats_.end()) alpha *= std::clamp(f->second, 0.0f, 1.0f);
     if (auto f = floats_.find(fillAlpha); f != floats_.end()) alpha *= std::clamp(f->second, 0.0f, 1.0f);
+    static const int dissolveAmount = PropertyToId("_DissolveAmount");
+    if (auto f = floats_.find(dissolveAmount); f != floats_.end()) alpha *= std::clamp(1 - f->second, 0.0f, 1.0f);
     if (auto f = floats_.find(emissionPower); f != floats_.end()) brightness *= f->second;
     if (auto f = floats_.find(emissionMultiplier); f != floats_.end()) brightness *= f->second;
     if (particle && readsParticleAlpha_) alpha *= GetGlobalFloat("_ParticleAlpha");

@@ -27,7 +27,8 @@ enum class BlendMode {
 // set is kept and readable; the display reads those that change the look:
 // - "_Color": the main colour (white unless set), multiplied with the renderer's own colour;
 // - "_Visibility", "_alphaMultiplier", "_portalAlpha": multipliers of the alpha, when set, and
-//   "_Opacity", "_FillAlpha" (clamped to 0..1) too;
+//   "_Opacity", "_FillAlpha" (clamped to 0..1) too, and "_DissolveAmount" (0: whole, 1 or more:
+//   dissolved away) takes the alpha down as it grows;
 // - "_EmissionPower", "_EmissionMultiplier": multipliers of the brightness (red, green, blue), when set;
 // - "_ColorLerp" (0 to 1, a flash) brightens the colour by up to half, "_RevealColorLerp" (0 to 1,
 //   a plant stage's colours not yet revealed) by up to 80 %, "_GlowColor" brightens each

@@ -38,6 +38,7 @@
 #include "game/shell/events/ShowPopoverPopupEvent.h"
 #include "game/shell/input/InputBlockerService.h"
 #include "game/shell/localization/SoviLocalization.h"
+#include "game/shell/scenes/SceneController.h"
 #include "game/shell/settings/GameInfo.h"
 #include "game/tests/support/Finger.h"
 #include "game/tests/support/GameFixture.h"
@@ -48,6 +49,7 @@
 #include "game/ui/buttons/DailyQuestButtonController.h"
 #include "game/ui/buttons/KoiCollectionButtonView.h"
 #include "game/ui/buttons/TextButtonView.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PreferenceStore.h"
@@ -131,10 +133,12 @@ protected:
         if (view != nullptr) StepFor(2);
         return view;
     }
-    // Holds the claim through and adds the koi to the pond: the claim popup closes.
+    // Holds the claim through, waits out the release's slow motion and adds the koi to the pond:
+    // the claim popup closes.
     void ReleaseIntoPond(KoiClaimPopupView& view) {
         view.OnHoldButtonPressed();
         StepFor(KoiClaimPopupView::HOLD_DURATION + 0.1);
+        StepFor(1.5);
         view.OnAddToPondButtonClicked();
     }
     int Flag(const char* key) {
@@ -809,6 +813,100 @@ TEST_F(KoiPopupTest, ShowKoiClosesTheSelectionAndTheKoiSwimsIntoTheQuestPond) {
     KoiView* koi = quest->PondKoi(2);
     ASSERT_NE(koi, nullptr) << "the chosen koi swims in the pond";
     EXPECT_TRUE(koi->IsShown());
+}
+
+// The release's finale in the popup: the koi in what is left of its bubble, its title and the
+// add-to-pond button's fill, once the slow motion is over.
+class KoiClaimFinaleTest : public KoiPopupTest {
+protected:
+    // Holds the claim of koi 3 to its end: the popup, or nullptr.
+    KoiClaimPopupView* HoldToTheEnd() {
+        CollectKoi(3);
+        OpenClaim({});
+        KoiClaimPopupView* view = View();
+        if (view == nullptr) return nullptr;
+        view->OnHoldButtonPressed();
+        for (int i = 0; i < 12 * 60 && !view->IsClaimed(); ++i) Step(1.0 / 60);
+        return view->IsClaimed() ? view : nullptr;
+    }
+    float TimeScale() { return static_cast<float>(App().TimeScale()); }
+    void ExpectFinaleFrame(const KoiClaimPopupView& view, const std::string& picture) {
+        const auto frame = Tests::Picture::Render(picture);
+        const auto differs = [&frame](Platform::Engine::GameObject& part, const Platform::Engine::RectTransform& area, int step) {
+            part.SetActive(false);
+            const auto without = Platform::Engine::Tests::RenderOffscreen();
+            part.SetActive(true);
+            const auto rect = area.WorldRect();
+            int count = 0;
+            for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.height); y += step) {
+                for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.width); x += step) {
+                    if (KoiClaimDistance(Platform::Engine::Tests::ScreenPixel(*frame, x, y), Platform::Engine::Tests::ScreenPixel(*without, x, y)) > 30) ++count;
+                }
+            }
+            return count;
+        };
+        KoiBubbleVFXController* bubble = view.GetBubbleVFX();
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_GT(differs(bubble->koiSkeletonGraphic->GetGameObject(), *bubble->koiSkeletonGraphic->GetGameObject().GetRectTransform(), 4), 5)
+            << "the koi shows where its bubble burst";
+        EXPECT_GT(differs(view.titleText->GetGameObject(), *view.titleText->GetRectTransform(), 2), 10) << "the koi's title shows";
+        const Vector2 add = Centre(*view.addToPondButton->SelfRectTransform());
+        const Color32 fill = Platform::Engine::Tests::ScreenPixel(*frame, static_cast<int>(add.x) - 80, static_cast<int>(add.y));
+        EXPECT_GT(fill.g, 200) << "the add-to-pond button in its light fill";
+        EXPECT_GT(view.addToPondButton->buttonText->GetColor().a, 0.99f);
+    }
+};
+
+TEST_F(KoiClaimFinaleTest, TheReleaseSlowsTheGameToAFifthThenShowsTheKoiItsTitleAndTheAddToPondButton) {
+    KoiClaimPopupView* view = HoldToTheEnd();
+    ASSERT_NE(view, nullptr);
+    float lowest = TimeScale();
+    for (int i = 0; i < 3 * 60; ++i) {
+        Step(1.0 / 60);
+        lowest = std::min(lowest, TimeScale());
+    }
+    EXPECT_NEAR(lowest, 0.2f, 1e-3f);
+    EXPECT_FLOAT_EQ(TimeScale(), 1.0f) << "back to the pace it had";
+    StepFor(2.5);
+    ExpectFinaleFrame(*view, "koi-claim-finale-390x844");
+}
+
+TEST_F(KoiClaimFinaleTest, OnAWideWindowTheFinaleShowsTheKoiItsTitleAndTheAddToPondButton) {
+    Platform::Engine::Screen::SetResolution(1280, 800);
+    StepFrames(2);
+    KoiClaimPopupView* view = HoldToTheEnd();
+    ASSERT_NE(view, nullptr);
+    StepFor(5.5);
+    ExpectFinaleFrame(*view, "koi-claim-finale-1280x800");
+}
+
+// Mended: a popup gone while its release slows the game (here its scene ended) would leave the game
+// at whatever pace the slow motion had reached; the popup puts it back as it goes.
+TEST_F(KoiClaimFinaleTest, ASceneEndingWhileTheReleaseSlowsTheGameLeavesItAtItsOwnPace) {
+    KoiClaimPopupView* view = HoldToTheEnd();
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 60 && TimeScale() > 0.5f; ++i) Step(1.0 / 60);
+    ASSERT_LT(TimeScale(), 0.5f);
+    SceneController::LoadGame();
+    StepFrames(3);
+    EXPECT_EQ(View(), nullptr);
+    EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
+    StepFor(2);
+    EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
+}
+
+// The same with the popup destroyed on its own while the game runs at a pace of its own: that pace,
+// not 1, comes back.
+TEST_F(KoiClaimFinaleTest, APopupDestroyedWhileTheGameIsSlowedPutsBackThePaceItHadBeforeTheRelease) {
+    App().SetTimeScale(0.8);
+    KoiClaimPopupView* view = HoldToTheEnd();
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 60 && TimeScale() > 0.5f; ++i) Step(1.0 / 60);
+    ASSERT_LT(TimeScale(), 0.5f);
+    Platform::Engine::GameObject::Destroy(view->GetGameObject());
+    StepFrames(2);
+    EXPECT_EQ(View(), nullptr);
+    EXPECT_FLOAT_EQ(TimeScale(), 0.8f);
 }
 
 }  // namespace

@@ -120,6 +120,11 @@ TEST(MaterialTest, TintReadsVisibilityEmissionAndTheGlobalParticleAlpha) {
     EXPECT_FLOAT_EQ(material.Tint(false).a, 0.4f);
     EXPECT_FLOAT_EQ(material.GetFloat("_Specular_Offset"), 3.0f);
     EXPECT_EQ(Material::PropertyToId("_Visibility"), Material::PropertyToId("_Visibility"));
+    // A dissolving picture fades as its amount grows and is gone past 1.
+    material.SetFloat("_DissolveAmount", 0.25f);
+    EXPECT_FLOAT_EQ(material.Tint(false).a, 0.3f);
+    material.SetFloat("_DissolveAmount", 1.1f);
+    EXPECT_FLOAT_EQ(material.Tint(false).a, 0.0f);
     Material::ResetGlobals();
     EXPECT_FLOAT_EQ(Material::GetGlobalFloat("_ParticleAlpha"), 1.0f);
 }
