@@ -195,25 +195,36 @@ TEST_F(AdBreakAnimationTest, TheFirstInterstitialShowsTheOrbAt3Point18AndHidingT
     StepTo(5.5);
 }
 
-TEST_F(AdBreakAnimationTest, AFrameHalfASecondInShowsTheOrbInTheMiddleOfTheBreak) {
-    AdBreakAnimationModel model = Model(0);
-    RectTransform* background = model.viewRectTransform;
-    background->SetSizeDelta({390, 844});
-    Step(0);
-    AdBreakAnimation animation;
-    const Platform::Tween::Sequence loading = animation.AnimateAdBreakLoading(model);
-    StepTo(0.5);   // the loop at its middle: the orb shown, the spin and the trail under way
-    const auto frame = Platform::Engine::Tests::RenderOffscreen();
-    if (const char* folder = std::getenv("SOVI_SCREEN_PICTURES")) frame->SavePng(std::string(folder) + "/ad-break-orb.png");
-    OrbVFXController* orb = animation.Orb();
-    ASSERT_NE(orb, nullptr);
-    const auto core = orb->orbRt->WorldRect();
-    const auto centre = Platform::Engine::Tests::ScreenPixel(*frame, static_cast<int>(core.x + core.width / 2),
-                                                             static_cast<int>(core.y + core.height / 2));
-    EXPECT_GT(centre.r + centre.g + centre.b, 3 * 170) << "the orb's bright core";
-    EXPECT_GE(centre.b, centre.r) << "in its moonlight colour";
-    const auto away = Platform::Engine::Tests::ScreenPixel(*frame, 20, 20);
-    EXPECT_LT(away.r + away.g + away.b, 40) << "nothing at the corner";
+// The ad break's orb half a second in, drawn at the window's size.
+class AdBreakPictureTest : public AdBreakAnimationTest {
+protected:
+    void ExpectOrbFrame(const std::string& size) {
+        AdBreakAnimationModel model = Model(0);
+        RectTransform* background = model.viewRectTransform;
+        background->SetSizeDelta({static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
+        Step(0);
+        AdBreakAnimation animation;
+        const Platform::Tween::Sequence loading = animation.AnimateAdBreakLoading(model);
+        StepTo(0.5);   // the loop at its middle: the orb shown, the spin and the trail under way
+        const auto frame = Platform::Engine::Tests::RenderOffscreen();
+        if (const char* folder = std::getenv("SOVI_SCREEN_PICTURES")) frame->SavePng(std::string(folder) + "/ad-break-orb-" + size + ".png");
+        OrbVFXController* orb = animation.Orb();
+        ASSERT_NE(orb, nullptr);
+        const auto core = orb->orbRt->WorldRect();
+        const auto centre = Platform::Engine::Tests::ScreenPixel(*frame, static_cast<int>(core.x + core.width / 2),
+                                                                 static_cast<int>(core.y + core.height / 2));
+        EXPECT_GT(centre.r + centre.g + centre.b, 3 * 170) << "the orb's bright core";
+        EXPECT_GE(centre.b, centre.r) << "in its moonlight colour";
+        const auto away = Platform::Engine::Tests::ScreenPixel(*frame, 20, 20);
+        EXPECT_LT(away.r + away.g + away.b, 40) << "nothing at the corner";
+    }
+};
+
+TEST_F(AdBreakPictureTest, AFrameHalfASecondInShowsTheOrbInTheMiddleOfTheBreak) { ExpectOrbFrame("390x844"); }
+
+TEST_F(AdBreakPictureTest, OnAWideWindowAFrameHalfASecondInShowsTheOrbInTheMiddleOfTheBreak) {
+    Screen::SetResolution(1280, 800);
+    ExpectOrbFrame("1280x800");
 }
 
 }  // namespace

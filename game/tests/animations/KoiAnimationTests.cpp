@@ -22,6 +22,7 @@
 #include "platform/engine/SkeletonData.h"
 #include "platform/engine/SkeletonRenderer.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/SkeletonGraphic.h"
 #include "platform/tests/support/OffscreenFrame.h"
 #include "platform/tween/Sequence.h"
@@ -58,6 +59,27 @@ protected:
     static Color Black(const KoiView& koi) { return koi.bodyRenderer->PropertyBlockAt(0).GetColor(KoiAnimation::BLACK_PROPERTY); }
     void StepFor(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.01) Step(0.01);
+    }
+
+    // A koi before and during a tickle, drawn at the window's size: its body turns toward the tickle
+    // colour.
+    void ExpectTickleFrame(KoiView& koi, const std::string& size) {
+        const auto before = Platform::Engine::Tests::RenderOffscreen();
+        koi.AnimateKoiTickle();
+        StepFor(0.06);
+        const auto during = Platform::Engine::Tests::RenderOffscreen();
+        if (const char* folder = std::getenv("SOVI_SCREEN_PICTURES")) {
+            before->SavePng(std::string(folder) + "/koi-before-" + size + ".png");
+            during->SavePng(std::string(folder) + "/koi-tickle-" + size + ".png");
+        }
+        const Vector2 body = koi.GetGameObject().TransformPoint(koi.bodyCollider->offset);
+        const Vector3 screen = camera_->WorldToScreenPoint({body.x, body.y, 0});
+        // Screen points have y up; the frame's rows go down.
+        const int x = static_cast<int>(screen.x), y = Screen::Height() - static_cast<int>(screen.y);
+        const Color32 was = Platform::Engine::Tests::ScreenPixel(*before, x, y);
+        const Color32 now = Platform::Engine::Tests::ScreenPixel(*during, x, y);
+        EXPECT_GT(now.g + now.b, was.g + was.b + 60) << "the body turns toward (0.05, 1, 0.9) at " << size;
+        EXPECT_LT(now.r, now.g);
     }
 
     Camera* camera_ = nullptr;
@@ -177,22 +199,15 @@ TEST_F(KoiAnimationTest, TheClaimGlowRestartsTheColourAndLeavesTheSpeedAlone) {
 TEST_F(KoiAnimationTest, AFrameShowsTheKoiBodyTurningToTheTickleColour) {
     KoiView& koi = Koi();
     StepFor(0.2);
-    const auto before = Platform::Engine::Tests::RenderOffscreen();
-    koi.AnimateKoiTickle();
-    StepFor(0.06);
-    const auto during = Platform::Engine::Tests::RenderOffscreen();
-    if (const char* folder = std::getenv("SOVI_SCREEN_PICTURES")) {
-        before->SavePng(std::string(folder) + "/koi-before.png");
-        during->SavePng(std::string(folder) + "/koi-tickle.png");
-    }
-    const Vector2 body = koi.GetGameObject().TransformPoint(koi.bodyCollider->offset);
-    const Vector3 screen = camera_->WorldToScreenPoint({body.x, body.y, 0});
-    // Screen points have y up; the frame's rows go down.
-    const int x = static_cast<int>(screen.x), y = 844 - static_cast<int>(screen.y);
-    const Color32 was = Platform::Engine::Tests::ScreenPixel(*before, x, y);
-    const Color32 now = Platform::Engine::Tests::ScreenPixel(*during, x, y);
-    EXPECT_GT(now.g + now.b, was.g + was.b + 60) << "the body turns toward (0.05, 1, 0.9)";
-    EXPECT_LT(now.r, now.g);
+    ExpectTickleFrame(koi, "390x844");
+}
+
+TEST_F(KoiAnimationTest, OnAWideWindowAFrameShowsTheKoiBodyTurningToTheTickleColour) {
+    Screen::SetResolution(1280, 800);
+    pond_->FitToView(*camera_);
+    KoiView& koi = Koi();
+    StepFor(0.2);
+    ExpectTickleFrame(koi, "1280x800");
 }
 
 // The bubble.

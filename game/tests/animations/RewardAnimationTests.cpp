@@ -267,44 +267,55 @@ TEST_F(CoinHolderCountTest, TheFinalTextIsTheExactTargetNotAMultipleOfTen) {
     EXPECT_EQ(sizeChanges_.size(), 0u) << "the single step shows 0, whose count stays that of 0";
 }
 
-TEST_F(CoinHolderCountTest, AFrameAtTheEndOfACountShowsTheTargetsDigits) {
-    GameObject& canvas = GameObject::Create("Canvas");
-    canvas.AddComponent<RectTransform>();
-    canvas.AddComponent<Canvas>();
-    CoinHolderAnimationModel model = Model(995, 1005);
-    GameObject& label = model.coinAmountText->GetGameObject();
-    label.SetParent(&canvas, false);
-    label.GetComponent<RectTransform>()->SetSizeDelta({200, 60});
-    model.coinAmountText->SetFontSize(40);
-    model.coinAmountText->SetAlignment(TextAnchor::MiddleCenter);
-    model.holderOriginalColor = {1, 1, 1, 1};
-    model.coinAmountText->SetColor(model.holderOriginalColor);
-    Step(0);
-    const auto sequence = CoinHolderAnimation().AnimateCoinIncrease(model);
-    StepTo(1.2);
-    ASSERT_EQ(model.coinAmountText->GetText(), std::string("1") + THIN + "005");
-    const auto frame = Platform::Engine::Tests::RenderOffscreen();
-    if (const char* folder = std::getenv("SOVI_SCREEN_PICTURES")) frame->SavePng(std::string(folder) + "/coin-count-end.png");
-    const auto area = label.GetComponent<RectTransform>()->WorldRect();
-    // The ink of the text: from the "1" left of the middle to the "005" right of it, with the
-    // group's thin gap after the first digit.
-    int left = -1, right = -1, inked = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
-            const auto p = Platform::Engine::Tests::ScreenPixel(*frame, x, y);
-            if (p.r + p.g + p.b <= 3 * 160) continue;
-            ++inked;
-            if (left < 0 || x < left) left = x;
-            if (x > right) right = x;
+// The coin holder's text at the end of a count, drawn at the window's size.
+class CoinHolderPictureTest : public CoinHolderCountTest {
+protected:
+    void ExpectCountEndFrame(const std::string& size) {
+        GameObject& canvas = GameObject::Create("Canvas");
+        canvas.AddComponent<RectTransform>();
+        canvas.AddComponent<Canvas>();
+        CoinHolderAnimationModel model = Model(995, 1005);
+        GameObject& label = model.coinAmountText->GetGameObject();
+        label.SetParent(&canvas, false);
+        label.GetComponent<RectTransform>()->SetSizeDelta({200, 60});
+        model.coinAmountText->SetFontSize(40);
+        model.coinAmountText->SetAlignment(TextAnchor::MiddleCenter);
+        model.holderOriginalColor = {1, 1, 1, 1};
+        model.coinAmountText->SetColor(model.holderOriginalColor);
+        Step(0);
+        const auto sequence = CoinHolderAnimation().AnimateCoinIncrease(model);
+        StepTo(1.2);
+        ASSERT_EQ(model.coinAmountText->GetText(), std::string("1") + THIN + "005");
+        const auto frame = Platform::Engine::Tests::RenderOffscreen();
+        if (const char* folder = std::getenv("SOVI_SCREEN_PICTURES")) frame->SavePng(std::string(folder) + "/coin-count-end-" + size + ".png");
+        const auto area = label.GetComponent<RectTransform>()->WorldRect();
+        // The ink of the text: from the "1" left of the middle to the "005" right of it, with the
+        // group's thin gap after the first digit.
+        int left = -1, right = -1, inked = 0;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+                const auto p = Platform::Engine::Tests::ScreenPixel(*frame, x, y);
+                if (p.r + p.g + p.b <= 3 * 160) continue;
+                ++inked;
+                if (left < 0 || x < left) left = x;
+                if (x > right) right = x;
+            }
         }
+        const float middle = area.x + area.width / 2;
+        EXPECT_GT(inked, 100);
+        EXPECT_LT(static_cast<float>(left), middle - 20) << "the 1";
+        EXPECT_GT(static_cast<float>(right), middle + 20) << "the 005";
+        EXPECT_GT(right - left, 60) << "five characters wide";
+        const auto outside = Platform::Engine::Tests::ScreenPixel(*frame, static_cast<int>(area.x) - 20, static_cast<int>(area.y + area.height / 2));
+        EXPECT_LT(outside.r + outside.g + outside.b, 30) << "nothing drawn beside the label";
     }
-    const float middle = area.x + area.width / 2;
-    EXPECT_GT(inked, 100);
-    EXPECT_LT(static_cast<float>(left), middle - 20) << "the 1";
-    EXPECT_GT(static_cast<float>(right), middle + 20) << "the 005";
-    EXPECT_GT(right - left, 60) << "five characters wide";
-    const auto outside = Platform::Engine::Tests::ScreenPixel(*frame, static_cast<int>(area.x) - 20, static_cast<int>(area.y + area.height / 2));
-    EXPECT_LT(outside.r + outside.g + outside.b, 30) << "nothing drawn beside the label";
+};
+
+TEST_F(CoinHolderPictureTest, AFrameAtTheEndOfACountShowsTheTargetsDigits) { ExpectCountEndFrame("390x844"); }
+
+TEST_F(CoinHolderPictureTest, OnAWideWindowAFrameAtTheEndOfACountShowsTheTargetsDigits) {
+    Platform::Engine::Screen::SetResolution(1280, 800);
+    ExpectCountEndFrame("1280x800");
 }
 
 }  // namespace

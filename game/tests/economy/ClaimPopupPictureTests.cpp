@@ -15,6 +15,7 @@
 #include "game/ui/rewards/BaseRewardView.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Rect.h"
@@ -29,14 +30,15 @@ using Platform::Engine::Color;
 using Platform::Engine::Rect;
 using Platform::Engine::Vector2;
 
-// The "Game" scene of level 100 drawn off-screen at 390 x 844, with the claim popup its game screen
+// The "Game" scene of level 100 drawn off-screen at 390 x 844 (or the size Begin is given), with the claim popup its game screen
 // registers; the player holds 100 coins and the loot chest 250.
 class ClaimPopupPictureTest : public GameScenePictureFixture {
 protected:
     ClaimPopupPictureTest() : GameScenePictureFixture("claim") {}
 
-    void Begin() {
+    void Begin(int width = 390, int height = 844) {
         PrepareLevel(100, 100);
+        Platform::Engine::Screen::SetResolution(width, height);
         Resolve<LootChestInventory>().Add<CoinItem>(250, "test");
         App().Scenes().LoadScene(GameScene::SceneName);
         AwaitScene();
@@ -127,6 +129,42 @@ TEST_F(ClaimPopupPictureTest, AClaimOfCoinsShowsItsCardAndTitleOverTheDimmedLeve
     EXPECT_EQ(ui_->Resolve<ClaimPopupViewController>()->view(), nullptr) << "closed";
     EXPECT_EQ(App().Preferences().GetString("SoviPlayer.SoviCoin", ""), "0000000350");
     EXPECT_EQ(App().Preferences().GetString("SoviLootChest.SoviCoin", ""), "0000000000");
+}
+
+// On a wide window the same opening stands in the middle: the coin card, its title and the deep
+// blue halo round it two seconds in.
+TEST_F(ClaimPopupPictureTest, OnAWideWindowTheClaimOfCoinsShowsItsCardTitleAndHaloInTheMiddle) {
+    Begin(1280, 800);
+    const auto level = Picture::Render("claim-level-1280x800");
+    ClaimPopupOpenEvent claim;
+    claim.ItemList = {{ItemType::Coin, 250}};
+    claim.TitleTextKey = "HintRewardedClaimTitle1";
+    claim.ConsumableSource = ConsumableSource::IAP;
+    claim.HasFade = true;
+    claim.FadeGame = true;
+    claim.Order = 105;
+    ui_->SendEvent(claim, nullptr);
+    StepFrames(120);
+    auto* view = dynamic_cast<ClaimPopupView*>(ui_->Resolve<ClaimPopupViewController>()->view());
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->RewardViews().size(), 1u);
+    const auto open = Picture::Render("claim-open-1280x800");
+    const BaseRewardView& card = *view->RewardViews()[0];
+    const Rect icon = AreaOf(card.RewardImage());
+    EXPECT_NEAR(icon.x + icon.width / 2, 640, 60) << "the card in the middle";
+    EXPECT_NEAR(icon.y + icon.height / 2, 400, 200);
+    EXPECT_TRUE(Near(Pixel(*open, {icon.x + icon.width / 2, icon.y + icon.height / 2}), card.RewardImage()->GetColor(), 40))
+        << "the coin icon";
+    const Color fade = ui_->Resolve<ColorProvider>()->GetColor(ColorType::TutorialFadePanel);
+    EXPECT_TRUE(Drawn(*open, *level, AreaOf(view->headerText), fade)) << "the title";
+    EXPECT_NEAR(view->overlayGlowImage->GetColor().a, 0.85f, 1e-3f);
+    const Rect lit = AreaOf(view->overlayGlowImage);
+    const Vector2 beside{lit.x + lit.width * 0.5f, lit.y + lit.height * 0.5f + icon.height * 0.9f};
+    const Color dimmed = Picture::Over(fade, Picture::Of(Pixel(*level, beside)));
+    const auto halo = Pixel(*open, beside);
+    EXPECT_GT(halo.b, static_cast<int>(dimmed.b * 255) + 8) << "the halo below the card at " << beside.x << "," << beside.y;
+    const Vector2 corner{40, 400};
+    EXPECT_TRUE(Near(Pixel(*open, corner), Picture::Over(fade, Picture::Of(Pixel(*level, corner))))) << "the level through the fade";
 }
 
 }  // namespace
