@@ -1,11 +1,15 @@
 // The buttons' feedback: the ripple's ring on its own material, the invalid press's shake, the hint
-// count's three ways of rolling, the badge change, the shine, the cost intro and the badge pop.
+// count's three ways of rolling, the badge change, the shine, the cost intro, the badge pop and the
+// koi collection button's intro.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "framework/listeners/Listener.h"
 #include "game/animations/BadgeAnimation.h"
 #include "game/animations/ButtonAnimation.h"
+#include "game/animations/KoiCollectionButtonIntroAnimation.h"
+#include "game/animations/KoiCollectionButtonIntroAnimationModel.h"
 #include "game/shell/events/ConsumableSource.h"
 #include "game/tests/support/GameFixture.h"
 #include "platform/engine/GameObject.h"
@@ -335,6 +339,41 @@ TEST_F(ButtonAnimationTest, TheBadgePopsFromThreeQuartersAfterItsDelayAndAStroke
             EXPECT_FLOAT_EQ(strokeImage->GetColor().a, 0.2f);
         }
     }
+}
+
+// The koi button's intro: icon and count transparent and the icon at half size at once; from 0.4 s
+// the icon grows along the preset (0.5 s, linear here) and both fade in over 0.6 s; the start
+// callback at 0.4 s and the completion at the end (1.0 s, the longer fade), once each.
+TEST_F(ButtonAnimationTest, TheKoiButtonIntroGrowsItsIconAndFadesItWithTheCountFrom0Point4) {
+    KoiCollectionButtonIntroAnimationModel model;
+    model.iconImage = icon_;
+    model.badgeText = count_;
+    model.primaryAnimationPreset = AnimationPreset(Platform::Tween::Ease::Linear, 0.5f);
+    int starts = 0;
+    int completions = 0;
+    model.onStartCallback += Lanmere::Tandrel::Listener<void()>::FromCallable([&] { ++starts; });
+    model.onCompleteCallback += Lanmere::Tandrel::Listener<void()>::FromCallable([&] { ++completions; });
+    KoiCollectionButtonIntroAnimation::AnimateButtonIntro(model);
+    RectTransform* iconRt = icon_->GetRectTransform();
+    EXPECT_FLOAT_EQ(icon_->GetColor().a, 0);
+    EXPECT_FLOAT_EQ(count_->GetColor().a, 0);
+    EXPECT_FLOAT_EQ(iconRt->LocalScale().x, 0.5f);
+    StepTo(0.39);
+    EXPECT_EQ(starts, 0);
+    EXPECT_FLOAT_EQ(iconRt->LocalScale().x, 0.5f);
+    StepTo(0.7);
+    EXPECT_EQ(starts, 1);
+    EXPECT_NEAR(iconRt->LocalScale().x, 0.8f, 0.02f);
+    EXPECT_NEAR(icon_->GetColor().a, 0.5f, 0.02f);
+    EXPECT_NEAR(count_->GetColor().a, 0.5f, 0.02f);
+    StepTo(0.95);
+    EXPECT_FLOAT_EQ(iconRt->LocalScale().x, 1.0f);
+    EXPECT_EQ(completions, 0);
+    StepTo(1.05);
+    EXPECT_FLOAT_EQ(icon_->GetColor().a, 1.0f);
+    EXPECT_FLOAT_EQ(count_->GetColor().a, 1.0f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(starts, 1);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "game/ui/buttons/KoiCollectionButtonView.h"
 
+#include "game/animations/KoiCollectionButtonIntroAnimation.h"
+#include "game/animations/KoiCollectionButtonIntroAnimationModel.h"
+#include "game/presentation/AnimationConfig.h"
 #include "game/ui/buttons/ButtonBadgeView.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
@@ -34,8 +37,18 @@ void KoiCollectionButtonView::AnimateButtonIntro(const VFXConfig* vfxConfig, con
                                                  const BaseButtonModel::Action& onStartCallback,
                                                  const BaseButtonModel::Action& onCompleteCallback,
                                                  const BaseButtonModel::Action& introSound) {
+    (void)vfxConfig;
     SetBadgeActive(false);
-    BaseDoubleIconButtonView::AnimateButtonIntro(vfxConfig, animationConfig, nullptr, onStartCallback, onCompleteCallback, introSound);
+    KoiCollectionButtonIntroAnimationModel model;
+    model.buttonRt = SelfRectTransform();
+    model.badgeText = currentKoiCountText;
+    model.iconImage = frontIconImage;
+    model.rippleMaterial = rippleMaterial;
+    if (animationConfig != nullptr) model.primaryAnimationPreset = animationConfig->EmphasizedAppearAnimation();
+    model.onStartCallback = onStartCallback.Add(introSound);
+    model.onCompleteCallback = onCompleteCallback;
+    _introSequence.Kill();
+    _introSequence = KoiCollectionButtonIntroAnimation::AnimateButtonIntro(model);
 }
 
 void KoiCollectionButtonView::RemapReferences(const Platform::Engine::CloneMap& map) {

@@ -5,6 +5,7 @@
 #include "game/ui/buttons/BaseDoubleIconButtonView.h"
 #include "game/ui/buttons/IKoiCollectionButtonView.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/tween/Sequence.h"
 
 namespace Platform::Engine {
 class CloneMap;
@@ -19,7 +20,8 @@ class ButtonBadgeView;
 // The daily quest popup's koi button: the koi icon with the number of koi collected and a badge for
 // unseen koi; a press scales it to 0.9 and a release back to 1 over 0.2 s while it is interactable,
 // and repeated taps all count. The icon and the count take the popup's light blue. Its intro hides
-// the badge and plays the round buttons' intro with the sound after the start action. Main thread.
+// the badge and plays the koi button's own intro (KoiCollectionButtonIntroAnimation, its emphasised
+// appearance preset) with the sound after the start action. Main thread.
 class KoiCollectionButtonView final : public Platform::Engine::Cloneable<KoiCollectionButtonView, BaseDoubleIconButtonView>,
                                       public IKoiCollectionButtonView {
 public:
@@ -46,6 +48,17 @@ public:
     ButtonBadgeView* badgeView = nullptr;
     std::shared_ptr<Platform::Engine::Material> rippleMaterial;
     Platform::Engine::Text* currentKoiCountText = nullptr;
+
+    KoiCollectionButtonView() = default;
+    // A copy starts without a running intro.
+    KoiCollectionButtonView(const KoiCollectionButtonView& other)
+        : Cloneable(other), badgeView(other.badgeView), rippleMaterial(other.rippleMaterial), currentKoiCountText(other.currentKoiCountText) {}
+    ~KoiCollectionButtonView() override { _introSequence.Kill(); }
+
+    Platform::Tween::Sequence IntroSequence() const { return _introSequence; }
+
+private:
+    Platform::Tween::Sequence _introSequence;
 };
 
 }  // namespace Game
