@@ -1,42 +1,63 @@
-// Stand-in: highlights the plant-growing button until the player presses it (comes with the tutorials)
 #pragma once
 
-#include <string_view>
-
 #include "framework/injection/Injector.h"
-#include "game/economy/inventory/PlayerInventory.h"
+#include "framework/injection/Lazy.h"
 #include "game/economy/items/BotanicButtonTutorialItem.h"
 #include "game/seasonal/BotanicService.h"
+#include "game/seasonal/BotanicMenuButton.h"
 #include "game/tutorial/BaseButtonTutorialController.h"
+#include "game/tutorial/ButtonTutorialViewController.h"
+#include "game/ui/buttons/BotanicButtonController.h"
+#include "game/ui/buttons/BotanicButtonView.h"
 
 namespace Game {
 
-class BaseDoubleIconButtonView;
-
-// Stand-in of the plant-growing event's button's tutorial (see BaseButtonTutorialController), built with the button
-// it explains; it starts while the plant-growing event is active with its conditions met, neither
-// expired nor not yet begun.
+// The plant-growing event's button tutorial (see BaseButtonTutorialController): it plays while the
+// event is active with its conditions met and neither expired nor not yet begun; the orb starts with
+// the button highlighted, and the highlight stays until the player taps the button, so it plays only while the
+// button opens its popup.
 class BotanicButtonTutorialController final : public BaseButtonTutorialController {
 public:
-    explicit BotanicButtonTutorialController(BaseDoubleIconButtonView* buttonView) : buttonView(buttonView) {}
+    static constexpr const char* TUTORIAL_REASON = "BotanicButtonTutorial";
+    static constexpr const char* BOTANIC_POPOVER_TEXT_KEY = "BotanicHolderPopover";
+
+    explicit BotanicButtonTutorialController(BaseDoubleIconButtonView* buttonView)
+        : BaseButtonTutorialController(dynamic_cast<BotanicButtonView*>(buttonView)) {}
 
     void Inject(Lanmere::Tandrel::Injector& in) {
-        in(_service);
+        in(_botanicGameService);
+        in(_botanicButtonController, false);
+        in(_menuButton, false);
+        in.Lazy(_botanicButtonTutorialViewController);
         BaseButtonTutorialController::Inject(in);
     }
 
-    BaseDoubleIconButtonView* const buttonView;
+    const Platform::TypeInfo& tutorialItem() const override { return Platform::TypeOf<BotanicButtonTutorialItem>(); }
+    std::string tutorialReason() const override { return TUTORIAL_REASON; }
+    const char* PopoverKey() const override { return BOTANIC_POPOVER_TEXT_KEY; }
+    bool UsesDarkPopover() const override { return true; }
+    bool SendsCompletion() const override { return false; }
+    bool HasFade() const override { return false; }
 
 protected:
     bool FeatureOn() override {
-        return _service->IsActiveAndConditionsMet() && _service->Status() != BotanicStatus::Expired &&
-               _service->Status() != BotanicStatus::NotActive;
+        return PopupOpens() && (_botanicGameService->IsActiveAndConditionsMet() && _botanicGameService->Status() != BotanicStatus::Expired &&
+               _botanicGameService->Status() != BotanicStatus::NotActive);
     }
-    void MarkDone(PlayerInventory& inventory, std::string_view reason) override { inventory.Add<BotanicButtonTutorialItem>(1, reason); }
-    bool RaisesCompletion() const override { return false; }
+    BaseButtonTutorialViewController* Overlay() const override { return _botanicButtonTutorialViewController.Value(); }
+    void ShowButton() override { static_cast<BotanicButtonView*>(ButtonView())->SetTutorial(); }
+    // The lifted button must open its popup when tapped, or the highlight would hold the menu.
+    bool PopupOpens() const { return _menuButton == nullptr || _menuButton->PopupCanOpen(); }
+    const void* HighlightRequester() const override { return _botanicButtonController; }
+    void FillData(ButtonTutorialData& data) const override { data.isForced = true; }
 
 private:
-    BotanicService* _service = nullptr;
+    BotanicMenuButton* _menuButton = nullptr;
+    BotanicService* _botanicGameService = nullptr;
+    BotanicButtonController* _botanicButtonController = nullptr;
+    mutable Lanmere::Tandrel::Lazy<ButtonTutorialViewController<BotanicButtonTutorialController>> _botanicButtonTutorialViewController;
 };
+
+using BotanicButtonTutorialViewController = ButtonTutorialViewController<BotanicButtonTutorialController>;
 
 }  // namespace Game

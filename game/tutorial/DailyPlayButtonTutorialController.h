@@ -1,38 +1,64 @@
-// Stand-in: shows the daily puzzle's button for the first time, with its unlock, highlight and popover (comes with the tutorials)
 #pragma once
 
-#include <string_view>
-
 #include "framework/injection/Injector.h"
-#include "game/economy/inventory/PlayerInventory.h"
-#include "game/economy/items/DailyPlayButtonTutorialItem.h"
+#include "framework/injection/Lazy.h"
 #include "game/daily/DailyGameService.h"
+#include "game/economy/items/DailyPlayButtonTutorialItem.h"
 #include "game/tutorial/BaseButtonTutorialController.h"
+#include "game/tutorial/ButtonTutorialViewController.h"
 
 namespace Game {
 
 class DailyLevelButtonView;
 
-// Stand-in of the daily puzzle button's tutorial (see BaseButtonTutorialController), built with the button
-// it explains; it starts while the daily puzzle is active with its conditions met.
+// The daily puzzle's button tutorial (see BaseButtonTutorialController): it plays while the daily
+// puzzle is active with its conditions met, whatever its item says when the menu opens (the menu
+// registers it only while it is not done). Its popover item is counted when it starts
+// ("DailyPlayButtonPopoverTutorialDone"); before the view opens the button gets its "!" badge on the
+// left, which shows after the popover; then ButtonTutorialCompletedEvent. The badge's "!" is white
+// unless white is unreadable on the set's badge colour (below 3:1), where it takes the set's
+// DarkPrimary. With the daily button's lock active the orb leaves the button's images as the lock
+// left them.
 class DailyPlayButtonTutorialController final : public BaseButtonTutorialController {
 public:
-    explicit DailyPlayButtonTutorialController(DailyLevelButtonView* buttonView) : buttonView(buttonView) {}
+    static constexpr const char* TUTORIAL_REASON = "DailyPlayButtonTutorial";
+    static constexpr const char* DAILY_TUTORIAL_POPOVER_TEXT_KEY = "DailyPuzzlePopover0";
+    static constexpr const char* POPOVER_ITEM_REASON = "DailyPlayButtonPopoverTutorialDone";
+    static constexpr const char* BADGE_TEXT = "!";
+    static constexpr float MIN_BADGE_CONTRAST = 3.0f;
+
+    explicit DailyPlayButtonTutorialController(BaseDoubleIconButtonView* buttonView);
 
     void Inject(Lanmere::Tandrel::Injector& in) {
-        in(_service);
+        in(_dailyGameService);
+        in.Lazy(_dailyPlayButtonTutorialViewController);
         BaseButtonTutorialController::Inject(in);
     }
 
-    DailyLevelButtonView* const buttonView;
+    const Platform::TypeInfo& tutorialItem() const override { return Platform::TypeOf<DailyPlayButtonTutorialItem>(); }
+    std::string tutorialReason() const override { return TUTORIAL_REASON; }
+    const char* PopoverKey() const override { return DAILY_TUTORIAL_POPOVER_TEXT_KEY; }
+    bool UsesDarkPopover() const override { return false; }
+    bool SendsCompletion() const override { return true; }
+    bool FollowsOnlyWhileNotDone() const override { return false; }
+    bool HasFade() const override { return true; }
 
 protected:
-    bool FeatureOn() override { return _service->IsActiveAndConditionsMet(); }
-    void MarkDone(PlayerInventory& inventory, std::string_view reason) override { inventory.Add<DailyPlayButtonTutorialItem>(1, reason); }
-    bool RaisesCompletion() const override { return true; }
+    bool FeatureOn() override { return _dailyGameService->IsActiveAndConditionsMet(); }
+    BaseButtonTutorialViewController* Overlay() const override;
+    void ShowButton() override;
+    void OnStart() override;
+    void BeforeOpen() override;
+    void AfterPopover() override;
+    void FillData(ButtonTutorialData& data) const override;
 
 private:
-    DailyGameService* _service = nullptr;
+    DailyLevelButtonView* DailyButton() const;
+
+    DailyGameService* _dailyGameService = nullptr;
+    mutable Lanmere::Tandrel::Lazy<ButtonTutorialViewController<DailyPlayButtonTutorialController>> _dailyPlayButtonTutorialViewController;
 };
+
+using DailyPlayButtonTutorialViewController = ButtonTutorialViewController<DailyPlayButtonTutorialController>;
 
 }  // namespace Game

@@ -1,50 +1,57 @@
-// Stand-in: shows the daily quest's button for the first time, with its unlock, highlight and popover (comes with the tutorials)
 #pragma once
 
-#include <string_view>
-
 #include "framework/injection/Injector.h"
-#include "game/economy/inventory/PlayerInventory.h"
+#include "framework/injection/Lazy.h"
 #include "game/economy/items/DailyQuestButtonTutorialItem.h"
-#include "game/economy/items/DailyQuestTutorialItem.h"
 #include "game/quest/DailyQuestService.h"
 #include "game/tutorial/BaseButtonTutorialController.h"
+#include "game/tutorial/ButtonTutorialViewController.h"
 
 namespace Game {
 
-class BaseDoubleIconButtonView;
-
-// Stand-in of the daily quest button's tutorial (see BaseButtonTutorialController), built with the
-// button it explains; it starts when the quests' remote switch is on and the quests are active for
-// the player. A player who saw the older daily-quest tutorial gets it marked done (reason
-// "migration") instead.
+// The daily quest's button tutorial (see BaseButtonTutorialController): it plays when the daily
+// quest is on by its remote record, its quests are active and the quest popup's own tutorial was
+// not seen; a play first unlocks the daily quest and ends with ButtonTutorialCompletedEvent. A
+// player who saw the popup's tutorial gets this one counted ("migration") without seeing it, and it
+// keeps following, so each further fade-in of the same menu counts it again (as specified). While
+// the daily quest is off it stops following. With the quest button's lock active the orb leaves the
+// button's images as the lock left them.
 class DailyQuestButtonTutorialController final : public BaseButtonTutorialController {
 public:
-    explicit DailyQuestButtonTutorialController(BaseDoubleIconButtonView* buttonView) : buttonView(buttonView) {}
+    static constexpr const char* TUTORIAL_REASON = "DailyQuestButtonTutorial";
+    static constexpr const char* DAILY_QUEST_POPOVER_TEXT_KEY = "KoiPondPopover0";
+    static constexpr const char* MIGRATION_REASON = "migration";
+
+    explicit DailyQuestButtonTutorialController(BaseDoubleIconButtonView* buttonView);
 
     void Inject(Lanmere::Tandrel::Injector& in) {
-        in(_service);
+        in(_dailyQuestService);
+        in.Lazy(_dailyQuestButtonTutorialViewController);
         BaseButtonTutorialController::Inject(in);
     }
 
-    BaseDoubleIconButtonView* const buttonView;
+    const Platform::TypeInfo& tutorialItem() const override { return Platform::TypeOf<DailyQuestButtonTutorialItem>(); }
+    std::string tutorialReason() const override { return TUTORIAL_REASON; }
+    const char* PopoverKey() const override { return DAILY_QUEST_POPOVER_TEXT_KEY; }
+    bool UsesDarkPopover() const override { return false; }
+    bool SendsCompletion() const override { return true; }
+    bool HasFade() const override { return true; }
 
 protected:
-    bool FeatureOn() override {
-        if (!_service->RemoteConfigActive() || !_service->QuestsActive()) return false;
-        if (Inventory().Get<DailyQuestTutorialItem>() > 0) {
-            MarkDone(Inventory(), "migration");
-            return false;
-        }
-        return true;
-    }
-    void MarkDone(PlayerInventory& inventory, std::string_view reason) override {
-        inventory.Add<DailyQuestButtonTutorialItem>(1, reason);
-    }
-    bool RaisesCompletion() const override { return true; }
+    bool FeatureOn() override;
+    void OnFeatureOff() override;
+    BaseButtonTutorialViewController* Overlay() const override;
+    void ShowButton() override;
+    void OnStart() override;
+    void FillData(ButtonTutorialData& data) const override;
 
 private:
-    DailyQuestService* _service = nullptr;
+    bool QuestOn();
+
+    DailyQuestService* _dailyQuestService = nullptr;
+    mutable Lanmere::Tandrel::Lazy<ButtonTutorialViewController<DailyQuestButtonTutorialController>> _dailyQuestButtonTutorialViewController;
 };
+
+using DailyQuestButtonTutorialViewController = ButtonTutorialViewController<DailyQuestButtonTutorialController>;
 
 }  // namespace Game

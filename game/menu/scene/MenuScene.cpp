@@ -151,6 +151,8 @@
 #include "game/economy/items/ProfileButtonTutorialItem.h"
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/tutorial/BotanicButtonTutorialController.h"
+#include "game/tutorial/ButtonTutorialView.h"
+#include "game/tutorial/ButtonTutorialViewController.h"
 #include "game/tutorial/DailyPlayButtonTutorialController.h"
 #include "game/tutorial/DailyQuestButtonTutorialController.h"
 #include "game/tutorial/KintsugiButtonTutorialController.h"
@@ -260,6 +262,7 @@ public:
         FeatureButton<ProfileMenuButton>(context);
         FeatureButton<SettingsMenuButton>(context);
         context.Register<MenuOpeningChain>().FromNew();
+        tutorialViewRegistered = false;
         ButtonTutorial<DailyPlayButtonTutorialItem, DailyPlayButtonTutorialController>(context, parts.dailyLevelButtonView);
         ButtonTutorial<KintsugiButtonTutorialItem, KintsugiButtonTutorialController>(context, AsRound(parts.kintsugiButtonView));
         ButtonTutorial<BotanicButtonTutorialItem, BotanicButtonTutorialController>(context, AsRound(parts.botanicButtonView));
@@ -302,16 +305,24 @@ public:
         featureButtons.Add<TButton>();
     }
 
-    // A button's tutorial while it is not done: its controller, built with the button it explains,
-    // created at once (it follows the menu's force-open step).
+    // A button's tutorial while it is not done: its view controller, created at once, and the
+    // tutorial (built with the button it explains) that its injection creates; it follows the
+    // menu's force-open step. The first one also brings the tutorials' one view template.
     template <class TItem, class TController, class TView>
-    static void ButtonTutorial(Context& context, TView* view) {
+    void ButtonTutorial(Context& context, TView* view) {
         if (TutorialInfo::GetTutorialDone(TItem{})) return;
-        context.Register<TController>().FromNew().WithArguments(view).NonLazy();
+        if (!tutorialViewRegistered) {
+            tutorialViewRegistered = true;
+            context.RegisterFactory<ButtonTutorialView, PopupFactory<ButtonTutorialView>>([] { return &ButtonTutorialView::Template(); })
+                .template To<Lanmere::Tandrel::View::IViewSource<ButtonTutorialView>>();
+        }
+        context.Register<TController>().FromNew().WithArguments(static_cast<BaseDoubleIconButtonView*>(view)).NonLazy();
+        context.Register<ButtonTutorialViewController<TController>>().FromNew().NonLazy();
     }
 
     MenuButtonParts parts;
     MenuFeatureButtonList featureButtons;
+    bool tutorialViewRegistered = false;
 };
 
 // The menu UI context's installer: every popup that opens over the menu with its view factory, the

@@ -630,12 +630,12 @@ TEST_F(MenuHubTest, ADueButtonTutorialHoldsTheChainUntilItCompletes) {
     EXPECT_TRUE(hub.WaitingForTutorialCompletion());
     auto* tutorial = ButtonContext().Resolve<DailyPlayButtonTutorialController>();
     ASSERT_NE(tutorial, nullptr);
-    EXPECT_TRUE(tutorial->started);
+    EXPECT_TRUE(tutorial->IsActive());
     OpenDash();
     auto& dashPopup = *MenuUIContext().Resolve<MatchaDashPopupViewController>();
     StepFrames(120);
     EXPECT_EQ(dashPopup.openings, 0) << "the chain waits for the tutorial";
-    tutorial->Complete();
+    tutorial->OnComplete();
     EXPECT_FALSE(hub.WaitingForTutorialCompletion());
     StepFrames(80);
     EXPECT_EQ(dashPopup.openings, 1);

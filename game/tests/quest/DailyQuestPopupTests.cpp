@@ -40,6 +40,7 @@
 #include "game/shell/settings/GameInfo.h"
 #include "game/tests/support/Finger.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/PlayFixture.h"
 #include "game/tests/support/PictureProbe.h"
 #include "game/tests/support/RecordedAnalytics.h"
 #include "game/ui/buttons/DailyQuestButtonController.h"
@@ -496,6 +497,7 @@ protected:
         App().Preferences().SetString(prefix + "LevelNumber", "0000000025");
         App().Preferences().SetString(prefix + "DailyQuestButtonTutorial", "0000000001");
         App().Preferences().SetString(prefix + "DailyQuestTutorial", "0000000001");
+        Tests::SeeMenuButtonTutorials(App().Preferences());
         StartFromLoader();
         Platform::Engine::Screen::SetResolution(390, 844);
         StepUntilMenu();

@@ -23,6 +23,7 @@
 #include "game/economy/ClaimPopupView.h"
 #include "game/economy/ClaimPopupViewController.h"
 #include "game/economy/inventory/PlayerInventory.h"
+#include "platform/engine/PreferenceStore.h"
 #include "game/economy/items/TotalFoundWordsNumberItem.h"
 #include "game/seasonal/ArenaEndgameView.h"
 #include "game/seasonal/ArenaEndgameViewController.h"
@@ -59,7 +60,16 @@ using Lanmere::Tandrel::Context;
 using Lanmere::Tandrel::SceneContextCreator;
 using Lanmere::Tandrel::View::Button;
 
+void SeeMenuButtonTutorials(Platform::Engine::PreferenceStore& preferences) {
+    for (const char* key : {"DailyPlayButtonTutorial", "DailyQuestButtonTutorial", "KintsugiButtonTutorial",
+                            "BotanicButtonTutorial", "MiniGameButtonTutorial", "ProfileButtonTutorial"}) {
+        const std::string stored = std::string(PlayerInventory::PREFIX) + "." + key;
+        if (!preferences.HasKey(stored)) preferences.SetString(stored, "0000000001");
+    }
+}
+
 void PlayFixture::StartGame() {
+    SeeMenuButtonTutorials(App().Preferences());
     StartFromLoader();
     Platform::Engine::Screen::SetResolution(1080, 1920);
 }

@@ -13,6 +13,7 @@ class Button;
 }  // namespace Lanmere::Tandrel::View
 
 namespace Platform::Engine {
+class PreferenceStore;
 class RectTransform;
 }  // namespace Platform::Engine
 
@@ -24,6 +25,11 @@ class WheelView;
 }  // namespace Game
 
 namespace Game::Tests {
+
+// Stores the six menu-button tutorials (daily play, daily quest, kintsugi, botanic, mini-game,
+// profile) as seen, before the program starts: the menu then fades in without an orb, input block or
+// highlight, for tests that tap the menu at once. Items already stored are kept.
+void SeeMenuButtonTutorials(Platform::Engine::PreferenceStore& preferences);
 
 // The program as it starts (the game's scenes, the SDK's start-up phases and the framework's root
 // contexts as the start-up hooks, "Loader" first, a 1080 x 1920 screen) on the fixture's manual
@@ -47,7 +53,7 @@ protected:
     };
 
     // Starts the program: a first launch, which plays the tutorial level first, unless the test has
-    // stored another state in the data folder.
+    // stored another state in the data folder; the player has seen the menu-button tutorials.
     void StartGame();
 
     // Plays until `levels` levels are completed, in frames of `frameSeconds`; stops early when
