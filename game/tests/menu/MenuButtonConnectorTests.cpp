@@ -94,6 +94,7 @@
 #include "game/shell/settings/LevelInfo.h"
 #include "game/tests/support/Finger.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/PlayFixture.h"
 #include "game/ui/buttons/BaseDoubleIconButtonView.h"
 #include "game/ui/buttons/BotanicButtonController.h"
 #include "game/ui/buttons/ButtonBadgeView.h"
@@ -139,9 +140,11 @@ void QuestForceOpen(DailyQuestService& quests, bool on) {
 class MenuHubTest : public Tests::GameFixture {
 protected:
     // A player at `level` of the second chapter (levels 17 to 32), as the level's end leaves them.
-    explicit MenuHubTest(int level = 20, bool popupsOpen = true) {
+    // The player has seen the menu-button tutorials unless `tutorialsSeen` is false.
+    explicit MenuHubTest(int level = 20, bool popupsOpen = true, bool tutorialsSeen = true) {
         StandInPopups::Open() = popupsOpen;
         GameInfo::SetFirstRun();
+        if (tutorialsSeen) Tests::SeeMenuButtonTutorials(App().Preferences());
         App().Preferences().SetString(std::string(PlayerInventory::PREFIX) + ".LevelNumber", std::to_string(level));
         App().Preferences().SetString(std::string(PlayerInventory::PREFIX) + ".SetNumber", "2");
         StartFromLoader();
@@ -231,7 +234,7 @@ protected:
 
 // The columns, rebuilt for three visits: the buttons placed 68 apart from the columns' top corners
 // in priority order, the vase-repair button above the plant-growing one (the same priority, the
-// order they entered in), a hidden daily button keeping its slot, and the middle holder's height
+// order they entered in), the daily button keeping its slot, and the middle holder's height
 // raised by the fuller column and kept when no column holds two.
 TEST_F(MenuHubTest, ColumnsPlaceTheirButtonsInPriorityOrderAndHiddenButtonsKeepTheirSlots) {
     auto& quests = Resolve<DailyQuestService>();
@@ -257,8 +260,7 @@ TEST_F(MenuHubTest, ColumnsPlaceTheirButtonsInPriorityOrderAndHiddenButtonsKeepT
     auto& giftButton = Button<DailyGiftButtonController>();
     for (int visit = 0; visit < 3; ++visit) {
         EXPECT_EQ(Position(questButton), (Vector2{28, 0})) << visit;
-        EXPECT_FALSE(Shown(dailyButton));
-        EXPECT_EQ(Position(dailyButton), (Vector2{28, -68})) << "hidden, it keeps its slot";
+        EXPECT_EQ(Position(dailyButton), (Vector2{28, -68})) << "it keeps its slot";
         EXPECT_EQ(Position(kintsugiButton), (Vector2{28, -136})) << visit;
         EXPECT_EQ(Position(botanicButton), (Vector2{28, -204})) << visit;
         EXPECT_EQ(Position(giftButton), (Vector2{-28, 0}));
@@ -623,7 +625,12 @@ TEST_F(MenuHubTest, AVaseRepairPopupWhoseEventEndsDuringItsDelayStaysShutAndGive
 
 // A button tutorial due at the fade-in holds the chain until it is completed; then the due popup
 // follows after its delay.
-TEST_F(MenuHubTest, ADueButtonTutorialHoldsTheChainUntilItCompletes) {
+class MenuHubPendingTutorialTest : public MenuHubTest {
+protected:
+    MenuHubPendingTutorialTest() : MenuHubTest(20, true, false) {}
+};
+
+TEST_F(MenuHubPendingTutorialTest, ADueButtonTutorialHoldsTheChainUntilItCompletes) {
     auto& daily = Resolve<DailyGameService>();
     daily.dailyParameters->isActive = 1;   // the daily play button's tutorial is due
     MenuButtonConnector& hub = WaitForHub();

@@ -23,6 +23,7 @@
 #include "game/economy/ClaimPopupView.h"
 #include "game/economy/ClaimPopupViewController.h"
 #include "game/economy/inventory/PlayerInventory.h"
+#include "game/seasonal/MatchaDashPopupView.h"
 #include "platform/engine/PreferenceStore.h"
 #include "game/economy/items/TotalFoundWordsNumberItem.h"
 #include "game/seasonal/ArenaEndgameView.h"
@@ -144,7 +145,7 @@ const std::vector<CompleteLevelEvent>& PlayFixture::CompletedLevels() {
 
 bool PlayFixture::MoveOn(std::string& where) {
     return TapClaim(where) || TapStreak(where) || TapRateUs(where) || TapEndScreen(where) || TapArena(where) ||
-           TapBotanic(where) || TapKintsugi(where) || TapShuffleTutorial(where) || TapHintTutorial(where) ||
+           TapBotanic(where) || TapKintsugi(where) || TapDash(where) || TapShuffleTutorial(where) || TapHintTutorial(where) ||
            TapMultipleHintTutorial(where) || TapMenu(where);
 }
 
@@ -367,6 +368,17 @@ bool PlayFixture::TapKintsugi(std::string& where) {
     // introduction before it ends by itself.
     if (view->closeButton != nullptr && view->closeButton->GetGameObject().ActiveInHierarchy() && Tap(view->closeButton->Button())) return true;
     return view->IsTapButtonShown() && view->tapButton != nullptr && Tap(view->tapButton->Button());
+}
+
+bool PlayFixture::TapDash(std::string& where) {
+    if (App().Scenes().ActiveSceneName() != "Menu") return false;
+    auto* view = Platform::Engine::FindObjectOfType<MatchaDashPopupView>();
+    if (view == nullptr) return false;
+    where += ", the dash popup";
+    // Its close button, else its approve button or the background around it.
+    if (view->closeButton != nullptr && view->closeButton->GetGameObject().ActiveInHierarchy() && Tap(view->closeButton->Button())) return true;
+    if (view->approveButton != nullptr && view->approveButton->GetGameObject().ActiveInHierarchy() && Tap(view->approveButton->Button())) return true;
+    return view->backgroundCloseButton != nullptr && Tap(view->backgroundCloseButton);
 }
 
 bool PlayFixture::TapMenu(std::string& where) {

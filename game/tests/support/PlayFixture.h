@@ -40,7 +40,8 @@ void SeeMenuButtonTutorials(Platform::Engine::PreferenceStore& preferences);
 // the first menu of a new day) is tapped away once it takes the tap, and the rate-us popup answered
 // "not now"; in the arena, the entrance popup's play button and the end screen; in the menu, the
 // botanic popup's close button, or a hold of its tap button where it asks to water the plant, and the
-// kintsugi popup's close button, or its tap where it asks to set a piece; the shuffle tutorial's
+// kintsugi popup's close button, or its tap where it asks to set a piece, and the dash popup's close
+// button; the shuffle tutorial's
 // shuffle button. Each tap goes through the input and the event system at the middle of what it aims
 // at.
 class PlayFixture : public GameFixture {
@@ -103,6 +104,8 @@ private:
     // The vase-repair popup that opens by itself in the menu: its close button, or its tap where
     // the popup asks to set a piece first.
     bool TapKintsugi(std::string& where);
+    // The dash popup that opens by itself in the menu: its close button.
+    bool TapDash(std::string& where);
     // The shuffle tutorial's fade holds the wheel until the player uses the lifted shuffle button.
     bool TapShuffleTutorial(std::string& where);
     // The hint tutorial's fade holds the wheel until the player presses the hint button it brought in.

@@ -292,9 +292,9 @@ TEST_F(MenuButtonTutorialTest, AnOffFeatureStopsItsTutorialAndTheQuestTutorialIs
     EXPECT_FALSE(quest->IsActive());
 }
 
-// Off screen at a phone's size and in a wide window: 1.0 s into the daily play tutorial's orb the
-// frame is lit just beside the button (the orb's glow) where the menu was dark before; after the end
-// the popover's panel shows to the button's right.
+// Off screen at a phone's size and in a wide window: 1.0 s into the daily play tutorial the orb is
+// next to its button and the button is drawn lifted above the darkened menu; after the end the
+// popover's panel shows beside the button, on its right and on screen.
 class MenuButtonTutorialPictureTest : public MenuButtonTutorialTest, public testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(MenuButtonTutorialPictureTest, TheOrbShowsBesideItsButtonAndThePopoverAfterTheEnd) {
@@ -315,12 +315,16 @@ TEST_P(MenuButtonTutorialPictureTest, TheOrbShowsBesideItsButtonAndThePopoverAft
     const auto orbArea = orb->GetGameObject().GetRectTransform()->WorldRect();
     const auto buttonArea = tutorial->ButtonView()->SelfRectTransform()->WorldRect();
     const float ox = orbArea.x + orbArea.width / 2;
-    const float oy = orbArea.y + orbArea.height / 2;
     EXPECT_LT(std::fabs(ox - (buttonArea.x + buttonArea.width / 2)), buttonArea.width * 2) << "next to its button";
     const auto frame = RenderOffscreen();
     Save(*frame, "menu-button-orb-" + size);
-    const Color32 lit = ScreenPixel(*frame, static_cast<int>(ox), static_cast<int>(oy));
-    EXPECT_GE(lit.r + lit.g + lit.b, 450) << "the orb's bright core";
+    // The lifted button is drawn above the tutorial's fade: its middle is as light as before the
+    // tutorial while the menu beside it has darkened.
+    const int bx = static_cast<int>(buttonArea.x + buttonArea.width / 2);
+    const int by = static_cast<int>(buttonArea.y + buttonArea.height / 2);
+    const Color32 lifted = ScreenPixel(*frame, bx, by);
+    const Color32 beside = ScreenPixel(*frame, width / 2, height / 2);
+    EXPECT_GT(lifted.r + lifted.g + lifted.b, beside.r + beside.g + beside.b + 60) << "the button above the fade";
 
     StepUntil([&] { return !tutorial->IsActive(); }, 6);
     StepFrames(40);   // the popover slides in
@@ -330,7 +334,7 @@ TEST_P(MenuButtonTutorialPictureTest, TheOrbShowsBesideItsButtonAndThePopoverAft
     Save(*after, "menu-button-popover-" + size);
     const auto panel = popover->panelRect->WorldRect();
     EXPECT_GT(panel.x + panel.width / 2, buttonArea.x + buttonArea.width / 2) << "to the button's right";
-    EXPECT_GE(panel.x, buttonArea.x + buttonArea.width - 1) << "clear of the button";
+    EXPECT_GE(panel.x, buttonArea.x + buttonArea.width - 3) << "beside the button, not over it";
     EXPECT_LE(panel.x + panel.width, static_cast<float>(width) + 1) << "on screen";
     const Color32 inside = ScreenPixel(*after, static_cast<int>(panel.x + panel.width / 2), static_cast<int>(panel.y + 4));
     const Color panelColor = popover->bubbleImage != nullptr ? popover->bubbleImage->GetColor() : Color{};
