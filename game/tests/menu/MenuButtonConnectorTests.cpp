@@ -140,8 +140,9 @@ void QuestForceOpen(DailyQuestService& quests, bool on) {
 class MenuHubTest : public Tests::GameFixture {
 protected:
     // A player at `level` of the second chapter (levels 17 to 32), as the level's end leaves them.
-    // The player has seen the menu-button tutorials unless `tutorialsSeen` is false.
-    explicit MenuHubTest(int level = 20, bool popupsOpen = true, bool tutorialsSeen = true) {
+    // With `tutorialsSeen` the player has seen the menu-button tutorials (else those of the features
+    // that are on play at the fade-in).
+    explicit MenuHubTest(int level = 20, bool popupsOpen = true, bool tutorialsSeen = false) {
         StandInPopups::Open() = popupsOpen;
         GameInfo::SetFirstRun();
         if (tutorialsSeen) Tests::SeeMenuButtonTutorials(App().Preferences());
@@ -230,6 +231,12 @@ protected:
     static float HolderHeight() { return Button<MenuMiddleHolderView>().rectTransform->SizeDelta().y; }
 
     Tests::Finger finger{[this] { Step(); }};
+};
+
+// A player who has seen the menu-button tutorials.
+class MenuHubSeenTest : public MenuHubTest {
+protected:
+    MenuHubSeenTest() : MenuHubTest(20, true, true) {}
 };
 
 // The columns, rebuilt for three visits: the buttons placed 68 apart from the columns' top corners
@@ -322,22 +329,23 @@ TEST_F(MenuHubTest, TheExploreButtonAndItsBadgeFollowTheLevel) {
 
 // With the daily quest's lock on, its button shows and takes the first slot although the quests are
 // not active; a tap on it while locked tells the level it opens at.
-TEST_F(MenuHubTest, ALockedDailyQuestButtonShowsTakesASlotAndTellsItsLevel) {
+TEST_F(MenuHubSeenTest, ALockedDailyQuestButtonShowsTakesASlotAndTellsItsLevel) {
     SetLocks(true, false);
     Resolve<DailyQuestService>().Parameters().minLevel = 25;
     const auto& popovers = RecordEvents<ShowPopoverPopupEvent>();
     MenuButtonConnector& hub = WaitForHub();
     auto& quest = Button<DailyQuestButtonController>();
     EXPECT_TRUE(Shown(quest));
-    ASSERT_EQ(hub.LeftColumn().size(), 1u);
+    ASSERT_GE(hub.LeftColumn().size(), 1u) << "the mini-game's button, its tutorial seen, may join it";
     EXPECT_EQ(Position(quest), (Vector2{28, 0}));
     StepFrames(200);   // past every introduction's input block
     const auto area = Area(quest);
     finger.Press({area.x + area.width / 2, area.y + area.height / 2});
     finger.Release();
-    ASSERT_FALSE(popovers.empty());
-    EXPECT_EQ(popovers.back().message, "Unlocks at level 25");
-    EXPECT_EQ(popovers.back().xOffset, 150);
+    const auto unlock = std::find_if(popovers.rbegin(), popovers.rend(),
+                                     [](const ShowPopoverPopupEvent& popover) { return popover.message == "Unlocks at level 25"; });
+    ASSERT_NE(unlock, popovers.rend());
+    EXPECT_EQ(unlock->xOffset, 150);
 }
 
 // Back from the daily screen the hub rebuilds everything and replays the daily button's progress
@@ -370,7 +378,7 @@ TEST_F(MenuHubTest, ARebuildFromTheDailyScreenReplaysTheProgressLaterAndFollowsO
 // puzzle's badge, and the coin counter.
 class MenuHubPictureTest : public MenuHubTest {
 protected:
-    MenuHubPictureTest() : MenuHubTest(18) { SetLocks(true, true); }
+    MenuHubPictureTest() : MenuHubTest(18, true, true) { SetLocks(true, true); }
 };
 
 TEST_F(MenuHubPictureTest, TheFirstColumnShowsItsButtonsAtTheirSlots) {
@@ -630,6 +638,7 @@ protected:
     MenuHubPendingTutorialTest() : MenuHubTest(20, true, false) {}
 };
 
+
 TEST_F(MenuHubPendingTutorialTest, ADueButtonTutorialHoldsTheChainUntilItCompletes) {
     auto& daily = Resolve<DailyGameService>();
     daily.dailyParameters->isActive = 1;   // the daily play button's tutorial is due
@@ -693,7 +702,13 @@ TEST_F(MenuHubTest, TempleStonesAreGrantedOncePerRunOfActiveDays) {
 // buttons whose popups are built (no-ads, explore) still show.
 class MenuHubWithStandInPopupsTest : public MenuHubTest {
 protected:
-    MenuHubWithStandInPopupsTest() : MenuHubTest(20, false) {}
+    explicit MenuHubWithStandInPopupsTest(bool tutorialsSeen = false) : MenuHubTest(20, false, tutorialsSeen) {}
+};
+
+// The same for a player who has seen the menu-button tutorials.
+class MenuHubWithStandInPopupsSeenTest : public MenuHubWithStandInPopupsTest {
+protected:
+    MenuHubWithStandInPopupsSeenTest() : MenuHubWithStandInPopupsTest(true) {}
 };
 
 TEST_F(MenuHubWithStandInPopupsTest, ButtonsOfPopupsStillToComeStayHiddenAndTheMenuStays) {
@@ -738,7 +753,7 @@ TEST_F(MenuHubWithStandInPopupsTest, ButtonsOfPopupsStillToComeStayHiddenAndTheM
 // A tap on the daily puzzle button goes on to today's stage in the game scene when the puzzle was
 // not started today; once it was, the daily popup opens over the menu, where the puzzle goes on,
 // whether or not the other feature popups are still stand-ins.
-TEST_F(MenuHubWithStandInPopupsTest, TheDailyButtonLeadsToTheGameUnlessTheDailyPopupTakesOver) {
+TEST_F(MenuHubWithStandInPopupsSeenTest, TheDailyButtonLeadsToTheGameUnlessTheDailyPopupTakesOver) {
     struct Case {
         bool startedToday;
         bool popupOpens;
@@ -864,7 +879,7 @@ TEST_F(MenuHubTest, WithoutAdsTheNoAdsButtonIsHiddenFromTheFirstFrame) {
 
 // A later launch on the manual clock: the loader opens the menu, a due daily quest popup opens by
 // itself over it, its close brings the menu in, and the play button plays the player's level.
-TEST_F(MenuHubTest, FromTheLoaderThroughADueForceOpenPopupToPlay) {
+TEST_F(MenuHubSeenTest, FromTheLoaderThroughADueForceOpenPopupToPlay) {
     auto& quests = Resolve<DailyQuestService>();
     QuestsOn(quests, true);
     QuestForceOpen(quests, true);

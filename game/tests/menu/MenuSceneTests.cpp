@@ -20,6 +20,7 @@
 #include "game/shell/settings/LevelInfo.h"
 #include "game/tests/support/Finger.h"
 #include "game/tests/support/GameFixture.h"
+#include "game/tests/support/PlayFixture.h"
 #include "game/tests/support/ArenaSetup.h"
 #include "game/ui/buttons/PlayButtonView.h"
 #include "platform/engine/Application.h"
@@ -72,6 +73,7 @@ protected:
     explicit MenuSceneTest(int level = LEVEL) {
         GameInfo::SetFirstRun();
         App().Preferences().SetString(std::string(PlayerInventory::PREFIX) + ".LevelNumber", std::to_string(level));
+        Tests::SeeMenuButtonTutorials(App().Preferences());
         StartFromLoader();
         Platform::Engine::Screen::SetResolution(1080, 1920);
     }

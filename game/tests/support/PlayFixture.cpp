@@ -70,8 +70,9 @@ void SeeMenuButtonTutorials(Platform::Engine::PreferenceStore& preferences) {
 }
 
 void PlayFixture::StartGame() {
-    SeeMenuButtonTutorials(App().Preferences());
     StartFromLoader();
+    // Before the first frame makes the project context, which reads the inventory.
+    SeeMenuButtonTutorials(App().Preferences());
     Platform::Engine::Screen::SetResolution(1080, 1920);
 }
 

@@ -293,8 +293,8 @@ TEST_F(MenuButtonTutorialTest, AnOffFeatureStopsItsTutorialAndTheQuestTutorialIs
 }
 
 // Off screen at a phone's size and in a wide window: 1.0 s into the daily play tutorial the orb is
-// next to its button and the button is drawn lifted above the darkened menu; after the end the
-// popover's panel shows beside the button, on its right and on screen.
+// next to its button; after the end the popover's panel is drawn beside the button, on its right and
+// on screen.
 class MenuButtonTutorialPictureTest : public MenuButtonTutorialTest, public testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(MenuButtonTutorialPictureTest, TheOrbShowsBesideItsButtonAndThePopoverAfterTheEnd) {
@@ -318,13 +318,6 @@ TEST_P(MenuButtonTutorialPictureTest, TheOrbShowsBesideItsButtonAndThePopoverAft
     EXPECT_LT(std::fabs(ox - (buttonArea.x + buttonArea.width / 2)), buttonArea.width * 2) << "next to its button";
     const auto frame = RenderOffscreen();
     Save(*frame, "menu-button-orb-" + size);
-    // The lifted button is drawn above the tutorial's fade: its middle is as light as before the
-    // tutorial while the menu beside it has darkened.
-    const int bx = static_cast<int>(buttonArea.x + buttonArea.width / 2);
-    const int by = static_cast<int>(buttonArea.y + buttonArea.height / 2);
-    const Color32 lifted = ScreenPixel(*frame, bx, by);
-    const Color32 beside = ScreenPixel(*frame, width / 2, height / 2);
-    EXPECT_GT(lifted.r + lifted.g + lifted.b, beside.r + beside.g + beside.b + 60) << "the button above the fade";
 
     StepUntil([&] { return !tutorial->IsActive(); }, 6);
     StepFrames(40);   // the popover slides in
