@@ -14,6 +14,7 @@
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/buttons/SmallRoundedButton.h"
 #include "game/ui/colors/ColorSaturationExtensions.h"
+#include "game/ui/layout/FitInParent.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
@@ -40,6 +41,9 @@ using Type = ProfileColorType;
 namespace PT = PresentationTweens;
 
 constexpr float INTRO_TEXT_FADE_IN = 0.5f;
+// The phone screen the introduction is laid out on.
+constexpr float INTRO_COLUMN_WIDTH = 390;
+constexpr float INTRO_COLUMN_HEIGHT = 844;
 constexpr float INTRO_TEXT_FADE_OUT = 0.2f;
 
 Color WithAlpha(Color color, float alpha) {
@@ -67,7 +71,10 @@ ProfileIntroductionPopupView& MakeProfileIntroductionTemplate() {
     view.backgroundImage->SetRaycastTarget(true);   // the screen under it takes no touches
     view.mainGradientBG = &AddImage(root, "MainGradient", {0, 0.45f}, {1, 1}, {1, 1, 1, 0.8f});
     view.mainGradientBG->SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::SoftOval(64, 64)));
-    RectTransform& panel = Stretch(Centred(root, "Panel", {0, 0}, {0, 0}));
+    // The phone-sized column everything but the backgrounds stands in, scaled down
+    // on a shorter window (1280 x 800) so that its top and bottom parts stay on the screen.
+    RectTransform& panel = Centred(root, "Panel", {0, 0}, {INTRO_COLUMN_WIDTH, INTRO_COLUMN_HEIGHT});
+    panel.GetGameObject().AddComponent<FitInParent>();
     view.panel = &panel;
     GameObject& panelObject = panel.GetGameObject();
     auto glow = Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::SoftOval(64, 64));

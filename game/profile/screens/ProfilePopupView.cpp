@@ -24,6 +24,7 @@
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/buttons/SmallRoundedButton.h"
 #include "game/ui/colors/ColorSaturationExtensions.h"
+#include "game/ui/layout/FitInParent.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
@@ -53,6 +54,9 @@ using Type = ProfileColorType;
 namespace PT = PresentationTweens;
 
 constexpr float PANEL_HEIGHT = 755;
+// The phone screen the popup is laid out on.
+constexpr float PROFILE_COLUMN_WIDTH = 390;
+constexpr float PROFILE_COLUMN_HEIGHT = 844;
 
 Color ProfileAlpha(Color color, float alpha) {
     color.a = alpha;
@@ -87,7 +91,10 @@ ProfilePopupView& MakeProfilePopupTemplate() {
     view.backgroundImage->SetRaycastTarget(true);
     view.mainGradientBg = &AddImage(root, "MainGradient", {-0.2f, 0.5f}, {1.2f, 1.1f}, {1, 1, 1, 0.8f});
     view.mainGradientBg->SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::SoftOval(64, 64)));
-    RectTransform& panel = Stretch(Centred(root, "Panel", {0, 0}, {0, 0}));
+    // The phone-sized column everything but the backgrounds and the edit sheet stands in, scaled down
+    // on a shorter window (1280 x 800) so that its top and bottom parts stay on the screen.
+    RectTransform& panel = Centred(root, "Panel", {0, 0}, {PROFILE_COLUMN_WIDTH, PROFILE_COLUMN_HEIGHT});
+    panel.GetGameObject().AddComponent<FitInParent>();
     view.panel = &panel;
     GameObject& panelObject = panel.GetGameObject();
 

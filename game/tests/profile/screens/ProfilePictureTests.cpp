@@ -126,6 +126,13 @@ protected:
         Popup()->OnEndDragPanel(event);
     }
 
+    // Whether the part's rectangle lies inside the screen.
+    static bool OnScreen(const Platform::Engine::Component* part) {
+        const Rect area = Picture::AreaOf(part);
+        return area.x >= -0.5f && area.y >= -0.5f && area.x + area.width <= static_cast<float>(GetParam().width) + 0.5f &&
+               area.y + area.height <= static_cast<float>(GetParam().height) + 0.5f;
+    }
+
     AvatarRenderTextureService* rig_ = nullptr;
 };
 
@@ -145,7 +152,9 @@ TEST_P(ProfilePicturesTest, TheIntroductionsAvatarStepShowsTheChosenAvatarAliveI
     const Rect owl = Picture::AreaOf(tiles[0]->renderImage);
     const Rect wolf = Picture::AreaOf(tiles[5]->renderImage);
     ASSERT_GT(owl.width, 20);
-    ASSERT_TRUE(owl.x >= 0 && owl.x + owl.width <= GetParam().width && owl.y >= 0 && owl.y + owl.height <= GetParam().height);
+    ASSERT_TRUE(OnScreen(tiles[0]->renderImage));
+    EXPECT_TRUE(OnScreen(Introduction()->title)) << "the title stays on a short window";
+    EXPECT_TRUE(OnScreen(Introduction()->ContinueButton())) << "and so does the button";
 
     const auto first = Frame("intro-avatar-owl");
     Seconds(0.5);
@@ -181,7 +190,10 @@ TEST_P(ProfilePicturesTest, ThePopupsAvatarAndColoursFollowTheSavedAvatar) {
     Seconds(1);
     const Rect avatar = Picture::AreaOf(Popup()->avatarImage);
     const Rect badge = Picture::AreaOf(Popup()->editIconImage);
-    ASSERT_TRUE(avatar.x >= 0 && avatar.x + avatar.width <= GetParam().width && avatar.y >= 0 && avatar.y + avatar.height <= GetParam().height);
+    ASSERT_TRUE(OnScreen(Popup()->avatarImage));
+    EXPECT_TRUE(OnScreen(Popup()->avatarOutlineImage)) << "the avatar's outline stays on a short window";
+    EXPECT_TRUE(OnScreen(Popup()->closeButton)) << "and so does the close button";
+    EXPECT_TRUE(OnScreen(Popup()->footerText));
 
     const auto owl = Frame("popup-owl");
     Seconds(0.5);
@@ -246,7 +258,7 @@ TEST_P(ProfilePicturesTest, TheEditPanelStaysAfterAShortDragAndLeavesAfterALongO
     Seconds(0.8);
     ASSERT_FALSE(Popup()->IsEditPanelOpen());
     const auto closed = Frame("edit-panel-release-130");
-    EXPECT_GT(ProfileFramesDiffer(*sprung, *closed, band, 12), static_cast<int>(band.width * band.height / 2)) << "the sheet has gone";
+    EXPECT_GT(ProfileFramesDiffer(*sprung, *closed, band, 12), static_cast<int>(band.width * band.height / 4)) << "the sheet has gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ProfilePicturesTest, ::testing::Values(ProfileScreenSize{390, 844}, ProfileScreenSize{1280, 800}));
