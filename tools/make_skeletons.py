@@ -29,7 +29,14 @@ tail of three bones (the body's bone "Koi_Body6", the tail's first "Tail_Parent"
 idle swims ("Idle_1" … "Idle_6"), the claimed koi's swim ("NewKoi") and the collection card's idles
 ("Card/Card_Idle", "Card/Card_Idle_Selected"). The profile's nine avatars ("AvatarOwl" …
 "AvatarLotus"): a bone per part of the figures of make_profile_content.py, regions in their
-palette's shades over the pictures "disc", "leaf" and "tri", and one seamless loop "idle". Everything here
+palette's shades over the pictures "disc", "leaf" and "tri", and one seamless loop "idle". The vases of
+the vase-repair event ("Kintsugi_Heron" … "Kintsugi_Plain", one per vase of the game's vase
+catalogue, with the same profiles, heights and seams): the gold glue lines along each seam and
+crack, a bone and a plain gold slot per short segment, each animation of the main track keying every
+segment's x scale (0 until glued);
+"{Name}Glue/Initial_{n}" holds the lines of stages 1 to n − 1 glued, "{Name}Glue/Step_{n}" grows
+stage n's lines segment after segment over the others glued, "{Name}Completed" holds every line and
+"{Name}Gold" (played over them on a second track) swells them as the vase turns gold. Everything here
 is made from these numbers; nothing is read.
 """
 import json
@@ -425,6 +432,104 @@ def avatar(name, hue, saturation, parts):
             "skins": {"default": skin}, "animations": {"idle": {"duration": duration, "bones": timelines}}}
 
 
+# The vases of the vase-repair event. The profiles, heights and seams are those of the game's vase
+# catalogue (game/seasonal/SeasonalContent.cpp): a vase's pieces lie in its unit box (x, y from 0 to
+# 1, y up) and its picture is VaseHeight times as high as it is wide. The skeleton's units are a
+# hundredth of the vase's width, its origin at the picture's middle.
+VASE_STAGES = 5
+VASE_GOLD = "d4a93aff"
+VASE_LINE = 1.7            # the glue lines' thickness, in hundredths of the vase's width
+VASE_STEP_SECONDS = 1.2    # a stage's lines grow over this long
+VASES = [  # name, foot, belly, neck, lip, belly height (the catalogue's order gives each its index)
+    ("Heron", 0.16, 0.34, 0.12, 0.18, 0.45),
+    ("Wave", 0.2, 0.4, 0.22, 0.3, 0.35),
+    ("Moon", 0.18, 0.44, 0.16, 0.2, 0.55),
+    ("Reed", 0.14, 0.24, 0.14, 0.2, 0.5),
+    ("Ember", 0.2, 0.36, 0.2, 0.26, 0.4),
+    ("Tutorial", 0.2, 0.36, 0.2, 0.24, 0.45),
+    ("Plain", 0.2, 0.36, 0.2, 0.24, 0.45),
+]
+
+
+def vase_half_width(profile, y):
+    _, foot, belly, neck, lip, belly_at = profile
+    if y <= belly_at:
+        return foot + (belly - foot) * math.sin(y / belly_at * 1.5707964)
+    t = (y - belly_at) / (1 - belly_at)
+    narrowed = belly + (neck - belly) * (1 - math.cos(min(t / 0.8, 1.0) * 3.1415927)) / 2
+    return narrowed if t <= 0.8 else neck + (lip - neck) * (t - 0.8) / 0.2
+
+
+def vase_seam(level, u, index):
+    """The height of seam `level` (1 to 4 between the stages' bands) at u across the vase."""
+    return level / VASE_STAGES + 0.03 * math.sin(9.0 * u + 1.7 * index + 2.3 * level)
+
+
+def vase_point(profile, u, y):
+    return 0.5 + (u - 0.5) * 2 * vase_half_width(profile, y), y
+
+
+def vase_lines(profile, index):
+    """Stage n's glue lines (n from 1): the crack splitting its band (straight, as the pieces' outlines
+    have it), and the seam below it from stage 2 on, each a polyline of unit-box points."""
+    lines = {}
+    for stage in range(1, VASE_STAGES + 1):
+        band = stage - 1
+        crack = 0.5 + 0.12 * math.sin(2.1 * (index + band))
+        low = 0.0 if band == 0 else vase_seam(band, crack, index)
+        high = 1.0 if band == VASE_STAGES - 1 else vase_seam(band + 1, crack, index)
+        (ax, ay), (bx, by) = vase_point(profile, crack, low), vase_point(profile, crack, high)
+        polylines = [[(ax + (bx - ax) * i / 4, ay + (by - ay) * i / 4) for i in range(5)]]
+        if band > 0:
+            polylines.append([vase_point(profile, i / 8, vase_seam(band, i / 8, index)) for i in range(9)])
+        lines[stage] = polylines
+    return lines
+
+
+def vase(index):
+    profile = VASES[index]
+    name = profile[0]
+    height = 2 * (0.5 + 0.05 * (index % 3))
+    bones = [bone("root")]
+    slots = []
+    skin = {}
+    segments = {}   # stage → bone names in growing order
+    for stage, polylines in vase_lines(profile, index).items():
+        names = segments.setdefault(stage, [])
+        for line, points in enumerate(polylines):
+            for k in range(len(points) - 1):
+                (x0, y0), (x1, y1) = points[k], points[k + 1]
+                ax, ay = (x0 - 0.5) * 100, (y0 - 0.5) * 100 * height
+                bx, by = (x1 - 0.5) * 100, (y1 - 0.5) * 100 * height
+                length = math.hypot(bx - ax, by - ay)
+                part = f"Glue{stage}_{line}_{k}"
+                bones.append(bone(part, "root", round(ax, 3), round(ay, 3), round(math.degrees(math.atan2(by - ay, bx - ax)), 3), round(length, 3)))
+                slots.append({"name": part, "bone": part, "attachment": part, "color": "ffffffff"})
+                # A little longer than the segment, so that the segments of a line meet.
+                skin[part] = {part: region(round(length + VASE_LINE / 2, 3), VASE_LINE, VASE_GOLD, round(length / 2, 3), 0)}
+                names.append(part)
+    # Every animation of the main track keys every line: x scale 1 for a glued one, 0 for the rest.
+    def held(upto):
+        return {part: {"scale": [[0, 1 if stage < upto else 0, 1]]} for stage in segments for part in segments[stage]}
+
+    animations = {}
+    for n in range(0, VASE_STAGES + 1):
+        animations[f"{name}Glue/Initial_{n}"] = {"duration": 0.1, "bones": held(n)}
+    for n in range(1, VASE_STAGES + 1):
+        timelines = held(n)
+        growing = segments[n]
+        for k, part in enumerate(growing):
+            start = VASE_STEP_SECONDS * k / len(growing)
+            end = VASE_STEP_SECONDS * (k + 1) / len(growing)
+            timelines[part] = {"scale": [[0, 0, 1], [round(start, 4), 0, 1], [round(end, 4), 1, 1]]}
+        animations[f"{name}Glue/Step_{n}"] = {"duration": VASE_STEP_SECONDS, "bones": timelines}
+    animations[f"{name}Completed"] = {"duration": 0.1, "bones": held(VASE_STAGES + 1)}
+    swell = [[0, 1, 1], [0.8, 1, 2.4], [2.0, 1, 1.6]]
+    animations[f"{name}Gold"] = {"duration": 2.0, "bones": {part: {"scale": swell} for stage in segments for part in segments[stage]}}
+    return {"name": "Kintsugi_" + name, "width": 100, "height": round(100 * height, 3), "bones": bones, "slots": slots,
+            "skins": {"default": skin}, "animations": animations}
+
+
 def files():
     """What the tool writes: relative path → bytes."""
     made = {os.path.join(FOLDER, "Phoenix.json"): (json.dumps(phoenix(), separators=(",", ":")) + "\n").encode("utf-8")}
@@ -438,6 +543,9 @@ def files():
             json.dumps(avatar(name, hue, saturation, parts), separators=(",", ":")) + "\n").encode("utf-8")
         for shape in sorted({part[1] for part in parts}):
             made[os.path.join(FOLDER, "Avatar" + name, shape + ".png")] = artwork.grey(profile.shape_picture(shape), 64, 64)
+    for index, shape in enumerate(VASES):
+        made[os.path.join(FOLDER, "Kintsugi_" + shape[0] + ".json")] = (
+            json.dumps(vase(index), separators=(",", ":")) + "\n").encode("utf-8")
     return made
 
 

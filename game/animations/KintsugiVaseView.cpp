@@ -24,6 +24,20 @@ void KintsugiVaseView::SetMaterialValues(float value, Platform::Engine::Material
     material->SetFloat(FILL_ALPHA, 1 - value);
 }
 
+void KintsugiVaseView::PlayPlacementAnimation() {
+    ++placementAnimations;
+    if (vaseMaterial == nullptr) return;
+    const std::weak_ptr<Platform::Engine::Material> material = vaseMaterial;
+    const auto set = [material](const float& value) {
+        if (const auto held = material.lock()) held->SetFloat(INTERACT_OFFSET, value);
+    };
+    const float half = silhouetteInteractDuration / 2;
+    _interaction.Kill();
+    _interaction = Platform::Tween::NewSequence();
+    _interaction.Append(Platform::Tween::Value<float>(0, 1, half, set).SetEase(Platform::Tween::Ease::OutQuad));
+    _interaction.Append(Platform::Tween::Value<float>(1, 0, half, set).SetEase(Platform::Tween::Ease::InQuad));
+}
+
 void KintsugiVaseView::AnimateVaseGlowMaterial() {
     ++glowAnimations;
     if (glow == nullptr) return;

@@ -133,6 +133,13 @@ BotanicPopupBackgroundView& MakeBotanicSceneTemplate() {
     view.leafParticles->velocityOverLifetime = {true, -20, 20, -70, -40};
     view.potSparkParticles = &SceneParticles(pivot.GetGameObject(), "PotSparks", {0, -50}, 28, 5, 1.8f, 8, {1, 0.92f, 0.6f, 0.9f});
     view.potSparkParticles->velocityOverLifetime = {true, -4, 4, 18, 36};
+    view.godRayParticles = &SceneParticles(rays.GetGameObject(), "GodRayMotes", {0, -30}, 55, 5, 2.4f, 14, {1, 0.95f, 0.72f, 0.9f});
+    view.godRayParticles->velocityOverLifetime = {true, -6, 6, 24, 48};
+    // The silhouette's sparks lie over the next stage's picture: the outline's unit square is the
+    // picture's box, and the plant's scale reaches them through their object's scale.
+    view.silhouetteParticles = &SceneParticles(pivot.GetGameObject(), "SilhouetteSparks", {0, 0}, 0, 4, 1.2f, 60, {0.92f, 1, 0.8f, 0.95f});
+    view.silhouetteParticles->shape.scale = {120, 120, 1};
+    view.silhouetteParticles->main.startSpeed = 6;
     // The orbs fly over the plant, zooming with it.
     view.orbHolder = &TemplateLayout::Centred(pivot.GetGameObject(), "Orbs", {0, 0}, {220, 220});
 
@@ -196,6 +203,8 @@ BotanicPopupBackgroundView::BotanicPopupBackgroundView(const BotanicPopupBackgro
       rainParticles(other.rainParticles),
       leafParticles(other.leafParticles),
       potSparkParticles(other.potSparkParticles),
+      godRayParticles(other.godRayParticles),
+      silhouetteParticles(other.silhouetteParticles),
       plantHolder(other.plantHolder),
       sceneTransform(other.sceneTransform) {}
 
@@ -321,6 +330,8 @@ void BotanicPopupBackgroundView::SpawnPlant(PlantFeatureController& plant) {
     animation.rainParticles = rainParticles;
     animation.mainLeafParticles = leafParticles;
     animation.potIdleParticles = potSparkParticles;
+    animation.godRayParticles = godRayParticles;
+    animation.silhouetteParticles = silhouetteParticles;
     plant.PotVFX = potVfx;
     plant.potTransform = potTransform;
     plant.orbEndTransform = orbEndTransform;
@@ -458,7 +469,7 @@ void BotanicPopupBackgroundView::LiftNewOrb() {
 }
 
 void BotanicPopupBackgroundView::LiftParticles() {
-    for (Platform::Engine::ParticleSystem* system : {rainParticles, leafParticles, potSparkParticles}) {
+    for (Platform::Engine::ParticleSystem* system : {rainParticles, leafParticles, potSparkParticles, godRayParticles, silhouetteParticles}) {
         if (system != nullptr) Lift(system->GetGameObject(), false);
     }
 }
@@ -515,6 +526,8 @@ void BotanicPopupBackgroundView::RemapReferences(const Platform::Engine::CloneMa
     map.Remap(orbHolder);
     map.Remap(rainParticles);
     map.Remap(leafParticles);
+    map.Remap(godRayParticles);
+    map.Remap(silhouetteParticles);
     map.Remap(potSparkParticles);
     map.Remap(plantHolder);
     map.Remap(sceneTransform);

@@ -114,6 +114,10 @@ public:
     Platform::Engine::ParticleSystem* rainParticles = nullptr;
     Platform::Engine::ParticleSystem* leafParticles = nullptr;
     Platform::Engine::ParticleSystem* potSparkParticles = nullptr;
+    // The growth's light: motes rising in the god rays, and the sparks that trace the coming
+    // stage's silhouette (emitted from its outline) until its reveal.
+    Platform::Engine::ParticleSystem* godRayParticles = nullptr;
+    Platform::Engine::ParticleSystem* silhouetteParticles = nullptr;
     Platform::Engine::RectTransform* plantHolder = nullptr;
     Platform::Engine::RectTransform* sceneTransform = nullptr;
 

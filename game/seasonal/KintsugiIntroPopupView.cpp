@@ -47,6 +47,16 @@ RectTransform& IntroDoor(GameObject& root, const char* name, float from, float t
     return *paper.GetGameObject().GetComponent<RectTransform>();
 }
 
+// A soft glow of that colour, centred at `position` from the parent's middle, that takes no touches.
+Image& IntroGlow(GameObject& parent, const char* name, Platform::Engine::Vector2 position, Platform::Engine::Vector2 size, Color colour) {
+    RectTransform& rect = TemplateLayout::Centred(parent, name, position, size);
+    Image& glow = rect.GetGameObject().AddComponent<Image>();
+    glow.SetRaycastTarget(false);
+    glow.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::SoftOval(64, 64)));
+    glow.SetColor(colour);
+    return glow;
+}
+
 Text& IntroLine(GameObject& parent, const char* name, float y, int size) {
     Text& text = TemplateLayout::CentredText(parent, name, {0, y}, {340, 60}, size);
     text.SetColor(INTRO_INK);
@@ -66,6 +76,14 @@ KintsugiIntroPopupView& MakeKintsugiIntroTemplate() {
     view.shojiParentTransform = &shoji;
     view.doorLeftTransform = &IntroDoor(shoji.GetGameObject(), "DoorLeft", 0, 0.5f);
     view.doorRightTransform = &IntroDoor(shoji.GetGameObject(), "DoorRight", 0.5f, 1);
+    // The light between the doors: a warm glow over them that fades as they part, a bright one
+    // at their seam that widens and fades, and a round one that the week's short opening shows.
+    Image& doorGlow = TemplateLayout::AddImage(shoji.GetGameObject(), "DoorGlow", {0.3f, 0}, {0.7f, 1}, {1, 0.9f, 0.7f, 0.35f});
+    doorGlow.SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::SoftOval(64, 256)));
+    view.doorGlow = &doorGlow;
+    view.entranceGlow = &IntroGlow(shoji.GetGameObject(), "EntranceGlow", {0, 0}, {60, 420}, {1, 0.95f, 0.85f, 0.8f});
+    view.doorGlowRadial = &IntroGlow(shoji.GetGameObject(), "DoorGlowRadial", {0, 0}, {320, 320}, {1, 0.9f, 0.7f, 0.6f});
+    view.doorGlowRadial->GetGameObject().SetActive(false);
 
     // The presentation of the first introduction, over the closed doors.
     Image& dusk = TemplateLayout::AddImage(root, "Presentation", {0, 0}, {1, 1}, {0.12f, 0.09f, 0.08f, 1});
@@ -75,16 +93,46 @@ KintsugiIntroPopupView& MakeKintsugiIntroTemplate() {
     view.iconGlowImage = &glow.GetGameObject().AddComponent<Image>();
     view.iconGlowImage->SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(110)));
     view.iconGlowImage->SetColor({INTRO_GOLD.r, INTRO_GOLD.g, INTRO_GOLD.b, 0});
+    // A soft gold light behind the icon, swelling as the mended icon glows.
+    view.overlayGlowImage = &IntroGlow(presentation, "OverlayGlow", {0, 120}, {120, 120}, {INTRO_GOLD.r, INTRO_GOLD.g, INTRO_GOLD.b, 0.35f});
     RectTransform& icon = TemplateLayout::Centred(presentation, "Icon", {0, 120}, {140, 140});
     view.iconCompletedImage = &icon.GetGameObject().AddComponent<Image>();
-    // The event's emblem: the tutorial vase with every piece glued on.
+    // The event's emblem: the tutorial vase with every piece glued on; its pieces, which shatter
+    // and come together again, and the gold lines that mend them.
     const auto vases = SeasonalContent::MakeKintsugiVaseConfig();
     if (vases != nullptr && vases->tutorialVase != nullptr) {
         const KintsugiVaseView& vase = *vases->tutorialVase;
-        view.iconCompletedImage->SetSprite(
-            Platform::Engine::Sprite::Create(KintsugiPopupBackgroundView::PaintVase(vase, static_cast<std::int32_t>(vase.stages.size()), 96)));
+        constexpr int ICON_PIXELS = 96;
+        view.iconCompletedImage->SetSprite(Platform::Engine::Sprite::Create(
+            KintsugiPopupBackgroundView::PaintVase(vase, static_cast<std::int32_t>(vase.stages.size()), ICON_PIXELS)));
         view.iconCompletedImage->SetPreserveAspect(true);
         view.iconCompletedImage->SetColor({1, 1, 1, 0});
+        // The icon's picture fits its 140 × 140 box by its height (the vase is taller than wide).
+        const float iconScale = 140.0f / (static_cast<float>(ICON_PIXELS) * vase.VaseHeight());
+        const auto pieces = KintsugiPopupBackgroundView::PaintPieces(vase, ICON_PIXELS);
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            const auto& painted = pieces[k];
+            const Platform::Engine::Vector2 whole{painted.middleX * iconScale, painted.middleY * iconScale};
+            RectTransform& rect = TemplateLayout::Centred(icon.GetGameObject(), "IconPiece" + std::to_string(k + 1), whole,
+                                                          {static_cast<float>(painted.picture->Width()) * iconScale,
+                                                           static_cast<float>(painted.picture->Height()) * iconScale});
+            Image& piece = rect.GetGameObject().AddComponent<Image>();
+            piece.SetRaycastTarget(false);
+            piece.SetSprite(Platform::Engine::Sprite::Create(painted.picture));
+            piece.SetColor({1, 1, 1, 0});
+            view.iconPieces.push_back(&piece);
+            view.assembledPiecePositions.push_back(whole);
+            // Shattered: thrown out from the middle, the upper pieces higher, each turned its own way.
+            const float side = k % 2 == 0 ? 1.0f : -1.0f;
+            view.shatteredPiecePositions.push_back({whole.x + side * (34.0f + 10.0f * static_cast<float>(k % 3)), whole.y * 1.6f + 8.0f * side});
+            view.shatteredPieceZRotations.push_back(side * (18.0f + 9.0f * static_cast<float>(k)));
+        }
+        RectTransform& lines = TemplateLayout::Centred(icon.GetGameObject(), "AssembleLines", {0, 0}, {140, 140});
+        view.iconAssembleLines = &lines.GetGameObject().AddComponent<Image>();
+        view.iconAssembleLines->SetRaycastTarget(false);
+        view.iconAssembleLines->SetSprite(Platform::Engine::Sprite::Create(KintsugiPopupBackgroundView::PaintSeams(vase, ICON_PIXELS)));
+        view.iconAssembleLines->SetPreserveAspect(true);
+        view.iconAssembleLines->SetColor({1, 1, 1, 0});
     } else {
         view.iconCompletedImage->SetSprite(Platform::Engine::Sprite::Create(Platform::Engine::Texture2D::Circle(70)));
         view.iconCompletedImage->SetColor({0.55f, 0.3f, 0.24f, 0});
@@ -109,6 +157,15 @@ KintsugiIntroPopupView::KintsugiIntroPopupView(const KintsugiIntroPopupView& oth
       presentationParentObj(other.presentationParentObj),
       iconCompletedImage(other.iconCompletedImage),
       iconGlowImage(other.iconGlowImage),
+      iconAssembleLines(other.iconAssembleLines),
+      overlayGlowImage(other.overlayGlowImage),
+      entranceGlow(other.entranceGlow),
+      doorGlow(other.doorGlow),
+      doorGlowRadial(other.doorGlowRadial),
+      iconPieces(other.iconPieces),
+      assembledPiecePositions(other.assembledPiecePositions),
+      shatteredPiecePositions(other.shatteredPiecePositions),
+      shatteredPieceZRotations(other.shatteredPieceZRotations),
       upperTexts(other.upperTexts),
       lowerText(other.lowerText),
       titleText(other.titleText),
@@ -161,6 +218,17 @@ std::shared_ptr<KintsugiIntroAnimationModel> KintsugiIntroPopupView::AnimationMo
     model->shojiParentTransform = shojiParentTransform;
     model->iconCompletedImage = iconCompletedImage;
     model->iconGlowImage = iconGlowImage;
+    model->iconAssembleLines = iconAssembleLines;
+    model->overlayGlowImage = overlayGlowImage;
+    model->entranceGlow = entranceGlow;
+    model->doorGlow = doorGlow;
+    model->doorGlowRadial = doorGlowRadial;
+    model->iconPieceRectTransforms = iconPieces;
+    model->iconPieceImages = iconPieces;
+    model->assembledPositions = assembledPiecePositions;
+    model->initialPiecePositions = assembledPiecePositions;
+    model->shatteredPiecePositions = shatteredPiecePositions;
+    model->shatteredPieceZRotations = shatteredPieceZRotations;
     model->titleText = titleText;
     model->sloganText = sloganText;
     const auto before = _model.OnBeforeIntroEnded;
@@ -196,6 +264,12 @@ void KintsugiIntroPopupView::RemapReferences(const Platform::Engine::CloneMap& m
     map.Remap(presentationParentObj);
     map.Remap(iconCompletedImage);
     map.Remap(iconGlowImage);
+    map.Remap(iconAssembleLines);
+    map.Remap(overlayGlowImage);
+    map.Remap(entranceGlow);
+    map.Remap(doorGlow);
+    map.Remap(doorGlowRadial);
+    for (Image*& piece : iconPieces) map.Remap(piece);
     for (Text*& text : upperTexts) map.Remap(text);
     map.Remap(lowerText);
     map.Remap(titleText);

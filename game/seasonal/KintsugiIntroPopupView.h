@@ -2,10 +2,12 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "game/animations/KintsugiIntroAnimation.h"
 #include "game/seasonal/IKintsugiIntroPopupView.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweener.h"
 
@@ -53,6 +55,17 @@ public:
     Platform::Engine::GameObject* presentationParentObj = nullptr;
     Platform::Engine::Image* iconCompletedImage = nullptr;
     Platform::Engine::Image* iconGlowImage = nullptr;
+    // The icon's gold mending lines, its pieces (shattered and assembled, each as placed under the
+    // icon and turned), and the glows behind the icon and between the doors.
+    Platform::Engine::Image* iconAssembleLines = nullptr;
+    Platform::Engine::Image* overlayGlowImage = nullptr;
+    Platform::Engine::Image* entranceGlow = nullptr;
+    Platform::Engine::Image* doorGlow = nullptr;
+    Platform::Engine::Image* doorGlowRadial = nullptr;
+    std::vector<Platform::Engine::Image*> iconPieces;
+    std::vector<Platform::Engine::Vector2> assembledPiecePositions;
+    std::vector<Platform::Engine::Vector2> shatteredPiecePositions;
+    std::vector<float> shatteredPieceZRotations;
     std::array<Platform::Engine::Text*, 3> upperTexts{};
     Platform::Engine::Text* lowerText = nullptr;
     Platform::Engine::Text* titleText = nullptr;

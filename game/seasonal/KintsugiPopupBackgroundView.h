@@ -3,17 +3,20 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "game/animations/KintsugiBackgroundAnimation.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/tween/Tween.h"
 
 namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine {
 class CloneMap;
+class GameObject;
 class Image;
 class RectTransform;
 class Texture2D;
@@ -23,6 +26,7 @@ namespace Game {
 
 struct AnimationConfig;
 class BasePlatformHapticProvider;
+class OrbVFXController;
 class SoundManager;
 struct KintsugiVaseConfig;
 struct KintsugiVaseView;
@@ -39,12 +43,19 @@ struct VFXConfig;
 // Success, Light ticks through the first half and Medium ones through the second, each followed by
 // the wait the haptic curve gives for the routine's point in time (a wait of 0 or less ends its
 // half), then a Failure as the completion's tick. The water renderers are switched on at
-// Initialize. Under `vaseParentTransform` the vase is drawn as a picture of its pieces: those of
-// the earlier stages in the vase's colour with gold seams between them, the rest as its faint
-// silhouette; a stage claim draws the claimed stage's piece glued on. Main thread only.
+// Initialize. Under `vaseParentTransform` Initialize builds the vase's scene from its template: the
+// vase's faint silhouette (on the vase material), one piece per stage painted from the stage's
+// outline, standing in its slot on the vase (in a space of PIECE_UNITS units across the vase, in
+// which the placement's moves are given) and lying on the ground along the vase's foot with its
+// shadow, the vase's skeleton of gold glue lines ("Skeletons/Kintsugi_<Name>", on the gold
+// material), the two panel masks at the vase's sides and the completion orb's space. A tap claim of
+// a stage whose piece is not hovering (no intro ran) stands the piece in its slot at once.
+// Main thread only.
 class KintsugiPopupBackgroundView final : public Platform::Engine::Cloneable<KintsugiPopupBackgroundView, Platform::Engine::Component> {
 public:
     static constexpr float HAPTIC_DURATION = 2.5f;
+    static constexpr float PIECE_UNITS = 8;
+    static constexpr float ORB_PIXELS = 40;
 
     ~KintsugiPopupBackgroundView() override;
 
@@ -54,6 +65,17 @@ public:
     // The picture of the vase with the pieces of the stages before `placedStages` on it, `width`
     // pixels wide and as high as the vase's proportions ask.
     static std::shared_ptr<Platform::Engine::Texture2D> PaintVase(const KintsugiVaseView& vase, std::int32_t placedStages, int width);
+    // The vase's picture `width` pixels wide cut into its stages' pieces: each piece's picture (its
+    // box of the vase's picture, the piece in the vase's colour with a darker rim) and its box's
+    // middle from the picture's middle in pixels, y up.
+    struct PaintedPiece {
+        std::shared_ptr<Platform::Engine::Texture2D> picture;
+        float middleX = 0;
+        float middleY = 0;
+    };
+    static std::vector<PaintedPiece> PaintPieces(const KintsugiVaseView& vase, int width);
+    // Only the gold seams of the whole vase's picture, `width` pixels wide, the rest clear.
+    static std::shared_ptr<Platform::Engine::Texture2D> PaintSeams(const KintsugiVaseView& vase, int width);
 
     void Initialize(const KintsugiVaseConfig& vaseConfig, std::int32_t stageIndex, std::int32_t vaseIndex, VFXConfig* vfxConfig,
                     AnimationConfig* animationConfig, BasePlatformHapticProvider* hapticProvider, std::function<void()> piecePlacedAction,
@@ -81,8 +103,12 @@ public:
     const KintsugiBackgroundAnimation& Animation() const { return _animation; }
     KintsugiBackgroundAnimationModel GetAnimationModel();
 
-    // The vase's picture under the vase parent, or none.
+    // The vase's silhouette under the vase parent, or none.
     Platform::Engine::Image* VaseImage() const { return _vaseImage; }
+    Platform::Engine::RectTransform* PanelMaskLeft() const { return _panelMaskLeft; }
+    Platform::Engine::RectTransform* PanelMaskRight() const { return _panelMaskRight; }
+    // Where the completion orb flies (the screen's pixels), or none.
+    Platform::Engine::RectTransform* OrbSpace() const { return _orbSpace; }
     void RemapReferences(const Platform::Engine::CloneMap& map) override;
 
     Platform::Engine::RectTransform* foregroundTransform = nullptr;
@@ -94,13 +120,18 @@ public:
 
 private:
     void ChargingStep(float elapsed, bool secondHalf);
-    // Draws the vase with the pieces of its first `placedStages` stages on it, making its picture's
-    // object the first time.
-    void DrawVase(std::int32_t placedStages);
+    // Makes the vase's scene anew (the one before destroyed).
+    void BuildVaseScene();
+    void PlacePieceNow(std::int32_t stageIndex);
     void Haptic(int type);
 
     std::shared_ptr<KintsugiVaseView> _vase;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> _vaseScene;
     Platform::Engine::Image* _vaseImage = nullptr;
+    Platform::Engine::RectTransform* _orbSpace = nullptr;
+    const OrbVFXController* _goldOrb = nullptr;
+    Platform::Engine::RectTransform* _panelMaskLeft = nullptr;
+    Platform::Engine::RectTransform* _panelMaskRight = nullptr;
     BasePlatformHapticProvider* _hapticProvider = nullptr;
     VFXConfig* _vfxConfig = nullptr;
     AnimationConfig* _animationConfig = nullptr;

@@ -73,6 +73,14 @@ std::shared_ptr<KintsugiVaseView> Vase(const Profile& p, int index) {
     vase->bodyColor = p.body;
     vase->seamColor = p.seam;
     for (int stage = 0; stage < VASE_STAGE_COUNT; ++stage) vase->stages.push_back(Band(p, index, stage));
+    // The completion orb crosses the scene steadily in 2.4 s, swelling as it goes.
+    CurvedAnimationPreset& orb = vase->orbMovementCurve;
+    orb.horizontalPositionCurve = Platform::Engine::AnimationCurve::Linear(0, 0, 1, 1);
+    orb.verticalPositionCurve = Platform::Engine::AnimationCurve::Linear(0, 0, 1, 1);
+    orb.zPositionCurve = Platform::Engine::AnimationCurve::Linear(0, 0, 1, 1);
+    orb.scaleCurve = Platform::Engine::AnimationCurve::Linear(0, 0, 1, 1);
+    orb.displacementDuration = 2.4f;
+    orb.scaleDuration = 2.4f;
     return vase;
 }
 

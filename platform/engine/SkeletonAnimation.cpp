@@ -101,6 +101,23 @@ std::vector<Affine2D> SkeletonAnimation::WorldBones(const SkeletonData::Animatio
             now[i].scaleY = Lerp(before[i].scaleY, now[i].scaleY, mix);
         }
     }
+    // The upper tracks' animations over the main track's pose, track by track: their rotations and
+    // translations added, their scales multiplied, on the bones they key.
+    for (const auto& [track, upper] : upperTracks_) {
+        const SkeletonData::Animation* over = find(upper.name);
+        if (over == nullptr) continue;
+        for (const auto& [index, timelines] : over->bones) {
+            if (index < 0 || static_cast<std::size_t>(index) >= now.size()) continue;
+            SkeletonData::Bone& bone = now[static_cast<std::size_t>(index)];
+            bone.rotation += Sample(timelines.rotate, upper.time, {0, 0, 0}).a;
+            const SkeletonData::Key move = Sample(timelines.translate, upper.time, {0, 0, 0});
+            bone.x += move.a;
+            bone.y += move.b;
+            const SkeletonData::Key scale = Sample(timelines.scale, upper.time, {0, 1, 1});
+            bone.scaleX *= scale.a;
+            bone.scaleY *= scale.b;
+        }
+    }
     world.resize(now.size());
     for (std::size_t i = 0; i < now.size(); ++i) {
         const SkeletonData::Bone& bone = now[i];
@@ -144,6 +161,12 @@ std::vector<SkeletonSlotPose> SkeletonAnimation::ComputePose() const {
         if (current != nullptr) {
             const auto timeline = current->slotColors.find(static_cast<int>(s));
             if (timeline != current->slotColors.end()) tint = Multiply(tint, SampleColor(timeline->second, time_));
+        }
+        for (const auto& [track, upper] : upperTracks_) {
+            const auto over = data_->animations.find(upper.name);
+            if (over == data_->animations.end()) continue;
+            const auto timeline = over->second.slotColors.find(static_cast<int>(s));
+            if (timeline != over->second.slotColors.end()) tint = Multiply(tint, SampleColor(timeline->second, upper.time));
         }
         SkeletonSlotPose placed;
         placed.slot = static_cast<int>(s);

@@ -72,7 +72,10 @@ public:
     // Stops the track: no animation, no pose, nothing queued.
     void ClearTrack();
     // Tracks above 0 each play one animation of the skeleton over the main track, once or looped,
-    // advanced with it; track 0 is the main track (SetAnimation). False for an unknown name. The
+    // advanced with it; track 0 is the main track (SetAnimation). Their animations pose over the
+    // main track's, in track order: rotations and translations added, scales and slot colours
+    // multiplied, on the bones and slots they key (a finished one-shot entry holds its end). False
+    // for an unknown name. The
     // entry's own completion notice runs once when a one-shot entry reaches its end, unless another
     // entry has replaced it on its track first.
     bool SetTrackAnimation(int track, const std::string& name, bool loop, std::function<void()> onEntryComplete = {});

@@ -734,7 +734,8 @@ TEST_P(BotanicPopupFrameTest, AFrameMidHoldShowsThePlantTheHalfFilledGaugeAndThe
 
 // The growth drawn: after a stage's watering the next stage grows over the one reached from T0
 // (2.25 s into the transition); a point of the next stage's foliage outside the first stage's
-// shows the scene behind the plant before T0 and the growing leaves after it.
+// shows the scene behind the plant before T0 and the growing leaves after it. Meanwhile motes rise
+// in the god rays and sparks trace the coming stage's silhouette, born inside the plant's box.
 TEST_P(BotanicPopupFrameTest, TheNextStageGrowsInsideThePlantsOutlineAfterT0) {
     const auto [width, height] = GetParam();
     Platform::Engine::Screen::SetResolution(width, height);
@@ -750,10 +751,33 @@ TEST_P(BotanicPopupFrameTest, TheNextStageGrowsInsideThePlantsOutlineAfterT0) {
         const auto area = Picture::AreaOf(scene.nextPlantImage);
         return Picture::Pixel(frame, {area.x + area.width * 0.5f, area.y + area.height * 0.55f});
     };
-    StepSeconds(2.1);
+    int motes = 0;
+    int sparks = 0;
+    int sparksInside = 0;
+    const auto stepWatching = [&](int steps) {
+        for (int i = 0; i < steps; ++i) {
+            Step(0.01);
+            motes = std::max(motes, scene.godRayParticles->ParticleCount());
+            const int alive = scene.silhouetteParticles->ParticleCount();
+            if (alive <= sparks) continue;
+            sparks = alive;
+            // Born inside the outline's box: within half the picture's side of the system, times its scale.
+            const float reach = 60 * scene.silhouetteParticles->GetGameObject().LocalScale().x;
+            sparksInside = 0;
+            for (const auto& spark : scene.silhouetteParticles->Particles()) {
+                sparksInside += std::abs(spark.position.x) <= reach && std::abs(spark.position.y) <= reach ? 1 : 0;
+            }
+        }
+    };
+    ASSERT_NE(scene.godRayParticles, nullptr);
+    ASSERT_NE(scene.silhouetteParticles, nullptr);
+    stepWatching(210);
     const auto before = Picture::Render("botanic-growth-before-" + std::to_string(width) + "x" + std::to_string(height));
     const auto empty = probe(*before);
-    StepSeconds(1.3);
+    stepWatching(130);
+    EXPECT_GT(motes, 5) << "motes in the god rays";
+    EXPECT_GT(sparks, 10) << "the silhouette's sparks";
+    EXPECT_GT(sparksInside, sparks * 3 / 4) << "inside the plant's box";
     const auto after = Picture::Render("botanic-growth-after-" + std::to_string(width) + "x" + std::to_string(height));
     const auto grown = probe(*after);
     EXPECT_GT(std::abs(int(grown.g) - int(empty.g)) + std::abs(int(grown.r) - int(empty.r)) + std::abs(int(grown.b) - int(empty.b)), 60)

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "game/animations/KintsugiShardView.h"
 #include "game/animations/KintsugiVaseView.h"
+#include "game/presentation/OrbVFXController.h"
+#include "game/presentation/VFXConfig.h"
 #include "game/presentation/VibrationType.h"
 #include "game/seasonal/BotanicConfig.h"
 #include "game/seasonal/KintsugiVaseConfig.h"
@@ -18,8 +22,11 @@
 #include "game/tests/support/RecordingHapticProvider.h"
 #include "game/tests/support/VasePictures.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/SkeletonAnimation.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Game::Tests {
 namespace {
@@ -96,14 +103,30 @@ INSTANTIATE_TEST_SUITE_P(
                                  2.5}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The pixels of the area near the colour.
+int CountNear(const Platform::Engine::Texture2D& frame, const Platform::Engine::Rect& area, Platform::Engine::Color colour, int tolerance) {
+    int count = 0;
+    for (float y = area.y; y < area.y + area.height; y += 1) {
+        for (float x = area.x; x < area.x + area.width; x += 1) count += Picture::Near(Picture::Pixel(frame, {x, y}), colour, tolerance) ? 1 : 0;
+    }
+    return count;
+}
+
+const Platform::Engine::Color WAVE_BODY{0x3D / 255.0f, 0x6E / 255.0f, 0x8A / 255.0f, 1};
+const Platform::Engine::Color GOLD{0xD4 / 255.0f, 0xA9 / 255.0f, 0x3A / 255.0f, 1};
+
 // The scene drawn off-screen at 390 x 844 holds the week's vase: at stage 3 the pieces of the first
-// two stages in the vase's colour, a later one only as the faint silhouette over the wall, gold
-// seams between the placed pieces; a tap claim of stage 3 glues the third stage's piece on.
+// two stages in the vase's colour, a later one only as the faint silhouette over the wall, the gold
+// glue lines of the placed pieces (the skeleton's "WaveGlue/Initial_3"), and the pieces of stages 3
+// to 5 lying on the ground; a tap claim of stage 3 without its intro stands the third stage's piece
+// in its slot at once.
 TEST_F(KintsugiBackgroundTest, TheDrawnSceneShowsTheWeeksVaseWithThePiecesOfTheEarlierStages) {
     Platform::Engine::Screen::SetResolution(390, 844);
     view_ = &Platform::Engine::GameObject::Instantiate(KintsugiPopupBackgroundView::MakeTemplate());
     Init(3, 1);
     StepFrames(2);
+    ASSERT_NE(view_->ActiveVase()->skeletonAnimation, nullptr) << "the vase's skeleton made by the content tool";
+    EXPECT_EQ(view_->ActiveVase()->skeletonAnimation->CurrentAnimation(), "WaveGlue/Initial_3");
     ASSERT_NE(view_->VaseImage(), nullptr);
     const KintsugiVaseView& vase = *view_->ActiveVase();
     EXPECT_EQ(vase.name, "Kintsugi_Wave");
@@ -126,12 +149,96 @@ TEST_F(KintsugiBackgroundTest, TheDrawnSceneShowsTheWeeksVaseWithThePiecesOfTheE
         for (float x = area.x; x < area.x + area.width; x += 1) seams += Picture::Near(Picture::Pixel(*frame, {x, y}), gold, 10) ? 1 : 0;
     }
     EXPECT_GT(seams, 20) << "gold between the placed pieces";
+    const auto& ground = vase.groundPieces;
+    ASSERT_EQ(ground.size(), 5u);
+    for (int stage = 0; stage < 5; ++stage) {
+        const KintsugiPieceView* piece = ground[static_cast<std::size_t>(stage)];
+        ASSERT_NE(piece->sprite, nullptr);
+        EXPECT_EQ(piece->GetGameObject().ActiveInHierarchy(), stage >= 2) << "ground piece " << stage;
+        if (stage >= 2) {
+            EXPECT_GT(CountNear(*frame, Picture::AreaOf(piece->sprite), body, 12), 5) << "ground piece " << stage << " drawn";
+        }
+    }
 
     view_->StageCompletedBackgroundTapAnimation(3);
     StepFrames(1);
     const auto glued = Picture::Render("kintsugi-scene-stage-3");
     EXPECT_TRUE(Picture::Near(Picture::Pixel(*glued, VasePieceMiddle(vase, 2, area)), body, 8)) << "the claimed stage's piece glued on";
     EXPECT_FALSE(Picture::Near(Picture::Pixel(*glued, VasePieceMiddle(vase, 3, area)), body, 40));
+}
+
+// A stage's intro lifts its piece off its slot into the hover while the ground piece fades; the tap
+// flies it back into its slot, and the glue step ("WaveGlue/Step_3") grows the gold along its crack
+// and the seam below it, with the Heavy haptic, 0.6 s after the tap.
+TEST_F(KintsugiBackgroundTest, TheTapFliesTheHoveringPieceIntoItsSlotAndTheGlueLineGrows) {
+    Platform::Engine::Screen::SetResolution(390, 844);
+    view_ = &Platform::Engine::GameObject::Instantiate(KintsugiPopupBackgroundView::MakeTemplate());
+    Init(3, 1);
+    const KintsugiVaseView& vase = *view_->ActiveVase();
+    const KintsugiPieceView* piece = vase.vasePieces.at(2);
+    const Platform::Engine::Vector3 slot = vase.vasePlacementPositions.at(2);
+    const auto offSlot = [&] {
+        const Platform::Engine::Vector3 at = piece->GetGameObject().LocalPosition();
+        return std::hypot(at.x - slot.x, at.y - slot.y);
+    };
+    view_->StageCompletedBackgroundAnimation(3);
+    StepFrames(150, 1.0 / 60);
+    EXPECT_TRUE(piece->GetGameObject().ActiveInHierarchy());
+    EXPECT_GT(offSlot(), 0.5f) << "hovering off its slot";
+    EXPECT_NEAR(vase.groundPieces.at(2)->sprite->GetColor().a, 0, 0.01f) << "the ground piece dissolved";
+    const auto area = Picture::AreaOf(view_->VaseImage());
+    const int goldBefore = CountNear(*Picture::Render("kintsugi-hover"), area, GOLD, 10);
+
+    view_->StageCompletedBackgroundTapAnimation(3);
+    StepFrames(30, 1.0 / 60);   // 0.5 s
+    EXPECT_EQ(vase.skeletonAnimation->CurrentAnimation(), "WaveGlue/Initial_3") << "the glue waits for 0.6 s";
+    EXPECT_TRUE(std::find(played_.haptics.begin(), played_.haptics.end(), VibrationType::Heavy) == played_.haptics.end());
+    StepFrames(120, 1.0 / 60);   // 2.5 s
+    EXPECT_EQ(vase.skeletonAnimation->CurrentAnimation(), "WaveGlue/Step_3");
+    EXPECT_TRUE(std::find(played_.haptics.begin(), played_.haptics.end(), VibrationType::Heavy) != played_.haptics.end());
+    EXPECT_LT(offSlot(), 0.01f) << "in its slot";
+    const auto glued = Picture::Render("kintsugi-glued");
+    EXPECT_TRUE(Picture::Near(Picture::Pixel(*glued, VasePieceMiddle(vase, 2, area)), WAVE_BODY, 8)) << "the piece on the vase";
+    EXPECT_GT(CountNear(*glued, area, GOLD, 10), goldBefore + 40) << "its glue lines drawn";
+}
+
+// The final stage fades the vase's silhouette out, and the gold orb crosses the scene from the left
+// panel mask towards the right one, drawn over the scene, then goes; the vase's lines swell gold on
+// the skeleton's second track.
+TEST_F(KintsugiBackgroundTest, TheFinalStageSendsTheGoldOrbBetweenThePanelMasks) {
+    Platform::Engine::Screen::SetResolution(390, 844);
+    VFXConfig vfx = VFXConfig::Load(App().Content());
+    view_ = &Platform::Engine::GameObject::Instantiate(KintsugiPopupBackgroundView::MakeTemplate());
+    view_->Initialize(*vases_, 5, 1, &vfx, nullptr, &haptics_, [] {}, 6, nullptr);
+    const KintsugiVaseView& vase = *view_->ActiveVase();
+    ASSERT_NE(view_->PanelMaskLeft(), nullptr);
+    ASSERT_NE(view_->PanelMaskRight(), nullptr);
+    view_->KintsugiCompletedBackgroundAnimation(5);
+    StepFrames(60, 1.0 / 60);
+    EXPECT_NEAR(vase.vaseMaterial->GetFloat("_Opacity"), 0, 0.01f) << "the vase mesh faded";
+    StepFrames(90, 1.0 / 60);   // 2.5 s: the orb flies from 2 s
+    Platform::Engine::GameObject* orb = nullptr;
+    for (Platform::Engine::GameObject* child : view_->OrbSpace()->GetGameObject().Children()) {
+        if (child->ActiveSelf() && child->GetComponent<OrbVFXController>() != nullptr) orb = child;
+    }
+    ASSERT_NE(orb, nullptr) << "the orb in flight";
+    const float left = view_->PanelMaskLeft()->GetGameObject().Position().x;
+    const float right = view_->PanelMaskRight()->GetGameObject().Position().x;
+    const Platform::Engine::Vector3 at = orb->Position();
+    EXPECT_GE(at.x, left - 1);
+    EXPECT_LE(at.x, right + 1);
+    const auto with = Picture::Render("kintsugi-gold-orb");
+    orb->SetActive(false);
+    const auto without = Picture::Render("kintsugi-gold-orb-hidden");
+    orb->SetActive(true);
+    const auto a = Picture::Pixel(*with, {at.x, at.y});
+    EXPECT_FALSE(Picture::Near(a, Picture::Of(Picture::Pixel(*without, {at.x, at.y})), 25)) << "the orb drawn where it flies";
+    StepFrames(120, 1.0 / 60);   // 4.5 s
+    EXPECT_EQ(vase.skeletonAnimation->TrackAnimation(1), "WaveGold");
+    StepFrames(330, 1.0 / 60);   // 10 s
+    int orbs = 0;
+    for (Platform::Engine::GameObject* child : view_->OrbSpace()->GetGameObject().Children()) orbs += child->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(orbs, 0) << "the orb gone";
 }
 
 TEST(SeasonalContentTest, FiveVasesOfFiveStagesAndFivePlantsFromSeedToBloom) {

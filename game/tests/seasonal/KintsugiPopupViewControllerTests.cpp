@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/animations/KintsugiShardView.h"
 #include "game/animations/KintsugiVaseView.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
@@ -205,6 +207,44 @@ TEST_F(KintsugiPopupTest, TheFirstOpeningEverPlaysTheLongIntroAndOpensThePopupTw
     EXPECT_EQ(Seasonal("intro_animation_ended"), std::vector<std::string>{"intro_animation_ended tap_count=1"});
     EXPECT_EQ(IntroController().view(), nullptr);
     EXPECT_NE(Shown(), nullptr);
+}
+
+// The long introduction drawn off-screen: the tutorial vase's icon breaks into its pieces at 3.75 s
+// (each thrown off its place and turned), and from 6.75 s they come back together and the gold
+// lines mend them over the icon.
+TEST_F(KintsugiPopupTest, TheLongIntroShattersTheIconAndMendsItWithGoldLines) {
+    Platform::Engine::Screen::SetResolution(390, 844);
+    Scene(0, Intro::NeverPlayed);
+    Open();
+    auto* intro = dynamic_cast<KintsugiIntroPopupView*>(IntroController().view());
+    ASSERT_NE(intro, nullptr);
+    ASSERT_EQ(intro->iconPieces.size(), 5u);
+    ASSERT_NE(intro->iconAssembleLines, nullptr);
+    const auto offPlace = [intro](std::size_t k) {
+        const auto at = intro->iconPieces[k]->GetRectTransform()->AnchoredPosition();
+        const auto home = intro->assembledPiecePositions[k];
+        return std::hypot(at.x - home.x, at.y - home.y);
+    };
+    StepSeconds(6);
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_NEAR(intro->iconPieces[k]->GetColor().a, 1, 0.01f);
+        EXPECT_GT(offPlace(k), 10) << "piece " << k << " shattered";
+    }
+    EXPECT_NEAR(intro->iconCompletedImage->GetColor().a, 0, 0.01f) << "the whole icon gone";
+    const auto area = Picture::AreaOf(intro->iconAssembleLines);
+    const Platform::Engine::Color gold{0xD4 / 255.0f, 0xA9 / 255.0f, 0x3A / 255.0f, 1};
+    const auto goldIn = [&area, &gold](const Platform::Engine::Texture2D& frame) {
+        int count = 0;
+        for (float y = area.y; y < area.y + area.height; y += 1) {
+            for (float x = area.x; x < area.x + area.width; x += 1) count += Picture::Near(Picture::Pixel(frame, {x, y}), gold, 12) ? 1 : 0;
+        }
+        return count;
+    };
+    const int shattered = goldIn(*Picture::Render("kintsugi-intro-shattered"));
+    StepSeconds(2);
+    for (std::size_t k = 0; k < 5; ++k) EXPECT_LT(offPlace(k), 0.5f) << "piece " << k << " back in place";
+    EXPECT_NEAR(intro->iconAssembleLines->GetColor().a, 1, 0.01f);
+    EXPECT_GT(goldIn(*Picture::Render("kintsugi-intro-mended")), shattered + 30) << "the gold lines over the mended icon";
 }
 
 // A new week at stage 0: the week's door opening and the popup at once behind it, waiting 6 s; a
@@ -448,9 +488,9 @@ TEST_F(KintsugiPopupTest, TheKeyboardShortcutIsAnAdminsAndLeavesWithTheControlle
     EXPECT_FALSE(Controller().IsKeyListenerRegistered());
 }
 
-// Drawn off-screen on a phone's and a wide window's screen just after a stage claim's tap: the
-// claimed stage's piece glued on in the vase's colour, the next stage's piece still a silhouette,
-// the vase in the middle of the screen.
+// Drawn off-screen on a phone's and a wide window's screen after a stage claim's tap: the claimed
+// stage's piece back in its slot and glued on in the vase's colour, the next stage's piece still a
+// silhouette, the vase in the middle of the screen.
 class KintsugiPopupFrameTest : public KintsugiPopupTest, public testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(KintsugiPopupFrameTest, AFrameAfterATapClaimShowsTheGluedPiece) {
@@ -467,10 +507,16 @@ TEST_P(KintsugiPopupFrameTest, AFrameAfterATapClaimShowsTheGluedPiece) {
     const auto area = Picture::AreaOf(Controller().Background()->VaseImage());
     ASSERT_GT(area.width, 100);
     EXPECT_NEAR(area.x + area.width / 2, width / 2.0f, 4) << "centred on any screen";
-    EXPECT_FALSE(Picture::Near(Picture::Pixel(*before, VasePieceMiddle(vase, 0, area)), body, 40)) << "the piece is not on yet";
+    const auto offSlot = [&vase] {
+        const Platform::Engine::Vector3 at = vase.vasePieces.at(0)->GetGameObject().LocalPosition();
+        const Platform::Engine::Vector3 slot = vase.vasePlacementPositions.at(0);
+        return std::hypot(at.x - slot.x, at.y - slot.y);
+    };
+    EXPECT_FALSE(Picture::Near(Picture::Pixel(*before, VasePieceMiddle(vase, 1, area)), body, 40)) << "the next stage's piece";
     Tap();
     StepSeconds(2.5);
     const auto after = Picture::Render("kintsugi-glued-" + std::to_string(width) + "x" + std::to_string(height));
+    EXPECT_LT(offSlot(), 0.01f) << "in its slot";
     EXPECT_TRUE(Picture::Near(Picture::Pixel(*after, VasePieceMiddle(vase, 0, area)), body, 8)) << "the claimed piece glued on";
     EXPECT_FALSE(Picture::Near(Picture::Pixel(*after, VasePieceMiddle(vase, 1, area)), body, 40)) << "the next stage's piece";
     EXPECT_TRUE(Shown()->closeButton->GetGameObject().ActiveInHierarchy()) << "the way out is back";

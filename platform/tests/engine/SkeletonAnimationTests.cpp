@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -73,6 +76,49 @@ TEST_F(SkeletonTracksTest, UpdateAndRebuildNoticesReachTheirListenersUntilRemove
     skeleton_->Advance(0.1f);
     EXPECT_EQ(updates, 2);
     EXPECT_EQ(rebuilds, 2);
+}
+
+// An upper track poses over the main one: the main track's scale of a bone multiplied by the upper
+// track's, a bone it does not key left as the main track has it, its slot colour multiplied in; a
+// finished one-shot entry holds its last key.
+TEST_F(SkeletonTracksTest, AnUpperTrackPosesOverTheMainTrack) {
+    auto data = std::make_shared<SkeletonData>();
+    data->height = 10;
+    data->bones = {{"root"}, {"line", 0}, {"other", 0}};
+    data->slots = {{"line", 1, "line"}, {"other", 2, "other"}};
+    SkeletonData::Region box;
+    box.width = 2;
+    box.height = 1;
+    data->skins["default"] = {{"line", {{"line", box}}}, {"other", {{"other", box}}}};
+    SkeletonData::Animation glue;
+    glue.duration = 1;
+    glue.bones[1].scale = {{0, 0.5f, 1}};
+    glue.bones[2].scale = {{0, 3, 1}};
+    SkeletonData::Animation gold;
+    gold.duration = 1;
+    gold.bones[1].scale = {{0, 1, 1}, {1, 1, 4}};
+    gold.slotColors[0] = {{0, {1, 1, 1, 1}}, {1, {1, 0.5f, 0, 1}}};
+    data->animations["Glue"] = glue;
+    data->animations["Gold"] = gold;
+    auto& skeleton = GameObject::Create("Vase").AddComponent<SkeletonAnimation>();
+    skeleton.SetSkeletonData(data);
+    ASSERT_TRUE(skeleton.SetTrackAnimation(0, "Glue", false));
+    ASSERT_TRUE(skeleton.SetTrackAnimation(1, "Gold", false));
+    skeleton.Advance(0.5f);
+    const auto sizeOf = [](const SkeletonSlotPose& pose) {
+        return std::pair{pose.width * std::hypot(pose.placement.a, pose.placement.c), pose.height * std::hypot(pose.placement.b, pose.placement.d)};
+    };
+    auto pose = skeleton.ComputePose();
+    ASSERT_EQ(pose.size(), 2u);
+    EXPECT_FLOAT_EQ(sizeOf(pose[0]).first, 1) << "the main track's x scale kept";
+    EXPECT_FLOAT_EQ(sizeOf(pose[0]).second, 2.5f) << "the upper track's y scale over it";
+    EXPECT_FLOAT_EQ(sizeOf(pose[1]).first, 6) << "a bone the upper track does not key";
+    EXPECT_FLOAT_EQ(pose[0].color.g, 0.75f);
+    EXPECT_FLOAT_EQ(pose[1].color.g, 1);
+    skeleton.Advance(2);
+    pose = skeleton.ComputePose();
+    EXPECT_FLOAT_EQ(sizeOf(pose[0]).second, 4) << "held at its end";
+    EXPECT_FLOAT_EQ(pose[0].color.b, 0);
 }
 
 }  // namespace
