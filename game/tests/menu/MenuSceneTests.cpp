@@ -229,7 +229,8 @@ TEST_F(MenuGreetingSceneTest, TheMenuGreetsAboveThePlayButtonAndTheCoinCounter) 
     EXPECT_GT(Ink(*frame, textArea(view->text), SetColor("MainMenuLevelButtonBg")), 20) << "the level on the button";
     EXPECT_GT(Ink(*frame, coins->GetGameObject().GetRectTransform()->WorldRect(), background), 10) << "the coin counter";
     // The greeting's lines read on the set's picture behind them (here a pale day sky): a contrast
-    // of at least 3:1 with every pixel of the bare screen in their areas.
+    // of at least 3:1 with every pixel of the bare screen under their ink (their areas are wider
+    // than the glyphs, and reach over the menu's left column of buttons).
     const auto luminance = [](float r, float g, float b) {
         auto channel = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
         return 0.2126f * channel(r) + 0.7152f * channel(g) + 0.0722f * channel(b);
@@ -242,6 +243,8 @@ TEST_F(MenuGreetingSceneTest, TheMenuGreetsAboveThePlayButtonAndTheCoinCounter) 
         for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); x += 3) {
             for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); y += 3) {
                 const Color32 pixel = Platform::Engine::Tests::ScreenPixel(background, x, y);
+                const Color32 drawn = Platform::Engine::Tests::ScreenPixel(*frame, x, y);
+                if (drawn.r == pixel.r && drawn.g == pixel.g && drawn.b == pixel.b) continue;   // no ink here
                 const float behind = luminance(pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f);
                 worst = std::min(worst, (std::max(ink, behind) + 0.05f) / (std::min(ink, behind) + 0.05f));
             }
