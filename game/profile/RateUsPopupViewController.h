@@ -72,7 +72,6 @@ private:
 
     PlayerInventory* _playerInventory = nullptr;
     SetService* _setService = nullptr;
-    IBaseStreamer* _streamer = nullptr;
     ColorProvider* _colorProvider = nullptr;
     BaseLevelService* _levelService = nullptr;
     SettingsService* _settingsService = nullptr;
