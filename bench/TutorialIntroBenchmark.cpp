@@ -36,6 +36,16 @@
 // frames a second on a 390 x 844 screen (wall time, median of the repetitions).
 namespace {
 
+// Leaves no trace of a first start for the next repetition: the SDK's ad and save state, and the
+// data folder it ran in.
+void ForgetFirstStart(const std::filesystem::path& folder) {
+    Lanmere::Corvane::Monetization::Ads::ResetForTests();
+    Lanmere::Corvane::Core::PersistentData::WaitForSaves();
+    Lanmere::Corvane::Core::PersistentData::ResetForTests();
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+}
+
 bool IntroRuns() {
     if (Platform::Engine::Application::Current().Scenes().ActiveSceneName() != "TutorialLevel") return false;
     const auto& children = Lanmere::Tandrel::SceneContextCreator::SceneContext().ChildContexts();
@@ -64,11 +74,7 @@ void BM_FirstLaunchToFirstIntroFrame(benchmark::State& state) {
             }
             state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
-        Lanmere::Corvane::Monetization::Ads::ResetForTests();
-        Lanmere::Corvane::Core::PersistentData::WaitForSaves();
-        Lanmere::Corvane::Core::PersistentData::ResetForTests();
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
+        ForgetFirstStart(folder);
         if (!reached) state.SkipWithError("the intro did not start");
     }
 }
@@ -150,11 +156,7 @@ void BM_FirstStartFromTheLoaderToTheEndScreen(benchmark::State& state) {
             }
             state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
-        Lanmere::Corvane::Monetization::Ads::ResetForTests();
-        Lanmere::Corvane::Core::PersistentData::WaitForSaves();
-        Lanmere::Corvane::Core::PersistentData::ResetForTests();
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
+        ForgetFirstStart(folder);
         if (!reached) {
             state.SkipWithError("the end screen did not open");
             continue;
