@@ -42,7 +42,7 @@
 #include "platform/PlatformTypes.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AudioEngine.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Font.h"
 #include "platform/engine/GameObject.h"

@@ -30,8 +30,7 @@
 #include "framework/injection/IServiceResolver.h"
 #include "framework/injection/InjectHook.h"
 #include "framework/injection/Injector.h"
-#include "framework/listeners/ListenerList.h"
-#include "platform/engine/Cloneable.h"
+#include "framework/listeners/Listener.h"
 #include "platform/engine/Component.h"
 #include "platform/runtime/TypeInfo.h"
 

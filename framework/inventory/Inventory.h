@@ -11,7 +11,7 @@
 
 #include "framework/inventory/Item.h"
 #include "framework/inventory/ItemLogger.h"
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace Lanmere::Tandrel::Inventory {

@@ -1,13 +1,15 @@
 #pragma once
 
-// The framework's listeners are the platform's generic listeners (platform/runtime/Listener.h),
-// which the SDK shares; these names keep the framework's spelling.
+// The framework's listeners and listener lists are the platform's generic ones
+// (platform/runtime/Listener.h), which the SDK shares; these names keep the framework's spelling.
+// Notify lists through Tools::SafeInvoke, never by calling a list directly.
 #include "platform/runtime/Listener.h"
 
 namespace Lanmere::Tandrel {
 
 using Platform::Listener;
 using Platform::ListenerId;
+using Platform::ListenerList;
 using Platform::MakeListener;
 
 namespace detail {

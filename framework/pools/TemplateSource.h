@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "framework/tools/SafeListenerExtensions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "framework/timers/ITimer.h"
 #include "platform/runtime/DateTime.h"
 

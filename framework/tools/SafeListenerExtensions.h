@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "platform/runtime/SafeInvocation.h"
 
 namespace Lanmere::Tandrel::Tools {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "framework/tools/SafeListenerExtensions.h"
 #include "framework/tween/TweenCallback.h"
 

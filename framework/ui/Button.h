@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "framework/listeners/ListenerList.h"
-#include "platform/engine/Cloneable.h"
+#include "framework/listeners/Listener.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/ui/EventHandlers.h"
 #include "platform/engine/ui/Selectable.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "framework/facades/Rect.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/RectTransform.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "framework/views/ViewState.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/RoutineHandle.h"

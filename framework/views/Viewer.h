@@ -5,7 +5,7 @@
 
 #include "framework/context/Hooks.h"
 #include "framework/views/ViewStream.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 
 namespace Platform::Engine {

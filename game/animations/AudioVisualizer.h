@@ -3,7 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "game/presentation/AnimationPreset.h"
 #include "game/presentation/VFXSortData.h"
 #include "platform/tween/Ease.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "framework/tools/SafeListenerExtensions.h"
 #include "game/presentation/PresentationTweens.h"
 #include "platform/engine/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "framework/tools/SafeListenerExtensions.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "platform/engine/ObjectRef.h"

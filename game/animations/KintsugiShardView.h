@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 
 namespace Platform::Engine {

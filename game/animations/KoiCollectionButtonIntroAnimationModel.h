@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "game/animations/ButtonAnimationModel.h"
 #include "game/presentation/AnimationPreset.h"
 

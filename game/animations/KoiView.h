@@ -9,7 +9,6 @@
 #include "game/animations/KoiAnimation.h"
 #include "platform/engine/MaterialPropertyBlock.h"
 
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"

@@ -6,7 +6,6 @@
 
 #include "game/animations/PlantAnimationController.h"
 #include "platform/engine/AnimationCurve.h"
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"

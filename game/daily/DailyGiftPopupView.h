@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/daily/IDailyGiftPopupView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/tween/Tweener.h"
 
 namespace Platform::Engine {

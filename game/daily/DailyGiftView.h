@@ -7,7 +7,6 @@
 #include <string>
 
 #include "game/daily/DailyGiftPopupModel.h"
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/tween/Tweener.h"

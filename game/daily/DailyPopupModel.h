@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "game/ui/progress/RectProgressBarData.h"
 #include "platform/engine/math/Color.h"
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "game/daily/StreakPopupModel.h"
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 
 namespace Platform::Engine {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/tween/Sequence.h"
 
 namespace Platform::Engine {

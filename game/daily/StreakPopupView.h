@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/daily/IStreakPopupView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 
 namespace Lanmere::Tandrel::View {

@@ -5,7 +5,7 @@
 #include "game/animations/AdBreakAnimation.h"
 #include "game/economy/AdBreakViewModel.h"
 #include "game/ui/popups/BasePopupView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/RoutineHandle.h"
 #include "platform/tween/Sequence.h"
 

@@ -5,7 +5,6 @@
 #include "game/animations/OfferPanelBubbleAnimationModel.h"
 #include "game/economy/OfferViewModel.h"
 #include "game/ui/buttons/OfferButtonController.h"
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 
 namespace Platform::Engine {

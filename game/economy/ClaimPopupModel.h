@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "game/shell/events/ItemType.h"
 #include "platform/engine/math/Color.h"
 

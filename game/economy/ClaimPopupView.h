@@ -3,7 +3,7 @@
 #include "game/economy/BaseClaimPopupView.h"
 #include "game/economy/ClaimPopupModel.h"
 #include "game/economy/IClaimPopupView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Game {
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "game/economy/IExtraWordPopupView.h"
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 #include "platform/tween/Sequence.h"

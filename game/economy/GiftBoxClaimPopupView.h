@@ -3,7 +3,7 @@
 #include "game/economy/BaseClaimPopupView.h"
 #include "game/economy/GiftClaimPopupViewModel.h"
 #include "game/economy/IGiftBoxClaimPopupView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Game {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "game/economy/ClaimPopupModel.h"
 
 namespace Game {

@@ -2,7 +2,7 @@
 
 #include "game/economy/BaseOfferView.h"
 #include "game/ui/buttons/RewardedOfferState.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/runtime/Listener.h"
 #include "platform/tween/Tweener.h"
 

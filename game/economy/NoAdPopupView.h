@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/economy/BaseNoAdPopupView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Vector2.h"
 
 namespace Platform::Engine {

@@ -5,7 +5,7 @@
 
 #include "game/economy/BaseNoAdPopupView.h"
 #include "game/ui/rewards/NoAdV2PopupSprites.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Platform::Engine {
 class CanvasGroup;

@@ -6,7 +6,7 @@
 
 #include "game/animations/OfferPanelAnimationModel.h"
 #include "game/economy/IOfferPopupView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/tween/Sequence.h"
 

@@ -7,7 +7,7 @@
 #include "game/economy/TimedOfferPopupModel.h"
 #include "game/ui/buttons/OfferButtonController.h"
 #include "game/ui/popups/BasePopupView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweener.h"

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "game/haptics/VibrationType.h"
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 
 namespace Lanmere::Thrumlet {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/context/Hooks.h"
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "game/ui/buttons/BaseTextButtonModel.h"
 #include "game/ui/buttons/ButtonVFXData.h"
 #include "game/ui/sheets/SlidePopupContentModels.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 
 namespace Game {
 

@@ -6,7 +6,7 @@
 #include "game/menu/DailyCardClaimModel.h"
 #include "game/menu/IDailyCardClaimView.h"
 #include "platform/engine/AnimationCurve.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/tween/Sequence.h"
 
 namespace Lanmere::Tandrel::View { class Button; }

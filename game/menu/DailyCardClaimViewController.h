@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "framework/injection/Injector.h"
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "game/daily/DailyCardProgressData.h"
 #include "game/shell/utilities/SheetsRoot.h"
 #include "game/ui/popups/BasePopupViewController.h"

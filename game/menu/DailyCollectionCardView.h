@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 
 namespace Lanmere::Tandrel::View {

@@ -5,7 +5,7 @@
 
 #include "game/menu/DailyCollectionCardView.h"
 #include "game/shell/scroll/VirtualScroll.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Game {
 

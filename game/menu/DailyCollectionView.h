@@ -5,7 +5,7 @@
 #include "game/animations/DailyPuzzlePanelAnimation.h"
 #include "game/daily/DailyCollectionViewModel.h"
 #include "game/daily/IDailyCollectionView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/tween/Sequence.h"
 
 namespace Lanmere::Tandrel::View {

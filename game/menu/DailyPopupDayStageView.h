@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/menu/DailyPopupDayStageModel.h"
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 

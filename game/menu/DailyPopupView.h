@@ -9,7 +9,7 @@
 #include "game/animations/DailyPuzzleOwlView.h"
 #include "game/daily/DailyPopupModel.h"
 #include "game/daily/IDailyPopupView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tween/Sequence.h"
 

@@ -7,7 +7,7 @@
 #include "game/presentation/TextAnimation.h"
 #include "game/shell/localization/BaseMenuMiddleUIController.h"
 #include "game/shell/types/CommunicationType.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Lanmere::Tandrel { class Injector; }
 

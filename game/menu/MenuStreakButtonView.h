@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "framework/listeners/ListenerList.h"
-#include "platform/engine/Cloneable.h"
+#include "framework/listeners/Listener.h"
 #include "platform/engine/Component.h"
 
 namespace Lanmere::Tandrel { class Injector; }

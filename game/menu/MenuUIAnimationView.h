@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 
 namespace Platform::Engine {

@@ -2,7 +2,6 @@
 
 #include "framework/context/Hooks.h"
 #include "game/ui/popups/IMenuUIInitializer.h"
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 
 namespace Lanmere::Tandrel { class Injector; }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/tween/Sequence.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
 

@@ -7,7 +7,7 @@
 #include "game/ui/buttons/BaseDoubleIconButtonView.h"
 #include "game/ui/buttons/IBadgeButton.h"
 #include "game/ui/buttons/IMiniGameButtonView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/tween/Ease.h"
 
 namespace Platform::Engine {

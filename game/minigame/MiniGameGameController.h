@@ -11,7 +11,7 @@
 #include "game/minigame/MiniGameBoardState.h"
 #include "game/minigame/MiniGameControllerCallbacks.h"
 #include "game/minigame/MiniGameStageDefinition.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/RoutineHandle.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"

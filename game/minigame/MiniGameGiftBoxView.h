@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/ui/tooltips/TooltipRewardData.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"

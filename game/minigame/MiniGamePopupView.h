@@ -9,7 +9,7 @@
 
 #include "game/minigame/IMiniGamePopupView.h"
 #include "game/ui/buttons/ButtonStateColorData.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tween/Ease.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/context/Hooks.h"
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "game/core/levels/DifficultyType.h"
 #include "game/minigame/MiniGameBoardState.h"
 #include "game/minigame/MiniGamePersistenceService.h"

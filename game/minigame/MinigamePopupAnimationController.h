@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"

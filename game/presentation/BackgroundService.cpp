@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "framework/context/ContextExtensions.h"
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "framework/tools/SafeListenerExtensions.h"
 #include "game/presentation/AlternativeAssetBundleLoader.h"
 #include "game/presentation/AnimationConfig.h"

@@ -6,7 +6,7 @@
 #include "game/seasonal/arena/ArenaPatternView.h"
 #include "game/presentation/PortalBackgroundAnimation.h"
 #include "game/presentation/PortalBackgroundAnimationModel.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/Image.h"

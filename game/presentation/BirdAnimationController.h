@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/RoutineHandle.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/tween/Tweener.h"

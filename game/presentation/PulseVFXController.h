@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/presentation/VFXController.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 
 namespace Game {

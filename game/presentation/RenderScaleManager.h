@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Game::Utils {
 

@@ -12,7 +12,6 @@
 #include "framework/injection/Injector.h"
 #include "game/presentation/Sound.h"
 #include "game/telemetry/types/AnalyticsPopupType.h"
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"

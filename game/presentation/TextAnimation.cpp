@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "framework/tools/SafeListenerExtensions.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/shell/MonoActionService.h"

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Platform::Tween {
 class Sequence;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/context/Hooks.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Platform::Engine {
 class Camera;

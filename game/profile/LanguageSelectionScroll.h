@@ -2,7 +2,7 @@
 
 #include "game/shell/scroll/VirtualScroll.h"
 #include "game/ui/buttons/SelectionButtonView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Game {
 

@@ -9,7 +9,7 @@
 #include "game/ui/buttons/ButtonVFXData.h"
 #include "game/ui/buttons/SelectionButtonColorData.h"
 #include "game/ui/popups/PopupDependencyModel.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/tween/Sequence.h"
 
 namespace Lanmere::Tandrel { class Injector; }

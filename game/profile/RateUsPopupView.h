@@ -7,7 +7,7 @@
 
 #include "game/profile/IRateUsPopupView.h"
 #include "game/ui/buttons/RateUsStarController.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Platform::Engine {
 class CanvasGroup;

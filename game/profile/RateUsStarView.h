@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/ui/buttons/IRateUsStarView.h"
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/tween/Sequence.h"
 

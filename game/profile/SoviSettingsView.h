@@ -5,7 +5,7 @@
 
 #include "game/ui/buttons/BaseButtonModel.h"
 #include "game/ui/popups/BasePopupView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Platform::Engine {
 class CanvasGroup;

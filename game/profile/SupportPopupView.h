@@ -6,7 +6,7 @@
 #include "game/ui/buttons/TextButtonColorData.h"
 #include "game/ui/popups/ActionSheetButtonModel.h"
 #include "game/ui/popups/BasePopupView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Game {
 

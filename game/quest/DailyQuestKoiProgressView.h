@@ -8,7 +8,6 @@
 #include "game/animations/KoiBubbleVFXController.h"
 #include "game/presentation/AnimationPreset.h"
 #include "game/quest/DailyQuestKoiProgressViewModel.h"
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tween/Sequence.h"

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/math/Vector2.h"

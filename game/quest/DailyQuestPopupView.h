@@ -11,7 +11,7 @@
 #include "game/quest/DailyQuestKoiProgressData.h"
 #include "game/quest/IDailyQuestPopupView.h"
 #include "game/quest/MenuDailyQuestProgressViewData.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/tween/Sequence.h"
 
 namespace Platform::Engine {

@@ -5,7 +5,6 @@
 #include "game/presentation/AnimationPreset.h"
 #include "game/quest/DailyQuestProgressView.h"
 #include "platform/engine/AnimationCurve.h"
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweener.h"

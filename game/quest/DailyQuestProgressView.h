@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "game/presentation/AnimationPreset.h"
 #include "game/quest/MenuDailyQuestProgressViewData.h"
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/tween/Sequence.h"
 

@@ -10,7 +10,7 @@
 #include "game/quest/KoiClaimPopupModel.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/AudioSource.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"

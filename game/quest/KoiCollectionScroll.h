@@ -2,7 +2,7 @@
 
 #include "game/quest/KoiSelectionCard.h"
 #include "game/shell/scroll/VirtualScroll.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Game {
 

@@ -7,7 +7,7 @@
 
 #include "game/ui/buttons/BaseTextButtonModel.h"
 #include "game/ui/popups/BaseView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/tween/Sequence.h"

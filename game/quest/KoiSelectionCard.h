@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 #include "platform/tween/Sequence.h"

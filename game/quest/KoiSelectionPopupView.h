@@ -7,7 +7,7 @@
 
 #include "game/quest/DailyQuestData.h"
 #include "game/quest/IKoiSelectionPopupView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 #include "platform/tween/Sequence.h"
 

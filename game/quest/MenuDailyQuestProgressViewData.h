@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "game/quest/DailyQuestProgressData.h"
 #include "game/shell/events/ItemType.h"
 #include "platform/engine/math/Color.h"

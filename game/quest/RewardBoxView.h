@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "game/ui/tooltips/TooltipRewardData.h"
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ui/EventHandlers.h"
 #include "platform/engine/math/Vector2.h"

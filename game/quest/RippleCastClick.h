@@ -6,7 +6,6 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/MaterialPropertyBlock.h"
 #include "platform/engine/Physics.h"

@@ -7,7 +7,7 @@
 #include "game/presentation/AnimationPreset.h"
 #include "game/seasonal/ArenaEntranceAnimationModel.h"
 #include "game/ui/popups/BasePopupView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/tween/Sequence.h"
 
 namespace Platform::Engine {

@@ -6,7 +6,7 @@
 #include "game/seasonal/ArenaOutroAnimationModel.h"
 #include "game/presentation/AnimationPreset.h"
 #include "game/ui/popups/BasePopupView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tween/Sequence.h"
 

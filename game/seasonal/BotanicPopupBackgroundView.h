@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "game/animations/BotanicBackgroundAnimation.h"
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"

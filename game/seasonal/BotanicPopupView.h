@@ -8,7 +8,7 @@
 #include "game/animations/BotanicPopupAnimation.h"
 #include "game/seasonal/BotanicPopupModel.h"
 #include "game/seasonal/IBotanicPopupView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 
 namespace Lanmere::Tandrel::View { class Button; }

@@ -6,7 +6,7 @@
 
 #include "game/animations/KintsugiIntroAnimation.h"
 #include "game/seasonal/IKintsugiIntroPopupView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweener.h"

@@ -7,7 +7,6 @@
 
 #include "game/animations/KintsugiBackgroundAnimation.h"
 #include "platform/engine/AnimationCurve.h"
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tween/Tween.h"

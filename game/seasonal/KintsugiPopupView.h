@@ -7,7 +7,7 @@
 #include "game/animations/KintsugiPopupAnimation.h"
 #include "game/seasonal/IKintsugiPopupView.h"
 #include "game/seasonal/KintsugiPopupModel.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"

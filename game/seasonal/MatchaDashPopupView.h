@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/seasonal/IMatchaDashPopupView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Lanmere::Tandrel::View {
 class Button;

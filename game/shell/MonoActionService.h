@@ -4,9 +4,8 @@
 
 #include "framework/context/Hooks.h"
 #include "framework/listeners/Listener.h"
-#include "framework/listeners/ListenerList.h"
 #include "game/shell/scenes/AppWideListeners.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
 #include "platform/engine/Subscription.h"

@@ -5,7 +5,7 @@
 #include "game/tutorial/BaseTutorialView.h"
 #include "game/tutorial/BonusWordTutorialController.h"
 #include "game/tutorial/IBonusWordTutorialView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Lanmere::Tandrel { class Injector; }
 

@@ -5,7 +5,7 @@
 #include "game/tutorial/BaseTutorialView.h"
 #include "game/tutorial/ButtonTutorialData.h"
 #include "platform/engine/AnimationCurve.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 #include "platform/tween/Sequence.h"
 

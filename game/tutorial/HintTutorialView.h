@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/tutorial/BasePanelTutorialView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/tween/Sequence.h"
 
 namespace Lanmere::Tandrel { class Injector; }

@@ -4,7 +4,7 @@
 
 #include "game/tutorial/BasePanelTutorialView.h"
 #include "platform/engine/AnimationCurve.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/tween/Sequence.h"
 
 namespace Lanmere::Tandrel { class Injector; }

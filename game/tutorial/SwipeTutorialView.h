@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/tutorial/BaseTutorialView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/tween/Sequence.h"
 

@@ -8,7 +8,7 @@
 #include "game/presentation/AnimationPreset.h"
 #include "game/tutorial/TutorialLevelIntroModel.h"
 #include "game/ui/popups/BasePopupView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/tween/Sequence.h"
 
 namespace Lanmere::Tandrel {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Platform::Engine {
 

@@ -6,7 +6,7 @@
 
 #include "platform/engine/AudioBackend.h"
 #include "platform/engine/AudioClip.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/FrequencyAnalyzer.h"
 
 namespace Platform::Engine {

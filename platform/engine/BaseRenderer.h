@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/MaterialPropertyBlock.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"

@@ -96,4 +96,15 @@ private:
     std::uint32_t typeNumber_ = kUnnumbered;  // the world's number for the concrete type; set when attached
 };
 
+// The Clone of a concrete component: a copy of the Derived object, through its copy constructor.
+template <class Derived, class Base = Component>
+class Cloneable : public Base {
+public:
+    using Base::Base;
+
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
 }  // namespace Platform::Engine

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/LogEntry.h"
 
 namespace Platform::Engine {

@@ -5,7 +5,7 @@
 
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/BaseRenderer.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Gradient.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace Platform::Engine {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/SkeletonData.h"
 #include "platform/engine/Subscription.h"
 #include "platform/engine/detail/CallbackList.h"

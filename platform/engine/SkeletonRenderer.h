@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/BaseRenderer.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Platform::Engine {
 

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "platform/runtime/Listener.h"
-#include "platform/runtime/ListenerList.h"
 
 namespace Platform {
 

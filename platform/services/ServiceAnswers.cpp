@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/engine/Application.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 

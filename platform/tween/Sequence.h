@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/tween/detail/TweenSettings.h"
+#include "platform/tween/detail/TweenHandle.h"
 
 namespace Platform::Tween {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/tween/detail/TweenSettings.h"
+#include "platform/tween/detail/TweenHandle.h"
 
 namespace Platform::Tween {
 

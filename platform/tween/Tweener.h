@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
 
-#include "platform/tween/detail/TweenSettings.h"
-#include "platform/tween/detail/TweenerCore.h"
+#include "platform/tween/detail/TweenHandle.h"
 
 namespace Platform::Tween {
 
@@ -17,7 +17,7 @@ public:
     // Makes it a from-tween: the property jumps at once to the end value given at creation (or to
     // its current value plus that, when `relative`) and tweens back to the value it had.
     Tweener& From(bool relative = false) {
-        if (auto* core = Live()) core->SetFrom(relative);
+        DoSetFrom(relative);
         return *this;
     }
     // A from-tween from `from` (or the current value plus `from`, when `relative`) back to the
@@ -25,11 +25,7 @@ public:
     // of another type than the tween's is ignored.
     template <class T>
     Tweener& From(const T& from, bool setImmediately = true, bool relative = false) {
-        if (auto* core = dynamic_cast<detail::TweenerCore<T>*>(Live())) {
-            core->FromValue(from, setImmediately, relative);
-        } else if (auto* other = Live()) {
-            other->Log("From: the value's type is not the tween's type; the tween is left as it is");
-        }
+        DoSetFromValue(&from, typeid(T), setImmediately, relative);
         return *this;
     }
     // The end value given at creation is added to the value the property has when the tween

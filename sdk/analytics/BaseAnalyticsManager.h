@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/runtime/ListenerList.h"
+#include "platform/runtime/Listener.h"
 #include "sdk/analytics/AnalyticsTypes.h"
 #include "sdk/analytics/UserPropertyConfig.h"
 #include "sdk/core/base/EventParam.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/runtime/ListenerList.h"
+#include "platform/runtime/Listener.h"
 #include "sdk/analytics/AnalyticsTypes.h"
 #include "sdk/core/base/EventParam.h"
 #include "sdk/core/json/JsonMarkers.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/runtime/ListenerList.h"
+#include "platform/runtime/Listener.h"
 #include "platform/services/AnalyticsClient.h"
 #include "sdk/analytics/BaseAnalyticsManager.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/runtime/ListenerList.h"
+#include "platform/runtime/Listener.h"
 
 namespace Lanmere::Corvane::Tools {
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "framework/tools/Map.h"
 #include "platform/engine/MainThreadChecker.h"
 #include "platform/runtime/TypeInfo.h"

@@ -5,7 +5,7 @@
 #include "framework/context/Context.h"
 #include "framework/tests/support/AdminModeFake.h"
 #include "framework/tests/support/FrameworkFixture.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
 namespace Lanmere::Tandrel::LateAdminSample {

@@ -9,7 +9,7 @@
 #include "framework/exceptions/ServiceCreationFailureException.h"
 #include "framework/exceptions/ServiceNotFoundInPrefabException.h"
 #include "framework/tests/support/FrameworkFixture.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
 namespace Lanmere::Tandrel::PrefabSample {

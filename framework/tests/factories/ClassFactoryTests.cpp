@@ -8,7 +8,7 @@
 #include "framework/factories/ComponentFactory.h"
 #include "framework/factories/FactoryRegistration.h"
 #include "framework/tests/support/ContextFixture.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
 namespace Lanmere::Tandrel::Factory {

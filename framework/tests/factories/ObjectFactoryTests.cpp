@@ -4,7 +4,7 @@
 
 #include "framework/factories/FactoryRegistration.h"
 #include "framework/tests/support/ContextFixture.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
 namespace Lanmere::Tandrel::Factory {

@@ -8,7 +8,7 @@
 #include "framework/pools/PoolRegistration.h"
 #include "framework/tests/support/ContextFixture.h"
 #include "framework/tests/support/FacadeCapture.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
 namespace Lanmere::Tandrel::Pool {

@@ -7,7 +7,7 @@
 #include "framework/admin/TandrelAdminLateRegistry.h"
 #include "framework/facades/ISuperUserWrapper.h"
 #include "framework/facades/SuperUser.h"
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "framework/tools/SafeListenerExtensions.h"
 #include "platform/runtime/TypeRegistry.h"
 

@@ -9,7 +9,7 @@
 #include "framework/facades/IBottomAreaWrapper.h"
 #include "framework/facades/INativeDataWrapper.h"
 #include "framework/facades/NativeData.h"
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "framework/tools/SafeListenerExtensions.h"
 #include "platform/runtime/TypeRegistry.h"
 

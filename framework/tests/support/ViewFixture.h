@@ -13,7 +13,7 @@
 #include "framework/views/Viewer.h"
 #include "framework/views/ViewerSetup.h"
 #include "platform/engine/Camera.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 

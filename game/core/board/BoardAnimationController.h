@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "game/core/board/BoardGrid.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"

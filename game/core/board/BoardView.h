@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/core/board/BoardGrid.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"

@@ -7,7 +7,7 @@
 #include "game/daily/DailyEndgameModel.h"
 #include "game/daily/IDailyEndgameView.h"
 #include "game/presentation/EndgameAnimation.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/tween/Sequence.h"

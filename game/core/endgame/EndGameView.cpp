@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/injection/Injector.h"
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "framework/tools/SafeListenerExtensions.h"
 #include "framework/ui/Button.h"
 #include "game/core/endgame/EndgameSetProgressModel.h"

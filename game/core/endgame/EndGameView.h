@@ -8,7 +8,7 @@
 #include "game/presentation/EndgameAnimationModel.h"
 #include "game/presentation/PortalAnimationModel.h"
 #include "game/ui/popups/BasePopupView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/RoutineHandle.h"
 #include "platform/tween/Sequence.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/pools/IDespawnable.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/pools/IDespawnable.h"
 #include "game/core/levels/CellHintIndicatorModel.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Platform::Engine {
 class CloneMap;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/context/Hooks.h"
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/tween/Ease.h"
 

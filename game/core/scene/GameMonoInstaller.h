@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/context/MonoInstaller.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 
 namespace Game {

@@ -2,7 +2,7 @@
 
 #include "framework/context/MonoInstaller.h"
 #include "game/shell/types/GameMode.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Platform::Engine {
 class Canvas;

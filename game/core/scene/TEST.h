@@ -3,7 +3,7 @@
 #include "framework/context/Hooks.h"
 #include "framework/views/Viewer.h"
 #include "platform/engine/CloneMap.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 
 namespace Lanmere::Tandrel { class Injector; }

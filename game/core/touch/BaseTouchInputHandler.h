@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/context/Hooks.h"
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "game/core/touch/TouchModel.h"
 
 namespace Lanmere::Tandrel { class Injector; }

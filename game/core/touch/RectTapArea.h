@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/listeners/ListenerList.h"
-#include "platform/engine/Cloneable.h"
+#include "framework/listeners/Listener.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/ui/EventHandlers.h"
 
 namespace Game {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/presentation/IWheelLetter.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Color.h"
 #include "platform/tween/Tween.h"

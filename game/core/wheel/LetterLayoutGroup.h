@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/ui/TextLayout.h"
 #include "platform/tween/Ease.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/pools/ISpawnable.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 

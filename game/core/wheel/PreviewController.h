@@ -7,7 +7,7 @@
 
 #include "framework/context/Hooks.h"
 #include "game/ui/colors/ColorType.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/tween/Sequence.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/presentation/IWheelScaler.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/ui/RectTransform.h"
 

@@ -8,7 +8,7 @@
 #include "framework/injection/Injector.h"
 #include "framework/injection/Lazy.h"
 #include "game/presentation/WheelComboAnimationModel.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/RoutineHandle.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"

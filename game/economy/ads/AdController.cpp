@@ -5,7 +5,7 @@
 
 #include "framework/context/ContextExtensions.h"
 #include "framework/injection/Injector.h"
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "framework/tools/SafeListenerExtensions.h"
 #include "game/economy/ads/PreBackgroundInterScreen.h"
 #include "game/economy/inventory/PlayerInventory.h"

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/haptics/pulsk/VibrationPreset.h"
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/services/HapticsLibrary.h"

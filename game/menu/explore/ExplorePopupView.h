@@ -9,7 +9,7 @@
 #include "game/animations/ExplorePopupAnimation.h"
 #include "game/ui/buttons/BaseButtonModel.h"
 #include "game/menu/explore/IExplorePopupView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/RoutineHandle.h"
 #include "platform/engine/math/Color.h"
 #include "platform/tween/Sequence.h"

@@ -5,7 +5,7 @@
 
 #include "game/seasonal/ExploreScrollItemView.h"
 #include "game/shell/scroll/VirtualizedHorizontalSnapScroll.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Game {
 

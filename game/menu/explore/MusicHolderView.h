@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "game/menu/explore/MusicPlayerModels.h"
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 

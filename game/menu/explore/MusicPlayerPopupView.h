@@ -6,7 +6,7 @@
 
 #include "game/menu/explore/MusicPlayerModels.h"
 #include "game/ui/popups/BasePopupView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 
 namespace Lanmere::Tandrel::View { class Button; }

@@ -6,7 +6,7 @@
 
 #include "game/menu/explore/SerenityPopupViewModel.h"
 #include "game/ui/popups/BasePopupView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/RoutineHandle.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"

@@ -182,7 +182,7 @@
 #include "game/ui/popups/SlidePopupController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CloneMap.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogConsole.h"
 #include "platform/engine/Routine.h"

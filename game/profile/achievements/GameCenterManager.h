@@ -6,9 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
-#include "platform/runtime/ListenerList.h"
+#include "platform/runtime/Listener.h"
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/profile/screens/ProfileAvatarSelectionSubViewModel.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Platform::Engine {
 class CloneMap;

@@ -8,7 +8,7 @@
 #include "game/profile/screens/IProfileIntroductionPopupView.h"
 #include "game/profile/screens/ProfileIntroductionPopupViewModel.h"
 #include "game/ui/buttons/ButtonStateColorData.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Subscription.h"
 #include "platform/tween/Sequence.h"
 

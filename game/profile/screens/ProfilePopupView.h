@@ -7,7 +7,7 @@
 
 #include "game/profile/screens/IProfilePopupView.h"
 #include "game/profile/screens/ProfilePopupViewModel.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Subscription.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/tween/Sequence.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "game/ui/buttons/ButtonVFXData.h"
 
 namespace Platform::Engine { class CanvasGroup; }

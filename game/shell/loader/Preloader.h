@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/shell/loader/Loader.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Game {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Platform::Engine {
 class Camera;

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/ui/Text.h"
 #include "sdk/core/localization/BaseLocalizedText.h"
 

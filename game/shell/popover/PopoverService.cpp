@@ -5,7 +5,7 @@
 
 #include "framework/context/ContextExtensions.h"
 #include "framework/injection/Injector.h"
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "framework/tools/SafeListenerExtensions.h"
 #include "framework/views/Viewer.h"
 #include "game/presentation/BackgroundAnimationService.h"

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "framework/listeners/Listener.h"
-#include "framework/listeners/ListenerList.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 

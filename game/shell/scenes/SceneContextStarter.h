@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Game {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "platform/runtime/DateTime.h"
 
 namespace Game {

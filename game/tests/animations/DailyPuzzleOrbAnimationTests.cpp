@@ -10,7 +10,6 @@
 #include "game/animations/DailyPuzzleCardClaimOrbAnimation.h"
 #include "game/animations/DailyPuzzleProgressOrbAnimation.h"
 #include "framework/listeners/Listener.h"
-#include "framework/listeners/ListenerList.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/OrbVFXController.h"
 #include "game/presentation/VFXConfig.h"

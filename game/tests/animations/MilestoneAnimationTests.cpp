@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "framework/listeners/Listener.h"
-#include "framework/listeners/ListenerList.h"
 #include "game/animations/AvatarTokenEarnAnimation.h"
 #include "game/animations/IMinigameHolderCard.h"
 #include "game/animations/MilestoneAnimation.h"

@@ -28,7 +28,7 @@
 #include "platform/engine/CultureInfo.h"
 #include "platform/engine/AudioEngine.h"
 #include "platform/engine/AudioMixer.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/Resources.h"

@@ -4,7 +4,7 @@
 #include "game/tutorial/BasePanelTutorialView.h"
 #include "game/tutorial/BaseTutorialView.h"
 #include "game/tutorial/TutorialArrowView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"

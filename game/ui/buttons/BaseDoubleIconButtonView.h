@@ -3,7 +3,7 @@
 #include "game/animations/MenuButtonIntroAnimation.h"
 #include "game/ui/buttons/BaseSoviButtonView.h"
 #include "game/ui/buttons/DoubleIconButtonColorData.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tweener.h"
 

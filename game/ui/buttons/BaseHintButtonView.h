@@ -8,7 +8,7 @@
 #include "game/ui/buttons/CircleButtonView.h"
 #include "game/ui/buttons/HintButtonColorData.h"
 #include "game/ui/buttons/HintButtonState.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/math/Vector3.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 

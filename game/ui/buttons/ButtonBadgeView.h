@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/ui/buttons/ButtonBadgeViewData.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/tween/Ease.h"
 
 namespace Platform::Tween { class Sequence; }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/ui/buttons/ButtonLockViewModel.h"
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/tween/Tweener.h"
 

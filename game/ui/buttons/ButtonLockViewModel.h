@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "game/ui/buttons/ButtonLockType.h"
 #include "platform/engine/math/Color.h"
 

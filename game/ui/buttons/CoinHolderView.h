@@ -8,7 +8,7 @@
 #include "game/ui/buttons/CoinHolderViewModel.h"
 #include "game/presentation/AnimationPreset.h"
 #include "game/ui/buttons/IconButtonView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/tween/Ease.h"

@@ -2,7 +2,7 @@
 
 #include "game/presentation/AnimationPreset.h"
 #include "game/ui/buttons/DifficultyIndicatorModel.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 
 namespace Platform::Tween { class Sequence; }

@@ -6,7 +6,7 @@
 #include "game/animations/InGameRewardedAnimationModel.h"
 #include "game/presentation/AnimationPreset.h"
 #include "game/ui/buttons/BaseDoubleIconButtonView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
 

@@ -4,7 +4,7 @@
 
 #include "game/ui/buttons/BaseEventProgressButtonView.h"
 #include "game/ui/buttons/EventButtonModels.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Game {
 

@@ -4,7 +4,7 @@
 
 #include "game/ui/buttons/BaseDoubleIconButtonView.h"
 #include "game/ui/buttons/IKoiCollectionButtonView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/tween/Sequence.h"
 
 namespace Platform::Engine {

@@ -2,7 +2,7 @@
 
 #include "game/ui/buttons/BaseDoubleIconButtonView.h"
 #include "game/ui/buttons/IBadgeButton.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Game {
 

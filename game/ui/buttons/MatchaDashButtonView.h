@@ -6,7 +6,7 @@
 #include "game/ui/buttons/BaseDoubleIconButtonView.h"
 #include "game/ui/buttons/EventButtonModels.h"
 #include "game/ui/buttons/IBadgeButton.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/tween/Sequence.h"
 
 namespace Platform::Engine {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/ui/buttons/BaseDoubleIconButtonView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Platform::Engine {
 class Sprite;

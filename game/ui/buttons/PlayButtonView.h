@@ -7,7 +7,7 @@
 #include "framework/ui/Button.h"
 #include "game/presentation/AnimationPreset.h"
 #include "game/ui/buttons/RoundedButtonView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/ui/CanvasGroup.h"

@@ -3,8 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/listeners/ListenerList.h"
-#include "platform/engine/Cloneable.h"
+#include "framework/listeners/Listener.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ui/EventHandlers.h"
 

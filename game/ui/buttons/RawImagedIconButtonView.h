@@ -4,7 +4,7 @@
 
 #include "game/ui/buttons/BaseIconButtonView.h"
 #include "game/ui/buttons/RawImagedIconButtonColorData.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Material.h"
 
 namespace Platform::Engine {

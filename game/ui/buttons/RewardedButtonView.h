@@ -2,7 +2,7 @@
 
 #include "game/ui/buttons/RewardedOfferState.h"
 #include "game/ui/buttons/RoundedButtonView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/tween/Tweener.h"
 
 namespace Game {

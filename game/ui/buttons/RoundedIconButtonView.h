@@ -2,7 +2,7 @@
 
 #include "game/ui/buttons/BaseSoviButtonView.h"
 #include "game/ui/buttons/RoundedIconButtonColorData.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Game {
 

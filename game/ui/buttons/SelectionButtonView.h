@@ -2,7 +2,7 @@
 
 #include "game/ui/buttons/BaseTextButtonView.h"
 #include "game/ui/buttons/SelectionButtonColorData.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Game {
 

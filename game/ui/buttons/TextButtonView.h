@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ui/buttons/BaseTextButtonView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Game {
 

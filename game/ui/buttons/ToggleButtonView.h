@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/ui/buttons/RoundedButtonView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 
 namespace Lanmere::Tandrel {

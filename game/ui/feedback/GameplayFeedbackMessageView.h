@@ -4,7 +4,7 @@
 
 #include "game/ui/feedback/GameplayFeedbackMessageModel.h"
 #include "game/ui/popups/BaseView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/tween/Ease.h"

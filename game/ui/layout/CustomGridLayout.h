@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Vector2.h"
 
 namespace Platform::Engine {

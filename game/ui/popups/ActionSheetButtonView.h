@@ -5,7 +5,7 @@
 
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/popups/ActionSheetButtonModel.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Platform::Engine { class Sprite; }
 

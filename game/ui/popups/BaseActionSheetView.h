@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/ui/popups/ActionSheetButtonModel.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Platform::Engine {
 class CanvasGroup;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "game/animations/PopupAnimationType.h"
 #include "game/shell/sorting/SortingLayerData.h"
 #include "platform/engine/Component.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "game/ui/buttons/ButtonVFXData.h"
 #include "game/ui/popups/BaseInfoPopupViewModel.h"
 

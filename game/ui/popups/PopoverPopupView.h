@@ -6,7 +6,7 @@
 #include "game/presentation/AnimationPreset.h"
 #include "game/ui/popups/BasePopupView.h"
 #include "game/ui/popups/PopoverPopupModel.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
 #include "platform/engine/math/Vector2.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ui/popups/PanelPopupElementView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Game {
 

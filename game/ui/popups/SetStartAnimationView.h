@@ -5,7 +5,7 @@
 
 #include "game/animations/NewSetAnimationModel.h"
 #include "game/ui/popups/ISetStartAnimationView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/tween/Sequence.h"
 

@@ -6,7 +6,6 @@
 #include "framework/context/ContextExtensions.h"
 #include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
-#include "framework/listeners/ListenerList.h"
 #include "framework/tools/SafeListenerExtensions.h"
 #include "framework/views/Viewer.h"
 #include "game/shell/MonoActionService.h"

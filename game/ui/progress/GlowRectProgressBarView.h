@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/ui/progress/RectProgressBarView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"

@@ -2,9 +2,8 @@
 
 #include <optional>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "game/ui/progress/ProgressBarColorData.h"
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 #include "platform/tween/Sequence.h"

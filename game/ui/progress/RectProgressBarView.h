@@ -2,10 +2,9 @@
 
 #include <memory>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "game/ui/progress/ProgressBarColorData.h"
 #include "game/ui/progress/RectProgressBarData.h"
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 
 namespace Platform::Tween { class Sequence; }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "game/shell/events/ItemType.h"
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"

@@ -6,7 +6,7 @@
 #include "game/presentation/AnimationPreset.h"
 #include "game/ui/rewards/BaseRewardView.h"
 #include "game/ui/rewards/NoAdV2PopupSprites.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/tween/Sequence.h"
 
 namespace Platform::Engine { class CanvasGroup; }

@@ -2,7 +2,7 @@
 
 #include "game/presentation/AnimationPreset.h"
 #include "game/ui/rewards/BaseRewardView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/tween/Sequence.h"
 
 namespace Platform::Engine { class CanvasGroup; }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/ui/rtl/BaseArabicText.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/math/Vector2.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/listeners/ListenerList.h"
+#include "framework/listeners/Listener.h"
 #include "game/ui/sheets/SlidePopupContentModels.h"
 #include "game/ui/sheets/SlidePopupContentView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Subscription.h"

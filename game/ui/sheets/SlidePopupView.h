@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "game/ui/sheets/SlidePopupColorData.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/ui/EventHandlers.h"
 #include "platform/tween/Ease.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/ui/toasts/BaseToastMessageView.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 #include "platform/tween/Sequence.h"
 

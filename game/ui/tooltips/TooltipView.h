@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/ui/EventHandlers.h"
 #include "platform/tween/Tween.h"

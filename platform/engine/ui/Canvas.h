@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/engine/Camera.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 
 namespace Platform::Engine {

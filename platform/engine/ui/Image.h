@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/ui/Graphic.h"
 

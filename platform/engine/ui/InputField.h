@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Subscription.h"
 #include "platform/engine/detail/CallbackList.h"
 #include "platform/engine/ui/Selectable.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Subscription.h"
 #include "platform/engine/detail/CallbackList.h"
 #include "platform/engine/math/Affine2D.h"

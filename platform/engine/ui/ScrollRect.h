@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Subscription.h"
 #include "platform/engine/detail/CallbackList.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Font.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/math/Vector3.h"

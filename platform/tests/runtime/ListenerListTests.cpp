@@ -1,4 +1,4 @@
-#include "platform/runtime/ListenerList.h"
+#include "platform/runtime/Listener.h"
 
 #include <gtest/gtest.h>
 

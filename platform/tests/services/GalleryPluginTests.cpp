@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/engine/AndroidPermission.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectMessages.h"
 #include "platform/services/AndroidJava.h"

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 
 namespace Platform::Engine::Tests {

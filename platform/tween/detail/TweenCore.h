@@ -7,20 +7,18 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/tween/Ease.h"
 #include "platform/tween/LoopType.h"
+#include "platform/tween/detail/TweenHandle.h"
 
 namespace Platform::Tween {
 class TweenManager;
 }
 
 namespace Platform::Tween::detail {
-
-using Callback = std::function<void()>;
-
-enum class CallbackKind : std::size_t { Start, Play, Update, StepComplete, Complete, Kill, Count };
 
 // The state and the time arithmetic of one tween or sequence; handles (Tween, Tweener, Sequence)
 // share it. The manager owns every root tween through its list, a sequence owns the tweens inside
@@ -106,6 +104,11 @@ public:
 
     // Tweener-only hooks, no-ops on a sequence.
     virtual void SetFrom(bool relative) { (void)relative; }
+    // False when `from` is not of the tween's value type (or the tween is a sequence).
+    virtual bool SetFromValue(const void* from, const std::type_info& type, bool setImmediately, bool relative) {
+        (void)from, (void)type, (void)setImmediately, (void)relative;
+        return false;
+    }
 
     void AddCallback(CallbackKind kind, Callback callback);
     void Invoke(CallbackKind kind);

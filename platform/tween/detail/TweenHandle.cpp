@@ -9,6 +9,8 @@
 
 namespace Platform::Tween::detail {
 
+TweenCore* TweenHandle::Live() const { return core_ && core_->active ? core_.get() : nullptr; }
+
 TweenCore* TweenHandle::LiveRoot(const char* operation) const {
     TweenCore* core = Live();
     if (core == nullptr) return nullptr;
@@ -198,6 +200,17 @@ void TweenHandle::DoSetTimeScale(float timeScale) {
 void TweenHandle::DoSetRelative(bool relative) {
     TweenCore* core = Live();
     if (core != nullptr && !core->started) core->isRelative = relative;
+}
+
+void TweenHandle::DoSetFrom(bool relative) {
+    if (TweenCore* core = Live()) core->SetFrom(relative);
+}
+
+void TweenHandle::DoSetFromValue(const void* from, const std::type_info& type, bool setImmediately, bool relative) {
+    TweenCore* core = Live();
+    if (core != nullptr && !core->SetFromValue(from, type, setImmediately, relative)) {
+        core->Log("From: the value's type is not the tween's type; the tween is left as it is");
+    }
 }
 
 void TweenHandle::DoAddCallback(CallbackKind kind, Callback callback) {

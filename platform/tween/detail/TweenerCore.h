@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <typeinfo>
 #include <utility>
 
 #include "platform/tween/ValueTraits.h"
@@ -27,6 +28,11 @@ public:
 
     // From the given end value back to the current one, applied at once.
     void SetFrom(bool relative) override { FromValue(given_, true, relative); }
+    bool SetFromValue(const void* from, const std::type_info& type, bool setImmediately, bool relative) override {
+        if (type != typeid(T)) return false;
+        FromValue(*static_cast<const T*>(from), setImmediately, relative);
+        return true;
+    }
 
     void FromValue(const T& from, bool setImmediately, bool relative) {
         if (everMoved) return;

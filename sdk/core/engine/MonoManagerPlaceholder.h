@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "sdk/core/engine/BaseMonoManager.h"
 
 namespace Lanmere::Corvane::Core {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/runtime/ListenerList.h"
+#include "platform/runtime/Listener.h"
 #include "platform/runtime/SafeInvocation.h"
 
 namespace Lanmere::Corvane {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/ScreenOrientation.h"
 #include "platform/engine/math/Vector2.h"

@@ -15,7 +15,7 @@
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Subscription.h"
-#include "platform/runtime/ListenerList.h"
+#include "platform/runtime/Listener.h"
 #include "platform/runtime/NumberText.h"
 #include "sdk/core/base/Reporting.h"
 #include "sdk/core/connectivity/PeriodicUpdater.h"

@@ -9,7 +9,7 @@
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Random.h"
 #include "platform/runtime/DateTime.h"
-#include "platform/runtime/ListenerList.h"
+#include "platform/runtime/Listener.h"
 #include "sdk/admin/SuperUser.h"
 #include "sdk/core/base/BuildFlags.h"
 #include "sdk/core/base/Reporting.h"

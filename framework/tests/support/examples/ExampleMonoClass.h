@@ -5,7 +5,7 @@
 #include "framework/context/Hooks.h"
 #include "framework/injection/Injector.h"
 #include "framework/injection/Lazy.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Lanmere::Tandrel::Example {
 

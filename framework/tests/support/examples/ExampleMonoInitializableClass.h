@@ -4,7 +4,7 @@
 
 #include "framework/context/Hooks.h"
 #include "framework/injection/Injector.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Lanmere::Tandrel::Example {
 

@@ -3,7 +3,7 @@
 #include "framework/context/Hooks.h"
 #include "framework/pools/IDespawnable.h"
 #include "framework/pools/ISpawnable.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 
 namespace Lanmere::Tandrel::Example {
 

@@ -3,7 +3,7 @@
 #include "framework/context/Hooks.h"
 #include "framework/tests/support/examples/ExampleStream.h"
 #include "framework/listeners/Listener.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 
 // The stream example: a scene component that follows ExampleStream with steps that each last three

@@ -7,7 +7,7 @@
 #include "framework/context/SceneContextCreator.h"
 #include "game/shell/scenes/SceneContextStarter.h"
 #include "game/tests/support/GameFixture.h"
-#include "platform/engine/Cloneable.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
 namespace Game {
