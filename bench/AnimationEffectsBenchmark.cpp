@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "bench/SmokeRun.h"
+#include "game/presentation/AnimationPreset.h"
 #include "game/presentation/BaseAnimation.h"
+#include "game/presentation/BaseAnimationModel.h"
 #include "game/presentation/OrbVFXController.h"
 #include "game/presentation/StandartAnims.h"
 #include "game/presentation/VFXConfig.h"

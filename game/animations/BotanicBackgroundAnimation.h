@@ -5,6 +5,7 @@
 #include "game/presentation/AnimationPreset.h"
 #include "game/presentation/BaseAnimation.h"
 #include "game/presentation/BaseAnimationModel.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/tween/Sequence.h"
 
 namespace Platform::Engine { class GameObject; }

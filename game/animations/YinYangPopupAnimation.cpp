@@ -1,6 +1,7 @@
 #include "game/animations/YinYangPopupAnimation.h"
 
 #include "game/presentation/PresentationTweens.h"
+#include "game/presentation/VFXController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"

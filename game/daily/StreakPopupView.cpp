@@ -23,6 +23,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/tween/Sequence.h"
 #include "sdk/core/localization/Localization.h"
 #include "sdk/core/random/PCGRandom.h"
 

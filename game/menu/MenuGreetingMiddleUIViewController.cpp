@@ -25,6 +25,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/Sequence.h"
 
 namespace Game {
 

@@ -24,6 +24,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/tween/Tweens.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/routines/CoroutineManager.h"

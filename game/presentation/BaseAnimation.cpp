@@ -7,11 +7,15 @@
 
 #include "framework/tools/SafeListenerExtensions.h"
 #include "game/presentation/BackgroundGlowVFXController.h"
+#include "game/presentation/BaseAnimationModel.h"
 #include "game/presentation/MoonVFXController.h"
 #include "game/presentation/OrbVFXController.h"
 #include "game/presentation/PresentationTweens.h"
+#include "game/presentation/VFXController.h"
+#include "game/presentation/VFXSortData.h"
 #include "game/shell/MonoActionService.h"
 #include "game/ui/fade/FadeViewController.h"
+#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/BaseRenderer.h"
 #include "platform/engine/EngineTweens.h"
@@ -22,11 +26,15 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/LoopType.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tweener.h"
 #include "platform/tween/Tweens.h"
 
 namespace Game {
@@ -389,6 +397,10 @@ void BaseAnimation::AnimateSprites(Image* image, std::vector<std::shared_ptr<Spr
 }
 
 // ---- BaseUIAnimation ----
+
+BaseUIAnimationModel* BaseUIAnimation::baseUIAnimationModel() const {
+    return dynamic_cast<BaseUIAnimationModel*>(_model.get());
+}
 
 Tween::Sequence BaseUIAnimation::AnimateFadePanelIn(std::shared_ptr<BaseUIAnimationModel> model, Tween::Ease ease) {
     SetModel(model);

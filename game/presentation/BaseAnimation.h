@@ -6,17 +6,16 @@
 #include <utility>
 #include <vector>
 
-#include "game/presentation/BaseAnimationModel.h"
-#include "game/presentation/VFXController.h"
-#include "platform/engine/AnimationCurve.h"
-#include "platform/engine/math/Vector2.h"
-#include "platform/engine/math/Vector3.h"
+#include "framework/listeners/Listener.h"
 #include "platform/tween/Ease.h"
-#include "platform/tween/Sequence.h"
 
-namespace Platform::Tween { class Tweener; }
+namespace Platform::Tween {
+class Sequence;
+class Tweener;
+}  // namespace Platform::Tween
 
 namespace Platform::Engine {
+class AnimationCurve;
 class CanvasGroup;
 class GameObject;
 class Graphic;
@@ -27,6 +26,8 @@ class RectTransform;
 class Sprite;
 class SpriteRenderer;
 class Text;
+struct Vector2;
+struct Vector3;
 }  // namespace Platform::Engine
 
 namespace Game {
@@ -36,6 +37,11 @@ class CardOrbVFXController;
 class MonoActionService;
 class MoonVFXController;
 class OrbVFXController;
+class VFXController;
+struct BaseAnimationModel;
+struct BaseUIAnimationModel;
+struct VFXModel;
+struct VFXSortData;
 
 // The root of every animation: a plain object made for a use (or kept by a view that animates the
 // same element again), given a fresh model per run. Each Animate… operation stores the model first,
@@ -46,7 +52,8 @@ class OrbVFXController;
 // position and rotation. Main thread only.
 class BaseAnimation {
 public:
-    using Action = BaseAnimationModel::Action;
+    // The model's callback lists (BaseAnimationModel::Action).
+    using Action = Lanmere::Tandrel::ListenerList<void()>;
     static constexpr float REFERENCE_CANVAS_SCALE = 0.0251f;
 
     virtual ~BaseAnimation() = default;
@@ -166,7 +173,7 @@ protected:
 class BaseUIAnimation : public BaseAnimation {
 public:
     // The stored model when it is a UI model, else nothing.
-    BaseUIAnimationModel* baseUIAnimationModel() const { return dynamic_cast<BaseUIAnimationModel*>(_model.get()); }
+    BaseUIAnimationModel* baseUIAnimationModel() const;
 
     // With a fade panel: the delay, OnStartCallback, then the panel from 0 to its requested alpha
     // over FadeInOutDuration; without: only OnStartCallback.

@@ -4,6 +4,7 @@
 
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
+#include "game/presentation/PortalBackgroundAnimationModel.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/tween/Tweener.h"
 #include "platform/tween/Tweens.h"
 
 namespace Game {
@@ -50,6 +52,12 @@ void BaseBackgroundViewHandler::SetBackground(const std::shared_ptr<Platform::En
     if (backgroundSpriteRendererClone != nullptr) backgroundSpriteRendererClone->SetSprite(sprite);
     // While a portal change runs, the picture keeps the scale the change gives it.
     if (bgPool.empty()) ApplyCoverScale();
+}
+
+void BaseBackgroundViewHandler::SetPortalMaskReferenceSpriteRenderer(Platform::Engine::Image* mask) { _maskSprite = mask; }
+
+void BaseBackgroundViewHandler::SetPortalIdleReferenceSpriteRenderer(Platform::Engine::Image* sprite) {
+    _portalIdleReferenceSprite = sprite;
 }
 
 float BaseBackgroundViewHandler::CoverScale() const {

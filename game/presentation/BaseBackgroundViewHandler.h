@@ -3,13 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "game/seasonal/arena/ArenaPatternView.h"
 #include "game/presentation/PortalBackgroundAnimation.h"
-#include "game/presentation/PortalBackgroundAnimationModel.h"
+#include "game/seasonal/arena/ArenaPatternView.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/tween/Sequence.h"
 
@@ -32,6 +29,9 @@ class BasePlatformHapticProvider;
 class SoundManager;
 struct VFXConfig;
 class VFXController;
+struct PortalBackgroundAnimationModel;
+struct PortalBackgroundIdleAnimationModel;
+struct PortalBackgroundOpeningAnimationModel;
 
 // The component that draws a background picture: the picture renderer and its copy used by the
 // portal change (both on the sorting layer "Background"), the portal's idle effect (an effect object
@@ -79,8 +79,8 @@ public:
     void SetFacadeCanvasOrder();
     void SetBackgroundHolderScale(float x, float y, float z);
 
-    void SetPortalMaskReferenceSpriteRenderer(Platform::Engine::Image* mask) { _maskSprite = mask; }
-    void SetPortalIdleReferenceSpriteRenderer(Platform::Engine::Image* sprite) { _portalIdleReferenceSprite = sprite; }
+    void SetPortalMaskReferenceSpriteRenderer(Platform::Engine::Image* mask);
+    void SetPortalIdleReferenceSpriteRenderer(Platform::Engine::Image* sprite);
     void InitializePortalIdleVFXVisibility();
     void InitializePortalIdleVFXTransform();
 

@@ -3,8 +3,11 @@
 #include <utility>
 
 #include "game/presentation/AnimationConfig.h"
+#include "game/presentation/BaseAnimationModel.h"
 #include "game/presentation/HintAnimationModel.h"
 #include "game/presentation/VFXConfig.h"
+#include "game/shell/events/HintUsageSource.h"
+#include "game/shell/utilities/HintOrbConstants.h"
 #include "platform/runtime/Listener.h"
 
 namespace Game {

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "framework/context/Hooks.h"
-#include "game/presentation/BaseAnimationModel.h"
-#include "game/shell/events/HintUsageSource.h"
-#include "game/shell/utilities/HintOrbConstants.h"
+#include "framework/listeners/Listener.h"
 
 namespace Platform::Engine {
 class RectTransform;
@@ -14,8 +13,10 @@ class RectTransform;
 
 namespace Game {
 
+class HintOrbConstants;
 class OrbVFXController;
 class SoundManager;
+enum class HintUsageSource : std::int32_t;
 struct AnimationConfig;
 struct HintAnimationModel;
 struct VFXConfig;
@@ -29,7 +30,8 @@ struct VFXConfig;
 // services, which are gone by then. Main thread only.
 class BaseContextVFXService : public Lanmere::Tandrel::IInitializable, public Lanmere::Tandrel::IDismissible {
 public:
-    using Action = BaseAnimationModel::Action;
+    // The models' callback lists (BaseAnimationModel::Action).
+    using Action = Lanmere::Tandrel::ListenerList<void()>;
 
     void Initialize() override {
         alive_ = std::make_shared<bool>(true);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/presentation/BaseGameplayAnimationModel.h"
 #include "game/presentation/IWheelLetter.h"
 #include "game/presentation/IWheelScaler.h"
 #include "game/presentation/PresentationTweens.h"
@@ -11,9 +12,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
 
 namespace Game {
@@ -33,6 +37,10 @@ RectTransform* LetterRectOf(const IWheelLetter* letter) { return letter != nullp
 Text* LetterTextOf(const IWheelLetter* letter) { return letter != nullptr ? letter->LetterText() : nullptr; }
 
 }  // namespace
+
+BaseGameplayAnimationModel* BaseGameplayAnimation::baseGameplayAnimationModel() const {
+    return dynamic_cast<BaseGameplayAnimationModel*>(_model.get());
+}
 
 Tween::Sequence BaseGameplayAnimation::AnimateWheelAppear(std::shared_ptr<BaseGameplayAnimationModel> model,
                                                           bool /*isTutorial*/, Action onComplete) {

@@ -1,22 +1,23 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "game/presentation/BaseAnimation.h"
-#include "game/presentation/BaseGameplayAnimationModel.h"
-#include "platform/engine/math/Color.h"
-#include "platform/engine/math/Vector2.h"
 
 namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine {
 class RectTransform;
-}
+struct Color;
+struct Vector2;
+}  // namespace Platform::Engine
 
 namespace Game {
 
 class IWheelLetter;
 class VFXController;
+struct BaseGameplayAnimationModel;
 
 // The root of the level screen's animations: the wheel and its letters coming in at level begin
 // and leaving at its end, the daily puzzle's letters gathering on their circle while the extra
@@ -28,9 +29,7 @@ class VFXController;
 class BaseGameplayAnimation : public BaseAnimation {
 public:
     // The stored model when it is a gameplay model (or derived), else nothing.
-    BaseGameplayAnimationModel* baseGameplayAnimationModel() const {
-        return dynamic_cast<BaseGameplayAnimationModel*>(_model.get());
-    }
+    BaseGameplayAnimationModel* baseGameplayAnimationModel() const;
 
     // The whole sequence eased with the appear preset: the background in from 0 over 0.9 (whose end
     // lets the letters be picked), the wheel up from 0.7 over 1.5, and the shuffle button in and up

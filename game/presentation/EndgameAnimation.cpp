@@ -4,15 +4,22 @@
 #include <utility>
 
 #include "framework/ui/Button.h"
-#include "game/seasonal/arena/ArenaPatternView.h"
+#include "game/presentation/AnimationPreset.h"
+#include "game/presentation/EndgameAnimationModel.h"
+#include "game/presentation/OrbVFXController.h"
 #include "game/presentation/PresentationTweens.h"
+#include "game/presentation/VFXController.h"
+#include "game/seasonal/arena/ArenaPatternView.h"
 #include "game/ui/fade/FadeView.h"
 #include "game/ui/fade/FadeViewController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/tween/Tweener.h"
 #include "platform/tween/Tweens.h"
 
 namespace Game {
@@ -86,6 +93,14 @@ Tween::Sequence& EndgameTieToScreen(Tween::Sequence& sequence, const EndgameAnim
 }
 
 }  // namespace
+
+EndgameAnimation::EndgameAnimation() = default;
+
+EndgameAnimation::~EndgameAnimation() = default;
+
+EndgameAnimationModel* EndgameAnimation::endgameAnimationModel() const {
+    return dynamic_cast<EndgameAnimationModel*>(_model.get());
+}
 
 VFXController* EndgameAnimation::AnimateEndgameUI(std::shared_ptr<EndgameAnimationModel> model) {
     Tween::Sequence panel = AnimateFadePanelIn(model, Tween::Ease::Linear);

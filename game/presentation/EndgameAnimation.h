@@ -1,21 +1,28 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "game/presentation/BaseAnimation.h"
-#include "game/presentation/EndgameAnimationModel.h"
-#include "game/presentation/OrbVFXController.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/tween/Sequence.h"
 
 namespace Platform::Tween { class Tweener; }
 
-namespace Platform::Engine { class Text; }
+namespace Platform::Engine {
+class RectTransform;
+class Text;
+}  // namespace Platform::Engine
 
 namespace Game {
+
+class OrbVFXController;
+class VFXController;
+struct CurvedAnimationPreset;
+struct EndgameAnimationModel;
+struct VFXModel;
 
 // The level-end screens' motion: the normal screen (title, tap text with its pulse, the level
 // button's scale-in with its pulse ring, the back button and coin holder), the daily screen (its
@@ -29,7 +36,10 @@ class EndgameAnimation : public BaseUIAnimation {
 public:
     static constexpr float BUTTONS_CLICKABLE_AT = 0.5f;
 
-    EndgameAnimationModel* endgameAnimationModel() const { return dynamic_cast<EndgameAnimationModel*>(_model.get()); }
+    EndgameAnimation();
+    ~EndgameAnimation() override;
+
+    EndgameAnimationModel* endgameAnimationModel() const;
 
     // Normal screen: the fade panel in, title, tap text, level button and its pulse hidden at once,
     // the tap pulse made hidden under the tap text (answered, for the caller to fade later), then the

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/presentation/PortalBackgroundAnimationModel.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/presentation/VFXController.h"
 #include "platform/engine/Camera.h"
@@ -14,6 +15,8 @@
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tweener.h"
 #include "platform/tween/Tweens.h"
 
 #include <algorithm>
@@ -72,6 +75,10 @@ Tween::Tweener IdleAlpha(const std::shared_ptr<Platform::Engine::Material>& mate
 }
 
 }  // namespace
+
+PortalBackgroundAnimationModel* PortalBackgroundAnimation::portalBackgroundAnimationModel() const {
+    return dynamic_cast<PortalBackgroundAnimationModel*>(_model.get());
+}
 
 std::tuple<Tween::Tweener, SpriteRenderer*, GameObject*> PortalBackgroundAnimation::InitializePortalMask(
     std::shared_ptr<PortalBackgroundAnimationModel> model) {

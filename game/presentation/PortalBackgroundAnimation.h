@@ -4,10 +4,11 @@
 #include <tuple>
 
 #include "game/presentation/BaseAnimation.h"
-#include "game/presentation/PortalBackgroundAnimationModel.h"
-#include "platform/tween/Tweener.h"
 
-namespace Platform::Tween { class Sequence; }
+namespace Platform::Tween {
+class Sequence;
+class Tweener;
+}  // namespace Platform::Tween
 
 namespace Platform::Engine {
 class GameObject;
@@ -15,6 +16,10 @@ class SpriteRenderer;
 }  // namespace Platform::Engine
 
 namespace Game {
+
+struct PortalBackgroundAnimationModel;
+struct PortalBackgroundIdleAnimationModel;
+struct PortalBackgroundOpeningAnimationModel;
 
 // The world-space background change behind the portal and the portal's idle swirl on the
 // background, driven by the background view handlers: the current background shrinks to the
@@ -30,9 +35,7 @@ public:
     // The name of the sprite mask the copy carries where the end screen's mask lies.
     static constexpr const char* MASK_OBJECT_NAME = "PortalMask";
 
-    PortalBackgroundAnimationModel* portalBackgroundAnimationModel() const {
-        return dynamic_cast<PortalBackgroundAnimationModel*>(_model.get());
-    }
+    PortalBackgroundAnimationModel* portalBackgroundAnimationModel() const;
 
     // A copy of the background beside the holder (shown), the current background at 0.43, the mask
     // given the mask material; answers (the mask's alpha tween to 0.003 after 3 s, the copy's sprite

@@ -1,10 +1,12 @@
 #include "game/presentation/ScoreOrbsAnimation.h"
 
 #include "game/presentation/OrbVFXController.h"
+#include "game/presentation/ScoreOrbsAnimationModels.h"
 #include "platform/engine/BaseRenderer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/tween/Sequence.h"
 
 namespace Game {
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "game/presentation/BaseAnimation.h"
-#include "game/presentation/ScoreOrbsAnimationModels.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace Game {
+
+class OrbVFXController;
+struct ScoreOrbsAnimationModel;
 
 // The score orbs of a level's end: one glowing orb in place of every board word, made under the
 // container of the level-end screen's orb end point. ScoreOrbsBoardAnimation then lets them drift and

@@ -5,12 +5,14 @@
 
 #include "game/presentation/OrbVFXController.h"
 #include "game/presentation/PresentationTweens.h"
+#include "game/presentation/ScoreOrbsAnimationModels.h"
 #include "platform/engine/BaseRenderer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
 
 namespace Game {

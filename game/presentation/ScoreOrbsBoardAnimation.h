@@ -1,8 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "game/presentation/ScoreOrbsAnimation.h"
 
+namespace Platform::Tween { class Sequence; }
+
 namespace Game {
+
+struct ScoreOrbsBoardAnimationModel;
 
 // The score orbs over the board: each orb drifts away from its word, shows its layers and trail, and
 // wobbles and pulses. The returned sequence holds only the appear sound (the caller delays it and

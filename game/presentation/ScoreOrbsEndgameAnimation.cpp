@@ -5,10 +5,12 @@
 
 #include "game/presentation/OrbVFXController.h"
 #include "game/presentation/PresentationTweens.h"
+#include "game/presentation/ScoreOrbsAnimationModels.h"
 #include "platform/engine/BaseRenderer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
 
 namespace Game {

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "game/presentation/ScoreOrbsAnimation.h"
 
+namespace Platform::Tween { class Sequence; }
+
 namespace Game {
+
+struct ScoreOrbsEndgameAnimationModel;
 
 // The score orbs' flight into the portal. Each orb's parent turns half a circle about its own pivot
 // while the orb moves inside it to the offset (parent x, parent y + 114); the turned offset cancels

@@ -15,6 +15,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/runtime/Utf.h"
+#include "platform/tween/Tweener.h"
 #include "sdk/core/logging/Log.h"
 
 namespace Game {

@@ -17,6 +17,7 @@
 #include "platform/engine/math/Vector3.h"
 
 namespace Platform::Engine {
+class Routine;
 class Text;
 }  // namespace Platform::Engine
 

@@ -8,6 +8,7 @@
 #include "framework/ui/Button.h"
 #include "game/animations/KoiBubbleVFXController.h"
 #include "game/animations/KoiIntroductionPopupAnimation.h"
+#include "game/presentation/BaseAnimationModel.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/quest/FishSkeletonConfig.h"
 #include "game/ui/buttons/BaseTextButtonModel.h"

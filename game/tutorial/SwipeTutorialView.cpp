@@ -10,8 +10,8 @@
 #include "game/shell/MonoActionService.h"
 #include "game/shell/localization/LocalizedText.h"
 #include "game/tutorial/BaseTutorialController.h"
-#include "game/tutorial/SwipeTutorialController.h"
 #include "game/tutorial/SwipeTutorialAnimation.h"
+#include "game/tutorial/SwipeTutorialController.h"
 #include "game/tutorial/SwipeTutorialData.h"
 #include "game/ui/layout/TemplateIcons.h"
 #include "game/ui/layout/TemplateLayout.h"
@@ -25,6 +25,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/tween/Tweener.h"
 
 namespace Game {
 

@@ -2,24 +2,25 @@
 
 #include <algorithm>
 
+#include "framework/context/ContextExtensions.h"
 #include "framework/injection/Injector.h"
+#include "framework/tools/SafeListenerExtensions.h"
 #include "game/core/board/BoardView.h"
 #include "game/core/levels/Cell.h"
+#include "game/core/levels/CellHintIndicatorView.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BaseGameplayAnimation.h"
+#include "game/presentation/BaseGameplayAnimationModel.h"
 #include "game/presentation/CellHintIndicatorAnimation.h"
 #include "game/presentation/SoundManager.h"
-#include "game/ui/colors/ColorProvider.h"
-#include "game/core/levels/CellHintIndicatorView.h"
-#include "framework/context/ContextExtensions.h"
-#include "framework/tools/SafeListenerExtensions.h"
 #include "game/shell/events/EndgameOrbAnimationEvent.h"
+#include "game/ui/colors/ColorProvider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/ui/RectTransform.h"
-#include "platform/tween/Tweens.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/tween/Tweens.h"
 
 namespace Game {
 

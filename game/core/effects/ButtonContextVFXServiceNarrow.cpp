@@ -17,6 +17,7 @@
 #include "game/ui/buttons/ExtraWordsButtonController.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/tween/Sequence.h"
 
 namespace Game {
 

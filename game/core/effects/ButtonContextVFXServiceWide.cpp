@@ -18,6 +18,7 @@
 #include "game/ui/buttons/BaseHintButtonView.h"
 #include "game/ui/buttons/HintButtonController.h"
 #include "game/ui/buttons/MultipleHintButtonController.h"
+#include "platform/tween/Sequence.h"
 
 namespace Game {
 

@@ -11,6 +11,7 @@
 #include "game/shell/parameters/ExtraWordsConfig.h"
 #include "game/shell/remote/RemoteConfigController.h"
 #include "game/ui/buttons/ExtraWordsButtonController.h"
+#include "platform/tween/Sequence.h"
 
 namespace Game {
 namespace {

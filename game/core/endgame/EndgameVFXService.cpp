@@ -8,6 +8,7 @@
 #include "game/core/endgame/EndGameViewController.h"
 #include "game/presentation/BackgroundService.h"
 #include "game/presentation/OrbVFXController.h"
+#include "game/presentation/ScoreOrbsAnimationModels.h"
 #include "game/presentation/ScoreOrbsBoardAnimation.h"
 #include "game/presentation/ScoreOrbsEndgameAnimation.h"
 #include "game/presentation/SoundManager.h"

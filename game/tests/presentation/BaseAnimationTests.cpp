@@ -5,10 +5,13 @@
 
 #include <memory>
 
+#include "game/presentation/AnimationPreset.h"
 #include "game/presentation/BackgroundGlowVFXController.h"
 #include "game/presentation/BaseAnimation.h"
+#include "game/presentation/BaseAnimationModel.h"
 #include "game/presentation/BaseGameplayAnimation.h"
 #include "game/presentation/VFXConfig.h"
+#include "game/presentation/VFXSortData.h"
 #include "game/shell/MonoActionService.h"
 #include "game/tests/support/GameFixture.h"
 #include "platform/engine/Application.h"

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "game/presentation/AnimationPreset.h"
+#include "game/presentation/BaseAnimationModel.h"
 #include "game/presentation/BaseGameplayAnimation.h"
+#include "game/presentation/BaseGameplayAnimationModel.h"
 #include "game/presentation/IWheelLetter.h"
 #include "game/presentation/IWheelScaler.h"
 #include "game/presentation/PresentationTweens.h"
-#include "platform/tween/Tweens.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/tests/support/GameFixture.h"
 #include "platform/engine/GameObject.h"
@@ -17,6 +19,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/tween/Tweens.h"
 
 namespace Game {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "framework/ui/Button.h"
 #include "game/presentation/EndgameAnimation.h"
+#include "game/presentation/EndgameAnimationModel.h"
 #include "game/presentation/OrbVFXController.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/presentation/VFXController.h"

@@ -6,6 +6,7 @@
 
 #include "game/presentation/PortalAnimation.h"
 #include "game/presentation/PortalBackgroundAnimation.h"
+#include "game/presentation/PortalBackgroundAnimationModel.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/presentation/VFXController.h"
 #include "game/tests/presentation/EndScreenAnimationScene.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/presentation/OrbVFXController.h"
+#include "game/presentation/ScoreOrbsAnimationModels.h"
 #include "game/presentation/ScoreOrbsBoardAnimation.h"
 #include "game/presentation/ScoreOrbsEndgameAnimation.h"
 #include "game/presentation/VFXConfig.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/tween/Sequence.h"
 
 namespace Game {
 namespace {
