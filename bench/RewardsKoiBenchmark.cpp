@@ -11,6 +11,7 @@
 
 #include "bench/SmokeRun.h"
 #include "game/animations/CoinHolderAnimation.h"
+#include "game/animations/KoiAnimation.h"
 #include "game/animations/KoiBubbleVFXController.h"
 #include "game/animations/KoiView.h"
 #include "game/presentation/VFXLook.h"

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/RectTransform.h"
+
+namespace Platform::Engine {
+class CloneMap;
+class GameObject;
+class Image;
+class RectTransform;
+}  // namespace Platform::Engine
 
 namespace Game {
 
@@ -14,17 +17,12 @@ namespace Game {
 // one the orbs hang from. A template the daily popup's view copies into its owl pool.
 class DailyPuzzleOwlView final : public Platform::Engine::Cloneable<DailyPuzzleOwlView> {
 public:
-    void RemapReferences(const Platform::Engine::CloneMap& map) override {
-        Cloneable::RemapReferences(map);
-        map.Remap(owlMeshObject);
-        map.Remap(owlPatternSpriteRenderer);
-        map.Remap(cardCenterReferenceTransform);
-    }
+    void RemapReferences(const Platform::Engine::CloneMap& map) override;
 
     Platform::Engine::GameObject* OwlMeshObject() const { return owlMeshObject; }
     Platform::Engine::Image* OwlPatternSpriteRenderer() const { return owlPatternSpriteRenderer; }
     Platform::Engine::RectTransform* CardCenterReferenceTransform() const { return cardCenterReferenceTransform; }
-    Platform::Engine::RectTransform* OwlParentTransform() const { return GetGameObject().GetComponent<Platform::Engine::RectTransform>(); }
+    Platform::Engine::RectTransform* OwlParentTransform() const;
 
     Platform::Engine::GameObject* owlMeshObject = nullptr;
     Platform::Engine::Image* owlPatternSpriteRenderer = nullptr;

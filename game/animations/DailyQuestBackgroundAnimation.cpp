@@ -3,13 +3,14 @@
 #include <cmath>
 #include <utility>
 
+#include "game/animations/KoiAnimation.h"
 #include "game/animations/KoiView.h"
 #include "game/presentation/BaseAnimation.h"
 #include "game/presentation/VFXController.h"
 #include "game/presentation/VFXSortData.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/BaseRenderer.h"
 #include "platform/engine/EngineTweens.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ParticleSystem.h"

@@ -5,6 +5,7 @@
 #include "platform/engine/BaseRenderer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/SkeletonAnimation.h"
 #include "platform/engine/SkeletonRenderer.h"

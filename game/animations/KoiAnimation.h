@@ -5,8 +5,6 @@
 
 #include "game/presentation/BaseAnimation.h"
 #include "game/presentation/BaseAnimationModel.h"
-#include "platform/engine/MaterialPropertyBlock.h"
-#include "platform/engine/ObjectRef.h"
 #include "platform/engine/Subscription.h"
 #include "platform/engine/math/Color.h"
 #include "platform/tween/Sequence.h"
@@ -15,6 +13,7 @@ namespace Platform::Engine {
 class BaseRenderer;
 class BoxCollider2D;
 class GameObject;
+class MaterialPropertyBlock;
 class SkeletonAnimation;
 }  // namespace Platform::Engine
 

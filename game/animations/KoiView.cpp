@@ -5,11 +5,13 @@
 #include <string>
 #include <utility>
 
+#include "game/animations/KoiAnimation.h"
 #include "game/presentation/SkeletonAsset.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/MaterialPropertyBlock.h"
 #include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Physics2D.h"
@@ -26,6 +28,14 @@ constexpr float kKoiTwoPi = 6.28318530717958647692f;
 constexpr float kKoiUnitsPerPondUnit = 100;
 
 }  // namespace
+
+KoiView::Animated::Animated() = default;
+
+KoiView::Animated::Animated(const Animated&) {}
+
+KoiView::Animated& KoiView::Animated::operator=(const Animated&) { return *this; }
+
+KoiView::Animated::~Animated() = default;
 
 KoiView& KoiView::MakeTemplate() { return MakeKoi(); }
 
@@ -77,6 +87,10 @@ void KoiView::SetShown(bool shown) {
 void KoiView::SetMirrored(bool mirrored) { GetGameObject().SetLocalScale({mirrored ? -1.0f : 1.0f, 1, 1}); }
 
 bool KoiView::IsMirrored() const { return GetGameObject().LocalScale().x < 0; }
+
+bool KoiView::IsGlowing() const { return _koi.animation != nullptr && _koi.animation->IsColorChanging(); }
+
+bool KoiView::IsDarting() const { return _koi.animation != nullptr && _koi.animation->IsSpeedChanging(); }
 
 bool KoiView::IsShown() const { return bodyRenderer != nullptr && bodyRenderer->Enabled(); }
 

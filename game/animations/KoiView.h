@@ -6,9 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "game/animations/KoiAnimation.h"
-#include "platform/engine/MaterialPropertyBlock.h"
-
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
@@ -16,11 +13,15 @@
 namespace Platform::Engine {
 class BoxCollider2D;
 class CloneMap;
+class MaterialPropertyBlock;
 class SkeletonAnimation;
 class SkeletonRenderer;
 }  // namespace Platform::Engine
 
 namespace Game {
+
+class KoiAnimation;
+struct KoiAnimationModel;
 
 // One koi swimming in the daily quest's pond: the koi's skeleton ("Skeletons/Koi", a skin per koi
 // skin, "default" for a skin it lacks) drawn by a skeleton renderer whose material carries the koi
@@ -76,9 +77,9 @@ public:
     void AnimateKoiGlowMaterial();
     void AnimateKoiTickle();
     // A colour sequence (tickle flash or glow) runs.
-    bool IsGlowing() const { return _koi.animation != nullptr && _koi.animation->IsColorChanging(); }
+    bool IsGlowing() const;
     // The tickle's burst of speed runs.
-    bool IsDarting() const { return _koi.animation != nullptr && _koi.animation->IsSpeedChanging(); }
+    bool IsDarting() const;
     const KoiAnimation* Animation() const { return _koi.animation.get(); }
     // Where the skeleton's bone stands in the world now (none without the skeleton or the bone).
     std::optional<Platform::Engine::Vector3> BoneWorldPosition(const std::string& boneName) const;
@@ -129,9 +130,10 @@ private:
     std::function<void()> _fadeDone;
     // Made when the koi wakes; a copy of the view starts without them and makes its own.
     struct Animated {
-        Animated() = default;
-        Animated(const Animated&) {}
-        Animated& operator=(const Animated&) { return *this; }
+        Animated();
+        Animated(const Animated&);
+        Animated& operator=(const Animated&);
+        ~Animated();
         std::unique_ptr<Platform::Engine::MaterialPropertyBlock> mpb;
         std::unique_ptr<KoiAnimation> animation;
         std::shared_ptr<KoiAnimationModel> model;

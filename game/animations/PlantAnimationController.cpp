@@ -11,6 +11,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VibrationType.h"
 #include "platform/engine/EngineTweens.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Mesh.h"
 #include "platform/engine/ObjectRef.h"

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "game/animations/PlantAnimationController.h"
-#include "platform/engine/GameObject.h"
 
 namespace Platform::Engine {
+class GameObject;
 class RectTransform;
-}
+}  // namespace Platform::Engine
 
 namespace Game {
 
@@ -32,11 +32,9 @@ struct PlantFeatureController {
 
     PlantAnimationController& AnimationController() { return plantAnimationController; }
     Platform::Engine::RectTransform* PotTransform() const { return potTransform; }
-    Platform::Engine::RectTransform* PotVFXTransform() const { return PotVFX != nullptr ? PotVFX->GetRectTransform() : nullptr; }
+    Platform::Engine::RectTransform* PotVFXTransform() const;
     Platform::Engine::RectTransform* GetEndOrbTransform() const { return orbEndTransform; }
-    void SetPotVFX(bool isActive) {
-        if (PotVFX != nullptr) PotVFX->SetActive(isActive);
-    }
+    void SetPotVFX(bool isActive);
 };
 
 }  // namespace Game

@@ -5,9 +5,12 @@
 #include <limits>
 #include <memory>
 
-#include "platform/engine/Material.h"
-#include "platform/engine/ParticleSystem.h"
-#include "platform/tween/Tweens.h"
+namespace Platform::Tween { class Tweener; }
+
+namespace Platform::Engine {
+class Material;
+class ParticleSystem;
+}  // namespace Platform::Engine
 
 namespace Game::PlantMaterialTweens {
 
@@ -18,31 +21,16 @@ inline bool Approximately(float a, float b) {
     return std::abs(b - a) < tolerance;
 }
 
-inline void Play(Platform::Engine::ParticleSystem* system) {
-    if (system != nullptr) system->Play();
-}
+void Play(Platform::Engine::ParticleSystem* system);
 
 // Stops emitting, with the child systems; live particles run out.
-inline void StopEmitting(Platform::Engine::ParticleSystem* system) {
-    if (system != nullptr) system->Stop(true, Platform::Engine::ParticleSystem::StopBehavior::StopEmitting);
-}
+void StopEmitting(Platform::Engine::ParticleSystem* system);
 
 // A value tween writing a material's float (nothing without a material).
-inline Platform::Tween::Tweener Float(const std::shared_ptr<Platform::Engine::Material>& material, int id, float from, float to,
-                                      float seconds) {
-    return Platform::Tween::Value<float>(from, to, seconds, [material, id](const float& value) {
-        if (material != nullptr) material->SetFloat(id, value);
-    });
-}
+Platform::Tween::Tweener Float(const std::shared_ptr<Platform::Engine::Material>& material, int id, float from, float to,
+                               float seconds);
 
 // A value tween writing the alpha of a material's main colour.
-inline Platform::Tween::Tweener Alpha(const std::shared_ptr<Platform::Engine::Material>& material, float from, float to, float seconds) {
-    return Platform::Tween::Value<float>(from, to, seconds, [material](const float& alpha) {
-        if (material == nullptr) return;
-        Platform::Engine::Color colour = material->MainColor();
-        colour.a = alpha;
-        material->SetMainColor(colour);
-    });
-}
+Platform::Tween::Tweener Alpha(const std::shared_ptr<Platform::Engine::Material>& material, float from, float to, float seconds);
 
 }  // namespace Game::PlantMaterialTweens

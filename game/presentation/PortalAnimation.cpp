@@ -2,9 +2,10 @@
 
 #include <utility>
 
-#include "game/seasonal/arena/ArenaPatternView.h"
+#include "game/presentation/PortalAnimationModel.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/presentation/VFXController.h"
+#include "game/seasonal/arena/ArenaPatternView.h"
 #include "game/ui/fade/FadeView.h"
 #include "game/ui/fade/FadeViewController.h"
 #include "platform/engine/EngineTweens.h"
@@ -77,6 +78,10 @@ void PortalFadeEffect(const ObjectRef<VFXController>& effect, float alpha, float
 }
 
 }  // namespace
+
+PortalAnimationModel* PortalAnimation::portalAnimationModel() const {
+    return dynamic_cast<PortalAnimationModel*>(_model.get());
+}
 
 float PortalAnimation::ProgressStepDuration(float portalProgressStep) {
     if (portalProgressStep >= 1.0f) return 1.25f;

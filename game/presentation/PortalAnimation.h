@@ -5,12 +5,13 @@
 #include <utility>
 
 #include "game/presentation/EndgameAnimation.h"
-#include "game/presentation/PortalAnimationModel.h"
 #include "platform/tween/Sequence.h"
 
 namespace Game {
 
 class FadeViewController;
+class VFXController;
+struct PortalAnimationModel;
 
 // The portal of the normal level-end screen: two discs and a progress ring that fills from the set's
 // old to its new progress while a glowing marker ring and the screen's progress effect travel round
@@ -26,7 +27,7 @@ public:
     static constexpr const char* progressMatProperty = "_EmissionPower";
     static constexpr const char* _SourceGlowDissolveFade = "_SourceGlowDissolveFade";
 
-    PortalAnimationModel* portalAnimationModel() const { return dynamic_cast<PortalAnimationModel*>(_model.get()); }
+    PortalAnimationModel* portalAnimationModel() const;
 
     // The step's duration: 1.25 s for a gain of 1 or more, 0.75 s from 0.25, else 0.5 s.
     static float ProgressStepDuration(float portalProgressStep);

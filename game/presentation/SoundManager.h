@@ -9,19 +9,20 @@
 #include <vector>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/presentation/Sound.h"
 #include "game/telemetry/types/AnalyticsPopupType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweener.h"
 
+namespace Lanmere::Tandrel { class Injector; }
+
 namespace Platform::Engine {
 class AudioSource;
 class GameObject;
+class Routine;
 }  // namespace Platform::Engine
 
 namespace Game {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/animations/KoiAnimation.h"
 #include "game/animations/KoiView.h"
 #include "game/quest/RippleCastClick.h"
 #include "game/shell/fidelity/FidelityService.h"
@@ -14,8 +15,8 @@
 #include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Physics2D.h"
-#include "platform/engine/Sprite.h"
 #include "platform/engine/SkeletonRenderer.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Texture2D.h"
 

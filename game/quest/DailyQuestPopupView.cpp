@@ -11,6 +11,7 @@
 #include "framework/ui/Button.h"
 #include "game/animations/DailyQuestBackgroundAnimation.h"
 #include "game/animations/DailyQuestPopupAnimation.h"
+#include "game/animations/KoiAnimation.h"
 #include "game/animations/KoiBubbleVFXController.h"
 #include "game/animations/KoiView.h"
 #include "game/presentation/AnimationConfig.h"

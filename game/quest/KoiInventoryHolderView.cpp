@@ -4,6 +4,7 @@
 
 #include "framework/listeners/Listener.h"
 #include "framework/ui/Button.h"
+#include "game/animations/KoiAnimation.h"
 #include "game/animations/KoiView.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/presentation/SkeletonAsset.h"

@@ -5,8 +5,6 @@
 #include <string>
 
 #include "game/core/endgame/IEndGameView.h"
-#include "game/presentation/EndgameAnimationModel.h"
-#include "game/presentation/PortalAnimationModel.h"
 #include "game/ui/popups/BasePopupView.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/RoutineHandle.h"
@@ -26,8 +24,10 @@ class Text;
 namespace Game {
 
 struct AnimationConfig;
+struct EndgameAnimationModel;
 class PlayButtonView;
 class PortalAnimation;
+struct PortalAnimationModel;
 class SoundManager;
 struct VFXConfig;
 class VFXController;

@@ -10,22 +10,24 @@
 #include <vector>
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/core/levels/DifficultyType.h"
-#include "game/core/levels/SetAsset.h"
 #include "game/core/sets/SetNameData.h"
 #include "game/core/sets/SetStatus.h"
-#include "game/presentation/BackgroundService.h"
 #include "game/presentation/IBackgroundSetSource.h"
 #include "game/seasonal/arena/IArenaSetSource.h"
 #include "game/ui/colors/ColorConfig.h"
 #include "game/ui/colors/IColorConfigSource.h"
 #include "game/ui/popups/ISetStartSetSource.h"
 
+namespace Lanmere::Tandrel { class Injector; }
+
+namespace Platform::Engine { class Sprite; }
+
 namespace Game {
 
 class AchievementController;
 class ArenaService;
+class BackgroundService;
 class FidelityService;
 class LanguageService;
 class PlayerInventory;
@@ -35,6 +37,7 @@ struct ExploreShowcasePopupEvent;
 struct FallbackStatusUpdatedEvent;
 struct GameSceneInitializedEvent;
 struct NewGameEvent;
+struct SetAsset;
 
 // The chapter sets: keeps the current and the previous set asset, answers where a level stands in
 // its set and which set holds a level number, advances the player's "SetNumber" when a set is
@@ -102,7 +105,7 @@ public:
     std::optional<std::string> GetAmbientTrack(std::int32_t setIndex, bool isNirvana);
     // The background name of that set ("" when its asset is missing).
     std::string GetSetName(std::int32_t setIndex, bool isNirvana);
-    void GetUpdatedBackgroundSprite(const std::function<void(BackgroundService::Picture)>& onLoaded) override;
+    void GetUpdatedBackgroundSprite(const std::function<void(std::shared_ptr<Platform::Engine::Sprite>)>& onLoaded) override;
     // The current set's name key and slogan key (with "Alternative" when it applies).
     SetNameData GetSetNameData() const;
     // From the English chapter setIndex (whatever the language) or the arena set; none when missing.

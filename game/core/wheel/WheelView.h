@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/injection/Injector.h"
 #include "framework/injection/Lazy.h"
 #include "game/presentation/WheelComboAnimationModel.h"
 #include "platform/engine/Component.h"
@@ -14,6 +13,8 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/tween/Tween.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Platform::Engine {
 class GameObject;

@@ -6,6 +6,7 @@
 #include "framework/context/RootContextCreator.h"
 #include "framework/context/SceneContextCreator.h"
 #include "game/GameScenes.h"
+#include "game/core/levels/SetAsset.h"
 #include "game/core/sets/SetService.h"
 #include "game/daily/DailyGameService.h"
 #include "game/daily/DailyTransitionContentView.h"

@@ -22,6 +22,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Texture2D.h"
 

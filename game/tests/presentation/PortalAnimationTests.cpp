@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/presentation/PortalAnimation.h"
+#include "game/presentation/PortalAnimationModel.h"
 #include "game/presentation/PortalBackgroundAnimation.h"
 #include "game/presentation/PortalBackgroundAnimationModel.h"
 #include "game/presentation/VFXConfig.h"

@@ -10,8 +10,8 @@
 #include "game/core/loading/BaseLevelService.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/profile/SupportPopupView.h"
-#include "game/profile/language/LanguageService.h"
 #include "game/profile/SupportPopupViewController.h"
+#include "game/profile/language/LanguageService.h"
 #include "game/shell/events/SupportOpenedEvent.h"
 #include "game/shell/events/TextToastMessageEvent.h"
 #include "game/shell/scenes/SceneController.h"
@@ -31,6 +31,8 @@
 #include "platform/runtime/CallRecording.h"
 #include "platform/services/HelpDeskClient.h"
 #include "platform/tests/support/RecordedCalls.h"
+#include "sdk/core/localization/Localization.h"
+#include "sdk/device/HelpCenter.h"
 
 namespace Game {
 namespace {

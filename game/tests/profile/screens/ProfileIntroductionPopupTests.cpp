@@ -4,15 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/Button.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/menu/ProfileColorConfig.h"
 #include "game/menu/ProfileColorConfigProvider.h"
 #include "game/profile/AvatarRenderTextureService.h"
+#include "game/profile/ProfileService.h"
 #include "game/profile/screens/ProfileAvatarSelectionSubView.h"
 #include "game/profile/screens/ProfileIntroductionPopupView.h"
 #include "game/profile/screens/ProfileIntroductionPopupViewController.h"
-#include "game/profile/ProfileService.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/AvatarUpdatedEvent.h"
 #include "game/shell/events/FadeUIEvent.h"
@@ -23,12 +24,12 @@
 #include "game/ui/buttons/RawImagedIconButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/popups/PopupFactories.h"
-#include "framework/ui/Button.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/PointerEventData.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/tests/support/RecordedCalls.h"
 
 namespace Game {

@@ -4,17 +4,18 @@
 #include <memory>
 #include <string>
 
+#include "framework/ui/Button.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/menu/ProfileColorConfig.h"
 #include "game/menu/ProfileColorConfigProvider.h"
 #include "game/profile/AvatarRenderTextureService.h"
+#include "game/profile/ProfileService.h"
 #include "game/profile/screens/ProfileAvatarSelectionSubView.h"
 #include "game/profile/screens/ProfileIntroductionPopupView.h"
 #include "game/profile/screens/ProfileIntroductionPopupViewController.h"
 #include "game/profile/screens/ProfilePopupView.h"
 #include "game/profile/screens/ProfilePopupViewController.h"
-#include "game/profile/ProfileService.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/AvatarUpdatedEvent.h"
 #include "game/shell/events/FadeUIEvent.h"
@@ -25,7 +26,6 @@
 #include "game/ui/buttons/RawImagedIconButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/popups/PopupFactories.h"
-#include "framework/ui/Button.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
@@ -34,6 +34,7 @@
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/PointerEventData.h"
 #include "platform/engine/ui/RawImage.h"
+#include "platform/engine/ui/Text.h"
 
 namespace Game {
 namespace {
