@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/math/Color.h"
 
 namespace Platform::Engine {
 class AudioSource;
 class CloneMap;
 class Image;
 class RectTransform;
+struct Color;
 }  // namespace Platform::Engine
 
 namespace Game {

@@ -3,6 +3,7 @@
 #include "game/presentation/BaseAnimation.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/GameObject.h"
+#include "platform/tween/Tweener.h"
 
 namespace Game {
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/engine/math/Vector3.h"
-#include "platform/tween/Tweener.h"
+
+namespace Platform::Tween { class Tweener; }
 
 namespace Platform::Engine {
 class AnimationCurve;

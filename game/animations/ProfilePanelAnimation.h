@@ -1,7 +1,8 @@
 #pragma once
 
 #include "game/animations/ProfilePanelAnimationModel.h"
-#include "platform/tween/Sequence.h"
+
+namespace Platform::Tween { class Sequence; }
 
 namespace Game {
 

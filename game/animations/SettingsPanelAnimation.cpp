@@ -3,6 +3,8 @@
 #include "game/presentation/PresentationTweens.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tweens.h"
 
 namespace Game {
 namespace {

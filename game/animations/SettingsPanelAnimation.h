@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/tween/Sequence.h"
+namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine { class CanvasGroup; }
 

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "platform/engine/math/Color.h"
-#include "platform/engine/math/Vector2.h"
-#include "platform/engine/math/Vector3.h"
-
 namespace Platform::Tween { class Tweener; }
 
 namespace Platform::Engine {
@@ -11,6 +7,9 @@ class CanvasGroup;
 class Graphic;
 class RectTransform;
 class SpriteRenderer;
+struct Color;
+struct Vector2;
+struct Vector3;
 }  // namespace Platform::Engine
 
 namespace Game::PresentationTweens {

@@ -2,6 +2,7 @@
 
 #include "framework/tools/SafeListenerExtensions.h"
 #include "game/presentation/PresentationTweens.h"
+#include "game/ui/buttons/PointerEnterTrigger.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"

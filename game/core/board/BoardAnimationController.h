@@ -1,20 +1,24 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "framework/listeners/Listener.h"
-#include "game/core/board/BoardGrid.h"
-#include "platform/engine/math/Color.h"
-#include "platform/engine/math/Vector2.h"
 
 namespace Platform::Tween { class Sequence; }
 
 namespace Lanmere::Tandrel { class Injector; }
 
+namespace Platform::Engine {
+struct Color;
+struct Vector2;
+}  // namespace Platform::Engine
+
 namespace Game {
 
+class BoardGrid;
 class BoardView;
 class Cell;
 class CellHintIndicatorView;

@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/math/Color.h"
-#include "platform/tween/Sequence.h"
+namespace Platform::Tween { class Sequence; }
 
 namespace Platform::Engine {
 class Image;
 class RectTransform;
+struct Color;
 }  // namespace Platform::Engine
 
 namespace Game {
