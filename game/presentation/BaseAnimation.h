@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "framework/listeners/Listener.h"
-#include "platform/tween/Ease.h"
+#include "platform/runtime/Listener.h"
 
 namespace Platform::Tween {
 class Sequence;
 class Tweener;
+enum class Ease;
 }  // namespace Platform::Tween
 
 namespace Platform::Engine {
@@ -52,8 +52,8 @@ struct VFXSortData;
 // position and rotation. Main thread only.
 class BaseAnimation {
 public:
-    // The model's callback lists (BaseAnimationModel::Action).
-    using Action = Lanmere::Tandrel::ListenerList<void()>;
+    // The model's callback lists (BaseAnimationModel::Action, the framework's ListenerList).
+    using Action = Platform::ListenerList<void()>;
     static constexpr float REFERENCE_CANVAS_SCALE = 0.0251f;
 
     virtual ~BaseAnimation() = default;

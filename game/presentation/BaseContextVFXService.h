@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "framework/context/Hooks.h"
-#include "framework/listeners/Listener.h"
+#include "platform/runtime/Listener.h"
 
 namespace Platform::Engine {
 class RectTransform;
@@ -30,8 +30,8 @@ struct VFXConfig;
 // services, which are gone by then. Main thread only.
 class BaseContextVFXService : public Lanmere::Tandrel::IInitializable, public Lanmere::Tandrel::IDismissible {
 public:
-    // The models' callback lists (BaseAnimationModel::Action).
-    using Action = Lanmere::Tandrel::ListenerList<void()>;
+    // The models' callback lists (BaseAnimationModel::Action, the framework's ListenerList).
+    using Action = Platform::ListenerList<void()>;
 
     void Initialize() override {
         alive_ = std::make_shared<bool>(true);
