@@ -24,6 +24,7 @@
 #include "platform/runtime/TypeRegistry.h"
 #include "sdk/CorvaneTypes.h"
 #include "sdk/core/data/PersistentData.h"
+#include "sdk/device/NativeData.h"
 
 // The layers' types, once per process: services make some of theirs by name, and the SDK's data
 // finds the application's data folder through what its registration fills in.
@@ -72,6 +73,9 @@ public:
         app_.reset();
         Lanmere::Corvane::Core::PersistentData::WaitForSaves();
         Lanmere::Corvane::Core::PersistentData::ResetForTests();
+        // The SDK keeps the first application's data folder for its saves: the next bench reads and
+        // writes its own.
+        Lanmere::Corvane::Tools::NativeData::ResetInstance();
         std::error_code error;
         std::filesystem::remove_all(folder_, error);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -36,13 +37,15 @@ private:
     }
 };
 
-// Times frames of a benchmark loop, each an application step and an off-screen draw, and reports
-// their medians in microseconds ("median_us" for the whole frame, "draw_median_us" for the draw)
-// with the last frame's draw calls.
+// Times frames of a benchmark loop, each an application step and an off-screen draw (after the
+// frame's input, when given: a tap's handler, say), and reports their medians in microseconds
+// ("median_us" for the whole frame, "draw_median_us" for the draw), the worst whole frame
+// ("worst_us") and the last frame's draw calls.
 class FrameMedians {
 public:
-    void Frame(GameBench& bench, Platform::Display::OffscreenDisplay& display, double seconds) {
+    void Frame(GameBench& bench, Platform::Display::OffscreenDisplay& display, double seconds, const std::function<void()>& input = {}) {
         const auto start = std::chrono::steady_clock::now();
+        if (input) input();
         bench.App().Step(seconds);
         const auto drawn = std::chrono::steady_clock::now();
         display.Draw();
@@ -53,6 +56,7 @@ public:
 
     void Report(benchmark::State& state, Platform::Display::OffscreenDisplay& display) {
         if (frames_.empty()) return;
+        state.counters["worst_us"] = *std::max_element(frames_.begin(), frames_.end());
         state.counters["median_us"] = Median(frames_);
         state.counters["draw_median_us"] = Median(draws_);
         state.counters["draw calls"] = display.GetRenderer().DrawCalls();
