@@ -12,6 +12,7 @@
 #include "game/minigame/MiniGameService.h"
 #include "game/profile/achievements/AchievementController.h"
 #include "game/quest/DailyQuestService.h"
+#include "game/quest/DailyQuestStatusModel.h"
 #include "game/quest/FishConfig.h"
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/shell/events/EventRegistration.h"

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "framework/injection/Injector.h"
+#include "game/daily/DailyCardLocalizationScriptableObject.h"
+#include "game/daily/DailyCardRouteMapScriptableObject.h"
 #include "game/profile/language/LanguageService.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"

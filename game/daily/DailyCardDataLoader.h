@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "framework/context/Hooks.h"
-#include "game/daily/DailyCardLocalizationScriptableObject.h"
 #include "game/daily/DailyCardProgressData.h"
-#include "game/daily/DailyCardRouteMapScriptableObject.h"
 #include "game/daily/DailyCardSOLoader.h"
 #include "game/daily/DailyCardSpriteLoader.h"
 #include "game/profile/language/SoviLanguage.h"
@@ -27,6 +25,10 @@ class Injector;
 namespace Game {
 
 struct AsyncRequestKey;
+struct CardProgressData;
+struct DailyCardLocalizationData;
+struct DailyCardLocalizationScriptableObject;
+struct DailyCardRouteMapScriptableObject;
 class LanguageService;
 
 // The loader of the daily puzzle's collectable card content.

@@ -6,6 +6,7 @@
 
 #include "framework/injection/Injector.h"
 #include "game/daily/DailyCardDataLoader.h"
+#include "game/daily/DailyCardLocalizationScriptableObject.h"
 #include "game/daily/DailyCollectionViewModel.h"
 #include "game/daily/DailyGameService.h"
 #include "game/daily/IDailyCollectionView.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "game/daily/DailyCardLocalizationScriptableObject.h"
 #include "platform/engine/math/Color.h"
 
 namespace Platform::Engine {
@@ -14,6 +13,8 @@ class Sprite;
 }  // namespace Platform::Engine
 
 namespace Game {
+
+struct DailyCardLocalizationData;
 
 // One collected card of the collection screen: its id and its picture.
 struct DailyCollectionItem {

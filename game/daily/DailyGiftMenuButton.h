@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ui/buttons/IMenuFeatureButton.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/RoutineHandle.h"
 
 namespace Platform::Engine {
 class GameObject;

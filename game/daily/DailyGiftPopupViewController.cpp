@@ -5,6 +5,7 @@
 #include "framework/context/ContextExtensions.h"
 #include "framework/listeners/Listener.h"
 #include "game/core/constants/GameConstants.h"
+#include "game/daily/DailyGiftPopupModel.h"
 #include "game/daily/DailyGiftService.h"
 #include "game/daily/IDailyGiftPopupView.h"
 #include "game/economy/ads/AdController.h"

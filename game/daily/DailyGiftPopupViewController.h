@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/injection/Injector.h"
-#include "game/daily/DailyGiftPopupModel.h"
 #include "game/ui/buttons/ButtonVFXData.h"
 #include "game/ui/popups/BasePopupViewController.h"
+#include "platform/engine/math/Color.h"
 
+namespace Lanmere::Tandrel { class Injector; }
 namespace Platform::Engine {
 class Camera;
 }  // namespace Platform::Engine
@@ -29,6 +29,7 @@ class ToastMessageController;
 class UpperFontSizeConfig;
 struct AnimationConfig;
 struct DailyGiftButtonPressedEvent;
+struct DailyGiftPopupModel;
 struct VFXConfig;
 
 // The daily gift popup. DailyGiftButtonPressedEvent (the menu's gift button) opens it through the

@@ -6,6 +6,8 @@
 #include "framework/listeners/Listener.h"
 #include "framework/ui/Button.h"
 #include "game/animations/DailyGiftStateChangeAnimation.h"
+#include "game/daily/DailyGiftData.h"
+#include "game/daily/DailyGiftPopupModel.h"
 #include "game/daily/DailyViewParts.h"
 #include "game/ui/buttons/BaseRoundedButtonController.h"
 #include "game/shell/time/DateExtension.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "game/daily/DailyGiftPopupModel.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/math/Color.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/tween/Tweener.h"
 
@@ -23,6 +23,9 @@ namespace Game {
 
 class BaseRoundedButtonController;
 class RoundedButtonView;
+struct DailyGiftColorData;
+struct DailyGiftDayData;
+struct DailyGiftViewModel;
 
 // One card of the daily gift popup: the gift's icon and amount and one button whose text, colours,
 // icon (the ad mark, the lock or a spinning loading mark) and, for the hourly gift, countdown follow

@@ -1,11 +1,24 @@
 #include "game/daily/DailyLevelService.h"
 
+#include <string>
 #include <utility>
 
+#include "framework/injection/Injector.h"
 #include "game/core/loading/BaseLevelServiceAssets.h"
+#include "game/daily/DailyGameService.h"
 #include "game/daily/DailyLevelAsset.h"
 
 namespace Game {
+
+void DailyLevelService::Inject(Lanmere::Tandrel::Injector& in) {
+    in(_dailyGameService);
+    BaseLevelService::Inject(in);
+}
+
+std::string DailyLevelService::GetUniqueName() {
+    return std::to_string(_dailyGameService->CurrentWeekIndex()) + "_" + std::to_string(_dailyGameService->TodayDayOfWeekIndex()) + "_" +
+           std::to_string(_dailyGameService->CompletedStageCount() + 1);
+}
 
 std::unique_ptr<BaseLevelAsset> DailyLevelService::LoadLevelAsset(const std::string& resourcePath, LevelFileProblem& problem) {
     return LoadAsset<DailyLevelAsset>(resourcePath, problem);

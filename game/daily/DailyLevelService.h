@@ -3,11 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "framework/injection/Injector.h"
 #include "game/core/loading/BaseLevelService.h"
-#include "game/daily/DailyGameService.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
+
+class DailyGameService;
 
 // The daily puzzle's level source: every player gets the same packaged level for a calendar week,
 // weekday and stage. The level's unique name is week index (0-based, the week holding 1 January is
@@ -20,17 +22,10 @@ namespace Game {
 // keeps the level alone.
 class DailyLevelService final : public BaseLevelService {
 public:
-    void Inject(Lanmere::Tandrel::Injector& in) {
-        in(_dailyGameService);
-        BaseLevelService::Inject(in);
-    }
+    void Inject(Lanmere::Tandrel::Injector& in);
 
     std::string LevelsPath() const override { return "DailyLevels/"; }
-    std::string GetUniqueName() override {
-        return std::to_string(_dailyGameService->CurrentWeekIndex()) + "_" +
-               std::to_string(_dailyGameService->TodayDayOfWeekIndex()) + "_" +
-               std::to_string(_dailyGameService->CompletedStageCount() + 1);
-    }
+    std::string GetUniqueName() override;
     std::string LevelCacheKey() const override { return DAILY_LEVEL_CACHE_KEY; }
 
 protected:

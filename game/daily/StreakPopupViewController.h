@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "framework/injection/Injector.h"
 #include "game/daily/StreakPopupModel.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
+namespace Lanmere::Tandrel { class Injector; }
 namespace Platform::Engine {
 class Camera;
 }  // namespace Platform::Engine

@@ -3,10 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "framework/injection/Injector.h"
 #include "game/shell/events/AdBreakEvent.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "sdk/monetization/ads/AdAttemptResult.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

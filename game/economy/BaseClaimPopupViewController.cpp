@@ -6,6 +6,7 @@
 #include "game/economy/ClaimPopupViewController.h"
 #include "game/economy/GiftBoxClaimPopupViewController.h"
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "framework/streams/Stream.h"
 #include "framework/tools/SafeListenerExtensions.h"

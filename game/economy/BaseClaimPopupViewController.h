@@ -8,12 +8,15 @@
 #include <utility>
 #include <vector>
 
-#include "framework/injection/Injector.h"
 #include "game/shell/events/ItemType.h"
 #include "game/ui/colors/ColorType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "platform/engine/math/Color.h"
 
+namespace Lanmere::Tandrel {
+class Injector;
+class Stream;
+}  // namespace Lanmere::Tandrel
 namespace Platform::Engine { class Routine; }
 
 namespace Game {

@@ -12,6 +12,8 @@
 #include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "framework/tools/SafeListenerExtensions.h"
+#include "game/economy/INoAdPopupView.h"
+#include "game/economy/NoAdPopupModel.h"
 #include "game/economy/OfferViewModel.h"
 #include "game/economy/StoreItemService.h"
 #include "game/economy/StoreProduct.h"
@@ -30,6 +32,7 @@
 #include "sdk/core/localization/Localization.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/user/UserData.h"
+#include "sdk/monetization/purchases/PurchaseTypes.h"
 #include "sdk/monetization/purchases/Purchaser.h"
 
 namespace Game {

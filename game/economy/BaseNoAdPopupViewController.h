@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -7,8 +8,9 @@
 #include "game/ui/colors/ColorType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "platform/engine/math/Color.h"
-#include "sdk/monetization/purchases/PurchaseTypes.h"
+#include "sdk/analytics/AnalyticsTypes.h"
 
+namespace Lanmere::Corvane::IAP { enum class RestorePurchasesResult : std::int32_t; }
 namespace Lanmere::Tandrel { class Injector; }
 namespace Platform::Engine { class Camera; }
 
@@ -41,7 +43,7 @@ class BaseNoAdPopupViewController : public BasePopupViewController<TView> {
     using Base = BasePopupViewController<TView>;
 
 public:
-    using IAPAttemptResult = Lanmere::Corvane::IAP::IAPAttemptResult;
+    using IAPAttemptResult = Lanmere::Corvane::GameData::IAPAttemptResult;
     using RestorePurchasesResult = Lanmere::Corvane::IAP::RestorePurchasesResult;
 
     static constexpr const char* NO_AD_TAG = "NOADS";

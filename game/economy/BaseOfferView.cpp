@@ -3,14 +3,18 @@
 #include <stdexcept>
 
 #include "game/animations/OfferPanelAnimation.h"
+#include "game/animations/OfferPanelBubbleAnimationModel.h"
+#include "game/economy/OfferViewModel.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/shell/utilities/GameIconConfig.h"
+#include "game/ui/buttons/OfferButtonController.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/tween/Sequence.h"
 
 namespace Game {
 

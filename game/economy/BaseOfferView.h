@@ -1,10 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
-#include "game/animations/OfferPanelBubbleAnimationModel.h"
-#include "game/economy/OfferViewModel.h"
-#include "game/ui/buttons/OfferButtonController.h"
 #include "platform/engine/Component.h"
 
 namespace Platform::Engine {
@@ -16,8 +14,14 @@ class Text;
 
 namespace Game {
 
+class OfferButtonController;
 class RoundedButtonView;
 struct AnimationConfig;
+struct OfferPanelBubbleAnimationModel;
+struct OfferViewColorModel;
+struct OfferViewModel;
+enum class IAPOfferState : std::int32_t;
+enum class OfferType : std::int32_t;
 
 // The base of every offer card of the shop and the no-ads popups: an amount, an item image, a
 // background and the price pill. InitializeOffer writes the amount, sets the item image (sized for

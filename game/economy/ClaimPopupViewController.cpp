@@ -1,6 +1,8 @@
 #include "game/economy/ClaimPopupViewController.h"
 
+#include "framework/injection/Injector.h"
 #include "game/economy/ClaimPopupModel.h"
+#include "game/economy/IClaimPopupView.h"
 #include "game/quest/DailyQuestService.h"
 #include "game/shell/utilities/GameIconConfig.h"
 #include "game/ui/fade/FadeView.h"

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "game/economy/BaseClaimPopupViewController.h"
-#include "game/economy/IClaimPopupView.h"
 #include "game/quest/SubPopupBlocker.h"
 #include "game/shell/events/ClaimPopupOpenEvent.h"
 
 namespace Game {
 
 class DailyQuestService;
+class IClaimPopupView;
 
 extern template class BaseClaimPopupViewController<IClaimPopupView, ClaimPopupOpenEvent>;
 

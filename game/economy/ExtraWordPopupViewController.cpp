@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/core/words/ExtraWordsController.h"
 #include "game/economy/IExtraWordPopupView.h"

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/injection/Injector.h"
 #include "game/economy/ExtraWordPopupModel.h"
 #include "game/ui/popups/BasePopupViewController.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

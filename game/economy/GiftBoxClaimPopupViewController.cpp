@@ -2,6 +2,7 @@
 
 #include "framework/tools/SafeListenerExtensions.h"
 #include "game/economy/GiftClaimPopupViewModel.h"
+#include "game/economy/IGiftBoxClaimPopupView.h"
 #include "game/shell/utilities/GameIconConfig.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "sdk/core/localization/Localization.h"

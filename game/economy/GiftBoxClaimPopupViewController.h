@@ -1,10 +1,11 @@
 #pragma once
 
 #include "game/economy/BaseClaimPopupViewController.h"
-#include "game/economy/IGiftBoxClaimPopupView.h"
 #include "game/shell/events/GiftBoxClaimPopupOpenEvent.h"
 
 namespace Game {
+
+class IGiftBoxClaimPopupView;
 
 extern template class BaseClaimPopupViewController<IGiftBoxClaimPopupView, GiftBoxClaimPopupOpenEvent>;
 

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "game/animations/OfferPanelAnimation.h"
+#include "game/animations/OfferPanelBubbleAnimationModel.h"
+#include "game/economy/OfferViewModel.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"

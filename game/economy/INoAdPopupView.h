@@ -1,9 +1,11 @@
 #pragma once
 
-#include "game/economy/NoAdPopupModel.h"
 #include "game/ui/popups/BasePopupView.h"
 
 namespace Game {
+
+struct NoAdPopupModel;
+struct NoAdV2PopupModel;
 
 // The no-ads popup's view as its controller sees it.
 class INoAdPopupView : public BasePopupView {

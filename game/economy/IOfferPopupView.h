@@ -1,10 +1,11 @@
 #pragma once
 
-#include "game/economy/CoinHolderControllerModel.h"
-#include "game/economy/OfferPopupModel.h"
 #include "game/ui/popups/BasePopupView.h"
 
 namespace Game {
+
+struct CoinHolderControllerModel;
+struct OfferPopupModel;
 
 // The shop's view as its controller sees it.
 class IOfferPopupView : public BasePopupView {

@@ -5,6 +5,8 @@
 #include "framework/ui/Button.h"
 #include "game/animations/OfferPanelAnimation.h"
 #include "game/economy/BaseOfferView.h"
+#include "game/economy/NoAdPopupModel.h"
+#include "game/economy/OfferViewModel.h"
 #include "game/economy/PopupViewParts.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/ui/buttons/IconButtonView.h"

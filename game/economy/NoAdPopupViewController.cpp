@@ -6,6 +6,7 @@
 #include "framework/context/ContextExtensions.h"
 #include "framework/listeners/Listener.h"
 #include "game/economy/INoAdPopupView.h"
+#include "game/economy/NoAdPopupModel.h"
 #include "game/economy/StoreItemService.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/AdsSeenItem.h"

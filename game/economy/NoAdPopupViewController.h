@@ -4,7 +4,6 @@
 
 #include "game/economy/BaseNoAdPopupViewController.h"
 #include "game/economy/NoAdData.h"
-#include "game/economy/NoAdPopupModel.h"
 #include "game/economy/StoreProduct.h"
 
 namespace Game {
@@ -13,6 +12,7 @@ class INoAdPopupView;
 class PlayerInventory;
 class SessionTrackingService;
 struct NoAdConfig;
+struct NoAdPopupModel;
 
 extern template class BaseNoAdPopupViewController<INoAdPopupView>;
 

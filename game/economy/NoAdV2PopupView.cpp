@@ -5,7 +5,9 @@
 
 #include "game/animations/NoAdV2PopupAnimation.h"
 #include "game/economy/BaseOfferView.h"
+#include "game/economy/NoAdPopupModel.h"
 #include "game/economy/NoAdPopupView.h"
+#include "game/economy/OfferViewModel.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/TextButtonView.h"
 #include "game/ui/layout/TemplateIcons.h"

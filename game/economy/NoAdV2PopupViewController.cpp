@@ -4,6 +4,8 @@
 
 #include "framework/context/ContextExtensions.h"
 #include "framework/listeners/Listener.h"
+#include "game/economy/INoAdPopupView.h"
+#include "game/economy/NoAdPopupModel.h"
 #include "game/economy/StoreItemService.h"
 #include "game/shell/events/MenuSceneInitializedEvent.h"
 #include "game/shell/events/NoAdPopupOpenedEvent.h"

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "game/economy/BaseNoAdPopupViewController.h"
-#include "game/economy/INoAdPopupView.h"
 #include "game/economy/StoreProduct.h"
 
 namespace Game {
 
+class INoAdV2PopupView;
 struct MenuSceneInitializedEvent;
+struct NoAdV2PopupModel;
 
 extern template class BaseNoAdPopupViewController<INoAdV2PopupView>;
 

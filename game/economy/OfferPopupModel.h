@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "game/economy/OfferViewModel.h"
 #include "platform/engine/math/Color.h"
 
 namespace Game {
+
+struct OfferViewModel;
 
 // What the shop shows: the three offer groups (trade-ins, store packs, the rewarded offer), the
 // texts of both stages, their colours and whether the player asked for the shop.

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/animations/OfferPanelAnimationModel.h"
 #include "game/economy/IOfferPopupView.h"
+#include "game/economy/OfferPopupModel.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/tween/Sequence.h"
@@ -28,6 +28,8 @@ class CoinHolderViewController;
 class HorizontalOfferView;
 class InGameCurrencyOfferView;
 class VerticalOfferView;
+struct OfferPanelAnimationModel;
+struct OfferViewModel;
 
 // The shop's panel. Stage First: the trade-in cards from the top of the in-app offer parent (card k
 // at y = -(height + 10) k), a separator 16 below them (hidden without trade-ins), then the store

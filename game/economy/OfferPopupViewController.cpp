@@ -5,9 +5,14 @@
 #include <utility>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
+#include "framework/streams/Stream.h"
+#include "game/economy/CoinHolderControllerModel.h"
 #include "game/economy/IOfferPopupView.h"
+#include "game/economy/OfferPopupModel.h"
 #include "game/economy/OfferService.h"
+#include "game/economy/OfferViewModel.h"
 #include "game/economy/RewardedProduct.h"
 #include "game/economy/StoreItemService.h"
 #include "game/economy/StoreProduct.h"
@@ -47,6 +52,7 @@
 #include "sdk/device/DateTimeAPI.h"
 #include "sdk/monetization/ads/AdComponents.h"
 #include "sdk/monetization/ads/Ads.h"
+#include "sdk/monetization/purchases/PurchaseTypes.h"
 #include "sdk/monetization/purchases/Purchaser.h"
 
 namespace Game {

@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "framework/injection/Injector.h"
-#include "framework/streams/Stream.h"
-#include "game/economy/OfferPopupModel.h"
+#include "game/shell/events/ItemType.h"
 #include "game/ui/popups/BasePopupViewController.h"
+#include "sdk/analytics/AnalyticsTypes.h"
 #include "sdk/monetization/ads/RewardedAttemptResult.h"
-#include "sdk/monetization/purchases/PurchaseTypes.h"
 
+namespace Lanmere::Corvane::IAP { struct PurchaseData; }
+namespace Lanmere::Tandrel {
+class Injector;
+class Stream;
+}  // namespace Lanmere::Tandrel
 namespace Platform::Engine { class Camera; }
 namespace Platform { class TypeInfo; }
 
@@ -33,8 +36,12 @@ class ToastMessageController;
 class UpperFontSizeConfig;
 struct AnimationConfig;
 struct BaseProduct;
+struct BaseTextButtonModel;
 struct LetterTouchEvent;
+struct OfferPopupModel;
 struct OfferPopupOpenEvent;
+struct OfferViewColorModel;
+struct OfferViewModel;
 struct StoreProduct;
 struct VFXConfig;
 
@@ -83,7 +90,7 @@ public:
     OfferPopupModel BuildOfferPopupModel();
     void CheckInGameCurrencyExchange(std::int32_t cost, const Platform::TypeInfo& currency, std::int32_t amount,
                                      const Platform::TypeInfo& traded, std::function<void()> onPurchase);
-    void OnPurchase(Lanmere::Corvane::IAP::IAPAttemptResult result);
+    void OnPurchase(Lanmere::Corvane::GameData::IAPAttemptResult result);
     void OnRewardedResult(Lanmere::Corvane::Monetization::RewardedAttemptResult result, std::shared_ptr<BaseProduct> product);
     void OnRewardedClicked();
 

@@ -21,6 +21,7 @@
 #include "game/shell/events/ShowSlidePopupEvent.h"
 #include "game/shell/parameters/InGameRewardedParameters.h"
 #include "game/shell/remote/RemoteConfigController.h"
+#include "game/ui/buttons/BaseTextButtonModel.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "game/ui/popups/SlidePopupController.h"
 #include "game/ui/sheets/SlidePopupContentModels.h"

@@ -2,11 +2,10 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "framework/context/Hooks.h"
-#include "game/ui/buttons/BaseTextButtonModel.h"
 #include "game/ui/buttons/ButtonVFXData.h"
-#include "game/ui/sheets/SlidePopupView.h"
 #include "platform/engine/ObjectRef.h"
 #include "sdk/monetization/ads/RewardedAttemptResult.h"
 
@@ -23,7 +22,9 @@ class LootChestInventory;
 class PlayerInventory;
 class RewardedPopupSlideViewModel;
 class SlidePopupController;
+class SlidePopupView;
 class SoundManager;
+struct BaseTextButtonModel;
 struct InGameRewardedParameters;
 struct InGameRewardedRewards;
 struct RewardedAdPopupOpenedEvent;

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "game/economy/TimedOfferPopupModel.h"
-#include "game/ui/buttons/OfferButtonController.h"
 #include "game/ui/popups/BasePopupView.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
@@ -27,8 +25,10 @@ class BaseRewardView;
 class ButtonBadgeView;
 class CustomGridLayout;
 class LanguageService;
+class OfferButtonController;
 struct RewardPrefabConfig;
 class RoundedButtonView;
+struct TimedOfferPopupModel;
 
 // The timed offer's popup: title, description, the timer on a pill as wide as its text plus 32,
 // the old price struck through, the discount badge, the reward cards in a grid and the buy pill.

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
+#include "game/economy/TimedOfferPopupModel.h"
 #include "game/economy/TimedOfferPopupView.h"
 #include "game/economy/TimedOfferService.h"
 #include "game/presentation/VFXConfig.h"
@@ -11,6 +13,7 @@
 #include "game/shell/events/TimedOfferPopupOpenedEvent.h"
 #include "game/shell/utilities/GameIconConfig.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Routine.h"
 #include "sdk/core/localization/Localization.h"
 #include "sdk/core/random/PCGRandom.h"
 #include "sdk/monetization/purchases/Purchaser.h"

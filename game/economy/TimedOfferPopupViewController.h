@@ -3,12 +3,14 @@
 #include <functional>
 #include <string>
 
-#include "framework/injection/Injector.h"
-#include "game/economy/TimedOfferPopupModel.h"
 #include "game/ui/popups/BasePopupViewController.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/RoutineHandle.h"
 
-namespace Platform::Engine { class Camera; }
+namespace Lanmere::Tandrel { class Injector; }
+namespace Platform::Engine {
+class Camera;
+class Routine;
+}  // namespace Platform::Engine
 
 namespace Game {
 
@@ -16,6 +18,7 @@ class GameIconConfig;
 class MonoActionService;
 class TimedOfferPopupView;
 class TimedOfferService;
+struct TimedOfferPopupModel;
 struct TimedOfferPopupOpenedEvent;
 struct VFXConfig;
 

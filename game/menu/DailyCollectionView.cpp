@@ -5,6 +5,7 @@
 #include "framework/listeners/Listener.h"
 #include "framework/tools/SafeListenerExtensions.h"
 #include "framework/ui/Button.h"
+#include "game/daily/DailyCardLocalizationScriptableObject.h"
 #include "game/menu/DailyCollectionCardView.h"
 #include "game/menu/DailyCollectionScroll.h"
 #include "game/ui/buttons/IconButtonView.h"

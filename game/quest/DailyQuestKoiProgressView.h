@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "game/animations/KoiBubbleVFXController.h"
 #include "game/presentation/AnimationPreset.h"
 #include "game/quest/DailyQuestKoiProgressViewModel.h"
 #include "platform/engine/Component.h"

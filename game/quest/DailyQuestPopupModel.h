@@ -9,12 +9,12 @@
 
 #include "game/quest/DailyQuestKoiProgressData.h"
 #include "game/quest/DailyQuestProgressData.h"
-#include "game/quest/DailyQuestData.h"
 #include "game/ui/buttons/KoiCollectionButtonModel.h"
 
 namespace Game {
 
 struct FishRuntimeDatum;
+enum class DailyQuestServiceState : std::int32_t;
 
 // What the daily quest popup's controller hands its view at each opening: the koi bar's data (in the
 // Introduction and NonTimedCollection states only), each row's first quest, the controller's
@@ -30,7 +30,7 @@ struct DailyQuestPopupModel {
     bool IsFirstOpen = false;
     std::function<void()> AnimationStartCallback;
     std::function<void(int tokens, std::function<void()> onContinue)> UpdateMainProgressAction;
-    DailyQuestServiceState DailyQuestState = DailyQuestServiceState::Locked;
+    DailyQuestServiceState DailyQuestState{};   // Locked
     KoiCollectionButtonViewModel CollectionButtonViewModel;
     std::string IntroductionProgressText;
     std::shared_ptr<FishRuntimeDatum> CurrentFishRuntimeData;

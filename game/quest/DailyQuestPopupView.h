@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "game/quest/DailyQuestData.h"
-#include "game/quest/DailyQuestKoiProgressData.h"
 #include "game/quest/IDailyQuestPopupView.h"
-#include "game/quest/MenuDailyQuestProgressViewData.h"
+#include "game/shell/events/ItemType.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/math/Color.h"
 #include "platform/tween/Sequence.h"
 
 namespace Platform::Engine {
@@ -38,8 +37,10 @@ class KoiCollectionButtonView;
 class KoiView;
 class IRemainingTimeText;
 class SoundManager;
+struct DailyQuestKoiProgressData;
 struct DailyQuestKoiProgressViewModel;
 struct FishConfig;
+struct RewardHolderData;
 
 // The daily quest popup over the koi pond: the title, the info line (the day's quests done out of
 // all, the time left until they refresh), the description, three quest rows, the koi section (the
@@ -232,7 +233,7 @@ private:
     int _completedQuestCount = 0;
     bool _isUnlockedDate = false;
     bool _isCollectionButtonVisible = false;
-    DailyQuestServiceState _currentState = DailyQuestServiceState::Locked;
+    DailyQuestServiceState _currentState{};   // Locked
     std::unique_ptr<KoiCollectionButtonController> _collectionButtonController;
     Platform::Tween::Sequence _headerSequence;
     Platform::Tween::Sequence _fadeSequence;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "framework/views/ViewOperator.h"
 #include "game/animations/DailyQuestPopupAnimation.h"
@@ -48,6 +49,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Network.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "sdk/analytics/ScreenName.h"
 #include "sdk/core/random/PCGRandom.h"

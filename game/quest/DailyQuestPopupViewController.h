@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/injection/Injector.h"
 #include "game/quest/DailyQuestKoiProgressData.h"
 #include "game/quest/DailyQuestPopupDescriptionType.h"
 #include "game/quest/DailyQuestProgressData.h"
@@ -15,9 +14,11 @@
 #include "game/shell/events/DailyQuestPopupOpenedEvent.h"
 #include "game/shell/types/SceneType.h"
 #include "game/ui/popups/BasePopupViewController.h"
-#include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
 #include "sdk/monetization/ads/RewardedAttemptResult.h"
+
+namespace Lanmere::Tandrel { class Injector; }
+namespace Platform::Engine { class Routine; }
 
 namespace Game {
 

@@ -13,7 +13,14 @@
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/minigame/MiniGameService.h"
 #include "game/profile/achievements/AchievementController.h"
+#include "game/quest/DailyQuestKoiProgressData.h"
+#include "game/quest/DailyQuestStatusModel.h"
+#include "game/quest/FishCollectionManager.h"
 #include "game/quest/FishConfig.h"
+#include "game/quest/QuestDataRepository.h"
+#include "game/quest/QuestProgressTracker.h"
+#include "game/quest/QuestStateManager.h"
+#include "game/quest/RewardProcessor.h"
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/ConsumableItemChangedEvent.h"
@@ -52,6 +59,10 @@ std::string ReplaceAt(std::string text, const std::string& value) {
 }
 
 }  // namespace
+
+// The quest managers are held through unique pointers to types this header only declares.
+DailyQuestService::DailyQuestService() = default;
+DailyQuestService::~DailyQuestService() = default;
 
 void DailyQuestService::Inject(Lanmere::Tandrel::Injector& in) {
     in(_monoActionService, false);

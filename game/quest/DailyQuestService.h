@@ -10,14 +10,7 @@
 
 #include "framework/context/Hooks.h"
 #include "game/quest/DailyQuestData.h"
-#include "game/quest/DailyQuestKoiProgressData.h"
 #include "game/quest/DailyQuestProgressData.h"
-#include "game/quest/DailyQuestStatusModel.h"
-#include "game/quest/FishCollectionManager.h"
-#include "game/quest/QuestDataRepository.h"
-#include "game/quest/QuestProgressTracker.h"
-#include "game/quest/QuestStateManager.h"
-#include "game/quest/RewardProcessor.h"
 #include "game/quest/SubPopupBlocker.h"
 #include "game/shell/events/ItemType.h"
 #include "game/shell/events/UpdateConsumableItemVisuallyEvent.h"
@@ -35,11 +28,18 @@ class AchievementController;
 class AnalyticsEventDispatcher;
 class AnimationInventory;
 class ArenaService;
+class FishCollectionManager;
 class LifecycleSegmentationService;
 class MiniGameService;
 class MonoActionService;
 class PlayerInventory;
+class QuestDataRepository;
+class QuestProgressTracker;
+class QuestStateManager;
+class RewardProcessor;
 struct ConsumableItemChangedEvent;
+struct DailyQuestKoiProgressData;
+struct DailyQuestStatusModel;
 struct FishConfig;
 
 // The daily quest: each day three rows of quests are dealt into the player's DailyQuestData record
@@ -52,6 +52,9 @@ struct FishConfig;
 // year. App-wide, eager.
 class DailyQuestService final : public Lanmere::Tandrel::IInitializable, public Lanmere::Tandrel::IDismissible {
 public:
+    DailyQuestService();
+    ~DailyQuestService() override;
+
     void Inject(Lanmere::Tandrel::Injector& in);
     void Initialize() override;
     void Dismiss() override;

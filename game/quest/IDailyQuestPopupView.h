@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "game/quest/DailyQuestData.h"
 #include "game/quest/DailyQuestProgressData.h"
 #include "game/ui/popups/BasePopupView.h"
 
@@ -22,8 +22,10 @@ struct AnimationConfig;
 struct DailyQuestKoiProgressData;
 struct DailyQuestOrbAnimationModel;
 struct DailyQuestPopupModel;
+struct FishRuntimeDatum;
 struct KoiCollectionButtonViewModel;
 struct VFXConfig;
+enum class DailyQuestServiceState : std::int32_t;
 
 // The daily quest popup's view as its controller sees it: the rows, the koi bar, the texts, the
 // koi button, the fades around sub-popups and serenity, and the pond with its koi.

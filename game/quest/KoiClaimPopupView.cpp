@@ -26,6 +26,7 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/Image.h"

@@ -5,14 +5,12 @@
 #include <string>
 
 #include "game/animations/DailyQuestPanelAnimation.h"
-#include "game/animations/KoiBubbleVFXController.h"
+#include "game/presentation/AnimationPreset.h"
 #include "game/quest/IKoiClaimPopupView.h"
 #include "game/quest/KoiClaimPopupModel.h"
 #include "platform/engine/AnimationCurve.h"
-#include "platform/engine/AudioSource.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
 #include "platform/tween/Sequence.h"
 
@@ -25,10 +23,12 @@ class Button;
 }  // namespace Lanmere::Tandrel::View
 
 namespace Platform::Engine {
+class AudioSource;
 class CloneMap;
 class Image;
 class ParticleSystem;
 class ParticleSystemRenderer;
+class Routine;
 class Text;
 }  // namespace Platform::Engine
 

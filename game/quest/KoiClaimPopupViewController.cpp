@@ -3,17 +3,20 @@
 #include <utility>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/animations/KoiBubbleVFXController.h"
 #include "game/presentation/SoundManager.h"
 #include "game/quest/DailyQuestService.h"
 #include "game/quest/FishConfig.h"
+#include "game/quest/IKoiClaimPopupView.h"
 #include "game/quest/KoiClaimPopupModel.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/OpenKoiClaimPopupEvent.h"
 #include "game/shell/localization/SoviLocalization.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace Game {

@@ -3,22 +3,21 @@
 #include <cstdint>
 #include <functional>
 
-#include "framework/injection/Injector.h"
-#include "game/animations/KoiBubbleVFXController.h"
-#include "game/quest/IKoiClaimPopupView.h"
 #include "game/quest/SubPopupBlocker.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
 
+namespace Lanmere::Tandrel { class Injector; }
 namespace Platform::Engine {
 class GameObject;
+class Routine;
 }  // namespace Platform::Engine
 
 namespace Game {
 
 class DailyQuestService;
+class IKoiClaimPopupView;
 class KoiBubbleVFXController;
 class MonoActionService;
 struct OpenKoiClaimPopupEvent;

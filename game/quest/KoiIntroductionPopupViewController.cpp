@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VibrationType.h"
 #include "game/quest/DailyQuestService.h"
+#include "game/quest/IKoiIntroductionPopupView.h"
 #include "game/shell/events/ShowKoiIntroductionPopupEvent.h"
 #include "game/shell/input/InputBlockerService.h"
 #include "game/shell/localization/SoviLocalization.h"

@@ -1,16 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
-#include "framework/injection/Injector.h"
-#include "game/quest/IKoiIntroductionPopupView.h"
 #include "game/quest/SubPopupBlocker.h"
 #include "game/ui/popups/BasePopupViewController.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 
 class DailyQuestService;
+class IKoiIntroductionPopupView;
 class InputBlockerService;
 struct ShowKoiIntroductionPopupEvent;
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
@@ -13,6 +14,7 @@
 #include "game/quest/DailyQuestService.h"
 #include "game/quest/FishConfig.h"
 #include "game/quest/FishSkeletonConfig.h"
+#include "game/quest/IKoiSelectionPopupView.h"
 #include "game/quest/KoiSelectionViewModel.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/OpenKoiSelectionPopupEvent.h"
@@ -22,6 +24,7 @@
 #include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace Game {

@@ -3,17 +3,18 @@
 #include <cstdint>
 #include <functional>
 
-#include "framework/injection/Injector.h"
-#include "game/quest/IKoiSelectionPopupView.h"
 #include "game/quest/SubPopupBlocker.h"
 #include "game/ui/popups/BasePopupViewController.h"
-#include "platform/engine/Routine.h"
+
+namespace Lanmere::Tandrel { class Injector; }
+namespace Platform::Engine { class Routine; }
 
 namespace Game {
 
 class AnalyticsEventDispatcher;
 class DailyQuestPopupViewController;
 class DailyQuestService;
+class IKoiSelectionPopupView;
 class MonoActionService;
 struct FishConfig;
 struct FishSkeletonConfig;

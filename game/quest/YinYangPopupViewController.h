@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "framework/injection/Injector.h"
 #include "game/quest/YinYangPopupModel.h"
 #include "game/ui/popups/BasePopupViewController.h"
 

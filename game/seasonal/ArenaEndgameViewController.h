@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "framework/injection/Injector.h"
 #include "game/profile/ISettingsScreenSources.h"
 #include "game/seasonal/ArenaEndgameModel.h"
 #include "game/ui/popups/BasePopupViewController.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

@@ -6,6 +6,7 @@
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
+#include "game/seasonal/ArenaEntrancePopupModel.h"
 #include "game/seasonal/ArenaEntrancePopupView.h"
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/shell/MonoActionService.h"

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "framework/injection/Injector.h"
-#include "game/seasonal/ArenaEntrancePopupModel.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "platform/engine/RoutineHandle.h"
 #include "platform/runtime/TimeSpan.h"
 
+namespace Lanmere::Tandrel { class Injector; }
 namespace Platform::Engine { class Camera; }
 
 namespace Game {
@@ -16,6 +15,7 @@ class ArenaEntrancePopupView;
 class ArenaService;
 class ColorProvider;
 class MonoActionService;
+struct ArenaEntrancePopupModel;
 struct SetStartAnimationFinishedEvent;
 struct VFXConfig;
 

@@ -4,7 +4,10 @@
 
 #include "framework/context/ContextExtensions.h"
 #include "game/core/sets/SetService.h"
+#include "game/seasonal/ArenaExitColorData.h"
+#include "game/seasonal/ArenaExitPopupModel.h"
 #include "game/seasonal/ArenaExitPopupView.h"
+#include "game/seasonal/ArenaExitTextData.h"
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/presentation/BackgroundAnimationService.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
@@ -15,6 +18,7 @@
 #include "game/shell/events/ShowArenaExitViewEvent.h"
 #include "game/shell/scenes/SceneController.h"
 #include "game/shell/settings/LevelInfo.h"
+#include "game/ui/buttons/BaseTextButtonModel.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "platform/engine/Camera.h"
 #include "sdk/core/localization/Localization.h"

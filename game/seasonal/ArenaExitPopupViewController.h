@@ -1,9 +1,8 @@
 #pragma once
 
-#include "framework/injection/Injector.h"
-#include "game/seasonal/ArenaExitPopupModel.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
+namespace Lanmere::Tandrel { class Injector; }
 namespace Platform::Engine { class Camera; }
 
 namespace Game {
@@ -13,6 +12,10 @@ class ArenaService;
 class BackgroundAnimationService;
 class ColorProvider;
 class SetService;
+struct ArenaExitColorData;
+struct ArenaExitPopupModel;
+struct ArenaExitTextData;
+struct BaseTextButtonModel;
 struct CompleteLevelEvent;
 struct ShowArenaExitViewEvent;
 struct VFXConfig;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/animations/PlantFeatureController.h"
-
 namespace Game {
+
+struct PlantFeatureController;
 
 // The plant-growing event's catalogue of plant templates: the tutorial plant (index -1), the
 // plants of the weeks (index = plant index) and the fallback for an index without one. Held by the

@@ -8,6 +8,7 @@
 #include "game/animations/BotanicPopupAnimation.h"
 #include "game/seasonal/BotanicPopupModel.h"
 #include "game/seasonal/IBotanicPopupView.h"
+#include "game/seasonal/StagedEventService.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 #include "platform/tween/Sequence.h"

@@ -23,6 +23,7 @@
 #include "game/shell/events/BotanicPopupOpenedEvent.h"
 #include "game/shell/events/FadeUIEvent.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
+#include "game/ui/buttons/BaseTextButtonModel.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "game/ui/popups/SlidePopupController.h"
 #include "game/ui/sheets/SlidePopupContentModels.h"

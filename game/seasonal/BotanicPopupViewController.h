@@ -3,11 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/injection/Injector.h"
 #include "game/seasonal/BotanicPopupModel.h"
-#include "game/seasonal/StagedEventService.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
+namespace Lanmere::Tandrel { class Injector; }
 namespace Platform::Engine { class Camera; }
 
 namespace Game {
@@ -23,6 +22,7 @@ class ToastMessageController;
 struct AnimationConfig;
 struct BotanicPopupOpenedEvent;
 struct VFXConfig;
+enum class StagedEventState;
 
 // The plant-growing event's popup in the menu. BotanicPopupOpenedEvent opens it through the view
 // queue; building reads the event's state, hands the view its model, writes the texts (the header,
@@ -127,7 +127,7 @@ private:
     MonoActionService* _monoActionService = nullptr;
 
     BotanicPopupBackgroundView* _scene = nullptr;
-    StagedEventState _state = StagedEventState::NoAnim;
+    StagedEventState _state{};   // NoAnim
     float _waitTime = 0;
     std::int32_t _stageDescriptionCounter = 0;
     bool _isHoldComplete = false;

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "game/seasonal/StagedEventService.h"
 #include "game/ui/popups/BasePopupView.h"
 #include "platform/tween/Sequence.h"
 
@@ -14,6 +13,7 @@ namespace Game {
 class BotanicPopupBackgroundView;
 struct BotanicPopupModel;
 struct CompoundTrack;
+enum class StagedEventState;
 
 // The plant-growing popup's view as its controller sees it: it shows, the controller decides.
 class IBotanicPopupView : public BasePopupView {

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "game/seasonal/KintsugiService.h"
 #include "game/ui/popups/BasePopupView.h"
 #include "platform/tween/Sequence.h"
 
@@ -14,6 +13,8 @@ namespace Game {
 class KintsugiPopupBackgroundView;
 struct CompoundTrack;
 struct KintsugiPopupModel;
+enum class StagedEventState;
+using KintsugiState = StagedEventState;   // the vase event's name for it (KintsugiService.h)
 
 // The vase-repair popup's view as its controller sees it: it shows, the controller decides.
 class IKintsugiPopupView : public BasePopupView {

@@ -3,6 +3,7 @@
 #include "framework/context/ContextExtensions.h"
 #include "framework/listeners/Listener.h"
 #include "game/presentation/SoundManager.h"
+#include "game/seasonal/IKintsugiIntroPopupView.h"
 #include "game/seasonal/KintsugiService.h"
 #include "game/shell/events/KintsugiIntroStartEvent.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"

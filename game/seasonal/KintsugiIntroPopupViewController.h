@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <functional>
 
-#include "framework/injection/Injector.h"
-#include "game/seasonal/IKintsugiIntroPopupView.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "platform/tween/Tween.h"
 
+namespace Lanmere::Tandrel { class Injector; }
+
 namespace Game {
 
+class IKintsugiIntroPopupView;
 class KintsugiService;
 struct KintsugiIntroStartEvent;
 

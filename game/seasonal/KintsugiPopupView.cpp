@@ -15,6 +15,7 @@
 #include "game/seasonal/WeeklyEventPopupParts.h"
 #include "game/seasonal/ui/UIAlphaAdjuster.h"
 #include "game/ui/buttons/BaseButtonModel.h"
+#include "game/ui/buttons/BaseTextButtonModel.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/RoundCloseButton.h"
 #include "game/ui/buttons/RoundedButtonView.h"

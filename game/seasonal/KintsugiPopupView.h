@@ -7,6 +7,7 @@
 #include "game/animations/KintsugiPopupAnimation.h"
 #include "game/seasonal/IKintsugiPopupView.h"
 #include "game/seasonal/KintsugiPopupModel.h"
+#include "game/seasonal/KintsugiService.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
 #include "platform/tween/Sequence.h"

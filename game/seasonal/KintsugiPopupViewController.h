@@ -3,16 +3,16 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/injection/Injector.h"
-#include "game/seasonal/IKintsugiPopupView.h"
 #include "game/seasonal/KintsugiPopupModel.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
+namespace Lanmere::Tandrel { class Injector; }
 namespace Platform::Engine { class Camera; }
 
 namespace Game {
 
 class ColorProvider;
+class IKintsugiPopupView;
 class KintsugiPopupBackgroundView;
 class KintsugiService;
 class MonoActionService;
@@ -23,6 +23,8 @@ struct AnimationConfig;
 struct KintsugiPopupOpenedEvent;
 struct KintsugiVaseConfig;
 struct VFXConfig;
+enum class StagedEventState;
+using KintsugiState = StagedEventState;   // the vase event's name for it (KintsugiService.h)
 
 // The vase-repair event's popup in the menu. KintsugiPopupOpenedEvent plays the introduction first
 // (KintsugiIntroStartEvent) when the player has never had one, or at stage 0 of a week whose
@@ -129,7 +131,7 @@ private:
     MonoActionService* _monoActionService = nullptr;
 
     KintsugiPopupBackgroundView* _background = nullptr;
-    KintsugiState _kintsugiState = KintsugiState::NoAnim;
+    KintsugiState _kintsugiState{};   // NoAnim
     float _waitTime = 0;
     std::int32_t _stageDescriptionIndex = 0;
     std::int32_t _sharedVaseIndex = 0;

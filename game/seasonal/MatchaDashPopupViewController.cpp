@@ -9,6 +9,7 @@
 #include "game/presentation/VFXConfig.h"
 #include "game/profile/AvatarRenderTextureService.h"
 #include "game/seasonal/IMatchaDashPopupView.h"
+#include "game/seasonal/MatchaDashPopupViewModel.h"
 #include "game/seasonal/MatchaDashService.h"
 #include "game/shell/events/MatchaDashPopupClosedEvent.h"
 #include "game/shell/events/OpenMatchaDashPopupEvent.h"

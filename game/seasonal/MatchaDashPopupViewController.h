@@ -3,10 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "framework/injection/Injector.h"
-#include "game/seasonal/MatchaDashPopupViewModel.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
+namespace Lanmere::Tandrel { class Injector; }
 namespace Platform::Engine {
 class Camera;
 }  // namespace Platform::Engine
@@ -18,6 +17,7 @@ class GameIconConfig;
 class IMatchaDashPopupView;
 class MatchaDashService;
 class PublicRelationsService;
+struct MatchaDashPopupViewModel;
 struct OpenMatchaDashPopupEvent;
 struct VFXConfig;
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "game/animations/PlantFeatureController.h"
 #include "platform/engine/LogConsole.h"
 
 namespace Game {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/animations/PlantFeatureController.h"
 #include "game/seasonal/BotanicConfig.h"
 #include "game/seasonal/KintsugiVaseConfig.h"
 

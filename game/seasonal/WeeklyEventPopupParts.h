@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "game/seasonal/StagedEventService.h"
-#include "game/ui/buttons/BaseTextButtonModel.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/tween/Sequence.h"
@@ -26,6 +24,7 @@ namespace Game {
 struct AnimationConfig;
 class BasePlatformHapticProvider;
 class BaseSoviButtonView;
+struct BaseTextButtonModel;
 struct BotanicPopupAnimationModel;
 class ColorProvider;
 class EventProgressView;
@@ -34,6 +33,7 @@ class ShareSlidePopupViewModel;
 class SlidePopupController;
 class SoundManager;
 struct VFXConfig;
+enum class StagedEventState;
 
 // The parts and steps the weekly events' popups (plant growing, vase repair) share: the pieces of
 // their templates, their fades, the progress card's fill, the completed screen's share button, the

@@ -32,6 +32,8 @@
 #include "game/daily/DailyGiftPopupViewController.h"
 #include "game/daily/DailyLevelService.h"
 #include "game/daily/DailyQuestInGameService.h"
+#include "game/economy/AdBreakView.h"
+#include "game/economy/TimedOfferPopupView.h"
 #include "game/quest/DailyQuestPopupView.h"
 #include "game/quest/DailyQuestPopupViewController.h"
 #include "game/quest/KoiClaimPopupView.h"

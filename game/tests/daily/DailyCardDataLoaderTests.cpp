@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "game/daily/DailyCardDataLoader.h"
+#include "game/daily/DailyCardLocalizationScriptableObject.h"
+#include "game/daily/DailyCardRouteMapScriptableObject.h"
+#include "game/presentation/AlternativeAssetBundleLoader.h"
 #include "game/shell/events/EventRegistration.h"
 #include "game/shell/utilities/SheetsRoot.h"
 #include "game/tests/support/GameFixture.h"

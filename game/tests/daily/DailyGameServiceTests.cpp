@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "game/daily/DailyCardDataLoader.h"
+#include "game/daily/DailyCardLocalizationScriptableObject.h"
+#include "game/daily/DailyCardRouteMapScriptableObject.h"
 #include "game/daily/DailyGameService.h"
 #include "game/economy/inventory/AnimationInventory.h"
 #include "game/economy/inventory/PlayerInventory.h"

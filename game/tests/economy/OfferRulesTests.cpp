@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "game/economy/NoAdsButtonHelper.h"
+#include "game/economy/OfferPopupModel.h"
 #include "game/economy/OfferPopupView.h"
 #include "game/economy/OfferPopupViewController.h"
+#include "game/economy/OfferViewModel.h"
 #include "game/economy/inventory/LootChestInventory.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/AdsSeenItem.h"

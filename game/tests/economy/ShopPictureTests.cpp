@@ -24,6 +24,7 @@
 #include "game/economy/CorvaneIAPInit.h"
 #include "game/economy/HorizontalOfferView.h"
 #include "game/economy/NoAdData.h"
+#include "game/economy/NoAdPopupModel.h"
 #include "game/economy/NoAdPopupView.h"
 #include "game/economy/NoAdPopupViewController.h"
 #include "game/economy/NoAdV2PopupView.h"

@@ -9,6 +9,8 @@
 
 #include "framework/ui/Button.h"
 #include "game/daily/DailyCardDataLoader.h"
+#include "game/daily/DailyCardLocalizationScriptableObject.h"
+#include "game/daily/DailyCardRouteMapScriptableObject.h"
 #include "game/menu/DailyCardClaimView.h"
 #include "game/menu/DailyCardClaimViewController.h"
 #include "game/menu/DailyPopupDayStageView.h"

@@ -21,6 +21,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXController.h"
 #include "game/presentation/VFXSortData.h"
+#include "game/quest/DailyQuestKoiProgressData.h"
 #include "game/quest/DailyQuestKoiProgressView.h"
 #include "game/quest/DailyQuestPopupBackgroundView.h"
 #include "game/quest/DailyQuestPopupView.h"

@@ -14,6 +14,7 @@
 #include "game/economy/items/SetNumberItem.h"
 #include "game/seasonal/ArenaEntranceAnimation.h"
 #include "game/seasonal/ArenaEntrancePhoenixView.h"
+#include "game/seasonal/ArenaEntrancePopupModel.h"
 #include "game/seasonal/ArenaEntrancePopupView.h"
 #include "game/seasonal/ArenaEntrancePopupViewController.h"
 #include "game/seasonal/arena/ArenaService.h"

@@ -6,6 +6,7 @@
 
 #include "framework/ui/Button.h"
 #include "framework/views/ViewState.h"
+#include "game/seasonal/ArenaExitPopupModel.h"
 #include "game/shell/events/ArenaEntryOccuredEvent.h"
 #include "game/shell/events/ArenaStateChangedEvent.h"
 #include "game/seasonal/ArenaEntrancePhoenixView.h"

@@ -1,3 +1,4 @@
+#include "game/animations/PlantFeatureController.h"
 #include "game/seasonal/KintsugiPopupBackgroundView.h"
 
 #include <gtest/gtest.h>

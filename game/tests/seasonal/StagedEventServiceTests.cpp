@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/animations/PlantFeatureController.h"
 #include "game/economy/inventory/AnimationInventory.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/CoinItem.h"
