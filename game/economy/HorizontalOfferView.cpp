@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "framework/listeners/Listener.h"
 #include "game/animations/OfferPanelAnimation.h"
 #include "game/animations/OfferPanelBubbleAnimationModel.h"
 #include "game/economy/OfferViewModel.h"

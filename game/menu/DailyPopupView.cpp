@@ -13,6 +13,7 @@
 #include "game/core/levels/LevelDifficultyBadgeModel.h"
 #include "game/menu/MenuButtonControllers.h"
 #include "game/presentation/PresentationTweens.h"
+#include "game/ui/buttons/BaseButtonModel.h"
 #include "game/ui/buttons/BaseIconButtonController.h"
 #include "game/ui/buttons/DailyPlayButtonView.h"
 #include "game/ui/buttons/IconButtonView.h"

@@ -16,6 +16,7 @@
 #include "game/shell/events/OpenMiniGamePopupEvent.h"
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/ui/buttons/BaseDoubleIconButtonView.h"
+#include "game/ui/buttons/DailyLevelButtonColorData.h"
 #include "game/ui/buttons/IMenuButtonKit.h"
 #include "game/ui/buttons/MenuButtonShapes.h"
 #include "platform/engine/GameObject.h"

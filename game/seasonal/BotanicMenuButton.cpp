@@ -14,6 +14,7 @@
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/ui/buttons/BotanicButtonController.h"
 #include "game/ui/buttons/BotanicButtonView.h"
+#include "game/ui/buttons/DailyLevelButtonColorData.h"
 #include "game/ui/buttons/EventButtonModels.h"
 #include "game/ui/buttons/IMenuButtonKit.h"
 #include "game/ui/buttons/MenuButtonShapes.h"

@@ -12,6 +12,7 @@
 #include "game/shell/events/KintsugiPopupClosedEvent.h"
 #include "game/shell/events/KintsugiPopupOpenedEvent.h"
 #include "game/shell/settings/TutorialInfo.h"
+#include "game/ui/buttons/DailyLevelButtonColorData.h"
 #include "game/ui/buttons/EventButtonModels.h"
 #include "game/ui/buttons/IMenuButtonKit.h"
 #include "game/ui/buttons/KintsugiButtonController.h"

@@ -8,6 +8,7 @@
 #include "game/seasonal/MatchaDashService.h"
 #include "game/shell/events/MatchaDashPopupClosedEvent.h"
 #include "game/shell/events/OpenMatchaDashPopupEvent.h"
+#include "game/ui/buttons/DailyLevelButtonColorData.h"
 #include "game/ui/buttons/EventButtonModels.h"
 #include "game/ui/buttons/IMenuButtonKit.h"
 #include "game/ui/buttons/MatchaDashButtonController.h"

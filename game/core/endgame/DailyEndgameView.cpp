@@ -10,6 +10,7 @@
 #include "game/presentation/PresentationTweens.h"
 #include "game/presentation/SoundManager.h"
 #include "game/ui/RewardPrefabConfig.h"
+#include "game/ui/buttons/BaseButtonModel.h"
 #include "game/ui/buttons/BaseIconButtonController.h"
 #include "game/ui/buttons/BaseRoundedButtonController.h"
 #include "game/ui/buttons/IconButtonView.h"

@@ -31,6 +31,7 @@
 #include "game/shell/types/GameMode.h"
 #include "game/shell/utilities/Extensions.h"
 #include "game/telemetry/UserActionLogger.h"
+#include "game/ui/buttons/BaseIconButtonModel.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CloneMap.h"

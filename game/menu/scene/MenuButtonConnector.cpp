@@ -39,6 +39,10 @@
 #include "game/ui/buttons/BaseBadgeButtonModel.h"
 #include "game/ui/buttons/BaseDoubleIconButtonView.h"
 #include "game/ui/buttons/BaseEventButtonController.h"
+#include "game/ui/buttons/ButtonBadgeViewData.h"
+#include "game/ui/buttons/ButtonLockType.h"
+#include "game/ui/buttons/ButtonLockViewModel.h"
+#include "game/ui/buttons/DailyLevelButtonColorData.h"
 #include "game/ui/buttons/IMenuFeatureButton.h"
 #include "game/ui/buttons/PlayButtonView.h"
 #include "game/ui/colors/ColorProvider.h"
@@ -46,6 +50,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/tween/Tweens.h"
 #include "sdk/core/localization/Localization.h"
 

@@ -1,6 +1,7 @@
 #include "game/ui/buttons/AnimatedCircleButtonView.h"
 
 #include "game/ui/buttons/BaseIconButtonModel.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/ui/Image.h"
 
 namespace Game {

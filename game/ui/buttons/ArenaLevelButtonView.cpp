@@ -1,5 +1,6 @@
 #include "game/ui/buttons/ArenaLevelButtonView.h"
 
+#include "game/ui/buttons/TextButtonColorData.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"

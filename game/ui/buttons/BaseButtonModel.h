@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "framework/listeners/Listener.h"
 #include "game/ui/buttons/ButtonVFXData.h"
 #include "platform/engine/math/Color.h"
+#include "platform/runtime/Listener.h"
 
 namespace Game {
 
@@ -15,7 +15,7 @@ namespace Game {
 // release appends its animation to OnPress and OnRelease after the owner's listeners. The families
 // with models of their own (selection rows, toggles) take them through this base.
 struct BaseButtonModel {
-    using Action = Lanmere::Tandrel::ListenerList<void()>;
+    using Action = Platform::ListenerList<void()>;
 
     // Families whose model adds fields (selection rows, toggles) find them by its dynamic type.
     BaseButtonModel() = default;

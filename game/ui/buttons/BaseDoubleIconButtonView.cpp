@@ -4,6 +4,7 @@
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/ui/buttons/BaseButtonModel.h"
+#include "game/ui/buttons/DoubleIconButtonColorData.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/CanvasGroup.h"

@@ -2,7 +2,6 @@
 
 #include "game/animations/MenuButtonIntroAnimation.h"
 #include "game/ui/buttons/BaseSoviButtonView.h"
-#include "game/ui/buttons/DoubleIconButtonColorData.h"
 #include "platform/engine/Component.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tweener.h"
@@ -11,6 +10,7 @@ namespace Game {
 
 class BackgroundAnimationService;
 struct AnimationConfig;
+struct DoubleIconButtonColorData;
 
 // The menu's round feature buttons: a back icon (ring or frame) and a front icon (the pictogram)
 // over a coloured circle, which here is the background image itself. A press scales the view's

@@ -4,10 +4,13 @@
 
 #include "framework/ui/Button.h"
 #include "game/animations/ButtonAnimation.h"
+#include "game/animations/ButtonAnimationModel.h"
+#include "game/animations/HintButtonShineAnimationModel.h"
 #include "game/animations/HintCostIntroAnimationModel.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -47,6 +50,16 @@ Text& TextOn(RectTransform& rect, int size) {
 }
 
 }  // namespace
+
+template <class TView>
+TView& BaseHintButtonView::MakeTemplate(const char* name) {
+    TView& view = Platform::Engine::GameObject::CreateTemplate(name).template AddComponent<TView>();
+    BuildTemplate(view);
+    return view;
+}
+
+template BaseHintButtonView& BaseHintButtonView::MakeTemplate<BaseHintButtonView>(const char* name);
+template MultipleHintButtonView& BaseHintButtonView::MakeTemplate<MultipleHintButtonView>(const char* name);
 
 void BaseHintButtonView::BuildTemplate(BaseHintButtonView& view) {
     GameObject& root = view.GetGameObject();

@@ -3,13 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "game/animations/ButtonAnimationModel.h"
-#include "game/animations/HintButtonShineAnimationModel.h"
 #include "game/ui/buttons/CircleButtonView.h"
 #include "game/ui/buttons/HintButtonColorData.h"
 #include "game/ui/buttons/HintButtonState.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace Platform::Engine {
@@ -19,6 +16,9 @@ class Text;
 }  // namespace Platform::Engine
 
 namespace Game {
+
+struct ButtonAnimationModel;
+struct HintButtonShineAnimationModel;
 
 // The round booster button beside the wheel (hint and multiple hint), with three faces: a count
 // badge while the player holds the booster, the coin price pill while they hold none (arriving with
@@ -108,14 +108,11 @@ private:
     HintButtonState _currentState = HintButtonState::NotInitialized;
 };
 
-template <class TView>
-TView& BaseHintButtonView::MakeTemplate(const char* name) {
-    TView& view = Platform::Engine::GameObject::CreateTemplate(name).template AddComponent<TView>();
-    BuildTemplate(view);
-    return view;
-}
-
 // The multiple-hint button: the hint button's view on a template of its own.
 class MultipleHintButtonView final : public Platform::Engine::Cloneable<MultipleHintButtonView, BaseHintButtonView> {};
+
+// The templates of both buttons are made in BaseHintButtonView.cpp.
+extern template BaseHintButtonView& BaseHintButtonView::MakeTemplate<BaseHintButtonView>(const char* name);
+extern template MultipleHintButtonView& BaseHintButtonView::MakeTemplate<MultipleHintButtonView>(const char* name);
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "game/ui/buttons/BaseIconButtonView.h"
 
 #include "platform/engine/CloneMap.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"

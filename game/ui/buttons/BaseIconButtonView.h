@@ -4,16 +4,17 @@
 #include <vector>
 
 #include "game/ui/buttons/BaseSoviButtonView.h"
-#include "game/ui/buttons/IconButtonColorData.h"
 #include "game/ui/buttons/IconButtonSizeType.h"
-#include "platform/engine/Routine.h"
 #include "platform/tween/Ease.h"
 
 namespace Platform::Engine {
+class Routine;
 class Sprite;
-}
+}  // namespace Platform::Engine
 
 namespace Game {
+
+struct IconButtonColorData;
 
 // The pictogram buttons: a button view with an icon whose family sizes it by its size type (when
 // the family follows the size type at all) and colours it from an icon colour record.

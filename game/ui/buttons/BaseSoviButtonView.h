@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "framework/listeners/Listener.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Color.h"
+#include "platform/runtime/Listener.h"
 
 namespace Lanmere::Tandrel::View {
 class Button;
@@ -44,8 +44,8 @@ struct VFXConfig;
 // the effect catalogue and the camera come from the model and are not owned. Main thread only.
 class BaseSoviButtonView : public Platform::Engine::Component {
 public:
-    using Action = Lanmere::Tandrel::ListenerList<void()>;
-    using Listener = Lanmere::Tandrel::Listener<void()>;
+    using Action = Platform::ListenerList<void()>;
+    using Listener = Platform::Listener<void()>;
 
     static constexpr float MULTI_CLICK_WAIT = 1.5f;
     // Most families paint backgroundImage with the background colour at alpha 1/255.

@@ -3,15 +3,16 @@
 #include <string>
 
 #include "game/ui/buttons/BaseSoviButtonView.h"
-#include "game/ui/buttons/TextButtonColorData.h"
 #include "game/ui/buttons/TextButtonSizeType.h"
-#include "platform/engine/math/Vector2.h"
 
 namespace Platform::Engine {
 class Text;
-}
+struct Vector2;
+}  // namespace Platform::Engine
 
 namespace Game {
+
+struct TextButtonColorData;
 
 // The labelled buttons' base: the width follows the label between a minimum and a maximum, the
 // height follows the size type. SetBackgroundSize with the label's preferred width w:

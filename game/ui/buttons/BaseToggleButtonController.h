@@ -1,15 +1,15 @@
 #pragma once
 
 #include "game/ui/buttons/BaseButtonController.h"
-#include "game/ui/buttons/ToggleButtonView.h"
 
 namespace Game {
+
+class ToggleButtonView;
 
 // The controller of an on/off switch; the view takes its colours from the colour provider itself.
 class BaseToggleButtonController : public BaseButtonController {
 public:
-    explicit BaseToggleButtonController(ToggleButtonView* view)
-        : BaseButtonController(view), _toggleButtonView(view) {}
+    explicit BaseToggleButtonController(ToggleButtonView* view);
     void Initialize() override {}
 
 protected:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/animations/BadgeAnimation.h"
+#include "game/ui/buttons/ButtonBadgeViewData.h"
 #include "game/ui/buttons/NotificationBellView.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"

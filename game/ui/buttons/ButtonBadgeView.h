@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/ui/buttons/ButtonBadgeViewData.h"
 #include "platform/engine/Component.h"
 #include "platform/tween/Ease.h"
 
@@ -17,6 +16,7 @@ class Text;
 namespace Game {
 
 class NotificationBellView;
+struct ButtonBadgeViewData;
 
 // The count badge in a corner of a menu feature button: a coloured background with a faint white
 // stroke and a text, optionally with a bell. Initialize colours it from its owner's record and,

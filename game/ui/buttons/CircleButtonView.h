@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/buttons/BaseIconButtonView.h"
+#include "game/ui/buttons/IconButtonColorData.h"
 #include "platform/engine/Component.h"
 
 namespace Game {

@@ -5,15 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "game/ui/buttons/CoinHolderViewModel.h"
 #include "game/presentation/AnimationPreset.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Routine.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
-#include "platform/tween/Tween.h"
 #include "platform/tween/Tweener.h"
 
 namespace Platform::Engine {
@@ -22,12 +19,14 @@ class CloneMap;
 class GameObject;
 class Image;
 class RectTransform;
+class Routine;
 class Text;
 }  // namespace Platform::Engine
 
 namespace Game {
 
 class UpperFontSizeConfig;
+struct CoinHolderViewModel;
 
 // The coin counter at the top of a screen or a popup: a pill (selfRectTransform, painted by
 // backgroundColorImage) with the coin (iconImage, whose sprite carries blank space on its sides) at

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "framework/listeners/Listener.h"
 #include "platform/engine/math/Color.h"
+#include "platform/runtime/Listener.h"
 
 namespace Game {
 
@@ -17,9 +17,9 @@ struct CoinHolderViewModel {
     std::string CoinText;
     Platform::Engine::Color IconColor;
     Platform::Engine::Color TextColor;
-    Lanmere::Tandrel::Listener<void()> ButtonClick;
-    Lanmere::Tandrel::Listener<void()> ButtonPress;
-    Lanmere::Tandrel::Listener<void()> ButtonRelease;
+    Platform::Listener<void()> ButtonClick;
+    Platform::Listener<void()> ButtonPress;
+    Platform::Listener<void()> ButtonRelease;
     std::function<void()> OnAnimationFinished;
     const ::Game::UpperFontSizeConfig* UpperFontSizeConfig = nullptr;
 };

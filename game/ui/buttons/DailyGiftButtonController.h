@@ -2,11 +2,7 @@
 
 #include <cstdint>
 
-#include "game/economy/items/DailyGiftTutorialItem.h"
-#include "game/shell/settings/TutorialInfo.h"
 #include "game/ui/buttons/BaseEventButtonController.h"
-#include "game/ui/buttons/BaseSoviButtonView.h"
-#include "platform/engine/GameObject.h"
 
 namespace Game {
 
@@ -17,10 +13,7 @@ public:
     using BaseEventButtonController::BaseEventButtonController;
 
     std::int32_t Priority() const override { return 0; }
-    bool ShouldConsiderForPlacement() const override {
-        return _view != nullptr && !_view->GetGameObject().ActiveSelf() &&
-               TutorialInfo::GetTutorialDone(DailyGiftTutorialItem{});
-    }
+    bool ShouldConsiderForPlacement() const override;
 };
 
 }  // namespace Game

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "game/economy/items/DailyQuestButtonTutorialItem.h"
-#include "game/shell/settings/TutorialInfo.h"
 #include "game/ui/buttons/BaseEventButtonController.h"
 
 namespace Game {
@@ -15,9 +13,7 @@ public:
     using BaseEventButtonController::BaseEventButtonController;
 
     std::int32_t Priority() const override { return 0; }
-    bool ShouldConsiderForPlacement() const override {
-        return !TutorialInfo::GetTutorialDone(DailyQuestButtonTutorialItem{});
-    }
+    bool ShouldConsiderForPlacement() const override;
 };
 
 }  // namespace Game

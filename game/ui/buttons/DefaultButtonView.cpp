@@ -1,6 +1,7 @@
 #include "game/ui/buttons/DefaultButtonView.h"
 
 #include "game/ui/buttons/BaseButtonModel.h"
+#include "game/ui/buttons/TextButtonColorData.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"

@@ -1,5 +1,6 @@
 #include "game/ui/buttons/ExtraWordsButtonView.h"
 
+#include "game/ui/buttons/IconButtonColorData.h"
 #include "game/ui/progress/ProgressBarView.h"
 #include "platform/engine/CloneMap.h"
 

@@ -6,6 +6,8 @@
 #include "framework/context/ContextExtensions.h"
 #include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
+#include "game/animations/ButtonAnimationModel.h"
+#include "game/animations/HintButtonShineAnimationModel.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/HintItem.h"
 #include "game/economy/items/HintTutorialItem.h"
@@ -20,6 +22,7 @@
 #include "game/shell/remote/RemoteConfigController.h"
 #include "game/shell/settings/TutorialInfo.h"
 #include "game/shell/utilities/GameIconConfig.h"
+#include "game/ui/buttons/BaseHintButtonView.h"
 #include "game/ui/buttons/HintButtonColorData.h"
 #include "game/ui/buttons/MultipleHintButtonController.h"
 #include "game/ui/colors/ColorProvider.h"
@@ -52,6 +55,9 @@ HintButtonColorData Colors(const ColorProvider* provider) {
 }
 
 }  // namespace
+
+BoosterButtonController::BoosterButtonController(BaseHintButtonView* view)
+    : BaseCircleButtonController(view), _hintView(view) {}
 
 void BoosterButtonController::Inject(Lanmere::Tandrel::Injector& in) {
     in(_playerInventory);

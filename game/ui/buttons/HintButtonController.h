@@ -4,10 +4,7 @@
 #include <memory>
 
 #include "framework/context/Hooks.h"
-#include "game/animations/ButtonAnimationModel.h"
-#include "game/animations/HintButtonShineAnimationModel.h"
 #include "game/ui/buttons/BaseCircleButtonController.h"
-#include "game/ui/buttons/BaseHintButtonView.h"
 #include "game/ui/buttons/HintButtonState.h"
 
 namespace Lanmere::Tandrel { class Injector; }
@@ -21,10 +18,13 @@ class Text;
 
 namespace Game {
 
+class BaseHintButtonView;
 class ColorProvider;
 class GameIconConfig;
 class PlayerInventory;
+struct ButtonAnimationModel;
 struct GameSceneInitializedEvent;
+struct HintButtonShineAnimationModel;
 struct WheelCreatedEvent;
 
 // The controller of a booster button beside the wheel (the hint button below, the multiple-hint
@@ -38,7 +38,7 @@ struct WheelCreatedEvent;
 // the level screen's wide button context, constructed with its view; main thread only.
 class BoosterButtonController : public BaseCircleButtonController, public Lanmere::Tandrel::IDismissible {
 public:
-    explicit BoosterButtonController(BaseHintButtonView* view) : BaseCircleButtonController(view), _hintView(view) {}
+    explicit BoosterButtonController(BaseHintButtonView* view);
 
     void Inject(Lanmere::Tandrel::Injector& in);
     void Initialize() override;

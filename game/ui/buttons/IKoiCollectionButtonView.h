@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/ui/buttons/BaseButtonModel.h"
+#include "platform/runtime/Listener.h"
 
 namespace Game {
 
@@ -22,9 +22,9 @@ public:
     virtual void ToggleBadge(bool on) = 0;
     // The intro (the badge hidden first).
     virtual void AnimateButtonIntro(const VFXConfig* vfxConfig, const AnimationConfig* animationConfig,
-                                    const BaseButtonModel::Action& onStartCallback,
-                                    const BaseButtonModel::Action& onCompleteCallback,
-                                    const BaseButtonModel::Action& introSound) = 0;
+                                    const Platform::ListenerList<void()>& onStartCallback,
+                                    const Platform::ListenerList<void()>& onCompleteCallback,
+                                    const Platform::ListenerList<void()>& introSound) = 0;
 };
 
 }  // namespace Game

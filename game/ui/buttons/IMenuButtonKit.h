@@ -3,11 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "game/ui/buttons/ButtonBadgeViewData.h"
-#include "game/ui/buttons/ButtonLockType.h"
-#include "game/ui/buttons/ButtonLockViewModel.h"
-#include "game/ui/buttons/DailyLevelButtonColorData.h"
-
 namespace Platform::Engine {
 class RectTransform;
 }  // namespace Platform::Engine
@@ -20,7 +15,11 @@ class BaseEventButtonController;
 class BaseSoviButtonView;
 struct BaseBadgeButtonModel;
 struct BaseButtonModel;
+struct ButtonBadgeViewData;
 struct ButtonLockParameters;
+struct ButtonLockViewModel;
+struct DailyLevelButtonColorData;
+enum class ButtonLockType;
 
 // The two columns of the menu's feature buttons.
 enum class MenuColumn { Left, Right };

@@ -4,9 +4,11 @@
 #include "game/presentation/VFXConfig.h"
 #include "game/shell/parameters/ExtraWordsConfig.h"
 #include "game/shell/remote/RemoteConfigController.h"
+#include "game/ui/buttons/IconButtonColorData.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/tween/Tweens.h"
 

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "game/economy/items/KintsugiButtonTutorialItem.h"
-#include "game/shell/settings/TutorialInfo.h"
 #include "game/ui/buttons/BaseEventButtonController.h"
 
 namespace Game {
@@ -15,9 +13,7 @@ public:
     using BaseEventButtonController::BaseEventButtonController;
 
     std::int32_t Priority() const override { return 3; }
-    bool ShouldConsiderForPlacement() const override {
-        return !TutorialInfo::GetTutorialDone(KintsugiButtonTutorialItem{});
-    }
+    bool ShouldConsiderForPlacement() const override;
 };
 
 }  // namespace Game

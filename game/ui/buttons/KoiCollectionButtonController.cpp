@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "game/ui/buttons/BaseButtonModel.h"
 #include "game/ui/buttons/BaseSoviButtonView.h"
 #include "game/ui/buttons/IKoiCollectionButtonView.h"
+#include "game/ui/buttons/KoiCollectionButtonModel.h"
 
 namespace Game {
 

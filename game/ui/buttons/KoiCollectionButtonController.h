@@ -1,13 +1,13 @@
 #pragma once
 
 #include "game/ui/buttons/BaseButtonController.h"
-#include "game/ui/buttons/BaseButtonModel.h"
-#include "game/ui/buttons/KoiCollectionButtonModel.h"
+#include "platform/runtime/Listener.h"
 
 namespace Game {
 
 class IKoiCollectionButtonView;
 struct AnimationConfig;
+struct KoiCollectionButtonViewModel;
 struct VFXConfig;
 
 // The koi collection button of the daily quest popup, which creates it and drives it: the count
@@ -22,8 +22,9 @@ public:
     void InitializeButton(const BaseButtonModel& model) override;
     void UpdateButtonState(const KoiCollectionButtonViewModel& model);
     void ShowWithIntroAnimation(const VFXConfig* vfxConfig, const AnimationConfig* animationConfig,
-                                const BaseButtonModel::Action& onStart, const BaseButtonModel::Action& onComplete,
-                                const BaseButtonModel::Action& introSound);
+                                const Platform::ListenerList<void()>& onStart,
+                                const Platform::ListenerList<void()>& onComplete,
+                                const Platform::ListenerList<void()>& introSound);
     void ShowBadgeAnimated();
     void HideBadge();
 

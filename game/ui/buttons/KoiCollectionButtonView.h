@@ -37,8 +37,8 @@ public:
     void SetKoiCountText(const std::string& text) override;
     void SetBadgeActive(bool active) override;
     void ToggleBadge(bool on) override;
-    void AnimateButtonIntro(const VFXConfig* vfxConfig, const AnimationConfig* animationConfig, const BaseButtonModel::Action& onStartCallback,
-                            const BaseButtonModel::Action& onCompleteCallback, const BaseButtonModel::Action& introSound) override;
+    void AnimateButtonIntro(const VFXConfig* vfxConfig, const AnimationConfig* animationConfig, const Action& onStartCallback,
+                            const Action& onCompleteCallback, const Action& introSound) override;
 
     Platform::Engine::Text* CurrentKoiCountText() const { return currentKoiCountText; }
     bool BadgeShown() const;

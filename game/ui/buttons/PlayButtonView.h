@@ -3,21 +3,21 @@
 #include <functional>
 #include <string>
 
-// The parts' own headers: the end screen and the menu's controller use them through this view.
-#include "framework/ui/Button.h"
-#include "game/presentation/AnimationPreset.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/math/Color.h"
-#include "platform/engine/ui/CanvasGroup.h"
-#include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/ui/Text.h"
 #include "platform/tween/Sequence.h"
+
+namespace Platform::Engine {
+class CanvasGroup;
+class GameObject;
+class Image;
+class Text;
+}  // namespace Platform::Engine
 
 namespace Game {
 
+struct AnimationPreset;
 struct LevelDifficultyBadgeModel;
 struct PlayButtonBadgeColorModel;
 

@@ -1,5 +1,6 @@
 #include "game/ui/buttons/ProfileButtonView.h"
 
+#include "game/ui/buttons/DoubleIconButtonColorData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"
 

@@ -1,11 +1,15 @@
 #include "game/ui/buttons/RewardedButtonController.h"
 
 #include "framework/listeners/Listener.h"
+#include "game/ui/buttons/RewardedButtonView.h"
 #include "sdk/monetization/ads/Ads.h"
 
 namespace Game {
 
 namespace Monetization = Lanmere::Corvane::Monetization;
+
+RewardedButtonController::RewardedButtonController(RewardedButtonView* view)
+    : BaseRoundedButtonController(view), _rewardedView(view) {}
 
 RewardedButtonController::~RewardedButtonController() {
     if (_waiting) Monetization::AdCallbacks::RemovePersistentRewardedAdLoadListener(_rewardedLoadedCallback);

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "game/ui/buttons/BaseRoundedButtonController.h"
-#include "game/ui/buttons/RewardedButtonView.h"
 #include "sdk/monetization/ads/AdCallbacks.h"
 
 namespace Game {
+
+class RewardedButtonView;
 
 // The rewarded pill of the daily end screen: it only shows whether a rewarded ad is loaded (its
 // owner decides what a tap does). Initialize, called by the owner after InitializeButton, shows
@@ -13,7 +14,7 @@ namespace Game {
 // with it, so that the SDK never calls into a destroyed screen. Main thread only.
 class RewardedButtonController final : public BaseRoundedButtonController {
 public:
-    explicit RewardedButtonController(RewardedButtonView* view) : BaseRoundedButtonController(view), _rewardedView(view) {}
+    explicit RewardedButtonController(RewardedButtonView* view);
     ~RewardedButtonController() override;
     RewardedButtonController(const RewardedButtonController&) = delete;
     RewardedButtonController& operator=(const RewardedButtonController&) = delete;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/ui/buttons/TextButtonColorData.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"

@@ -1,6 +1,8 @@
 #include "game/ui/buttons/RoundedButtonView.h"
 
 #include "game/ui/buttons/BaseButtonModel.h"
+#include "game/ui/buttons/ButtonStateColorData.h"
+#include "game/ui/buttons/TextButtonColorData.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "game/ui/buttons/BaseTextButtonView.h"
-#include "game/ui/buttons/ButtonStateColorData.h"
 #include "platform/engine/Component.h"
 
 namespace Game {
+
+struct ButtonStateColorData;
 
 // The rounded (pill) button, base of the play, level, rewarded and icon-and-text buttons: sized and
 // coloured as DefaultButtonView, with the ripple, clicks guarded unless its multi-click flag is set.

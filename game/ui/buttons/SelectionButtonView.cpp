@@ -1,5 +1,6 @@
 #include "game/ui/buttons/SelectionButtonView.h"
 
+#include "framework/listeners/Listener.h"
 #include "game/ui/buttons/SelectionButtonModel.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "platform/engine/CloneMap.h"

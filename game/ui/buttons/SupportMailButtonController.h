@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/ui/buttons/BaseButtonModel.h"
 #include "game/ui/buttons/BaseTextButtonController.h"
 
 namespace Game {
@@ -14,10 +13,7 @@ public:
 
     using BaseTextButtonController::BaseTextButtonController;
 
-    void InitializeButton(const BaseButtonModel& model) override {
-        BaseTextButtonController::InitializeButton(model);
-        if (_view != nullptr) _textButtonView->SetText(ICON_TEXT + model.Text);
-    }
+    void InitializeButton(const BaseButtonModel& model) override;
 };
 
 }  // namespace Game

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/ui/buttons/BaseTextButtonController.h"
-#include "game/ui/buttons/BaseTextButtonModel.h"
 
 namespace Game {
 
@@ -11,11 +10,7 @@ class TextButtonController final : public BaseTextButtonController {
 public:
     using BaseTextButtonController::BaseTextButtonController;
 
-    void InitializeButton(const BaseButtonModel& model) override {
-        BaseTextButtonController::InitializeButton(model);
-        const auto* typed = dynamic_cast<const BaseTextButtonModel*>(&model);
-        if (typed != nullptr && _view != nullptr) _textButtonView->SetColors(typed->ColorData);
-    }
+    void InitializeButton(const BaseButtonModel& model) override;
 };
 
 }  // namespace Game

@@ -1,6 +1,8 @@
 #include "game/ui/buttons/TextButtonView.h"
 
+#include "framework/listeners/Listener.h"
 #include "game/ui/buttons/BaseButtonModel.h"
+#include "game/ui/buttons/TextButtonColorData.h"
 #include "game/ui/colors/GraphicFade.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"

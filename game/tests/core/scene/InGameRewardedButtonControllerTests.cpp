@@ -25,6 +25,7 @@
 #include "game/tests/support/AdsProbe.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/tests/support/ToastProbe.h"
+#include "game/ui/buttons/BaseTextButtonModel.h"
 #include "game/ui/buttons/InGameRewardedButtonView.h"
 #include "game/ui/buttons/RewardedButtonController.h"
 #include "game/ui/buttons/RewardedButtonView.h"

@@ -1,3 +1,4 @@
+#include "game/ui/buttons/ButtonStateColorData.h"
 #include "game/ui/buttons/TextButtonView.h"
 
 #include <gtest/gtest.h>
