@@ -10,6 +10,7 @@
 #include "game/presentation/SkeletonAsset.h"
 #include "game/ui/buttons/BaseRoundedButtonController.h"
 #include "game/ui/buttons/ButtonBadgeView.h"
+#include "game/ui/buttons/ButtonBadgeViewData.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/buttons/SmallRoundedButton.h"
 #include "game/ui/layout/TemplateIcons.h"

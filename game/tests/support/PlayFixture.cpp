@@ -53,6 +53,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
 #include "sdk/core/startup/Initializer.h"
 
 namespace Game::Tests {

@@ -9,6 +9,7 @@
 #include "game/tests/support/GameFixture.h"
 #include "game/tests/support/RecordedAnimations.h"
 #include "game/ui/buttons/ButtonBadgeView.h"
+#include "game/ui/buttons/ButtonBadgeViewData.h"
 #include "game/ui/buttons/ButtonLockView.h"
 #include "game/ui/buttons/DifficultyIndicatorView.h"
 #include "game/ui/buttons/IRateUsStarView.h"

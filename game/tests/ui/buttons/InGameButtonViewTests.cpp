@@ -14,6 +14,7 @@
 #include "game/ui/buttons/ExtraWordsButtonView.h"
 #include "game/ui/buttons/InGameRewardedButtonView.h"
 #include "game/ui/buttons/RewardedButtonView.h"
+#include "game/ui/buttons/TextButtonColorData.h"
 #include "game/ui/progress/ProgressBarView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/CanvasGroup.h"

@@ -35,6 +35,7 @@
 #include "game/ui/buttons/NotificationBellView.h"
 #include "game/ui/buttons/PlayButtonBadgeColorModel.h"
 #include "game/ui/buttons/PlayButtonView.h"
+#include "game/ui/buttons/TextButtonColorData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Sprite.h"

@@ -1,4 +1,3 @@
-#include "game/ui/buttons/ButtonStateColorData.h"
 #include "game/ui/buttons/TextButtonView.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +13,7 @@
 #include "game/tests/support/ButtonViewParts.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/tests/support/RecordedAnimations.h"
+#include "game/ui/buttons/ButtonStateColorData.h"
 #include "game/ui/buttons/DefaultButtonView.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/buttons/RoundedTextIconButtonView.h"
