@@ -2,6 +2,8 @@
 
 #include "game/ui/buttons/BaseIconButtonController.h"
 
+namespace Platform::Engine { class RectTransform; }
+
 namespace Game {
 
 // The back button of the level screen, the daily popup and the daily end screen; its rectangle is
@@ -10,9 +12,7 @@ class BackButtonController final : public BaseIconButtonController {
 public:
     using BaseIconButtonController::BaseIconButtonController;
 
-    Platform::Engine::RectTransform* ViewRectTransform() const {
-        return _view != nullptr ? _view->SelfRectTransform() : nullptr;
-    }
+    Platform::Engine::RectTransform* ViewRectTransform() const;
 };
 
 }  // namespace Game

@@ -11,6 +11,7 @@
 #include "game/tests/support/ButtonViewParts.h"
 #include "game/tests/support/GameFixture.h"
 #include "game/tests/support/RecordedAnimations.h"
+#include "game/ui/buttons/BaseButtonModel.h"
 #include "game/ui/buttons/ExtraWordsButtonView.h"
 #include "game/ui/buttons/InGameRewardedButtonView.h"
 #include "game/ui/buttons/RewardedButtonView.h"
