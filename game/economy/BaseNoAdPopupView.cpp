@@ -7,6 +7,8 @@
 #include "game/economy/PopupViewParts.h"
 #include "game/presentation/BackgroundAnimationService.h"
 #include "game/presentation/VFXConfig.h"
+#include "game/ui/buttons/BaseButtonModel.h"
+#include "game/ui/buttons/TextButtonColorData.h"
 #include "game/ui/buttons/TextButtonView.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "platform/engine/CloneMap.h"

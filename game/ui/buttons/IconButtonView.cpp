@@ -4,6 +4,7 @@
 #include "game/presentation/VFXConfig.h"
 #include "game/shell/parameters/ExtraWordsConfig.h"
 #include "game/shell/remote/RemoteConfigController.h"
+#include "game/ui/buttons/BaseButtonModel.h"
 #include "game/ui/buttons/IconButtonColorData.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "platform/engine/CloneMap.h"

@@ -3,6 +3,7 @@
 #include "game/animations/KoiCollectionButtonIntroAnimation.h"
 #include "game/animations/KoiCollectionButtonIntroAnimationModel.h"
 #include "game/presentation/AnimationConfig.h"
+#include "game/ui/buttons/BaseButtonModel.h"
 #include "game/ui/buttons/ButtonBadgeView.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
