@@ -2,16 +2,27 @@
 
 #include <utility>
 
-#include "framework/context/ContextRegistration.h"
 #include "framework/factories/Made.h"
+
+namespace Lanmere::Tandrel {
+
+class Context;
+
+// Injects and initialises a created object of type T through the context (as in ServiceInstance.h;
+// defined in ContextRegistration.h).
+template <class T>
+void FulfillThunk(Context& context, void* object);
+
+}  // namespace Lanmere::Tandrel
 
 namespace Lanmere::Tandrel::Factory {
 
 // The factory family: Factory<TFactoryModel> keeps the owner context the model names;
 // Factory<TItem, TFactoryModel> makes items without a model and Factory<TItem, TModel, TFactoryModel>
 // from one (for object factories, the parent object). Spawn makes the item (CreateInternal) and
-// injects it from the owner context (its marked fields, then Initialize()). A factory keeps nothing
-// it made: destroying or dropping an item is the caller's business. Main thread only.
+// injects it from the owner context (its marked fields, then Initialize()), through FulfillThunk: the
+// unit that spawns includes framework/context/ContextRegistration.h, which defines it. A factory
+// keeps nothing it made: destroying or dropping an item is the caller's business. Main thread only.
 template <class... T>
 class Factory;
 
@@ -29,7 +40,7 @@ protected:
 
     template <class TItem>
     void Inject(TItem* item) {
-        if (ownerContext != nullptr && item != nullptr) ownerContext->FulfillDependencies(item);
+        if (ownerContext != nullptr && item != nullptr) FulfillThunk<TItem>(*ownerContext, item);
     }
 
     Context* ownerContext = nullptr;

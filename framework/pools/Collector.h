@@ -4,9 +4,19 @@
 #include <type_traits>
 #include <unordered_set>
 
-#include "framework/context/ContextRegistration.h"
 #include "framework/pools/IDespawnable.h"
 #include "framework/pools/ISpawnable.h"
+
+namespace Lanmere::Tandrel {
+
+class Context;
+
+// Injects and initialises a created object of type T through the context (as in ServiceInstance.h;
+// defined in ContextRegistration.h).
+template <class T>
+void FulfillThunk(Context& context, void* object);
+
+}  // namespace Lanmere::Tandrel
 
 namespace Lanmere::Tandrel::Pool {
 
@@ -17,7 +27,8 @@ namespace Lanmere::Tandrel::Pool {
 // disposed of. A pool grows without bound and does not track the objects in use.
 //
 // Despawning an object that is already waiting changes nothing: queuing it a second time would let
-// two later spawns hand out the same object. Main thread only.
+// two later spawns hand out the same object. New objects are injected through FulfillThunk: the unit
+// that spawns includes framework/context/ContextRegistration.h, which defines it. Main thread only.
 template <class TItem, class TCollectorModel>
 class Collector {
 public:
@@ -104,7 +115,7 @@ protected:
         Inject(obj);
     }
     void Inject(TItem* obj) {
-        if (ownerContext != nullptr) ownerContext->FulfillDependencies(obj);
+        if (ownerContext != nullptr) FulfillThunk<TItem>(*ownerContext, obj);
     }
 
     // The next object to reuse, or null when none is waiting (unusable ones are dropped).

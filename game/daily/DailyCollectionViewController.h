@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/shell/utilities/SheetsRoot.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
 namespace Game {

@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/buttons/ButtonVFXData.h"
+#include "game/ui/colors/ColorType.h"
 #include "game/ui/popups/BasePopupViewController.h"
+#include "game/ui/popups/ViewType.h"
 #include "platform/engine/math/Color.h"
 #include "sdk/monetization/ads/RewardedAttemptResult.h"
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/buttons/ButtonVFXData.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "platform/engine/math/Color.h"

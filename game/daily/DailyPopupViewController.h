@@ -4,7 +4,9 @@
 #include <string>
 
 #include "game/daily/DailyPopupModel.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/buttons/ButtonVFXData.h"
+#include "game/ui/colors/ColorType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "game/ui/popups/IDailyPopupBackKey.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/shell/events/DailyTransitionPopupEvent.h"
+#include "game/shell/sorting/SortingLayerType.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
 namespace Game {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "game/daily/StreakPopupModel.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
+#include "game/ui/colors/ColorType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
 namespace Lanmere::Tandrel { class Injector; }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "game/shell/events/AdBreakEvent.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
+#include "game/ui/colors/ColorType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "sdk/monetization/ads/AdAttemptResult.h"
 

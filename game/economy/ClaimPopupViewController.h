@@ -3,6 +3,7 @@
 #include "game/economy/BaseClaimPopupViewController.h"
 #include "game/quest/SubPopupBlocker.h"
 #include "game/shell/events/ClaimPopupOpenEvent.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
 
 namespace Game {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/economy/ExtraWordPopupModel.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
 namespace Lanmere::Tandrel { class Injector; }

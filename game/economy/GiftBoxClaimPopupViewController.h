@@ -2,6 +2,7 @@
 
 #include "game/economy/BaseClaimPopupViewController.h"
 #include "game/shell/events/GiftBoxClaimPopupOpenEvent.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
 
 namespace Game {
 

@@ -5,6 +5,7 @@
 #include "game/economy/BaseNoAdPopupViewController.h"
 #include "game/economy/NoAdData.h"
 #include "game/economy/StoreProduct.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
 
 namespace Game {
 

@@ -4,6 +4,7 @@
 
 #include "game/economy/BaseNoAdPopupViewController.h"
 #include "game/economy/StoreProduct.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
 
 namespace Game {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/shell/events/ItemType.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "sdk/analytics/AnalyticsTypes.h"
 #include "sdk/monetization/ads/RewardedAttemptResult.h"

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "game/telemetry/types/AnalyticsPopupType.h"
+#include "game/ui/colors/ColorType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "platform/engine/RoutineHandle.h"
 

@@ -8,6 +8,7 @@
 #include "framework/listeners/Listener.h"
 #include "game/daily/DailyCardProgressData.h"
 #include "game/shell/utilities/SheetsRoot.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
 namespace Game {

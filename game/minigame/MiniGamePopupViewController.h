@@ -7,6 +7,7 @@
 
 #include "framework/injection/Injector.h"
 #include "game/minigame/MiniGamePopupViewModel.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "platform/tween/Tween.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/shell/events/GameScreen.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/buttons/BaseButtonModel.h"
 #include "game/ui/buttons/ButtonVFXData.h"
 #include "game/ui/buttons/BaseTextButtonModel.h"

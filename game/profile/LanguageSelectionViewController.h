@@ -6,7 +6,9 @@
 
 #include "game/profile/ILanguageSelectionView.h"
 #include "game/profile/language/SoviLanguage.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/buttons/ButtonVFXData.h"
+#include "game/ui/colors/ColorType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "platform/engine/ObjectRef.h"
 

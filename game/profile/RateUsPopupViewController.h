@@ -7,6 +7,8 @@
 #include "game/profile/IRateUsPopupView.h"
 #include "game/profile/RateUsData.h"
 #include "game/shell/parameters/RateUsConfig.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
+#include "game/ui/colors/ColorType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
 namespace Game {

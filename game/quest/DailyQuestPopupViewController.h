@@ -13,6 +13,7 @@
 #include "game/quest/DailyQuestStatusModel.h"
 #include "game/shell/events/DailyQuestPopupOpenedEvent.h"
 #include "game/shell/types/SceneType.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "platform/engine/RoutineHandle.h"
 #include "sdk/monetization/ads/RewardedAttemptResult.h"

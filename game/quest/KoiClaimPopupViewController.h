@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "game/quest/SubPopupBlocker.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
+#include "game/ui/colors/ColorType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/RoutineHandle.h"

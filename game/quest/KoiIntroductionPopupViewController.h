@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/quest/SubPopupBlocker.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
 namespace Lanmere::Tandrel { class Injector; }

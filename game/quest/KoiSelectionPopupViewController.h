@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "game/quest/SubPopupBlocker.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
+#include "game/ui/colors/ColorType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
 namespace Lanmere::Tandrel { class Injector; }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/quest/YinYangPopupModel.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
 namespace Game {

@@ -4,7 +4,9 @@
 
 #include "game/profile/ISettingsScreenSources.h"
 #include "game/seasonal/ArenaEndgameModel.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/popups/BasePopupViewController.h"
+#include "game/ui/popups/ViewType.h"
 
 namespace Lanmere::Tandrel { class Injector; }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "platform/engine/RoutineHandle.h"
 #include "platform/runtime/TimeSpan.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/seasonal/BotanicPopupModel.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
 namespace Lanmere::Tandrel { class Injector; }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "platform/tween/Tween.h"
 

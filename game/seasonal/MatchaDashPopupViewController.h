@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
 namespace Lanmere::Tandrel { class Injector; }

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/events/ConsumableItemChangedEvent.h"
-#include "game/telemetry/types/AnalyticsPopupType.h"
-#include "game/telemetry/types/AnalyticsScreenType.h"
-
 namespace Game {
+
+enum class AnalyticsPopupType : std::int32_t;
+enum class AnalyticsScreenType : std::int32_t;
+struct ConsumableItemChangedEvent;
 
 // The test seam of the analytics event dispatcher: while a recorder is set (a test's,
 // game/tests/support/RecordedAnalytics.h), the dispatcher tells it the reports it keeps no trace of

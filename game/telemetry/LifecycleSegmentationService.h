@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/context/Hooks.h"
-#include "sdk/core/json/CorvaneJson.h"
+#include "sdk/core/json/JsonMarkers.h"
 
 namespace Lanmere::Tandrel { class Injector; }
 

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "game/shell/sorting/SortingLayerType.h"
 #include "game/tutorial/BaseTutorialController.h"
 #include "game/tutorial/BaseTutorialView.h"
+#include "game/ui/colors/ColorType.h"
 #include "game/ui/popups/BaseViewController.h"
+#include "game/ui/popups/ViewType.h"
 
 namespace Game {
 

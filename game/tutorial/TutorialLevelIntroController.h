@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/tutorial/TutorialLevelIntroView.h"
 #include "game/ui/popups/BasePopupViewController.h"
 

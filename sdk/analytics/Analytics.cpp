@@ -9,6 +9,7 @@
 #include "platform/services/AnalyticsClient.h"
 #include "sdk/analytics/AnalyticsManagerPlaceholder.h"
 #include "sdk/analytics/BaseAnalyticsManager.h"
+#include "sdk/core/json/CorvaneJson.h"
 
 namespace Lanmere::Corvane::GameData {
 namespace {

@@ -12,7 +12,8 @@
 #include "platform/runtime/Listener.h"
 #include "sdk/analytics/AnalyticsTypes.h"
 #include "sdk/core/base/EventParam.h"
-#include "sdk/core/json/CorvaneJson.h"
+
+namespace Lanmere::Corvane::Tools { class CorvaneJson; }
 
 namespace Lanmere::Corvane::GameData {
 
@@ -81,10 +82,12 @@ public:
 
     // The event's fields as parameters (written with the SDK's JSON writer and read back: numbers as
     // numbers, texts as texts, true/false, lists and maps as their JSON text), then `extraParameters`.
-    template <class E>
+    // The writer is a parameter so that this header needs only its declaration: a caller includes
+    // sdk/core/json/CorvaneJson.h.
+    template <class E, class Json = Tools::CorvaneJson>
     static void LogCommonEvent(const E& event, const Parameters& extraParameters) {
         static_assert(std::is_base_of_v<CommonEventBase, E>, "a common event derives from CommonEventBase");
-        LogCommonEventJson(event.eventName(), Tools::CorvaneJson::Serialize(event), extraParameters);
+        LogCommonEventJson(event.eventName(), Json::Serialize(event), extraParameters);
     }
     static void LogCommonEventJson(std::string_view eventName, std::string_view json, const Parameters& extraParameters);
 

@@ -7,6 +7,7 @@
 
 #include "framework/injection/Injector.h"
 #include "game/core/endgame/SetProgressState.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/buttons/BaseTextButtonModel.h"
 #include "game/ui/buttons/ButtonVFXData.h"
 #include "game/ui/popups/BasePopupViewController.h"

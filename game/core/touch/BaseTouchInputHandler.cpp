@@ -1,5 +1,6 @@
 #include "game/core/touch/BaseTouchInputHandler.h"
 
+#include "framework/context/ContextRegistration.h"
 #include "framework/injection/Injector.h"
 #include "framework/tools/SafeListenerExtensions.h"
 #include "game/core/touch/TouchModelPool.h"

@@ -6,6 +6,8 @@
 
 #include "framework/injection/Injector.h"
 #include "game/menu/explore/MusicPlayerModels.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
+#include "game/ui/colors/ColorType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
 namespace Game {

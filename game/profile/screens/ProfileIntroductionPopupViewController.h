@@ -6,6 +6,7 @@
 #include "framework/injection/Injector.h"
 #include "game/profile/IProfileIntroductionPopup.h"
 #include "game/profile/screens/IProfileIntroductionPopupView.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/buttons/ButtonVFXData.h"
 #include "game/ui/popups/BasePopupViewController.h"
 

@@ -4,6 +4,7 @@
 
 #include "framework/injection/Injector.h"
 #include "game/profile/screens/IProfilePopupView.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/buttons/ButtonVFXData.h"
 #include "game/ui/popups/BasePopupViewController.h"
 

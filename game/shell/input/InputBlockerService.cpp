@@ -5,6 +5,7 @@
 #include "framework/injection/Injector.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/scenes/SceneController.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/ui/EventSystem.h"
 
 namespace Game {

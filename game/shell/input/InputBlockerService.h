@@ -5,10 +5,12 @@
 #include "framework/context/Hooks.h"
 #include "game/shell/input/InputBlockerState.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/ui/EventSystem.h"
 
 namespace Lanmere::Tandrel { class Injector; }
+namespace Platform::Engine {
+class EventSystem;
+struct Routine;
+}  // namespace Platform::Engine
 
 namespace Game {
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/ui/Text.h"
 #include "sdk/core/localization/BaseLocalizedText.h"
+
+namespace Platform::Engine { class Text; }
 
 namespace Game {
 
@@ -15,14 +15,10 @@ class LocalizedButtonText final
     : public Platform::Engine::Cloneable<LocalizedButtonText,
                                          Lanmere::Corvane::Tools::BaseLocalizedText<Platform::Engine::Text>> {
 public:
-    LocalizedButtonText(std::string textKey, Platform::Engine::Text* element) : Cloneable(std::move(textKey)) {
-        text = element;
-    }
+    LocalizedButtonText(std::string textKey, Platform::Engine::Text* element);
 
-    void SetText(const std::string& value) override {
-        if (text != nullptr) text->SetText("<< " + value + " >>");
-    }
-    std::string GetText() const override { return text != nullptr ? text->GetText() : std::string(); }
+    void SetText(const std::string& value) override;
+    std::string GetText() const override;
 };
 
 }  // namespace Game

@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/ui/Text.h"
 #include "sdk/core/localization/BaseLocalizedText.h"
+
+namespace Platform::Engine { class Text; }
 
 namespace Game {
 
@@ -17,14 +18,10 @@ class LocalizedLabelText final
     : public Platform::Engine::Cloneable<LocalizedLabelText,
                                          Lanmere::Corvane::Tools::BaseLocalizedText<Platform::Engine::Text>> {
 public:
-    LocalizedLabelText(std::string textKey, Platform::Engine::Text* element) : Cloneable(std::move(textKey)) {
-        text = element;
-    }
+    LocalizedLabelText(std::string textKey, Platform::Engine::Text* element);
 
-    void SetText(const std::string& value) override {
-        if (text != nullptr) text->SetText(value);
-    }
-    std::string GetText() const override { return text != nullptr ? text->GetText() : std::string(); }
+    void SetText(const std::string& value) override;
+    std::string GetText() const override;
 
     void SetNewKey(std::string newKey) { key = std::move(newKey); }
 };

@@ -3,21 +3,21 @@
 #include <functional>
 
 #include "framework/context/Hooks.h"
-#include "game/ui/popups/PopoverPopupModel.h"
-#include "game/ui/popups/PopoverPopupView.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/ui/Canvas.h"
 
 namespace Lanmere::Tandrel { class Injector; }
 
 namespace Lanmere::Tandrel::View { class Viewer; }
+namespace Platform::Engine { class Canvas; }
 
 namespace Game {
 
 class BackgroundAnimationService;
 class ColorProvider;
+class PopoverPopupView;
 class SoundManager;
 struct CompleteLevelEvent;
+struct PopoverPopupModel;
 struct ShowPopoverPopupEvent;
 
 // Shows the scene's popovers, one at a time: a new request first destroys the open popover (its

@@ -40,6 +40,7 @@
 #include "game/ui/buttons/CoinHolderView.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/PlayButtonView.h"
+#include "game/ui/colors/ColorType.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"

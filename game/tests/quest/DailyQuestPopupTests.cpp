@@ -48,6 +48,7 @@
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/KoiCollectionButtonView.h"
 #include "game/ui/buttons/PlayButtonView.h"
+#include "game/ui/colors/ColorType.h"
 #include "game/ui/progress/GlowRectProgressBarView.h"
 #include "game/ui/progress/RectProgressBarView.h"
 #include "game/ui/rewards/KoiRewardHolderView.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/listeners/Listener.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/popups/BaseInfoPopupView.h"
 #include "game/ui/popups/BaseInfoPopupViewModel.h"
 #include "game/ui/popups/BasePopupViewController.h"

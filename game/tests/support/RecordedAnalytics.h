@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shell/events/ConsumableItemChangedEvent.h"
 #include "game/telemetry/AnalyticsRecorder.h"
 
 namespace Game::Tests {

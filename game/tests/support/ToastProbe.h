@@ -9,6 +9,7 @@
 #include "framework/views/IViewSource.h"
 #include "framework/views/ViewerProperties.h"
 #include "framework/views/ViewerSetup.h"
+#include "game/ui/toasts/TextToastMessageView.h"
 #include "game/ui/toasts/TextToastMessageViewController.h"
 #include "game/ui/toasts/ToastMessageController.h"
 #include "game/ui/toasts/ToastMessageFactories.h"

@@ -7,6 +7,7 @@
 #include "framework/injection/Injector.h"
 #include "game/shell/events/ColorProviderRegistered.h"
 #include "game/ui/colors/AlphaConfig.h"
+#include "game/ui/colors/ColorConfig.h"
 #include "game/ui/colors/ColorTypeNames.h"
 #include "game/ui/colors/IColorConfigSource.h"
 

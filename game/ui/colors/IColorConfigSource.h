@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/ui/colors/ColorConfig.h"
-
 namespace Game {
+
+struct ColorConfig;
 
 // Where the colour provider reads the current colour set: the set service, which answers the
 // facade's colour table while a facade is active and the current set's otherwise. Bound by the

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/context/ContextRegistration.h"
 #include "framework/injection/Injector.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "game/ui/fade/FadePool.h"

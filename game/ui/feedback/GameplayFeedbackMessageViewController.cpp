@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/presentation/SoundManager.h"
@@ -10,9 +11,12 @@
 #include "game/shell/events/NewGameEvent.h"
 #include "game/shell/parameters/FeedbackMessageConfig.h"
 #include "game/shell/remote/RemoteConfigController.h"
+#include "game/shell/sorting/SortingLayerType.h"
 #include "game/ui/colors/ColorProvider.h"
+#include "game/ui/feedback/GameplayFeedbackMessageModel.h"
 #include "game/ui/feedback/GameplayFeedbackMessageView.h"
 #include "game/ui/feedback/IStreakStatus.h"
+#include "game/ui/popups/ViewType.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/tween/Sequence.h"
 #include "sdk/core/localization/Localization.h"
@@ -26,6 +30,12 @@ void GameplayFeedbackMessageViewController::Inject(Lanmere::Tandrel::Injector& i
     in(_streakService, false);
     in(_previewRectTransform, WORD_PREVIEW_ID, false);
     Base::Inject(in);
+}
+
+Game::ViewType GameplayFeedbackMessageViewController::ViewType() const { return Game::ViewType::Toast; }
+
+Game::SortingLayerType GameplayFeedbackMessageViewController::SortingLayerType() const {
+    return Game::SortingLayerType::UI;
 }
 
 void GameplayFeedbackMessageViewController::Initialize() {

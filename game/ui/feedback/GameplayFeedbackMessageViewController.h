@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "framework/injection/Injector.h"
-#include "game/ui/feedback/GameplayFeedbackMessageModel.h"
 #include "game/ui/popups/BaseViewController.h"
 #include "platform/engine/math/Color.h"
 
@@ -18,6 +16,7 @@ class IStreakStatus;
 class PlayerInventory;
 struct FeedbackMessageConfig;
 struct FeedbackMessageEvent;
+struct GameplayFeedbackMessageModel;
 struct NewGameEvent;
 
 // The praise ribbons over the word preview. At each new level it takes the remote
@@ -50,8 +49,8 @@ public:
     bool HasFadeButton() const override { return false; }
     bool HidesBanner() const override { return false; }
     float OpeningDuration() const override { return 1.5f; }
-    Game::ViewType ViewType() const override { return Game::ViewType::Toast; }
-    Game::SortingLayerType SortingLayerType() const override { return Game::SortingLayerType::UI; }
+    Game::ViewType ViewType() const override;
+    Game::SortingLayerType SortingLayerType() const override;
 
     void Initialize() override;
     void Dismiss() override;

@@ -8,9 +8,14 @@
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/CancelHighlightEvent.h"
 #include "game/shell/events/RequestHighlightEvent.h"
+#include "game/shell/sorting/SortingLayerType.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
+#include "game/ui/colors/ColorType.h"
 #include "game/ui/fade/FadeView.h"
 #include "game/ui/fade/FadeViewController.h"
 #include "game/ui/popups/HighlighterPopupView.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/tween/Ease.h"
@@ -21,6 +26,16 @@ namespace Game {
 void HighlighterPopupViewController::Inject(Lanmere::Tandrel::Injector& in) {
     in(_monoActionService, false);
     BasePopupViewController::Inject(in);
+}
+
+ColorType HighlighterPopupViewController::FadeColorType() const { return ColorType::TutorialFadePanel; }
+
+Game::SortingLayerType HighlighterPopupViewController::SortingLayerType() const {
+    return Game::SortingLayerType::PopupOverlay;
+}
+
+Game::AnalyticsPopupType HighlighterPopupViewController::AnalyticsPopupType() const {
+    return Game::AnalyticsPopupType::Highlighter;
 }
 
 void HighlighterPopupViewController::FollowEvents() {

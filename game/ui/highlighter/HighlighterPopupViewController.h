@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "game/ui/popups/BasePopupViewController.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
 #include "platform/engine/math/Color.h"
+
+namespace Platform::Engine {
+class GameObject;
+struct Routine;
+}  // namespace Platform::Engine
 
 namespace Game {
 
@@ -34,8 +37,8 @@ public:
     bool HasCloseButton() const override { return false; }
     bool HasFadeButton() const override { return false; }
     float OpeningDuration() const override { return 1.0f; }
-    ColorType FadeColorType() const override { return ColorType::TutorialFadePanel; }
-    Game::SortingLayerType SortingLayerType() const override { return Game::SortingLayerType::PopupOverlay; }
+    ColorType FadeColorType() const override;
+    Game::SortingLayerType SortingLayerType() const override;
 
     void OnRequestHighlight(const RequestHighlightEvent& event);
     void OnCancelHighlight(const CancelHighlightEvent& event);
@@ -45,7 +48,7 @@ public:
     std::vector<Platform::Engine::GameObject*> LiftedObjects() const;
 
 protected:
-    Game::AnalyticsPopupType AnalyticsPopupType() const override { return Game::AnalyticsPopupType::Highlighter; }
+    Game::AnalyticsPopupType AnalyticsPopupType() const override;
     void FollowEvents() override;
     void UnfollowEvents() override;
     void OnInitialize() override {}

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/shell/parameters/AccentPopupParameters.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 
 namespace Platform::Engine { class Camera; }
@@ -13,6 +13,7 @@ class ColorProvider;
 class IBaseInfoPopupView;
 class LanguageService;
 class PlayerInventory;
+struct AccentPopupParameters;
 struct NewGameEvent;
 struct VFXConfig;
 

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "game/telemetry/types/AnalyticsPopupType.h"
+#include <cstdint>
+
 #include "game/ui/popups/BaseViewController.h"
 #include "platform/engine/ObjectRef.h"
 
 namespace Game {
+
+enum class AnalyticsPopupType : std::int32_t;
 
 // The base of popup controllers: view kind Popup on the Popup sorting layer, the banner hidden while
 // the popup is open. It follows its bus events (the ones that ask for the popup) for as long as it
@@ -23,8 +26,8 @@ public:
         BaseViewController<TView>::Inject(in);
     }
 
-    Game::ViewType ViewType() const override { return Game::ViewType::Popup; }
-    Game::SortingLayerType SortingLayerType() const override { return Game::SortingLayerType::Popup; }
+    Game::ViewType ViewType() const override { return this->PopupViewType(); }
+    Game::SortingLayerType SortingLayerType() const override { return this->PopupSortingLayerType(); }
     bool HidesBanner() const override { return true; }
 
     void Initialize() override {

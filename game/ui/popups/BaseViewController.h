@@ -7,15 +7,16 @@
 #include "framework/listeners/Listener.h"
 #include "framework/views/ViewController.h"
 #include "game/shell/sorting/SortingLayerData.h"
-#include "game/shell/sorting/SortingLayerType.h"
-#include "game/ui/colors/ColorType.h"
 #include "game/ui/popups/ViewCanvasOrder.h"
 #include "game/ui/popups/ViewControllerServices.h"
-#include "game/ui/popups/ViewType.h"
 
 namespace Lanmere::Tandrel { class Stream; }
 
 namespace Game {
+
+enum class ColorType : std::int32_t;
+enum class SortingLayerType : std::int32_t;
+enum class ViewType : std::int32_t;
 
 // The common base of every controller that opens and closes a view on screen (popups, full-screen
 // views, tutorial overlays, toasts, the praise ribbon), over the framework's view controllers. A
@@ -59,7 +60,7 @@ public:
     virtual Game::ViewType ViewType() const = 0;
     virtual Game::SortingLayerType SortingLayerType() const = 0;
     virtual bool HidesBanner() const = 0;
-    virtual ColorType FadeColorType() const { return ColorType::FadePanel; }
+    virtual ColorType FadeColorType() const { return DefaultFadeColorType(); }
 
     // Opens at once on top (isOnTop) or through the viewer's queue; controllers pass priority 0.
     void OpenView(bool isOnTop, std::int32_t priority) { this->Open(isOnTop, priority); }

@@ -1,7 +1,9 @@
 #include "game/ui/popups/HighlighterPopupView.h"
 
 #include "game/ui/layout/TemplateLayout.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/MemoTemplate.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Game {
 
@@ -14,6 +16,10 @@ HighlighterPopupView& HighlighterPopupView::MakeTemplate() {
 
 const HighlighterPopupView& HighlighterPopupView::Template() {
     return Platform::Engine::MemoTemplate<&MakeTemplate>();
+}
+
+Platform::Engine::RectTransform* HighlighterPopupView::GetRectTransform() const {
+    return GetGameObject().GetComponent<Platform::Engine::RectTransform>();
 }
 
 }  // namespace Game

@@ -2,8 +2,8 @@
 
 #include "game/ui/popups/BasePopupView.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/ui/RectTransform.h"
+
+namespace Platform::Engine { class RectTransform; }
 
 namespace Game {
 
@@ -17,9 +17,7 @@ public:
     static const HighlighterPopupView& Template();
 
     void InitializeView() {}
-    Platform::Engine::RectTransform* GetRectTransform() const {
-        return GetGameObject().GetComponent<Platform::Engine::RectTransform>();
-    }
+    Platform::Engine::RectTransform* GetRectTransform() const;
 };
 
 }  // namespace Game

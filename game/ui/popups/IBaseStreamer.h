@@ -3,7 +3,8 @@
 #include <functional>
 
 #include "framework/listeners/Listener.h"
-#include "framework/streams/Stream.h"
+
+namespace Lanmere::Tandrel { class Stream; }
 
 namespace Game {
 

@@ -9,6 +9,7 @@
 #include "game/profile/language/LanguageService.h"
 #include "game/shell/events/LastLevelPopupOpenEvent.h"
 #include "game/shell/events/NewGameEvent.h"
+#include "game/shell/parameters/AccentPopupParameters.h"
 #include "game/shell/remote/RemoteConfigController.h"
 #include "game/ui/popups/AccentPopupViewController.h"
 #include "game/ui/popups/GotItPopupModel.h"

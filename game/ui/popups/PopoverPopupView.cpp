@@ -12,6 +12,7 @@
 #include "platform/engine/LogConsole.h"
 #include "platform/engine/MemoTemplate.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"

@@ -7,7 +7,6 @@
 #include "game/ui/popups/BasePopupView.h"
 #include "game/ui/popups/PopoverPopupModel.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/tween/Sequence.h"
@@ -20,6 +19,7 @@ class CloneMap;
 class Image;
 class RectTransform;
 class Text;
+struct Routine;
 }  // namespace Platform::Engine
 
 namespace Game {

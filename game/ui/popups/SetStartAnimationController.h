@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/injection/Injector.h"
-#include "framework/streams/Stream.h"
 #include "game/shell/parameters/SetRewardParameters.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/colors/ColorType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "platform/tween/Tween.h"
+
+namespace Lanmere::Tandrel { class Stream; }
 
 namespace Game {
 

@@ -3,10 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "game/animations/NewSetAnimationModel.h"
 #include "game/ui/popups/ISetStartAnimationView.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Routine.h"
 #include "platform/tween/Sequence.h"
 
 namespace Lanmere::Tandrel { class Injector; }
@@ -20,6 +18,7 @@ class CanvasGroup;
 class Font;
 class Image;
 class Text;
+struct Routine;
 }  // namespace Platform::Engine
 
 namespace Game {
@@ -27,6 +26,7 @@ namespace Game {
 class AnalyticsEventDispatcher;
 class PlayerInventory;
 class SoundManager;
+struct NewSetAnimationModel;
 
 // The full-screen set-start view: the set's location name with its slogan under it over a bottom
 // shadow, the game's logo above them on the first set, and a "TapToSkipText" line, animated by the

@@ -3,9 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "game/shell/sorting/SortingLayerData.h"
-#include "game/shell/sorting/SortingLayerType.h"
-
 namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
@@ -13,6 +10,8 @@ namespace Game {
 class BaseView;
 class CanvasOrderHelper;
 class FadeViewController;
+struct SortingLayerData;
+enum class SortingLayerType : std::int32_t;
 
 // What the view controller base does with canvases, sorting layers and the fade panel's canvas, out
 // of the template, so that the base's header needs neither the canvas, the sorting helper nor the

@@ -7,7 +7,10 @@
 #include "framework/views/ViewOperator.h"
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
+#include "game/shell/sorting/SortingLayerType.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
+#include "game/telemetry/types/AnalyticsPopupType.h"
+#include "game/ui/colors/ColorType.h"
 #include "game/ui/fade/FadeProvider.h"
 #include "game/ui/popups/AnimationPresetsModel.h"
 #include "game/ui/popups/BaseView.h"
@@ -15,6 +18,7 @@
 #include "game/ui/popups/IBaseStreamer.h"
 #include "game/ui/popups/PopupBackKey.h"
 #include "game/ui/popups/ViewCanvasOrder.h"
+#include "game/ui/popups/ViewType.h"
 
 namespace Game {
 
@@ -63,6 +67,12 @@ void ViewControllerServices::PlayButtonReleaseFeedback() const {
 void ViewControllerServices::SendPopupOpen(AnalyticsPopupType type) const {
     if (analyticsEventDispatcher != nullptr) analyticsEventDispatcher->PopupOpenEvent(type);
 }
+
+ColorType ViewControllerServices::DefaultFadeColorType() { return ColorType::FadePanel; }
+
+ViewType ViewControllerServices::PopupViewType() { return ViewType::Popup; }
+
+SortingLayerType ViewControllerServices::PopupSortingLayerType() { return SortingLayerType::Popup; }
 
 void ViewControllerServices::Follow(Lanmere::Tandrel::View::ViewOperator& op, OperatorPhase phase,
                                     Lanmere::Tandrel::Listener<void()> listener) {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "framework/listeners/Listener.h"
-#include "game/telemetry/types/AnalyticsPopupType.h"
-#include "game/ui/colors/ColorType.h"
 #include "game/ui/popups/BannerBlocker.h"
 
 namespace Lanmere::Tandrel {
@@ -31,6 +30,10 @@ class IBaseStreamer;
 class PopupBackKey;
 class SoundManager;
 struct SortingLayerData;
+enum class AnalyticsPopupType : std::int32_t;
+enum class ColorType : std::int32_t;
+enum class SortingLayerType : std::int32_t;
+enum class ViewType : std::int32_t;
 
 // The services that the view and popup controller bases only call: the sound manager and the haptic
 // provider for the close button's press and release, the analytics dispatcher for "popup_open". One
@@ -68,6 +71,12 @@ protected:
     void PlayButtonReleaseFeedback() const;
     // Reports "popup_open" with the popup's analytics kind.
     void SendPopupOpen(AnalyticsPopupType type) const;
+
+    // The view base's default fade colour (FadePanel), and the popup base's view kind and sorting
+    // layer (both Popup), here so that the bases' headers need no enumerators.
+    static ColorType DefaultFadeColorType();
+    static ViewType PopupViewType();
+    static SortingLayerType PopupSortingLayerType();
 
     // Adds the listener to the operator's event of that phase.
     static void Follow(Lanmere::Tandrel::View::ViewOperator& op, OperatorPhase phase,

@@ -6,11 +6,8 @@
 #include <vector>
 
 #include "framework/listeners/Listener.h"
-#include "game/ui/sheets/SlidePopupContentModels.h"
 #include "game/ui/sheets/SlidePopupContentView.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Sprite.h"
 #include "platform/engine/Subscription.h"
 #include "platform/engine/ui/EventHandlers.h"
 
@@ -21,13 +18,24 @@ class CloneMap;
 class Image;
 class InputField;
 class RectTransform;
+class Sprite;
 class Text;
+struct Routine;
 }  // namespace Platform::Engine
 
 namespace Game {
 
+class AreaYouSureSlideContentModel;
+class CloudAccountSlideContentModel;
+class CloudLoginSlideContentModel;
+class ExitSlidePopupViewModel;
+class RedeemSlideContentModel;
 class RoundedButtonView;
+class ShareBotanicSlidePopupViewModel;
+class ShareKintsugiSlidePopupViewModel;
+class ShareSlidePopupViewModel;
 class TextButtonView;
+struct BaseTextButtonModel;
 
 // The confirmation with two buttons: texts in their colours, its own panel height, the two buttons
 // from their models, and cancel closing the sheet after the model's own click.

@@ -2,7 +2,9 @@
 
 #include "framework/listeners/Listener.h"
 #include "framework/ui/Button.h"
+#include "game/animations/TextToastMessageAnimationModel.h"
 #include "game/presentation/AnimationConfig.h"
+#include "game/presentation/AnimationPreset.h"
 #include "game/ui/toasts/BaseToastMessageModel.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"

@@ -3,8 +3,6 @@
 #include <functional>
 
 #include "game/animations/PopupAnimation.h"
-#include "game/animations/TextToastMessageAnimationModel.h"
-#include "game/presentation/AnimationPreset.h"
 #include "game/ui/popups/BaseView.h"
 #include "platform/tween/Tween.h"
 
@@ -18,7 +16,9 @@ class Text;
 
 namespace Game {
 
+struct AnimationPreset;
 struct BaseToastMessageModel;
+struct TextToastMessageAnimationModel;
 
 // The base of the toast views: a message on a background that slides down from the top edge, stays
 // a moment and slides back up, then calls the model's onComplete. A touch on the toast (a pointer

@@ -1,10 +1,18 @@
 #pragma once
 
-#include "framework/injection/Injector.h"
-#include "game/ui/colors/ColorProvider.h"
+#include "game/shell/sorting/SortingLayerType.h"
 #include "game/ui/popups/BaseViewController.h"
+#include "game/ui/popups/ViewType.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
+
+class ColorProvider;
+
+// Injects the toasts' colour provider, when there is one (throwIfNotFound false); out of the
+// template, so that the toast base's header needs neither the injector's nor the provider's header.
+void InjectToastColorProvider(Lanmere::Tandrel::Injector& in, ColorProvider*& colorProvider);
 
 // The base of toast controllers: the base flows unchanged, without fade, buttons or banner, on the
 // TutorialOverlay layer; the opening takes no time (a toast is open in the frame it starts opening)
@@ -14,7 +22,7 @@ template <class TView>
 class BaseToastMessageViewController : public BaseViewController<TView> {
 public:
     void Inject(Lanmere::Tandrel::Injector& in) {
-        in(colorProvider, false);
+        InjectToastColorProvider(in, colorProvider);
         BaseViewController<TView>::Inject(in);
     }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/animations/TextToastMessageAnimationModel.h"
+#include "game/presentation/AnimationPreset.h"
 #include "game/ui/colors/ColorHelper.h"
 #include "game/ui/layout/TemplateLayout.h"
 #include "game/ui/progress/RectProgressBarData.h"

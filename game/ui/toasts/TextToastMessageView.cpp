@@ -1,5 +1,7 @@
 #include "game/ui/toasts/TextToastMessageView.h"
 
+#include "game/animations/TextToastMessageAnimationModel.h"
+#include "game/presentation/AnimationPreset.h"
 #include "game/ui/toasts/TextToastMessageModel.h"
 #include "game/ui/toasts/ToastTemplates.h"
 #include "platform/engine/GameObject.h"

@@ -5,6 +5,7 @@
 #include "framework/context/ContextExtensions.h"
 #include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
+#include "game/shell/events/TextToastMessageEvent.h"
 #include "game/ui/toasts/TextToastMessageModel.h"
 #include "game/ui/toasts/TextToastMessageViewController.h"
 #include "platform/engine/Application.h"
@@ -20,6 +21,8 @@ std::string Localized(const char* key) { return Lanmere::Corvane::Tools::Localiz
 }  // namespace
 
 void ToastMessageController::Inject(Lanmere::Tandrel::Injector& in) { in(_textToastMessageViewController, false); }
+
+void ToastMessageController::OnTextToastMessage(const TextToastMessageEvent& event) { DisplayText(event.Message); }
 
 void ToastMessageController::Initialize() {
     FollowEvent<TextToastMessageEvent>(this, TANDREL_LISTENER(this, &ToastMessageController::OnTextToastMessage));

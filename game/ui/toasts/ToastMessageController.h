@@ -3,13 +3,13 @@
 #include <string>
 
 #include "framework/context/Hooks.h"
-#include "game/shell/events/TextToastMessageEvent.h"
 
 namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 
 class TextToastMessageViewController;
+struct TextToastMessageEvent;
 struct TextToastMessageModel;
 
 // The scene's text toasts, under a cooldown: a toast is passed on to the text toast's controller only
@@ -44,7 +44,7 @@ public:
     void StopTimer() { _timerRunning = false; }
 
 private:
-    void OnTextToastMessage(const TextToastMessageEvent& event) { DisplayText(event.Message); }
+    void OnTextToastMessage(const TextToastMessageEvent& event);
     void DisplayText(const std::string& text);
     void DisplayCustomColoredToast(const TextToastMessageModel& model);
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "game/ui/popups/PopupFactory.h"
-#include "game/ui/toasts/ProgressToastMessageView.h"
-#include "game/ui/toasts/TextToastMessageView.h"
 
 namespace Game {
+
+class ProgressToastMessageView;
+class TextToastMessageView;
 
 // The toasts' view sources: each opening spawns a fresh view from the template under the safe area,
 // and its close destroys it.

@@ -13,6 +13,7 @@
 #include "game/ui/buttons/PointerEnterTrigger.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/buttons/TextButtonView.h"
+#include "game/ui/sheets/SlidePopupContentModels.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/TouchScreenKeyboard.h"
 #include "platform/engine/ui/EventSystem.h"

@@ -13,6 +13,7 @@
 #include "game/tests/support/PopupFixture.h"
 #include "game/tests/support/ToastProbe.h"
 #include "game/ui/progress/RectProgressBarView.h"
+#include "game/ui/toasts/ProgressToastMessageView.h"
 #include "game/ui/toasts/ProgressToastMessageViewController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ui/Image.h"
