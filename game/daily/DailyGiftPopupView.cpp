@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/injection/Injector.h"
+#include "game/animations/PopupAnimationType.h"
 #include "game/daily/DailyGiftPopupModel.h"
 #include "game/daily/DailyGiftView.h"
 #include "game/daily/DailyViewParts.h"

@@ -4,6 +4,7 @@
 
 #include "framework/listeners/Listener.h"
 #include "framework/ui/Button.h"
+#include "game/animations/PopupAnimationType.h"
 #include "game/animations/StreakAnimation.h"
 #include "game/daily/DailyStreakProgressView.h"
 #include "game/daily/DailyViewParts.h"

@@ -7,6 +7,7 @@
 #include "framework/injection/Injector.h"
 #include "framework/ui/Button.h"
 #include "game/animations/ExtraWordsPanelAnimation.h"
+#include "game/animations/PopupAnimationType.h"
 #include "game/economy/PopupViewParts.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/ui/buttons/IconButtonView.h"

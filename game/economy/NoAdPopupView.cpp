@@ -4,6 +4,7 @@
 
 #include "framework/ui/Button.h"
 #include "game/animations/OfferPanelAnimation.h"
+#include "game/animations/PopupAnimationType.h"
 #include "game/economy/BaseOfferView.h"
 #include "game/economy/NoAdPopupModel.h"
 #include "game/economy/OfferViewModel.h"

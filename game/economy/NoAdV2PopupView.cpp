@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/animations/NoAdV2PopupAnimation.h"
+#include "game/animations/PopupAnimationType.h"
 #include "game/economy/BaseOfferView.h"
 #include "game/economy/NoAdPopupModel.h"
 #include "game/economy/NoAdPopupView.h"

@@ -9,6 +9,7 @@
 #include "framework/ui/Button.h"
 #include "game/animations/OfferPanelAnimation.h"
 #include "game/animations/OfferPanelAnimationModel.h"
+#include "game/animations/PopupAnimationType.h"
 #include "game/economy/BaseOfferView.h"
 #include "game/economy/CoinHolderControllerModel.h"
 #include "game/economy/OfferViewModel.h"

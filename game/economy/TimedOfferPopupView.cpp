@@ -6,6 +6,7 @@
 
 #include "framework/injection/Injector.h"
 #include "framework/ui/Button.h"
+#include "game/animations/PopupAnimationType.h"
 #include "game/economy/PopupViewParts.h"
 #include "game/economy/TimedOfferPopupModel.h"
 #include "game/profile/language/LanguageService.h"

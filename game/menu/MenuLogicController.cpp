@@ -2,6 +2,7 @@
 
 #include "framework/injection/Injector.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"
+#include "game/shell/sorting/SortingLayerType.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/ui/Canvas.h"
 

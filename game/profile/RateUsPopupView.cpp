@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/ui/Button.h"
+#include "game/animations/PopupAnimationType.h"
 #include "game/daily/DailyViewParts.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/profile/RateUsStarView.h"

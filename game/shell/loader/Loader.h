@@ -2,9 +2,9 @@
 
 #include "framework/context/Hooks.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Routine.h"
 
 namespace Lanmere::Tandrel { class Injector; }
+namespace Platform::Engine { struct Routine; }
 
 namespace Platform::Engine {
 class RectTransform;

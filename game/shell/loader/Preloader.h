@@ -5,6 +5,8 @@
 #include "game/shell/loader/Loader.h"
 #include "platform/engine/Component.h"
 
+namespace Platform::Engine { struct Routine; }
+
 namespace Game {
 
 class LoaderInitializationHelper;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 
 namespace Game {
 
@@ -12,7 +11,7 @@ public:
     virtual void AnimateIn() = 0;
     virtual void AnimateOut() = 0;
 
-    void SetState(bool active) { GetGameObject().SetActive(active); }
+    void SetState(bool active);
 };
 
 }  // namespace Game

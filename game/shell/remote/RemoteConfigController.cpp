@@ -59,6 +59,7 @@
 #include "game/shell/parameters/TimedOfferConfigParameters.h"
 #include "game/shell/parameters/WelcomeBackParameters.h"
 #include "game/shell/parameters/WheelComboAnimationParameters.h"
+#include "game/telemetry/types/AccuracySegmentation.h"
 #include "platform/engine/LogConsole.h"
 #include "sdk/admin/SuperUser.h"
 #include "sdk/analytics/RC.h"

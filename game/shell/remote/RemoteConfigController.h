@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "framework/listeners/Listener.h"
-#include "game/telemetry/types/AccuracySegmentation.h"
 
 namespace Game {
 
+enum class AccuracySegmentation : std::int32_t;
 struct AccentPopupParameters;
 struct AccuracySegmentationEconomyMultipliersParameters;
 struct AccuracySegmentationParameters;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "framework/context/Hooks.h"
-#include "framework/injection/Injector.h"
 #include "game/shell/session/SessionRefreshService.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 
@@ -14,10 +15,10 @@ class SessionBoundService : public ISessionRefreshable,
                             public Lanmere::Tandrel::IInitializable,
                             public Lanmere::Tandrel::IDismissible {
 public:
-    void Inject(Lanmere::Tandrel::Injector& in) { in(_sessionRefreshService); }
+    void Inject(Lanmere::Tandrel::Injector& in);
 
-    void Initialize() override { _sessionRefreshService->Register(this); }
-    void Dismiss() override { _sessionRefreshService->Unregister(this); }
+    void Initialize() override;
+    void Dismiss() override;
     void RefreshSession() override { ++refreshes; }
 
     int refreshes = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/shell/scenes/SceneController.h"
+#include "game/shell/sorting/SortingLayerData.h"
+#include "game/shell/sorting/SortingLayerType.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/SortingLayer.h"
 

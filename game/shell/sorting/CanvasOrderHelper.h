@@ -1,17 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string_view>
 
 #include "framework/context/Hooks.h"
-#include "game/shell/sorting/SortingLayerData.h"
-#include "game/shell/sorting/SortingLayerType.h"
 
 namespace Platform::Engine {
 class Canvas;
 }  // namespace Platform::Engine
 
 namespace Game {
+
+struct SortingLayerData;
+enum class SortingLayerType : std::int32_t;
 
 // Hands out sorting orders per canvas sorting layer, so that each view opened is drawn above the
 // views already open on its layer and its fade panel sits just below it. A layer keeps a base

@@ -6,6 +6,7 @@
 #include "framework/ui/Button.h"
 #include "game/animations/LastLevelPopupAnimation.h"
 #include "game/animations/LastLevelPopupAnimationModel.h"
+#include "game/animations/PopupAnimationType.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/popups/BaseInfoPopupViewModel.h"

@@ -7,6 +7,7 @@
 #include "framework/ui/Button.h"
 #include "game/animations/PopupAnimation.h"
 #include "game/animations/PopupAnimationModel.h"
+#include "game/animations/PopupAnimationType.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/presentation/VFXSortData.h"
@@ -29,6 +30,9 @@ namespace Game {
 
 using Lanmere::Tandrel::View::Button;
 using Platform::Engine::Color;
+
+BaseView::BaseView()
+    : popupOpeningAnimationType(PopupAnimationType::Default), popupClosingAnimationType(PopupAnimationType::Default) {}
 
 void BaseView::Inject(Lanmere::Tandrel::Injector& in) {
     in(animationConfig, false);

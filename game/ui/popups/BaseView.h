@@ -1,10 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "framework/listeners/Listener.h"
-#include "game/animations/PopupAnimationType.h"
 #include "game/shell/sorting/SortingLayerData.h"
 #include "platform/engine/Component.h"
 
@@ -31,6 +31,7 @@ struct AnimationPresetsModel;
 struct PopupAnimationModel;
 struct VFXConfig;
 struct VFXSortData;
+enum class PopupAnimationType : std::int32_t;
 
 // The root component of every popup, overlay, toast and ribbon view. It owns what they share: the
 // optional close button, the panel that stays hidden while the view waits or closes, the fade button
@@ -102,11 +103,13 @@ public:
     Platform::Engine::RectTransform* panel = nullptr;
     Platform::Engine::RectTransform* animatedBgRect = nullptr;
     Platform::Engine::CanvasGroup* animatedCanvasGroup = nullptr;
-    PopupAnimationType popupOpeningAnimationType = PopupAnimationType::Default;
-    PopupAnimationType popupClosingAnimationType = PopupAnimationType::Default;
+    // Both Default until set (by the constructor, out of line, so that this header needs no
+    // enumerator).
+    PopupAnimationType popupOpeningAnimationType;
+    PopupAnimationType popupClosingAnimationType;
 
 protected:
-    BaseView() = default;
+    BaseView();
     BaseView(const BaseView& other) = default;
 
     void OnDestroy() override;

@@ -2,6 +2,8 @@
 
 #include "framework/injection/Injector.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"
+#include "game/shell/sorting/SortingLayerData.h"
+#include "game/shell/sorting/SortingLayerType.h"
 #include "game/ui/fade/FadeViewController.h"
 #include "game/ui/popups/BaseView.h"
 #include "platform/engine/GameObject.h"

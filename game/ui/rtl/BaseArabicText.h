@@ -5,13 +5,13 @@
 
 #include "framework/listeners/Listener.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Routine.h"
 #include "platform/engine/math/Vector2.h"
 
 namespace Platform::Engine {
 class CloneMap;
 class RectTransform;
 class Text;
+struct Routine;
 }  // namespace Platform::Engine
 
 namespace Game {

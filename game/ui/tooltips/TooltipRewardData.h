@@ -4,8 +4,9 @@
 #include <string>
 
 #include "game/shell/events/ItemType.h"
-#include "platform/engine/Sprite.h"
 #include "platform/engine/math/Color.h"
+
+namespace Platform::Engine { class Sprite; }
 
 namespace Game {
 

@@ -16,6 +16,7 @@
 #include "game/shell/parameters/StreakConfig.h"
 #include "game/shell/parameters/TimedOfferConfigParameters.h"
 #include "game/shell/parameters/WheelComboAnimationParameters.h"
+#include "game/telemetry/types/AccuracySegmentation.h"
 #include "game/tests/support/GameFixture.h"
 #include "sdk/admin/SuperUser.h"
 #include "sdk/analytics/BaseRemoteConfigManager.h"

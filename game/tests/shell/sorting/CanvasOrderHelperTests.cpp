@@ -4,6 +4,8 @@
 #include "framework/tests/support/ContextFixture.h"
 #include "game/shell/scenes/SceneController.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"
+#include "game/shell/sorting/SortingLayerData.h"
+#include "game/shell/sorting/SortingLayerType.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"

@@ -6,6 +6,7 @@
 #include "framework/views/ViewOperator.h"
 #include "framework/views/ViewState.h"
 #include "game/shell/sorting/CanvasOrderHelper.h"
+#include "game/shell/sorting/SortingLayerType.h"
 #include "game/tests/support/PopupFixture.h"
 #include "game/ui/fade/FadeView.h"
 #include "game/ui/fade/FadeViewController.h"
