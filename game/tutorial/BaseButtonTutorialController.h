@@ -4,16 +4,18 @@
 
 #include "game/tutorial/BaseTutorialController.h"
 #include "game/tutorial/ButtonTutorialData.h"
-#include "platform/engine/Routine.h"
 
 namespace Platform::Engine {
 class Canvas;
 class RectTransform;
+class Routine;
 }  // namespace Platform::Engine
 
 namespace Game {
 
 class BaseButtonTutorialViewController;
+template <class TController>
+class ButtonTutorialViewController;
 class BaseDoubleIconButtonView;
 class ColorProvider;
 class InputBlockerService;

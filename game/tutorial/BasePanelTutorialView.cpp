@@ -5,6 +5,9 @@
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/TextAnimation.h"
 
+#include "game/tutorial/PanelTutorialData.h"
+#include "game/tutorial/TutorialArrowView.h"
+#include "game/tutorial/TutorialPlacementData.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "game/tutorial/BaseTutorialView.h"
-#include "game/tutorial/PanelTutorialData.h"
-#include "game/tutorial/TutorialArrowView.h"
 
 namespace Platform::Engine {
 class Image;
@@ -15,6 +13,12 @@ namespace Game {
 
 class MonoActionService;
 class TextAnimation;
+class TutorialArrowView;
+struct PanelTutorialColorData;
+struct PanelTutorialData;
+struct TutorialArrowModel;
+struct TutorialPlacementData;
+struct TutorialTextButtonModel;
 
 // The base of the tutorial views that explain one button in a text panel, optionally with a
 // pointer arrow and a button. The panel fits its text more tightly than the base's (text height +

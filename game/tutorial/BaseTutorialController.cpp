@@ -5,6 +5,8 @@
 #include "game/presentation/PulseHelper.h"
 #include "game/telemetry/AnalyticsEventDispatcher.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/GraphicRaycaster.h"
 
 namespace Game {
 

@@ -5,12 +5,14 @@
 
 #include "framework/context/Hooks.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/GraphicRaycaster.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace Lanmere::Tandrel { class Injector; }
-namespace Platform::Engine { class GameObject; }
+namespace Platform::Engine {
+class Canvas;
+class GameObject;
+class GraphicRaycaster;
+}  // namespace Platform::Engine
 
 namespace Game {
 

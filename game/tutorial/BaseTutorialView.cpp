@@ -1,5 +1,6 @@
 #include "game/tutorial/BaseTutorialView.h"
 
+#include "game/tutorial/TutorialPlacementData.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"

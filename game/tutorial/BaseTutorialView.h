@@ -1,15 +1,17 @@
 #pragma once
 
-#include "game/tutorial/TutorialPlacementData.h"
 #include "game/ui/popups/BaseView.h"
 
 namespace Platform::Engine {
 class CloneMap;
 class RectTransform;
 class Text;
+struct Vector2;
 }  // namespace Platform::Engine
 
 namespace Game {
+
+struct TutorialPlacementData;
 
 // The base of the tutorial views: a full-screen view with a text panel that sizes itself to its
 // text (text height + 40) and goes beside the object the tutorial explains (SetTutorialPlacement:

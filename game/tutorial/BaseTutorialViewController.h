@@ -4,7 +4,7 @@
 
 #include "game/shell/sorting/SortingLayerType.h"
 #include "game/tutorial/BaseTutorialController.h"
-#include "game/tutorial/BaseTutorialView.h"
+#include "game/shell/sorting/SortingLayerType.h"
 #include "game/ui/colors/ColorType.h"
 #include "game/ui/popups/BaseViewController.h"
 #include "game/ui/popups/ViewType.h"
@@ -37,7 +37,7 @@ public:
 
     void Build() override {
         this->sortingLayerData = ViewCanvasOrder::SortingOrder(this->canvasOrderHelper, SortingLayerType());
-        if (BaseView* shown = this->View()) shown->SetSortingLayerData(this->sortingLayerData, this->LayerName());
+        this->SetViewSortingLayer(this->View(), this->sortingLayerData, this->LayerName());
         SetViewOperatorDuration();
         this->SetViewOperator();
         this->OnBuild();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/tutorial/TutorialAnimation.h"
+#include "game/tutorial/TutorialAnimationModel.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/math/Vector2.h"
 

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "framework/injection/Injector.h"
+#include <string>
+
 #include "framework/injection/Lazy.h"
-#include "game/economy/items/BotanicButtonTutorialItem.h"
-#include "game/seasonal/BotanicService.h"
-#include "game/seasonal/BotanicMenuButton.h"
 #include "game/tutorial/BaseButtonTutorialController.h"
-#include "game/tutorial/ButtonTutorialViewController.h"
-#include "game/ui/buttons/BotanicButtonController.h"
-#include "game/ui/buttons/BotanicButtonView.h"
 
 namespace Game {
+
+class BotanicButtonController;
+class BotanicMenuButton;
+class BotanicService;
 
 // The plant-growing event's button tutorial (see BaseButtonTutorialController): it plays while the
 // event is active with its conditions met and neither expired nor not yet begun; the orb starts with
@@ -21,18 +20,11 @@ public:
     static constexpr const char* TUTORIAL_REASON = "BotanicButtonTutorial";
     static constexpr const char* BOTANIC_POPOVER_TEXT_KEY = "BotanicHolderPopover";
 
-    explicit BotanicButtonTutorialController(BaseDoubleIconButtonView* buttonView)
-        : BaseButtonTutorialController(dynamic_cast<BotanicButtonView*>(buttonView)) {}
+    explicit BotanicButtonTutorialController(BaseDoubleIconButtonView* buttonView);
 
-    void Inject(Lanmere::Tandrel::Injector& in) {
-        in(_botanicGameService);
-        in(_botanicButtonController, false);
-        in(_menuButton, false);
-        in.Lazy(_botanicButtonTutorialViewController);
-        BaseButtonTutorialController::Inject(in);
-    }
+    void Inject(Lanmere::Tandrel::Injector& in);
 
-    const Platform::TypeInfo& tutorialItem() const override { return Platform::TypeOf<BotanicButtonTutorialItem>(); }
+    const Platform::TypeInfo& tutorialItem() const override;
     std::string tutorialReason() const override { return TUTORIAL_REASON; }
     const char* PopoverKey() const override { return BOTANIC_POPOVER_TEXT_KEY; }
     bool UsesDarkPopover() const override { return true; }
@@ -40,14 +32,11 @@ public:
     bool HasFade() const override { return false; }
 
 protected:
-    bool FeatureOn() override {
-        return PopupOpens() && (_botanicGameService->IsActiveAndConditionsMet() && _botanicGameService->Status() != BotanicStatus::Expired &&
-               _botanicGameService->Status() != BotanicStatus::NotActive);
-    }
-    BaseButtonTutorialViewController* Overlay() const override { return _botanicButtonTutorialViewController.Value(); }
-    void ShowButton() override { static_cast<BotanicButtonView*>(ButtonView())->SetTutorial(); }
+    bool FeatureOn() override;
+    BaseButtonTutorialViewController* Overlay() const override;
+    void ShowButton() override;
     // The lifted button must open its popup when tapped, or the highlight would hold the menu.
-    bool PopupOpens() const { return _menuButton == nullptr || _menuButton->PopupCanOpen(); }
+    bool PopupOpens() const;
     const void* HighlightRequester() const override { return _botanicButtonController; }
     void FillData(ButtonTutorialData& data) const override { data.isForced = true; }
 

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "framework/injection/Injector.h"
-#include "game/tutorial/BaseButtonTutorialController.h"
 #include "game/tutorial/BaseTutorialViewController.h"
 #include "game/tutorial/ButtonTutorialData.h"
-#include "game/tutorial/ButtonTutorialView.h"
-#include "game/ui/popups/IBaseStreamer.h"
 
 namespace Game {
+
+class ButtonTutorialView;
 
 // Opens a menu-button tutorial's view on the menu's opening stream: OpenTutorial keeps the record
 // and adds a step of order 0; when the step starts, the view opens and holds the step until it has
@@ -20,16 +19,11 @@ public:
     void Initialize() override {}
     void Dismiss() override {}
 
-    void OpenTutorial(const ButtonTutorialData& data) {
-        _tutorialData = data;
-        if (this->streamer != nullptr) this->streamer->AddToStream(this->OpenWithStreamCallback(), 0);
-    }
+    void OpenTutorial(const ButtonTutorialData& data);
     const ButtonTutorialData& TutorialData() const { return _tutorialData; }
 
 protected:
-    void OnBuild() override {
-        if (ButtonTutorialView* shown = TutorialView()) shown->InitializeTutorial(_tutorialData);
-    }
+    void OnBuild() override;
 
 private:
     ButtonTutorialData _tutorialData;

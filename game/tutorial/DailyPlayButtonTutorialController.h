@@ -1,14 +1,13 @@
 #pragma once
 
-#include "framework/injection/Injector.h"
+#include <string>
+
 #include "framework/injection/Lazy.h"
-#include "game/daily/DailyGameService.h"
-#include "game/economy/items/DailyPlayButtonTutorialItem.h"
 #include "game/tutorial/BaseButtonTutorialController.h"
-#include "game/tutorial/ButtonTutorialViewController.h"
 
 namespace Game {
 
+class DailyGameService;
 class DailyLevelButtonView;
 
 // The daily puzzle's button tutorial (see BaseButtonTutorialController): it plays while the daily
@@ -29,13 +28,9 @@ public:
 
     explicit DailyPlayButtonTutorialController(BaseDoubleIconButtonView* buttonView);
 
-    void Inject(Lanmere::Tandrel::Injector& in) {
-        in(_dailyGameService);
-        in.Lazy(_dailyPlayButtonTutorialViewController);
-        BaseButtonTutorialController::Inject(in);
-    }
+    void Inject(Lanmere::Tandrel::Injector& in);
 
-    const Platform::TypeInfo& tutorialItem() const override { return Platform::TypeOf<DailyPlayButtonTutorialItem>(); }
+    const Platform::TypeInfo& tutorialItem() const override;
     std::string tutorialReason() const override { return TUTORIAL_REASON; }
     const char* PopoverKey() const override { return DAILY_TUTORIAL_POPOVER_TEXT_KEY; }
     bool UsesDarkPopover() const override { return false; }
@@ -44,7 +39,7 @@ public:
     bool HasFade() const override { return true; }
 
 protected:
-    bool FeatureOn() override { return _dailyGameService->IsActiveAndConditionsMet(); }
+    bool FeatureOn() override;
     BaseButtonTutorialViewController* Overlay() const override;
     void ShowButton() override;
     void OnStart() override;

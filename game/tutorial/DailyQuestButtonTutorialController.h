@@ -1,13 +1,13 @@
 #pragma once
 
-#include "framework/injection/Injector.h"
+#include <string>
+
 #include "framework/injection/Lazy.h"
-#include "game/economy/items/DailyQuestButtonTutorialItem.h"
-#include "game/quest/DailyQuestService.h"
 #include "game/tutorial/BaseButtonTutorialController.h"
-#include "game/tutorial/ButtonTutorialViewController.h"
 
 namespace Game {
+
+class DailyQuestService;
 
 // The daily quest's button tutorial (see BaseButtonTutorialController): it plays when the daily
 // quest is on by its remote record, its quests are active and the quest popup's own tutorial was
@@ -24,13 +24,9 @@ public:
 
     explicit DailyQuestButtonTutorialController(BaseDoubleIconButtonView* buttonView);
 
-    void Inject(Lanmere::Tandrel::Injector& in) {
-        in(_dailyQuestService);
-        in.Lazy(_dailyQuestButtonTutorialViewController);
-        BaseButtonTutorialController::Inject(in);
-    }
+    void Inject(Lanmere::Tandrel::Injector& in);
 
-    const Platform::TypeInfo& tutorialItem() const override { return Platform::TypeOf<DailyQuestButtonTutorialItem>(); }
+    const Platform::TypeInfo& tutorialItem() const override;
     std::string tutorialReason() const override { return TUTORIAL_REASON; }
     const char* PopoverKey() const override { return DAILY_QUEST_POPOVER_TEXT_KEY; }
     bool UsesDarkPopover() const override { return false; }

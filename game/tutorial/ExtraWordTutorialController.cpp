@@ -6,6 +6,7 @@
 #include "game/shell/events/ExtraWordFoundEvent.h"
 #include "game/shell/events/ExtraWordPopupOpenEvent.h"
 #include "game/tutorial/ExtraWordTutorialViewController.h"
+#include "game/tutorial/PanelTutorialData.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "platform/engine/GameObject.h"
 

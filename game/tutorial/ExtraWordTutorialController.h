@@ -5,7 +5,6 @@
 
 #include "framework/injection/Lazy.h"
 #include "game/tutorial/BaseTutorialController.h"
-#include "game/tutorial/PanelTutorialData.h"
 
 namespace Game {
 
@@ -13,6 +12,7 @@ class ExtraWordTutorialViewController;
 class IconButtonView;
 struct ExtraWordFoundEvent;
 struct ExtraWordPopupOpenEvent;
+struct PanelTutorialData;
 
 // The extra-word tutorial: the first extra word the player finds in the game scene shows the
 // extra-words button, lifts it above everything (a canvas on "TutorialOverlay" and a touch

@@ -6,7 +6,9 @@
 #include "game/shell/events/ShowPopoverPopupEvent.h"
 #include "game/shell/localization/SoviLocalization.h"
 #include "game/tutorial/ExtraWordTutorialController.h"
+#include "game/tutorial/PanelTutorialData.h"
 #include "game/ui/buttons/ExtraWordsButtonController.h"
+#include "platform/engine/Routine.h"
 
 namespace Game {
 

@@ -4,17 +4,18 @@
 
 #include "framework/context/Hooks.h"
 #include "framework/injection/Lazy.h"
-#include "game/tutorial/PanelTutorialData.h"
-#include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
 
 namespace Lanmere::Tandrel { class Injector; }
+
+namespace Platform::Engine { class Routine; }
 
 namespace Game {
 
 class ExtraWordTutorialController;
 class ExtraWordsButtonController;
 class MonoActionService;
+struct PanelTutorialData;
 struct ShowPopoverPopupEvent;
 
 // The extra-word tutorial's view controller. It opens no view and asks for no fade: OpenView keeps

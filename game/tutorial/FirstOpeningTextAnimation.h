@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/tutorial/TutorialAnimation.h"
+#include "game/tutorial/TutorialAnimationModel.h"
 #include "platform/tween/Sequence.h"
 
 namespace Platform::Engine {

@@ -17,9 +17,11 @@
 #include "game/shell/parameters/HintTutorialParameters.h"
 #include "game/shell/remote/RemoteConfigController.h"
 #include "game/tutorial/HintTutorialViewController.h"
+#include "game/tutorial/PanelTutorialData.h"
 #include "game/ui/buttons/BaseHintButtonView.h"
 #include "game/ui/buttons/HintButtonController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Routine.h"
 
 namespace Game {
 

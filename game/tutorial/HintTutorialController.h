@@ -6,9 +6,9 @@
 
 #include "framework/injection/Lazy.h"
 #include "game/tutorial/BaseTutorialController.h"
-#include "game/tutorial/PanelTutorialData.h"
-#include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
+
+namespace Platform::Engine { class Routine; }
 
 namespace Game {
 
@@ -19,6 +19,7 @@ class MonoActionService;
 struct CompleteLevelEvent;
 struct HintButtonPressedEvent;
 struct InvalidInputEvent;
+struct PanelTutorialData;
 struct WheelCreatedEvent;
 struct WordFoundEvent;
 struct WordNotFoundEvent;

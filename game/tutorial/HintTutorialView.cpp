@@ -15,6 +15,7 @@
 #include "game/shell/localization/SoviLocalization.h"
 #include "game/tutorial/HintTutorialAnimation.h"
 #include "game/tutorial/HintTutorialController.h"
+#include "game/tutorial/PanelTutorialData.h"
 #include "game/tutorial/PanelTutorialTemplate.h"
 #include "game/ui/buttons/BaseHintButtonView.h"
 #include "game/ui/buttons/HintButtonController.h"

@@ -4,6 +4,7 @@
 #include "game/shell/events/HintTutorialAnimEndedEvent.h"
 #include "game/shell/events/HintTutorialAnimStartedEvent.h"
 #include "game/tutorial/HintTutorialController.h"
+#include "game/tutorial/PanelTutorialData.h"
 #include "game/ui/buttons/HintButtonController.h"
 
 namespace Game {

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "framework/injection/Injector.h"
+#include <string>
+
 #include "framework/injection/Lazy.h"
-#include "game/economy/items/KintsugiButtonTutorialItem.h"
-#include "game/seasonal/KintsugiService.h"
-#include "game/seasonal/KintsugiMenuButton.h"
 #include "game/tutorial/BaseButtonTutorialController.h"
-#include "game/tutorial/ButtonTutorialViewController.h"
-#include "game/ui/buttons/KintsugiButtonController.h"
-#include "game/ui/buttons/KintsugiButtonView.h"
 
 namespace Game {
+
+class KintsugiButtonController;
+class KintsugiMenuButton;
+class KintsugiService;
 
 // The vase-repair event's button tutorial (see BaseButtonTutorialController): it plays while the
 // event is active with its conditions met and not expired; the orb starts with the button
@@ -21,18 +20,11 @@ public:
     static constexpr const char* TUTORIAL_REASON = "KintsugiButtonTutorial";
     static constexpr const char* KINTSUGI_POPOVER_TEXT_KEY = "KintsugiHolderPopover";
 
-    explicit KintsugiButtonTutorialController(BaseDoubleIconButtonView* buttonView)
-        : BaseButtonTutorialController(dynamic_cast<KintsugiButtonView*>(buttonView)) {}
+    explicit KintsugiButtonTutorialController(BaseDoubleIconButtonView* buttonView);
 
-    void Inject(Lanmere::Tandrel::Injector& in) {
-        in(_kintsugiGameService);
-        in(_kintsugiButtonController, false);
-        in(_menuButton, false);
-        in.Lazy(_kintsugiButtonTutorialViewController);
-        BaseButtonTutorialController::Inject(in);
-    }
+    void Inject(Lanmere::Tandrel::Injector& in);
 
-    const Platform::TypeInfo& tutorialItem() const override { return Platform::TypeOf<KintsugiButtonTutorialItem>(); }
+    const Platform::TypeInfo& tutorialItem() const override;
     std::string tutorialReason() const override { return TUTORIAL_REASON; }
     const char* PopoverKey() const override { return KINTSUGI_POPOVER_TEXT_KEY; }
     bool UsesDarkPopover() const override { return true; }
@@ -40,13 +32,11 @@ public:
     bool HasFade() const override { return false; }
 
 protected:
-    bool FeatureOn() override {
-        return PopupOpens() && (_kintsugiGameService->IsActiveAndConditionsMet() && _kintsugiGameService->Status() != KintsugiStatus::Expired);
-    }
-    BaseButtonTutorialViewController* Overlay() const override { return _kintsugiButtonTutorialViewController.Value(); }
-    void ShowButton() override { static_cast<KintsugiButtonView*>(ButtonView())->SetTutorial(); }
+    bool FeatureOn() override;
+    BaseButtonTutorialViewController* Overlay() const override;
+    void ShowButton() override;
     // The lifted button must open its popup when tapped, or the highlight would hold the menu.
-    bool PopupOpens() const { return _menuButton == nullptr || _menuButton->PopupCanOpen(); }
+    bool PopupOpens() const;
     const void* HighlightRequester() const override { return _kintsugiButtonController; }
     void FillData(ButtonTutorialData& data) const override { data.isForced = true; }
 

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "framework/injection/Injector.h"
+#include <string>
+
 #include "framework/injection/Lazy.h"
-#include "game/economy/items/MiniGameButtonTutorialItem.h"
-#include "game/menu/MiniGameButtonController.h"
-#include "game/minigame/MiniGameButtonView.h"
-#include "game/minigame/MiniGameService.h"
-#include "game/menu/MiniGameMenuButton.h"
 #include "game/tutorial/BaseButtonTutorialController.h"
-#include "game/tutorial/ButtonTutorialViewController.h"
 
 namespace Game {
+
+class MiniGameButtonController;
+class MiniGameMenuButton;
+class MiniGameService;
 
 // The mini-game's button tutorial (see BaseButtonTutorialController): it plays while the mini-game is
 // available today at the player's level; the button's check mark is hidden while the orb runs and
@@ -22,18 +21,11 @@ public:
     static constexpr const char* TUTORIAL_REASON = "MiniGameButtonTutorial";
     static constexpr const char* MINIGAME_POPOVER_TEXT_KEY = "MemoryMatchPopoverTutorial";
 
-    explicit MiniGameButtonTutorialController(BaseDoubleIconButtonView* buttonView)
-        : BaseButtonTutorialController(dynamic_cast<MiniGameButtonView*>(buttonView)) {}
+    explicit MiniGameButtonTutorialController(BaseDoubleIconButtonView* buttonView);
 
-    void Inject(Lanmere::Tandrel::Injector& in) {
-        in(_miniGameService);
-        in(_miniGameButtonController, false);
-        in(_menuButton, false);
-        in.Lazy(_miniGameButtonTutorialViewController);
-        BaseButtonTutorialController::Inject(in);
-    }
+    void Inject(Lanmere::Tandrel::Injector& in);
 
-    const Platform::TypeInfo& tutorialItem() const override { return Platform::TypeOf<MiniGameButtonTutorialItem>(); }
+    const Platform::TypeInfo& tutorialItem() const override;
     std::string tutorialReason() const override { return TUTORIAL_REASON; }
     const char* PopoverKey() const override { return MINIGAME_POPOVER_TEXT_KEY; }
     bool UsesDarkPopover() const override { return true; }
@@ -41,19 +33,13 @@ public:
     bool HasFade() const override { return false; }
 
 protected:
-    bool FeatureOn() override {
-        return PopupOpens() && (_miniGameService->IsMinigameActive());
-    }
-    BaseButtonTutorialViewController* Overlay() const override { return _miniGameButtonTutorialViewController.Value(); }
-    void ShowButton() override { static_cast<MiniGameButtonView*>(ButtonView())->SetTutorial(); }
-    void BeforeOpen() override {
-        if (ButtonView() != nullptr) static_cast<MiniGameButtonView*>(ButtonView())->SetCheckmarkVisible(false);
-    }
-    void BeforeRestore() override {
-        if (ButtonView() != nullptr) static_cast<MiniGameButtonView*>(ButtonView())->SetCheckmarkVisible(true);
-    }
+    bool FeatureOn() override;
+    BaseButtonTutorialViewController* Overlay() const override;
+    void ShowButton() override;
+    void BeforeOpen() override;
+    void BeforeRestore() override;
     // The lifted button must open its popup when tapped, or the highlight would hold the menu.
-    bool PopupOpens() const { return _menuButton == nullptr || _menuButton->PopupCanOpen(); }
+    bool PopupOpens() const;
     const void* HighlightRequester() const override { return _miniGameButtonController; }
     void FillData(ButtonTutorialData& data) const override { data.isForced = true; }
 

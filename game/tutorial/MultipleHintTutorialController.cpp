@@ -15,6 +15,7 @@
 #include "game/shell/remote/RemoteConfigController.h"
 #include "game/tutorial/MultipleHintTutorialAnimation.h"
 #include "game/tutorial/MultipleHintTutorialViewController.h"
+#include "game/tutorial/PanelTutorialData.h"
 #include "game/ui/buttons/BaseHintButtonView.h"
 #include "game/ui/buttons/MultipleHintButtonController.h"
 #include "platform/engine/GameObject.h"

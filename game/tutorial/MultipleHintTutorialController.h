@@ -6,7 +6,6 @@
 
 #include "framework/injection/Lazy.h"
 #include "game/tutorial/BaseTutorialController.h"
-#include "game/tutorial/PanelTutorialData.h"
 
 namespace Game {
 
@@ -17,6 +16,7 @@ class MultipleHintTutorialViewController;
 struct MultipleHintButtonPressedEvent;
 struct MultipleHintParameters;
 struct NewGameEvent;
+struct PanelTutorialData;
 struct WheelCreatedEvent;
 
 // The multiple-hint (moon hint) button's one-shot tutorial. With u the remote unlock level

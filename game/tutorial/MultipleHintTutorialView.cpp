@@ -16,6 +16,7 @@
 #include "game/tutorial/MultipleHintTutorialAnimation.h"
 #include "game/tutorial/MultipleHintTutorialController.h"
 #include "game/tutorial/MultipleHintTutorialViewController.h"
+#include "game/tutorial/PanelTutorialData.h"
 #include "game/tutorial/PanelTutorialTemplate.h"
 #include "game/ui/buttons/BaseHintButtonView.h"
 #include "game/ui/buttons/MultipleHintButtonController.h"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/tutorial/BasePanelTutorialView.h"
+#include "game/tutorial/TutorialPlacementData.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Component.h"
 #include "platform/tween/Sequence.h"

@@ -1,6 +1,7 @@
 #include "game/tutorial/MultipleHintTutorialViewController.h"
 
 #include "game/tutorial/MultipleHintTutorialController.h"
+#include "game/tutorial/PanelTutorialData.h"
 #include "game/ui/buttons/MultipleHintButtonController.h"
 
 namespace Game {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/tutorial/TutorialAnimation.h"
+#include "game/tutorial/TutorialAnimationModel.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/math/Color.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "framework/injection/Injector.h"
+#include <string>
+
 #include "framework/injection/Lazy.h"
-#include "game/economy/items/ProfileButtonTutorialItem.h"
-#include "game/profile/ProfileService.h"
 #include "game/tutorial/BaseButtonTutorialController.h"
-#include "game/tutorial/ButtonTutorialViewController.h"
 
 namespace Game {
+
+class ProfileService;
 
 // The profile button's tutorial (see BaseButtonTutorialController): it plays while the profile is
 // active with its conditions met, whatever its item says when the menu opens (the menu registers it
@@ -25,13 +25,9 @@ public:
 
     explicit ProfileButtonTutorialController(BaseDoubleIconButtonView* buttonView);
 
-    void Inject(Lanmere::Tandrel::Injector& in) {
-        in(_profileService);
-        in.Lazy(_profileButtonTutorialViewController);
-        BaseButtonTutorialController::Inject(in);
-    }
+    void Inject(Lanmere::Tandrel::Injector& in);
 
-    const Platform::TypeInfo& tutorialItem() const override { return Platform::TypeOf<ProfileButtonTutorialItem>(); }
+    const Platform::TypeInfo& tutorialItem() const override;
     std::string tutorialReason() const override { return TUTORIAL_REASON; }
     const char* PopoverKey() const override { return PROFILE_TUTORIAL_POPOVER_TEXT_KEY; }
     float PopoverXOffset() const override;
@@ -41,7 +37,7 @@ public:
     bool HasFade() const override { return true; }
 
 protected:
-    bool FeatureOn() override { return _profileService->IsActiveAndConditionsMet(); }
+    bool FeatureOn() override;
     BaseButtonTutorialViewController* Overlay() const override;
     void ShowButton() override;
     void OnStart() override;

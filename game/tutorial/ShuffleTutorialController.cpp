@@ -8,6 +8,7 @@
 #include "game/economy/items/ShuffleTutorialItem.h"
 #include "game/shell/events/ShuffleUsedEvent.h"
 #include "game/shell/events/WheelCreatedEvent.h"
+#include "game/tutorial/PanelTutorialData.h"
 #include "game/tutorial/ShuffleTutorialViewController.h"
 #include "game/ui/colors/ColorProvider.h"
 #include "platform/engine/GameObject.h"

@@ -5,7 +5,6 @@
 
 #include "framework/injection/Lazy.h"
 #include "game/tutorial/BaseTutorialController.h"
-#include "game/tutorial/PanelTutorialData.h"
 #include "platform/engine/math/Color.h"
 
 namespace Game {
@@ -13,6 +12,7 @@ namespace Game {
 class ColorProvider;
 class ShuffleTutorialViewController;
 class WheelView;
+struct PanelTutorialData;
 struct ShuffleUsedEvent;
 struct WheelCreatedEvent;
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/tutorial/PanelTutorialData.h"
 #include "game/tutorial/ShuffleTutorialController.h"
 
 namespace Game {

@@ -1,5 +1,6 @@
 #include "game/tutorial/SwipeTutorialAnimation.h"
 
+#include "game/presentation/OrbVFXController.h"
 #include "game/presentation/PresentationTweens.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/presentation/OrbVFXController.h"
 #include "game/tutorial/TutorialAnimation.h"
+#include "game/tutorial/TutorialAnimationModel.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/math/Vector3.h"
 
@@ -15,6 +15,8 @@ class RectTransform;
 }  // namespace Platform::Engine
 
 namespace Game {
+
+class OrbVFXController;
 
 
 // The swipe tutorial's animation model: the trail that follows the orb and then the hand, the orb's

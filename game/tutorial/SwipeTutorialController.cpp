@@ -14,6 +14,7 @@
 #include "game/shell/events/WordFoundEvent.h"
 #include "game/shell/localization/SoviLocalization.h"
 #include "game/tutorial/SwipeTutorialViewController.h"
+#include "game/tutorial/TutorialPlacementData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/runtime/Utf.h"

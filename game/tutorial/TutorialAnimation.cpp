@@ -5,6 +5,7 @@
 #include "game/presentation/OrbVFXController.h"
 #include "game/presentation/PresentationTweens.h"
 #include "game/presentation/PulseHelper.h"
+#include "game/tutorial/TutorialAnimationModel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ui/Image.h"
@@ -20,6 +21,8 @@ using Platform::Engine::GameObject;
 using Platform::Engine::Graphic;
 using Platform::Engine::ObjectRef;
 using Platform::Engine::RectTransform;
+
+TutorialAnimationModel* TutorialAnimation::tutorialModel() const { return dynamic_cast<TutorialAnimationModel*>(_model.get()); }
 
 Tween::Sequence TutorialAnimation::AnimateTutorialBubbleAppear(std::shared_ptr<TutorialAnimationModel> model, bool isReversed) {
     SetModel(model);

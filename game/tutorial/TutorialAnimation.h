@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "game/presentation/BaseAnimation.h"
-#include "game/tutorial/TutorialAnimationModel.h"
 #include "platform/tween/Sequence.h"
 
 namespace Game {
 
 class OrbVFXController;
+struct ExtraWordsTutorialAnimationModel;
+struct ShuffleTutorialAnimationModel;
+struct TutorialAnimationModel;
 
 // The base of the tutorial animations: a plain object made for one use, given a fresh model, whose
 // returned sequence the caller owns (an operation that returns nothing starts what it builds). It
@@ -38,7 +40,7 @@ public:
     // The model's start action; then, as asked, the bubble's body, arrow and button background to 0.
     void TutorialBubbleAnimationOnStartCallback(bool setAlphaToZero);
 
-    TutorialAnimationModel* tutorialModel() const { return dynamic_cast<TutorialAnimationModel*>(_model.get()); }
+    TutorialAnimationModel* tutorialModel() const;
 };
 
 // The shuffle tutorial's entrance: the button hidden, a 0.2 s pause, the fade panel in, the button

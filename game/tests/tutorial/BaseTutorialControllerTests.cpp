@@ -15,6 +15,8 @@
 #include "game/tests/support/RecordedAnalytics.h"
 #include "game/tutorial/BaseTutorialController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/GraphicRaycaster.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace Game::Tests {
