@@ -9,6 +9,7 @@
 #include "game/shell/MonoActionService.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PreferenceStore.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Utf.h"
 #include "sdk/core/localization/Localization.h"
 #include "sdk/device/NotificationManager.h"

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "framework/context/Hooks.h"
-#include "platform/runtime/DateTime.h"
 
 namespace Lanmere::Tandrel { class Injector; }
+
+namespace Platform { class DateTime; }
 
 namespace Game {
 

@@ -4,6 +4,7 @@
 
 #include "framework/ui/Button.h"
 #include "game/animations/CardClaimPopupAnimationModel.h"
+#include "game/menu/DailyCardClaimModel.h"
 #include "game/menu/DailyPopupView.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/ui/colors/ColorProvider.h"

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "game/animations/CardClaimPopupAnimation.h"
-#include "game/menu/DailyCardClaimModel.h"
 #include "game/menu/IDailyCardClaimView.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Component.h"
@@ -25,6 +24,7 @@ class Text;
 namespace Game {
 
 struct CardClaimPopupAnimationModel;
+struct DailyCardClaimModel;
 
 // The daily card claim popup's view: the newly won card (its art in a mask, frame and glow) between
 // two owls over a rotating pattern, the card's title and description, and "tap to claim" over a

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "framework/tools/SafeListenerExtensions.h"
 #include "game/daily/DailyCardDataLoader.h"
 #include "game/daily/DailyGameService.h"

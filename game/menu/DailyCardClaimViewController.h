@@ -4,12 +4,13 @@
 #include <functional>
 #include <optional>
 
-#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/daily/DailyCardProgressData.h"
 #include "game/shell/utilities/SheetsRoot.h"
 #include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/popups/BasePopupViewController.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

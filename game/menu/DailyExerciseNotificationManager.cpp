@@ -3,6 +3,7 @@
 #include "framework/injection/Injector.h"
 #include "game/quest/DailyQuestService.h"
 #include "game/shell/time/DateExtension.h"
+#include "platform/runtime/DateTime.h"
 
 namespace Game {
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/animations/DailyMenuAnimation.h"
-#include "game/animations/DailyPuzzleOwlView.h"
 #include "game/daily/DailyPopupModel.h"
 #include "game/daily/IDailyPopupView.h"
 #include "platform/engine/Component.h"
@@ -30,6 +29,7 @@ namespace Game {
 class BaseButtonController;
 class CardOrbVFXController;
 class DailyPlayButtonView;
+class DailyPuzzleOwlView;
 class GlowRectProgressBarView;
 class IconButtonView;
 

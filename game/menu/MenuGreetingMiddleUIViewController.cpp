@@ -10,6 +10,7 @@
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/BackgroundService.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/TextAnimation.h"
 #include "game/shell/MonoActionService.h"
 #include "game/shell/events/FadeUIEvent.h"
 #include "game/ui/colors/ColorProvider.h"

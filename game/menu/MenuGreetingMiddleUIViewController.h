@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "framework/context/Hooks.h"
-#include "game/presentation/TextAnimation.h"
 #include "game/shell/localization/BaseMenuMiddleUIController.h"
 #include "game/shell/types/CommunicationType.h"
 #include "platform/engine/Component.h"
@@ -29,6 +28,7 @@ class ColorProvider;
 class MonoActionService;
 class PublicRelationsService;
 class SoundManager;
+class TextAnimation;
 struct AnimationConfig;
 struct FadeUIEvent;
 struct MenuCommunicationModel;

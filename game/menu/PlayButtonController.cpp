@@ -7,9 +7,12 @@
 #include "game/presentation/SoundManager.h"
 #include "game/shell/localization/SoviLocalization.h"
 #include "game/ui/buttons/PlayButtonBadgeColorModel.h"
+#include "game/ui/buttons/PlayButtonView.h"
 #include "game/ui/colors/ColorProvider.h"
 
 namespace Game {
+
+PlayButtonController::PlayButtonController(PlayButtonView* view) : BaseRoundedButtonController(view), _playButtonView(view) {}
 
 void PlayButtonController::Inject(Lanmere::Tandrel::Injector& in) {
     in(_setService, false);

@@ -4,13 +4,13 @@
 
 #include "game/core/levels/DifficultyType.h"
 #include "game/ui/buttons/BaseRoundedButtonController.h"
-#include "game/ui/buttons/PlayButtonView.h"
 
 namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 
 class ColorProvider;
+class PlayButtonView;
 class SetService;
 class SoundManager;
 struct AnimationConfig;
@@ -24,7 +24,7 @@ struct AnimationConfig;
 // its set-up. The view is not owned and outlives the controller.
 class PlayButtonController : public BaseRoundedButtonController {
 public:
-    explicit PlayButtonController(PlayButtonView* view) : BaseRoundedButtonController(view), _playButtonView(view) {}
+    explicit PlayButtonController(PlayButtonView* view);
     explicit PlayButtonController(PlayButtonView& view) : PlayButtonController(&view) {}
 
     void Inject(Lanmere::Tandrel::Injector& in);

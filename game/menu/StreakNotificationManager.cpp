@@ -5,6 +5,7 @@
 #include "game/shell/parameters/StreakNotificationParameters.h"
 #include "game/shell/remote/RemoteConfigController.h"
 #include "game/shell/time/DateExtension.h"
+#include "platform/runtime/DateTime.h"
 
 namespace Game {
 namespace {

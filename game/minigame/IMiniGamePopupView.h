@@ -6,14 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "game/minigame/MiniGamePopupViewModel.h"
 #include "game/ui/popups/BasePopupView.h"
+#include "platform/engine/math/Color.h"
 
 namespace Game {
 
-struct CompoundTrack;
 class MiniGameGiftBoxView;
 struct CoinHolderViewModel;
+struct CompoundTrack;
+struct MiniGameGiftBoxData;
+struct MiniGamePopupViewModel;
+struct SlidePopupColors;
+enum class MiniGamePopupMode : std::int32_t;
 
 // The mini-game popup's view as its controller sees it (MiniGamePopupView).
 class IMiniGamePopupView : public BasePopupView {

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "game/minigame/MiniGameRuntimeData.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/runtime/DateTime.h"

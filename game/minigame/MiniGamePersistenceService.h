@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/minigame/MiniGameRuntimeData.h"
-
 namespace Game {
+
+struct MiniGameRuntimeData;
 
 // Keeps the mini-game's record as one JSON object under "MiniGameRuntimeData" in the preference
 // store, flushed at every save. Booleans are written as JSON's true and false and the 64-bit times

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/minigame/IMiniGamePopupView.h"
+#include "game/minigame/MiniGamePopupViewModel.h"
 #include "game/ui/buttons/ButtonStateColorData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/core/constants/GameConstants.h"
 #include "game/minigame/IMiniGamePopupView.h"

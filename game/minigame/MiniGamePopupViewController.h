@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/injection/Injector.h"
 #include "game/minigame/MiniGamePopupViewModel.h"
 #include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "platform/tween/Tween.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Platform::Engine {
 class Camera;

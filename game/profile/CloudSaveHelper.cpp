@@ -27,6 +27,7 @@
 #include "platform/engine/LogConsole.h"
 #include "platform/engine/Network.h"
 #include "platform/engine/PreferenceStore.h"
+#include "platform/engine/Routine.h"
 #include "sdk/core/data/PersistentData.h"
 #include "sdk/device/UserDataSynchronizer.h"
 #include "sdk/device/UserIdentification.h"

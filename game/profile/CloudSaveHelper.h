@@ -7,12 +7,13 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
 
 namespace Lanmere::Tandrel { class Injector; }
 
 namespace Lanmere::Corvane::Tools { enum class CloudFetchStatus : std::int32_t; }
+
+namespace Platform::Engine { class Routine; }
 
 namespace Game {
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "game/profile/LanguageSelectionViewModel.h"
 #include "game/ui/popups/BasePopupView.h"
 
 namespace Game {
+
+struct LanguageSelectionViewModel;
 
 // What the language popup's controller asks of its view.
 class ILanguageSelectionView : public BasePopupView {

@@ -12,6 +12,8 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/VFXConfig.h"
 #include "game/presentation/VibrationType.h"
+#include "game/profile/ILanguageSelectionView.h"
+#include "game/profile/LanguageSelectionViewModel.h"
 #include "game/profile/language/CountryCodeLanguageMapper.h"
 #include "game/profile/language/LanguageService.h"
 #include "game/shell/events/LanguageSelectionPopupOpenEvent.h"

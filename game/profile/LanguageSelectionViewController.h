@@ -4,7 +4,6 @@
 #include <set>
 #include <vector>
 
-#include "game/profile/ILanguageSelectionView.h"
 #include "game/profile/language/SoviLanguage.h"
 #include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/buttons/ButtonVFXData.h"
@@ -24,8 +23,10 @@ namespace Game {
 class AnalyticsEventDispatcher;
 class BackgroundAnimationService;
 class ColorProvider;
+class ILanguageSelectionView;
 class LanguageService;
 struct LanguageSelectionPopupOpenEvent;
+struct LanguageSelectionViewModel;
 struct VFXConfig;
 
 // The language popup of the settings screen. LanguageSelectionPopupOpenEvent fades the settings

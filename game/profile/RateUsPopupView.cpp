@@ -9,6 +9,7 @@
 #include "game/profile/RateUsStarView.h"
 #include "game/ui/buttons/IconButtonView.h"
 #include "game/ui/buttons/PointerEnterTrigger.h"
+#include "game/ui/buttons/RateUsStarController.h"
 #include "game/ui/buttons/RoundedButtonView.h"
 #include "game/ui/buttons/TextButtonView.h"
 #include "game/ui/layout/TemplateIcons.h"
@@ -106,6 +107,10 @@ void SetInteractable(BaseSoviButtonView* button, bool interactable) {
 }  // namespace
 
 // Star controllers belong to one shown popup; copies start without.
+RateUsPopupView::RateUsPopupView() = default;
+
+RateUsPopupView::~RateUsPopupView() = default;
+
 RateUsPopupView::RateUsPopupView(const RateUsPopupView& other)
     : Cloneable(other),
       title(other.title), description(other.description), secondTitle(other.secondTitle),

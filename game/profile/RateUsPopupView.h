@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/profile/IRateUsPopupView.h"
-#include "game/ui/buttons/RateUsStarController.h"
 #include "platform/engine/Component.h"
 
 namespace Platform::Engine {
@@ -16,6 +15,7 @@ class Text;
 
 namespace Game {
 
+class RateUsStarController;
 class RateUsStarView;
 class RoundedButtonView;
 class TextButtonView;
@@ -36,8 +36,9 @@ public:
 
     static const RateUsPopupView& Template();
 
-    RateUsPopupView() = default;
+    RateUsPopupView();
     RateUsPopupView(const RateUsPopupView& other);
+    ~RateUsPopupView() override;
 
     void InitializeRateUsPopup(const RateUsPopupModel& model) override;
     void InitializeFeedbackState(bool isFeedbackEnabled) override;

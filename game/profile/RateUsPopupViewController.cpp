@@ -14,6 +14,7 @@
 #include "game/presentation/BasePlatformHapticProvider.h"
 #include "game/presentation/SoundManager.h"
 #include "game/profile/FeedbackMailSender.h"
+#include "game/profile/IRateUsPopupView.h"
 #include "game/quest/DailyQuestService.h"
 #include "game/shell/events/RateUsRespondedEvent.h"
 #include "game/shell/events/SetStartAnimationFinishedEvent.h"

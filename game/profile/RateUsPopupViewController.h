@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "game/profile/IRateUsPopupView.h"
 #include "game/profile/RateUsData.h"
 #include "game/shell/parameters/RateUsConfig.h"
 #include "game/telemetry/types/AnalyticsPopupType.h"
@@ -17,6 +16,7 @@ class BaseLevelService;
 class ColorProvider;
 class DailyQuestService;
 class IBaseStreamer;
+class IRateUsPopupView;
 class PlayerInventory;
 class SetService;
 class SettingsService;

@@ -39,6 +39,7 @@
 #include "game/ui/colors/ColorProvider.h"
 #include "game/ui/sheets/SlidePopupContentModels.h"
 #include "game/ui/toasts/ToastMessageController.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/WebRequest.h"
 #include "sdk/admin/SuperUser.h"
 #include "sdk/core/localization/Localization.h"

@@ -5,10 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
 
 namespace Lanmere::Tandrel { class Injector; }
+
+namespace Platform::Engine { class Routine; }
 
 namespace Game {
 

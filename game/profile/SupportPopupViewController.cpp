@@ -13,6 +13,7 @@
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
 #include "game/profile/FeedbackMailSender.h"
+#include "game/profile/SupportPopupView.h"
 #include "game/profile/language/LanguageItem.h"
 #include "game/profile/language/LanguageService.h"
 #include "game/quest/DailyQuestService.h"

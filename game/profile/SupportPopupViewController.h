@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "game/profile/SupportPopupView.h"
 #include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/colors/ColorType.h"
 #include "game/ui/popups/BasePopupViewController.h"
@@ -16,6 +15,7 @@ class ColorProvider;
 class DailyQuestService;
 class PlayerInventory;
 class SettingsService;
+class SupportPopupView;
 class ToastMessageController;
 struct FeedbackExtraInfoModel;
 struct SupportOpenedEvent;

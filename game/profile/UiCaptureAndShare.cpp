@@ -16,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogConsole.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/TemporaryCacheFolder.h"
 #include "platform/engine/Texture2D.h"

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Routine.h"
 
 namespace Platform::Engine {
 class Camera;
 class RectTransform;
 class RenderTexture;
+class Routine;
 class Texture2D;
 }  // namespace Platform::Engine
 

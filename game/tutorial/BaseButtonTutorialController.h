@@ -14,8 +14,6 @@ class Routine;
 namespace Game {
 
 class BaseButtonTutorialViewController;
-template <class TController>
-class ButtonTutorialViewController;
 class BaseDoubleIconButtonView;
 class ColorProvider;
 class InputBlockerService;
@@ -24,6 +22,8 @@ class MonoActionService;
 class PlayButtonView;
 class SoundManager;
 struct ForceOpenHandledEvent;
+template <class TController>
+class ButtonTutorialViewController;
 
 // The one-shot introduction of a menu feature's button, once the menu has faded in and its
 // force-opened popups are handled (ForceOpenHandledEvent with InProgress false; an event with

@@ -4,7 +4,6 @@
 
 #include "game/shell/sorting/SortingLayerType.h"
 #include "game/tutorial/BaseTutorialController.h"
-#include "game/shell/sorting/SortingLayerType.h"
 #include "game/ui/colors/ColorType.h"
 #include "game/ui/popups/BaseViewController.h"
 #include "game/ui/popups/ViewType.h"

@@ -34,6 +34,7 @@
 #include "game/daily/DailyQuestInGameService.h"
 #include "game/economy/AdBreakView.h"
 #include "game/economy/TimedOfferPopupView.h"
+#include "game/profile/SupportPopupView.h"
 #include "game/quest/DailyQuestPopupView.h"
 #include "game/quest/DailyQuestPopupViewController.h"
 #include "game/quest/KoiClaimPopupView.h"

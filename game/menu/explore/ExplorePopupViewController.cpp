@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/SetNumberItem.h"
 #include "game/menu/explore/IExplorePopupView.h"

@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/injection/Injector.h"
 #include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/buttons/ButtonVFXData.h"
 #include "game/ui/popups/BasePopupViewController.h"
 #include "platform/runtime/DateTime.h"
 #include <memory>
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Platform::Engine {
 class Camera;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/buttons/BaseButtonModel.h"
 #include "game/ui/popups/BasePopupView.h"
 
 namespace Platform::Engine {
@@ -16,6 +15,7 @@ class RectTransform;
 
 namespace Game {
 
+struct BaseButtonModel;
 struct ExploreConfig;
 
 // What the explore gallery's controller asks of its view (ExplorePopupView says what each does).

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "game/menu/explore/ExplorePopupViewController.h"
 #include "game/menu/explore/MusicHolderView.h"
 #include "game/menu/explore/MusicPlayerPopupView.h"

@@ -4,11 +4,12 @@
 #include <functional>
 #include <vector>
 
-#include "framework/injection/Injector.h"
 #include "game/menu/explore/MusicPlayerModels.h"
 #include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/colors/ColorType.h"
 #include "game/ui/popups/BasePopupViewController.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Game {
 

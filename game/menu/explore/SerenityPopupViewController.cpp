@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/SaveImageRequestedItem.h"

@@ -4,13 +4,14 @@
 #include <functional>
 #include <string>
 
-#include "framework/injection/Injector.h"
 #include "game/menu/explore/SerenityPopupViewModel.h"
 #include "game/presentation/VibrationType.h"
 #include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/buttons/ButtonVFXData.h"
 #include "game/ui/buttons/IconButtonColorData.h"
 #include "game/ui/popups/BasePopupViewController.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Platform::Engine { class Camera; }
 

@@ -14,6 +14,7 @@
 #include "framework/views/IViewSource.h"
 #include "framework/views/ViewerProperties.h"
 #include "framework/views/ViewerSetup.h"
+#include "game/profile/SupportPopupView.h"
 #include "game/ui/buttons/CoinHolderView.h"
 #include "game/daily/DailyGiftPopupView.h"
 #include "game/daily/DailyGiftPopupViewController.h"

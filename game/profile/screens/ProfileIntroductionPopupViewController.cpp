@@ -1,6 +1,7 @@
 #include "game/profile/screens/ProfileIntroductionPopupViewController.h"
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/economy/inventory/PlayerInventory.h"
 #include "game/economy/items/LevelNumberItem.h"
@@ -10,6 +11,7 @@
 #include "game/presentation/VFXConfig.h"
 #include "game/presentation/VibrationType.h"
 #include "game/profile/AvatarRenderTextureService.h"
+#include "game/profile/screens/IProfileIntroductionPopupView.h"
 #include "game/profile/screens/ProfileIntroductionPopupViewModel.h"
 #include "game/profile/ProfileService.h"
 #include "game/shell/events/FadeUIEvent.h"

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/injection/Injector.h"
 #include "game/profile/IProfileIntroductionPopup.h"
-#include "game/profile/screens/IProfileIntroductionPopupView.h"
 #include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/buttons/ButtonVFXData.h"
 #include "game/ui/popups/BasePopupViewController.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Platform::Engine { class Camera; }
 
@@ -16,11 +16,12 @@ namespace Game {
 
 class AnalyticsEventDispatcher;
 class AvatarRenderTextureService;
+class IProfileIntroductionPopupView;
 class PlayerInventory;
 class ProfileColorConfigProvider;
 class ProfileService;
-struct VFXConfig;
 struct ProfileIntroductionPopupOpenedEvent;
+struct VFXConfig;
 
 // The profile introduction: the menu's profile request (ProfileIntroductionPopupOpenedEvent) opens
 // it on top while the introduction is not finished, else asks for the profile popup at once. The

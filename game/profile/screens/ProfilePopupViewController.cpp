@@ -1,6 +1,7 @@
 #include "game/profile/screens/ProfilePopupViewController.h"
 
 #include "framework/context/ContextExtensions.h"
+#include "framework/injection/Injector.h"
 #include "framework/listeners/Listener.h"
 #include "game/daily/DailyGameService.h"
 #include "game/menu/ProfileColorConfigProvider.h"
@@ -9,6 +10,7 @@
 #include "game/presentation/VFXConfig.h"
 #include "game/presentation/VibrationType.h"
 #include "game/profile/AvatarRenderTextureService.h"
+#include "game/profile/screens/IProfilePopupView.h"
 #include "game/profile/screens/ProfilePopupViewModel.h"
 #include "game/profile/ProfileService.h"
 #include "game/quest/DailyQuestService.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "framework/injection/Injector.h"
-#include "game/profile/screens/IProfilePopupView.h"
 #include "game/telemetry/types/AnalyticsPopupType.h"
 #include "game/ui/buttons/ButtonVFXData.h"
 #include "game/ui/popups/BasePopupViewController.h"
+
+namespace Lanmere::Tandrel { class Injector; }
 
 namespace Platform::Engine { class Camera; }
 
@@ -16,11 +16,12 @@ class ArenaService;
 class AvatarRenderTextureService;
 class DailyGameService;
 class DailyQuestService;
+class IProfilePopupView;
 class KintsugiService;
 class ProfileColorConfigProvider;
 class ProfileService;
-struct VFXConfig;
 struct OpenProfilePopupEvent;
+struct VFXConfig;
 
 // The profile popup: OpenProfilePopupEvent queues it in the menu's popup stream and fills it with the
 // player's name, days since the first start and the four collection counts (koi, owl cards, mended

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/animations/DailyPuzzleCardClaimOrbAnimation.h"
+#include "game/animations/DailyPuzzleOwlView.h"
 #include "game/daily/DailyCollectionViewController.h"
 #include "game/daily/DailyGameService.h"
 #include "game/daily/DailyPopupViewController.h"

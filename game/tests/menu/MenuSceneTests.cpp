@@ -23,6 +23,7 @@
 #include "game/menu/PublicRelationsService.h"
 #include "game/presentation/BackgroundService.h"
 #include "game/presentation/BackgroundViewHandler.h"
+#include "game/presentation/TextAnimation.h"
 #include "game/seasonal/arena/ArenaService.h"
 #include "game/shell/events/DailyButtonPressedEvent.h"
 #include "game/shell/events/FadeUIEvent.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/minigame/MiniGameRuntimeData.h"
 #include "game/tests/support/GameFixture.h"
 #include "platform/engine/PreferenceStore.h"
 #include "sdk/core/json/CorvaneJson.h"
