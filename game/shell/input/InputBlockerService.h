@@ -9,7 +9,7 @@
 namespace Lanmere::Tandrel { class Injector; }
 namespace Platform::Engine {
 class EventSystem;
-struct Routine;
+class Routine;
 }  // namespace Platform::Engine
 
 namespace Game {

@@ -4,7 +4,7 @@
 #include "platform/engine/Component.h"
 
 namespace Lanmere::Tandrel { class Injector; }
-namespace Platform::Engine { struct Routine; }
+namespace Platform::Engine { class Routine; }
 
 namespace Platform::Engine {
 class RectTransform;

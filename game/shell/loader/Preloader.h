@@ -5,7 +5,7 @@
 #include "game/shell/loader/Loader.h"
 #include "platform/engine/Component.h"
 
-namespace Platform::Engine { struct Routine; }
+namespace Platform::Engine { class Routine; }
 
 namespace Game {
 

@@ -11,7 +11,7 @@
 
 namespace Platform::Engine {
 class GameObject;
-struct Routine;
+class Routine;
 }  // namespace Platform::Engine
 
 namespace Game {

@@ -19,7 +19,7 @@ class CloneMap;
 class Image;
 class RectTransform;
 class Text;
-struct Routine;
+class Routine;
 }  // namespace Platform::Engine
 
 namespace Game {

@@ -18,7 +18,7 @@ class CanvasGroup;
 class Font;
 class Image;
 class Text;
-struct Routine;
+class Routine;
 }  // namespace Platform::Engine
 
 namespace Game {

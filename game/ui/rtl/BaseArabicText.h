@@ -11,7 +11,7 @@ namespace Platform::Engine {
 class CloneMap;
 class RectTransform;
 class Text;
-struct Routine;
+class Routine;
 }  // namespace Platform::Engine
 
 namespace Game {

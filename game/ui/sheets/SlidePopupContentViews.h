@@ -20,7 +20,7 @@ class InputField;
 class RectTransform;
 class Sprite;
 class Text;
-struct Routine;
+class Routine;
 }  // namespace Platform::Engine
 
 namespace Game {
